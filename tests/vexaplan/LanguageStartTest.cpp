@@ -60,6 +60,9 @@ const Language kLanguages[] = {
         Qt::LeftToRight },
     { 12, "Spanish", "&Archivo", "&Editar", "Objeto 3D", "Objetos 3D", "Cambiar idioma", "Aplicar", "&S\u00ed",
         Qt::LeftToRight },
+    { 6, "Ukrainian", "&Файл", "&Редагування", "3D-об'єкт", "3D-об'єкти",
+        "Змінити мову", "Застосувати", "Т&ак", Qt::LeftToRight },
+    { 8, "Czech", "&Soubor", "Úp&ravy", "3D objekt", "3D objekty", "Změnit jazyk", "Použít", "&Ano", Qt::LeftToRight },
 };
 
 class LanguageStartTest : public ::testing::TestWithParam<Language> {

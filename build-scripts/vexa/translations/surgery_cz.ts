@@ -5,13422 +5,13454 @@
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachmenty</translation>
     </message>
     <message>
         <source>No attachment library is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není načtena žádná knihovna attachmentů.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>Modifying attachment may influence existing aligners treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna attachmentu může ovlivnit stávající léčbu alignery</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto upozornění již nezobrazovat</translation>
     </message>
 </context>
 <context>
     <name>Axis</name>
     <message>
         <source>Sagittal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagitální</translation>
     </message>
     <message>
         <source>Axial</source>
-        <translation type="unfinished"></translation>
+        <translation>Axiální</translation>
     </message>
     <message>
         <source>Coronal</source>
-        <translation type="unfinished"></translation>
+        <translation>Koronální</translation>
     </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Znak</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Směrodatná odchylka</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdíl</translation>
     </message>
 </context>
 <context>
     <name>ContourTabWidget</name>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentace zubů selhala!</translation>
     </message>
     <message>
         <source>Please check contours on: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte obrysy na: </translation>
     </message>
     <message>
         <source>The segmentation found no tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentace nenašla žádný zub.</translation>
     </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika</translation>
     </message>
     <message>
         <source>POSITIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>POZITIVNÍ</translation>
     </message>
     <message>
         <source>NEGATIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>NEGATIVNÍ</translation>
     </message>
     <message>
         <source>TEMPORARY NEGATIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>DOČASNĚ NEGATIVNÍ</translation>
     </message>
     <message>
         <source>NEGATIVE BY DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>NEGATIVNÍ KVŮLI APARÁTU</translation>
     </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Lékařský pohovor</translation>
     </message>
 </context>
 <context>
     <name>GLWidget</name>
     <message>
         <source>Errir</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Cant add more vectors or points to this calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>K tomuto výpočtu nelze přidat další vektory ani body</translation>
     </message>
 </context>
 <context>
     <name>GavartVectors</name>
     <message>
         <source>[Sum]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Součet]</translation>
     </message>
     <message>
         <source>[Substraction]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Rozdíl]</translation>
     </message>
     <message>
         <source>[Couple replacement]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Náhrada silovou dvojicí]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Neznámé]</translation>
     </message>
     <message>
         <source>Vector 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektor 2</translation>
     </message>
     <message>
         <source>Vector 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektor 1</translation>
     </message>
     <message>
         <source>Moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment</translation>
     </message>
     <message>
         <source>Center of resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Střed odporu</translation>
     </message>
 </context>
 <context>
     <name>Geometry</name>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet vzdáleností setupu</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola kolizí mezi zuby</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>filling holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>vyplňování děr...</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodítko</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zub: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fantom)</translation>
     </message>
     <message>
         <source>Point to point</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod k bodu</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>posun</translation>
     </message>
     <message>
         <source>Do you really want remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit </translation>
     </message>
     <message>
         <source>Removing object</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění objektu</translation>
     </message>
     <message>
         <source>implant</source>
-        <translation type="unfinished"></translation>
+        <translation>implantát</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
     <message>
         <source>Suspicious points</source>
-        <translation type="unfinished"></translation>
+        <translation>Podezřelé body</translation>
     </message>
     <message>
         <source>Checking collisions
 between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola kolizí
+mezi zuby</translation>
     </message>
     <message>
         <source>Creating boolean object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření booleovského objektu...</translation>
     </message>
     <message>
         <source>Splitting object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdělování objektu...</translation>
     </message>
 </context>
 <context>
     <name>GeometryGroup</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikát</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobCheckImplantsSafetyZones</name>
     <message>
         <source>tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>zub: </translation>
     </message>
 </context>
 <context>
     <name>GeometryJobMerger</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Není načtena žádná geometrie</translation>
     </message>
     <message>
         <source>No named matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné pojmenované matice</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné zuby</translation>
     </message>
     <message>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>Slučování</translation>
     </message>
     <message>
         <source>Merging failed: %1 could not be joined in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloučení selhalo: %1 nelze připojit v %2</translation>
     </message>
     <message>
         <source> upper - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> horní - sloučeno</translation>
     </message>
     <message>
         <source> lower - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> dolní - sloučeno HOTOVO</translation>
     </message>
 </context>
 <context>
     <name>GeometryObject</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikát</translation>
     </message>
 </context>
 <context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit vedoucí abutment</translation>
     </message>
     <message>
         <source>Align abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnat abutment</translation>
     </message>
     <message>
         <source>Export guiding</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat vedení</translation>
     </message>
     <message>
         <source>Lock implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknout implantát</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit implantát</translation>
     </message>
 </context>
 <context>
     <name>ImplantPropertiesToolbar</name>
     <message>
         <source>Brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Značka</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingivální délka</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka korunky</translation>
     </message>
     <message>
         <source>Guiding type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ vedení</translation>
     </message>
     <message>
         <source>Guiding length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka vedení</translation>
     </message>
     <message>
         <source>Cylinder distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost válce</translation>
     </message>
     <message>
         <source>Inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnitřní průměr</translation>
     </message>
     <message>
         <source>Height above implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška nad implantátem</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit implantát</translation>
     </message>
     <message>
         <source>Are you sure you want to remove selected implant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit vybraný implantát?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný abutment nelze zarovnat: úhel horního segmentu by byl příliš velký</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba exportu</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při exportu souboru</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola bezpečnostních zón</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte vzdálenost mezi</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrání souboru</translation>
     </message>
     <message>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nebylo exportováno: scéna nemá žádný model ani implantát s vodicím pouzdrem.</translation>
     </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit nový implantát</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit implantát</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit implantát</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat knihovnu</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat knihovnu</translation>
     </message>
 </context>
 <context>
     <name>ImplantsTabActionsGenerator</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat implantát</translation>
     </message>
     <message>
         <source>Open implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít knihovnu implantátů</translation>
     </message>
     <message>
         <source>Lock implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknout implantáty</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit barvu</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit</translation>
     </message>
     <message>
         <source>Replace by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit podle názvu</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Export visible insert to STL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat viditelnou vložku do STL</translation>
     </message>
     <message>
         <source>Import selected implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat vybraný implantát do knihovny</translation>
     </message>
     <message>
         <source>Upload sleeve</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát pouzdro</translation>
     </message>
     <message>
         <source>Upload insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát vložku</translation>
     </message>
     <message>
         <source>Set as maxillary</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jako horní</translation>
     </message>
     <message>
         <source>Set as mandibular</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jako dolní</translation>
     </message>
     <message>
         <source>Set leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jako vedoucí</translation>
     </message>
     <message>
         <source>Make parallel to leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit rovnoběžně s vedoucím</translation>
     </message>
     <message>
         <source>Set leading (Abutment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jako vedoucí (abutment)</translation>
     </message>
     <message>
         <source>Make parallel to leading (Abutment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit rovnoběžně s vedoucím (abutment)</translation>
     </message>
     <message>
         <source>Import scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat skenovací těla</translation>
     </message>
     <message>
         <source>Add scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat skenovací tělo</translation>
     </message>
     <message>
         <source>Remove scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit skenovací tělo</translation>
     </message>
 </context>
 <context>
     <name>ImportScanBodiesDialog</name>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba importu</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Import úspěšně dokončen</translation>
     </message>
 </context>
 <context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření 3D objektu</translation>
     </message>
     <message>
         <source>Updating textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace textur</translation>
     </message>
 </context>
 <context>
     <name>MainActionsGenerator</name>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat soubory DICOM</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat RTG soubor</translation>
     </message>
     <message>
         <source>Save study</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit studii</translation>
     </message>
     <message>
         <source>Save study as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit studii jako</translation>
     </message>
     <message>
         <source>Import maxilla 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat soubor 3D modelu horní čelisti</translation>
     </message>
     <message>
         <source>Import mandible 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat soubor 3D modelu dolní čelisti</translation>
     </message>
     <message>
         <source>Import 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat soubor 3D modelu</translation>
     </message>
     <message>
         <source>Create ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit soubor ISO</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat</translation>
     </message>
     <message>
         <source>Upload as Zelk model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát jako soubor modelu Zelk</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít studii</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít studii k porovnání</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat historii</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit objem</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit obrys</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit roviny</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit MPI</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit objem v dobré kvalitě</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit 3D objekty</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit okluzi</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat okluzi</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit okluzní kontakty</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit kolize</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled DICOM</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramatický pohled</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled superpozice</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden pohled</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtyři pohledy</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>Dva pohledy</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled okluze</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčet</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Posouvat</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětšit</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčet objekt</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Posouvat objekt</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Měnit velikost objektu</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Posouvat střed otáčení</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat bod</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zepředu</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zezadu</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zleva</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zprava</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled shora</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zdola</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit pohled</translation>
     </message>
     <message>
         <source>Show / Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit / skrýt všechny karty</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat zpětnou vazbu</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit DICOM vpravo a vlevo</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit DICOM hlavu a nohy</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit DICOM vpředu a vzadu</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmavý</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Světlý</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Béžový</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Šedý</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíční</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor modelu</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor artikulátoru</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít další model</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Spravovat modely</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit soubor modelu</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit soubor modelu jako</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor modelu k porovnání</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit mřížku</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt sokly</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektivní pohled</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo pohled</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit horní čelist</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit dolní čelist</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontální rovina</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagitální rovina</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontální rovina</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout aktuální rovinu dopředu (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout aktuální rovinu dopředu (+0,1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout aktuální rovinu dozadu (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout aktuální rovinu dozadu (+0,1)</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez aktuální rovinou</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit řez</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit řez</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření bod–bod</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření bod–rovina</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření úhlu</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření úseku</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření referenčního bodu</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření rovina–rovina</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Promítnout na rovinu</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout měření</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled (bílé pozadí)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled na model zepředu 1:1</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled na model zleva 1:1</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled na model zprava 1:1</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled na model shora 1:1</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled na model zdola 1:1</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout okluzi</translation>
     </message>
     <message>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout zprávu</translation>
     </message>
     <message>
         <source>Print surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout zprávu chirurgické šablony</translation>
     </message>
     <message>
         <source>Print drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout zprávu vrtací šablony</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat kefalometrii</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat kefalometrii</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat kefalometrii</translation>
     </message>
     <message>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít aplikaci</translation>
     </message>
     <message>
         <source>Close study</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít studii</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponovat modely</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit superpozici</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořídit snímek</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení aplikace</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesové zkratky</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit jazyk</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o modelu</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknout studii</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie verzí</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit výchozí karty</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit rozhraní programu</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit PDF se šesti pohledy</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec</translation>
     </message>
     <message>
         <source>Close model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít soubor modelu</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor modelu</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít další model</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Spravovat modely</translation>
     </message>
     <message>
         <source>Upload model</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát model</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponovat modely</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit superpozici</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit typy objektů měkkých tkání</translation>
     </message>
     <message>
         <source>Export visible objects seperately</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat viditelné objekty samostatně</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít studii</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít studii k porovnání</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat historii</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit objem</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit obrys</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit roviny</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit MPI</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit objem v dobré kvalitě</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit 3D objekty</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit okluzi</translation>
     </message>
     <message>
         <source>Show original colors adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit úpravy původních barev</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat okluzi</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit okluzní kontakty</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit kolize</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjistit kolize</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled DICOM</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramatický pohled</translation>
     </message>
     <message>
         <source>Implant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled implantátu</translation>
     </message>
     <message>
         <source>Six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Šest pohledů</translation>
     </message>
     <message>
         <source>Custom views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní pohledy</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled superpozice</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden pohled</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtyři pohledy</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>Dva pohledy</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled okluze</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčet</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Posouvat</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětšit</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčet objekt</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Posouvat objekt</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Měnit velikost objektu</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Posouvat střed otáčení</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat bod</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zepředu</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zezadu</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zleva</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zprava</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled shora</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zdola</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit pohled</translation>
     </message>
     <message>
         <source>Show orginal colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit původní barvy</translation>
     </message>
     <message>
         <source>Hide not orginal</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt nepůvodní</translation>
     </message>
     <message>
         <source>Show/Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit/skrýt všechny karty</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Účet</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat zpětnou vazbu</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit DICOM vpravo a vlevo</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit DICOM hlavu a nohy</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit DICOM vpředu a vzadu</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmavý</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Světlý</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Béžový</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Šedý</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíční</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor artikulátoru</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor modelu k porovnání</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst attachment</translation>
     </message>
     <message>
         <source>Load cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst krychli</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst kouli</translation>
     </message>
     <message>
         <source>Load oval</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst ovál</translation>
     </message>
     <message>
         <source>Load trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst lichoběžník</translation>
     </message>
     <message>
         <source>Merge upper objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloučit horní objekty</translation>
     </message>
     <message>
         <source>Merge upper objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloučit horní objekty z pohledu</translation>
     </message>
     <message>
         <source>Merge lower objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloučit dolní objekty z pohledu</translation>
     </message>
     <message>
         <source>Merge lower objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloučit dolní objekty</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit objekt</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit soubor modelu</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit soubor modelu jako</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit mřížku</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt sokly</translation>
     </message>
     <message>
         <source>Show RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit RTG</translation>
     </message>
     <message>
         <source>Hide left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt levou stranu</translation>
     </message>
     <message>
         <source>Hide right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt pravou stranu</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektivní pohled</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo pohled</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit horní čelist</translation>
     </message>
     <message>
         <source>Show both jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit obě čelisti</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit dolní čelist</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontální rovina</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagitální rovina</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontální rovina</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout aktuální rovinu dopředu (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout aktuální rovinu dopředu (+0,1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout aktuální rovinu dozadu (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout aktuální rovinu dozadu (+0,1)</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez aktuální rovinou</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit řez</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit řez</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření bod–bod</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření bod–rovina</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření úhlu</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření úseku</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření referenčního bodu</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření rovina–rovina</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Promítnout na rovinu</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout měření</translation>
     </message>
     <message>
         <source>Setup superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Superpozice setupu</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořídit snímek</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení aplikace</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesové zkratky</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit jazyk</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled (bílé pozadí)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled na model zepředu 1:1</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled na model zleva 1:1</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled na model zprava 1:1</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled na model shora 1:1</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout pohled na model zdola 1:1</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout okluzi</translation>
     </message>
     <message>
         <source>Print drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout zprávu vrtací šablony</translation>
     </message>
     <message>
         <source>Print surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout zprávu chirurgické šablony</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dávková segmentace zubů</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o modelu</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknout studii</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie verzí</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit výchozí karty</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit rozhraní programu</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat kefalometrii</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat kefalometrii</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat attachmenty</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat kefalometrii</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit PDF se šesti pohledy</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít okno správy</translation>
     </message>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Osobní údaje</translation>
     </message>
     <message>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový soubor</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Návod k použití</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit XML</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit vše</translation>
     </message>
     <message>
         <source>Semi automatic setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloautomatický setup</translation>
     </message>
     <message>
         <source>Show brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zámky na obloucích</translation>
     </message>
     <message>
         <source>Hide gingivae</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt dásně</translation>
     </message>
     <message>
         <source>not a picture in a format the program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>nejde o obrázek ve formátu, který program čte</translation>
     </message>
     <message>
         <source>the picture could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>obrázek nelze přečíst (%1)</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat kefalometrii</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat kefalometrii</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat kefalometrii</translation>
     </message>
     <message>
         <source>Show MIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit MIP</translation>
     </message>
     <message>
         <source>Swap DICOMs top with bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit DICOM nahoře a dole</translation>
     </message>
     <message>
         <source>Swap DICOMs front with back</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit DICOM vpředu a vzadu</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst attachment</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Účet</translation>
     </message>
     <message>
         <source>Load sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst kouli</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soubor</translation>
     </message>
     <message>
         <source>Print model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout model 1:1</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Úp&amp;ravy</translation>
     </message>
     <message>
         <source>&amp;Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pohyb</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zobrazit</translation>
     </message>
     <message>
         <source>Current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální pohled</translation>
     </message>
     <message>
         <source>Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Roviny</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nástroje</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Vz&amp;hled</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Panely nástrojů</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápo&amp;věda</translation>
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spravovat modely</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohledy</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 15-16</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 11-12</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 21-22</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 35-36</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 31-32</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 41-42</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 45-46</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44-45</translation>
     </message>
     <message>
         <source>Segment S14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S14-15</translation>
     </message>
     <message>
         <source>Segment S12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S12-13</translation>
     </message>
     <message>
         <source>Segment S21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S21-11</translation>
     </message>
     <message>
         <source>Segment S22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S22-23</translation>
     </message>
     <message>
         <source>Segment S24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S24-25</translation>
     </message>
     <message>
         <source>Segment S34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S34-35</translation>
     </message>
     <message>
         <source>Segment S32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S32-33</translation>
     </message>
     <message>
         <source>Segment S41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S41-31</translation>
     </message>
     <message>
         <source>Segment S42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S42-43</translation>
     </message>
     <message>
         <source>Segment S44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S44-45</translation>
     </message>
     <message>
         <source>Measurement 16 TO 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření 16 AŽ 26</translation>
     </message>
     <message>
         <source>Measurement 14 TO 24</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření 14 AŽ 24</translation>
     </message>
     <message>
         <source>Measurement 36 TO 46</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření 36 AŽ 46</translation>
     </message>
     <message>
         <source>Measurement 34 TO 44</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření 34 AŽ 44</translation>
     </message>
     <message>
         <source>Measurement Lu</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření Lu</translation>
     </message>
     <message>
         <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový Boltonův index: %1 %, očekávaný: %2 %, odchylka: %3 %</translation>
     </message>
     <message>
         <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Částečný Boltonův index: %1 %, očekávaný: %2 %, odchylka: %3 %</translation>
     </message>
     <message>
         <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström horní čelist S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, nepoměr: %7 mm</translation>
     </message>
     <message>
         <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström dolní čelist S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, nepoměr: %7 mm</translation>
     </message>
     <message>
         <source>Tonn: %1 %, expected: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn: %1 %, očekávaný: %2 %</translation>
     </message>
     <message>
         <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn horní čelist naměřeno %1 mm, očekáváno: %2 mm, odchylka: %3 mm</translation>
     </message>
     <message>
         <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn dolní čelist naměřeno %1 mm, očekáváno: %2 mm, odchylka: %3 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus horní čelist očekáváno: %1 mm, dolní čelist očekáváno: %2 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus odchylka horní čelisti: %1 mm, odchylka dolní čelisti: %2 mm</translation>
     </message>
     <message>
         <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich horní čelist očekáváno: %1 mm, levá strana naměřeno: %2 mm, odchylka levé strany: %3 mm, pravá strana naměřeno: %4 mm, odchylka pravé strany: %5 mm</translation>
     </message>
     <message>
         <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich dolní čelist očekáváno: %1 mm, levá strana naměřeno: %2 mm, odchylka levé strany: %3 mm, pravá strana naměřeno: %4 mm, odchylka pravé strany: %5 mm</translation>
     </message>
     <message>
         <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont součet horních řezáků: %1 mm, očekávaná přední šířka: %2 mm, očekávaná zadní šířka: %3 mm</translation>
     </message>
     <message>
         <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont odchylka přední šířky horní čelisti: %1 mm, odchylka zadní šířky: %2 mm</translation>
     </message>
     <message>
         <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont odchylka přední šířky dolní čelisti: %1 mm, odchylka zadní šířky: %2 mm</translation>
     </message>
     <message>
         <source>Anterio ratio: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Přední poměr: %1 %</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR horní pravý segment:</translation>
     </message>
     <message>
         <source>PARIndex upper anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR horní přední segment:</translation>
     </message>
     <message>
         <source>PARIndex upper left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR horní levý segment:</translation>
     </message>
     <message>
         <source>PARIndex lower right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR dolní pravý segment:</translation>
     </message>
     <message>
         <source>PARIndex lower anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR dolní přední segment:</translation>
     </message>
     <message>
         <source>PARIndex lower left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR dolní levý segment:</translation>
     </message>
     <message>
         <source>PARIndex right buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR pravá bukální okluze:</translation>
     </message>
     <message>
         <source>PARIndex overjet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR overjet:</translation>
     </message>
     <message>
         <source>PARIndex overbite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR overbite:</translation>
     </message>
     <message>
         <source>PARIndex centerline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR střední čára:</translation>
     </message>
     <message>
         <source>PARIndex left buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR levá bukální okluze:</translation>
     </message>
     <message>
         <source>PARIndex sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR součet:</translation>
     </message>
     <message>
         <source>Model files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory modelů (%1)</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>SSN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodné číslo:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Město:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Země:</translation>
     </message>
     <message>
         <source>Clinic ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID kliniky:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operátor:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentář:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Scan date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum skenu:</translation>
     </message>
     <message>
         <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikální (y) změny vůči frankfurtské horizontále</translation>
     </message>
     <message>
         <source>(positive values towards coronal)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kladné hodnoty směrem koronálně)</translation>
     </message>
     <message>
         <source>Sagittal (z) changes relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagitální (z) změny vůči frontální rovině</translation>
     </message>
     <message>
         <source>(positive values towards anterior)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kladné hodnoty směrem dopředu)</translation>
     </message>
     <message>
         <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Transverzální (x) změny vůči střední sagitální rovině</translation>
     </message>
     <message>
         <source>(positive values towards left)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kladné hodnoty doleva)</translation>
     </message>
     <message>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikální (y) vzdálenosti vůči frankfurtské horizontále</translation>
     </message>
     <message>
         <source>Sagittal (z) distances relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagitální (z) vzdálenosti vůči frontální rovině</translation>
     </message>
     <message>
         <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Transverzální (x) vzdálenosti vůči střední sagitální rovině</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D objekty</translation>
     </message>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektory</translation>
     </message>
     <message>
         <source>Auto setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický setup</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohovor</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodítko</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor neexistuje</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>je to složka, ne soubor</translation>
     </message>
     <message>
         <source>no permission to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí oprávnění ke čtení souboru</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor je prázdný</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>složka neexistuje</translation>
     </message>
     <message>
         <source>a file stands where the folder should be</source>
-        <translation type="unfinished"></translation>
+        <translation>na místě složky je soubor</translation>
     </message>
     <message>
         <source>the folder takes no new files (no permission or a read-only disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>složka nepřijímá nové soubory (chybí oprávnění nebo disk jen pro čtení)</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor je jen pro čtení</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor nelze zapsat</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor nelze přečíst</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty</translation>
     </message>
     <message>
         <source>The image folders are not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složky obrázků nejsou nastaveny.</translation>
     </message>
     <message>
         <source>Creating the ISO file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření souboru ISO bylo zrušeno.</translation>
     </message>
     <message>
         <source>The program that writes ISO files (xorriso or genisoimage) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program zapisující soubory ISO (xorriso nebo genisoimage) není nainstalován.</translation>
     </message>
     <message>
         <source>The program that writes ISO files could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program zapisující soubory ISO nelze spustit.</translation>
     </message>
     <message>
         <source>The program that writes ISO files did not finish in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program zapisující soubory ISO neskončil včas.</translation>
     </message>
     <message>
         <source>The program that writes ISO files failed (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Program zapisující soubory ISO selhal (návratový kód %1).</translation>
     </message>
     <message>
         <source>The ISO file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor ISO nelze zapsat.</translation>
     </message>
 </context>
 <context>
     <name>Moveable</name>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>stupňů</translation>
     </message>
     <message>
         <source>Rotation around long-axis: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace kolem dlouhé osy: </translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
 </context>
 <context>
     <name>NamedMatricesManager</name>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční poloha</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční setup</translation>
     </message>
 </context>
 <context>
     <name>NotesTabWidget</name>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit barvu</translation>
     </message>
     <message>
         <source>Change note</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit poznámku</translation>
     </message>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat poznámku</translation>
     </message>
     <message>
         <source>Add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat oblast poznámky</translation>
     </message>
     <message>
         <source>Clear note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat oblast poznámky</translation>
     </message>
     <message>
         <source>Remove note</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit poznámku</translation>
     </message>
     <message>
         <source>Add attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat přílohu</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit přílohu</translation>
     </message>
     <message>
         <source>Print selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout vybranou poznámku</translation>
     </message>
     <message>
         <source>Print all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout všechny poznámky</translation>
     </message>
     <message>
         <source>Save selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit vybranou poznámku</translation>
     </message>
     <message>
         <source>Save all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit všechny poznámky</translation>
     </message>
 </context>
 <context>
     <name>Objects3DTabActionsGenerator</name>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název objektu</translation>
     </message>
     <message>
         <source>Change object color</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit barvu objektu</translation>
     </message>
     <message>
         <source>Remove object</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit objekt</translation>
     </message>
     <message>
         <source>Duplicate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovat objekt</translation>
     </message>
     <message>
         <source>Reverse object</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit objekt</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název skupiny</translation>
     </message>
     <message>
         <source>Change group color</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit barvu skupiny</translation>
     </message>
     <message>
         <source>Remove group (ungroup objects)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit skupinu (zrušit seskupení)</translation>
     </message>
     <message>
         <source>Duplicate group</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovat skupinu</translation>
     </message>
     <message>
         <source>Reverse group</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit skupinu</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat objekt</translation>
     </message>
     <message>
         <source>Upload object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát objekt</translation>
     </message>
     <message>
         <source>Upload object with scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát objekt se skenovacími těly</translation>
     </message>
     <message>
         <source>Add inserts to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat vložky k objektu</translation>
     </message>
     <message>
         <source>Add abutments to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat abutmenty k objektu</translation>
     </message>
     <message>
         <source>Cut holes by implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyříznout otvory implantáty</translation>
     </message>
     <message>
         <source>Cut holes by inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyříznout otvory vložkami</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit vše</translation>
     </message>
     <message>
         <source>Hide all</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt vše</translation>
     </message>
     <message>
         <source>Create nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit nerv</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti</translation>
     </message>
 </context>
 <context>
     <name>PictureInfoDialog</name>
     <message>
         <source>Left_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil_vlevo</translation>
     </message>
     <message>
         <source>Left_Semi_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloprofil_vlevo</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation type="unfinished"></translation>
+        <translation>En_face</translation>
     </message>
     <message>
         <source>Smile</source>
-        <translation type="unfinished"></translation>
+        <translation>Úsměv</translation>
     </message>
     <message>
         <source>Right_Semi_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloprofil_vpravo</translation>
     </message>
     <message>
         <source>Right_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil_vpravo</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometrie</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortopantomogram</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished"></translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Okluze</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>Intraorální_vpravo</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>Intraorální_vlevo</translation>
     </message>
 </context>
 <context>
     <name>PicturesItemDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [bez data]</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QLabel</name>
     <message>
         <source>Set_Me_In_Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit_v_nastavení</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Čára</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>verze</translation>
     </message>
     <message>
         <source>Put off brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sejmout zámky</translation>
     </message>
     <message>
         <source>Save brackets position to XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit polohu zámků do XML</translation>
     </message>
     <message>
         <source>Load brackets position from XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst polohu zámků z XML</translation>
     </message>
     <message>
         <source>0. Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>0. Nedefinováno</translation>
     </message>
     <message>
         <source>1. Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Kontakt</translation>
     </message>
     <message>
         <source>2. Appointed - consultation</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Objednán - konzultace</translation>
     </message>
     <message>
         <source>3. Dental treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Stomatologické ošetření</translation>
     </message>
     <message>
         <source>4. Appointment diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Objednán - diagnostika</translation>
     </message>
     <message>
         <source>5. Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Odmítnut</translation>
     </message>
     <message>
         <source>6. Qualified</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Indikován</translation>
     </message>
     <message>
         <source>7. Appointment - plan</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Objednán - plán</translation>
     </message>
     <message>
         <source>8. Resignation</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Odstoupení</translation>
     </message>
     <message>
         <source>9. Signing a contract</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Podpis smlouvy</translation>
     </message>
     <message>
         <source>10. First payment</source>
-        <translation type="unfinished"></translation>
+        <translation>10. První platba</translation>
     </message>
     <message>
         <source>11. Int the course of treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. V průběhu léčby</translation>
     </message>
     <message>
         <source>12. Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Retence</translation>
     </message>
     <message>
         <source>13. Archival</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Archivní</translation>
     </message>
     <message>
         <source>14. Test</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Test</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní zóna je nastavena pod bezpečnou hodnotou (%1 mm). Nedoporučujeme ji používat. Chcete přesto pokračovat?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Již nezobrazovat.</translation>
     </message>
     <message>
         <source>Tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zub:</translation>
     </message>
     <message>
         <source>Finding the best occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání nejlepší okluze...</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření sady zámků...</translation>
     </message>
     <message>
         <source>Generating XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření XML...</translation>
     </message>
     <message>
         <source>Generating medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření zdravotní karty...</translation>
     </message>
     <message>
         <source>Exporting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export modelu...</translation>
     </message>
     <message>
         <source>Occlusion measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření okluze</translation>
     </message>
     <message>
         <source>Right mouse click to pick right condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte bod pravého kondylu</translation>
     </message>
     <message>
         <source>Right mouse click to pick left condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte bod levého kondylu</translation>
     </message>
     <message>
         <source>Right mouse click to pick contour point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte bod obrysu</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to add new point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem na bod obrysu přidáte nový bod</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to remove this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem na bod obrysu jej odstraníte</translation>
     </message>
     <message>
         <source>Right mouse click to pick global coordinate system point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte bod globálního souřadnicového systému</translation>
     </message>
     <message>
         <source>Right mouse click to pick plane point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte bod roviny</translation>
     </message>
     <message>
         <source>Right mouse click to pick point for surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte bod pro chirurgii</translation>
     </message>
     <message>
         <source>Right mouse click to pick drill guide points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte body vrtací šablony</translation>
     </message>
     <message>
         <source>Right mouse click to pick guide point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte bod vodítka</translation>
     </message>
     <message>
         <source>Right mouse click to pick macro measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte bod makroměření</translation>
     </message>
     <message>
         <source>Right mouse click to add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem přidáte oblast poznámky</translation>
     </message>
     <message>
         <source>Right mouse click to pick measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte bod měření</translation>
     </message>
     <message>
         <source>Right mouse click to pick object to split</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte objekt k rozdělení</translation>
     </message>
     <message>
         <source>Right mouse click to pick symetry point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte bod symetrie</translation>
     </message>
     <message>
         <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze současně vybrat více než jeden bod na stejné straně osy &apos;y&apos;</translation>
     </message>
     <message>
         <source>Anterio</source>
-        <translation type="unfinished"></translation>
+        <translation>Přední poměr</translation>
     </message>
     <message>
         <source>incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>neúplné</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Cracow analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Krakovská analýza</translation>
     </message>
     <message>
         <source>Korkhaus</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>PAR Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR</translation>
     </message>
     <message>
         <source>Pont</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont</translation>
     </message>
     <message>
         <source>Popovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich</translation>
     </message>
     <message>
         <source>Symetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Symetrie</translation>
     </message>
     <message>
         <source>Teeth heights</source>
-        <translation type="unfinished"></translation>
+        <translation>Výšky zubů</translation>
     </message>
     <message>
         <source>Tonn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn</translation>
     </message>
     <message>
         <source>Comparison study</source>
-        <translation type="unfinished"></translation>
+        <translation>Srovnávací studie</translation>
     </message>
     <message>
         <source>Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Superpozice</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrá</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Korálová</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Azurová</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Šedý</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelená</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Limetková</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpurová</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaštanová</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Námořnická modrá</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olivová</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranžová</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchidejová</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Růžová</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Švestková</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Fialová</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Červená</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Stříbrná</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Rajčatová</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyrkysová</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fialková</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Žlutá</translation>
     </message>
     <message>
         <source>Software initialization. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializace programu. Čekejte prosím...</translation>
     </message>
     <message>
         <source>Application is already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikace již běží!</translation>
     </message>
     <message>
         <source>Last opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naposledy otevřeno %1</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybráno: %1</translation>
     </message>
     <message>
         <source>You have picked %1 point(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrané body: %1</translation>
     </message>
     <message>
         <source>Right mouse click on the model to pick point for superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem na model vyberte bod pro superpozici</translation>
     </message>
     <message>
         <source>Right mouse click to pick cephalometry point %1 [ %2 ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte kefalometrický bod %1 [ %2 ]</translation>
     </message>
     <message>
         <source>Collision detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištěna kolize</translation>
     </message>
     <message>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Panning %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Select point for cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte bod řezu</translation>
     </message>
     <message>
         <source>Input calculation name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název výpočtu:</translation>
     </message>
     <message>
         <source>Calculation type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ výpočtu:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Creating motion set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření sady pohybů...</translation>
     </message>
     <message>
         <source>Calculating setup steps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet fází setupu...</translation>
     </message>
     <message>
         <source>Analysing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza modelu...</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Send model to server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odešlete model na server!</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit přijetí horních zámků</translation>
     </message>
     <message>
         <source>Accept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout horní zámky</translation>
     </message>
     <message>
         <source>Unaccept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit přijetí dolních zámků</translation>
     </message>
     <message>
         <source>Accept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout dolní zámky</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření implantátu selhalo!</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavatel</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D objekty</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikulátor</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientace</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgická dlaha</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrtací šablona</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgie</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantáty</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometrie</translation>
     </message>
     <message>
         <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí zub nebo zub nemá všechna měření, proto algoritmus NEBUDE fungovat</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezilehlá</translation>
     </message>
     <message>
         <source>Temporary layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Dočasné uspořádání</translation>
     </message>
     <message>
         <source> weeks</source>
-        <translation type="unfinished"></translation>
+        <translation> týdnů</translation>
     </message>
 </context>
 <context>
     <name>Study</name>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zub</translation>
     </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>
     <message>
         <source>Show volume left section</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit levý řez objemu</translation>
     </message>
     <message>
         <source>Show volume front section</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit přední řez objemu</translation>
     </message>
     <message>
         <source>Show volume right section</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit pravý řez objemu</translation>
     </message>
     <message>
         <source>Superimpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponovat</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat body</translation>
     </message>
     <message>
         <source>Clear last point on upper view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat poslední bod v horním pohledu</translation>
     </message>
     <message>
         <source>Clear last point on lower view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat poslední bod v dolním pohledu</translation>
     </message>
     <message>
         <source>Superimpose each part separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponovat každou část zvlášť</translation>
     </message>
     <message>
         <source>Common transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Společná transformace</translation>
     </message>
 </context>
 <context>
     <name>ToolBarGenerator</name>
     <message>
         <source>Implant properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti implantátu</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní</translation>
     </message>
     <message>
         <source>StandardToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>StandardToolbar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>EditToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>EditToolbar</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohledy</translation>
     </message>
     <message>
         <source>ViewToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewToolbar</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operace</translation>
     </message>
     <message>
         <source>OperationsToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OperationsToolbar</translation>
     </message>
     <message>
         <source>View operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operace pohledu</translation>
     </message>
     <message>
         <source>ViewOperationsToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewOperationsToolbar</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Viditelnost</translation>
     </message>
     <message>
         <source>VisibilityToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>VisibilityToolbar</translation>
     </message>
     <message>
         <source>ImplantPropertiesToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ImplantPropertiesToolbar</translation>
     </message>
 </context>
 <context>
     <name>TreatmentScheduleData</name>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Lékařský pohovor</translation>
     </message>
     <message>
         <source>Roth metal brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Kovové zámky Roth</translation>
     </message>
     <message>
         <source>Roth self-ligating brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoligující zámky Roth</translation>
     </message>
     <message>
         <source>Roth aesthetic brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Estetické zámky Roth</translation>
     </message>
 </context>
 <context>
     <name>Vexa::MainWindow</name>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>verze</translation>
     </message>
     <message>
         <source>Colors adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy barev</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není v této verzi k dispozici</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponovat modely</translation>
     </message>
     <message>
         <source>Cancel the current superimposition before superimposing models again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před novou superpozicí modelů zrušte aktuální superpozici.</translation>
     </message>
     <message>
         <source>Loading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba načítání</translation>
     </message>
     <message>
         <source>Error during memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při přidělování paměti</translation>
     </message>
     <message>
         <source>study.iso</source>
-        <translation type="unfinished"></translation>
+        <translation>studie.iso</translation>
     </message>
     <message>
         <source>Pick CD container directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte složku kontejneru CD</translation>
     </message>
     <message>
         <source>ISO files (*.iso)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory ISO (*.iso)</translation>
     </message>
     <message>
         <source>Saving study</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládání studie</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba ukládání</translation>
     </message>
     <message>
         <source>Error during saving study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při ukládání souboru studie</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba paměti</translation>
     </message>
     <message>
         <source>Creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření souboru ISO</translation>
     </message>
     <message>
         <source>ISO file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba souboru ISO</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konečná poloha</translation>
     </message>
     <message>
         <source>Begin position</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční poloha</translation>
     </message>
     <message>
         <source>Loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání souboru modelu</translation>
     </message>
     <message>
         <source> : </source>
-        <translation type="unfinished"></translation>
+        <translation> : </translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Čára</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantát</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr implantátu</translation>
     </message>
     <message>
         <source>Implant height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška implantátu</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr nástroje</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška k dorazu</translation>
     </message>
     <message>
         <source>Drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva vrtací šablony</translation>
     </message>
     <message>
         <source>This document is derived from a patient case created in the %1 software and based on information entered by a user of said software. The user of the %1 software is solely responsible for the patient case, and the correctness, completeness and adequacy of all information entered. This document does not constitute advice by the %1 and/or by its affiliates and partners in any specific or general case and does not replace the diagnosis of an appropriately qualified dental specialist. %1 and its affiliates &amp; partners therefore explicitly exclude any liability for direct, consequential, incidental, indirect, punitive or other damages, resulting from or in connection with this document, or any errors or incompleteness in the information entered into the %1 software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento dokument pochází z případu pacienta vytvořeného v programu %1 a vychází z informací zadaných uživatelem tohoto programu. Uživatel programu %1 nese výhradní odpovědnost za případ pacienta a za správnost, úplnost a přiměřenost všech zadaných informací. Tento dokument nepředstavuje radu společnosti %1 ani jejích přidružených společností a partnerů v žádném konkrétním ani obecném případě a nenahrazuje diagnózu řádně kvalifikovaného zubního specialisty. %1 a její přidružené společnosti a partneři proto výslovně vylučují jakoukoli odpovědnost za přímé, následné, náhodné, nepřímé, represivní či jiné škody vyplývající z tohoto dokumentu nebo s ním související, ani za jakékoli chyby či neúplnost informací zadaných do programu %1.</translation>
     </message>
     <message>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno klienta</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum vytvoření</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference klienta</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strana</translation>
     </message>
     <message>
         <source>creators of</source>
-        <translation type="unfinished"></translation>
+        <translation>tvůrci</translation>
     </message>
     <message>
         <source>DRILLING PROTOCOL</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTOKOL VRTÁNÍ</translation>
     </message>
     <message>
         <source>General overview of case</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový přehled případu</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat</translation>
     </message>
     <message>
         <source>STL (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL (*.stl)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba exportu</translation>
     </message>
     <message>
         <source>Error during exporting model</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při exportu modelu</translation>
     </message>
     <message>
         <source>Save XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit XML jako</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory XML (*.xml)</translation>
     </message>
     <message>
         <source>Error during saving XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při ukládání souboru XML</translation>
     </message>
     <message>
         <source>Error during exporting objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při exportu objektů</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat obrázek</translation>
     </message>
     <message>
         <source>Cephalometry file (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor kefalometrie (*.xml)</translation>
     </message>
     <message>
         <source>Error during exporting cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při exportu kefalometrie</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit?</translation>
     </message>
     <message>
         <source>Do you want remove this cephalometry? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstranit tuto kefalometrii? Tuto akci nelze vrátit!</translation>
     </message>
     <message>
         <source>Remove error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba odstranění</translation>
     </message>
     <message>
         <source>Error during removing cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při odstraňování kefalometrie</translation>
     </message>
     <message>
         <source>the folder does not let the file go (no permission)</source>
-        <translation type="unfinished"></translation>
+        <translation>složka nedovoluje soubor odebrat (chybí oprávnění)</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor neexistuje</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat attachmenty</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat soubory DICOM</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat RTG soubor</translation>
     </message>
     <message>
         <source>DICOM Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory DICOM (*)</translation>
     </message>
     <message>
         <source>it holds no DICOM data set</source>
-        <translation type="unfinished"></translation>
+        <translation>neobsahuje žádnou datovou sadu DICOM</translation>
     </message>
     <message>
         <source>Selected file is not valid DICOM file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný soubor není platný soubor DICOM</translation>
     </message>
     <message>
         <source>Patient: %1 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pacient: %1 %2
+</translation>
     </message>
     <message>
         <source>Do you want to import all files from directory ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete importovat všechny soubory ze složky?</translation>
     </message>
     <message>
         <source>Found %1 DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezeno souborů DICOM: %1</translation>
     </message>
     <message>
         <source>Loading DICOMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání DICOM</translation>
     </message>
     <message>
         <source>Error during loading DICOM file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při načítání souborů DICOM</translation>
     </message>
     <message>
         <source>Loading warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění při načítání</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory obrázků (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Can not open selected image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný soubor obrázku nelze otevřít</translation>
     </message>
     <message>
         <source>Pick cefalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor kefalometrie</translation>
     </message>
     <message>
         <source>Cefalometry files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory kefalometrie (*.xml)</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometrie</translation>
     </message>
     <message>
         <source>Cephalometry with that name already exist. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometrie s tímto názvem již existuje. Chcete pokračovat?</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba importu</translation>
     </message>
     <message>
         <source>Error during importing cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při importu kefalometrie</translation>
     </message>
     <message>
         <source>Mail to the laboratory</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail do laboratoře</translation>
     </message>
     <message>
         <source>The mail to the laboratory was not sent: the mail account is not set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail do laboratoře nebyl odeslán: poštovní účet není nastaven.</translation>
     </message>
     <message>
         <source>The mail to the laboratory was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail do laboratoře nebyl odeslán: %1</translation>
     </message>
     <message>
         <source>Mesio-distal teeth widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meziodistální šířky zubů:</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zub %1</translation>
     </message>
     <message>
         <source>Mesio-distal teeth heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meziodistální výšky zubů:</translation>
     </message>
     <message>
         <source>Model measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření modelu</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D objekty</translation>
     </message>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektory</translation>
     </message>
     <message>
         <source>Auto setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický setup</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikulátor</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza</translation>
     </message>
     <message>
         <source>IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA</translation>
     </message>
     <message>
         <source>MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>MotionBar</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentace zubů</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignery</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblouky</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Clinical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinická karta</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohovor</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodítko</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgie</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgická dlaha</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soubor</translation>
     </message>
     <message>
         <source>Print model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout model 1:1</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Úp&amp;ravy</translation>
     </message>
     <message>
         <source>M&amp;ovement</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ohyb</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zobrazit</translation>
     </message>
     <message>
         <source>Current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální pohled</translation>
     </message>
     <message>
         <source>&amp;Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Roviny</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez</translation>
     </message>
     <message>
         <source>Mea&amp;surements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mě&amp;ření</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nástroje</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Vz&amp;hled</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Okno</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Panely nástrojů</translation>
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spravovat modely</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápo&amp;věda</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohledy</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely</translation>
     </message>
     <message>
         <source>Object 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D objekt</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>Cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometrie</translation>
     </message>
     <message>
         <source>RUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RUS</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantáty</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Karty</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor modelu</translation>
     </message>
     <message>
         <source>Model files (*.stl; *.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory modelů (*.stl; *.ply)</translation>
     </message>
     <message>
         <source>Object replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrazení objektu</translation>
     </message>
     <message>
         <source>Select object</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte objekt</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Import selhal</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory modelů (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyly nalezeny žádné objekty</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import attachmentu</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte nadřazený zub</translation>
     </message>
     <message>
         <source>Merging upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Slučování horních zubů</translation>
     </message>
     <message>
         <source>Merging lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Slučování dolních zubů</translation>
     </message>
     <message>
         <source>Model files (*.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory modelů (*.qvr)</translation>
     </message>
     <message>
         <source>Error during loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při načítání souboru modelu</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba!</translation>
     </message>
     <message>
         <source>You can not add more models to this case</source>
-        <translation type="unfinished"></translation>
+        <translation>Do tohoto případu nelze přidat další modely</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst soubor modelu</translation>
     </message>
     <message>
         <source>Model files (*.vexa;*.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory modelů (*.vexa;*.qvr)</translation>
     </message>
     <message>
         <source>Loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání souboru studie</translation>
     </message>
     <message>
         <source>Error during loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při načítání souboru studie</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor artikulátoru</translation>
     </message>
     <message>
         <source>Articulator files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory artikulátoru (*.txt)</translation>
     </message>
     <message>
         <source>Loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání souboru artikulátoru</translation>
     </message>
     <message>
         <source>Error during loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při načítání souboru artikulátoru</translation>
     </message>
     <message>
         <source>Import STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat soubor STL</translation>
     </message>
     <message>
         <source>Import maxilla STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat soubor STL horní čelisti</translation>
     </message>
     <message>
         <source>Import mandible STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat soubor STL dolní čelisti</translation>
     </message>
     <message>
         <source>Error during importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při importu souboru STL</translation>
     </message>
     <message>
         <source>The model has an upper jaw already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Model již má horní čelist. Nahradit ji?</translation>
     </message>
     <message>
         <source>The model has a lower jaw already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Model již má dolní čelist. Nahradit ji?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>no model is open to take it</source>
-        <translation type="unfinished"></translation>
+        <translation>není otevřen žádný model, který by jej přijal</translation>
     </message>
     <message>
         <source>Importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Import souboru STL</translation>
     </message>
     <message>
         <source>the file holds no object with faces</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor neobsahuje žádný objekt s plochami</translation>
     </message>
     <message>
         <source>Accepting model</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijetí modelu</translation>
     </message>
     <message>
         <source>Accepting this model will result in placing order for alingers.
 For mode information contact Halvec&apos;s office.
 Are you sure you want to place order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijetí tohoto modelu znamená objednávku alignerů.
+Pro více informací kontaktujte kancelář Halvec.
+Opravdu chcete objednávku odeslat?</translation>
     </message>
     <message>
         <source>The model has no laboratory number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model nemá laboratorní číslo.</translation>
     </message>
     <message>
         <source>Saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládání souboru modelu</translation>
     </message>
     <message>
         <source>Error during saving model file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při ukládání souborů modelu</translation>
     </message>
     <message>
         <source>Uploading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání souboru studie</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát</translation>
     </message>
     <message>
         <source>Order placed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objednávka byla úspěšně odeslána.</translation>
     </message>
     <message>
         <source>Model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model 1:1</translation>
     </message>
     <message>
         <source>Model occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Okluze modelu</translation>
     </message>
     <message>
         <source>view</source>
-        <translation type="unfinished"></translation>
+        <translation>pohled</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Návod k použití</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nenalezen: %1</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Otázka</translation>
     </message>
     <message>
         <source>PATIENT</source>
-        <translation type="unfinished"></translation>
+        <translation>PACIENT</translation>
     </message>
     <message>
         <source>CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>PŘÍPAD</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Save PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit PDF jako</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor PDF %1 nelze zapsat.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>The picture folder %1 cannot be made; the PDF is written without its pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku obrázků %1 nelze vytvořit; PDF bude zapsáno bez obrázků.</translation>
     </message>
     <message>
         <source>Model files (*.vexa *.qvs *.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory modelů (*.vexa *.qvs *.qvr)</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor nelze přečíst</translation>
     </message>
     <message>
         <source>Load study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst soubor studie</translation>
     </message>
     <message>
         <source>Study files (*.qvs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory studií (*.qvs)</translation>
     </message>
     <message>
         <source>Calculating stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet strippingu</translation>
     </message>
     <message>
         <source>Cutting objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Řezání objektů...</translation>
     </message>
     <message>
         <source>Modified model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Změněný soubor modelu</translation>
     </message>
     <message>
         <source>Do you want to save model file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit soubor modelu?</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový model</translation>
     </message>
     <message>
         <source>Study saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládání studie</translation>
     </message>
     <message>
         <source>This file will be saved on your local machine. It will not change on Halvec&apos;s server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor bude uložen ve vašem počítači. Na serveru Halvec se nezmění.</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit soubor modelu jako</translation>
     </message>
     <message>
         <source>Model file (*.vexa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor modelu (*.vexa)</translation>
     </message>
     <message>
         <source>Error during saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při ukládání souboru modelu</translation>
     </message>
     <message>
         <source>Surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva chirurgické šablony</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Patient name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno pacienta: </translation>
     </message>
     <message>
         <source>Journal number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo karty: </translation>
     </message>
     <message>
         <source>%1: automatic segmentation is not possible.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: automatická segmentace není možná.
+Zkuste obrysy zubů určit ručně.</translation>
     </message>
     <message>
         <source>%1: teeth segmentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: segmentace zubů je dokončena!</translation>
     </message>
     <message>
         <source>Preparing semi-pro models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava modelů semi-pro...</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dávková segmentace zubů</translation>
     </message>
     <message>
         <source>No result was made of these model files:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Z těchto souborů modelů nevznikl žádný výsledek:
+%1</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message>
         <source>Model upload was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model byl úspěšně nahrán.</translation>
     </message>
     <message>
         <source>Uploding study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání souboru studie</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID klienta</translation>
     </message>
     <message>
         <source>Enter CLIENT ID to which you want to upload this model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte ID KLIENTA, ke kterému chcete tento model nahrát: </translation>
     </message>
     <message>
         <source>Upload this model to the account of client %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát tento model na účet klienta %1?</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry</translation>
     </message>
     <message>
         <source>The help pages are not installed. They are expected at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stránky nápovědy nejsou nainstalovány. Očekávají se zde:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AccountDialog</name>
     <message>
         <source>Ordered</source>
-        <translation type="unfinished"></translation>
+        <translation>Objednáno</translation>
     </message>
     <message>
         <source>Realized</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizováno</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivováno</translation>
     </message>
     <message>
         <source>User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelský účet</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlašovací jméno</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Server není dostupný</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlásit se</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamatovat si mě</translation>
     </message>
     <message>
         <source>Server available</source>
-        <translation type="unfinished"></translation>
+        <translation>Server je dostupný</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Server is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Server není dostupný</translation>
     </message>
     <message>
         <source>Log in failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášení selhalo!</translation>
     </message>
     <message>
         <source>Log in successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášení proběhlo úspěšně!</translation>
     </message>
     <message>
         <source>You are now logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyní jste přihlášeni.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>3D Models</source>
-        <translation type="unfinished"></translation>
+        <translation>3D modely</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhlásit se</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID objednávky</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno pacienta</translation>
     </message>
     <message>
         <source>Patient&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo pacienta</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Created at</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořeno</translation>
     </message>
     <message>
         <source>The list of orders could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam objednávek nelze načíst: %1</translation>
     </message>
     <message>
         <source>Selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba výběru</translation>
     </message>
     <message>
         <source>Please select model to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte model ke stažení</translation>
     </message>
     <message>
         <source>Save model as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit model jako</translation>
     </message>
     <message>
         <source>Vexa Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory Vexa</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování modelu</translation>
     </message>
     <message>
         <source>Downlaod error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba stahování</translation>
     </message>
     <message>
         <source>Model was not downloaded properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model nebyl správně stažen.</translation>
     </message>
     <message>
         <source>Waiting for examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeká na kontrolu</translation>
     </message>
     <message>
         <source>Under examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá kontrola</translation>
     </message>
     <message>
         <source>Awaiting your verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeká na vaše ověření</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignery</translation>
     </message>
     <message>
         <source>Model status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav modelu</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední změna</translation>
     </message>
     <message>
         <source>Ready only model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model jen pro čtení</translation>
     </message>
     <message>
         <source>This model will be downloaded in read only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento model bude stažen v režimu jen pro čtení.</translation>
     </message>
     <message>
         <source>No temporary file can be made in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>V %1 nelze vytvořit dočasný soubor: %2</translation>
     </message>
     <message>
         <source>Please select model to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte model k přijetí</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Halvec in order to regulate this order</source>
-        <translation type="unfinished"></translation>
+        <translation>Již přijaté objednávky nelze přijmout. Nahrajte tento model znovu a zahajte novou objednávku nebo kontaktujte Halvec ohledně této objednávky</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Objednávka</translation>
     </message>
     <message>
         <source>Accepting this model will result in starting order for aligners in Halvec. 
 Are you sure you want to accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijetím tohoto modelu zahájíte objednávku alignerů u Halvec. 
+Opravdu chcete přijmout?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AdjustmentPictureWidget</name>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersPdfGenerator</name>
     <message>
         <source>TOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>ZUB</translation>
     </message>
     <message>
         <source>MAX DEVIATION</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX. ODCHYLKA</translation>
     </message>
     <message>
         <source>ROTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ROTACE</translation>
     </message>
     <message>
         <source>INTR / EXTR</source>
-        <translation type="unfinished"></translation>
+        <translation>INTR. / EXTR.</translation>
     </message>
     <message>
         <source>No geometry sent to thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Vláknu nebyla předána žádná geometrie</translation>
     </message>
     <message>
         <source>No aligner stages</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné fáze alignerů</translation>
     </message>
     <message>
         <source>The aligner report cannot be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zprávu alignerů nelze zapsat do %1.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Obě</translation>
     </message>
     <message>
         <source>Accepting aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijetí alignerů</translation>
     </message>
     <message>
         <source>Print treamtment progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout průběh léčby</translation>
     </message>
     <message>
         <source>Stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konečná poloha</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční poloha</translation>
     </message>
     <message>
         <source>Calculate stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat stripping</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>New layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové uspořádání</translation>
     </message>
     <message>
         <source>Remove empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit prázdné</translation>
     </message>
     <message>
         <source>Print PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout PDF</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní</translation>
     </message>
     <message>
         <source>_diagram.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_diagram.pdf</translation>
     </message>
     <message>
         <source>Save PDF file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit soubor PDF jako</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Name and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno a datum</translation>
     </message>
     <message>
         <source>Case name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název případu:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Calculating aligners distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet vzdáleností alignerů</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersToothDistancesObject</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Není načtena žádná geometrie</translation>
     </message>
     <message>
         <source>No aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné alignery</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné zuby</translation>
     </message>
     <message>
         <source>Calculating step</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet fáze</translation>
     </message>
     <message>
         <source>Calculating </source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet </translation>
     </message>
     <message>
         <source> upper step </source>
-        <translation type="unfinished"></translation>
+        <translation> horní fáze </translation>
     </message>
     <message>
         <source> lower step </source>
-        <translation type="unfinished"></translation>
+        <translation> dolní fáze </translation>
     </message>
     <message>
         <source>Depth measurement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření hloubky selhalo</translation>
     </message>
     <message>
         <source>No setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný setup</translation>
     </message>
     <message>
         <source>Calculating stripping for </source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet strippingu pro </translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AnalisysTabWidget</name>
     <message>
         <source>Create juxtaposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit porovnání</translation>
     </message>
     <message>
         <source>To start analysing please select tooth on a analysis tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro zahájení analýzy vyberte zub na kartě analýzy.</translation>
     </message>
     <message>
         <source> [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation> [mm]</translation>
     </message>
     <message>
         <source>P-C</source>
-        <translation type="unfinished"></translation>
+        <translation>P-Š</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ř</translation>
     </message>
     <message>
         <source>C-P</source>
-        <translation type="unfinished"></translation>
+        <translation>Š-P</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem</translation>
     </message>
     <message>
         <source>Anterio ratio [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Přední poměr [%]</translation>
     </message>
     <message>
         <source>Maxilla space</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostor horní čelisti</translation>
     </message>
     <message>
         <source>Teeth width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka zubů</translation>
     </message>
     <message>
         <source>Maxilla leeway</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway horní čelisti</translation>
     </message>
     <message>
         <source>Mandible space</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostor dolní čelisti</translation>
     </message>
     <message>
         <source>Mandible leeway</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeway dolní čelisti</translation>
     </message>
     <message>
         <source>Build up (+) / Stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostavba (+) / stripping (-)</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřeno</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekáváno</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka</translation>
     </message>
     <message>
         <source>Upper incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet horních řezáků</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Anterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Přední šířka</translation>
     </message>
     <message>
         <source>Posterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadní šířka</translation>
     </message>
     <message>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravá strana</translation>
     </message>
     <message>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Levá strana</translation>
     </message>
     <message>
         <source>Lower incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet dolních řezáků</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>Částečný index</translation>
     </message>
     <message>
         <source>Exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Oček. index</translation>
     </message>
     <message>
         <source>Exp. mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Oček. dolní čelist</translation>
     </message>
     <message>
         <source>Exp. maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Oček. horní čelist</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový index</translation>
     </message>
     <message>
         <source>Partial analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Částečná analýza:</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet &lt;b&gt;horní čelisti je příliš malý&lt;/b&gt; vzhledem k šířce zubů dolní čelisti o</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet &lt;b&gt;horní čelisti je příliš velký&lt;/b&gt; vzhledem k šířce zubů dolní čelisti o</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet &lt;b&gt;dolní čelisti je příliš malý&lt;/b&gt; vzhledem k šířce zubů horní čelisti o</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet &lt;b&gt;dolní čelisti je příliš velký&lt;/b&gt; vzhledem k šířce zubů horní čelisti o</translation>
     </message>
     <message>
         <source>Entire analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Celková analýza:</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet &lt;b&gt;horní čelisti je příliš malý&lt;/b&gt; vzhledem k celkové šířce zubů dolní čelisti o</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet &lt;b&gt;horní čelisti je příliš velký&lt;/b&gt; vzhledem k celkové šířce zubů dolní čelisti o</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet &lt;b&gt;dolní čelisti je příliš malý&lt;/b&gt; vzhledem k celkové šířce zubů horní čelisti o</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet &lt;b&gt;dolní čelisti je příliš velký&lt;/b&gt; vzhledem k celkové šířce zubů horní čelisti o</translation>
     </message>
     <message>
         <source>Segment S1 (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S1 (15-16)</translation>
     </message>
     <message>
         <source>Segment S2 (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S2 (13-14)</translation>
     </message>
     <message>
         <source>Segment S3 (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S3 (11-12)</translation>
     </message>
     <message>
         <source>Segment S4 (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S4 (21-22)</translation>
     </message>
     <message>
         <source>Segment S5 (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S5 (23-24)</translation>
     </message>
     <message>
         <source>Segment S6 (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S6 (25-26)</translation>
     </message>
     <message>
         <source>Segment S6 (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S6 (35-36)</translation>
     </message>
     <message>
         <source>Segment S5 (33-34)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S5 (33-34)</translation>
     </message>
     <message>
         <source>Segment S4 (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S4 (31-32)</translation>
     </message>
     <message>
         <source>Segment S3 (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S3 (41-42)</translation>
     </message>
     <message>
         <source>Segment S2 (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S2 (43-44)</translation>
     </message>
     <message>
         <source>Segment S1 (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S1 (45-46)</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44-45</translation>
     </message>
     <message>
         <source>16-26</source>
-        <translation type="unfinished"></translation>
+        <translation>16-26</translation>
     </message>
     <message>
         <source>14-24</source>
-        <translation type="unfinished"></translation>
+        <translation>14-24</translation>
     </message>
     <message>
         <source>34-44</source>
-        <translation type="unfinished"></translation>
+        <translation>34-44</translation>
     </message>
     <message>
         <source>36-46</source>
-        <translation type="unfinished"></translation>
+        <translation>36-46</translation>
     </message>
     <message>
         <source>Lu (mandible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu (dolní čelist)</translation>
     </message>
     <message>
         <source>Lu (maxilla)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu (horní čelist)</translation>
     </message>
     <message>
         <source>TPW</source>
-        <translation type="unfinished"></translation>
+        <translation>TPW</translation>
     </message>
     <message>
         <source>16-26 Central Fissure</source>
-        <translation type="unfinished"></translation>
+        <translation>16-26 centrální fisura</translation>
     </message>
     <message>
         <source>16 - 26 Mesio Palatal Cusp</source>
-        <translation type="unfinished"></translation>
+        <translation>16 - 26 meziopalatinální hrbolek</translation>
     </message>
     <message>
         <source>Angle One Six - Two Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel 16 - 23</translation>
     </message>
     <message>
         <source>Angle Two Six - One Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel 26 - 13</translation>
     </message>
     <message>
         <source>36-46 DB Cusp</source>
-        <translation type="unfinished"></translation>
+        <translation>36-46 distobukální hrbolek</translation>
     </message>
     <message>
         <source>36 - 46 Buccal Crista</source>
-        <translation type="unfinished"></translation>
+        <translation>36 - 46 bukální hřeben</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 15-16</translation>
     </message>
     <message>
         <source>Segment 14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 14-15</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14</translation>
     </message>
     <message>
         <source>Segment 12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 12-13</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 11-12</translation>
     </message>
     <message>
         <source>Segment 21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 21-11</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 21-22</translation>
     </message>
     <message>
         <source>Segment 22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 22-23</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24</translation>
     </message>
     <message>
         <source>Segment 24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 24-25</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 35-36</translation>
     </message>
     <message>
         <source>Segment 34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 34-35</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34</translation>
     </message>
     <message>
         <source>Segment 32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 32-33</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 31-32</translation>
     </message>
     <message>
         <source>Segment 41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 41-31</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 41-42</translation>
     </message>
     <message>
         <source>Segment 42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 42-43</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44</translation>
     </message>
     <message>
         <source>Segment 44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 44-45</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 45-46</translation>
     </message>
     <message>
         <source>current measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuální měření</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zub %1</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor nelze zapsat</translation>
     </message>
     <message>
         <source>Save analyse PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit PDF analýzy jako</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory PDF (*.pdf)</translation>
     </message>
     <message>
         <source>the file cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor nelze nahradit</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba ukládání</translation>
     </message>
     <message>
         <source>The report %1 was not written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva %1 nebyla zapsána: %2.</translation>
     </message>
     <message>
         <source>Maxilla discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoměr horní čelisti</translation>
     </message>
     <message>
         <source>Mandible discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoměr dolní čelisti</translation>
     </message>
     <message>
         <source>S1</source>
-        <translation type="unfinished"></translation>
+        <translation>S1</translation>
     </message>
     <message>
         <source>S2</source>
-        <translation type="unfinished"></translation>
+        <translation>S2</translation>
     </message>
     <message>
         <source>S3</source>
-        <translation type="unfinished"></translation>
+        <translation>S3</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet</translation>
     </message>
     <message>
         <source>S4</source>
-        <translation type="unfinished"></translation>
+        <translation>S4</translation>
     </message>
     <message>
         <source>S5</source>
-        <translation type="unfinished"></translation>
+        <translation>S5</translation>
     </message>
     <message>
         <source>S6</source>
-        <translation type="unfinished"></translation>
+        <translation>S6</translation>
     </message>
     <message>
         <source>Arch discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoměr oblouku</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[st.]</translation>
     </message>
     <message>
         <source>Transpalatinal width</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpalatinální šířka</translation>
     </message>
     <message>
         <source>Transverse Discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Transverzální nepoměr</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdíl</translation>
     </message>
     <message>
         <source>One Six rotation against Two Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace 16 vůči 23</translation>
     </message>
     <message>
         <source>Two Six rotation against One Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace 26 vůči 13</translation>
     </message>
     <message>
         <source>Segment (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (15-16)</translation>
     </message>
     <message>
         <source>Segment (14-15)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (14-15)</translation>
     </message>
     <message>
         <source>Segment (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (13-14)</translation>
     </message>
     <message>
         <source>Segment (12-13)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (12-13)</translation>
     </message>
     <message>
         <source>Segment (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (11-12)</translation>
     </message>
     <message>
         <source>Segment (21-11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (21-11)</translation>
     </message>
     <message>
         <source>Segment (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (21-22)</translation>
     </message>
     <message>
         <source>Segment (22-23)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (22-23)</translation>
     </message>
     <message>
         <source>Segment (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (23-24)</translation>
     </message>
     <message>
         <source>Segment (24-25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (24-25)</translation>
     </message>
     <message>
         <source>Segment (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (25-26)</translation>
     </message>
     <message>
         <source>Segment (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (43-44)</translation>
     </message>
     <message>
         <source>Segment (44-45)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (44-45)</translation>
     </message>
     <message>
         <source>Segment (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (45-46)</translation>
     </message>
     <message>
         <source>Segment (32-33)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (32-33)</translation>
     </message>
     <message>
         <source>Segment (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (31-32)</translation>
     </message>
     <message>
         <source>Segment (41-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (41-31)</translation>
     </message>
     <message>
         <source>Segment (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (41-42)</translation>
     </message>
     <message>
         <source>Segment (42-43)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (42-43)</translation>
     </message>
     <message>
         <source>Segment (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (35-36)</translation>
     </message>
     <message>
         <source>Segment (34-35)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (34-35)</translation>
     </message>
     <message>
         <source>Segment (33-34)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (33-34)</translation>
     </message>
     <message>
         <source>Upper right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní pravý segment</translation>
     </message>
     <message>
         <source>Upper anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní přední segment</translation>
     </message>
     <message>
         <source>Upper left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní levý segment</translation>
     </message>
     <message>
         <source>Lower right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní pravý segment</translation>
     </message>
     <message>
         <source>Lower anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní přední segment</translation>
     </message>
     <message>
         <source>Lower left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní levý segment</translation>
     </message>
     <message>
         <source>Right buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravá bukální okluze</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední čára</translation>
     </message>
     <message>
         <source>Left buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Levá bukální okluze</translation>
     </message>
     <message>
         <source>angle</source>
-        <translation type="unfinished"></translation>
+        <translation>úhel</translation>
     </message>
     <message>
         <source> [°]</source>
-        <translation type="unfinished"></translation>
+        <translation> [°]</translation>
     </message>
     <message>
         <source>New axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová osa</translation>
     </message>
     <message>
         <source>Axis from grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Osa z mřížky</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit vše</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Volná</translation>
     </message>
     <message>
         <source>From analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Z analýzy</translation>
     </message>
     <message>
         <source>Measured index [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřený index [%]</translation>
     </message>
     <message>
         <source>Expected index [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekávaný index [%]</translation>
     </message>
     <message>
         <source>Excess (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přebytek (+)</translation>
     </message>
     <message>
         <source>Lack (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek (-)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AnalyseSemiProDialog</name>
     <message>
         <source>Analyse result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek analýzy</translation>
     </message>
     <message>
         <source>Semi automatic segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloautomatická segmentace</translation>
     </message>
     <message>
         <source>Manual segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční segmentace</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Automatic segmentation is not possible for this model.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatická segmentace není pro tento model možná.
+Zkuste obrysy zubů určit ručně.</translation>
     </message>
     <message>
         <source>Choose the mode of segmentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte režim segmentace.</translation>
     </message>
     <message>
         <source>Teeth are cliped.
  Go to &apos;Teeth segmentation&apos; to add cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuby jsou vyříznuty.
+ Přejděte na „Segmentace zubů“ a přidejte kužely.</translation>
     </message>
     <message>
         <source>Teeth semgentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentace zubů je dokončena!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ApplicationSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Barvy</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesty</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mřížka</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky</translation>
     </message>
     <message>
         <source>Movement thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Prahy pohybu</translation>
     </message>
     <message>
         <source> Ok </source>
-        <translation type="unfinished"></translation>
+        <translation> OK </translation>
     </message>
     <message>
         <source> Cancel </source>
-        <translation type="unfinished"></translation>
+        <translation> Zrušit </translation>
     </message>
     <message>
         <source> Reset to defaults </source>
-        <translation type="unfinished"></translation>
+        <translation> Obnovit výchozí </translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinný oddělovač</translation>
     </message>
     <message>
         <source>From operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Z operačního systému</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tečka</translation>
     </message>
     <message>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální velikost přidaných obrázků (v pixelech)</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška</translation>
     </message>
     <message>
         <source>Do not crop pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Neořezávat obrázky</translation>
     </message>
     <message>
         <source>Do not apply to RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužívat na RTG</translation>
     </message>
     <message>
         <source>Tooth description format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát popisu zubů:</translation>
     </message>
     <message>
         <source>Eyes distance in stereo mode (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost očí ve stereo režimu (v mm)</translation>
     </message>
     <message>
         <source>Maximum red color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální hodnota červené ve stereo režimu</translation>
     </message>
     <message>
         <source>Maximum cyan color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální hodnota azurové ve stereo režimu</translation>
     </message>
     <message>
         <source>Initial sagittal views rotation (in agles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční natočení sagitálních pohledů (ve stupních)</translation>
     </message>
     <message>
         <source>Offset step in after positioning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok posunu v režimu po polohování</translation>
     </message>
     <message>
         <source>Allow only one copy of application running</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit spuštění jen jedné kopie aplikace</translation>
     </message>
     <message>
         <source>Show ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit pravítko</translation>
     </message>
     <message>
         <source>Show co-ordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit souřadnicový systém</translation>
     </message>
     <message>
         <source>Export measurements and analysis to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat měření a analýzy do souboru XML</translation>
     </message>
     <message>
         <source>Force export occlusion statistics to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynutit export statistik okluze do souboru XML</translation>
     </message>
     <message>
         <source>Display planes at the end of the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit roviny na konci měření</translation>
     </message>
     <message>
         <source>Create Par-index segments from teeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvářet segmenty indexu PAR z měření zubů</translation>
     </message>
     <message>
         <source>Show shinning models</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit lesklé modely</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit tipy</translation>
     </message>
     <message>
         <source>Set custom widget at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit vlastní widget při spuštění</translation>
     </message>
     <message>
         <source>Enable mod custom widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit režim vlastního widgetu</translation>
     </message>
     <message>
         <source>Enable mod tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit režim karet</translation>
     </message>
     <message>
         <source>Show information about new version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit informace o nové verzi při spuštění</translation>
     </message>
     <message>
         <source>The height of the incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška řezáků</translation>
     </message>
     <message>
         <source>Rotation single step (in degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotlivý krok rotace (ve stupních)</translation>
     </message>
     <message>
         <source>Translation single step (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotlivý krok posunu (v mm)</translation>
     </message>
     <message>
         <source>Soft tissue movement multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Násobitel pohybu měkkých tkání</translation>
     </message>
     <message>
         <source>Measurement plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost roviny měření</translation>
     </message>
     <message>
         <source>Measurement plane transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Průhlednost roviny měření</translation>
     </message>
     <message>
         <source>Measurement dot size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost bodu měření</translation>
     </message>
     <message>
         <source>Gizmos handle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloměr úchytů manipulátoru</translation>
     </message>
     <message>
         <source>Custom gizmos design enabled?</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit vlastní vzhled manipulátoru?</translation>
     </message>
     <message>
         <source>Gizmos line length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka čáry manipulátoru</translation>
     </message>
     <message>
         <source>Gizmos line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Tloušťka čáry manipulátoru</translation>
     </message>
     <message>
         <source>Gizmos arrowhead length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka hrotu šipky manipulátoru</translation>
     </message>
     <message>
         <source>Gizmos arrowhead width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka hrotu šipky manipulátoru</translation>
     </message>
     <message>
         <source>Force unit description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis jednotky síly:</translation>
     </message>
     <message>
         <source>Always open models from following path</source>
-        <translation type="unfinished"></translation>
+        <translation>Vždy otevírat modely z následující cesty</translation>
     </message>
     <message>
         <source>  Select  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Vybrat  </translation>
     </message>
     <message>
         <source>Use update address location</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít adresu aktualizací</translation>
     </message>
     <message>
         <source>Warning</source>
         <extracomment>Ostrzezenie</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>To apply settings please restart application</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro použití nastavení restartujte aplikaci</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva pozadí</translation>
     </message>
     <message>
         <source>Grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva mřížky</translation>
     </message>
     <message>
         <source>Maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní zubní oblouk</translation>
     </message>
     <message>
         <source>Maxilla arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření horního zubního oblouku</translation>
     </message>
     <message>
         <source>Mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní zubní oblouk</translation>
     </message>
     <message>
         <source>Mandible arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření dolního zubního oblouku</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření</translation>
     </message>
     <message>
         <source>Active measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní měření</translation>
     </message>
     <message>
         <source>Symetry axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Osa symetrie</translation>
     </message>
     <message>
         <source>Maxilla symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Symetrie horní čelisti vlevo</translation>
     </message>
     <message>
         <source>Maxilla symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Symetrie horní čelisti vpravo</translation>
     </message>
     <message>
         <source>Mandible symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Symetrie dolní čelisti vlevo</translation>
     </message>
     <message>
         <source>Mandible symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Symetrie dolní čelisti vpravo</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontální rovina</translation>
     </message>
     <message>
         <source>Active horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní horizontální rovina</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagitální rovina</translation>
     </message>
     <message>
         <source>Active sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní sagitální rovina</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontální rovina</translation>
     </message>
     <message>
         <source>Active frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní frontální rovina</translation>
     </message>
     <message>
         <source>Tooth contour points</source>
-        <translation type="unfinished"></translation>
+        <translation>Body obrysu zubu</translation>
     </message>
     <message>
         <source>Not finished tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedokončené obrysy zubů</translation>
     </message>
     <message>
         <source>Tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrysy zubů</translation>
     </message>
     <message>
         <source>Tooth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Osa zubu</translation>
     </message>
     <message>
         <source>Maxilla arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní zubní oblouk 3D</translation>
     </message>
     <message>
         <source>Mandible arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní zubní oblouk 3D</translation>
     </message>
     <message>
         <source>Arch 3D points 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Body 3D oblouku 1</translation>
     </message>
     <message>
         <source>Arch 3D points 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Body 3D oblouku 2</translation>
     </message>
     <message>
         <source>Yellow Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Žlutý oblouk zámků</translation>
     </message>
     <message>
         <source>Blue Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrý oblouk zámků</translation>
     </message>
     <message>
         <source>Red Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Červený oblouk zámků</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>Point of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod tlaku</translation>
     </message>
     <message>
         <source>Other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Další prvky</translation>
     </message>
     <message>
         <source>Basic model</source>
         <extracomment>Basic model</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Základní model</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuby</translation>
     </message>
     <message>
         <source>Gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Dáseň</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tloušťka</translation>
     </message>
     <message>
         <source>Plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost roviny</translation>
     </message>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mřížka roviny XY</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mřížka roviny YZ</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mřížka roviny ZX</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
     <message>
         <source>Show grid at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit mřížku při spuštění</translation>
     </message>
     <message>
         <source>First additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>První doplňkový štítek obrázku</translation>
     </message>
     <message>
         <source>Second additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý doplňkový štítek obrázku</translation>
     </message>
     <message>
         <source>Third additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Třetí doplňkový štítek obrázku</translation>
     </message>
     <message>
         <source>Fourth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtý doplňkový štítek obrázku</translation>
     </message>
     <message>
         <source>Fifth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Pátý doplňkový štítek obrázku</translation>
     </message>
     <message>
         <source>Use this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít tento štítek</translation>
     </message>
     <message>
         <source>Pick icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat ikonu</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritické</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohyb</translation>
     </message>
     <message>
         <source>Root Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohyb kořene</translation>
     </message>
     <message>
         <source>A-P Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Předozadní pohyb</translation>
     </message>
     <message>
         <source>Incisors and canines</source>
-        <translation type="unfinished"></translation>
+        <translation>Řezáky a špičáky</translation>
     </message>
     <message>
         <source>Intrusion warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění na intruzi</translation>
     </message>
     <message>
         <source>Intrusion critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritická intruze</translation>
     </message>
     <message>
         <source>Extrusion warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění na extruzi</translation>
     </message>
     <message>
         <source>Extrusion critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritická extruze</translation>
     </message>
     <message>
         <source>Premolars and molars (Extrusion/Intrusion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Premoláry a moláry (extruze/intruze)</translation>
     </message>
     <message>
         <source>Upper central incisors and lower incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní střední řezáky a dolní řezáky</translation>
     </message>
     <message>
         <source>Canines and premolars</source>
-        <translation type="unfinished"></translation>
+        <translation>Špičáky a premoláry</translation>
     </message>
     <message>
         <source>Upper lateral incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní postranní řezáky</translation>
     </message>
     <message>
         <source>Molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Moláry</translation>
     </message>
     <message>
         <source>Select icon to tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte ikonu štítku</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory obrázků (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba načítání souboru. Formát nebyl rozpoznán.</translation>
     </message>
     <message>
         <source>The icon could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikonu nelze zapsat do %1.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ArchesTabWidget</name>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zámky</translation>
     </message>
     <message>
         <source>Show brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zámky na oblouku</translation>
     </message>
     <message>
         <source>Show arches in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit oblouky v globálním rozsahu</translation>
     </message>
     <message>
         <source>Position maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístit horní oblouk</translation>
     </message>
     <message>
         <source>Position mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístit dolní oblouk</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Arch type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ oblouku</translation>
     </message>
     <message>
         <source>Lock manual changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknout ruční změny</translation>
     </message>
     <message>
         <source>Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ořez</translation>
     </message>
     <message>
         <source>begin</source>
-        <translation type="unfinished"></translation>
+        <translation>začátek</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>konec</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřítko</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>Arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka oblouku</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka</translation>
     </message>
     <message>
         <source>From measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Z měření</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka 6-6</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Bolton measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Boltonova měření</translation>
     </message>
     <message>
         <source>Show Bolton measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit Boltonovo měření</translation>
     </message>
     <message>
         <source>Middle point offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun středového bodu</translation>
     </message>
     <message>
         <source>Display numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit čísla</translation>
     </message>
     <message>
         <source>Display measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit měření</translation>
     </message>
     <message>
         <source>Display nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezobrazovat nic</translation>
     </message>
     <message>
         <source>(UNDEFINED)</source>
-        <translation type="unfinished"></translation>
+        <translation>(NEDEFINOVÁNO)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ArticulatorAnimationWidget</name>
     <message>
         <source>Ping - pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam a zpět</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Smyčka</translation>
     </message>
     <message>
         <source>Calculate oclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat okluzi</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Virtual articulator animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animace virtuálního artikulátoru</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimální hodnota</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální hodnota</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protruze</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace kolem kondylů</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace kolem pravého kondylu</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace kolem levého kondylu</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyšetření artikulátorem</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>stupňů</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AssignToothDialog</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AttachmentSelectionDialog</name>
     <message>
         <source>Editing attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava attachmentu</translation>
     </message>
     <message>
         <source>Attachment selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr attachmentu</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasický</translation>
     </message>
     <message>
         <source>Recessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapuštěný</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiný</translation>
     </message>
     <message>
         <source>Pick type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat typ</translation>
     </message>
     <message>
         <source>Pick shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat tvar</translation>
     </message>
     <message>
         <source>Pick size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat velikost</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha</translation>
     </message>
     <message>
         <source>Buccal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukální</translation>
     </message>
     <message>
         <source>Lingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Linguální</translation>
     </message>
     <message>
         <source>Allow free movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit volný pohyb</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AutoSetupTabWidget</name>
     <message>
         <source>Create Walla Ridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit hřeben WALA</translation>
     </message>
     <message>
         <source>AutoSetup</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický setup</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění!</translation>
     </message>
     <message>
         <source>The automatic set-up needs both jaws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický setup potřebuje obě čelisti.</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření sady zámků...</translation>
     </message>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní zuby neposkytují hřeben, na který je lze umístit.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketMesurementsFloatingWindow</name>
     <message>
         <source>Bracket measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření zámku</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketPositionHelper</name>
     <message>
         <source>Bracket position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha zámku</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahoru</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočit po směru hodinových ručiček</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočit proti směru hodinových ručiček</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolů</translation>
     </message>
     <message>
         <source>Move step [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok pohybu [mm]</translation>
     </message>
     <message>
         <source>Rotate step [angles]</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok rotace [stupně]</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketsTabWidget</name>
     <message>
         <source>Point alignment mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim zarovnání bodů</translation>
     </message>
     <message>
         <source>Select library</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat knihovnu</translation>
     </message>
     <message>
         <source>Turn off alignment mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout režim zarovnání</translation>
     </message>
     <message>
         <source>Save brackets XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit XML zámků jako</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory XML (*.xml)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba exportu</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při exportu souboru</translation>
     </message>
     <message>
         <source>Bracket used in this case:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek použitý v tomto případě:</translation>
     </message>
     <message>
         <source>Select brackets to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat zámky pro:</translation>
     </message>
     <message>
         <source>From XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Z XML</translation>
     </message>
     <message>
         <source>From lib</source>
-        <translation type="unfinished"></translation>
+        <translation>Z knihovny</translation>
     </message>
     <message>
         <source>Keep present</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponechat stávající</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Load brackets XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst XML zámků</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba importu</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze přečíst: %2</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit přijetí</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpřesnění vypnuto</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpřesnění zapnuto</translation>
     </message>
     <message>
         <source>current bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuální zámek</translation>
     </message>
     <message>
         <source>Brackets settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení zámků</translation>
     </message>
     <message>
         <source>Apply brackets for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít zámky pro všechny zuby</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná nastavení</translation>
     </message>
     <message>
         <source>Distance to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost od okraje</translation>
     </message>
     <message>
         <source>Use bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít zámek</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Bracket:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek:</translation>
     </message>
     <message>
         <source>Torque:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torque:</translation>
     </message>
     <message>
         <source>Ang. correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekce angulace:</translation>
     </message>
     <message>
         <source>Catalog no:</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogové č.:</translation>
     </message>
     <message>
         <source>Distance to previous: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost k předchozímu: </translation>
     </message>
     <message>
         <source>Slot play: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vůle ve slotu: </translation>
     </message>
     <message>
         <source>Reset bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit zámek</translation>
     </message>
     <message>
         <source>Selected set to apply: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraná sada k použití: </translation>
     </message>
     <message>
         <source>Apply selected set</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít vybranou sadu</translation>
     </message>
     <message>
         <source>Show brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zámky na oblouku</translation>
     </message>
     <message>
         <source>Show stripping for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit stripping všech zubů</translation>
     </message>
     <message>
         <source>Check collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolovat kolize mezi zuby</translation>
     </message>
     <message>
         <source>Arrangement of teeth on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspořádání zubů na oblouku</translation>
     </message>
     <message>
         <source>Copy position from another model</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat polohu z jiného modelu</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky otočit model</translation>
     </message>
     <message>
         <source>Blue Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrá osa</translation>
     </message>
     <message>
         <source>Yellow Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Žlutá osa</translation>
     </message>
     <message>
         <source>Red Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Červená osa</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit XML</translation>
     </message>
     <message>
         <source>Used bracket list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam použitých zámků</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění!</translation>
     </message>
     <message>
         <source>Tooth brackets libraries are not installed. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovny zámků nejsou nainstalovány. Z tohoto důvodu IPA nebude fungovat.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuby nemají měření. Z tohoto důvodu IPA nebude fungovat.</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola kolizí mezi zuby</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámky nelze umístit na oblouky, protože tyto oblouky nemají oprávnění</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámky nelze umístit na horní oblouk, protože tento oblouk nemá oprávnění</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámky nelze umístit na dolní oblouk, protože tento oblouk nemá oprávnění</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámky nelze umístit na oblouk</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat z:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Maxilla 1-5 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámky horní čelisti 1-5:</translation>
     </message>
     <message>
         <source>Maxilla 6-7 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámky horní čelisti 6-7:</translation>
     </message>
     <message>
         <source>Mandible 1-5 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámky dolní čelisti 1-5:</translation>
     </message>
     <message>
         <source>Mandible 6-7 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámky dolní čelisti 6-7:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
     <message>
         <source>Cephalometry results</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky kefalometrie</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Znak</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekáváno</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdíl</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóza</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryTabWidget</name>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometrie</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze dokončit. Nebyly kliknuty všechny body</translation>
     </message>
     <message>
         <source>Cephalometry picture is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometrický snímek není určen</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky</translation>
     </message>
     <message>
         <source>Do you want to add results picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete přidat obrázek výsledků?</translation>
     </message>
     <message>
         <source>Enter picture name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název obrázku:</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno pacienta</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte celé jméno pacienta</translation>
     </message>
     <message>
         <source>Model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor modelu</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit výsledek</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CSV (*.csv)</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Can not write the result file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor výsledků %1 nelze zapsat</translation>
     </message>
     <message>
         <source>Open result file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor výsledků</translation>
     </message>
     <message>
         <source>Do you want to open the result file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete otevřít soubor výsledků?</translation>
     </message>
     <message>
         <source>Cephalometry surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgická zpráva kefalometrie</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
     <message>
         <source>angles</source>
-        <translation type="unfinished"></translation>
+        <translation>stupně</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Start from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Začít od začátku</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit úpravy</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Další bod</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí bod</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat</translation>
     </message>
     <message>
         <source>Show help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit pomocný obrázek</translation>
     </message>
     <message>
         <source>Show cephalometry point name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit název kefalometrického bodu</translation>
     </message>
     <message>
         <source>Move along line</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout podél čáry</translation>
     </message>
     <message>
         <source>Adjustments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy:</translation>
     </message>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <source>Point size:</source>
         <comment>the same label in Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velikost bodu:</translation>
     </message>
     <message>
         <source>Label text size:</source>
         <comment>the same label in Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velikost textu popisků:</translation>
     </message>
     <message>
         <source>Compare to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat s:</translation>
     </message>
     <message>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat s:</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Základ</translation>
     </message>
     <message>
         <source>Cephalometry wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce kefalometrií</translation>
     </message>
     <message>
         <source>Compare cephalometries</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat kefalometrie</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgie</translation>
     </message>
     <message>
         <source>Add new cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat novou kefalometrii</translation>
     </message>
     <message>
         <source>Edit cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit kefalometrii</translation>
     </message>
     <message>
         <source>Draw soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreslit měkké tkáně</translation>
     </message>
     <message>
         <source>Erase soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat měkké tkáně</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit body</translation>
     </message>
     <message>
         <source>Show lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit čáry</translation>
     </message>
     <message>
         <source>Show soft tisue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit měkké tkáně</translation>
     </message>
     <message>
         <source>Compare values</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat hodnoty</translation>
     </message>
     <message>
         <source>Add help line</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat pomocnou čáru</translation>
     </message>
     <message>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout zprávu</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Change line name</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název čáry</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový název:</translation>
     </message>
     <message>
         <source>Creating cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření kefalometrie</translation>
     </message>
     <message>
         <source>Can not do cephalometry without set cephalometry image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez nastaveného kefalometrického snímku nelze kefalometrii provést.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace</translation>
     </message>
     <message>
         <source>Do you want to calibrate picture? Without calibration linear results of the analysis will be not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete obrázek zkalibrovat? Bez kalibrace nebudou lineární výsledky analýzy k dispozici</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsat</translation>
     </message>
     <message>
         <source>Do you want overwrite present cephalometry that was done on this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete přepsat stávající kefalometrii provedenou na tomto obrázku?</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba souboru</translation>
     </message>
     <message>
         <source>Can not load cephalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor kefalometrie nelze načíst</translation>
     </message>
     <message>
         <source>Can not load cephalometry due to invalid XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalometrii nelze načíst kvůli neplatnému souboru XML</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat obrázek</translation>
     </message>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [bez data]</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryWizard</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno:</translation>
     </message>
     <message>
         <source>Show all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit všechny body</translation>
     </message>
     <message>
         <source>Add help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat pomocný obrázek</translation>
     </message>
     <message>
         <source>List of points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam bodů:</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí bod</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Další bod</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory obrázků (*.jpg)</translation>
     </message>
     <message>
         <source>Can not read the picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek %1 nelze přečíst</translation>
     </message>
     <message>
         <source>Save cephalometry XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit XML kefalometrie jako</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory XML (*.xml)</translation>
     </message>
     <message>
         <source>Saving cephalometry error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba ukládání kefalometrie</translation>
     </message>
     <message>
         <source>Can not save cephalometry file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor kefalometrie %1 nelze uložit: %2</translation>
     </message>
     <message>
         <source>Function name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název funkce</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Standart value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní hodnota</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Směrodatná odchylka</translation>
     </message>
     <message>
         <source>Right angle direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr pravého úhlu</translation>
     </message>
     <message>
         <source>Add function</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat funkci</translation>
     </message>
     <message>
         <source>Save function</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit funkci</translation>
     </message>
     <message>
         <source>Remove selected function</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit vybranou funkci</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout nahoru</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>Choose point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat bod</translation>
     </message>
     <message>
         <source>Choose line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat čáru</translation>
     </message>
     <message>
         <source>Choose function</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat funkci</translation>
     </message>
     <message>
         <source>Adding function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba přidání funkce</translation>
     </message>
     <message>
         <source>Function name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Název funkce je prázdný</translation>
     </message>
     <message>
         <source>Function symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol funkce je prázdný</translation>
     </message>
     <message>
         <source>Function name is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Název funkce již existuje</translation>
     </message>
     <message>
         <source>Function symbol is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol funkce již existuje</translation>
     </message>
     <message>
         <source>Function deviation is wrong definied. Must be a number different from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylka funkce je špatně definována. Musí to být číslo různé od 0</translation>
     </message>
     <message>
         <source>Function type is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Není vybrán typ funkce</translation>
     </message>
     <message>
         <source>Function arguments can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumenty funkce nesmí být stejné</translation>
     </message>
     <message>
         <source>Function arguments is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejsou vybrány argumenty funkce</translation>
     </message>
     <message>
         <source>Saving function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba uložení funkce</translation>
     </message>
     <message>
         <source>Function can not sum itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce nemůže sčítat sama sebe</translation>
     </message>
     <message>
         <source>Save function as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit funkci jako novou</translation>
     </message>
     <message>
         <source>Removing function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba odstranění funkce</translation>
     </message>
     <message>
         <source>Function is use in sum of functions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce je použita v součtu funkcí!</translation>
     </message>
     <message>
         <source>Line name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název čáry:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>Perpendicular to first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolmo k prvnímu bodu</translation>
     </message>
     <message>
         <source>Do not end line on first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Neukončovat čáru v prvním bodě</translation>
     </message>
     <message>
         <source>Perpendicular to second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolmo k druhému bodu</translation>
     </message>
     <message>
         <source>Do not end line on second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Neukončovat čáru v druhém bodě</translation>
     </message>
     <message>
         <source>Parallel to X</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnoběžně s X</translation>
     </message>
     <message>
         <source>Parallel to Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnoběžně s Y</translation>
     </message>
     <message>
         <source>Hide this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt tuto čáru</translation>
     </message>
     <message>
         <source>Add line</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat čáru</translation>
     </message>
     <message>
         <source>Save line</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit čáru</translation>
     </message>
     <message>
         <source>Remove selected line</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit vybranou čáru</translation>
     </message>
     <message>
         <source>Choose first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte první bod</translation>
     </message>
     <message>
         <source>Choose second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte druhý bod</translation>
     </message>
     <message>
         <source>Adding line error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba přidání čáry</translation>
     </message>
     <message>
         <source>Please select line points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte body čáry</translation>
     </message>
     <message>
         <source>Selected line points must be different</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrané body čáry musí být různé</translation>
     </message>
     <message>
         <source>Line name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Název čáry je prázdný</translation>
     </message>
     <message>
         <source>Line symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol čáry je prázdný</translation>
     </message>
     <message>
         <source>Save line as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit čáru jako novou</translation>
     </message>
     <message>
         <source>Line symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol čáry již existuje</translation>
     </message>
     <message>
         <source>Line contains this points already exists : </source>
-        <translation type="unfinished"></translation>
+        <translation>Čára s těmito body již existuje : </translation>
     </message>
     <message>
         <source>Line name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Název čáry již existuje</translation>
     </message>
     <message>
         <source>Removing line error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba odstranění čáry</translation>
     </message>
     <message>
         <source>Line is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Čára je použita ve funkci!</translation>
     </message>
     <message>
         <source>Point name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název bodu</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Project point on line</source>
-        <translation type="unfinished"></translation>
+        <translation>Promítnout bod na čáru</translation>
     </message>
     <message>
         <source>Mid point</source>
-        <translation type="unfinished"></translation>
+        <translation>Středový bod</translation>
     </message>
     <message>
         <source>Cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Průsečík čar</translation>
     </message>
     <message>
         <source>Rotate point</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočit bod</translation>
     </message>
     <message>
         <source>Hide this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt tento bod</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat bod</translation>
     </message>
     <message>
         <source>Save point</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit bod</translation>
     </message>
     <message>
         <source>Remove selected point</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit vybraný bod</translation>
     </message>
     <message>
         <source>Chose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte bod k promítnutí</translation>
     </message>
     <message>
         <source>Chose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte čáru pro promítnutí</translation>
     </message>
     <message>
         <source>Chose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte bod k otočení</translation>
     </message>
     <message>
         <source>Chose center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte středový bod</translation>
     </message>
     <message>
         <source>Adding point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba přidání bodu</translation>
     </message>
     <message>
         <source>Point name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Název bodu je prázdný</translation>
     </message>
     <message>
         <source>Point symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol bodu je prázdný</translation>
     </message>
     <message>
         <source>Point name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Název bodu již existuje</translation>
     </message>
     <message>
         <source>Point symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol bodu již existuje</translation>
     </message>
     <message>
         <source>Choose rotate center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte střed otáčení</translation>
     </message>
     <message>
         <source>Choose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte bod k otočení</translation>
     </message>
     <message>
         <source>Choose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte čáru pro promítnutí</translation>
     </message>
     <message>
         <source>Choose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte bod k promítnutí</translation>
     </message>
     <message>
         <source>Choose first point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte první bod pro středový bod</translation>
     </message>
     <message>
         <source>Choose second point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte druhý bod pro středový bod</translation>
     </message>
     <message>
         <source>Choose first cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte první průsečnou čáru</translation>
     </message>
     <message>
         <source>Choose second cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte druhou průsečnou čáru</translation>
     </message>
     <message>
         <source>Lines can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Čáry nesmí být stejné</translation>
     </message>
     <message>
         <source>Save point as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit bod jako nový</translation>
     </message>
     <message>
         <source>Removing point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba odstranění bodu</translation>
     </message>
     <message>
         <source>Point is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod je použit ve funkci!</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Choose models to superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte modely k superpozici</translation>
     </message>
     <message>
         <source>First model</source>
-        <translation type="unfinished"></translation>
+        <translation>První model</translation>
     </message>
     <message>
         <source>Second model</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý model</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ClientAccountDialog</name>
     <message>
         <source>Client Account Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje účtu klienta</translation>
     </message>
     <message>
         <source>Surgeon</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurg</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Země</translation>
     </message>
     <message>
         <source>Select Jaw Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte typ čelisti</translation>
     </message>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Verification of Dicom Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověření informací DICOM</translation>
     </message>
     <message>
         <source>Patient Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjmení pacienta</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Křestní jméno</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum vytvoření</translation>
     </message>
     <message>
         <source>Name - Displayed in the Shell of Shared People</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno - zobrazené v prostředí sdílených osob</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ContourTabWidget</name>
     <message>
         <source>To start defining contours please select tooth on a contour tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro zahájení určování obrysů vyberte zub na kartě obrysů.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then clip teeth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro změnu osy zubu vyberte zub na kartě obrysů.
+Poté vyřízněte zuby.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then add the cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro změnu osy zubu vyberte zub na kartě obrysů.
+Poté přidejte kužely.</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import attachmentu</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte nadřazený zub</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignery</translation>
     </message>
     <message>
         <source>These teeth have no measured brackets; their aligner positions follow their own box:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyto zuby nemají změřené zámky; jejich polohy na alignerech se řídí jejich vlastním kvádrem:
+%1</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor modelu</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory modelů (*.stl)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyly nalezeny žádné objekty</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>All contours are accepted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny obrysy jsou přijaty!</translation>
     </message>
     <message>
         <source>Contour already created</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrys je již vytvořen</translation>
     </message>
     <message>
         <source>Pick at least 4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte alespoň 4 body</translation>
     </message>
     <message>
         <source>Please pick more points.
 Contour creation failed! </source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte více bodů.
+Vytvoření obrysu selhalo! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny obrysy jsou připraveny!</translation>
     </message>
     <message>
         <source>Create at least 1 contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořte alespoň 1 obrys</translation>
     </message>
     <message>
         <source>Defining other contours will not be possible when you accept existing contours!</source>
-        <translation type="unfinished"></translation>
+        <translation>Po přijetí stávajících obrysů již nebude možné určovat další obrysy!</translation>
     </message>
     <message>
         <source>Finding contours is not possible for this model.
 Try using the manual mode.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání obrysů u tohoto modelu není možné.
+Zkuste ruční režim.
+</translation>
     </message>
     <message>
         <source>Finding contours is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání obrysů je dokončeno!</translation>
     </message>
     <message>
         <source>Teeth segmentation is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentace zubů je připravena!</translation>
     </message>
     <message>
         <source>Arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D oblouk</translation>
     </message>
     <message>
         <source>Check collisions after move</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolovat kolize po pohybu</translation>
     </message>
     <message>
         <source>Recalculate collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepočítat kolize</translation>
     </message>
     <message>
         <source>Move points on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Posouvat body po rovině</translation>
     </message>
     <message>
         <source>Biomehanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Biomechanika</translation>
     </message>
     <message>
         <source>Align view to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnat pohled s rovinou</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Měkké tkáně</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava</translation>
     </message>
     <message>
         <source>[FRONT] Front-back range</source>
-        <translation type="unfinished"></translation>
+        <translation>[PŘEDNÍ] Předozadní rozsah</translation>
     </message>
     <message>
         <source>[SIDE] Mesial-distal range</source>
-        <translation type="unfinished"></translation>
+        <translation>[BOČNÍ] Meziodistální rozsah</translation>
     </message>
     <message>
         <source>[DEPTH] range</source>
-        <translation type="unfinished"></translation>
+        <translation>[HLOUBKA] Rozsah</translation>
     </message>
     <message>
         <source>Selected : </source>
-        <translation type="unfinished"></translation>
+        <translation>Vybráno : </translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezilehlá</translation>
     </message>
     <message>
         <source>Change layout name</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název uspořádání</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový název:</translation>
     </message>
     <message>
         <source>Copy layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat uspořádání</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentace zubů</translation>
     </message>
     <message>
         <source>Selected : NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybráno : NIC</translation>
     </message>
     <message>
         <source>Step 0: Choose segmentation method</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 0: Vyberte metodu segmentace</translation>
     </message>
     <message>
         <source>Step 1: Select points on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1: Vyberte body na horních zubech</translation>
     </message>
     <message>
         <source>Step 2: Select points on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2: Vyberte body na dolních zubech</translation>
     </message>
     <message>
         <source>Step 3: Check contours on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 3: Zkontrolujte obrysy horních zubů</translation>
     </message>
     <message>
         <source>Step 4: Check contours on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 4: Zkontrolujte obrysy dolních zubů</translation>
     </message>
     <message>
         <source>Step 5: Check cones on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 5: Zkontrolujte kužely horních zubů</translation>
     </message>
     <message>
         <source>Step 6: Check cones on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 6: Zkontrolujte kužely dolních zubů</translation>
     </message>
     <message>
         <source>Step 7: Finalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 7: Dokončení</translation>
     </message>
     <message>
         <source> - Select points on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Vyberte body na horních zubech</translation>
     </message>
     <message>
         <source> - Select points on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Vyberte body na dolních zubech</translation>
     </message>
     <message>
         <source> - Check contours on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Zkontrolujte obrysy horních zubů</translation>
     </message>
     <message>
         <source> - Check contours on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Zkontrolujte obrysy dolních zubů</translation>
     </message>
     <message>
         <source> - Check cones on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Zkontrolujte kužely horních zubů</translation>
     </message>
     <message>
         <source> - Check cones on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Zkontrolujte kužely dolních zubů</translation>
     </message>
     <message>
         <source> - Finalize</source>
-        <translation type="unfinished"></translation>
+        <translation> - Dokončení</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončit</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Smile simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulace úsměvu</translation>
     </message>
     <message>
         <source>Picture rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočení obrázku</translation>
     </message>
     <message>
         <source>Picture transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Průhlednost obrázku</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Náklon</translation>
     </message>
     <message>
         <source>Defining teeth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Určování obrysů zubů</translation>
     </message>
     <message>
         <source>Clip teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyříznout zuby</translation>
     </message>
     <message>
         <source>Add cones</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat kužely</translation>
     </message>
     <message>
         <source>Teeth segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentace zubů</translation>
     </message>
     <message>
         <source>Change teeth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit obrysy zubů</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Neighbor`s points to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sousední body k posunutí</translation>
     </message>
     <message>
         <source>Cone size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost kužele</translation>
     </message>
     <message>
         <source>Cone rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočení kužele</translation>
     </message>
     <message>
         <source>Select tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte zub:</translation>
     </message>
     <message>
         <source>current tooth </source>
-        <translation type="unfinished"></translation>
+        <translation>aktuální zub </translation>
     </message>
     <message>
         <source>Create contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit obrys</translation>
     </message>
     <message>
         <source>Remove contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit obrys</translation>
     </message>
     <message>
         <source>Accept all contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout všechny obrysy</translation>
     </message>
     <message>
         <source>Aligner</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner</translation>
     </message>
     <message>
         <source>Layout 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspořádání 1</translation>
     </message>
     <message>
         <source>Layout 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspořádání 2</translation>
     </message>
     <message>
         <source>Create layout from brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit uspořádání ze zámků na oblouku</translation>
     </message>
     <message>
         <source>Add intermediate position</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat mezilehlou polohu</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zub</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuby</translation>
     </message>
     <message>
         <source>Min deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. odchylka</translation>
     </message>
     <message>
         <source>Max deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. odchylka</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
     <message>
         <source>Calculate teeth distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat vzdálenosti zubů</translation>
     </message>
     <message>
         <source>Max move per step</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. pohyb na fázi</translation>
     </message>
     <message>
         <source>Max rotation per step</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. rotace na fázi</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Obě</translation>
     </message>
     <message>
         <source>Only upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen horní čelist</translation>
     </message>
     <message>
         <source>Only lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen dolní čelist</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Upload setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát setup</translation>
     </message>
     <message>
         <source>Upload model to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát model na server</translation>
     </message>
     <message>
         <source>Create layout from 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit uspořádání z 3D oblouku</translation>
     </message>
     <message>
         <source>Create layout from arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit uspořádání z oblouku</translation>
     </message>
     <message>
         <source>Calculate tooth position from</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat polohu zubu z</translation>
     </message>
     <message>
         <source>measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>měření</translation>
     </message>
     <message>
         <source>long axis</source>
-        <translation type="unfinished"></translation>
+        <translation>dlouhé osy</translation>
     </message>
     <message>
         <source>Add attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat attachment</translation>
     </message>
     <message>
         <source>Screw movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Šroubový pohyb</translation>
     </message>
     <message>
         <source>Show plane of rotatnion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit rovinu rotace</translation>
     </message>
     <message>
         <source>Show 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit 3D oblouk</translation>
     </message>
     <message>
         <source>Show 3D arch in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit 3D oblouk v globálním rozsahu</translation>
     </message>
     <message>
         <source>Simulate soft tissue movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulovat pohyb měkkých tkání</translation>
     </message>
     <message>
         <source>Show stripping for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit stripping všech zubů</translation>
     </message>
     <message>
         <source>Superimpose model</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponovat model</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční poloha</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konečná poloha</translation>
     </message>
     <message>
         <source>Edit picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit obrázek</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout nahoru</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>Move left</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout vlevo</translation>
     </message>
     <message>
         <source>Move right</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout vpravo</translation>
     </message>
     <message>
         <source>Move forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dopředu</translation>
     </message>
     <message>
         <source>Move backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dozadu</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiblížit</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddálit</translation>
     </message>
     <message>
         <source>Tilt picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Naklonit obrázek</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zub %1</translation>
     </message>
     <message>
         <source>Hide gingivae</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt dásně</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zámky</translation>
     </message>
     <message>
         <source>Show arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit oblouky</translation>
     </message>
     <message>
         <source>Show brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zámky na obloucích</translation>
     </message>
     <message>
         <source>Show only selected tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit jen vybraný zub</translation>
     </message>
     <message>
         <source>Show occlusal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit okluzní rovinu</translation>
     </message>
     <message>
         <source>Show tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit obrysy zubů</translation>
     </message>
     <message>
         <source>Automatically update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky aktualizovat okluzi</translation>
     </message>
     <message>
         <source>Set center of resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit střed odporu</translation>
     </message>
     <message>
         <source>Move COR vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout vektor středu odporu</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjistit kolize</translation>
     </message>
     <message>
         <source>Cut teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozříznout zuby</translation>
     </message>
     <message>
         <source>Disable attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout attachmenty</translation>
     </message>
     <message>
         <source>Disable points of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout body tlaku</translation>
     </message>
     <message>
         <source>Disable other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout další prvky</translation>
     </message>
     <message>
         <source>Restrict movement to bone</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezit pohyb na kost</translation>
     </message>
     <message>
         <source>Rename layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat uspořádání</translation>
     </message>
     <message>
         <source>Remove layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit uspořádání</translation>
     </message>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>step</source>
-        <translation type="unfinished"></translation>
+        <translation>fáze</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Setup superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Superpozice setupu</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace</translation>
     </message>
     <message>
         <source>Please calibrate picture first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve zkalibrujte obrázek.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokyny</translation>
     </message>
     <message>
         <source>Right click to place point. Left mouse click over point and drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem umístíte bod. Kliknutím levým tlačítkem na bod a tažením jej posunete.</translation>
     </message>
     <message>
         <source>Zoom in and out using mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Přibližujte a oddalujte kolečkem myši</translation>
     </message>
     <message>
         <source>Reset points</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit body</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Only upper jaw : </source>
-        <translation type="unfinished"></translation>
+        <translation>Jen horní čelist : </translation>
     </message>
     <message>
         <source> steps</source>
-        <translation type="unfinished"></translation>
+        <translation> fází</translation>
     </message>
     <message>
         <source>Only lower jaw : </source>
-        <translation type="unfinished"></translation>
+        <translation>Jen dolní čelist : </translation>
     </message>
     <message>
         <source>Both : </source>
-        <translation type="unfinished"></translation>
+        <translation>Obě : </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný</translation>
     </message>
     <message>
         <source>No contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné obrysy</translation>
     </message>
     <message>
         <source>Please define at least one contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Určete alespoň jeden obrys</translation>
     </message>
     <message>
         <source>Contour creation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření obrysu selhalo</translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet vzdáleností setupu</translation>
     </message>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentace zubů selhala!</translation>
     </message>
     <message>
         <source>Second maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá horní čelist</translation>
     </message>
     <message>
         <source>Second mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá dolní čelist</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
     <message>
         <source>Upper palate</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní patro</translation>
     </message>
     <message>
         <source>Upper 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní 3-3</translation>
     </message>
     <message>
         <source>Upper 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní 6-6</translation>
     </message>
     <message>
         <source>Lower palate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní patro</translation>
     </message>
     <message>
         <source>Lower 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní 3-3</translation>
     </message>
     <message>
         <source>Lower 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní 6-6</translation>
     </message>
     <message>
         <source>Upper reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní reference</translation>
     </message>
     <message>
         <source>Lower reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní reference</translation>
     </message>
     <message>
         <source>Arch length upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka horního oblouku</translation>
     </message>
     <message>
         <source>Arch length lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka dolního oblouku</translation>
     </message>
     <message>
         <source>Width upper 6+6</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní šířka 6+6</translation>
     </message>
     <message>
         <source>Width upper 3+3</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní šířka 3+3</translation>
     </message>
     <message>
         <source>Upper length</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní délka</translation>
     </message>
     <message>
         <source>Width lower 6+6</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní šířka 6+6</translation>
     </message>
     <message>
         <source>Width lower 3+3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní šířka 3+3</translation>
     </message>
     <message>
         <source>Lower length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní délka</translation>
     </message>
     <message>
         <source>S1:BEFORE</source>
-        <translation type="unfinished"></translation>
+        <translation>S1:PŘED</translation>
     </message>
     <message>
         <source>S2:AFTER</source>
-        <translation type="unfinished"></translation>
+        <translation>S2:PO</translation>
     </message>
     <message>
         <source>DIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>ROZD.</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <source>Phantom teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantomové zuby</translation>
     </message>
     <message>
         <source>Set as value before setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jako hodnotu před setupem</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat fantomový zub</translation>
     </message>
     <message>
         <source>Choose phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat fantomový zub</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zub %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CustomViewPaneMenu</name>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahoře</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dole</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpředu</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzadu</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit obrázek</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit poznámku</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit nejnovější poznámku</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit nejstarší poznámku</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit model</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat obrázek</translation>
     </message>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat poznámku</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CutPreviewWindow</name>
     <message>
         <source>Cut preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled řezu</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CutTeethFloatingWindow</name>
     <message>
         <source>Cut teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozříznout zuby</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DBPatientStatusDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DBPatientStatusWidget</name>
     <message>
         <source>Patient status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav pacienta</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DICOMWidget</name>
     <message>
         <source>Create panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit panoramatický pohled</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit bod</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat bod před</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat bod za</translation>
     </message>
     <message>
         <source>Remove all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit všechny body</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyp.</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Set panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit panoramatickou křivku</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tl.:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>MPR</source>
-        <translation type="unfinished"></translation>
+        <translation>MPR</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Doostřit</translation>
     </message>
     <message>
         <source>Panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramatická křivka</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
     <message>
         <source>Crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkřížený skus</translation>
     </message>
     <message>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Předkus</translation>
     </message>
     <message>
         <source>Asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymetrie</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Openbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřený skus</translation>
     </message>
     <message>
         <source>Crossbite front/back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkřížený skus přední/zadní</translation>
     </message>
     <message>
         <source>Openbite front</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřený skus přední</translation>
     </message>
     <message>
         <source>Present milk teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Přítomné dočasné zuby</translation>
     </message>
     <message>
         <source>Ectopic eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopické prořezávání</translation>
     </message>
     <message>
         <source>Additional teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpočetné zuby</translation>
     </message>
     <message>
         <source>Delayed teeth eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Opožděné prořezávání zubů</translation>
     </message>
     <message>
         <source>Ankylosis milk molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankylóza dočasných molárů</translation>
     </message>
     <message>
         <source>Diastema</source>
-        <translation type="unfinished"></translation>
+        <translation>Diastema</translation>
     </message>
     <message>
         <source>Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpozice</translation>
     </message>
     <message>
         <source>Primary eruption disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Primární porucha erupce</translation>
     </message>
     <message>
         <source>Traumatic teeth displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Traumatické posunutí zubů</translation>
     </message>
     <message>
         <source>Diagnosis made by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnózu stanovil:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika</translation>
     </message>
     <message>
         <source>If patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud pacient ukončil růst</translation>
     </message>
     <message>
         <source>Front-back</source>
-        <translation type="unfinished"></translation>
+        <translation>Předozadně</translation>
     </message>
     <message>
         <source>Class I</source>
-        <translation type="unfinished"></translation>
+        <translation>Třída I</translation>
     </message>
     <message>
         <source>Class II, gr. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Třída II, odd. 1</translation>
     </message>
     <message>
         <source>Class II, gr. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Třída II, odd. 2</translation>
     </message>
     <message>
         <source>Class III</source>
-        <translation type="unfinished"></translation>
+        <translation>Třída III</translation>
     </message>
     <message>
         <source>skeletal</source>
-        <translation type="unfinished"></translation>
+        <translation>skeletální</translation>
     </message>
     <message>
         <source>dental</source>
-        <translation type="unfinished"></translation>
+        <translation>dentální</translation>
     </message>
     <message>
         <source>Tranverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Transverzálně</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikálně</translation>
     </message>
     <message>
         <source>skeletal asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>skeletální asymetrie</translation>
     </message>
     <message>
         <source>dental asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>dentální asymetrie</translation>
     </message>
     <message>
         <source>Lack of permanent teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybějící stálé zuby</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiné</translation>
     </message>
     <message>
         <source>Crowding</source>
-        <translation type="unfinished"></translation>
+        <translation>Stěsnání</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DoctorInterviewWizard</name>
     <message>
         <source>1. Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Řeč</translation>
     </message>
     <message>
         <source>Speech correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Řeč správná</translation>
     </message>
     <message>
         <source>Spech i	ncorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Řeč nesprávná</translation>
     </message>
     <message>
         <source>2. Face proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Proporce obličeje</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Správné</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávné</translation>
     </message>
     <message>
         <source>3. Gingival smile</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Gingivální úsměv</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>ANO</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NE</translation>
     </message>
     <message>
         <source>4. During smile are lip excessively covers the upper incisors?</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Zakrývá ret při úsměvu nadměrně horní řezáky?</translation>
     </message>
     <message>
         <source>5. Black corridors</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Černé koridory</translation>
     </message>
     <message>
         <source>6. Mandible motion range</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Rozsah pohybu dolní čelisti</translation>
     </message>
     <message>
         <source>In norm</source>
-        <translation type="unfinished"></translation>
+        <translation>V normě</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezený</translation>
     </message>
     <message>
         <source>7. Proportions of teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Proporce zubů</translation>
     </message>
     <message>
         <source>8. Gingiva construction</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Stavba dásní</translation>
     </message>
     <message>
         <source>Gingiva correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Dáseň správná</translation>
     </message>
     <message>
         <source>Gingiva incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Dáseň nesprávná</translation>
     </message>
     <message>
         <source>9. Oral hygiene</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Ústní hygiena</translation>
     </message>
     <message>
         <source>1 - bad</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - špatná</translation>
     </message>
     <message>
         <source>5 - good</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - dobrá</translation>
     </message>
     <message>
         <source>10. Is required professional hygienisation?</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Je nutná profesionální hygiena?</translation>
     </message>
     <message>
         <source>11. Necessary medical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Nutná léčba</translation>
     </message>
     <message>
         <source>Gingivitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingivitida</translation>
     </message>
     <message>
         <source>Periodontitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parodontitida</translation>
     </message>
     <message>
         <source>13. Other notes?</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Další poznámky?</translation>
     </message>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinické vyšetření</translation>
     </message>
     <message>
         <source>4. During smile</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Při úsměvu</translation>
     </message>
     <message>
         <source>10. Professional hygienisation</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Profesionální hygiena</translation>
     </message>
     <message>
         <source>12. Inflammations</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Záněty</translation>
     </message>
     <message>
         <source>13. Other notes</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Další poznámky</translation>
     </message>
     <message>
         <source>14. RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>14. RTG</translation>
     </message>
     <message>
         <source>12. Inflammation</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Zánět</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortopantomogram</translation>
     </message>
     <message>
         <source>Cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Kefalogram</translation>
     </message>
     <message>
         <source>Teeth RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>RTG zubů</translation>
     </message>
     <message>
         <source>Temporomandibular joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporomandibulární klouby</translation>
     </message>
     <message>
         <source>In close</source>
-        <translation type="unfinished"></translation>
+        <translation>V zavření</translation>
     </message>
     <message>
         <source>In open</source>
-        <translation type="unfinished"></translation>
+        <translation>V otevření</translation>
     </message>
     <message>
         <source>Volumetric tomography</source>
-        <translation type="unfinished"></translation>
+        <translation>Objemová tomografie</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiné</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DrillGuideDialog</name>
     <message>
         <source>Drill Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrtací šablona</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořil jsem panoramatickou křivku</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno pacienta</translation>
     </message>
     <message>
         <source>Patient info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o pacientovi</translation>
     </message>
     <message>
         <source>Maxilla implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantáty horní čelisti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DrillGuideTabWidget</name>
     <message>
         <source>Pick drill guide region points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte body oblasti vrtací šablony</translation>
     </message>
     <message>
         <source>Create drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit vrtací šablonu</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tloušťka</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Inverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit směr</translation>
     </message>
     <message>
         <source>Add sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat pouzdra</translation>
     </message>
     <message>
         <source>Fill the entire drill guide region</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplnit celou oblast vrtací šablony</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr nástroje</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška k dorazu</translation>
     </message>
     <message>
         <source>Show implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit implantáty</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit abutmenty</translation>
     </message>
     <message>
         <source>Show inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit vložky</translation>
     </message>
     <message>
         <source>Show sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit pouzdra</translation>
     </message>
     <message>
         <source>We have noticed that:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjistili jsme, že:</translation>
     </message>
     <message>
         <source>Nerves are not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervy nejsou vytvořeny</translation>
     </message>
     <message>
         <source>Nerves are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervy jsou skryty</translation>
     </message>
     <message>
         <source>Implants are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantáty jsou skryty</translation>
     </message>
     <message>
         <source>Do you still want to create drill guide ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete přesto vytvořit vrtací šablonu?</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola bezpečnostních zón</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte vzdálenost mezi</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>There was a problem during creation of some parts of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Při vytváření některých částí vrtací šablony nastal problém</translation>
     </message>
     <message>
         <source>Error during creation of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při vytváření vrtací šablony</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DynamicInterviewWidget</name>
     <message>
         <source>Interview - READONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohovor - JEN PRO ČTENÍ</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohovor</translation>
     </message>
     <message>
         <source>Interview date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum pohovoru:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ExportCephalometryDialog</name>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat kefalometrii</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FTPManagementDialog</name>
     <message>
         <source>FTP Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa FTP</translation>
     </message>
     <message>
         <source>FTP Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje FTP</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID klienta</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Čárový kód</translation>
     </message>
     <message>
         <source>Refresh main directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit hlavní složku</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Změněno</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>BLOCKED for client</source>
-        <translation type="unfinished"></translation>
+        <translation>ZABLOKOVÁNO pro klienta</translation>
     </message>
     <message>
         <source>Sent to client for checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesláno klientovi ke kontrole</translation>
     </message>
     <message>
         <source>Sent by client</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesláno klientem</translation>
     </message>
     <message>
         <source>Accepted by client</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijato klientem</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování modelu</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit složku</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout</translation>
     </message>
     <message>
         <source>Block model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokovat soubor modelu</translation>
     </message>
     <message>
         <source>Block and download model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokovat a stáhnout soubor modelu</translation>
     </message>
     <message>
         <source>Unblock selected model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokovat vybraný soubor modelu</translation>
     </message>
     <message>
         <source>Delete this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat tento soubor</translation>
     </message>
     <message>
         <source>Directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření složky</translation>
     </message>
     <message>
         <source>Directory name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Název složky: </translation>
     </message>
     <message>
         <source>Save file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit soubor jako</translation>
     </message>
     <message>
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat soubor</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat „%1“ ze serveru?</translation>
     </message>
     <message>
         <source>Open model</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít model</translation>
     </message>
     <message>
         <source>Do you want to open downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete otevřít stažený model?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FilterTabWidget</name>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimální hodnota</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální hodnota</translation>
     </message>
     <message>
         <source>Predefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Předdefinované</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas</translation>
     </message>
     <message>
         <source>Threshold values</source>
-        <translation type="unfinished"></translation>
+        <translation>Prahové hodnoty</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Create 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit 3D objekt</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízká</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoká</translation>
     </message>
     <message>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmi vysoká</translation>
     </message>
     <message>
         <source>Very high (3D printer only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmi vysoká (jen 3D tiskárna)</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Měkké tkáně</translation>
     </message>
     <message>
         <source>Bones</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosti</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuby</translation>
     </message>
     <message>
         <source>Create mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit masku</translation>
     </message>
     <message>
         <source>Create empty mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit prázdnou masku</translation>
     </message>
     <message>
         <source>Add mask point</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat bod masky</translation>
     </message>
     <message>
         <source>Remove mask point</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit bod masky</translation>
     </message>
     <message>
         <source>Change mask name</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název masky</translation>
     </message>
     <message>
         <source>Change mask color</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit barvu masky</translation>
     </message>
     <message>
         <source>Remove mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit masku</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba vytvoření 3D objektu</translation>
     </message>
     <message>
         <source>Not enough memory. Do you want to clear undo history and try again ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek paměti. Chcete vymazat historii zpět a zkusit to znovu?</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek paměti. Zkuste nastavení nižší kvality.</translation>
     </message>
     <message>
         <source>Creating the 3D object failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření 3D objektu selhalo.</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah objemu </translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový název:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FindBestOcclustionWidget</name>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat</translation>
     </message>
     <message>
         <source>Find best occlusion tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj nejlepší okluze</translation>
     </message>
     <message>
         <source>Find best occlusion for object</source>
-        <translation type="unfinished"></translation>
+        <translation>Najít nejlepší okluzi pro objekt</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Use rotation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít rotaci ve výpočtech</translation>
     </message>
     <message>
         <source>Use translation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít posun ve výpočtech</translation>
     </message>
     <message>
         <source>X-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace kolem osy X</translation>
     </message>
     <message>
         <source>X-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun v ose X</translation>
     </message>
     <message>
         <source>Y-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace kolem osy Y</translation>
     </message>
     <message>
         <source>Y-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun v ose Y</translation>
     </message>
     <message>
         <source>Z-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace kolem osy Z</translation>
     </message>
     <message>
         <source>Z-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun v ose Z</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroky</translation>
     </message>
     <message>
         <source>Step size (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost kroku (stupně)</translation>
     </message>
     <message>
         <source>Step size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost kroku (mm)</translation>
     </message>
     <message>
         <source>Required calculation steps: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Potřebné kroky výpočtu: %1 </translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GLWidget</name>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit model</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit poznámku</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat obrázek</translation>
     </message>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat poznámku</translation>
     </message>
     <message>
         <source>Set minimum tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit minimální vzdálenost zubu</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost:</translation>
     </message>
     <message>
         <source>Set tooth distal stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit distální stripping zubu (-)</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit meziální stripping zubu (-)</translation>
     </message>
     <message>
         <source>Stripping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>CTRL - translate</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL - posun</translation>
     </message>
     <message>
         <source>SHIFT - rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT - rotace</translation>
     </message>
     <message>
         <source>CTRL + SHIFT - rotation around long axis</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL + SHIFT - rotace kolem dlouhé osy</translation>
     </message>
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT + KOLEČKO - pomalý pohyb</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GridTabWidget</name>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mřížka roviny XY</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mřížka roviny YZ</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mřížka roviny ZX</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuardialListDialog</name>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Křestní jméno</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjmení</translation>
     </message>
     <message>
         <source>PESEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodné číslo</translation>
     </message>
     <message>
         <source>ID Card type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ dokladu</translation>
     </message>
     <message>
         <source>ID Card number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dokladu</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit bez uložení</translation>
     </message>
     <message>
         <source>Edit guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit zákonného zástupce</translation>
     </message>
     <message>
         <source>Add new guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nového zákonného zástupce</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit ukončení</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete ukončit bez uložení?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuardianFormDialog</name>
     <message>
         <source>First name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Křestní jméno: </translation>
     </message>
     <message>
         <source>Last name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Příjmení: </translation>
     </message>
     <message>
         <source>PESEL: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rodné číslo: </translation>
     </message>
     <message>
         <source>Identity card</source>
-        <translation type="unfinished"></translation>
+        <translation>Občanský průkaz</translation>
     </message>
     <message>
         <source>Driver licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Řidičský průkaz</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Cestovní pas</translation>
     </message>
     <message>
         <source>Different</source>
         <comment>Inny rodzaj dokumentu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jiné</translation>
     </message>
     <message>
         <source>ID Card type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Typ dokladu: </translation>
     </message>
     <message>
         <source>What type?: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jaký typ?: </translation>
     </message>
     <message>
         <source>ID Card number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo dokladu: </translation>
     </message>
     <message>
         <source>Phone number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonní číslo: </translation>
     </message>
     <message>
         <source>E-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Fill form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplnit formulář</translation>
     </message>
     <message>
         <source>Please fill required fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplňte povinná pole</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba e-mailu</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail je nesprávný. Zkontrolujte jej a zadejte znovu</translation>
     </message>
     <message>
         <source>Field left empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole zůstalo prázdné</translation>
     </message>
     <message>
         <source>Do you want add guradian without email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete přidat zákonného zástupce bez e-mailu?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuideTabWidget</name>
     <message>
         <source>1. Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Import souborů DICOM</translation>
     </message>
     <message>
         <source>2. Bone filters</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Kostní filtry</translation>
     </message>
     <message>
         <source>3. Global coordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Globální souřadnicový systém</translation>
     </message>
     <message>
         <source>4. Zelk model</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Model Zelk</translation>
     </message>
     <message>
         <source>5. Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Superpozice</translation>
     </message>
     <message>
         <source>6. Create 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Vytvoření 3D objektů</translation>
     </message>
     <message>
         <source>7. Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Chirurgie</translation>
     </message>
     <message>
         <source>8. Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Pohyby</translation>
     </message>
     <message>
         <source>9. Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Chirurgická dlaha</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat soubory DICOM</translation>
     </message>
     <message>
         <source>Open Zelk model</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít model Zelk</translation>
     </message>
     <message>
         <source>Remove bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit sokly</translation>
     </message>
     <message>
         <source>Remove invisible (cut) objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit neviditelné (vyříznuté) objekty</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit horní čelist</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit dolní čelist</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdělit objekt</translation>
     </message>
     <message>
         <source>Oclussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Okluze</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::HowAddNewModelDialog</name>
     <message>
         <source>Add only 3D model</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat jen 3D model</translation>
     </message>
     <message>
         <source>Merge it another model</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloučit s jiným modelem</translation>
     </message>
     <message>
         <source>How to add a new model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak přidat nový model?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImageChoiceWindow</name>
     <message>
         <source>Choose picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat obrázek</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImageWidget</name>
     <message>
         <source>Change thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit tloušťku</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tloušťka:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zap.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyp.</translation>
     </message>
     <message>
         <source>Show density value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit hodnotu hustoty</translation>
     </message>
     <message>
         <source>Set sharpen factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit faktor doostření</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantReplaceDialog</name>
     <message>
         <source>Replace implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit implantát</translation>
     </message>
     <message>
         <source>Repalce with</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit čím</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsCreatorDialog</name>
     <message>
         <source>Implant creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvůrce implantátů</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Čára</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantát</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložka</translation>
     </message>
     <message>
         <source>Show all layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit všechny vrstvy</translation>
     </message>
     <message>
         <source>Implant layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstva implantátu</translation>
     </message>
     <message>
         <source>Number of segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet segmentů</translation>
     </message>
     <message>
         <source>Bone level offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun úrovně kosti</translation>
     </message>
     <message>
         <source>Layer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun vrstvy</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>Please enter the name of the producer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název výrobce.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název řady.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the implant.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název implantátu.
+</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Implant &apos;%1 - %2 - %3&apos; is already in the Implants Library!
 Please change the name of the implant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantát „%1 - %2 - %3“ již je v knihovně implantátů!
+Změňte název implantátu.</translation>
     </message>
     <message>
         <source>Implant must have at least one segment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Implantát musí mít alespoň jeden segment.
+</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsCreatorRenderAreaWidget</name>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[st.]</translation>
     </message>
     <message>
         <source>Implant draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Výkres implantátu</translation>
     </message>
     <message>
         <source>Total height</source>
-        <translation type="unfinished"></translation>
+        <translation>Celková výška</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsLibraryDialog</name>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovna implantátů</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Čára</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahoře</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dole</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantát</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložka</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit nový implantát</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit implantát</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit implantát</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat knihovnu</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat knihovnu</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Use implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít implantát</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Add wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat wax-up</translation>
     </message>
     <message>
         <source>The implants library could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovnu implantátů nelze uložit.</translation>
     </message>
     <message>
         <source>Are you sure to remove selected implant ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu odstranit vybraný implantát?</translation>
     </message>
     <message>
         <source>Export implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat knihovnu implantátů</translation>
     </message>
     <message>
         <source>Export only selected implants [Yes] or export all implants [No] ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat jen vybrané implantáty [Ano] nebo všechny implantáty [Ne]?</translation>
     </message>
     <message>
         <source>Implants library (*.il)</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovna implantátů (*.il)</translation>
     </message>
     <message>
         <source>The implants library could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovnu implantátů nelze zapsat do %1.</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Import úspěšně dokončen</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importováno implantátů: %1. Přeskočeno: %2. Přepsáno: %3.</translation>
     </message>
     <message>
         <source>Implants library (*.il);;Implants library (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovna implantátů (*.il);;Knihovna implantátů (*.xml)</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba importu</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při importu knihovny</translation>
     </message>
     <message>
         <source>Implant import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import implantátů</translation>
     </message>
     <message>
         <source>Found %1 implants ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezeno implantátů připravených k importu: %1</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.
 %4 of %5 files could not be imported: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Importováno implantátů: %1. Přeskočeno: %2. Přepsáno: %3.
+%4 z %5 souborů nelze importovat: %6</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsTabWidget</name>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamčeno</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Odemčeno</translation>
     </message>
     <message>
         <source>THIS DATA IS PROVIDED &quot;AS IS&quot; AND WITHOUT ANY WARRANTIES AS TO PERFORMANCE, ACCURACY OR MERCHANTABILITY. STATEMENTS WHICH THE SELLER&apos;S SALESPERSONS MAY HAVE MADE ABOUT THE DATA DO NOT CONSTITUTE WARRANTIES AND SHALL NOT BE RELIED ON BY THE USER IN DECIDING WHETHER TO USE THE DATA.
 
 THIS DATA IS PROVIDED WITHOUT ANY EXPRESSED OR IMPLIED WARRANTIES WHATSOEVER. BECAUSE OF THE DIVERSITY OF CONDITIONS AND HARDWARE UNDER WHICH THE DATA MAY BE USED, NO WARRANTY OF FITNESS FOR A PARTICULAR PURPOSE IS OFFERED. THE USER IS ADVISED TO TEST THE DATA THOROUGHLY BEFORE RELYING ON IT. THE USER ACCEPTS THE DATA &quot;WITH ALL ITS FAULTS&quot;. THE USER MUST ASSUME THE ENTIRE RISK OF USING THE PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>TATO DATA JSOU POSKYTOVÁNA „TAK, JAK JSOU“ A BEZ JAKÝCHKOLI ZÁRUK VÝKONU, PŘESNOSTI ČI OBCHODOVATELNOSTI. PROHLÁŠENÍ, KTERÁ MOHLI PRODEJCI O DATECH UČINIT, NEPŘEDSTAVUJÍ ZÁRUKY A UŽIVATEL SE NA NĚ NESMÍ SPOLÉHAT PŘI ROZHODOVÁNÍ O POUŽITÍ DAT.
+
+TATO DATA JSOU POSKYTOVÁNA BEZ JAKÝCHKOLI VÝSLOVNÝCH ČI PŘEDPOKLÁDANÝCH ZÁRUK. VZHLEDEM K RŮZNORODOSTI PODMÍNEK A HARDWARU, S NIMIŽ MOHOU BÝT DATA POUŽÍVÁNA, SE NEPOSKYTUJE ŽÁDNÁ ZÁRUKA VHODNOSTI PRO URČITÝ ÚČEL. UŽIVATELI SE DOPORUČUJE DATA PŘED POUŽITÍM DŮKLADNĚ OTESTOVAT. UŽIVATEL PŘIJÍMÁ DATA „SE VŠEMI JEJICH VADAMI“. UŽIVATEL NESE VEŠKERÉ RIZIKO POUŽÍVÁNÍ PROGRAMU</translation>
     </message>
     <message>
         <source>Show implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit implantáty</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit abutmenty</translation>
     </message>
     <message>
         <source>Show inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit vložky</translation>
     </message>
     <message>
         <source>Show sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit pouzdra</translation>
     </message>
     <message>
         <source>Show implants safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit bezpečnostní zóny implantátů</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zub</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedoucí</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový název:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný abutment nelze zarovnat: úhel horního segmentu by byl příliš velký</translation>
     </message>
     <message>
         <source>Implants lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek implantátů</translation>
     </message>
     <message>
         <source>Implants are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantáty jsou již zamčeny!</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutment</translation>
     </message>
     <message>
         <source>Gingival</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingivální</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>Korunka</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
     <message>
         <source>Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovací tělo</translation>
     </message>
     <message>
         <source>Show scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit skenovací těla</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření implantátu selhalo!</translation>
     </message>
     <message>
         <source>Import implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat implantát do knihovny</translation>
     </message>
     <message>
         <source>Implant with that name already exists. Overwrite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantát s tímto názvem již existuje. Přepsat?</translation>
     </message>
     <message>
         <source>STLX files (*.stlx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory STLX (*.stlx)</translation>
     </message>
     <message>
         <source>Save insert as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit vložku jako</translation>
     </message>
     <message>
         <source>insert.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>insert.stlx</translation>
     </message>
     <message>
         <source>Save sleeve as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit pouzdro jako</translation>
     </message>
     <message>
         <source>sleeve.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>sleeve.stlx</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba exportu</translation>
     </message>
     <message>
         <source>Can&apos;t export implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantát nelze exportovat</translation>
     </message>
     <message>
         <source>There is no %1 in implant</source>
-        <translation type="unfinished"></translation>
+        <translation>V implantátu není %1</translation>
     </message>
     <message>
         <source>insert</source>
-        <translation type="unfinished"></translation>
+        <translation>vložka</translation>
     </message>
     <message>
         <source>sleeve</source>
-        <translation type="unfinished"></translation>
+        <translation>pouzdro</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při exportu souboru</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrání souboru</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt exportován. Nevypínejte počítač, dokud se neobjeví další zpráva.
+Zkontrolujte svou schránku během následující hodiny</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import skenovacích těl</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezeno skenovacích těl připravených k importu: %1</translation>
     </message>
     <message>
         <source>Error during importing scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při importu skenovacích těl</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skipped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importováno skenovacích těl: %1.
+Přeskočeno: %2.
+Přepsáno: %3.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImportImplantsLibraryDialog</name>
     <message>
         <source>Import implants library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti importu knihovny implantátů</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsat knihovnu (smazat aktuální knihovnu a importovat novou)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplnit knihovnu (přepsat stávající implantáty)</translation>
     </message>
     <message>
         <source>Append library (skip existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplnit knihovnu (přeskočit stávající implantáty)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImportScanBodiesDialog</name>
     <message>
         <source>Import scan bodies library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti importu knihovny skenovacích těl</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsat knihovnu (smazat aktuální knihovnu a importovat novou)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplnit knihovnu (přepsat stávající skenovací těla)</translation>
     </message>
     <message>
         <source>Append library (skip existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplnit knihovnu (přeskočit stávající skenovací těla)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewTabWidget</name>
     <message>
         <source>Create interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit pohovor</translation>
     </message>
     <message>
         <source>Edit interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit pohovor</translation>
     </message>
     <message>
         <source>Delete interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat pohovor</translation>
     </message>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Lékařský pohovor</translation>
     </message>
     <message>
         <source>Edit clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit klinické vyšetření</translation>
     </message>
     <message>
         <source>Print clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout klinické vyšetření</translation>
     </message>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Léčebný plán</translation>
     </message>
     <message>
         <source>Edit treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit léčebný plán</translation>
     </message>
     <message>
         <source>Print treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout léčebný plán</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika</translation>
     </message>
     <message>
         <source>Edit diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit diagnostiku</translation>
     </message>
     <message>
         <source>Start selected interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájit vybraný pohovor</translation>
     </message>
     <message>
         <source>Interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohovory</translation>
     </message>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinické vyšetření</translation>
     </message>
     <message>
         <source>Qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalifikace</translation>
     </message>
     <message>
         <source>Treatment schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Léčebné plány</translation>
     </message>
     <message>
         <source>New interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový pohovor</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohovor</translation>
     </message>
     <message>
         <source>A taken interview is kept with the study and cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Provedený pohovor zůstává se studií a nelze jej smazat</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewWizard</name>
     <message>
         <source>Interview name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název pohovoru:</translation>
     </message>
     <message>
         <source>Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otázka:</translation>
     </message>
     <message>
         <source>Template answear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorová odpověď</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat otázku</translation>
     </message>
     <message>
         <source>Save question</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit otázku</translation>
     </message>
     <message>
         <source>Remove question</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit otázku</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout nahoru</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Save question as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit otázku jako novou</translation>
     </message>
     <message>
         <source>Adding question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba přidání otázky</translation>
     </message>
     <message>
         <source>Question is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Otázka je prázdná</translation>
     </message>
     <message>
         <source>Saving question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba uložení otázky</translation>
     </message>
     <message>
         <source>Creating error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba vytvoření</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Název je prázdný</translation>
     </message>
     <message>
         <source>Interview exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohovor existuje</translation>
     </message>
     <message>
         <source>An interview named &quot;%1&quot; exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohovor s názvem „%1“ již existuje. Nahradit jej?</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohovor</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LanguageDialog</name>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit jazyk</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LockStudyDialog</name>
     <message>
         <source>Lock study information</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknout informace studie</translation>
     </message>
     <message>
         <source>Locked by password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamčeno heslem</translation>
     </message>
     <message>
         <source>Current session lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek aktuální relace</translation>
     </message>
     <message>
         <source>Implants movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohyby implantátů</translation>
     </message>
     <message>
         <source>Object movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohyby objektů</translation>
     </message>
     <message>
         <source>Object grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Seskupení objektů</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Odemknout</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknout</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlašovací jméno</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatel</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamatovat si mě</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MacroProgramItemDialog</name>
     <message>
         <source>Macro program measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření makroprogramu</translation>
     </message>
     <message>
         <source>Macro measurement name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název makroměření</translation>
     </message>
     <message>
         <source>Macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroměření</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ měření</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření bod–bod</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření úhlu</translation>
     </message>
     <message>
         <source>Overjet measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření overjetu</translation>
     </message>
     <message>
         <source>Overbite measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření overbitu</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MeasurementsTabWidget</name>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový název:</translation>
     </message>
     <message>
         <source>XML (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml)</translation>
     </message>
     <message>
         <source>Macro program</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroprogram</translation>
     </message>
     <message>
         <source>Add new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nové makro</translation>
     </message>
     <message>
         <source>Macro name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název makra:</translation>
     </message>
     <message>
         <source>Import macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat makro</translation>
     </message>
     <message>
         <source>No macro programs could be read from the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze souboru %1 nelze přečíst žádné makroprogramy.</translation>
     </message>
     <message>
         <source>Export macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat makro</translation>
     </message>
     <message>
         <source>The macro program could not be written to the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroprogram nelze zapsat do souboru %1.</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontální rovina</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagitální rovina</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontální rovina</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez aktuální rovinou</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit řez</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit řez</translation>
     </message>
     <message>
         <source>Add grid planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat roviny mřížky</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zámky</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření bod–bod</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření úseku</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření bod–rovina</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření úhlu</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření rovina–rovina</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Occlusion measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření okluze</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření referenčního bodu</translation>
     </message>
     <message>
         <source>Segment area measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření plochy segmentu</translation>
     </message>
     <message>
         <source>Add guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat vodítko</translation>
     </message>
     <message>
         <source>Remove plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit rovinu</translation>
     </message>
     <message>
         <source>Remove all visible planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit všechny viditelné roviny</translation>
     </message>
     <message>
         <source>Set view on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit pohled na rovinu</translation>
     </message>
     <message>
         <source>Remove measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit měření</translation>
     </message>
     <message>
         <source>Enable adding new points</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit přidávání nových bodů</translation>
     </message>
     <message>
         <source>Disable adding new points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázat přidávání nových bodů</translation>
     </message>
     <message>
         <source>Show section</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit řez</translation>
     </message>
     <message>
         <source>Remove all visible measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit všechna viditelná měření</translation>
     </message>
     <message>
         <source>Change the projection of the selected measurement to a plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit promítnutí vybraného měření na rovinu</translation>
     </message>
     <message>
         <source>Project all measurements onto the plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Promítnout všechna měření na rovinu</translation>
     </message>
     <message>
         <source>Do not display any measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezobrazovat žádná měření na rovině</translation>
     </message>
     <message>
         <source>Change guide name</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název vodítka</translation>
     </message>
     <message>
         <source>Remove guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit vodítko</translation>
     </message>
     <message>
         <source>Remove all visible guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit všechna viditelná vodítka</translation>
     </message>
     <message>
         <source>Add macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat makro</translation>
     </message>
     <message>
         <source>Add macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat makroměření</translation>
     </message>
     <message>
         <source>Remove macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit makro</translation>
     </message>
     <message>
         <source>Do macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Provést makroměření</translation>
     </message>
     <message>
         <source>Change name and type</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název a typ</translation>
     </message>
     <message>
         <source>Update macro measurement position</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat polohu makroměření</translation>
     </message>
     <message>
         <source>Clear macro measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat body makroměření</translation>
     </message>
     <message>
         <source>Remove macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit makroměření</translation>
     </message>
     <message>
         <source>Measurements and planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření a roviny</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodítka</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MenageModelWidget</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit vybrané</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Spravovat modely</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění!</translation>
     </message>
     <message>
         <source>This operation will delete all notes and photos. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato operace smaže všechny poznámky a fotografie. Chcete pokračovat?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MessageWidget</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Zprávy</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ModelInfoDialog</name>
     <message>
         <source>Checksum not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolní součet nenalezen</translation>
     </message>
     <message>
         <source>Checksum details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti kontrolního součtu</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o modelu</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Modification counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítadlo změn</translation>
     </message>
     <message>
         <source>Digital signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitální podpis</translation>
     </message>
     <message>
         <source>Model is original</source>
-        <translation type="unfinished"></translation>
+        <translation>Model je původní</translation>
     </message>
     <message>
         <source>Model was modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Model byl změněn</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MotionTabWidget</name>
     <message>
         <source>Select library</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat knihovnu</translation>
     </message>
     <message>
         <source>current MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuální MotionBar</translation>
     </message>
     <message>
         <source>Apply selected set</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít vybranou sadu</translation>
     </message>
     <message>
         <source>Apply MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít MotionBar</translation>
     </message>
     <message>
         <source>Distance to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost od okraje</translation>
     </message>
     <message>
         <source>Use MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Používat MotionBar</translation>
     </message>
     <message>
         <source>MotionBar settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení MotionBar</translation>
     </message>
     <message>
         <source>Set: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sada: </translation>
     </message>
     <message>
         <source>Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: </translation>
     </message>
     <message>
         <source>Ang. correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekce angulace:</translation>
     </message>
     <message>
         <source>Blue Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrá osa</translation>
     </message>
     <message>
         <source>Yellow Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Žlutá osa</translation>
     </message>
     <message>
         <source>Red Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Červená osa</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná nastavení</translation>
     </message>
     <message>
         <source>Reset MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit MotionBar</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky otočit model</translation>
     </message>
     <message>
         <source>Catalog no:</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogové č.:</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit přijetí</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění!</translation>
     </message>
     <message>
         <source>Motions libraries are not installed. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovny pohybů nejsou nainstalovány. Z tohoto důvodu Motion nebude fungovat.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuby nemají měření. Z tohoto důvodu Motion nebude fungovat.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
     <message>
         <source>Note information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o poznámce</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Záhlaví</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::NotesTabWidget</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>User notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky uživatele</translation>
     </message>
     <message>
         <source>Consultation notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky z konzultace</translation>
     </message>
     <message>
         <source>Doctor note</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka lékaře</translation>
     </message>
     <message>
         <source>Notes from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky ze složky modelu</translation>
     </message>
     <message>
         <source>Show notes only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit poznámky jen aktivního modelu</translation>
     </message>
     <message>
         <source>Attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Přílohy</translation>
     </message>
     <message>
         <source>[The file is longer than 4 MiB; only its beginning is shown.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Soubor je větší než 4 MiB; zobrazen je jen jeho začátek.]</translation>
     </message>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat poznámku</translation>
     </message>
     <message>
         <source>The model holds 255 notes of this kind already; no note was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model již obsahuje 255 poznámek tohoto druhu; poznámka nebyla přidána.</translation>
     </message>
     <message>
         <source>Selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraná poznámka</translation>
     </message>
     <message>
         <source>All notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny poznámky</translation>
     </message>
     <message>
         <source>Save notes as TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit poznámky jako TXT</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory TXT (*.txt)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Unable to open selected file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný soubor nelze otevřít pro zápis</translation>
     </message>
     <message>
         <source>Attachement PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Příloha PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Příloha</translation>
     </message>
     <message>
         <source>Only PDF attachements are opened; &quot;%1&quot; is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevírají se jen přílohy PDF; „%1“ mezi ně nepatří.</translation>
     </message>
     <message>
         <source>The attachement &quot;%1&quot; could not be written to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Přílohu „%1“ nelze zapsat do „%2“: %3</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit přílohu</translation>
     </message>
     <message>
         <source>Do you want remove this attachement? Operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstranit tuto přílohu? Operaci nelze vrátit!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::Object3DPositionHelper</name>
     <message>
         <source>Object position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha objektu</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotky</translation>
     </message>
     <message>
         <source>(degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>(stupně)</translation>
     </message>
     <message>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm)</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčet</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ObjectPropertiesDialog</name>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Object propeties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti objektu</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název objektu:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva:</translation>
     </message>
     <message>
         <source>Surface:</source>
-        <translation type="unfinished"></translation>
+        <translation>Povrch:</translation>
     </message>
     <message>
         <source>mm^2</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^2</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem:</translation>
     </message>
     <message>
         <source>mm^3</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^3</translation>
     </message>
     <message>
         <source>Number of faces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet ploch:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::Objects3DTabWidget</name>
     <message>
         <source>Objects movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek pohybů objektů</translation>
     </message>
     <message>
         <source>Objects grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek seskupení objektů</translation>
     </message>
     <message>
         <source>Assign object as tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřadit objekt jako zub</translation>
     </message>
     <message>
         <source>Create group from selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit skupinu z vybraných objektů</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat fantomový zub</translation>
     </message>
     <message>
         <source>Unattach attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit attachmenty</translation>
     </message>
     <message>
         <source>Smooth faces above plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhladit plochy nad rovinou</translation>
     </message>
     <message>
         <source>Move object up to first contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout objekt nahoru k prvnímu kontaktu</translation>
     </message>
     <message>
         <source>Remove small objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit malé objekty</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalizace</translation>
     </message>
     <message>
         <source>Set nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit průměr nervu</translation>
     </message>
     <message>
         <source>Set nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit body nervu</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončit body nervu</translation>
     </message>
     <message>
         <source>Remove all hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit všechny skryté objekty</translation>
     </message>
     <message>
         <source>Show maxilla with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit horní čelist jen se zuby</translation>
     </message>
     <message>
         <source>Show mandible with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit dolní čelist jen se zuby</translation>
     </message>
     <message>
         <source>Create group from all visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit skupinu ze všech viditelných objektů</translation>
     </message>
     <message>
         <source>Create group from visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit skupinu z viditelných objektů</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Průhlednost</translation>
     </message>
     <message>
         <source>Roots adjustemnts</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy kořenů</translation>
     </message>
     <message>
         <source>Use pivot point transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít transformace vůči středu otáčení</translation>
     </message>
     <message>
         <source>Object rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace objektu</translation>
     </message>
     <message>
         <source>Object panning</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun objektu</translation>
     </message>
     <message>
         <source>Reset transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit transformaci</translation>
     </message>
     <message>
         <source>Cut error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba řezu</translation>
     </message>
     <message>
         <source>Add error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba přidání</translation>
     </message>
     <message>
         <source>Error during geometry cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při řezu geometrie</translation>
     </message>
     <message>
         <source>Error during geometry add</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při přidávání geometrie</translation>
     </message>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název objektu</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový název:</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název skupiny</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název skupiny</translation>
     </message>
     <message>
         <source>Enter new group name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte nový název skupiny : </translation>
     </message>
     <message>
         <source>%1 is already in the scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 již je ve scéně.</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat objekt</translation>
     </message>
     <message>
         <source>Exporting STL file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export souboru STL...</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba exportu</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při exportu souboru</translation>
     </message>
     <message>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit nahrání</translation>
     </message>
     <message>
         <source>Please confirm that you would like to upload &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrďte, že chcete nahrát „%1“</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export souboru STL k nahrání...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrání souboru</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt exportován. Nevypínejte počítač, dokud se neobjeví další zpráva.
+Zkontrolujte svou schránku během následující hodiny</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Práh ploch:</translation>
     </message>
     <message>
         <source>Change nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit průměr nervu</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr:</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit</translation>
     </message>
     <message>
         <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný zub existuje. Chcete nahradit stávající zub?</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zub: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fantom)</translation>
     </message>
     <message>
         <source>The phantom of tooth %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantom zubu %1 nelze vytvořit.</translation>
     </message>
     <message>
         <source>Nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerv</translation>
     </message>
     <message>
         <source>Object movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek pohybů objektu</translation>
     </message>
     <message>
         <source>Object grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek seskupení objektu</translation>
     </message>
     <message>
         <source>Object movements are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohyby objektů jsou již zamčeny!</translation>
     </message>
     <message>
         <source>Object grouping are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Seskupení objektů je již zamčeno!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::OptimizeDialog</name>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalizace</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Práh ploch:</translation>
     </message>
     <message>
         <source>Min angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. úhel:</translation>
     </message>
     <message>
         <source>Min triangle edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. hrana trojúhelníku:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::OrientationTabWidget</name>
     <message>
         <source>Pick orientation points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte orientační body</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>Frankfort plane:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfurtská rovina:</translation>
     </message>
     <message>
         <source>Two Porion points</source>
-        <translation type="unfinished"></translation>
+        <translation>Dva body Porion</translation>
     </message>
     <message>
         <source>Two Orbitale points</source>
-        <translation type="unfinished"></translation>
+        <translation>Dva body Orbitale</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpředu</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>Natural head positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Přirozená poloha hlavy</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexBuccalOcclusionWidget</name>
     <message>
         <source>PAR Index buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR bukální okluze</translation>
     </message>
     <message>
         <source>Antero - posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Předozadně</translation>
     </message>
     <message>
         <source>Good interdigitation Class I,II and III</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrá interdigitace třídy I, II a III</translation>
     </message>
     <message>
         <source>Less than half unit discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoměr menší než polovina jednotky</translation>
     </message>
     <message>
         <source>Half a unit discrepancy (cusp to cusp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoměr poloviny jednotky (hrbolek na hrbolek)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikálně</translation>
     </message>
     <message>
         <source>No discrepancy in intercuspation</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný nepoměr v interkuspidaci</translation>
     </message>
     <message>
         <source>Lateral open bite on at least two teeth greater than 2mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Laterální otevřený skus na alespoň dvou zubech větší než 2 mm</translation>
     </message>
     <message>
         <source>Transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Transverzálně</translation>
     </message>
     <message>
         <source>No cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zkříženého skusu</translation>
     </message>
     <message>
         <source>Cross-bite tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendence ke zkříženému skusu</translation>
     </message>
     <message>
         <source>Single tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden zub ve zkříženém skusu</translation>
     </message>
     <message>
         <source>More than one tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Více než jeden zub ve zkříženém skusu</translation>
     </message>
     <message>
         <source>More than one tooth in scissor bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Více než jeden zub v nůžkovém skusu</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
     <message>
         <source>PAR Index centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR střední čára</translation>
     </message>
     <message>
         <source>Centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední čára</translation>
     </message>
     <message>
         <source>Coincident and up to one-quarter lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>Shodná a do čtvrtiny šířky dolního řezáku</translation>
     </message>
     <message>
         <source>One-quarter to one-half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>Od čtvrtiny do poloviny šířky dolního řezáku</translation>
     </message>
     <message>
         <source>Greater than one-half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>Více než polovina šířky dolního řezáku</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverbiteWidget</name>
     <message>
         <source>PAR Index overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR overbite</translation>
     </message>
     <message>
         <source>Open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřený skus</translation>
     </message>
     <message>
         <source>No open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez otevřeného skusu</translation>
     </message>
     <message>
         <source>From measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Z měření</translation>
     </message>
     <message>
         <source>Make overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Provést overbite</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Less than or equal to one third coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Překrytí dolního řezáku nejvýše jednou třetinou</translation>
     </message>
     <message>
         <source>Greater than one-third, but less than two-thirds coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Překrytí dolního řezáku více než třetinou, ale méně než dvěma třetinami</translation>
     </message>
     <message>
         <source>Greater then two-thirds coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Překrytí dolního řezáku více než dvěma třetinami</translation>
     </message>
     <message>
         <source>Greater than or equal of full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Překrytí nejméně celého zubu</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
     <message>
         <source>PAR Index overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR overjet</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>From measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Z měření</translation>
     </message>
     <message>
         <source>Make overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Provést overjet</translation>
     </message>
     <message>
         <source>Anterior cross bites</source>
-        <translation type="unfinished"></translation>
+        <translation>Přední zkřížené skusy</translation>
     </message>
     <message>
         <source>No discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný nepoměr</translation>
     </message>
     <message>
         <source>One or more teeth edge to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden nebo více zubů v hraně</translation>
     </message>
     <message>
         <source>One single tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden zub ve zkříženém skusu</translation>
     </message>
     <message>
         <source>Two teeth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Dva zuby ve zkříženém skusu</translation>
     </message>
     <message>
         <source>More than two teeth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Více než dva zuby ve zkříženém skusu</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexSegmentSumWidget</name>
     <message>
         <source>PAR Index segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR segment</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicSlicesWidget</name>
     <message>
         <source>1 x 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 x 1</translation>
     </message>
     <message>
         <source>2 x 1</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 1</translation>
     </message>
     <message>
         <source>3 x 2</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 2</translation>
     </message>
     <message>
         <source>4 x 3</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 3</translation>
     </message>
     <message>
         <source>Maxilla implant positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Polohování implantátů horní čelisti</translation>
     </message>
     <message>
         <source>Mandible implant positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Polohování implantátů dolní čelisti</translation>
     </message>
     <message>
         <source>Change size</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit velikost</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost:</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tl.:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyp.</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Doostřit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
     <message>
         <source>Change thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit tloušťku</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tloušťka:</translation>
     </message>
     <message>
         <source>Change distanse between slices</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit vzdálenost mezi řezy</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost:</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tl.:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Sl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzd.:</translation>
     </message>
     <message>
         <source>MPR</source>
-        <translation type="unfinished"></translation>
+        <translation>MPR</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyp.</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Doostřit</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PasswordDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zopakujte heslo</translation>
     </message>
     <message>
         <source>Password is too short (at least 5 characters)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo je příliš krátké (alespoň 5 znaků)!</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesla se neshodují!</translation>
     </message>
     <message>
         <source>Password is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo je nesprávné!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PersonalInformationDialog</name>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Osobní údaje</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno:</translation>
     </message>
     <message>
         <source>Surname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjmení:</translation>
     </message>
     <message>
         <source>PESEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodné číslo:</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Narozen(a)</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo:</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka</translation>
     </message>
     <message>
         <source>Questionnaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotazník</translation>
     </message>
     <message>
         <source>Questionnaire no filled yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotazník zatím nevyplněn</translation>
     </message>
     <message>
         <source>Fill data from pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplnit z uložených údajů</translation>
     </message>
     <message>
         <source>Adress</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulice</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo domu</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Město</translation>
     </message>
     <message>
         <source>Post code</source>
-        <translation type="unfinished"></translation>
+        <translation>PSČ</translation>
     </message>
     <message>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Léčba</translation>
     </message>
     <message>
         <source>Treatment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Léčba dokončena</translation>
     </message>
     <message>
         <source>Treatment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájení léčby</translation>
     </message>
     <message>
         <source>Treatment end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončení léčby</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografie</translation>
     </message>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat fotografii z obrázků modelu</translation>
     </message>
     <message>
         <source>Pick photo from disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat fotografii z disku</translation>
     </message>
     <message>
         <source>Document archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv dokumentů</translation>
     </message>
     <message>
         <source>Add scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat sken</translation>
     </message>
     <message>
         <source>Open patient model</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít model pacienta</translation>
     </message>
     <message>
         <source>Guardians</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákonní zástupci</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Nowy pacjent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový pacient</translation>
     </message>
     <message>
         <source>Patient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacient:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nenastaveno</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit bez uložení</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat obrázek</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Select picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat obrázek</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory obrázků (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat obrázek k modelu</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba načítání souboru. Formát nebyl rozpoznán.</translation>
     </message>
     <message>
         <source>Please fill at least name and surname fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplňte alespoň pole jméno a příjmení!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění!</translation>
     </message>
     <message>
         <source>Do you really want to add this patient without telephone number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete přidat tohoto pacienta bez telefonního čísla?</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdit ukončení</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete ukončit bez uložení?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PhantomToothDialog</name>
     <message>
         <source>Use phantom</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít fantom</translation>
     </message>
     <message>
         <source>Use cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít kvádr</translation>
     </message>
     <message>
         <source>Use mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít zrcadlení</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>Choose phantom teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat fantomové zuby</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zub %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureInfoDialog</name>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o obrázku</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Předpona</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Append name</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit název</translation>
     </message>
     <message>
         <source>Allow add predefined name to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit přidání předdefinovaného názvu k názvu souboru</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovat</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Oříznout</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčet</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončit</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Cancel all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit vše</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Oříznout obrázek</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureTabWidget</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořídit snímek</translation>
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat obrázek</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat obrázek</translation>
     </message>
     <message>
         <source>Export all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat všechny obrázky</translation>
     </message>
     <message>
         <source>Calibrate picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovat obrázek</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Oříznout obrázek</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčet</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Set as smile design</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jako návrh úsměvu</translation>
     </message>
     <message>
         <source>Set as personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jako osobní</translation>
     </message>
     <message>
         <source>Print picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout obrázek</translation>
     </message>
     <message>
         <source>Show external pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit externí obrázky</translation>
     </message>
     <message>
         <source>Show pictures from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit obrázky ze složky modelu</translation>
     </message>
     <message>
         <source>Show pictures only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit obrázky jen aktivního modelu</translation>
     </message>
     <message>
         <source>Generate cephalometry picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit kefalometrický obrázek</translation>
     </message>
     <message>
         <source>Set as cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jako kefalogram</translation>
     </message>
     <message>
         <source>Change picture name and description</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název a popis obrázku</translation>
     </message>
     <message>
         <source>Remove picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit obrázek</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočit vlevo</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočit vpravo</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrcadlit vodorovně</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrcadlit svisle</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout nahoru</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>Show as floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit jako plovoucí okno</translation>
     </message>
     <message>
         <source>Compare with model</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat s modelem</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozadí</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Popředí</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>Reset picture planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit roviny obrázků</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be a file name: it must not be empty or hold &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název „%1“ nemůže být názvem souboru: nesmí být prázdný ani obsahovat „/“, „\“, „..“ či řídicí znaky.</translation>
     </message>
     <message>
         <source>Picture name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název obrázku</translation>
     </message>
     <message>
         <source>Picture already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek již existuje</translation>
     </message>
     <message>
         <source>Please change name of the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Změňte název obrázku</translation>
     </message>
     <message>
         <source>The picture file %1 could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor obrázku %1 nelze přejmenovat.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Otázka</translation>
     </message>
     <message>
         <source>Do you want delete picture &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete smazat obrázek „%1“?</translation>
     </message>
     <message>
         <source>The picture file %1 could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor obrázku %1 nelze odstranit.</translation>
     </message>
     <message>
         <source>Selected picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný obrázek</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Apply to new</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít na nové</translation>
     </message>
     <message>
         <source>The picture of the view could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek pohledu nelze uložit do %1.</translation>
     </message>
     <message>
         <source>No temporary file can be made in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>V %1 nelze vytvořit dočasný soubor.</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat obrázek k modelu</translation>
     </message>
     <message>
         <source>File load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba načítání souboru</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory obrázků (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba načítání souboru. Formát nebyl rozpoznán.</translation>
     </message>
     <message>
         <source>Image files (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory obrázků (*.%1)</translation>
     </message>
     <message>
         <source>File save error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba ukládání souboru: %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureWidget</name>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlava</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nohy</translation>
     </message>
     <message>
         <source>Posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadní</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Přední</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PlaneToPlaneMeasurementWidget</name>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření rovina–rovina</translation>
     </message>
     <message>
         <source>First plane</source>
-        <translation type="unfinished"></translation>
+        <translation>První rovina</translation>
     </message>
     <message>
         <source>Second plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá rovina</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ProjectOnPlaneWidget</name>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Promítnout na rovinu</translation>
     </message>
     <message>
         <source>Project measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Promítnout měření na rovinu</translation>
     </message>
     <message>
         <source>Project maxilla teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Promítnout měření zubů horní čelisti na rovinu</translation>
     </message>
     <message>
         <source>Project mandible teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Promítnout měření zubů dolní čelisti na rovinu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>žádné</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RotatePictureWidget</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčet</translation>
     </message>
     <message>
         <source>Crop automaticly</source>
-        <translation type="unfinished"></translation>
+        <translation>Oříznout automaticky</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrcadlit svisle</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrcadlit vodorovně</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočit vpravo</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočit vlevo</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RusianCardWizard</name>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat fotografii z obrázků modelu</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat obrázek</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RusianPluginTabWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>No cephalometry has been made</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyla provedena žádná kefalometrie</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::STLImportDialog</name>
     <message>
         <source>Center 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vycentrovat 3D geometrii</translation>
     </message>
     <message>
         <source>Invert 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit 3D geometrii</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>STL Import options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti importu STL</translation>
     </message>
     <message>
         <source>Select file import options</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte možnosti importu souboru</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřítko:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SavePrintToFileDialog</name>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát souboru</translation>
     </message>
     <message>
         <source>Save to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit do CSV</translation>
     </message>
     <message>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit do PDF</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ScanBodiesLibraryDialog</name>
     <message>
         <source>Scan bodies library</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovna skenovacích těl</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Use Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít skenovací tělo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import skenovacích těl</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezeno skenovacích těl připravených k importu: %1</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při importu knihovny</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skiped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importováno skenovacích těl: %1.
+Přeskočeno: %2.
+Přepsáno: %3.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ScrollTextWidget</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit poznámku</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SelectionTabWidget</name>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost štětce:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SemiAutomaticSetupDialog</name>
     <message>
         <source>Semi automatic setup settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení poloautomatického setupu</translation>
     </message>
     <message>
         <source>Current contour length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální délka obrysu: </translation>
     </message>
     <message>
         <source>Current width 3-3: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální šířka 3-3: </translation>
     </message>
     <message>
         <source>Current width 6-6: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální šířka 6-6: </translation>
     </message>
     <message>
         <source>Current height: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální výška: </translation>
     </message>
     <message>
         <source>Current length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální délka: </translation>
     </message>
     <message>
         <source>Upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní oblouk</translation>
     </message>
     <message>
         <source>Lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní oblouk</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Select brackets library</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat knihovnu zámků</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámky</translation>
     </message>
     <message>
         <source>Please select bracket set for upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte sadu zámků pro horní oblouk</translation>
     </message>
     <message>
         <source>Please select bracket set for lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte sadu zámků pro dolní oblouk</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SendFeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat zpětnou vazbu</translation>
     </message>
     <message>
         <source> User info </source>
-        <translation type="unfinished"></translation>
+        <translation> Údaje uživatele </translation>
     </message>
     <message>
         <source> Feedback info </source>
-        <translation type="unfinished"></translation>
+        <translation> Údaje zpětné vazby </translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Telephone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>Předmět:</translation>
     </message>
     <message>
         <source>Send this feedback also to my email</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat tuto zpětnou vazbu také na můj e-mail</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba e-mailu</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail je nesprávný. Zkontrolujte jej a zadejte znovu</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>The mail account is not set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní účet není nastaven.</translation>
     </message>
     <message>
         <source>Message sent!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva odeslána!
+
+</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ShortcutsDialog</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřadit</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Define shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Definovat zkratky</translation>
     </message>
     <message>
         <source>Assign new shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřadit novou zkratku</translation>
     </message>
     <message>
         <source>Shortcut for selected operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkratka pro vybranou operaci:</translation>
     </message>
     <message>
         <source>New shortcut is already assigned to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová zkratka je již přiřazena k:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SurgeryTabWidget</name>
     <message>
         <source>Cut 3D object by planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozříznout 3D objekt rovinami</translation>
     </message>
     <message>
         <source>Cut (inside)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez (uvnitř)</translation>
     </message>
     <message>
         <source>Cut (outside)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez (vně)</translation>
     </message>
     <message>
         <source>Cut (upper part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez (horní část)</translation>
     </message>
     <message>
         <source>Cut (lower part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez (dolní část)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>No point of the cutting polygon is picked yet. Pick its points with right clicks in a 3D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím není vybrán žádný bod řezného mnohoúhelníku. Vyberte jeho body pravým tlačítkem v 3D pohledu.</translation>
     </message>
     <message>
         <source>The edge from the last point back to the first crosses another edge of the polygon. Cancel and pick the points again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana z posledního bodu do prvního kříží jinou hranu mnohoúhelníku. Zrušte a vyberte body znovu.</translation>
     </message>
     <message>
         <source>Check if plane &apos;back&apos; and &apos;front&apos; positions are outside object structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte, zda polohy rovin „zadní“ a „přední“ leží mimo strukturu objektu</translation>
     </message>
     <message>
         <source>Cutting 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba řezu 3D objektu</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SurgicalGuideDialog</name>
     <message>
         <source>Surgical Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgická šablona</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno pacienta</translation>
     </message>
     <message>
         <source>Journal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo karty</translation>
     </message>
     <message>
         <source>Virtual surgery plan type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ plánu virtuální operace</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Obě</translation>
     </message>
     <message>
         <source>Lower jaw objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekty dolní čelisti</translation>
     </message>
     <message>
         <source>Before treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekty před léčbou</translation>
     </message>
     <message>
         <source>After treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekty po léčbě</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TabVisibility</name>
     <message>
         <source>Move tab up</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout kartu nahoru</translation>
     </message>
     <message>
         <source>Move tab down</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout kartu dolů</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TakePictureDialog</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořídit snímek</translation>
     </message>
     <message>
         <source>Picture location</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění obrázků</translation>
     </message>
     <message>
         <source>Inside model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvnitř souboru modelu</translation>
     </message>
     <message>
         <source>In global picture directory</source>
-        <translation type="unfinished"></translation>
+        <translation>V globální složce obrázků</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost</translation>
     </message>
     <message>
         <source>Keep proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachovat poměr stran</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixely</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Palce</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízká</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoká</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TeethSegmentationBatchDialog</name>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat soubory</translation>
     </message>
     <message>
         <source>Remove unselected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit nevybrané soubory</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit výběr</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Teeth segmentation batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim dávkové segmentace zubů</translation>
     </message>
     <message>
         <source>Added files</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidané soubory</translation>
     </message>
     <message>
         <source>Adding files to batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidávání souborů do dávkového režimu</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat vše</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TextureQualityDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Low quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízká kvalita</translation>
     </message>
     <message>
         <source>Standard quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní kvalita</translation>
     </message>
     <message>
         <source>High quality (requires more VRAM on graphics card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoká kvalita (vyžaduje více VRAM grafické karty)</translation>
     </message>
     <message>
         <source>Volume texture quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita textury objemu</translation>
     </message>
     <message>
         <source>Select quality of volume visualization</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kvalitu zobrazení objemu</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TipDialog</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipy</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit tipy</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ToothChart</name>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zub %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ToothColorPicker</name>
     <message>
         <source>Tooth color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva zubu</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>Apply to all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít na všechny zuby</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní barva</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TreatmentScheduleWizard</name>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Léčebný plán</translation>
     </message>
     <message>
         <source>1. Main problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Hlavní problém</translation>
     </message>
     <message>
         <source>2. Do this person need pre-treatment orthodontic?</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Potřebuje tato osoba předortodontickou léčbu?</translation>
     </message>
     <message>
         <source>3. Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Diagnóza</translation>
     </message>
     <message>
         <source>4. Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Léčebný plán</translation>
     </message>
     <message>
         <source>5. Other info</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Další informace</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název aparátu</translation>
     </message>
     <message>
         <source>Device time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba aparátu</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat aparát</translation>
     </message>
     <message>
         <source>Save device</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit aparát</translation>
     </message>
     <message>
         <source>Remove selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit vybraný aparát</translation>
     </message>
     <message>
         <source>Please fill device&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název aparátu</translation>
     </message>
     <message>
         <source>Add device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat informace o aparátu</translation>
     </message>
     <message>
         <source>Wire name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název oblouku</translation>
     </message>
     <message>
         <source>Wire time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba oblouku</translation>
     </message>
     <message>
         <source>Add Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat oblouk</translation>
     </message>
     <message>
         <source>Save Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit oblouk</translation>
     </message>
     <message>
         <source>Remove selected Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit vybraný oblouk</translation>
     </message>
     <message>
         <source>Please fill wire&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název oblouku</translation>
     </message>
     <message>
         <source>Add wire info</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat informace o oblouku</translation>
     </message>
     <message>
         <source>Treatment name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název léčby</translation>
     </message>
     <message>
         <source>Treatment time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba léčby</translation>
     </message>
     <message>
         <source>Add Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat léčbu</translation>
     </message>
     <message>
         <source>Save Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit léčbu</translation>
     </message>
     <message>
         <source>Remove selected Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit vybranou léčbu</translation>
     </message>
     <message>
         <source>Please fill treatment&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název léčby</translation>
     </message>
     <message>
         <source>Add treatment info</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat informace o léčbě</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>ANO</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NE</translation>
     </message>
     <message>
         <source>Treatment goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cíl léčby</translation>
     </message>
     <message>
         <source>Treatment main description</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní popis léčby</translation>
     </message>
     <message>
         <source>Used brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Použité zámky</translation>
     </message>
     <message>
         <source>Used medical devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Použité zdravotnické prostředky</translation>
     </message>
     <message>
         <source>Wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblouky</translation>
     </message>
     <message>
         <source>Visits frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence návštěv</translation>
     </message>
     <message>
         <source>Additional treatments</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňkové léčby</translation>
     </message>
     <message>
         <source>Treatment recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Doporučení k léčbě</translation>
     </message>
     <message>
         <source>Retention recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Doporučení k retenci</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis</translation>
     </message>
     <message>
         <source>Defined sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Definované sekvence</translation>
     </message>
     <message>
         <source>Add sequence for crowding &lt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat sekvenci pro stěsnání &lt; 4 mm</translation>
     </message>
     <message>
         <source>Add sequence for crowding &gt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat sekvenci pro stěsnání &gt; 4 mm</translation>
     </message>
     <message>
         <source>Please enter correct number of weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte správný počet týdnů</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VectorsTabWidget</name>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektory</translation>
     </message>
     <message>
         <source>Show vector lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit čáry vektorů</translation>
     </message>
     <message>
         <source>Add new calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nový výpočet</translation>
     </message>
     <message>
         <source>Add new vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nový vektor</translation>
     </message>
     <message>
         <source>Calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočty</translation>
     </message>
     <message>
         <source>Input vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstupní vektory</translation>
     </message>
     <message>
         <source>Change vector magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit velikost vektoru</translation>
     </message>
     <message>
         <source>Align view to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnat pohled s rovinou</translation>
     </message>
     <message>
         <source>Change calculation name</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit název výpočtu</translation>
     </message>
     <message>
         <source>Remove calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit výpočet</translation>
     </message>
     <message>
         <source>Make calculation copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit kopii výpočtu</translation>
     </message>
     <message>
         <source>Show vector coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit souřadnice vektoru</translation>
     </message>
     <message>
         <source>Current selected calculation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálně vybraný výpočet: </translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstupy</translation>
     </message>
     <message>
         <source>Add new vector by double click on model</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nový vektor dvojklikem na model</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky</translation>
     </message>
     <message>
         <source>Cut by plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez rovinou</translation>
     </message>
     <message>
         <source>Clear cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat řez</translation>
     </message>
     <message>
         <source>Distance to plane from second POA</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost k rovině od druhého bodu působení</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Create new calculation first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve vytvořte nový výpočet!</translation>
     </message>
     <message>
         <source>Calculation #</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet č.</translation>
     </message>
     <message>
         <source>Position </source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha </translation>
     </message>
     <message>
         <source>Rotation </source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace </translation>
     </message>
     <message>
         <source>Force:</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Errir</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Cant add more vectors to this calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>K tomuto výpočtu nelze přidat další vektory</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet</translation>
     </message>
     <message>
         <source>Input calculation name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název výpočtu:</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit?</translation>
     </message>
     <message>
         <source>Do you want remove this calculation? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odstranit tento výpočet? Tuto akci nelze vrátit!</translation>
     </message>
     <message>
         <source>Vector force</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla vektoru</translation>
     </message>
     <message>
         <source>Input new vector force in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte novou sílu vektoru v</translation>
     </message>
     <message>
         <source>Start point</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční bod</translation>
     </message>
     <message>
         <source>Vector coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Souřadnice vektoru</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VersionHistoryDialog</name>
     <message>
         <source>Vexaplan version 3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan verze 3.0</translation>
     </message>
     <message>
         <source>MacOS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora macOS</translation>
     </message>
     <message>
         <source>Undo/Redo support in all functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět/Znovu ve všech funkcích</translation>
     </message>
     <message>
         <source>Teeth segmentation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora segmentace zubů</translation>
     </message>
     <message>
         <source>Different skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Různé vzhledy</translation>
     </message>
     <message>
         <source>Multiple planes support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora více rovin</translation>
     </message>
     <message>
         <source>Vexaplan version 2.8</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan verze 2.8</translation>
     </message>
     <message>
         <source>Adding and calibrating images to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidávání a kalibrace obrázků v modelu</translation>
     </message>
     <message>
         <source>Superimposition of condyle points using XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Superpozice kondylových bodů pomocí RTG snímku</translation>
     </message>
     <message>
         <source>1:1 model printouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisky modelů 1:1</translation>
     </message>
     <message>
         <source>Changes in STL export</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny exportu STL</translation>
     </message>
     <message>
         <source>Vexaplan version 2.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan verze 2.6</translation>
     </message>
     <message>
         <source>Teeth with brackets placement on arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění zubů se zámky na oblouky</translation>
     </message>
     <message>
         <source>Virtual articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuální artikulátor</translation>
     </message>
     <message>
         <source>Export to STL</source>
-        <translation type="unfinished"></translation>
+        <translation>Export do STL</translation>
     </message>
     <message>
         <source>Calculation of the best occlusion translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet posunu nejlepší okluze</translation>
     </message>
     <message>
         <source>Vexaplan version 2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan verze 2.4</translation>
     </message>
     <message>
         <source>3 types of grid in all dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 typy mřížky ve všech rozměrech</translation>
     </message>
     <message>
         <source>Additional text help (guide) to overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňková textová nápověda (vodítko) k overjetu</translation>
     </message>
     <message>
         <source>Symetry calculated along grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Symetrie počítaná podél mřížky</translation>
     </message>
     <message>
         <source>New tab with pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová karta s obrázky</translation>
     </message>
     <message>
         <source>Vexaplan version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan verze 2.0</translation>
     </message>
     <message>
         <source>PAR-index analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza indexu PAR</translation>
     </message>
     <message>
         <source>3D occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>3D okluze</translation>
     </message>
     <message>
         <source>&apos;Shadow tooth&apos; with initial position for setup tooth movement</source>
-        <translation type="unfinished"></translation>
+        <translation>„Stínový zub“ s počáteční polohou pro pohyb zubů v setupu</translation>
     </message>
     <message>
         <source>Lock arch position possibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnost zamknout polohu oblouku</translation>
     </message>
     <message>
         <source>Vexaplan version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan verze 1.6</translation>
     </message>
     <message>
         <source>Guides tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj vodítek</translation>
     </message>
     <message>
         <source>New language versions and automatical handling of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové jazykové verze a jejich automatické zpracování</translation>
     </message>
     <message>
         <source>Showing and handling 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení a zpracování 3D oblouku</translation>
     </message>
     <message>
         <source>Vexaplan version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan verze 1.4</translation>
     </message>
     <message>
         <source>Arch length measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření délky oblouku</translation>
     </message>
     <message>
         <source>Ruler (visibility is configurable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravítko (viditelnost nastavitelná)</translation>
     </message>
     <message>
         <source>Configuration of decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení desetinného oddělovače</translation>
     </message>
     <message>
         <source>Vexaplan version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan verze 1.2</translation>
     </message>
     <message>
         <source>Improved teeth transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlepšená průhlednost zubů</translation>
     </message>
     <message>
         <source>Right panel possible to hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravý panel lze skrýt</translation>
     </message>
     <message>
         <source>Memory of last read model path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamatování poslední cesty čtení modelů</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie verzí</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ViewPictureWidget</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit obrázek</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrovat</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka [mm]</translation>
     </message>
     <message>
         <source>Set picture as cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit obrázek jako kefalometrii</translation>
     </message>
     <message>
         <source>Nose direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr nosu</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Mirror vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrcadlit svisle</translation>
     </message>
     <message>
         <source>Mirror horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrcadlit vodorovně</translation>
     </message>
     <message>
         <source>Right mouse click to pick first calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte první kalibrační bod</translation>
     </message>
     <message>
         <source>Right mouse click to pick second calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím pravým tlačítkem vyberte druhý kalibrační bod</translation>
     </message>
     <message>
         <source>Set the distance of the points in Length [mm] and press Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte vzdálenost bodů do pole Délka [mm] a stiskněte Kalibrovat</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace</translation>
     </message>
     <message>
         <source>The calibrated picture would be larger than a picture may be stored. Pick two points further apart or give a shorter length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkalibrovaný obrázek by byl větší, než lze uložit. Vyberte dva vzdálenější body nebo zadejte menší délku.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VirtualArticulatorTabWidget</name>
     <message>
         <source>Pick condyle points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte body kondylů</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace kolem kondylů</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace kolem pravého kondylu</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace kolem levého kondylu</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protruze</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyšetření artikulátorem</translation>
     </message>
     <message>
         <source>Right condyle eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel kloubního hrbolu pravého kondylu</translation>
     </message>
     <message>
         <source>Left condyle eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel kloubního hrbolu levého kondylu</translation>
     </message>
     <message>
         <source>XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>RTG snímek</translation>
     </message>
     <message>
         <source>Front XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Přední RTG snímek</translation>
     </message>
     <message>
         <source>Show animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit animaci</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>stupňů</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotace</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>žádné</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční</translation>
     </message>
     <message>
         <source>Duzirurud</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzirurud</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevírání</translation>
     </message>
     <message>
         <source>Laterotrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Laterotruze</translation>
     </message>
     <message>
         <source>Posselt Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Posselt přední</translation>
     </message>
     <message>
         <source>MVC</source>
-        <translation type="unfinished"></translation>
+        <translation>MVC</translation>
     </message>
     <message>
         <source>Chewing Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Žvýkání vpravo</translation>
     </message>
     <message>
         <source>Chewing Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Žvýkání vlevo</translation>
     </message>
     <message>
         <source>Chewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Žvýkání</translation>
     </message>
     <message>
         <source>Unknown examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé vyšetření</translation>
     </message>
     <message>
         <source>The device has no vertex left of the middle: the left condyle point is put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení nemá žádný vrchol vlevo od středu: bod levého kondylu je umístěn do středu.</translation>
     </message>
     <message>
         <source>The device has no vertex right of the middle: the right condyle point is put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení nemá žádný vrchol vpravo od středu: bod pravého kondylu je umístěn do středu.</translation>
     </message>
     <message>
         <source>The device has no vertex off the middle: both condyle points are put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení nemá žádný vrchol mimo střed: oba body kondylů jsou umístěny do středu.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WaferTabWidget</name>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Creating wafer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření chirurgické dlahy...</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgická dlaha</translation>
     </message>
     <message>
         <source>Show the wafer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve zobrazte chirurgickou dlahu.</translation>
     </message>
     <message>
         <source>No tooth but the third molars carries a placed and accepted bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný zub kromě třetích molárů nenese umístěný a přijatý zámek.</translation>
     </message>
     <message>
         <source>Creating wafer error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba vytvoření chirurgické dlahy</translation>
     </message>
     <message>
         <source>Error during wafer creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při vytváření chirurgické dlahy</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WhereAddResources</name>
     <message>
         <source>Where to add?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kam přidat?</translation>
     </message>
     <message>
         <source>Main model</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní model</translation>
     </message>
     <message>
         <source>Active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní model</translation>
     </message>
     <message>
         <source>Where do you want to add resources?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kam chcete přidat zdroje?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WizardFrame</name>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::YesNoDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::Downloader</name>
     <message>
         <source>Change dir error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba změny složky</translation>
     </message>
     <message>
         <source>Change dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba změny složky (vypršel čas)</translation>
     </message>
     <message>
         <source>Can not open file for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze otevřít pro zápis</translation>
     </message>
     <message>
         <source>Get file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba získání souboru</translation>
     </message>
     <message>
         <source>Get file error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba získání souboru (vypršel čas)</translation>
     </message>
     <message>
         <source>Delete file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba smazání souboru</translation>
     </message>
     <message>
         <source>File delete error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba smazání souboru (vypršel čas)</translation>
     </message>
     <message>
         <source>Rename file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba přejmenování souboru</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpClient</name>
     <message>
         <source>Operation aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Operace přerušena</translation>
     </message>
     <message>
         <source>No server host given</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl zadán hostitel serveru</translation>
     </message>
     <message>
         <source>The server sent no greeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neposlal žádný pozdrav</translation>
     </message>
     <message>
         <source>Unexpected server greeting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaný pozdrav serveru: %1</translation>
     </message>
     <message>
         <source>Invalid directory name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný název složky</translation>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný název souboru</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek paměti</translation>
     </message>
     <message>
         <source>The target of the download is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cíl stahování není otevřen pro zápis</translation>
     </message>
     <message>
         <source>No source for the upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný zdroj k nahrání</translation>
     </message>
     <message>
         <source>The source of the upload is not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj nahrávání nelze číst</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojeno</translation>
     </message>
     <message>
         <source>Could not start the FTP session</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze zahájit relaci FTP</translation>
     </message>
     <message>
         <source>Could not write the downloaded data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stažená data nelze zapsat: %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>
     <message>
         <source>connecting to the order server</source>
-        <translation type="unfinished"></translation>
+        <translation>připojování k serveru objednávek</translation>
     </message>
     <message>
         <source>logging in to the order server</source>
-        <translation type="unfinished"></translation>
+        <translation>přihlašování k serveru objednávek</translation>
     </message>
     <message>
         <source>closing the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>zavírání spojení</translation>
     </message>
     <message>
         <source>The order server did not complete the request (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Server objednávek nedokončil požadavek (%1).</translation>
     </message>
     <message>
         <source>The order server did not complete the request (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Server objednávek nedokončil požadavek (%1): %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze zapsat %1: %2</translation>
     </message>
     <message>
         <source>Could not read the file to upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor k nahrání nelze přečíst: %1</translation>
     </message>
     <message>
         <source>The client id and the bar code must be numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID klienta a čárový kód musí být čísla.</translation>
     </message>
     <message>
         <source>entering %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vstup do %1</translation>
     </message>
     <message>
         <source>listing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>výpis %1</translation>
     </message>
     <message>
         <source>creating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vytváření %1</translation>
     </message>
     <message>
         <source>downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stahování %1</translation>
     </message>
     <message>
         <source>deleting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mazání %1</translation>
     </message>
     <message>
         <source>entering the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>vstup do složky klienta</translation>
     </message>
     <message>
         <source>listing the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>výpis složky klienta</translation>
     </message>
     <message>
         <source>reading order %1</source>
-        <translation type="unfinished"></translation>
+        <translation>čtení objednávky %1</translation>
     </message>
     <message>
         <source>reading the record of order %1</source>
-        <translation type="unfinished"></translation>
+        <translation>čtení záznamu objednávky %1</translation>
     </message>
     <message>
         <source>returning to the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>návrat do složky klienta</translation>
     </message>
     <message>
         <source>entering the order directory</source>
-        <translation type="unfinished"></translation>
+        <translation>vstup do složky objednávky</translation>
     </message>
     <message>
         <source>listing the order directory</source>
-        <translation type="unfinished"></translation>
+        <translation>výpis složky objednávky</translation>
     </message>
     <message>
         <source>renaming %1</source>
-        <translation type="unfinished"></translation>
+        <translation>přejmenování %1</translation>
     </message>
     <message>
         <source>Local or remote file path are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k místnímu nebo vzdálenému souboru je prázdná.</translation>
     </message>
     <message>
         <source>Local file do not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní soubor neexistuje.</translation>
     </message>
     <message>
         <source>Could not remove existing file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stávající soubor v dočasné složce nelze odstranit.</translation>
     </message>
     <message>
         <source>Could not copy file to temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze zkopírovat do dočasné složky.</translation>
     </message>
     <message>
         <source>uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nahrávání %1</translation>
     </message>
     <message>
         <source>Could not remove file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor v dočasné složce nelze odstranit.</translation>
     </message>
     <message>
         <source>Model is being examined. Contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model je kontrolován. Pro více informací kontaktujte kancelář Halvec.</translation>
     </message>
     <message>
         <source>Order for alingers is pending. Contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objednávka alignerů čeká. Pro více informací kontaktujte kancelář Halvec.</translation>
     </message>
     <message>
         <source>Unrecognized error. Please contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerozpoznaná chyba. Pro více informací kontaktujte kancelář Halvec.</translation>
     </message>
     <message>
         <source>reading the order record</source>
-        <translation type="unfinished"></translation>
+        <translation>čtení záznamu objednávky</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte celé jméno pacienta</translation>
     </message>
     <message>
         <source>The patient&apos;s full name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je vyžadováno celé jméno pacienta.</translation>
     </message>
     <message>
         <source>uploading the order record</source>
-        <translation type="unfinished"></translation>
+        <translation>nahrávání záznamu objednávky</translation>
     </message>
     <message>
         <source>There is a order pending. Do you want to start new process for this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Existuje čekající objednávka. Chcete pro tento model zahájit nový proces?</translation>
     </message>
     <message>
         <source>Order already placed. Contact Halvec&apos;s office for more information</source>
-        <translation type="unfinished"></translation>
+        <translation>Objednávka již byla odeslána. Pro více informací kontaktujte kancelář Halvec</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::TransferThread</name>
     <message>
         <source>Server connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba připojení k serveru</translation>
     </message>
     <message>
         <source>Server connection error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba připojení k serveru (vypršel čas)</translation>
     </message>
     <message>
         <source>Server login error (wrong user or password)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba přihlášení k serveru (chybný uživatel nebo heslo)</translation>
     </message>
     <message>
         <source>Server login error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba přihlášení k serveru: %1</translation>
     </message>
     <message>
         <source>Server login error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba přihlášení k serveru (vypršel čas)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::Uploader</name>
     <message>
         <source>Create dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba vytvoření složky (vypršel čas)</translation>
     </message>
     <message>
         <source>Change dir error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba změny složky</translation>
     </message>
     <message>
         <source>Change dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba změny složky (vypršel čas)</translation>
     </message>
     <message>
         <source>Put file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba odeslání souboru</translation>
     </message>
     <message>
         <source>Put file error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba odeslání souboru (vypršel čas)</translation>
     </message>
     <message>
         <source>File delete error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba smazání souboru (vypršel čas)</translation>
     </message>
     <message>
         <source>File rename error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba přejmenování souboru</translation>
     </message>
     <message>
         <source>File rename error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba přejmenování souboru (vypršel čas)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Implants::ImplantInserter</name>
     <message>
         <source>Implant placing</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění implantátu</translation>
     </message>
     <message>
         <source>You already have an implant on tooth %1. Are you sure you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zubu %1 již máte implantát. Opravdu jej chcete nahradit?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Utils::APIUtils</name>
     <message>
         <source>Another model is being downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahuje se jiný model.</translation>
     </message>
     <message>
         <source>The order service cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Služba objednávek není dostupná: %1</translation>
     </message>
     <message>
         <source>The order service refused the log-in (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Služba objednávek odmítla přihlášení (HTTP %1).</translation>
     </message>
     <message>
         <source>the answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>odpověď není seznam</translation>
     </message>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <source>The model could not be downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model nelze stáhnout: %1</translation>
     </message>
 </context>
 <context>
@@ -13429,60 +13461,64 @@ Overwritten %3 scan bodies.</source>
         <source>Couldn&apos;t open the file
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze otevřít
+
+</translation>
     </message>
     <message>
         <source>The server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Server ukončil spojení</translation>
     </message>
     <message>
         <source>Unexpected reply from SMTP server:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaná odpověď serveru SMTP:
+
+</translation>
     </message>
     <message>
         <source>The connection to the mail server is not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení s poštovním serverem není šifrované</translation>
     </message>
     <message>
         <source>Failed to send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslání zprávy selhalo</translation>
     </message>
     <message>
         <source>The mail server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní server neodpověděl včas</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Utils::HelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzadu</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpřed</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsah</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Najít</translation>
     </message>
     <message>
         <source>Help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda - %1</translation>
     </message>
 </context>
 </TS>

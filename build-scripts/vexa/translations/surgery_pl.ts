@@ -7900,7 +7900,7 @@ Spróbuj trybu ręcznego.
     </message>
     <message>
         <source>F</source>
-        <translation>P</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>H</source>

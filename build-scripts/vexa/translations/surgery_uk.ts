@@ -5,13422 +5,13454 @@
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Атачменти</translation>
     </message>
     <message>
         <source>No attachment library is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бібліотеку атачментів не завантажено.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>Modifying attachment may influence existing aligners treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміна атачмента може вплинути на наявне лікування елайнерами</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше не показувати це попередження</translation>
     </message>
 </context>
 <context>
     <name>Axis</name>
     <message>
         <source>Sagittal</source>
-        <translation type="unfinished"></translation>
+        <translation>Сагітальна</translation>
     </message>
     <message>
         <source>Axial</source>
-        <translation type="unfinished"></translation>
+        <translation>Аксіальна</translation>
     </message>
     <message>
         <source>Coronal</source>
-        <translation type="unfinished"></translation>
+        <translation>Корональна</translation>
     </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Знак</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиниця</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайна</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартне відхилення</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Різниця</translation>
     </message>
 </context>
 <context>
     <name>ContourTabWidget</name>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегментація зубів не вдалася!</translation>
     </message>
     <message>
         <source>Please check contours on: </source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірте контури на: </translation>
     </message>
     <message>
         <source>The segmentation found no tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегментація не знайшла жодного зуба.</translation>
     </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Діагностика</translation>
     </message>
     <message>
         <source>POSITIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОЗИТИВНИЙ</translation>
     </message>
     <message>
         <source>NEGATIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕГАТИВНИЙ</translation>
     </message>
     <message>
         <source>TEMPORARY NEGATIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ТИМЧАСОВО НЕГАТИВНИЙ</translation>
     </message>
     <message>
         <source>NEGATIVE BY DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕГАТИВНИЙ ЧЕРЕЗ АПАРАТ</translation>
     </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Лікарське опитування</translation>
     </message>
 </context>
 <context>
     <name>GLWidget</name>
     <message>
         <source>Errir</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Cant add more vectors or points to this calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо додати більше векторів або точок до цього розрахунку</translation>
     </message>
 </context>
 <context>
     <name>GavartVectors</name>
     <message>
         <source>[Sum]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Сума]</translation>
     </message>
     <message>
         <source>[Substraction]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Різниця]</translation>
     </message>
     <message>
         <source>[Couple replacement]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Заміна парою сил]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Невідомо]</translation>
     </message>
     <message>
         <source>Vector 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Вектор 2</translation>
     </message>
     <message>
         <source>Vector 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вектор 1</translation>
     </message>
     <message>
         <source>Moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Момент</translation>
     </message>
     <message>
         <source>Center of resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Центр опору</translation>
     </message>
 </context>
 <context>
     <name>Geometry</name>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок відстаней сетапу</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка колізій між зубами</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Атачмент</translation>
     </message>
     <message>
         <source>filling holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>заповнення отворів...</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Гід</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Фантом)</translation>
     </message>
     <message>
         <source>Point to point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка до точки</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>зміщення</translation>
     </message>
     <message>
         <source>Do you really want remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Ви дійсно хочете видалити </translation>
     </message>
     <message>
         <source>Removing object</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалення об&apos;єкта</translation>
     </message>
     <message>
         <source>implant</source>
-        <translation type="unfinished"></translation>
+        <translation>імплант</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання</translation>
     </message>
     <message>
         <source>Suspicious points</source>
-        <translation type="unfinished"></translation>
+        <translation>Підозрілі точки</translation>
     </message>
     <message>
         <source>Checking collisions
 between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка колізій
+між зубами</translation>
     </message>
     <message>
         <source>Creating boolean object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення булевого об&apos;єкта...</translation>
     </message>
     <message>
         <source>Splitting object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділ об&apos;єкта...</translation>
     </message>
 </context>
 <context>
     <name>GeometryGroup</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублікат</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobCheckImplantsSafetyZones</name>
     <message>
         <source>tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>зуб: </translation>
     </message>
 </context>
 <context>
     <name>GeometryJobMerger</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Геометрію не завантажено</translation>
     </message>
     <message>
         <source>No named matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає іменованих матриць</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає зубів</translation>
     </message>
     <message>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднання</translation>
     </message>
     <message>
         <source>Merging failed: %1 could not be joined in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднання не вдалося: %1 не вдалося приєднати в %2</translation>
     </message>
     <message>
         <source> upper - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> верхні - об&apos;єднано</translation>
     </message>
     <message>
         <source> lower - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> нижні - об&apos;єднано ГОТОВО</translation>
     </message>
 </context>
 <context>
     <name>GeometryObject</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублікат</translation>
     </message>
 </context>
 <context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити провідний абатмент</translation>
     </message>
     <message>
         <source>Align abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирівняти абатмент</translation>
     </message>
     <message>
         <source>Export guiding</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати напрямну</translation>
     </message>
     <message>
         <source>Lock implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати імплант</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити імплант</translation>
     </message>
 </context>
 <context>
     <name>ImplantPropertiesToolbar</name>
     <message>
         <source>Brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Марка</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаметр</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Кут</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ясенна довжина</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина коронки</translation>
     </message>
     <message>
         <source>Guiding type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип напрямної</translation>
     </message>
     <message>
         <source>Guiding length</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина напрямної</translation>
     </message>
     <message>
         <source>Cylinder distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстань циліндра</translation>
     </message>
     <message>
         <source>Inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутрішній діаметр</translation>
     </message>
     <message>
         <source>Height above implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Висота над імплантом</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити імплант</translation>
     </message>
     <message>
         <source>Are you sure you want to remove selected implant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви впевнені, що хочете видалити вибраний імплант?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо вирівняти вибраний абатмент: кут верхнього сегмента був би завеликим</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка експорту</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час експорту файлу</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка зон безпеки</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірте відстань між</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>і</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантаження файлу</translation>
     </message>
     <message>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не експортовано: сцена не має ні моделі, ні імпланта з напрямною втулкою.</translation>
     </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити новий імплант</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати імплант</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити імплант</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати бібліотеку</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати бібліотеку</translation>
     </message>
 </context>
 <context>
     <name>ImplantsTabActionsGenerator</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати імплант</translation>
     </message>
     <message>
         <source>Open implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити бібліотеку імплантів</translation>
     </message>
     <message>
         <source>Lock implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати імпланти</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити колір</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити</translation>
     </message>
     <message>
         <source>Replace by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити за назвою</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати</translation>
     </message>
     <message>
         <source>Export visible insert to STL</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати видиму вставку в STL</translation>
     </message>
     <message>
         <source>Import selected implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати вибраний імплант до бібліотеки</translation>
     </message>
     <message>
         <source>Upload sleeve</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантажити втулку</translation>
     </message>
     <message>
         <source>Upload insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантажити вставку</translation>
     </message>
     <message>
         <source>Set as maxillary</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити як верхньощелепний</translation>
     </message>
     <message>
         <source>Set as mandibular</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити як нижньощелепний</translation>
     </message>
     <message>
         <source>Set leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити як провідний</translation>
     </message>
     <message>
         <source>Make parallel to leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити паралельним провідному</translation>
     </message>
     <message>
         <source>Set leading (Abutment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити як провідний (абатмент)</translation>
     </message>
     <message>
         <source>Make parallel to leading (Abutment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити паралельним провідному (абатмент)</translation>
     </message>
     <message>
         <source>Import scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати скан-боді</translation>
     </message>
     <message>
         <source>Add scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати скан-боді</translation>
     </message>
     <message>
         <source>Remove scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити скан-боді</translation>
     </message>
 </context>
 <context>
     <name>ImportScanBodiesDialog</name>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка імпорту</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт успішно завершено</translation>
     </message>
 </context>
 <context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення 3D-об&apos;єкта</translation>
     </message>
     <message>
         <source>Updating textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення текстур</translation>
     </message>
 </context>
 <context>
     <name>MainActionsGenerator</name>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати файли DICOM</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати рентгенівський файл</translation>
     </message>
     <message>
         <source>Save study</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти дослідження</translation>
     </message>
     <message>
         <source>Save study as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти дослідження як</translation>
     </message>
     <message>
         <source>Import maxilla 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати файл 3D-моделі верхньої щелепи</translation>
     </message>
     <message>
         <source>Import mandible 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати файл 3D-моделі нижньої щелепи</translation>
     </message>
     <message>
         <source>Import 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати файл 3D-моделі</translation>
     </message>
     <message>
         <source>Create ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити файл ISO</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>Upload as Zelk model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантажити як файл моделі Zelk</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити дослідження</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити дослідження для порівняння</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати об&apos;єм</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати контур</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати площини</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати MPI</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати об&apos;єм у добрій якості</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати 3D-об&apos;єкти</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати оклюзію</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити оклюзію</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати оклюзійні контакти</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати колізії</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд DICOM</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Панорамний вигляд</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд суміщення</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Один вигляд</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Чотири вигляди</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>Два вигляди</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд оклюзії</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертати</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Панорамувати</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Один</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертати об&apos;єкт</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщати об&apos;єкт</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштабувати об&apos;єкт</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщати опорну точку</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати точку</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд спереду</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд ззаду</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд зліва</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд справа</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд зверху</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд знизу</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути вигляд</translation>
     </message>
     <message>
         <source>Show / Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати / сховати всі вкладки</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати відгук</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>Поміняти DICOM праворуч і ліворуч</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Поміняти DICOM голову і ноги</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Поміняти DICOM передню і задню частини</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Темна</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Світла</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Бежева</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Сіра</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Місячна</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл моделі</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл артикулятора</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити наступну модель</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Керувати моделями</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти файл моделі</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти файл моделі як</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл моделі для порівняння</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати сітку</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати цоколі</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Перспективний вигляд</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереовигляд</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати верхню щелепу</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати нижню щелепу</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальна площина</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Сагітальна площина</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Фронтальна площина</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Посунути поточну площину вперед (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Посунути поточну площину вперед (+0,1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Посунути поточну площину назад (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Посунути поточну площину назад (+0,1)</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Переріз поточною площиною</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Інвертувати переріз</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути переріз</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання точка–точка</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання точка–площина</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання кута</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання відрізка</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання опорної точки</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання площина–площина</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сагітальне перекриття</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальне перекриття</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроєктувати на площину</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вимірювання</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд (біле тло)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд моделі спереду 1:1</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд моделі зліва 1:1</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд моделі справа 1:1</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд моделі зверху 1:1</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд моделі знизу 1:1</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати оклюзію</translation>
     </message>
     <message>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати звіт</translation>
     </message>
     <message>
         <source>Print surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати звіт хірургічного шаблону</translation>
     </message>
     <message>
         <source>Print drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати звіт шаблону для свердління</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати цефалометрію</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати цефалометрію</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цефалометрію</translation>
     </message>
     <message>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити програму</translation>
     </message>
     <message>
         <source>Close study</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити дослідження</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумістити моделі</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати суміщення</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити знімок</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування програми</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбінації клавіш</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити мову</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформація про модель</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати дослідження</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія версій</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати типові вкладки</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути інтерфейс програми</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити PDF із шістьма виглядами</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>Close model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити файл моделі</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл моделі</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити наступну модель</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Керувати моделями</translation>
     </message>
     <message>
         <source>Upload model</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантажити модель</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумістити моделі</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати суміщення</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити типи об&apos;єктів м&apos;яких тканин</translation>
     </message>
     <message>
         <source>Export visible objects seperately</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати видимі об&apos;єкти окремо</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити дослідження</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити дослідження для порівняння</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати об&apos;єм</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати контур</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати площини</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати MPI</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати об&apos;єм у добрій якості</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати 3D-об&apos;єкти</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати оклюзію</translation>
     </message>
     <message>
         <source>Show original colors adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати корекції оригінальних кольорів</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити оклюзію</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати оклюзійні контакти</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати колізії</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявити колізії</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд DICOM</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Панорамний вигляд</translation>
     </message>
     <message>
         <source>Implant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд імпланта</translation>
     </message>
     <message>
         <source>Six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Шість виглядів</translation>
     </message>
     <message>
         <source>Custom views</source>
-        <translation type="unfinished"></translation>
+        <translation>Власні вигляди</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд суміщення</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Один вигляд</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Чотири вигляди</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>Два вигляди</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд оклюзії</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертати</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Панорамувати</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Один</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертати об&apos;єкт</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщати об&apos;єкт</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштабувати об&apos;єкт</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщати опорну точку</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати точку</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд спереду</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд ззаду</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд зліва</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд справа</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд зверху</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд знизу</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути вигляд</translation>
     </message>
     <message>
         <source>Show orginal colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати оригінальні кольори</translation>
     </message>
     <message>
         <source>Hide not orginal</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати неоригінальні</translation>
     </message>
     <message>
         <source>Show/Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати/сховати всі вкладки</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обліковий запис</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати відгук</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>Поміняти DICOM праворуч і ліворуч</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Поміняти DICOM голову і ноги</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Поміняти DICOM передню і задню частини</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Темна</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Світла</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Бежева</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Сіра</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Місячна</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл артикулятора</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл моделі для порівняння</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити атачмент</translation>
     </message>
     <message>
         <source>Load cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити куб</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити кулю</translation>
     </message>
     <message>
         <source>Load oval</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити овал</translation>
     </message>
     <message>
         <source>Load trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити трапецію</translation>
     </message>
     <message>
         <source>Merge upper objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати верхні об&apos;єкти</translation>
     </message>
     <message>
         <source>Merge upper objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати верхні об&apos;єкти з вигляду</translation>
     </message>
     <message>
         <source>Merge lower objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати нижні об&apos;єкти з вигляду</translation>
     </message>
     <message>
         <source>Merge lower objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати нижні об&apos;єкти</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити об&apos;єкт</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти файл моделі</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти файл моделі як</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати сітку</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати цоколі</translation>
     </message>
     <message>
         <source>Show RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати рентген</translation>
     </message>
     <message>
         <source>Hide left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати ліву сторону</translation>
     </message>
     <message>
         <source>Hide right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати праву сторону</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Перспективний вигляд</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереовигляд</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати верхню щелепу</translation>
     </message>
     <message>
         <source>Show both jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати обидві щелепи</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати нижню щелепу</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальна площина</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Сагітальна площина</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Фронтальна площина</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Посунути поточну площину вперед (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Посунути поточну площину вперед (+0,1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Посунути поточну площину назад (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Посунути поточну площину назад (+0,1)</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Переріз поточною площиною</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Інвертувати переріз</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути переріз</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання точка–точка</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання точка–площина</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання кута</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання відрізка</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання опорної точки</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання площина–площина</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сагітальне перекриття</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальне перекриття</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроєктувати на площину</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вимірювання</translation>
     </message>
     <message>
         <source>Setup superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Суміщення сетапу</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити знімок</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування програми</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбінації клавіш</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити мову</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд (біле тло)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд моделі спереду 1:1</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд моделі зліва 1:1</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд моделі справа 1:1</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд моделі зверху 1:1</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вигляд моделі знизу 1:1</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати оклюзію</translation>
     </message>
     <message>
         <source>Print drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати звіт шаблону для свердління</translation>
     </message>
     <message>
         <source>Print surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати звіт хірургічного шаблону</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетна сегментація зубів</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформація про модель</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати дослідження</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія версій</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати типові вкладки</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути інтерфейс програми</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати цефалометрію</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати цефалометрію</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати атачменти</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цефалометрію</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити PDF із шістьма виглядами</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити вікно керування</translation>
     </message>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Особисті дані</translation>
     </message>
     <message>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий файл</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструкція з використання</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити XML</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати все</translation>
     </message>
     <message>
         <source>Semi automatic setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Напівавтоматичний сетап</translation>
     </message>
     <message>
         <source>Show brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати брекети на дугах</translation>
     </message>
     <message>
         <source>Hide gingivae</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати ясна</translation>
     </message>
     <message>
         <source>not a picture in a format the program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>це не зображення у форматі, який читає програма</translation>
     </message>
     <message>
         <source>the picture could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося прочитати зображення (%1)</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати цефалометрію</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати цефалометрію</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цефалометрію</translation>
     </message>
     <message>
         <source>Show MIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати MIP</translation>
     </message>
     <message>
         <source>Swap DICOMs top with bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Поміняти DICOM верх і низ</translation>
     </message>
     <message>
         <source>Swap DICOMs front with back</source>
-        <translation type="unfinished"></translation>
+        <translation>Поміняти DICOM перед і зад</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити атачмент</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Обліковий запис</translation>
     </message>
     <message>
         <source>Load sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити кулю</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Print model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати модель 1:1</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редагування</translation>
     </message>
     <message>
         <source>&amp;Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Рух</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вигляд</translation>
     </message>
     <message>
         <source>Current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний вигляд</translation>
     </message>
     <message>
         <source>Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Площини</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Переріз</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Інструменти</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Оформлення</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Панелі інструментів</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Керувати моделями</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляди</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 15-16</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 13-14</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 11-12</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 21-22</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 23-24</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 35-36</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 33-34</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 31-32</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 41-42</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 43-44</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 45-46</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 43-44-45</translation>
     </message>
     <message>
         <source>Segment S14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S14-15</translation>
     </message>
     <message>
         <source>Segment S12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S12-13</translation>
     </message>
     <message>
         <source>Segment S21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S21-11</translation>
     </message>
     <message>
         <source>Segment S22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S22-23</translation>
     </message>
     <message>
         <source>Segment S24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S24-25</translation>
     </message>
     <message>
         <source>Segment S34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S34-35</translation>
     </message>
     <message>
         <source>Segment S32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S32-33</translation>
     </message>
     <message>
         <source>Segment S41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S41-31</translation>
     </message>
     <message>
         <source>Segment S42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S42-43</translation>
     </message>
     <message>
         <source>Segment S44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S44-45</translation>
     </message>
     <message>
         <source>Measurement 16 TO 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання від 16 ДО 26</translation>
     </message>
     <message>
         <source>Measurement 14 TO 24</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання від 14 ДО 24</translation>
     </message>
     <message>
         <source>Measurement 36 TO 46</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання від 36 ДО 46</translation>
     </message>
     <message>
         <source>Measurement 34 TO 44</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання від 34 ДО 44</translation>
     </message>
     <message>
         <source>Measurement Lu</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання Lu</translation>
     </message>
     <message>
         <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальний індекс Болтона: %1 %, очікуваний: %2 %, відхилення: %3 %</translation>
     </message>
     <message>
         <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Частковий індекс Болтона: %1 %, очікуваний: %2 %, відхилення: %3 %</translation>
     </message>
     <message>
         <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Лундстрем верхня щелепа S1: %1 мм, S2: %2 мм, S3: %3 мм, S4: %4 мм, S5: %5 мм, S6: %6 мм, невідповідність: %7 мм</translation>
     </message>
     <message>
         <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Лундстрем нижня щелепа S1: %1 мм, S2: %2 мм, S3: %3 мм, S4: %4 мм, S5: %5 мм, S6: %6 мм, невідповідність: %7 мм</translation>
     </message>
     <message>
         <source>Tonn: %1 %, expected: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонн: %1 %, очікуваний: %2 %</translation>
     </message>
     <message>
         <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонн верхня щелепа виміряно %1 мм, очікувано: %2 мм, відхилення: %3 мм</translation>
     </message>
     <message>
         <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонн нижня щелепа виміряно %1 мм, очікувано: %2 мм, відхилення: %3 мм</translation>
     </message>
     <message>
         <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Коркгауз верхня щелепа очікувано: %1 мм, нижня щелепа очікувано: %2 мм</translation>
     </message>
     <message>
         <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Коркгауз відхилення верхньої щелепи: %1 мм, відхилення нижньої щелепи: %2 мм</translation>
     </message>
     <message>
         <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Попович верхня щелепа очікувано: %1 мм, ліва сторона виміряно: %2 мм, відхилення лівої сторони: %3 мм, права сторона виміряно: %4 мм, відхилення правої сторони: %5 мм</translation>
     </message>
     <message>
         <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Попович нижня щелепа очікувано: %1 мм, ліва сторона виміряно: %2 мм, відхилення лівої сторони: %3 мм, права сторона виміряно: %4 мм, відхилення правої сторони: %5 мм</translation>
     </message>
     <message>
         <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Понт сума верхніх різців: %1 мм, очікувана передня ширина: %2 мм, очікувана задня ширина: %3 мм</translation>
     </message>
     <message>
         <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Понт відхилення передньої ширини верхньої щелепи: %1 мм, відхилення задньої ширини: %2 мм</translation>
     </message>
     <message>
         <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Понт відхилення передньої ширини нижньої щелепи: %1 мм, відхилення задньої ширини: %2 мм</translation>
     </message>
     <message>
         <source>Anterio ratio: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Переднє співвідношення: %1 %</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR верхній правий сегмент:</translation>
     </message>
     <message>
         <source>PARIndex upper anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR верхній передній сегмент:</translation>
     </message>
     <message>
         <source>PARIndex upper left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR верхній лівий сегмент:</translation>
     </message>
     <message>
         <source>PARIndex lower right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR нижній правий сегмент:</translation>
     </message>
     <message>
         <source>PARIndex lower anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR нижній передній сегмент:</translation>
     </message>
     <message>
         <source>PARIndex lower left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR нижній лівий сегмент:</translation>
     </message>
     <message>
         <source>PARIndex right buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR права бічна оклюзія:</translation>
     </message>
     <message>
         <source>PARIndex overjet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR сагітальне перекриття:</translation>
     </message>
     <message>
         <source>PARIndex overbite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR вертикальне перекриття:</translation>
     </message>
     <message>
         <source>PARIndex centerline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR серединна лінія:</translation>
     </message>
     <message>
         <source>PARIndex left buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR ліва бічна оклюзія:</translation>
     </message>
     <message>
         <source>PARIndex sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR сума:</translation>
     </message>
     <message>
         <source>Model files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли моделей (%1)</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>SSN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер соцстрахування:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Місто:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Країна:</translation>
     </message>
     <message>
         <source>Clinic ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID клініки:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператор:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Коментар:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Scan date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата сканування:</translation>
     </message>
     <message>
         <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальні (y) зміни відносно франкфуртської горизонталі</translation>
     </message>
     <message>
         <source>(positive values towards coronal)</source>
-        <translation type="unfinished"></translation>
+        <translation>(додатні значення в коронковому напрямку)</translation>
     </message>
     <message>
         <source>Sagittal (z) changes relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Сагітальні (z) зміни відносно фронтальної площини</translation>
     </message>
     <message>
         <source>(positive values towards anterior)</source>
-        <translation type="unfinished"></translation>
+        <translation>(додатні значення в передньому напрямку)</translation>
     </message>
     <message>
         <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечні (x) зміни відносно серединної сагітальної площини</translation>
     </message>
     <message>
         <source>(positive values towards left)</source>
-        <translation type="unfinished"></translation>
+        <translation>(додатні значення вліво)</translation>
     </message>
     <message>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальні (y) відстані відносно франкфуртської горизонталі</translation>
     </message>
     <message>
         <source>Sagittal (z) distances relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Сагітальні (z) відстані відносно фронтальної площини</translation>
     </message>
     <message>
         <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечні (x) відстані відносно серединної сагітальної площини</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-об&apos;єкти</translation>
     </message>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Вектори</translation>
     </message>
     <message>
         <source>Auto setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Автосетап</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитування</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Гід</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не існує</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>це тека, а не файл</translation>
     </message>
     <message>
         <source>no permission to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>немає дозволу на читання файлу</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>файл порожній</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>тека не існує</translation>
     </message>
     <message>
         <source>a file stands where the folder should be</source>
-        <translation type="unfinished"></translation>
+        <translation>на місці теки стоїть файл</translation>
     </message>
     <message>
         <source>the folder takes no new files (no permission or a read-only disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>тека не приймає нових файлів (немає дозволу або диск лише для читання)</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>файл лише для читання</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося записати файл</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося прочитати файл</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладки</translation>
     </message>
     <message>
         <source>The image folders are not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки зображень не задано.</translation>
     </message>
     <message>
         <source>Creating the ISO file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення файлу ISO скасовано.</translation>
     </message>
     <message>
         <source>The program that writes ISO files (xorriso or genisoimage) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програму, що записує файли ISO (xorriso або genisoimage), не встановлено.</translation>
     </message>
     <message>
         <source>The program that writes ISO files could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити програму, що записує файли ISO.</translation>
     </message>
     <message>
         <source>The program that writes ISO files did not finish in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма, що записує файли ISO, не завершилася вчасно.</translation>
     </message>
     <message>
         <source>The program that writes ISO files failed (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма, що записує файли ISO, завершилася з помилкою (код виходу %1).</translation>
     </message>
     <message>
         <source>The ISO file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати файл ISO.</translation>
     </message>
 </context>
 <context>
     <name>Moveable</name>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>градусів</translation>
     </message>
     <message>
         <source>Rotation around long-axis: </source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання навколо довгої осі: </translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщення</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання</translation>
     </message>
 </context>
 <context>
     <name>NamedMatricesManager</name>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Початкове положення</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручний сетап</translation>
     </message>
 </context>
 <context>
     <name>NotesTabWidget</name>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити колір</translation>
     </message>
     <message>
         <source>Change note</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити нотатку</translation>
     </message>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати нотатку</translation>
     </message>
     <message>
         <source>Add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати область нотатки</translation>
     </message>
     <message>
         <source>Clear note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити область нотатки</translation>
     </message>
     <message>
         <source>Remove note</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити нотатку</translation>
     </message>
     <message>
         <source>Add attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати вкладення</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вкладення</translation>
     </message>
     <message>
         <source>Print selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати вибрану нотатку</translation>
     </message>
     <message>
         <source>Print all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати всі нотатки</translation>
     </message>
     <message>
         <source>Save selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти вибрану нотатку</translation>
     </message>
     <message>
         <source>Save all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти всі нотатки</translation>
     </message>
 </context>
 <context>
     <name>Objects3DTabActionsGenerator</name>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву об&apos;єкта</translation>
     </message>
     <message>
         <source>Change object color</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити колір об&apos;єкта</translation>
     </message>
     <message>
         <source>Remove object</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити об&apos;єкт</translation>
     </message>
     <message>
         <source>Duplicate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублювати об&apos;єкт</translation>
     </message>
     <message>
         <source>Reverse object</source>
-        <translation type="unfinished"></translation>
+        <translation>Інвертувати об&apos;єкт</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву групи</translation>
     </message>
     <message>
         <source>Change group color</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити колір групи</translation>
     </message>
     <message>
         <source>Remove group (ungroup objects)</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити групу (розгрупувати об&apos;єкти)</translation>
     </message>
     <message>
         <source>Duplicate group</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублювати групу</translation>
     </message>
     <message>
         <source>Reverse group</source>
-        <translation type="unfinished"></translation>
+        <translation>Інвертувати групу</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати об&apos;єкт</translation>
     </message>
     <message>
         <source>Upload object</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантажити об&apos;єкт</translation>
     </message>
     <message>
         <source>Upload object with scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантажити об&apos;єкт зі скан-боді</translation>
     </message>
     <message>
         <source>Add inserts to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати вставки до об&apos;єкта</translation>
     </message>
     <message>
         <source>Add abutments to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати абатменти до об&apos;єкта</translation>
     </message>
     <message>
         <source>Cut holes by implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирізати отвори імплантами</translation>
     </message>
     <message>
         <source>Cut holes by inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирізати отвори вставками</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати все</translation>
     </message>
     <message>
         <source>Hide all</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати все</translation>
     </message>
     <message>
         <source>Create nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити нерв</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Властивості</translation>
     </message>
 </context>
 <context>
     <name>PictureInfoDialog</name>
     <message>
         <source>Left_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль_лівий</translation>
     </message>
     <message>
         <source>Left_Semi_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Напівпрофіль_лівий</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation type="unfinished"></translation>
+        <translation>Анфас</translation>
     </message>
     <message>
         <source>Smile</source>
-        <translation type="unfinished"></translation>
+        <translation>Посмішка</translation>
     </message>
     <message>
         <source>Right_Semi_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Напівпрофіль_правий</translation>
     </message>
     <message>
         <source>Right_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль_правий</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Цефалометрія</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ортопантомограма</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished"></translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня щелепа</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня щелепа</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Оклюзія</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутрішньоротовий_правий</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутрішньоротовий_лівий</translation>
     </message>
 </context>
 <context>
     <name>PicturesItemDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [без дати]</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QLabel</name>
     <message>
         <source>Set_Me_In_Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Задати_в_налаштуваннях</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінія</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>версія</translation>
     </message>
     <message>
         <source>Put off brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Зняти брекети</translation>
     </message>
     <message>
         <source>Save brackets position to XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти положення брекетів у XML</translation>
     </message>
     <message>
         <source>Load brackets position from XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити положення брекетів з XML</translation>
     </message>
     <message>
         <source>0. Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>0. Не визначено</translation>
     </message>
     <message>
         <source>1. Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Контакт</translation>
     </message>
     <message>
         <source>2. Appointed - consultation</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Запис - консультація</translation>
     </message>
     <message>
         <source>3. Dental treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Стоматологічне лікування</translation>
     </message>
     <message>
         <source>4. Appointment diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Запис - діагностика</translation>
     </message>
     <message>
         <source>5. Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Відхилено</translation>
     </message>
     <message>
         <source>6. Qualified</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Кваліфіковано</translation>
     </message>
     <message>
         <source>7. Appointment - plan</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Запис - план</translation>
     </message>
     <message>
         <source>8. Resignation</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Відмова</translation>
     </message>
     <message>
         <source>9. Signing a contract</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Підписання договору</translation>
     </message>
     <message>
         <source>10. First payment</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Перший платіж</translation>
     </message>
     <message>
         <source>11. Int the course of treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. У процесі лікування</translation>
     </message>
     <message>
         <source>12. Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Ретенція</translation>
     </message>
     <message>
         <source>13. Archival</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Архівний</translation>
     </message>
     <message>
         <source>14. Test</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Тест</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Зону безпеки встановлено нижче безпечного значення (%1 мм). Не рекомендуємо її використовувати. Продовжити все одно?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше не показувати.</translation>
     </message>
     <message>
         <source>Tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб:</translation>
     </message>
     <message>
         <source>Finding the best occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук найкращої оклюзії...</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення набору брекетів...</translation>
     </message>
     <message>
         <source>Generating XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення XML...</translation>
     </message>
     <message>
         <source>Generating medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення медичної картки...</translation>
     </message>
     <message>
         <source>Exporting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт моделі...</translation>
     </message>
     <message>
         <source>Occlusion measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання оклюзії</translation>
     </message>
     <message>
         <source>Right mouse click to pick right condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати точку правого виростка</translation>
     </message>
     <message>
         <source>Right mouse click to pick left condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати точку лівого виростка</translation>
     </message>
     <message>
         <source>Right mouse click to pick contour point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати точку контуру</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to add new point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші на точці контуру, щоб додати нову точку</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to remove this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші на точці контуру, щоб видалити її</translation>
     </message>
     <message>
         <source>Right mouse click to pick global coordinate system point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати точку глобальної системи координат</translation>
     </message>
     <message>
         <source>Right mouse click to pick plane point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати точку площини</translation>
     </message>
     <message>
         <source>Right mouse click to pick point for surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати точку для операції</translation>
     </message>
     <message>
         <source>Right mouse click to pick drill guide points</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати точки шаблону для свердління</translation>
     </message>
     <message>
         <source>Right mouse click to pick guide point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати точку гіда</translation>
     </message>
     <message>
         <source>Right mouse click to pick macro measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати точку макровимірювання</translation>
     </message>
     <message>
         <source>Right mouse click to add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб додати область нотатки</translation>
     </message>
     <message>
         <source>Right mouse click to pick measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати точку вимірювання</translation>
     </message>
     <message>
         <source>Right mouse click to pick object to split</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати об&apos;єкт для поділу</translation>
     </message>
     <message>
         <source>Right mouse click to pick symetry point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати точку симетрії</translation>
     </message>
     <message>
         <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна одночасно вибрати більше однієї точки з одного боку осі &apos;y&apos;</translation>
     </message>
     <message>
         <source>Anterio</source>
-        <translation type="unfinished"></translation>
+        <translation>Переднє співвідношення</translation>
     </message>
     <message>
         <source>incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>неповний</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Болтон</translation>
     </message>
     <message>
         <source>Cracow analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Краківський аналіз</translation>
     </message>
     <message>
         <source>Korkhaus</source>
-        <translation type="unfinished"></translation>
+        <translation>Коркгауз</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>PAR Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR</translation>
     </message>
     <message>
         <source>Pont</source>
-        <translation type="unfinished"></translation>
+        <translation>Понт</translation>
     </message>
     <message>
         <source>Popovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Попович</translation>
     </message>
     <message>
         <source>Symetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Симетрія</translation>
     </message>
     <message>
         <source>Teeth heights</source>
-        <translation type="unfinished"></translation>
+        <translation>Висоти зубів</translation>
     </message>
     <message>
         <source>Tonn</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонн</translation>
     </message>
     <message>
         <source>Comparison study</source>
-        <translation type="unfinished"></translation>
+        <translation>Порівняльне дослідження</translation>
     </message>
     <message>
         <source>Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Суміщення</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синій</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Кораловий</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Блакитний</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Сіра</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелений</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаймовий</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Пурпуровий</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Бордовий</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-синій</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Оливковий</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Помаранчевий</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Орхідеєвий</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Рожевий</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сливовий</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Фіолетовий</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Червоний</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Срібний</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Томатний</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Бірюзовий</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Бузковий</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Жовтий</translation>
     </message>
     <message>
         <source>Software initialization. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ініціалізація програми. Зачекайте...</translation>
     </message>
     <message>
         <source>Application is already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Програму вже запущено!</translation>
     </message>
     <message>
         <source>Last opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній відкритий %1</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано: %1</translation>
     </message>
     <message>
         <source>You have picked %1 point(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано точок: %1</translation>
     </message>
     <message>
         <source>Right mouse click on the model to pick point for superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші на моделі, щоб вибрати точку для суміщення</translation>
     </message>
     <message>
         <source>Right mouse click to pick cephalometry point %1 [ %2 ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати цефалометричну точку %1 [ %2 ]</translation>
     </message>
     <message>
         <source>Collision detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено колізію</translation>
     </message>
     <message>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Panning %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщення %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Select point for cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть точку розрізу</translation>
     </message>
     <message>
         <source>Input calculation name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву розрахунку:</translation>
     </message>
     <message>
         <source>Calculation type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип розрахунку:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Creating motion set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення набору рухів...</translation>
     </message>
     <message>
         <source>Calculating setup steps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок етапів сетапу...</translation>
     </message>
     <message>
         <source>Analysing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз моделі...</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Send model to server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Надішліть модель на сервер!</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати прийняття верхніх брекетів</translation>
     </message>
     <message>
         <source>Accept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняти верхні брекети</translation>
     </message>
     <message>
         <source>Unaccept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати прийняття нижніх брекетів</translation>
     </message>
     <message>
         <source>Accept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняти нижні брекети</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити імплант!</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Постачальник</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-об&apos;єкти</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтри</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Артикулятор</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Орієнтація</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Хірургічний сплінт</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон для свердління</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Хірургія</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпланти</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Цефалометрія</translation>
     </message>
     <message>
         <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб відсутній або не має всіх вимірювань, тому алгоритм НЕ працюватиме</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Проміжне</translation>
     </message>
     <message>
         <source>Temporary layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Тимчасове розміщення</translation>
     </message>
     <message>
         <source> weeks</source>
-        <translation type="unfinished"></translation>
+        <translation> тиж.</translation>
     </message>
 </context>
 <context>
     <name>Study</name>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб</translation>
     </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>
     <message>
         <source>Show volume left section</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати лівий переріз об&apos;єму</translation>
     </message>
     <message>
         <source>Show volume front section</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати передній переріз об&apos;єму</translation>
     </message>
     <message>
         <source>Show volume right section</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати правий переріз об&apos;єму</translation>
     </message>
     <message>
         <source>Superimpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумістити</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити точки</translation>
     </message>
     <message>
         <source>Clear last point on upper view</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити останню точку у верхньому вигляді</translation>
     </message>
     <message>
         <source>Clear last point on lower view</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити останню точку в нижньому вигляді</translation>
     </message>
     <message>
         <source>Superimpose each part separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумістити кожну частину окремо</translation>
     </message>
     <message>
         <source>Common transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільне перетворення</translation>
     </message>
 </context>
 <context>
     <name>ToolBarGenerator</name>
     <message>
         <source>Implant properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Властивості імпланта</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартна</translation>
     </message>
     <message>
         <source>StandardToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>StandardToolbar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати</translation>
     </message>
     <message>
         <source>EditToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>EditToolbar</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляди</translation>
     </message>
     <message>
         <source>ViewToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewToolbar</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Операції</translation>
     </message>
     <message>
         <source>OperationsToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OperationsToolbar</translation>
     </message>
     <message>
         <source>View operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Операції вигляду</translation>
     </message>
     <message>
         <source>ViewOperationsToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewOperationsToolbar</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимість</translation>
     </message>
     <message>
         <source>VisibilityToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>VisibilityToolbar</translation>
     </message>
     <message>
         <source>ImplantPropertiesToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ImplantPropertiesToolbar</translation>
     </message>
 </context>
 <context>
     <name>TreatmentScheduleData</name>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Лікарське опитування</translation>
     </message>
     <message>
         <source>Roth metal brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Металеві брекети Roth</translation>
     </message>
     <message>
         <source>Roth self-ligating brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Самолігуючі брекети Roth</translation>
     </message>
     <message>
         <source>Roth aesthetic brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Естетичні брекети Roth</translation>
     </message>
 </context>
 <context>
     <name>Vexa::MainWindow</name>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>версія</translation>
     </message>
     <message>
         <source>Colors adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекція кольорів</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамма</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Контраст</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» недоступно в цій версії</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумістити моделі</translation>
     </message>
     <message>
         <source>Cancel the current superimposition before superimposing models again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасуйте поточне суміщення, перш ніж знову суміщати моделі.</translation>
     </message>
     <message>
         <source>Loading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження</translation>
     </message>
     <message>
         <source>Error during memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка виділення пам&apos;яті</translation>
     </message>
     <message>
         <source>study.iso</source>
-        <translation type="unfinished"></translation>
+        <translation>study.iso</translation>
     </message>
     <message>
         <source>Pick CD container directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть каталог контейнера CD</translation>
     </message>
     <message>
         <source>ISO files (*.iso)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли ISO (*.iso)</translation>
     </message>
     <message>
         <source>Saving study</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження дослідження</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка збереження</translation>
     </message>
     <message>
         <source>Error during saving study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час збереження файлу дослідження</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка пам&apos;яті</translation>
     </message>
     <message>
         <source>Creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення файлу ISO</translation>
     </message>
     <message>
         <source>ISO file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка файлу ISO</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінцеве положення</translation>
     </message>
     <message>
         <source>Begin position</source>
-        <translation type="unfinished"></translation>
+        <translation>Початкове положення</translation>
     </message>
     <message>
         <source>Loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження файлу моделі</translation>
     </message>
     <message>
         <source> : </source>
-        <translation type="unfinished"></translation>
+        <translation> : </translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Виробник</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінія</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Імплант</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаметр імпланта</translation>
     </message>
     <message>
         <source>Implant height</source>
-        <translation type="unfinished"></translation>
+        <translation>Висота імпланта</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаметр інструмента</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Висота до обмежувача</translation>
     </message>
     <message>
         <source>Drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіт шаблону для свердління</translation>
     </message>
     <message>
         <source>This document is derived from a patient case created in the %1 software and based on information entered by a user of said software. The user of the %1 software is solely responsible for the patient case, and the correctness, completeness and adequacy of all information entered. This document does not constitute advice by the %1 and/or by its affiliates and partners in any specific or general case and does not replace the diagnosis of an appropriately qualified dental specialist. %1 and its affiliates &amp; partners therefore explicitly exclude any liability for direct, consequential, incidental, indirect, punitive or other damages, resulting from or in connection with this document, or any errors or incompleteness in the information entered into the %1 software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей документ отримано з випадку пацієнта, створеного в програмі %1, і ґрунтується на інформації, введеній користувачем цієї програми. Користувач програми %1 несе одноосібну відповідальність за випадок пацієнта, а також за правильність, повноту й доречність усієї введеної інформації. Цей документ не є порадою %1 та/або його афілійованих осіб і партнерів у будь-якому конкретному чи загальному випадку й не замінює діагнозу належно кваліфікованого стоматолога. Тому %1 та його афілійовані особи й партнери прямо виключають будь-яку відповідальність за прямі, непрямі, випадкові, опосередковані, штрафні чи інші збитки, що виникають із цього документа або у зв&apos;язку з ним, чи за будь-які помилки або неповноту інформації, введеної в програму %1.</translation>
     </message>
     <message>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я клієнта</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата створення</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилання клієнта</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка</translation>
     </message>
     <message>
         <source>creators of</source>
-        <translation type="unfinished"></translation>
+        <translation>автори</translation>
     </message>
     <message>
         <source>DRILLING PROTOCOL</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОТОКОЛ СВЕРДЛІННЯ</translation>
     </message>
     <message>
         <source>General overview of case</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальний огляд випадку</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>STL (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL (*.stl)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка експорту</translation>
     </message>
     <message>
         <source>Error during exporting model</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час експорту моделі</translation>
     </message>
     <message>
         <source>Save XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти XML як</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли XML (*.xml)</translation>
     </message>
     <message>
         <source>Error during saving XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час збереження файлу XML</translation>
     </message>
     <message>
         <source>Error during exporting objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час експорту об&apos;єктів</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати зображення</translation>
     </message>
     <message>
         <source>Cephalometry file (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл цефалометрії (*.xml)</translation>
     </message>
     <message>
         <source>Error during exporting cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час експорту цефалометрії</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити?</translation>
     </message>
     <message>
         <source>Do you want remove this cephalometry? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цю цефалометрію? Цю дію не можна скасувати!</translation>
     </message>
     <message>
         <source>Remove error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка видалення</translation>
     </message>
     <message>
         <source>Error during removing cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час видалення цефалометрії</translation>
     </message>
     <message>
         <source>the folder does not let the file go (no permission)</source>
-        <translation type="unfinished"></translation>
+        <translation>тека не дозволяє прибрати файл (немає дозволу)</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не існує</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати атачменти</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати файли DICOM</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати рентгенівський файл</translation>
     </message>
     <message>
         <source>DICOM Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли DICOM (*)</translation>
     </message>
     <message>
         <source>it holds no DICOM data set</source>
-        <translation type="unfinished"></translation>
+        <translation>він не містить набору даних DICOM</translation>
     </message>
     <message>
         <source>Selected file is not valid DICOM file</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибраний файл не є дійсним файлом DICOM</translation>
     </message>
     <message>
         <source>Patient: %1 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Пацієнт: %1 %2
+</translation>
     </message>
     <message>
         <source>Do you want to import all files from directory ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати всі файли з каталогу?</translation>
     </message>
     <message>
         <source>Found %1 DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено файлів DICOM: %1</translation>
     </message>
     <message>
         <source>Loading DICOMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження DICOM</translation>
     </message>
     <message>
         <source>Error during loading DICOM file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час завантаження файлів DICOM</translation>
     </message>
     <message>
         <source>Loading warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження завантаження</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли зображень (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Can not open selected image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити вибраний файл зображення</translation>
     </message>
     <message>
         <source>Pick cefalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть файл цефалометрії</translation>
     </message>
     <message>
         <source>Cefalometry files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли цефалометрії (*.xml)</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Цефалометрія</translation>
     </message>
     <message>
         <source>Cephalometry with that name already exist. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Цефалометрія з такою назвою вже існує. Продовжити?</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка імпорту</translation>
     </message>
     <message>
         <source>Error during importing cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час імпорту цефалометрії</translation>
     </message>
     <message>
         <source>Mail to the laboratory</source>
-        <translation type="unfinished"></translation>
+        <translation>Лист до лабораторії</translation>
     </message>
     <message>
         <source>The mail to the laboratory was not sent: the mail account is not set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лист до лабораторії не надіслано: поштовий обліковий запис не налаштовано.</translation>
     </message>
     <message>
         <source>The mail to the laboratory was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Лист до лабораторії не надіслано: %1</translation>
     </message>
     <message>
         <source>Mesio-distal teeth widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мезіодистальні ширини зубів:</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб %1</translation>
     </message>
     <message>
         <source>Mesio-distal teeth heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мезіодистальні висоти зубів:</translation>
     </message>
     <message>
         <source>Model measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання моделі</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-об&apos;єкти</translation>
     </message>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Вектори</translation>
     </message>
     <message>
         <source>Auto setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Автосетап</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Артикулятор</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз</translation>
     </message>
     <message>
         <source>IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA</translation>
     </message>
     <message>
         <source>MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>MotionBar</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегментація зубів</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Елайнери</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуги</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання</translation>
     </message>
     <message>
         <source>Clinical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Клінічна картка</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитування</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Гід</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Хірургія</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Хірургічний сплінт</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Print model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати модель 1:1</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редагування</translation>
     </message>
     <message>
         <source>M&amp;ovement</source>
-        <translation type="unfinished"></translation>
+        <translation>Р&amp;ух</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вигляд</translation>
     </message>
     <message>
         <source>Current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний вигляд</translation>
     </message>
     <message>
         <source>&amp;Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Площини</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Переріз</translation>
     </message>
     <message>
         <source>Mea&amp;surements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимі&amp;рювання</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Інструменти</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Оформлення</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вікно</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Панелі інструментів</translation>
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Керувати моделями</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляди</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі</translation>
     </message>
     <message>
         <source>Object 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-об&apos;єкт</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетап</translation>
     </message>
     <message>
         <source>Cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Цефалометрія</translation>
     </message>
     <message>
         <source>RUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RUS</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпланти</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладки</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл моделі</translation>
     </message>
     <message>
         <source>Model files (*.stl; *.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли моделей (*.stl; *.ply)</translation>
     </message>
     <message>
         <source>Object replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Заміна об&apos;єкта</translation>
     </message>
     <message>
         <source>Select object</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть об&apos;єкт</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт не вдався</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли моделей (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єктів не знайдено</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт атачмента</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть батьківський зуб</translation>
     </message>
     <message>
         <source>Merging upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднання верхніх зубів</translation>
     </message>
     <message>
         <source>Merging lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднання нижніх зубів</translation>
     </message>
     <message>
         <source>Model files (*.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли моделей (*.qvr)</translation>
     </message>
     <message>
         <source>Error during loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час завантаження файлу моделі</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка!</translation>
     </message>
     <message>
         <source>You can not add more models to this case</source>
-        <translation type="unfinished"></translation>
+        <translation>До цього випадку не можна додати більше моделей</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити файл моделі</translation>
     </message>
     <message>
         <source>Model files (*.vexa;*.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли моделей (*.vexa;*.qvr)</translation>
     </message>
     <message>
         <source>Loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження файлу дослідження</translation>
     </message>
     <message>
         <source>Error during loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час завантаження файлу дослідження</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл артикулятора</translation>
     </message>
     <message>
         <source>Articulator files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли артикулятора (*.txt)</translation>
     </message>
     <message>
         <source>Loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження файлу артикулятора</translation>
     </message>
     <message>
         <source>Error during loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час завантаження файлу артикулятора</translation>
     </message>
     <message>
         <source>Import STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати файл STL</translation>
     </message>
     <message>
         <source>Import maxilla STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати файл STL верхньої щелепи</translation>
     </message>
     <message>
         <source>Import mandible STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати файл STL нижньої щелепи</translation>
     </message>
     <message>
         <source>Error during importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час імпорту файлу STL</translation>
     </message>
     <message>
         <source>The model has an upper jaw already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель уже має верхню щелепу. Замінити її?</translation>
     </message>
     <message>
         <source>The model has a lower jaw already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель уже має нижню щелепу. Замінити її?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт</translation>
     </message>
     <message>
         <source>no model is open to take it</source>
-        <translation type="unfinished"></translation>
+        <translation>немає відкритої моделі, щоб прийняти його</translation>
     </message>
     <message>
         <source>Importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт файлу STL</translation>
     </message>
     <message>
         <source>the file holds no object with faces</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не містить об&apos;єкта з гранями</translation>
     </message>
     <message>
         <source>Accepting model</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняття моделі</translation>
     </message>
     <message>
         <source>Accepting this model will result in placing order for alingers.
 For mode information contact Halvec&apos;s office.
 Are you sure you want to place order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняття цієї моделі означає замовлення елайнерів.
+Для докладнішої інформації зверніться до офісу Halvec.
+Ви впевнені, що хочете зробити замовлення?</translation>
     </message>
     <message>
         <source>The model has no laboratory number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель не має лабораторного номера.</translation>
     </message>
     <message>
         <source>Saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження файлу моделі</translation>
     </message>
     <message>
         <source>Error during saving model file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час збереження файлів моделі</translation>
     </message>
     <message>
         <source>Uploading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантаження файлу дослідження</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантажити</translation>
     </message>
     <message>
         <source>Order placed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Замовлення успішно зроблено.</translation>
     </message>
     <message>
         <source>Model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель 1:1</translation>
     </message>
     <message>
         <source>Model occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Оклюзія моделі</translation>
     </message>
     <message>
         <source>view</source>
-        <translation type="unfinished"></translation>
+        <translation>вигляд</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструкція з використання</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не знайдено: %1</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Питання</translation>
     </message>
     <message>
         <source>PATIENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ПАЦІЄНТ</translation>
     </message>
     <message>
         <source>CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>ВИПАДОК</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Save PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти PDF як</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати файл PDF %1.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>The picture folder %1 cannot be made; the PDF is written without its pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити теку зображень %1; PDF буде записано без зображень.</translation>
     </message>
     <message>
         <source>Model files (*.vexa *.qvs *.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли моделей (*.vexa *.qvs *.qvr)</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося прочитати файл</translation>
     </message>
     <message>
         <source>Load study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити файл дослідження</translation>
     </message>
     <message>
         <source>Study files (*.qvs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли досліджень (*.qvs)</translation>
     </message>
     <message>
         <source>Calculating stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок стрипінгу</translation>
     </message>
     <message>
         <source>Cutting objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрізання об&apos;єктів...</translation>
     </message>
     <message>
         <source>Modified model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінений файл моделі</translation>
     </message>
     <message>
         <source>Do you want to save model file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти файл моделі?</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова модель</translation>
     </message>
     <message>
         <source>Study saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження дослідження</translation>
     </message>
     <message>
         <source>This file will be saved on your local machine. It will not change on Halvec&apos;s server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей файл буде збережено на вашому комп&apos;ютері. На сервері Halvec він не зміниться.</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти файл моделі як</translation>
     </message>
     <message>
         <source>Model file (*.vexa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл моделі (*.vexa)</translation>
     </message>
     <message>
         <source>Error during saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час збереження файлу моделі</translation>
     </message>
     <message>
         <source>Surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіт хірургічного шаблону</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Patient name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я пацієнта: </translation>
     </message>
     <message>
         <source>Journal number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Номер картки: </translation>
     </message>
     <message>
         <source>%1: automatic segmentation is not possible.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: автоматична сегментація неможлива.
+Спробуйте визначити контури зубів вручну.</translation>
     </message>
     <message>
         <source>%1: teeth segmentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: сегментацію зубів завершено!</translation>
     </message>
     <message>
         <source>Preparing semi-pro models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Підготовка моделей semi-pro...</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетна сегментація зубів</translation>
     </message>
     <message>
         <source>No result was made of these model files:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>З цих файлів моделей не отримано жодного результату:
+%1</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформація</translation>
     </message>
     <message>
         <source>Model upload was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель успішно вивантажено.</translation>
     </message>
     <message>
         <source>Uploding study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантаження файлу дослідження</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID клієнта</translation>
     </message>
     <message>
         <source>Enter CLIENT ID to which you want to upload this model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ID КЛІЄНТА, до якого вивантажити цю модель: </translation>
     </message>
     <message>
         <source>Upload this model to the account of client %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантажити цю модель до облікового запису клієнта %1?</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтри</translation>
     </message>
     <message>
         <source>The help pages are not installed. They are expected at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінки довідки не встановлено. Очікуються тут:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AccountDialog</name>
     <message>
         <source>Ordered</source>
-        <translation type="unfinished"></translation>
+        <translation>Замовлено</translation>
     </message>
     <message>
         <source>Realized</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконано</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Архівовано</translation>
     </message>
     <message>
         <source>User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Обліковий запис користувача</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Логін</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер недоступний</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Увійти</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Запам&apos;ятати мене</translation>
     </message>
     <message>
         <source>Server available</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер доступний</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер</translation>
     </message>
     <message>
         <source>Server is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер недоступний</translation>
     </message>
     <message>
         <source>Log in failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід не вдався!</translation>
     </message>
     <message>
         <source>Log in successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід виконано!</translation>
     </message>
     <message>
         <source>You are now logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви увійшли в систему.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>3D Models</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-моделі</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID замовлення</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я пацієнта</translation>
     </message>
     <message>
         <source>Patient&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер пацієнта</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Created at</source>
-        <translation type="unfinished"></translation>
+        <translation>Створено</translation>
     </message>
     <message>
         <source>The list of orders could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити список замовлень: %1</translation>
     </message>
     <message>
         <source>Selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка вибору</translation>
     </message>
     <message>
         <source>Please select model to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть модель для завантаження</translation>
     </message>
     <message>
         <source>Save model as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти модель як</translation>
     </message>
     <message>
         <source>Vexa Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли Vexa</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження моделі</translation>
     </message>
     <message>
         <source>Downlaod error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження</translation>
     </message>
     <message>
         <source>Model was not downloaded properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель завантажено неправильно.</translation>
     </message>
     <message>
         <source>Waiting for examination</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікує на перевірку</translation>
     </message>
     <message>
         <source>Under examination</source>
-        <translation type="unfinished"></translation>
+        <translation>На перевірці</translation>
     </message>
     <message>
         <source>Awaiting your verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікує на вашу перевірку</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Елайнери</translation>
     </message>
     <message>
         <source>Model status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус моделі</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання зміна</translation>
     </message>
     <message>
         <source>Ready only model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель лише для читання</translation>
     </message>
     <message>
         <source>This model will be downloaded in read only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цю модель буде завантажено в режимі лише для читання.</translation>
     </message>
     <message>
         <source>No temporary file can be made in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити тимчасовий файл у %1: %2</translation>
     </message>
     <message>
         <source>Please select model to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть модель для прийняття</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Halvec in order to regulate this order</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна приймати вже прийняті замовлення. Вивантажте цю модель знову, щоб почати нове замовлення, або зверніться до Halvec щодо цього замовлення</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Замовлення</translation>
     </message>
     <message>
         <source>Accepting this model will result in starting order for aligners in Halvec. 
 Are you sure you want to accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняття цієї моделі розпочне замовлення елайнерів у Halvec. 
+Ви впевнені, що хочете прийняти?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AdjustmentPictureWidget</name>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Контраст</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамма</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersPdfGenerator</name>
     <message>
         <source>TOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗУБ</translation>
     </message>
     <message>
         <source>MAX DEVIATION</source>
-        <translation type="unfinished"></translation>
+        <translation>МАКС. ВІДХИЛЕННЯ</translation>
     </message>
     <message>
         <source>ROTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ОБЕРТАННЯ</translation>
     </message>
     <message>
         <source>INTR / EXTR</source>
-        <translation type="unfinished"></translation>
+        <translation>ІНТР. / ЕКСТР.</translation>
     </message>
     <message>
         <source>No geometry sent to thread</source>
-        <translation type="unfinished"></translation>
+        <translation>До потоку не передано геометрію</translation>
     </message>
     <message>
         <source>No aligner stages</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає етапів елайнерів</translation>
     </message>
     <message>
         <source>The aligner report cannot be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати звіт елайнерів у %1.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня щелепа</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня щелепа</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Обидві</translation>
     </message>
     <message>
         <source>Accepting aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняття елайнерів</translation>
     </message>
     <message>
         <source>Print treamtment progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати перебіг лікування</translation>
     </message>
     <message>
         <source>Stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрипінг</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінцеве положення</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Початкове положення</translation>
     </message>
     <message>
         <source>Calculate stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахувати стрипінг</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняти</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>New layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Нове розміщення</translation>
     </message>
     <message>
         <source>Remove empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити порожні</translation>
     </message>
     <message>
         <source>Print PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати PDF</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Етап</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня</translation>
     </message>
     <message>
         <source>_diagram.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_diagram.pdf</translation>
     </message>
     <message>
         <source>Save PDF file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти файл PDF як</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Name and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я та дата</translation>
     </message>
     <message>
         <source>Case name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва випадку:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Calculating aligners distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок відстаней елайнерів</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersToothDistancesObject</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Геометрію не завантажено</translation>
     </message>
     <message>
         <source>No aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає елайнерів</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає зубів</translation>
     </message>
     <message>
         <source>Calculating step</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок етапу</translation>
     </message>
     <message>
         <source>Calculating </source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок </translation>
     </message>
     <message>
         <source> upper step </source>
-        <translation type="unfinished"></translation>
+        <translation> верхній етап </translation>
     </message>
     <message>
         <source> lower step </source>
-        <translation type="unfinished"></translation>
+        <translation> нижній етап </translation>
     </message>
     <message>
         <source>Depth measurement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання глибини не вдалося</translation>
     </message>
     <message>
         <source>No setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає сетапу</translation>
     </message>
     <message>
         <source>Calculating stripping for </source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок стрипінгу для </translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AnalisysTabWidget</name>
     <message>
         <source>Create juxtaposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити зіставлення</translation>
     </message>
     <message>
         <source>To start analysing please select tooth on a analysis tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб почати аналіз, виберіть зуб на вкладці аналізу.</translation>
     </message>
     <message>
         <source> [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation> [мм]</translation>
     </message>
     <message>
         <source>P-C</source>
-        <translation type="unfinished"></translation>
+        <translation>П-І</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>Р</translation>
     </message>
     <message>
         <source>C-P</source>
-        <translation type="unfinished"></translation>
+        <translation>І-П</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Разом</translation>
     </message>
     <message>
         <source>Anterio ratio [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Переднє співвідношення [%]</translation>
     </message>
     <message>
         <source>Maxilla space</source>
-        <translation type="unfinished"></translation>
+        <translation>Місце у верхній щелепі</translation>
     </message>
     <message>
         <source>Teeth width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина зубів</translation>
     </message>
     <message>
         <source>Maxilla leeway</source>
-        <translation type="unfinished"></translation>
+        <translation>Резерв місця (leeway) верхньої щелепи</translation>
     </message>
     <message>
         <source>Mandible space</source>
-        <translation type="unfinished"></translation>
+        <translation>Місце в нижній щелепі</translation>
     </message>
     <message>
         <source>Mandible leeway</source>
-        <translation type="unfinished"></translation>
+        <translation>Резерв місця (leeway) нижньої щелепи</translation>
     </message>
     <message>
         <source>Build up (+) / Stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарощення (+) / стрипінг (-)</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Виміряно</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікувано</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилення</translation>
     </message>
     <message>
         <source>Upper incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума верхніх різців</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня щелепа</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня щелепа</translation>
     </message>
     <message>
         <source>Anterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Передня ширина</translation>
     </message>
     <message>
         <source>Posterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Задня ширина</translation>
     </message>
     <message>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Права сторона</translation>
     </message>
     <message>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліва сторона</translation>
     </message>
     <message>
         <source>Lower incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума нижніх різців</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[мм]</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>Частковий індекс</translation>
     </message>
     <message>
         <source>Exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Очік. індекс</translation>
     </message>
     <message>
         <source>Exp. mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Очік. нижня щелепа</translation>
     </message>
     <message>
         <source>Exp. maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Очік. верхня щелепа</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальний індекс</translation>
     </message>
     <message>
         <source>Partial analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частковий аналіз:</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума &lt;b&gt;верхньої щелепи замала&lt;/b&gt; відносно ширини зубів нижньої щелепи на</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума &lt;b&gt;верхньої щелепи завелика&lt;/b&gt; відносно ширини зубів нижньої щелепи на</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума &lt;b&gt;нижньої щелепи замала&lt;/b&gt; відносно ширини зубів верхньої щелепи на</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума &lt;b&gt;нижньої щелепи завелика&lt;/b&gt; відносно ширини зубів верхньої щелепи на</translation>
     </message>
     <message>
         <source>Entire analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальний аналіз:</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума &lt;b&gt;верхньої щелепи замала&lt;/b&gt; відносно загальної ширини зубів нижньої щелепи на</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума &lt;b&gt;верхньої щелепи завелика&lt;/b&gt; відносно загальної ширини зубів нижньої щелепи на</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума &lt;b&gt;нижньої щелепи замала&lt;/b&gt; відносно загальної ширини зубів верхньої щелепи на</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума &lt;b&gt;нижньої щелепи завелика&lt;/b&gt; відносно загальної ширини зубів верхньої щелепи на</translation>
     </message>
     <message>
         <source>Segment S1 (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S1 (15-16)</translation>
     </message>
     <message>
         <source>Segment S2 (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S2 (13-14)</translation>
     </message>
     <message>
         <source>Segment S3 (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S3 (11-12)</translation>
     </message>
     <message>
         <source>Segment S4 (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S4 (21-22)</translation>
     </message>
     <message>
         <source>Segment S5 (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S5 (23-24)</translation>
     </message>
     <message>
         <source>Segment S6 (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S6 (25-26)</translation>
     </message>
     <message>
         <source>Segment S6 (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S6 (35-36)</translation>
     </message>
     <message>
         <source>Segment S5 (33-34)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S5 (33-34)</translation>
     </message>
     <message>
         <source>Segment S4 (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S4 (31-32)</translation>
     </message>
     <message>
         <source>Segment S3 (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S3 (41-42)</translation>
     </message>
     <message>
         <source>Segment S2 (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S2 (43-44)</translation>
     </message>
     <message>
         <source>Segment S1 (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент S1 (45-46)</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 43-44-45</translation>
     </message>
     <message>
         <source>16-26</source>
-        <translation type="unfinished"></translation>
+        <translation>16-26</translation>
     </message>
     <message>
         <source>14-24</source>
-        <translation type="unfinished"></translation>
+        <translation>14-24</translation>
     </message>
     <message>
         <source>34-44</source>
-        <translation type="unfinished"></translation>
+        <translation>34-44</translation>
     </message>
     <message>
         <source>36-46</source>
-        <translation type="unfinished"></translation>
+        <translation>36-46</translation>
     </message>
     <message>
         <source>Lu (mandible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu (нижня щелепа)</translation>
     </message>
     <message>
         <source>Lu (maxilla)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu (верхня щелепа)</translation>
     </message>
     <message>
         <source>TPW</source>
-        <translation type="unfinished"></translation>
+        <translation>TPW</translation>
     </message>
     <message>
         <source>16-26 Central Fissure</source>
-        <translation type="unfinished"></translation>
+        <translation>16-26 центральна борозна</translation>
     </message>
     <message>
         <source>16 - 26 Mesio Palatal Cusp</source>
-        <translation type="unfinished"></translation>
+        <translation>16 - 26 мезіопіднебінний горбик</translation>
     </message>
     <message>
         <source>Angle One Six - Two Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Кут 16 - 23</translation>
     </message>
     <message>
         <source>Angle Two Six - One Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Кут 26 - 13</translation>
     </message>
     <message>
         <source>36-46 DB Cusp</source>
-        <translation type="unfinished"></translation>
+        <translation>36-46 дистощічний горбик</translation>
     </message>
     <message>
         <source>36 - 46 Buccal Crista</source>
-        <translation type="unfinished"></translation>
+        <translation>36 - 46 щічний гребінь</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 15-16</translation>
     </message>
     <message>
         <source>Segment 14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 14-15</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 13-14</translation>
     </message>
     <message>
         <source>Segment 12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 12-13</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 11-12</translation>
     </message>
     <message>
         <source>Segment 21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 21-11</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 21-22</translation>
     </message>
     <message>
         <source>Segment 22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 22-23</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 23-24</translation>
     </message>
     <message>
         <source>Segment 24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 24-25</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 35-36</translation>
     </message>
     <message>
         <source>Segment 34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 34-35</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 33-34</translation>
     </message>
     <message>
         <source>Segment 32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 32-33</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 31-32</translation>
     </message>
     <message>
         <source>Segment 41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 41-31</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 41-42</translation>
     </message>
     <message>
         <source>Segment 42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 42-43</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 43-44</translation>
     </message>
     <message>
         <source>Segment 44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 44-45</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент 45-46</translation>
     </message>
     <message>
         <source>current measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>поточне вимірювання</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб %1</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається записати файл</translation>
     </message>
     <message>
         <source>Save analyse PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти PDF аналізу як</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли PDF (*.pdf)</translation>
     </message>
     <message>
         <source>the file cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається замінити файл</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка збереження</translation>
     </message>
     <message>
         <source>The report %1 was not written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіт %1 не записано: %2.</translation>
     </message>
     <message>
         <source>Maxilla discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідповідність верхньої щелепи</translation>
     </message>
     <message>
         <source>Mandible discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідповідність нижньої щелепи</translation>
     </message>
     <message>
         <source>S1</source>
-        <translation type="unfinished"></translation>
+        <translation>S1</translation>
     </message>
     <message>
         <source>S2</source>
-        <translation type="unfinished"></translation>
+        <translation>S2</translation>
     </message>
     <message>
         <source>S3</source>
-        <translation type="unfinished"></translation>
+        <translation>S3</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума</translation>
     </message>
     <message>
         <source>S4</source>
-        <translation type="unfinished"></translation>
+        <translation>S4</translation>
     </message>
     <message>
         <source>S5</source>
-        <translation type="unfinished"></translation>
+        <translation>S5</translation>
     </message>
     <message>
         <source>S6</source>
-        <translation type="unfinished"></translation>
+        <translation>S6</translation>
     </message>
     <message>
         <source>Arch discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідповідність дуги</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[град]</translation>
     </message>
     <message>
         <source>Transpalatinal width</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспіднебінна ширина</translation>
     </message>
     <message>
         <source>Transverse Discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечна невідповідність</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Різниця</translation>
     </message>
     <message>
         <source>One Six rotation against Two Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання 16 відносно 23</translation>
     </message>
     <message>
         <source>Two Six rotation against One Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання 26 відносно 13</translation>
     </message>
     <message>
         <source>Segment (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (15-16)</translation>
     </message>
     <message>
         <source>Segment (14-15)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (14-15)</translation>
     </message>
     <message>
         <source>Segment (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (13-14)</translation>
     </message>
     <message>
         <source>Segment (12-13)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (12-13)</translation>
     </message>
     <message>
         <source>Segment (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (11-12)</translation>
     </message>
     <message>
         <source>Segment (21-11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (21-11)</translation>
     </message>
     <message>
         <source>Segment (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (21-22)</translation>
     </message>
     <message>
         <source>Segment (22-23)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (22-23)</translation>
     </message>
     <message>
         <source>Segment (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (23-24)</translation>
     </message>
     <message>
         <source>Segment (24-25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (24-25)</translation>
     </message>
     <message>
         <source>Segment (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (25-26)</translation>
     </message>
     <message>
         <source>Segment (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (43-44)</translation>
     </message>
     <message>
         <source>Segment (44-45)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (44-45)</translation>
     </message>
     <message>
         <source>Segment (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (45-46)</translation>
     </message>
     <message>
         <source>Segment (32-33)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (32-33)</translation>
     </message>
     <message>
         <source>Segment (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (31-32)</translation>
     </message>
     <message>
         <source>Segment (41-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (41-31)</translation>
     </message>
     <message>
         <source>Segment (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (41-42)</translation>
     </message>
     <message>
         <source>Segment (42-43)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (42-43)</translation>
     </message>
     <message>
         <source>Segment (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (35-36)</translation>
     </message>
     <message>
         <source>Segment (34-35)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (34-35)</translation>
     </message>
     <message>
         <source>Segment (33-34)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент (33-34)</translation>
     </message>
     <message>
         <source>Upper right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхній правий сегмент</translation>
     </message>
     <message>
         <source>Upper anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхній передній сегмент</translation>
     </message>
     <message>
         <source>Upper left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхній лівий сегмент</translation>
     </message>
     <message>
         <source>Lower right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижній правий сегмент</translation>
     </message>
     <message>
         <source>Lower anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижній передній сегмент</translation>
     </message>
     <message>
         <source>Lower left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижній лівий сегмент</translation>
     </message>
     <message>
         <source>Right buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Права бічна оклюзія</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сагітальне перекриття</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальне перекриття</translation>
     </message>
     <message>
         <source>Centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>Серединна лінія</translation>
     </message>
     <message>
         <source>Left buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліва бічна оклюзія</translation>
     </message>
     <message>
         <source>angle</source>
-        <translation type="unfinished"></translation>
+        <translation>кут</translation>
     </message>
     <message>
         <source> [°]</source>
-        <translation type="unfinished"></translation>
+        <translation> [°]</translation>
     </message>
     <message>
         <source>New axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова вісь</translation>
     </message>
     <message>
         <source>Axis from grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Вісь із сітки</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати все</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільна</translation>
     </message>
     <message>
         <source>From analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>З аналізу</translation>
     </message>
     <message>
         <source>Measured index [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Виміряний індекс [%]</translation>
     </message>
     <message>
         <source>Expected index [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікуваний індекс [%]</translation>
     </message>
     <message>
         <source>Excess (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Надлишок (+)</translation>
     </message>
     <message>
         <source>Lack (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Нестача (-)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AnalyseSemiProDialog</name>
     <message>
         <source>Analyse result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат аналізу</translation>
     </message>
     <message>
         <source>Semi automatic segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Напівавтоматична сегментація</translation>
     </message>
     <message>
         <source>Manual segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручна сегментація</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Automatic segmentation is not possible for this model.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматична сегментація для цієї моделі неможлива.
+Спробуйте визначити контури зубів вручну.</translation>
     </message>
     <message>
         <source>Choose the mode of segmentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть режим сегментації.</translation>
     </message>
     <message>
         <source>Teeth are cliped.
  Go to &apos;Teeth segmentation&apos; to add cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуби вирізано.
+ Перейдіть до «Сегментація зубів», щоб додати конуси.</translation>
     </message>
     <message>
         <source>Teeth semgentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегментацію зубів завершено!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ApplicationSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальні</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольори</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Шляхи</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сітка</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Movement thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Пороги руху</translation>
     </message>
     <message>
         <source> Ok </source>
-        <translation type="unfinished"></translation>
+        <translation> Гаразд </translation>
     </message>
     <message>
         <source> Cancel </source>
-        <translation type="unfinished"></translation>
+        <translation> Скасувати </translation>
     </message>
     <message>
         <source> Reset to defaults </source>
-        <translation type="unfinished"></translation>
+        <translation> Відновити типові </translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятковий роздільник</translation>
     </message>
     <message>
         <source>From operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>З операційної системи</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Крапка</translation>
     </message>
     <message>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальний розмір доданих зображень (у пікселях)</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Висота</translation>
     </message>
     <message>
         <source>Do not crop pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Не обрізати зображення</translation>
     </message>
     <message>
         <source>Do not apply to RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Не застосовувати до рентгенограм</translation>
     </message>
     <message>
         <source>Tooth description format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат опису зубів:</translation>
     </message>
     <message>
         <source>Eyes distance in stereo mode (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстань між очима в стереорежимі (у мм)</translation>
     </message>
     <message>
         <source>Maximum red color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальне значення червоного в стереорежимі</translation>
     </message>
     <message>
         <source>Maximum cyan color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальне значення блакитного в стереорежимі</translation>
     </message>
     <message>
         <source>Initial sagittal views rotation (in agles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Початкове обертання сагітальних виглядів (у градусах)</translation>
     </message>
     <message>
         <source>Offset step in after positioning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок зміщення в режимі після позиціювання</translation>
     </message>
     <message>
         <source>Allow only one copy of application running</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити лише одну запущену копію програми</translation>
     </message>
     <message>
         <source>Show ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати лінійку</translation>
     </message>
     <message>
         <source>Show co-ordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати систему координат</translation>
     </message>
     <message>
         <source>Export measurements and analysis to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати вимірювання та аналізи у файл XML</translation>
     </message>
     <message>
         <source>Force export occlusion statistics to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Примусово експортувати статистику оклюзії у файл XML</translation>
     </message>
     <message>
         <source>Display planes at the end of the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати площини наприкінці вимірювань</translation>
     </message>
     <message>
         <source>Create Par-index segments from teeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Створювати сегменти індексу PAR з вимірювань зубів</translation>
     </message>
     <message>
         <source>Show shinning models</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати блискучі моделі</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати поради</translation>
     </message>
     <message>
         <source>Set custom widget at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити власний віджет під час запуску</translation>
     </message>
     <message>
         <source>Enable mod custom widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути режим власного віджета</translation>
     </message>
     <message>
         <source>Enable mod tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути режим вкладок</translation>
     </message>
     <message>
         <source>Show information about new version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати інформацію про нову версію під час запуску</translation>
     </message>
     <message>
         <source>The height of the incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Висота різців</translation>
     </message>
     <message>
         <source>Rotation single step (in degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиничний крок обертання (у градусах)</translation>
     </message>
     <message>
         <source>Translation single step (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиничний крок переміщення (у мм)</translation>
     </message>
     <message>
         <source>Soft tissue movement multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Множник руху м&apos;яких тканин</translation>
     </message>
     <message>
         <source>Measurement plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір площини вимірювання</translation>
     </message>
     <message>
         <source>Measurement plane transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозорість площини вимірювання</translation>
     </message>
     <message>
         <source>Measurement dot size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір точки вимірювання</translation>
     </message>
     <message>
         <source>Gizmos handle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радіус ручок маніпулятора</translation>
     </message>
     <message>
         <source>Custom gizmos design enabled?</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути власний вигляд маніпулятора?</translation>
     </message>
     <message>
         <source>Gizmos line length</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина лінії маніпулятора</translation>
     </message>
     <message>
         <source>Gizmos line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Товщина лінії маніпулятора</translation>
     </message>
     <message>
         <source>Gizmos arrowhead length</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина вістря стрілки маніпулятора</translation>
     </message>
     <message>
         <source>Gizmos arrowhead width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина вістря стрілки маніпулятора</translation>
     </message>
     <message>
         <source>Force unit description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис одиниці сили:</translation>
     </message>
     <message>
         <source>Always open models from following path</source>
-        <translation type="unfinished"></translation>
+        <translation>Завжди відкривати моделі з такого шляху</translation>
     </message>
     <message>
         <source>  Select  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Вибрати  </translation>
     </message>
     <message>
         <source>Use update address location</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати адресу оновлення</translation>
     </message>
     <message>
         <source>Warning</source>
         <extracomment>Ostrzezenie</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>To apply settings please restart application</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб застосувати налаштування, перезапустіть програму</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір тла</translation>
     </message>
     <message>
         <source>Grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір сітки</translation>
     </message>
     <message>
         <source>Maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуга верхньої щелепи</translation>
     </message>
     <message>
         <source>Maxilla arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання дуги верхньої щелепи</translation>
     </message>
     <message>
         <source>Mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуга нижньої щелепи</translation>
     </message>
     <message>
         <source>Mandible arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання дуги нижньої щелепи</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання</translation>
     </message>
     <message>
         <source>Active measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Активне вимірювання</translation>
     </message>
     <message>
         <source>Symetry axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Вісь симетрії</translation>
     </message>
     <message>
         <source>Maxilla symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Симетрія верхньої щелепи ліва</translation>
     </message>
     <message>
         <source>Maxilla symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Симетрія верхньої щелепи права</translation>
     </message>
     <message>
         <source>Mandible symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Симетрія нижньої щелепи ліва</translation>
     </message>
     <message>
         <source>Mandible symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Симетрія нижньої щелепи права</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальна площина</translation>
     </message>
     <message>
         <source>Active horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Активна горизонтальна площина</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Сагітальна площина</translation>
     </message>
     <message>
         <source>Active sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Активна сагітальна площина</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Фронтальна площина</translation>
     </message>
     <message>
         <source>Active frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Активна фронтальна площина</translation>
     </message>
     <message>
         <source>Tooth contour points</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки контуру зуба</translation>
     </message>
     <message>
         <source>Not finished tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Незавершені контури зубів</translation>
     </message>
     <message>
         <source>Tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Контури зубів</translation>
     </message>
     <message>
         <source>Tooth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Вісь зуба</translation>
     </message>
     <message>
         <source>Maxilla arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуга верхньої щелепи 3D</translation>
     </message>
     <message>
         <source>Mandible arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуга нижньої щелепи 3D</translation>
     </message>
     <message>
         <source>Arch 3D points 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки 3D-дуги 1</translation>
     </message>
     <message>
         <source>Arch 3D points 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки 3D-дуги 2</translation>
     </message>
     <message>
         <source>Yellow Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Жовта дуга брекетів</translation>
     </message>
     <message>
         <source>Blue Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Синя дуга брекетів</translation>
     </message>
     <message>
         <source>Red Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Червона дуга брекетів</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Атачмент</translation>
     </message>
     <message>
         <source>Point of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка тиску</translation>
     </message>
     <message>
         <source>Other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Інші елементи</translation>
     </message>
     <message>
         <source>Basic model</source>
         <extracomment>Basic model</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Базова модель</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуби</translation>
     </message>
     <message>
         <source>Gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Ясна</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Товщина</translation>
     </message>
     <message>
         <source>Plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір площини</translation>
     </message>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сітка площини XY</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сітка площини YZ</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сітка площини ZX</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положення</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання</translation>
     </message>
     <message>
         <source>Show grid at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати сітку під час запуску</translation>
     </message>
     <message>
         <source>First additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Перша додаткова мітка зображень</translation>
     </message>
     <message>
         <source>Second additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Друга додаткова мітка зображень</translation>
     </message>
     <message>
         <source>Third additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Третя додаткова мітка зображень</translation>
     </message>
     <message>
         <source>Fourth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Четверта додаткова мітка зображень</translation>
     </message>
     <message>
         <source>Fifth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>П&apos;ята додаткова мітка зображень</translation>
     </message>
     <message>
         <source>Use this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати цю мітку</translation>
     </message>
     <message>
         <source>Pick icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати піктограму</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Критичний</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Рух</translation>
     </message>
     <message>
         <source>Root Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Рух кореня</translation>
     </message>
     <message>
         <source>A-P Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Передньо-задній рух</translation>
     </message>
     <message>
         <source>Incisors and canines</source>
-        <translation type="unfinished"></translation>
+        <translation>Різці та ікла</translation>
     </message>
     <message>
         <source>Intrusion warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження інтрузії</translation>
     </message>
     <message>
         <source>Intrusion critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Критична інтрузія</translation>
     </message>
     <message>
         <source>Extrusion warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження екструзії</translation>
     </message>
     <message>
         <source>Extrusion critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Критична екструзія</translation>
     </message>
     <message>
         <source>Premolars and molars (Extrusion/Intrusion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Премоляри та моляри (екструзія/інтрузія)</translation>
     </message>
     <message>
         <source>Upper central incisors and lower incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхні центральні різці та нижні різці</translation>
     </message>
     <message>
         <source>Canines and premolars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ікла та премоляри</translation>
     </message>
     <message>
         <source>Upper lateral incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхні бічні різці</translation>
     </message>
     <message>
         <source>Molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Моляри</translation>
     </message>
     <message>
         <source>Select icon to tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть піктограму мітки</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли зображень (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження файлу. Формат не розпізнано.</translation>
     </message>
     <message>
         <source>The icon could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати піктограму в %1.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ArchesTabWidget</name>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати брекети</translation>
     </message>
     <message>
         <source>Show brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати брекети на дузі</translation>
     </message>
     <message>
         <source>Show arches in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати дуги в глобальній системі</translation>
     </message>
     <message>
         <source>Position maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиціювати дугу верхньої щелепи</translation>
     </message>
     <message>
         <source>Position mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиціювати дугу нижньої щелепи</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня щелепа</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня щелепа</translation>
     </message>
     <message>
         <source>Arch type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип дуги</translation>
     </message>
     <message>
         <source>Lock manual changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати ручні зміни</translation>
     </message>
     <message>
         <source>Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрізання</translation>
     </message>
     <message>
         <source>begin</source>
-        <translation type="unfinished"></translation>
+        <translation>початок</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>кінець</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінець</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положення</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>Arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина дуги</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина</translation>
     </message>
     <message>
         <source>From measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>З вимірювань</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина 6-6</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>мм</translation>
     </message>
     <message>
         <source>Bolton measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання Болтона</translation>
     </message>
     <message>
         <source>Show Bolton measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати вимірювання Болтона</translation>
     </message>
     <message>
         <source>Middle point offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміщення середньої точки</translation>
     </message>
     <message>
         <source>Display numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати номери</translation>
     </message>
     <message>
         <source>Display measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати вимірювання</translation>
     </message>
     <message>
         <source>Display nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не показувати</translation>
     </message>
     <message>
         <source>(UNDEFINED)</source>
-        <translation type="unfinished"></translation>
+        <translation>(НЕ ВИЗНАЧЕНО)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ArticulatorAnimationWidget</name>
     <message>
         <source>Ping - pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Туди й назад</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл</translation>
     </message>
     <message>
         <source>Calculate oclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахувати оклюзію</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворити</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Virtual articulator animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Анімація віртуального артикулятора</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Мінімальне значення</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальне значення</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтервал</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Протрузія</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання навколо виростків</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання навколо правого виростка</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання навколо лівого виростка</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Дослідження артикулятором</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>мм</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>градусів</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AssignToothDialog</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AttachmentSelectionDialog</name>
     <message>
         <source>Editing attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагування атачмента</translation>
     </message>
     <message>
         <source>Attachment selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір атачмента</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Класичний</translation>
     </message>
     <message>
         <source>Recessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглиблений</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Інший</translation>
     </message>
     <message>
         <source>Pick type</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати тип</translation>
     </message>
     <message>
         <source>Pick shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати форму</translation>
     </message>
     <message>
         <source>Pick size</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати розмір</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положення</translation>
     </message>
     <message>
         <source>Buccal</source>
-        <translation type="unfinished"></translation>
+        <translation>Вестибулярний</translation>
     </message>
     <message>
         <source>Lingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Язиковий</translation>
     </message>
     <message>
         <source>Allow free movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити вільний рух</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AutoSetupTabWidget</name>
     <message>
         <source>Create Walla Ridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити гребінь WALA</translation>
     </message>
     <message>
         <source>AutoSetup</source>
-        <translation type="unfinished"></translation>
+        <translation>Автосетап</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження!</translation>
     </message>
     <message>
         <source>The automatic set-up needs both jaws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичному сетапу потрібні обидві щелепи.</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення набору брекетів...</translation>
     </message>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижні зуби не дають гребеня, на який їх можна поставити.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketMesurementsFloatingWindow</name>
     <message>
         <source>Bracket measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання брекета</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketPositionHelper</name>
     <message>
         <source>Bracket position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положення брекета</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вгору</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертати за годинниковою</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліворуч</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Праворуч</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертати проти годинникової</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Move step [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок руху [мм]</translation>
     </message>
     <message>
         <source>Rotate step [angles]</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок обертання [градуси]</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketsTabWidget</name>
     <message>
         <source>Point alignment mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим вирівнювання точок</translation>
     </message>
     <message>
         <source>Select library</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати бібліотеку</translation>
     </message>
     <message>
         <source>Turn off alignment mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути режим вирівнювання</translation>
     </message>
     <message>
         <source>Save brackets XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти XML брекетів як</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли XML (*.xml)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка експорту</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час експорту файлу</translation>
     </message>
     <message>
         <source>Bracket used in this case:</source>
-        <translation type="unfinished"></translation>
+        <translation>Брекет, використаний у цьому випадку:</translation>
     </message>
     <message>
         <source>Select brackets to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати брекети для:</translation>
     </message>
     <message>
         <source>From XML</source>
-        <translation type="unfinished"></translation>
+        <translation>З XML</translation>
     </message>
     <message>
         <source>From lib</source>
-        <translation type="unfinished"></translation>
+        <translation>З бібліотеки</translation>
     </message>
     <message>
         <source>Keep present</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити наявні</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Load brackets XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити XML брекетів</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка імпорту</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати файл %1: %2</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати прийняття</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняти</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation type="unfinished"></translation>
+        <translation>Уточнення вимкнено</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation type="unfinished"></translation>
+        <translation>Уточнення увімкнено</translation>
     </message>
     <message>
         <source>current bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>поточний брекет</translation>
     </message>
     <message>
         <source>Brackets settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування брекетів</translation>
     </message>
     <message>
         <source>Apply brackets for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати брекети до всіх зубів</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальні налаштування</translation>
     </message>
     <message>
         <source>Distance to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстань до краю</translation>
     </message>
     <message>
         <source>Use bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати брекет</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип:</translation>
     </message>
     <message>
         <source>Bracket:</source>
-        <translation type="unfinished"></translation>
+        <translation>Брекет:</translation>
     </message>
     <message>
         <source>Torque:</source>
-        <translation type="unfinished"></translation>
+        <translation>Торк:</translation>
     </message>
     <message>
         <source>Ang. correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекція ангуляції:</translation>
     </message>
     <message>
         <source>Catalog no:</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер за каталогом:</translation>
     </message>
     <message>
         <source>Distance to previous: </source>
-        <translation type="unfinished"></translation>
+        <translation>Відстань до попереднього: </translation>
     </message>
     <message>
         <source>Slot play: </source>
-        <translation type="unfinished"></translation>
+        <translation>Люфт у пазу: </translation>
     </message>
     <message>
         <source>Reset bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути брекет</translation>
     </message>
     <message>
         <source>Selected set to apply: </source>
-        <translation type="unfinished"></translation>
+        <translation>Вибраний набір для застосування: </translation>
     </message>
     <message>
         <source>Apply selected set</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати вибраний набір</translation>
     </message>
     <message>
         <source>Show brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати брекети на дузі</translation>
     </message>
     <message>
         <source>Show stripping for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати стрипінг для всіх зубів</translation>
     </message>
     <message>
         <source>Check collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити колізії між зубами</translation>
     </message>
     <message>
         <source>Arrangement of teeth on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Розміщення зубів на дузі</translation>
     </message>
     <message>
         <source>Copy position from another model</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати положення з іншої моделі</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично обертати модель</translation>
     </message>
     <message>
         <source>Blue Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Синя вісь</translation>
     </message>
     <message>
         <source>Yellow Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Жовта вісь</translation>
     </message>
     <message>
         <source>Red Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Червона вісь</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити XML</translation>
     </message>
     <message>
         <source>Used bracket list</source>
-        <translation type="unfinished"></translation>
+        <translation>Список використаних брекетів</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження!</translation>
     </message>
     <message>
         <source>Tooth brackets libraries are not installed. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бібліотеки брекетів не встановлено. Через це IPA не працюватиме.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуби не мають вимірювань. Через це IPA не працюватиме.</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка колізій між зубами</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо поставити брекети на дуги, бо ці дуги не мають дозволу</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо поставити брекети на верхню дугу, бо ця дуга не має дозволу</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо поставити брекети на нижню дугу, бо ця дуга не має дозволу</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо поставити брекети на дугу</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати з:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Maxilla 1-5 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Брекети верхньої щелепи 1-5:</translation>
     </message>
     <message>
         <source>Maxilla 6-7 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Брекети верхньої щелепи 6-7:</translation>
     </message>
     <message>
         <source>Mandible 1-5 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Брекети нижньої щелепи 1-5:</translation>
     </message>
     <message>
         <source>Mandible 6-7 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Брекети нижньої щелепи 6-7:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
     <message>
         <source>Cephalometry results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результати цефалометрії</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Знак</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиниця</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікувано</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилення</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Різниця</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Діагноз</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryTabWidget</name>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Цефалометрія</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо завершити. Не всі точки позначено</translation>
     </message>
     <message>
         <source>Cephalometry picture is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Цефалометричне зображення не визначено</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результати</translation>
     </message>
     <message>
         <source>Do you want to add results picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати зображення результатів?</translation>
     </message>
     <message>
         <source>Enter picture name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву зображення:</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я пацієнта</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть повне ім&apos;я пацієнта</translation>
     </message>
     <message>
         <source>Model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл моделі</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти результат</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл CSV (*.csv)</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Can not write the result file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати файл результатів %1</translation>
     </message>
     <message>
         <source>Open result file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл результатів</translation>
     </message>
     <message>
         <source>Do you want to open the result file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл результатів?</translation>
     </message>
     <message>
         <source>Cephalometry surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Хірургічний звіт цефалометрії</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання</translation>
     </message>
     <message>
         <source>angles</source>
-        <translation type="unfinished"></translation>
+        <translation>градуси</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщення</translation>
     </message>
     <message>
         <source>Start from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати спочатку</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути корекції</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна точка</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня точка</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Порівняти</translation>
     </message>
     <message>
         <source>Show help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати довідкове зображення</translation>
     </message>
     <message>
         <source>Show cephalometry point name</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати назву цефалометричної точки</translation>
     </message>
     <message>
         <source>Move along line</source>
-        <translation type="unfinished"></translation>
+        <translation>Рухати вздовж лінії</translation>
     </message>
     <message>
         <source>Adjustments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекції:</translation>
     </message>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамма:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Контраст:</translation>
     </message>
     <message>
         <source>Point size:</source>
         <comment>the same label in Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>Розмір точки:</translation>
     </message>
     <message>
         <source>Label text size:</source>
         <comment>the same label in Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>Розмір тексту підписів:</translation>
     </message>
     <message>
         <source>Compare to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порівняти з:</translation>
     </message>
     <message>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порівняти з:</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Основа</translation>
     </message>
     <message>
         <source>Cephalometry wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Майстер цефалометрії</translation>
     </message>
     <message>
         <source>Compare cephalometries</source>
-        <translation type="unfinished"></translation>
+        <translation>Порівняти цефалометрії</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Хірургія</translation>
     </message>
     <message>
         <source>Add new cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати нову цефалометрію</translation>
     </message>
     <message>
         <source>Edit cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати цефалометрію</translation>
     </message>
     <message>
         <source>Draw soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Малювати м&apos;які тканини</translation>
     </message>
     <message>
         <source>Erase soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти м&apos;які тканини</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати точки</translation>
     </message>
     <message>
         <source>Show lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати лінії</translation>
     </message>
     <message>
         <source>Show soft tisue</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати м&apos;які тканини</translation>
     </message>
     <message>
         <source>Compare values</source>
-        <translation type="unfinished"></translation>
+        <translation>Порівняти значення</translation>
     </message>
     <message>
         <source>Add help line</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати допоміжну лінію</translation>
     </message>
     <message>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати звіт</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Change line name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву лінії</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова назва:</translation>
     </message>
     <message>
         <source>Creating cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення цефалометрії</translation>
     </message>
     <message>
         <source>Can not do cephalometry without set cephalometry image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо виконати цефалометрію без встановленого цефалометричного зображення.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калібрування</translation>
     </message>
     <message>
         <source>Do you want to calibrate picture? Without calibration linear results of the analysis will be not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкалібрувати зображення? Без калібрування лінійні результати аналізу будуть недоступні</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписати</translation>
     </message>
     <message>
         <source>Do you want overwrite present cephalometry that was done on this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписати наявну цефалометрію, виконану на цьому зображенні?</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка файлу</translation>
     </message>
     <message>
         <source>Can not load cephalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається завантажити файл цефалометрії</translation>
     </message>
     <message>
         <source>Can not load cephalometry due to invalid XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається завантажити цефалометрію через недійсний файл XML</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати зображення</translation>
     </message>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [без дати]</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryWizard</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я:</translation>
     </message>
     <message>
         <source>Show all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати всі точки</translation>
     </message>
     <message>
         <source>Add help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати допоміжне зображення</translation>
     </message>
     <message>
         <source>List of points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Список точок:</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередня точка</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна точка</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли зображень (*.jpg)</translation>
     </message>
     <message>
         <source>Can not read the picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати зображення %1</translation>
     </message>
     <message>
         <source>Save cephalometry XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти XML цефалометрії як</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли XML (*.xml)</translation>
     </message>
     <message>
         <source>Saving cephalometry error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка збереження цефалометрії</translation>
     </message>
     <message>
         <source>Can not save cephalometry file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається зберегти файл цефалометрії %1: %2</translation>
     </message>
     <message>
         <source>Function name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва функції</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Standart value</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартне значення</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартне відхилення</translation>
     </message>
     <message>
         <source>Right angle direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Напрямок прямого кута</translation>
     </message>
     <message>
         <source>Add function</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати функцію</translation>
     </message>
     <message>
         <source>Save function</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти функцію</translation>
     </message>
     <message>
         <source>Remove selected function</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вибрану функцію</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вгору</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вниз</translation>
     </message>
     <message>
         <source>Choose point</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати точку</translation>
     </message>
     <message>
         <source>Choose line</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати лінію</translation>
     </message>
     <message>
         <source>Choose function</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати функцію</translation>
     </message>
     <message>
         <source>Adding function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка додавання функції</translation>
     </message>
     <message>
         <source>Function name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва функції порожня</translation>
     </message>
     <message>
         <source>Function symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ функції порожній</translation>
     </message>
     <message>
         <source>Function name is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва функції вже існує</translation>
     </message>
     <message>
         <source>Function symbol is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ функції вже існує</translation>
     </message>
     <message>
         <source>Function deviation is wrong definied. Must be a number different from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилення функції визначено неправильно. Це має бути число, відмінне від 0</translation>
     </message>
     <message>
         <source>Function type is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип функції не вибрано</translation>
     </message>
     <message>
         <source>Function arguments can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Аргументи функції не можуть бути однаковими</translation>
     </message>
     <message>
         <source>Function arguments is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Аргументи функції не вибрано</translation>
     </message>
     <message>
         <source>Saving function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка збереження функції</translation>
     </message>
     <message>
         <source>Function can not sum itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція не може сумувати саму себе</translation>
     </message>
     <message>
         <source>Save function as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти функцію як нову</translation>
     </message>
     <message>
         <source>Removing function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка видалення функції</translation>
     </message>
     <message>
         <source>Function is use in sum of functions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Функцію використано в сумі функцій!</translation>
     </message>
     <message>
         <source>Line name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва лінії:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Perpendicular to first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Перпендикулярно до першої точки</translation>
     </message>
     <message>
         <source>Do not end line on first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Не закінчувати лінію на першій точці</translation>
     </message>
     <message>
         <source>Perpendicular to second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Перпендикулярно до другої точки</translation>
     </message>
     <message>
         <source>Do not end line on second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Не закінчувати лінію на другій точці</translation>
     </message>
     <message>
         <source>Parallel to X</source>
-        <translation type="unfinished"></translation>
+        <translation>Паралельно до X</translation>
     </message>
     <message>
         <source>Parallel to Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Паралельно до Y</translation>
     </message>
     <message>
         <source>Hide this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати цю лінію</translation>
     </message>
     <message>
         <source>Add line</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати лінію</translation>
     </message>
     <message>
         <source>Save line</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти лінію</translation>
     </message>
     <message>
         <source>Remove selected line</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вибрану лінію</translation>
     </message>
     <message>
         <source>Choose first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть першу точку</translation>
     </message>
     <message>
         <source>Choose second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть другу точку</translation>
     </message>
     <message>
         <source>Adding line error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка додавання лінії</translation>
     </message>
     <message>
         <source>Please select line points</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть точки лінії</translation>
     </message>
     <message>
         <source>Selected line points must be different</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрані точки лінії мають бути різними</translation>
     </message>
     <message>
         <source>Line name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва лінії порожня</translation>
     </message>
     <message>
         <source>Line symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ лінії порожній</translation>
     </message>
     <message>
         <source>Save line as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти лінію як нову</translation>
     </message>
     <message>
         <source>Line symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ лінії вже існує</translation>
     </message>
     <message>
         <source>Line contains this points already exists : </source>
-        <translation type="unfinished"></translation>
+        <translation>Лінія з цими точками вже існує : </translation>
     </message>
     <message>
         <source>Line name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва лінії вже існує</translation>
     </message>
     <message>
         <source>Removing line error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка видалення лінії</translation>
     </message>
     <message>
         <source>Line is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінію використано у функції!</translation>
     </message>
     <message>
         <source>Point name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва точки</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис</translation>
     </message>
     <message>
         <source>Project point on line</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроєктувати точку на лінію</translation>
     </message>
     <message>
         <source>Mid point</source>
-        <translation type="unfinished"></translation>
+        <translation>Середня точка</translation>
     </message>
     <message>
         <source>Cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетин ліній</translation>
     </message>
     <message>
         <source>Rotate point</source>
-        <translation type="unfinished"></translation>
+        <translation>Обернути точку</translation>
     </message>
     <message>
         <source>Hide this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати цю точку</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати точку</translation>
     </message>
     <message>
         <source>Save point</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти точку</translation>
     </message>
     <message>
         <source>Remove selected point</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вибрану точку</translation>
     </message>
     <message>
         <source>Chose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть точку для проєкції</translation>
     </message>
     <message>
         <source>Chose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть лінію для проєкції</translation>
     </message>
     <message>
         <source>Chose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть точку для обертання</translation>
     </message>
     <message>
         <source>Chose center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть центральну точку</translation>
     </message>
     <message>
         <source>Adding point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка додавання точки</translation>
     </message>
     <message>
         <source>Point name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва точки порожня</translation>
     </message>
     <message>
         <source>Point symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ точки порожній</translation>
     </message>
     <message>
         <source>Point name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва точки вже існує</translation>
     </message>
     <message>
         <source>Point symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ точки вже існує</translation>
     </message>
     <message>
         <source>Choose rotate center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть центр обертання</translation>
     </message>
     <message>
         <source>Choose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть точку для обертання</translation>
     </message>
     <message>
         <source>Choose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть лінію для проєкції</translation>
     </message>
     <message>
         <source>Choose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть точку для проєкції</translation>
     </message>
     <message>
         <source>Choose first point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть першу точку для середньої точки</translation>
     </message>
     <message>
         <source>Choose second point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть другу точку для середньої точки</translation>
     </message>
     <message>
         <source>Choose first cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть першу лінію перетину</translation>
     </message>
     <message>
         <source>Choose second cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть другу лінію перетину</translation>
     </message>
     <message>
         <source>Lines can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінії не можуть бути однаковими</translation>
     </message>
     <message>
         <source>Save point as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти точку як нову</translation>
     </message>
     <message>
         <source>Removing point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка видалення точки</translation>
     </message>
     <message>
         <source>Point is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Точку використано у функції!</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Порівняти</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Choose models to superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть моделі для суміщення</translation>
     </message>
     <message>
         <source>First model</source>
-        <translation type="unfinished"></translation>
+        <translation>Перша модель</translation>
     </message>
     <message>
         <source>Second model</source>
-        <translation type="unfinished"></translation>
+        <translation>Друга модель</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ClientAccountDialog</name>
     <message>
         <source>Client Account Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані облікового запису клієнта</translation>
     </message>
     <message>
         <source>Surgeon</source>
-        <translation type="unfinished"></translation>
+        <translation>Хірург</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Країна</translation>
     </message>
     <message>
         <source>Select Jaw Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть тип щелепи</translation>
     </message>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня щелепа</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня щелепа</translation>
     </message>
     <message>
         <source>Verification of Dicom Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка інформації DICOM</translation>
     </message>
     <message>
         <source>Patient Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Прізвище пацієнта</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата створення</translation>
     </message>
     <message>
         <source>Name - Displayed in the Shell of Shared People</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я - показане в оболонці спільних осіб</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ContourTabWidget</name>
     <message>
         <source>To start defining contours please select tooth on a contour tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб почати визначати контури, виберіть зуб на вкладці контурів.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then clip teeth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб змінити вісь зуба, виберіть зуб на вкладці контурів.
+Потім виріжте зуби.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then add the cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб змінити вісь зуба, виберіть зуб на вкладці контурів.
+Потім додайте конуси.</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт атачмента</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть батьківський зуб</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Елайнери</translation>
     </message>
     <message>
         <source>These teeth have no measured brackets; their aligner positions follow their own box:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці зуби не мають виміряних брекетів; їхні положення на елайнерах визначає їхня власна рамка:
+%1</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл моделі</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли моделей (*.stl)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єктів не знайдено</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>All contours are accepted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі контури прийнято!</translation>
     </message>
     <message>
         <source>Contour already created</source>
-        <translation type="unfinished"></translation>
+        <translation>Контур уже створено</translation>
     </message>
     <message>
         <source>Pick at least 4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть щонайменше 4 точки</translation>
     </message>
     <message>
         <source>Please pick more points.
 Contour creation failed! </source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть більше точок.
+Не вдалося створити контур! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі контури готові!</translation>
     </message>
     <message>
         <source>Create at least 1 contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Створіть щонайменше 1 контур</translation>
     </message>
     <message>
         <source>Defining other contours will not be possible when you accept existing contours!</source>
-        <translation type="unfinished"></translation>
+        <translation>Після прийняття наявних контурів визначити інші контури буде неможливо!</translation>
     </message>
     <message>
         <source>Finding contours is not possible for this model.
 Try using the manual mode.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук контурів для цієї моделі неможливий.
+Спробуйте ручний режим.
+</translation>
     </message>
     <message>
         <source>Finding contours is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук контурів завершено!</translation>
     </message>
     <message>
         <source>Teeth segmentation is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегментацію зубів готово!</translation>
     </message>
     <message>
         <source>Arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-дуга</translation>
     </message>
     <message>
         <source>Check collisions after move</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевіряти колізії після руху</translation>
     </message>
     <message>
         <source>Recalculate collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерахувати колізії</translation>
     </message>
     <message>
         <source>Move points on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Рухати точки по площині</translation>
     </message>
     <message>
         <source>Biomehanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Біомеханіка</translation>
     </message>
     <message>
         <source>Align view to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирівняти вигляд за площиною</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>М&apos;які тканини</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекція</translation>
     </message>
     <message>
         <source>[FRONT] Front-back range</source>
-        <translation type="unfinished"></translation>
+        <translation>[ПЕРЕД] Передньо-задній діапазон</translation>
     </message>
     <message>
         <source>[SIDE] Mesial-distal range</source>
-        <translation type="unfinished"></translation>
+        <translation>[БІК] Мезіодистальний діапазон</translation>
     </message>
     <message>
         <source>[DEPTH] range</source>
-        <translation type="unfinished"></translation>
+        <translation>[ГЛИБИНА] Діапазон</translation>
     </message>
     <message>
         <source>Selected : </source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано : </translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Проміжне</translation>
     </message>
     <message>
         <source>Change layout name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву розміщення</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова назва:</translation>
     </message>
     <message>
         <source>Copy layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати розміщення</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетап</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегментація зубів</translation>
     </message>
     <message>
         <source>Selected : NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано : НІЧОГО</translation>
     </message>
     <message>
         <source>Step 0: Choose segmentation method</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок 0: виберіть метод сегментації</translation>
     </message>
     <message>
         <source>Step 1: Select points on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок 1: виберіть точки на верхніх зубах</translation>
     </message>
     <message>
         <source>Step 2: Select points on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок 2: виберіть точки на нижніх зубах</translation>
     </message>
     <message>
         <source>Step 3: Check contours on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок 3: перевірте контури верхніх зубів</translation>
     </message>
     <message>
         <source>Step 4: Check contours on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок 4: перевірте контури нижніх зубів</translation>
     </message>
     <message>
         <source>Step 5: Check cones on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок 5: перевірте конуси верхніх зубів</translation>
     </message>
     <message>
         <source>Step 6: Check cones on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок 6: перевірте конуси нижніх зубів</translation>
     </message>
     <message>
         <source>Step 7: Finalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок 7: завершення</translation>
     </message>
     <message>
         <source> - Select points on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Виберіть точки на верхніх зубах</translation>
     </message>
     <message>
         <source> - Select points on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Виберіть точки на нижніх зубах</translation>
     </message>
     <message>
         <source> - Check contours on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Перевірте контури верхніх зубів</translation>
     </message>
     <message>
         <source> - Check contours on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Перевірте контури нижніх зубів</translation>
     </message>
     <message>
         <source> - Check cones on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Перевірте конуси верхніх зубів</translation>
     </message>
     <message>
         <source> - Check cones on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Перевірте конуси нижніх зубів</translation>
     </message>
     <message>
         <source> - Finalize</source>
-        <translation type="unfinished"></translation>
+        <translation> - Завершення</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати</translation>
     </message>
     <message>
         <source>Smile simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Симуляція посмішки</translation>
     </message>
     <message>
         <source>Picture rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання зображення</translation>
     </message>
     <message>
         <source>Picture transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозорість зображення</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Нахил</translation>
     </message>
     <message>
         <source>Defining teeth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначення контурів зубів</translation>
     </message>
     <message>
         <source>Clip teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирізати зуби</translation>
     </message>
     <message>
         <source>Add cones</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати конуси</translation>
     </message>
     <message>
         <source>Teeth segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегментація зубів</translation>
     </message>
     <message>
         <source>Change teeth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити контури зубів</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Neighbor`s points to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Сусідні точки для переміщення</translation>
     </message>
     <message>
         <source>Cone size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір конуса</translation>
     </message>
     <message>
         <source>Cone rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання конуса</translation>
     </message>
     <message>
         <source>Select tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть зуб:</translation>
     </message>
     <message>
         <source>current tooth </source>
-        <translation type="unfinished"></translation>
+        <translation>поточний зуб </translation>
     </message>
     <message>
         <source>Create contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити контур</translation>
     </message>
     <message>
         <source>Remove contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити контур</translation>
     </message>
     <message>
         <source>Accept all contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняти всі контури</translation>
     </message>
     <message>
         <source>Aligner</source>
-        <translation type="unfinished"></translation>
+        <translation>Елайнер</translation>
     </message>
     <message>
         <source>Layout 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Розміщення 1</translation>
     </message>
     <message>
         <source>Layout 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Розміщення 2</translation>
     </message>
     <message>
         <source>Create layout from brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити розміщення з брекетів на дузі</translation>
     </message>
     <message>
         <source>Add intermediate position</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати проміжне положення</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуби</translation>
     </message>
     <message>
         <source>Min deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Мін. відхилення</translation>
     </message>
     <message>
         <source>Max deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. відхилення</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання</translation>
     </message>
     <message>
         <source>Calculate teeth distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахувати відстані зубів</translation>
     </message>
     <message>
         <source>Max move per step</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. рух за етап</translation>
     </message>
     <message>
         <source>Max rotation per step</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. обертання за етап</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Обидві</translation>
     </message>
     <message>
         <source>Only upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише верхня щелепа</translation>
     </message>
     <message>
         <source>Only lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише нижня щелепа</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Upload setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантажити сетап</translation>
     </message>
     <message>
         <source>Upload model to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантажити модель на сервер</translation>
     </message>
     <message>
         <source>Create layout from 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити розміщення з 3D-дуги</translation>
     </message>
     <message>
         <source>Create layout from arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити розміщення з дуги</translation>
     </message>
     <message>
         <source>Calculate tooth position from</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахувати положення зуба з</translation>
     </message>
     <message>
         <source>measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>вимірювань</translation>
     </message>
     <message>
         <source>long axis</source>
-        <translation type="unfinished"></translation>
+        <translation>довгої осі</translation>
     </message>
     <message>
         <source>Add attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати атачмент</translation>
     </message>
     <message>
         <source>Screw movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Гвинтовий рух</translation>
     </message>
     <message>
         <source>Show plane of rotatnion</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати площину обертання</translation>
     </message>
     <message>
         <source>Show 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати 3D-дугу</translation>
     </message>
     <message>
         <source>Show 3D arch in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати 3D-дугу в глобальній системі</translation>
     </message>
     <message>
         <source>Simulate soft tissue movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Симулювати рух м&apos;яких тканин</translation>
     </message>
     <message>
         <source>Show stripping for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати стрипінг для всіх зубів</translation>
     </message>
     <message>
         <source>Superimpose model</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумістити модель</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Початкове положення</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінцеве положення</translation>
     </message>
     <message>
         <source>Edit picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати зображення</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вгору</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вниз</translation>
     </message>
     <message>
         <source>Move left</source>
-        <translation type="unfinished"></translation>
+        <translation>Посунути ліворуч</translation>
     </message>
     <message>
         <source>Move right</source>
-        <translation type="unfinished"></translation>
+        <translation>Посунути праворуч</translation>
     </message>
     <message>
         <source>Move forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Посунути вперед</translation>
     </message>
     <message>
         <source>Move backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Посунути назад</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити</translation>
     </message>
     <message>
         <source>Tilt picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Нахилити зображення</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб %1</translation>
     </message>
     <message>
         <source>Hide gingivae</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати ясна</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати брекети</translation>
     </message>
     <message>
         <source>Show arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати дуги</translation>
     </message>
     <message>
         <source>Show brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати брекети на дугах</translation>
     </message>
     <message>
         <source>Show only selected tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати лише вибраний зуб</translation>
     </message>
     <message>
         <source>Show occlusal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати оклюзійну площину</translation>
     </message>
     <message>
         <source>Show tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати контури зубів</translation>
     </message>
     <message>
         <source>Automatically update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично оновлювати оклюзію</translation>
     </message>
     <message>
         <source>Set center of resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити центр опору</translation>
     </message>
     <message>
         <source>Move COR vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Рухати вектор центру опору</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявити колізії</translation>
     </message>
     <message>
         <source>Cut teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрізати зуби</translation>
     </message>
     <message>
         <source>Disable attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути атачменти</translation>
     </message>
     <message>
         <source>Disable points of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути точки тиску</translation>
     </message>
     <message>
         <source>Disable other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути інші елементи</translation>
     </message>
     <message>
         <source>Restrict movement to bone</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмежити рух кісткою</translation>
     </message>
     <message>
         <source>Rename layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати розміщення</translation>
     </message>
     <message>
         <source>Remove layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити розміщення</translation>
     </message>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня щелепа</translation>
     </message>
     <message>
         <source>step</source>
-        <translation type="unfinished"></translation>
+        <translation>етап</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня щелепа</translation>
     </message>
     <message>
         <source>Setup superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Суміщення сетапу</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калібрування</translation>
     </message>
     <message>
         <source>Please calibrate picture first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спочатку відкалібруйте зображення.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструкції</translation>
     </message>
     <message>
         <source>Right click to place point. Left mouse click over point and drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою, щоб поставити точку. Клацніть лівою кнопкою на точці й перетягніть, щоб перемістити її.</translation>
     </message>
     <message>
         <source>Zoom in and out using mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшуйте й зменшуйте коліщатком миші</translation>
     </message>
     <message>
         <source>Reset points</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути точки</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Only upper jaw : </source>
-        <translation type="unfinished"></translation>
+        <translation>Лише верхня щелепа : </translation>
     </message>
     <message>
         <source> steps</source>
-        <translation type="unfinished"></translation>
+        <translation> етапів</translation>
     </message>
     <message>
         <source>Only lower jaw : </source>
-        <translation type="unfinished"></translation>
+        <translation>Лише нижня щелепа : </translation>
     </message>
     <message>
         <source>Both : </source>
-        <translation type="unfinished"></translation>
+        <translation>Обидві : </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
     <message>
         <source>No contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає контурів</translation>
     </message>
     <message>
         <source>Please define at least one contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначте щонайменше один контур</translation>
     </message>
     <message>
         <source>Contour creation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити контур</translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок відстаней сетапу</translation>
     </message>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегментація зубів не вдалася!</translation>
     </message>
     <message>
         <source>Second maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Друга верхня щелепа</translation>
     </message>
     <message>
         <source>Second mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Друга нижня щелепа</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
     <message>
         <source>Upper palate</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхнє піднебіння</translation>
     </message>
     <message>
         <source>Upper 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх 3-3</translation>
     </message>
     <message>
         <source>Upper 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх 6-6</translation>
     </message>
     <message>
         <source>Lower palate</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижнє піднебіння</translation>
     </message>
     <message>
         <source>Lower 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Низ 3-3</translation>
     </message>
     <message>
         <source>Lower 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Низ 6-6</translation>
     </message>
     <message>
         <source>Upper reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня опора</translation>
     </message>
     <message>
         <source>Lower reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня опора</translation>
     </message>
     <message>
         <source>Arch length upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина верхньої дуги</translation>
     </message>
     <message>
         <source>Arch length lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина нижньої дуги</translation>
     </message>
     <message>
         <source>Width upper 6+6</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня ширина 6+6</translation>
     </message>
     <message>
         <source>Width upper 3+3</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня ширина 3+3</translation>
     </message>
     <message>
         <source>Upper length</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня довжина</translation>
     </message>
     <message>
         <source>Width lower 6+6</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня ширина 6+6</translation>
     </message>
     <message>
         <source>Width lower 3+3</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня ширина 3+3</translation>
     </message>
     <message>
         <source>Lower length</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня довжина</translation>
     </message>
     <message>
         <source>S1:BEFORE</source>
-        <translation type="unfinished"></translation>
+        <translation>S1:ДО</translation>
     </message>
     <message>
         <source>S2:AFTER</source>
-        <translation type="unfinished"></translation>
+        <translation>S2:ПІСЛЯ</translation>
     </message>
     <message>
         <source>DIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>РІЗН.</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Phantom teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Фантомні зуби</translation>
     </message>
     <message>
         <source>Set as value before setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити як значення до сетапу</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати фантомний зуб</translation>
     </message>
     <message>
         <source>Choose phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати фантомний зуб</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CustomViewPaneMenu</name>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Низ</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліворуч</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Праворуч</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Зад</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити зображення</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити нотатку</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити найновішу нотатку</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити найстарішу нотатку</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити модель</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати зображення</translation>
     </message>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати нотатку</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CutPreviewWindow</name>
     <message>
         <source>Cut preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд розрізу</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CutTeethFloatingWindow</name>
     <message>
         <source>Cut teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрізати зуби</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DBPatientStatusDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DBPatientStatusWidget</name>
     <message>
         <source>Patient status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус пацієнта</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DICOMWidget</name>
     <message>
         <source>Create panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити панорамний вигляд</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити точку</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати точку перед</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати точку після</translation>
     </message>
     <message>
         <source>Remove all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити всі точки</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимк.</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня щелепа</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня щелепа</translation>
     </message>
     <message>
         <source>Set panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити панорамну криву</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[мм]</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>Товщ.:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>мм</translation>
     </message>
     <message>
         <source>MPR</source>
-        <translation type="unfinished"></translation>
+        <translation>MPR</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Різкість</translation>
     </message>
     <message>
         <source>Panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Панорамна крива</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
     <message>
         <source>Crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Перехресний прикус</translation>
     </message>
     <message>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Нависання</translation>
     </message>
     <message>
         <source>Asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Асиметрія</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальне перекриття</translation>
     </message>
     <message>
         <source>Openbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкритий прикус</translation>
     </message>
     <message>
         <source>Crossbite front/back</source>
-        <translation type="unfinished"></translation>
+        <translation>Перехресний прикус передній/задній</translation>
     </message>
     <message>
         <source>Openbite front</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкритий прикус передній</translation>
     </message>
     <message>
         <source>Present milk teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Наявні тимчасові зуби</translation>
     </message>
     <message>
         <source>Ectopic eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Ектопічне прорізування</translation>
     </message>
     <message>
         <source>Additional teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Надкомплектні зуби</translation>
     </message>
     <message>
         <source>Delayed teeth eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Затримка прорізування зубів</translation>
     </message>
     <message>
         <source>Ankylosis milk molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Анкілоз тимчасових молярів</translation>
     </message>
     <message>
         <source>Diastema</source>
-        <translation type="unfinished"></translation>
+        <translation>Діастема</translation>
     </message>
     <message>
         <source>Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспозиція</translation>
     </message>
     <message>
         <source>Primary eruption disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Первинне порушення прорізування</translation>
     </message>
     <message>
         <source>Traumatic teeth displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Травматичне зміщення зубів</translation>
     </message>
     <message>
         <source>Diagnosis made by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Діагноз поставив:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Діагностика</translation>
     </message>
     <message>
         <source>If patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо пацієнт завершив ріст</translation>
     </message>
     <message>
         <source>Front-back</source>
-        <translation type="unfinished"></translation>
+        <translation>Передньо-задньо</translation>
     </message>
     <message>
         <source>Class I</source>
-        <translation type="unfinished"></translation>
+        <translation>Клас I</translation>
     </message>
     <message>
         <source>Class II, gr. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клас II, підклас 1</translation>
     </message>
     <message>
         <source>Class II, gr. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Клас II, підклас 2</translation>
     </message>
     <message>
         <source>Class III</source>
-        <translation type="unfinished"></translation>
+        <translation>Клас III</translation>
     </message>
     <message>
         <source>skeletal</source>
-        <translation type="unfinished"></translation>
+        <translation>скелетний</translation>
     </message>
     <message>
         <source>dental</source>
-        <translation type="unfinished"></translation>
+        <translation>зубний</translation>
     </message>
     <message>
         <source>Tranverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечно</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикально</translation>
     </message>
     <message>
         <source>skeletal asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>скелетна асиметрія</translation>
     </message>
     <message>
         <source>dental asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>зубна асиметрія</translation>
     </message>
     <message>
         <source>Lack of permanent teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсутність постійних зубів</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше</translation>
     </message>
     <message>
         <source>Crowding</source>
-        <translation type="unfinished"></translation>
+        <translation>Скупченість</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DoctorInterviewWizard</name>
     <message>
         <source>1. Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Мовлення</translation>
     </message>
     <message>
         <source>Speech correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовлення правильне</translation>
     </message>
     <message>
         <source>Spech i	ncorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовлення неправильне</translation>
     </message>
     <message>
         <source>2. Face proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Пропорції обличчя</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильні</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильні</translation>
     </message>
     <message>
         <source>3. Gingival smile</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Ясенна посмішка</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>ТАК</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>НІ</translation>
     </message>
     <message>
         <source>4. During smile are lip excessively covers the upper incisors?</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Чи губа під час посмішки надмірно закриває верхні різці?</translation>
     </message>
     <message>
         <source>5. Black corridors</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Темні коридори</translation>
     </message>
     <message>
         <source>6. Mandible motion range</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Обсяг рухів нижньої щелепи</translation>
     </message>
     <message>
         <source>In norm</source>
-        <translation type="unfinished"></translation>
+        <translation>У нормі</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмежений</translation>
     </message>
     <message>
         <source>7. Proportions of teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Пропорції зубів</translation>
     </message>
     <message>
         <source>8. Gingiva construction</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Будова ясен</translation>
     </message>
     <message>
         <source>Gingiva correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ясна правильні</translation>
     </message>
     <message>
         <source>Gingiva incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ясна неправильні</translation>
     </message>
     <message>
         <source>9. Oral hygiene</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Гігієна порожнини рота</translation>
     </message>
     <message>
         <source>1 - bad</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - погана</translation>
     </message>
     <message>
         <source>5 - good</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - добра</translation>
     </message>
     <message>
         <source>10. Is required professional hygienisation?</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Чи потрібна професійна гігієна?</translation>
     </message>
     <message>
         <source>11. Necessary medical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Необхідне лікування</translation>
     </message>
     <message>
         <source>Gingivitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Гінгівіт</translation>
     </message>
     <message>
         <source>Periodontitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Пародонтит</translation>
     </message>
     <message>
         <source>13. Other notes?</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Інші примітки?</translation>
     </message>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Клінічне обстеження</translation>
     </message>
     <message>
         <source>4. During smile</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Під час посмішки</translation>
     </message>
     <message>
         <source>10. Professional hygienisation</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Професійна гігієна</translation>
     </message>
     <message>
         <source>12. Inflammations</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Запалення</translation>
     </message>
     <message>
         <source>13. Other notes</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Інші примітки</translation>
     </message>
     <message>
         <source>14. RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Рентген</translation>
     </message>
     <message>
         <source>12. Inflammation</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Запалення</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ортопантомограма</translation>
     </message>
     <message>
         <source>Cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Телерентгенограма</translation>
     </message>
     <message>
         <source>Teeth RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Рентген зубів</translation>
     </message>
     <message>
         <source>Temporomandibular joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Скронево-нижньощелепні суглоби</translation>
     </message>
     <message>
         <source>In close</source>
-        <translation type="unfinished"></translation>
+        <translation>У змиканні</translation>
     </message>
     <message>
         <source>In open</source>
-        <translation type="unfinished"></translation>
+        <translation>У розкритті</translation>
     </message>
     <message>
         <source>Volumetric tomography</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;ємна томографія</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня щелепа</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня щелепа</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DrillGuideDialog</name>
     <message>
         <source>Drill Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон для свердління</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформація</translation>
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Я створив панорамну криву</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я пацієнта</translation>
     </message>
     <message>
         <source>Patient info</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформація про пацієнта</translation>
     </message>
     <message>
         <source>Maxilla implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпланти верхньої щелепи</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DrillGuideTabWidget</name>
     <message>
         <source>Pick drill guide region points</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть точки області шаблону для свердління</translation>
     </message>
     <message>
         <source>Create drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити шаблон для свердління</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Висота</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміщення</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Товщина</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Inverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Інвертувати напрямок</translation>
     </message>
     <message>
         <source>Add sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати втулки</translation>
     </message>
     <message>
         <source>Fill the entire drill guide region</source>
-        <translation type="unfinished"></translation>
+        <translation>Заповнити всю область шаблону для свердління</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаметр інструмента</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Висота до обмежувача</translation>
     </message>
     <message>
         <source>Show implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати імпланти</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати абатменти</translation>
     </message>
     <message>
         <source>Show inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати вставки</translation>
     </message>
     <message>
         <source>Show sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати втулки</translation>
     </message>
     <message>
         <source>We have noticed that:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ми помітили, що:</translation>
     </message>
     <message>
         <source>Nerves are not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Нерви не створено</translation>
     </message>
     <message>
         <source>Nerves are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Нерви приховано</translation>
     </message>
     <message>
         <source>Implants are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпланти приховано</translation>
     </message>
     <message>
         <source>Do you still want to create drill guide ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Все одно створити шаблон для свердління?</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка зон безпеки</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірте відстань між</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>і</translation>
     </message>
     <message>
         <source>There was a problem during creation of some parts of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час створення деяких частин шаблону для свердління виникла проблема</translation>
     </message>
     <message>
         <source>Error during creation of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час створення шаблону для свердління</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DynamicInterviewWidget</name>
     <message>
         <source>Interview - READONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитування - ЛИШЕ ЧИТАННЯ</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитування</translation>
     </message>
     <message>
         <source>Interview date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата опитування:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ExportCephalometryDialog</name>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати цефалометрію</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FTPManagementDialog</name>
     <message>
         <source>FTP Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування FTP</translation>
     </message>
     <message>
         <source>FTP Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструменти FTP</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID клієнта</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Штрихкод</translation>
     </message>
     <message>
         <source>Refresh main directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити головний каталог</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінено</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис</translation>
     </message>
     <message>
         <source>BLOCKED for client</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАБЛОКОВАНО для клієнта</translation>
     </message>
     <message>
         <source>Sent to client for checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслано клієнту на перевірку</translation>
     </message>
     <message>
         <source>Sent by client</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслано клієнтом</translation>
     </message>
     <message>
         <source>Accepted by client</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийнято клієнтом</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження моделі</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити каталог</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>Block model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати файл моделі</translation>
     </message>
     <message>
         <source>Block and download model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати й завантажити файл моделі</translation>
     </message>
     <message>
         <source>Unblock selected model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Розблокувати вибраний файл моделі</translation>
     </message>
     <message>
         <source>Delete this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цей файл</translation>
     </message>
     <message>
         <source>Directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення каталогу</translation>
     </message>
     <message>
         <source>Directory name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Назва каталогу: </translation>
     </message>
     <message>
         <source>Save file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти файл як</translation>
     </message>
     <message>
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити файл</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити «%1» із сервера?</translation>
     </message>
     <message>
         <source>Open model</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити модель</translation>
     </message>
     <message>
         <source>Do you want to open downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити завантажену модель?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FilterTabWidget</name>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Мінімальне значення</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальне значення</translation>
     </message>
     <message>
         <source>Predefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередньо визначені</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Контраст</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість</translation>
     </message>
     <message>
         <source>Threshold values</source>
-        <translation type="unfinished"></translation>
+        <translation>Порогові значення</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекції</translation>
     </message>
     <message>
         <source>Create 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити 3D-об&apos;єкт</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низька</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайна</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Висока</translation>
     </message>
     <message>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуже висока</translation>
     </message>
     <message>
         <source>Very high (3D printer only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуже висока (лише 3D-принтер)</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Власна</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>М&apos;які тканини</translation>
     </message>
     <message>
         <source>Bones</source>
-        <translation type="unfinished"></translation>
+        <translation>Кістки</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуби</translation>
     </message>
     <message>
         <source>Create mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити маску</translation>
     </message>
     <message>
         <source>Create empty mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити порожню маску</translation>
     </message>
     <message>
         <source>Add mask point</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати точку маски</translation>
     </message>
     <message>
         <source>Remove mask point</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити точку маски</translation>
     </message>
     <message>
         <source>Change mask name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву маски</translation>
     </message>
     <message>
         <source>Change mask color</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити колір маски</translation>
     </message>
     <message>
         <source>Remove mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити маску</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка створення 3D-об&apos;єкта</translation>
     </message>
     <message>
         <source>Not enough memory. Do you want to clear undo history and try again ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостатньо пам&apos;яті. Очистити історію скасувань і спробувати знову?</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостатньо пам&apos;яті. Спробуйте налаштування нижчої якості.</translation>
     </message>
     <message>
         <source>Creating the 3D object failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити 3D-об&apos;єкт.</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон об&apos;єму </translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова назва:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FindBestOcclustionWidget</name>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахувати</translation>
     </message>
     <message>
         <source>Find best occlusion tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструмент найкращої оклюзії</translation>
     </message>
     <message>
         <source>Find best occlusion for object</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти найкращу оклюзію для об&apos;єкта</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єкт</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщення</translation>
     </message>
     <message>
         <source>Use rotation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати обертання в розрахунках</translation>
     </message>
     <message>
         <source>Use translation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати переміщення в розрахунках</translation>
     </message>
     <message>
         <source>X-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання навколо осі X</translation>
     </message>
     <message>
         <source>X-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщення вздовж осі X</translation>
     </message>
     <message>
         <source>Y-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання навколо осі Y</translation>
     </message>
     <message>
         <source>Y-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщення вздовж осі Y</translation>
     </message>
     <message>
         <source>Z-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання навколо осі Z</translation>
     </message>
     <message>
         <source>Z-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщення вздовж осі Z</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Кроки</translation>
     </message>
     <message>
         <source>Step size (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір кроку (градуси)</translation>
     </message>
     <message>
         <source>Step size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір кроку (мм)</translation>
     </message>
     <message>
         <source>Required calculation steps: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібно кроків розрахунку: %1 </translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GLWidget</name>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити модель</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити нотатку</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати зображення</translation>
     </message>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати нотатку</translation>
     </message>
     <message>
         <source>Set minimum tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити мінімальну відстань зуба</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстань:</translation>
     </message>
     <message>
         <source>Set tooth distal stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити дистальний стрипінг зуба (-)</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити мезіальний стрипінг зуба (-)</translation>
     </message>
     <message>
         <source>Stripping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрипінг:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняти</translation>
     </message>
     <message>
         <source>CTRL - translate</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL - переміщення</translation>
     </message>
     <message>
         <source>SHIFT - rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT - обертання</translation>
     </message>
     <message>
         <source>CTRL + SHIFT - rotation around long axis</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL + SHIFT - обертання навколо довгої осі</translation>
     </message>
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT + КОЛІЩАТКО - повільний рух</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GridTabWidget</name>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сітка площини XY</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сітка площини YZ</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сітка площини ZX</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положення</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuardialListDialog</name>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Прізвище</translation>
     </message>
     <message>
         <source>PESEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікаційний номер</translation>
     </message>
     <message>
         <source>ID Card type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип документа</translation>
     </message>
     <message>
         <source>ID Card number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер документа</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ел. пошта</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти без збереження</translation>
     </message>
     <message>
         <source>Edit guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати опікуна</translation>
     </message>
     <message>
         <source>Add new guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати нового опікуна</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердити вихід</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви впевнені, що хочете вийти без збереження?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuardianFormDialog</name>
     <message>
         <source>First name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я: </translation>
     </message>
     <message>
         <source>Last name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Прізвище: </translation>
     </message>
     <message>
         <source>PESEL: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікаційний номер: </translation>
     </message>
     <message>
         <source>Identity card</source>
-        <translation type="unfinished"></translation>
+        <translation>Посвідчення особи</translation>
     </message>
     <message>
         <source>Driver licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Посвідчення водія</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Паспорт</translation>
     </message>
     <message>
         <source>Different</source>
         <comment>Inny rodzaj dokumentu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Інше</translation>
     </message>
     <message>
         <source>ID Card type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Тип документа: </translation>
     </message>
     <message>
         <source>What type?: </source>
-        <translation type="unfinished"></translation>
+        <translation>Який тип?: </translation>
     </message>
     <message>
         <source>ID Card number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Номер документа: </translation>
     </message>
     <message>
         <source>Phone number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Номер телефону: </translation>
     </message>
     <message>
         <source>E-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ел. пошта: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>Fill form</source>
-        <translation type="unfinished"></translation>
+        <translation>Заповнити форму</translation>
     </message>
     <message>
         <source>Please fill required fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Заповніть обов&apos;язкові поля</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка ел. пошти</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса ел. пошти неправильна. Перевірте та введіть знову</translation>
     </message>
     <message>
         <source>Field left empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле залишено порожнім</translation>
     </message>
     <message>
         <source>Do you want add guradian without email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати опікуна без ел. пошти?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuideTabWidget</name>
     <message>
         <source>1. Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Імпорт файлів DICOM</translation>
     </message>
     <message>
         <source>2. Bone filters</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Кісткові фільтри</translation>
     </message>
     <message>
         <source>3. Global coordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Глобальна система координат</translation>
     </message>
     <message>
         <source>4. Zelk model</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Модель Zelk</translation>
     </message>
     <message>
         <source>5. Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Суміщення</translation>
     </message>
     <message>
         <source>6. Create 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Створення 3D-об&apos;єктів</translation>
     </message>
     <message>
         <source>7. Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Хірургія</translation>
     </message>
     <message>
         <source>8. Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Рухи</translation>
     </message>
     <message>
         <source>9. Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Хірургічний сплінт</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати файли DICOM</translation>
     </message>
     <message>
         <source>Open Zelk model</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити модель Zelk</translation>
     </message>
     <message>
         <source>Remove bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цоколі</translation>
     </message>
     <message>
         <source>Remove invisible (cut) objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити невидимі (вирізані) об&apos;єкти</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати верхню щелепу</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати нижню щелепу</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділити об&apos;єкт</translation>
     </message>
     <message>
         <source>Oclussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Оклюзія</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::HowAddNewModelDialog</name>
     <message>
         <source>Add only 3D model</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати лише 3D-модель</translation>
     </message>
     <message>
         <source>Merge it another model</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єднати з іншою моделлю</translation>
     </message>
     <message>
         <source>How to add a new model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Як додати нову модель?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImageChoiceWindow</name>
     <message>
         <source>Choose picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати зображення</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImageWidget</name>
     <message>
         <source>Change thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити товщину</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Товщина:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімк.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимк.</translation>
     </message>
     <message>
         <source>Show density value</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати значення щільності</translation>
     </message>
     <message>
         <source>Set sharpen factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити коефіцієнт різкості</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantReplaceDialog</name>
     <message>
         <source>Replace implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити імплант</translation>
     </message>
     <message>
         <source>Repalce with</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити на</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsCreatorDialog</name>
     <message>
         <source>Implant creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктор імплантів</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Виробник</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінія</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Імплант</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Абатмент</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставка</translation>
     </message>
     <message>
         <source>Show all layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати всі шари</translation>
     </message>
     <message>
         <source>Implant layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Шар імпланта</translation>
     </message>
     <message>
         <source>Number of segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість сегментів</translation>
     </message>
     <message>
         <source>Bone level offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміщення рівня кістки</translation>
     </message>
     <message>
         <source>Layer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміщення шару</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>Please enter the name of the producer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву виробника.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву лінійки.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the implant.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву імпланта.
+</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Implant &apos;%1 - %2 - %3&apos; is already in the Implants Library!
 Please change the name of the implant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імплант «%1 - %2 - %3» уже є в бібліотеці імплантів!
+Змініть назву імпланта.</translation>
     </message>
     <message>
         <source>Implant must have at least one segment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Імплант повинен мати щонайменше один сегмент.
+</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsCreatorRenderAreaWidget</name>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаметр</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[мм]</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Висота</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Кут</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[град]</translation>
     </message>
     <message>
         <source>Implant draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Креслення імпланта</translation>
     </message>
     <message>
         <source>Total height</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальна висота</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsLibraryDialog</name>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Бібліотека імплантів</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Виробник</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінія</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Низ</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Імплант</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставка</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Абатмент</translation>
     </message>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити новий імплант</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати імплант</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити імплант</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати бібліотеку</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати бібліотеку</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Use implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати імплант</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Add wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати wax-up</translation>
     </message>
     <message>
         <source>The implants library could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти бібліотеку імплантів.</translation>
     </message>
     <message>
         <source>Are you sure to remove selected implant ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви впевнені, що хочете видалити вибраний імплант?</translation>
     </message>
     <message>
         <source>Export implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати бібліотеку імплантів</translation>
     </message>
     <message>
         <source>Export only selected implants [Yes] or export all implants [No] ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати лише вибрані імпланти [Так] чи всі імпланти [Ні]?</translation>
     </message>
     <message>
         <source>Implants library (*.il)</source>
-        <translation type="unfinished"></translation>
+        <translation>Бібліотека імплантів (*.il)</translation>
     </message>
     <message>
         <source>The implants library could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати бібліотеку імплантів у %1.</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт успішно завершено</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортовано імплантів: %1. Пропущено: %2. Перезаписано: %3.</translation>
     </message>
     <message>
         <source>Implants library (*.il);;Implants library (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Бібліотека імплантів (*.il);;Бібліотека імплантів (*.xml)</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка імпорту</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час імпорту бібліотеки</translation>
     </message>
     <message>
         <source>Implant import</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт імплантів</translation>
     </message>
     <message>
         <source>Found %1 implants ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено імплантів, готових до імпорту: %1</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.
 %4 of %5 files could not be imported: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортовано імплантів: %1. Пропущено: %2. Перезаписано: %3.
+Не вдалося імпортувати %4 із %5 файлів: %6</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsTabWidget</name>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблоковано</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Розблоковано</translation>
     </message>
     <message>
         <source>THIS DATA IS PROVIDED &quot;AS IS&quot; AND WITHOUT ANY WARRANTIES AS TO PERFORMANCE, ACCURACY OR MERCHANTABILITY. STATEMENTS WHICH THE SELLER&apos;S SALESPERSONS MAY HAVE MADE ABOUT THE DATA DO NOT CONSTITUTE WARRANTIES AND SHALL NOT BE RELIED ON BY THE USER IN DECIDING WHETHER TO USE THE DATA.
 
 THIS DATA IS PROVIDED WITHOUT ANY EXPRESSED OR IMPLIED WARRANTIES WHATSOEVER. BECAUSE OF THE DIVERSITY OF CONDITIONS AND HARDWARE UNDER WHICH THE DATA MAY BE USED, NO WARRANTY OF FITNESS FOR A PARTICULAR PURPOSE IS OFFERED. THE USER IS ADVISED TO TEST THE DATA THOROUGHLY BEFORE RELYING ON IT. THE USER ACCEPTS THE DATA &quot;WITH ALL ITS FAULTS&quot;. THE USER MUST ASSUME THE ENTIRE RISK OF USING THE PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦІ ДАНІ НАДАЮТЬСЯ «ЯК Є» І БЕЗ БУДЬ-ЯКИХ ГАРАНТІЙ ЩОДО ПРОДУКТИВНОСТІ, ТОЧНОСТІ ЧИ ПРИДАТНОСТІ ДО ПРОДАЖУ. ЗАЯВИ, ЯКІ МОГЛИ ЗРОБИТИ ПРОДАВЦІ ЩОДО ДАНИХ, НЕ Є ГАРАНТІЯМИ, І КОРИСТУВАЧ НЕ ПОВИНЕН ПОКЛАДАТИСЯ НА НИХ, ВИРІШУЮЧИ, ЧИ ВИКОРИСТОВУВАТИ ДАНІ.
+
+ЦІ ДАНІ НАДАЮТЬСЯ БЕЗ БУДЬ-ЯКИХ ЯВНИХ ЧИ НЕЯВНИХ ГАРАНТІЙ. ЧЕРЕЗ РІЗНОМАНІТНІСТЬ УМОВ І ОБЛАДНАННЯ, З ЯКИМИ МОЖУТЬ ВИКОРИСТОВУВАТИСЯ ДАНІ, ЖОДНОЇ ГАРАНТІЇ ПРИДАТНОСТІ ДЛЯ ПЕВНОЇ МЕТИ НЕ НАДАЄТЬСЯ. КОРИСТУВАЧЕВІ РЕКОМЕНДУЄТЬСЯ РЕТЕЛЬНО ПЕРЕВІРИТИ ДАНІ, ПЕРШ НІЖ ПОКЛАДАТИСЯ НА НИХ. КОРИСТУВАЧ ПРИЙМАЄ ДАНІ «З УСІМА ЇХНІМИ ВАДАМИ». КОРИСТУВАЧ БЕРЕ НА СЕБЕ ВЕСЬ РИЗИК ВИКОРИСТАННЯ ПРОГРАМИ</translation>
     </message>
     <message>
         <source>Show implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати імпланти</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати абатменти</translation>
     </message>
     <message>
         <source>Show inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати вставки</translation>
     </message>
     <message>
         <source>Show sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати втулки</translation>
     </message>
     <message>
         <source>Show implants safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати зони безпеки імплантів</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Провідний</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова назва:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо вирівняти вибраний абатмент: кут верхнього сегмента був би завеликим</translation>
     </message>
     <message>
         <source>Implants lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування імплантів</translation>
     </message>
     <message>
         <source>Implants are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпланти вже заблоковано!</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Абатмент</translation>
     </message>
     <message>
         <source>Gingival</source>
-        <translation type="unfinished"></translation>
+        <translation>Ясенний</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>Коронка</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Кут</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання</translation>
     </message>
     <message>
         <source>Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Скан-боді</translation>
     </message>
     <message>
         <source>Show scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати скан-боді</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити імплант!</translation>
     </message>
     <message>
         <source>Import implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати імплант до бібліотеки</translation>
     </message>
     <message>
         <source>Implant with that name already exists. Overwrite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Імплант із такою назвою вже існує. Перезаписати?</translation>
     </message>
     <message>
         <source>STLX files (*.stlx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли STLX (*.stlx)</translation>
     </message>
     <message>
         <source>Save insert as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти вставку як</translation>
     </message>
     <message>
         <source>insert.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>insert.stlx</translation>
     </message>
     <message>
         <source>Save sleeve as</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти втулку як</translation>
     </message>
     <message>
         <source>sleeve.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>sleeve.stlx</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка експорту</translation>
     </message>
     <message>
         <source>Can&apos;t export implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо експортувати імплант</translation>
     </message>
     <message>
         <source>There is no %1 in implant</source>
-        <translation type="unfinished"></translation>
+        <translation>В імпланті немає: %1</translation>
     </message>
     <message>
         <source>insert</source>
-        <translation type="unfinished"></translation>
+        <translation>вставка</translation>
     </message>
     <message>
         <source>sleeve</source>
-        <translation type="unfinished"></translation>
+        <translation>втулка</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час експорту файлу</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантаження файлу</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єкт експортовано. Не вимикайте комп&apos;ютер, доки не з&apos;явиться наступне повідомлення.
+Перевірте поштову скриньку протягом години</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт скан-боді</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено скан-боді, готових до імпорту: %1</translation>
     </message>
     <message>
         <source>Error during importing scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час імпорту скан-боді</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skipped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортовано скан-боді: %1.
+Пропущено: %2.
+Перезаписано: %3.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImportImplantsLibraryDialog</name>
     <message>
         <source>Import implants library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри імпорту бібліотеки імплантів</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписати бібліотеку (видалити поточну бібліотеку й імпортувати нову)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Доповнити бібліотеку (перезаписати наявні імпланти)</translation>
     </message>
     <message>
         <source>Append library (skip existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Доповнити бібліотеку (пропустити наявні імпланти)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImportScanBodiesDialog</name>
     <message>
         <source>Import scan bodies library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри імпорту бібліотеки скан-боді</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписати бібліотеку (видалити поточну бібліотеку й імпортувати нову)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Доповнити бібліотеку (перезаписати наявні скан-боді)</translation>
     </message>
     <message>
         <source>Append library (skip existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Доповнити бібліотеку (пропустити наявні скан-боді)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewTabWidget</name>
     <message>
         <source>Create interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити опитування</translation>
     </message>
     <message>
         <source>Edit interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати опитування</translation>
     </message>
     <message>
         <source>Delete interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити опитування</translation>
     </message>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Лікарське опитування</translation>
     </message>
     <message>
         <source>Edit clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати клінічне обстеження</translation>
     </message>
     <message>
         <source>Print clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати клінічне обстеження</translation>
     </message>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>План лікування</translation>
     </message>
     <message>
         <source>Edit treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати план лікування</translation>
     </message>
     <message>
         <source>Print treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати план лікування</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Діагностика</translation>
     </message>
     <message>
         <source>Edit diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати діагностику</translation>
     </message>
     <message>
         <source>Start selected interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати вибране опитування</translation>
     </message>
     <message>
         <source>Interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитування</translation>
     </message>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Клінічне обстеження</translation>
     </message>
     <message>
         <source>Qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>Кваліфікація</translation>
     </message>
     <message>
         <source>Treatment schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Плани лікування</translation>
     </message>
     <message>
         <source>New interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Нове опитування</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитування</translation>
     </message>
     <message>
         <source>A taken interview is kept with the study and cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Проведене опитування зберігається з дослідженням і не може бути видалене</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewWizard</name>
     <message>
         <source>Interview name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва опитування:</translation>
     </message>
     <message>
         <source>Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Питання:</translation>
     </message>
     <message>
         <source>Template answear</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон відповіді</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати питання</translation>
     </message>
     <message>
         <source>Save question</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти питання</translation>
     </message>
     <message>
         <source>Remove question</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити питання</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вгору</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вниз</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Save question as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти питання як нове</translation>
     </message>
     <message>
         <source>Adding question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка додавання питання</translation>
     </message>
     <message>
         <source>Question is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Питання порожнє</translation>
     </message>
     <message>
         <source>Saving question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка збереження питання</translation>
     </message>
     <message>
         <source>Creating error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка створення</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва порожня</translation>
     </message>
     <message>
         <source>Interview exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитування існує</translation>
     </message>
     <message>
         <source>An interview named &quot;%1&quot; exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитування з назвою «%1» уже існує. Замінити його?</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитування</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LanguageDialog</name>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити мову</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LockStudyDialog</name>
     <message>
         <source>Lock study information</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати інформацію дослідження</translation>
     </message>
     <message>
         <source>Locked by password</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблоковано паролем</translation>
     </message>
     <message>
         <source>Current session lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування поточного сеансу</translation>
     </message>
     <message>
         <source>Implants movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Рухи імплантів</translation>
     </message>
     <message>
         <source>Object movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Рухи об&apos;єктів</translation>
     </message>
     <message>
         <source>Object grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Групування об&apos;єктів</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Розблокувати</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Логін</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Користувач</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Запам&apos;ятати мене</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MacroProgramItemDialog</name>
     <message>
         <source>Macro program measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання макропрограми</translation>
     </message>
     <message>
         <source>Macro measurement name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва макровимірювання</translation>
     </message>
     <message>
         <source>Macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Макровимірювання</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип вимірювання</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання точка–точка</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання кута</translation>
     </message>
     <message>
         <source>Overjet measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання сагітального перекриття</translation>
     </message>
     <message>
         <source>Overbite measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання вертикального перекриття</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MeasurementsTabWidget</name>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова назва:</translation>
     </message>
     <message>
         <source>XML (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml)</translation>
     </message>
     <message>
         <source>Macro program</source>
-        <translation type="unfinished"></translation>
+        <translation>Макропрограма</translation>
     </message>
     <message>
         <source>Add new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати новий макрос</translation>
     </message>
     <message>
         <source>Macro name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва макросу:</translation>
     </message>
     <message>
         <source>Import macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортувати макрос</translation>
     </message>
     <message>
         <source>No macro programs could be read from the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати жодної макропрограми з файлу %1.</translation>
     </message>
     <message>
         <source>Export macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати макрос</translation>
     </message>
     <message>
         <source>The macro program could not be written to the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати макропрограму у файл %1.</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальна площина</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Сагітальна площина</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Фронтальна площина</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Переріз поточною площиною</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Інвертувати переріз</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути переріз</translation>
     </message>
     <message>
         <source>Add grid planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати площини сітки</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати брекети</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання точка–точка</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання відрізка</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання точка–площина</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання кута</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання площина–площина</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальне перекриття</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сагітальне перекриття</translation>
     </message>
     <message>
         <source>Occlusion measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання оклюзії</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання опорної точки</translation>
     </message>
     <message>
         <source>Segment area measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання площі сегмента</translation>
     </message>
     <message>
         <source>Add guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати гід</translation>
     </message>
     <message>
         <source>Remove plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити площину</translation>
     </message>
     <message>
         <source>Remove all visible planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити всі видимі площини</translation>
     </message>
     <message>
         <source>Set view on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити вигляд на площину</translation>
     </message>
     <message>
         <source>Remove measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вимірювання</translation>
     </message>
     <message>
         <source>Enable adding new points</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути додавання нових точок</translation>
     </message>
     <message>
         <source>Disable adding new points</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути додавання нових точок</translation>
     </message>
     <message>
         <source>Show section</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати переріз</translation>
     </message>
     <message>
         <source>Remove all visible measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити всі видимі вимірювання</translation>
     </message>
     <message>
         <source>Change the projection of the selected measurement to a plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити проєкцію вибраного вимірювання на площину</translation>
     </message>
     <message>
         <source>Project all measurements onto the plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроєктувати всі вимірювання на площину</translation>
     </message>
     <message>
         <source>Do not display any measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Не показувати вимірювання на площині</translation>
     </message>
     <message>
         <source>Change guide name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву гіда</translation>
     </message>
     <message>
         <source>Remove guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити гід</translation>
     </message>
     <message>
         <source>Remove all visible guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити всі видимі гіди</translation>
     </message>
     <message>
         <source>Add macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати макрос</translation>
     </message>
     <message>
         <source>Add macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати макровимірювання</translation>
     </message>
     <message>
         <source>Remove macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити макрос</translation>
     </message>
     <message>
         <source>Do macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконати макровимірювання</translation>
     </message>
     <message>
         <source>Change name and type</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву й тип</translation>
     </message>
     <message>
         <source>Update macro measurement position</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити положення макровимірювання</translation>
     </message>
     <message>
         <source>Clear macro measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити точки макровимірювання</translation>
     </message>
     <message>
         <source>Remove macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити макровимірювання</translation>
     </message>
     <message>
         <source>Measurements and planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання та площини</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Макрос</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Гіди</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MenageModelWidget</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вибране</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Керувати моделями</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження!</translation>
     </message>
     <message>
         <source>This operation will delete all notes and photos. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця операція видалить усі нотатки й фото. Продовжити?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MessageWidget</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомлення</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ModelInfoDialog</name>
     <message>
         <source>Checksum not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольну суму не знайдено</translation>
     </message>
     <message>
         <source>Checksum details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробиці контрольної суми</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформація про модель</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Modification counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Лічильник змін</translation>
     </message>
     <message>
         <source>Digital signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровий підпис</translation>
     </message>
     <message>
         <source>Model is original</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель оригінальна</translation>
     </message>
     <message>
         <source>Model was modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель змінено</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MotionTabWidget</name>
     <message>
         <source>Select library</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати бібліотеку</translation>
     </message>
     <message>
         <source>current MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>поточний MotionBar</translation>
     </message>
     <message>
         <source>Apply selected set</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати вибраний набір</translation>
     </message>
     <message>
         <source>Apply MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати MotionBar</translation>
     </message>
     <message>
         <source>Distance to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстань до краю</translation>
     </message>
     <message>
         <source>Use MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати MotionBar</translation>
     </message>
     <message>
         <source>MotionBar settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування MotionBar</translation>
     </message>
     <message>
         <source>Set: </source>
-        <translation type="unfinished"></translation>
+        <translation>Набір: </translation>
     </message>
     <message>
         <source>Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Тип: </translation>
     </message>
     <message>
         <source>Ang. correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекція ангуляції:</translation>
     </message>
     <message>
         <source>Blue Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Синя вісь</translation>
     </message>
     <message>
         <source>Yellow Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Жовта вісь</translation>
     </message>
     <message>
         <source>Red Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Червона вісь</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальні налаштування</translation>
     </message>
     <message>
         <source>Reset MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути MotionBar</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично обертати модель</translation>
     </message>
     <message>
         <source>Catalog no:</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер за каталогом:</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати прийняття</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняти</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження!</translation>
     </message>
     <message>
         <source>Motions libraries are not installed. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бібліотеки рухів не встановлено. Через це Motion не працюватиме.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуби не мають вимірювань. Через це Motion не працюватиме.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
     <message>
         <source>Note information</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформація про нотатку</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатка</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::NotesTabWidget</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальні</translation>
     </message>
     <message>
         <source>User notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки користувача</translation>
     </message>
     <message>
         <source>Consultation notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки консультації</translation>
     </message>
     <message>
         <source>Doctor note</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатка лікаря</translation>
     </message>
     <message>
         <source>Notes from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки з каталогу моделі</translation>
     </message>
     <message>
         <source>Show notes only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати нотатки лише активної моделі</translation>
     </message>
     <message>
         <source>Attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладення</translation>
     </message>
     <message>
         <source>[The file is longer than 4 MiB; only its beginning is shown.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Файл більший за 4 МіБ; показано лише його початок.]</translation>
     </message>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати нотатку</translation>
     </message>
     <message>
         <source>The model holds 255 notes of this kind already; no note was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель уже містить 255 нотаток цього виду; нотатку не додано.</translation>
     </message>
     <message>
         <source>Selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрана нотатка</translation>
     </message>
     <message>
         <source>All notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі нотатки</translation>
     </message>
     <message>
         <source>Save notes as TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти нотатки як TXT</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли TXT (*.txt)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Unable to open selected file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити вибраний файл для запису</translation>
     </message>
     <message>
         <source>Attachement PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладення PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладення</translation>
     </message>
     <message>
         <source>Only PDF attachements are opened; &quot;%1&quot; is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриваються лише вкладення PDF; «%1» таким не є.</translation>
     </message>
     <message>
         <source>The attachement &quot;%1&quot; could not be written to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати вкладення «%1» у «%2»: %3</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вкладення</translation>
     </message>
     <message>
         <source>Do you want remove this attachement? Operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити це вкладення? Операцію не можна скасувати!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::Object3DPositionHelper</name>
     <message>
         <source>Object position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положення об&apos;єкта</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиниці</translation>
     </message>
     <message>
         <source>(degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>(градуси)</translation>
     </message>
     <message>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(мм)</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертати</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ObjectPropertiesDialog</name>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Інвертувати</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Object propeties</source>
-        <translation type="unfinished"></translation>
+        <translation>Властивості об&apos;єкта</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва об&apos;єкта:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір:</translation>
     </message>
     <message>
         <source>Surface:</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверхня:</translation>
     </message>
     <message>
         <source>mm^2</source>
-        <translation type="unfinished"></translation>
+        <translation>мм^2</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єм:</translation>
     </message>
     <message>
         <source>mm^3</source>
-        <translation type="unfinished"></translation>
+        <translation>мм^3</translation>
     </message>
     <message>
         <source>Number of faces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість граней:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::Objects3DTabWidget</name>
     <message>
         <source>Objects movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування рухів об&apos;єктів</translation>
     </message>
     <message>
         <source>Objects grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування групування об&apos;єктів</translation>
     </message>
     <message>
         <source>Assign object as tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Призначити об&apos;єкт зубом</translation>
     </message>
     <message>
         <source>Create group from selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити групу з вибраних об&apos;єктів</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати фантомний зуб</translation>
     </message>
     <message>
         <source>Unattach attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Від&apos;єднати атачменти</translation>
     </message>
     <message>
         <source>Smooth faces above plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Згладити грані над площиною</translation>
     </message>
     <message>
         <source>Move object up to first contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Підняти об&apos;єкт до першого контакту</translation>
     </message>
     <message>
         <source>Remove small objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити дрібні об&apos;єкти</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимізація</translation>
     </message>
     <message>
         <source>Set nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити діаметр нерва</translation>
     </message>
     <message>
         <source>Set nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити точки нерва</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити точки нерва</translation>
     </message>
     <message>
         <source>Remove all hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити всі приховані об&apos;єкти</translation>
     </message>
     <message>
         <source>Show maxilla with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати верхню щелепу лише із зубами</translation>
     </message>
     <message>
         <source>Show mandible with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати нижню щелепу лише із зубами</translation>
     </message>
     <message>
         <source>Create group from all visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити групу з усіх видимих об&apos;єктів</translation>
     </message>
     <message>
         <source>Create group from visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити групу з видимих об&apos;єктів</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозорість</translation>
     </message>
     <message>
         <source>Roots adjustemnts</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекція коренів</translation>
     </message>
     <message>
         <source>Use pivot point transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати перетворення відносно опорної точки</translation>
     </message>
     <message>
         <source>Object rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання об&apos;єкта</translation>
     </message>
     <message>
         <source>Object panning</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщення об&apos;єкта</translation>
     </message>
     <message>
         <source>Reset transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути перетворення</translation>
     </message>
     <message>
         <source>Cut error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка розрізання</translation>
     </message>
     <message>
         <source>Add error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка додавання</translation>
     </message>
     <message>
         <source>Error during geometry cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час розрізання геометрії</translation>
     </message>
     <message>
         <source>Error during geometry add</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час додавання геометрії</translation>
     </message>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву об&apos;єкта</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова назва:</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву групи</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва групи</translation>
     </message>
     <message>
         <source>Enter new group name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть нову назву групи : </translation>
     </message>
     <message>
         <source>%1 is already in the scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже є на сцені.</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати об&apos;єкт</translation>
     </message>
     <message>
         <source>Exporting STL file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт файлу STL...</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка експорту</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час експорту файлу</translation>
     </message>
     <message>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердити вивантаження</translation>
     </message>
     <message>
         <source>Please confirm that you would like to upload &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердьте, що хочете вивантажити «%1»</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт файлу STL для вивантаження...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантаження файлу</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єкт експортовано. Не вимикайте комп&apos;ютер, доки не з&apos;явиться наступне повідомлення.
+Перевірте поштову скриньку протягом години</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг граней:</translation>
     </message>
     <message>
         <source>Change nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити діаметр нерва</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаметр:</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити</translation>
     </message>
     <message>
         <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибраний зуб існує. Замінити наявний зуб?</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Фантом)</translation>
     </message>
     <message>
         <source>The phantom of tooth %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити фантом зуба %1.</translation>
     </message>
     <message>
         <source>Nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Нерв</translation>
     </message>
     <message>
         <source>Object movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування рухів об&apos;єкта</translation>
     </message>
     <message>
         <source>Object grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокування групування об&apos;єкта</translation>
     </message>
     <message>
         <source>Object movements are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Рухи об&apos;єктів уже заблоковано!</translation>
     </message>
     <message>
         <source>Object grouping are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Групування об&apos;єктів уже заблоковано!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::OptimizeDialog</name>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимізація</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг граней:</translation>
     </message>
     <message>
         <source>Min angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мін. кут:</translation>
     </message>
     <message>
         <source>Min triangle edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мін. ребро трикутника:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::OrientationTabWidget</name>
     <message>
         <source>Pick orientation points</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть точки орієнтації</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Frankfort plane:</source>
-        <translation type="unfinished"></translation>
+        <translation>Франкфуртська площина:</translation>
     </message>
     <message>
         <source>Two Porion points</source>
-        <translation type="unfinished"></translation>
+        <translation>Дві точки Porion</translation>
     </message>
     <message>
         <source>Two Orbitale points</source>
-        <translation type="unfinished"></translation>
+        <translation>Дві точки Orbitale</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліворуч</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Праворуч</translation>
     </message>
     <message>
         <source>Natural head positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Природне положення голови</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexBuccalOcclusionWidget</name>
     <message>
         <source>PAR Index buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR бічна оклюзія</translation>
     </message>
     <message>
         <source>Antero - posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Передньо-задньо</translation>
     </message>
     <message>
         <source>Good interdigitation Class I,II and III</source>
-        <translation type="unfinished"></translation>
+        <translation>Добре змикання класів I, II і III</translation>
     </message>
     <message>
         <source>Less than half unit discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідповідність менше половини одиниці</translation>
     </message>
     <message>
         <source>Half a unit discrepancy (cusp to cusp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідповідність у половину одиниці (горбик на горбик)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикально</translation>
     </message>
     <message>
         <source>No discrepancy in intercuspation</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає невідповідності у змиканні</translation>
     </message>
     <message>
         <source>Lateral open bite on at least two teeth greater than 2mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Бічний відкритий прикус щонайменше на двох зубах більше 2 мм</translation>
     </message>
     <message>
         <source>Transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Поперечно</translation>
     </message>
     <message>
         <source>No cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає перехресного прикусу</translation>
     </message>
     <message>
         <source>Cross-bite tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Тенденція до перехресного прикусу</translation>
     </message>
     <message>
         <source>Single tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Один зуб у перехресному прикусі</translation>
     </message>
     <message>
         <source>More than one tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше одного зуба в перехресному прикусі</translation>
     </message>
     <message>
         <source>More than one tooth in scissor bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше одного зуба в ножицеподібному прикусі</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
     <message>
         <source>PAR Index centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR серединна лінія</translation>
     </message>
     <message>
         <source>Centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>Серединна лінія</translation>
     </message>
     <message>
         <source>Coincident and up to one-quarter lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>Збігається та до чверті ширини нижнього різця</translation>
     </message>
     <message>
         <source>One-quarter to one-half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>Від чверті до половини ширини нижнього різця</translation>
     </message>
     <message>
         <source>Greater than one-half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше половини ширини нижнього різця</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverbiteWidget</name>
     <message>
         <source>PAR Index overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR вертикальне перекриття</translation>
     </message>
     <message>
         <source>Open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкритий прикус</translation>
     </message>
     <message>
         <source>No open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає відкритого прикусу</translation>
     </message>
     <message>
         <source>From measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>З вимірювання</translation>
     </message>
     <message>
         <source>Make overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконати вертикальне перекриття</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальне перекриття</translation>
     </message>
     <message>
         <source>Less than or equal to one third coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекриття нижнього різця менше або дорівнює третині</translation>
     </message>
     <message>
         <source>Greater than one-third, but less than two-thirds coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекриття нижнього різця більше третини, але менше двох третин</translation>
     </message>
     <message>
         <source>Greater then two-thirds coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекриття нижнього різця більше двох третин</translation>
     </message>
     <message>
         <source>Greater than or equal of full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекриття більше або дорівнює повній висоті зуба</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
     <message>
         <source>PAR Index overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR сагітальне перекриття</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Сагітальне перекриття</translation>
     </message>
     <message>
         <source>From measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>З вимірювання</translation>
     </message>
     <message>
         <source>Make overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконати сагітальне перекриття</translation>
     </message>
     <message>
         <source>Anterior cross bites</source>
-        <translation type="unfinished"></translation>
+        <translation>Передні перехресні прикуси</translation>
     </message>
     <message>
         <source>No discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає невідповідності</translation>
     </message>
     <message>
         <source>One or more teeth edge to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Один або кілька зубів у прямому прикусі</translation>
     </message>
     <message>
         <source>One single tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Один зуб у перехресному прикусі</translation>
     </message>
     <message>
         <source>Two teeth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Два зуби в перехресному прикусі</translation>
     </message>
     <message>
         <source>More than two teeth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше двох зубів у перехресному прикусі</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexSegmentSumWidget</name>
     <message>
         <source>PAR Index segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс PAR сегмент</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicSlicesWidget</name>
     <message>
         <source>1 x 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 x 1</translation>
     </message>
     <message>
         <source>2 x 1</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 1</translation>
     </message>
     <message>
         <source>3 x 2</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 2</translation>
     </message>
     <message>
         <source>4 x 3</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 3</translation>
     </message>
     <message>
         <source>Maxilla implant positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиціювання імплантів верхньої щелепи</translation>
     </message>
     <message>
         <source>Mandible implant positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиціювання імплантів нижньої щелепи</translation>
     </message>
     <message>
         <source>Change size</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити розмір</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір:</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>Товщ.:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>мм</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимк.</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Різкість</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
     <message>
         <source>Change thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити товщину</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Товщина:</translation>
     </message>
     <message>
         <source>Change distanse between slices</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити відстань між зрізами</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстань:</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>Товщ.:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>мм</translation>
     </message>
     <message>
         <source>Sl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Відст.:</translation>
     </message>
     <message>
         <source>MPR</source>
-        <translation type="unfinished"></translation>
+        <translation>MPR</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимк.</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Різкість</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[мм]</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PasswordDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторіть пароль</translation>
     </message>
     <message>
         <source>Password is too short (at least 5 characters)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль закороткий (щонайменше 5 символів)!</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Паролі не збігаються!</translation>
     </message>
     <message>
         <source>Password is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль неправильний!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PersonalInformationDialog</name>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Особисті дані</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальні</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я:</translation>
     </message>
     <message>
         <source>Surname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прізвище:</translation>
     </message>
     <message>
         <source>PESEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікаційний номер:</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Народж.</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Місце:</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Контакт</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ел. пошта:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатка</translation>
     </message>
     <message>
         <source>Questionnaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Анкета</translation>
     </message>
     <message>
         <source>Questionnaire no filled yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Анкету ще не заповнено</translation>
     </message>
     <message>
         <source>Fill data from pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Заповнити з наявних даних</translation>
     </message>
     <message>
         <source>Adress</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Вулиця</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>Будинок</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Місто</translation>
     </message>
     <message>
         <source>Post code</source>
-        <translation type="unfinished"></translation>
+        <translation>Поштовий індекс</translation>
     </message>
     <message>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Лікування</translation>
     </message>
     <message>
         <source>Treatment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Лікування завершено</translation>
     </message>
     <message>
         <source>Treatment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок лікування</translation>
     </message>
     <message>
         <source>Treatment end</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінець лікування</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати фото із зображень моделі</translation>
     </message>
     <message>
         <source>Pick photo from disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати фото з диска</translation>
     </message>
     <message>
         <source>Document archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Архів документів</translation>
     </message>
     <message>
         <source>Add scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати скан</translation>
     </message>
     <message>
         <source>Open patient model</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити модель пацієнта</translation>
     </message>
     <message>
         <source>Guardians</source>
-        <translation type="unfinished"></translation>
+        <translation>Опікуни</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>Nowy pacjent</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий пацієнт</translation>
     </message>
     <message>
         <source>Patient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пацієнт:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>не задано</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти без збереження</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати зображення</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Select picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати зображення</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли зображень (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати зображення до моделі</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження файлу. Формат не розпізнано.</translation>
     </message>
     <message>
         <source>Please fill at least name and surname fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Заповніть щонайменше поля імені та прізвища!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередження!</translation>
     </message>
     <message>
         <source>Do you really want to add this patient without telephone number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете додати цього пацієнта без номера телефону?</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердити вихід</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви впевнені, що хочете вийти без збереження?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PhantomToothDialog</name>
     <message>
         <source>Use phantom</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати фантом</translation>
     </message>
     <message>
         <source>Use cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати паралелепіпед</translation>
     </message>
     <message>
         <source>Use mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати дзеркальне відображення</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняти</translation>
     </message>
     <message>
         <source>Choose phantom teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати фантомні зуби</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureInfoDialog</name>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформація про зображення</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Префікс</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис</translation>
     </message>
     <message>
         <source>Append name</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати назву</translation>
     </message>
     <message>
         <source>Allow add predefined name to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити додавати попередньо визначену назву до назви файлу</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Калібрувати</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрізати</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертати</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекція</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Cancel all</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати все</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрізати зображення</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureTabWidget</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити знімок</translation>
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати зображення</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати зображення</translation>
     </message>
     <message>
         <source>Export all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати всі зображення</translation>
     </message>
     <message>
         <source>Calibrate picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Калібрувати зображення</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрізати зображення</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертати</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекції</translation>
     </message>
     <message>
         <source>Set as smile design</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити як дизайн посмішки</translation>
     </message>
     <message>
         <source>Set as personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити як особисте</translation>
     </message>
     <message>
         <source>Print picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати зображення</translation>
     </message>
     <message>
         <source>Show external pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати зовнішні зображення</translation>
     </message>
     <message>
         <source>Show pictures from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати зображення з каталогу моделі</translation>
     </message>
     <message>
         <source>Show pictures only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати зображення лише активної моделі</translation>
     </message>
     <message>
         <source>Generate cephalometry picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити цефалометричне зображення</translation>
     </message>
     <message>
         <source>Set as cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити як телерентгенограму</translation>
     </message>
     <message>
         <source>Change picture name and description</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву й опис зображення</translation>
     </message>
     <message>
         <source>Remove picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити зображення</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Обернути ліворуч</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Обернути праворуч</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Відобразити горизонтально</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Відобразити вертикально</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вгору</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вниз</translation>
     </message>
     <message>
         <source>Show as floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати як плаваюче вікно</translation>
     </message>
     <message>
         <source>Compare with model</source>
-        <translation type="unfinished"></translation>
+        <translation>Порівняти з моделлю</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Тло</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Передній план</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліворуч</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Праворуч</translation>
     </message>
     <message>
         <source>Reset picture planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути площини зображень</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be a file name: it must not be empty or hold &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва «%1» не може бути назвою файлу: вона не повинна бути порожньою чи містити «/», «\», «..» або керівні символи.</translation>
     </message>
     <message>
         <source>Picture name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва зображення</translation>
     </message>
     <message>
         <source>Picture already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення вже існує</translation>
     </message>
     <message>
         <source>Please change name of the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Змініть назву зображення</translation>
     </message>
     <message>
         <source>The picture file %1 could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перейменувати файл зображення %1.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Питання</translation>
     </message>
     <message>
         <source>Do you want delete picture &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити зображення «%1»?</translation>
     </message>
     <message>
         <source>The picture file %1 could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити файл зображення %1.</translation>
     </message>
     <message>
         <source>Selected picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибране зображення</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Apply to new</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати до нових</translation>
     </message>
     <message>
         <source>The picture of the view could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти зображення вигляду в %1.</translation>
     </message>
     <message>
         <source>No temporary file can be made in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити тимчасовий файл у %1.</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати зображення до моделі</translation>
     </message>
     <message>
         <source>File load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження файлу</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли зображень (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження файлу. Формат не розпізнано.</translation>
     </message>
     <message>
         <source>Image files (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли зображень (*.%1)</translation>
     </message>
     <message>
         <source>File save error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка збереження файлу: %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureWidget</name>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Голова</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноги</translation>
     </message>
     <message>
         <source>Posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Задній</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Передній</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PlaneToPlaneMeasurementWidget</name>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання площина–площина</translation>
     </message>
     <message>
         <source>First plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Перша площина</translation>
     </message>
     <message>
         <source>Second plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Друга площина</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ProjectOnPlaneWidget</name>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроєктувати на площину</translation>
     </message>
     <message>
         <source>Project measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроєктувати вимірювання на площину</translation>
     </message>
     <message>
         <source>Project maxilla teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроєктувати вимірювання зубів верхньої щелепи на площину</translation>
     </message>
     <message>
         <source>Project mandible teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроєктувати вимірювання зубів нижньої щелепи на площину</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>немає</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RotatePictureWidget</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертати</translation>
     </message>
     <message>
         <source>Crop automaticly</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрізати автоматично</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Відобразити вертикально</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Відобразити горизонтально</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Обернути праворуч</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Обернути ліворуч</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RusianCardWizard</name>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати фото із зображень моделі</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати зображення</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RusianPluginTabWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>No cephalometry has been made</source>
-        <translation type="unfinished"></translation>
+        <translation>Цефалометрію не виконано</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::STLImportDialog</name>
     <message>
         <source>Center 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Центрувати 3D-геометрію</translation>
     </message>
     <message>
         <source>Invert 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Інвертувати 3D-геометрію</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>STL Import options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри імпорту STL</translation>
     </message>
     <message>
         <source>Select file import options</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть параметри імпорту файлу</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SavePrintToFileDialog</name>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат файлу</translation>
     </message>
     <message>
         <source>Save to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти в CSV</translation>
     </message>
     <message>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти в PDF</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ScanBodiesLibraryDialog</name>
     <message>
         <source>Scan bodies library</source>
-        <translation type="unfinished"></translation>
+        <translation>Бібліотека скан-боді</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук</translation>
     </message>
     <message>
         <source>Use Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати скан-боді</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт скан-боді</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено скан-боді, готових до імпорту: %1</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час імпорту бібліотеки</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skiped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортовано скан-боді: %1.
+Пропущено: %2.
+Перезаписано: %3.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ScrollTextWidget</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати нотатку</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SelectionTabWidget</name>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділення</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Інвертувати</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір пензля:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SemiAutomaticSetupDialog</name>
     <message>
         <source>Semi automatic setup settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування напівавтоматичного сетапу</translation>
     </message>
     <message>
         <source>Current contour length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна довжина контуру: </translation>
     </message>
     <message>
         <source>Current width 3-3: </source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна ширина 3-3: </translation>
     </message>
     <message>
         <source>Current width 6-6: </source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна ширина 6-6: </translation>
     </message>
     <message>
         <source>Current height: </source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна висота: </translation>
     </message>
     <message>
         <source>Current length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Поточна довжина: </translation>
     </message>
     <message>
         <source>Upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня дуга</translation>
     </message>
     <message>
         <source>Lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня дуга</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Select brackets library</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати бібліотеку брекетів</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Брекети</translation>
     </message>
     <message>
         <source>Please select bracket set for upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть набір брекетів для верхньої дуги</translation>
     </message>
     <message>
         <source>Please select bracket set for lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть набір брекетів для нижньої дуги</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SendFeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати відгук</translation>
     </message>
     <message>
         <source> User info </source>
-        <translation type="unfinished"></translation>
+        <translation> Дані користувача </translation>
     </message>
     <message>
         <source> Feedback info </source>
-        <translation type="unfinished"></translation>
+        <translation> Дані відгуку </translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ел. пошта:</translation>
     </message>
     <message>
         <source>Telephone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема:</translation>
     </message>
     <message>
         <source>Send this feedback also to my email</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати цей відгук також на мою ел. пошту</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка ел. пошти</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса ел. пошти неправильна. Перевірте та введіть знову</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер</translation>
     </message>
     <message>
         <source>The mail account is not set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поштовий обліковий запис не налаштовано.</translation>
     </message>
     <message>
         <source>Message sent!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомлення надіслано!
+
+</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ShortcutsDialog</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Призначити</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити типове</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Define shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначити комбінації клавіш</translation>
     </message>
     <message>
         <source>Assign new shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Призначити нову комбінацію</translation>
     </message>
     <message>
         <source>Shortcut for selected operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбінація для вибраної операції:</translation>
     </message>
     <message>
         <source>New shortcut is already assigned to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нову комбінацію вже призначено для:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SurgeryTabWidget</name>
     <message>
         <source>Cut 3D object by planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрізати 3D-об&apos;єкт площинами</translation>
     </message>
     <message>
         <source>Cut (inside)</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрізати (всередині)</translation>
     </message>
     <message>
         <source>Cut (outside)</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрізати (зовні)</translation>
     </message>
     <message>
         <source>Cut (upper part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрізати (верхня частина)</translation>
     </message>
     <message>
         <source>Cut (lower part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрізати (нижня частина)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>No point of the cutting polygon is picked yet. Pick its points with right clicks in a 3D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще не вибрано жодної точки багатокутника розрізу. Виберіть його точки правою кнопкою у 3D-вигляді.</translation>
     </message>
     <message>
         <source>The edge from the last point back to the first crosses another edge of the polygon. Cancel and pick the points again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ребро від останньої точки до першої перетинає інше ребро багатокутника. Скасуйте й виберіть точки знову.</translation>
     </message>
     <message>
         <source>Check if plane &apos;back&apos; and &apos;front&apos; positions are outside object structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірте, чи положення площин «задня» і «передня» лежать поза структурою об&apos;єкта</translation>
     </message>
     <message>
         <source>Cutting 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка розрізання 3D-об&apos;єкта</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SurgicalGuideDialog</name>
     <message>
         <source>Surgical Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Хірургічний шаблон</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформація</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я пацієнта</translation>
     </message>
     <message>
         <source>Journal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер картки</translation>
     </message>
     <message>
         <source>Virtual surgery plan type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип плану віртуальної операції</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня щелепа</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня щелепа</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Обидві</translation>
     </message>
     <message>
         <source>Lower jaw objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єкти нижньої щелепи</translation>
     </message>
     <message>
         <source>Before treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єкти до лікування</translation>
     </message>
     <message>
         <source>After treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&apos;єкти після лікування</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TabVisibility</name>
     <message>
         <source>Move tab up</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вкладку вгору</translation>
     </message>
     <message>
         <source>Move tab down</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вкладку вниз</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TakePictureDialog</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити знімок</translation>
     </message>
     <message>
         <source>Picture location</source>
-        <translation type="unfinished"></translation>
+        <translation>Розташування зображень</translation>
     </message>
     <message>
         <source>Inside model file</source>
-        <translation type="unfinished"></translation>
+        <translation>У файлі моделі</translation>
     </message>
     <message>
         <source>In global picture directory</source>
-        <translation type="unfinished"></translation>
+        <translation>У глобальному каталозі зображень</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>Keep proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати пропорції</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Пікселі</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Дюйми</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Висота</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низька</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Висока</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TeethSegmentationBatchDialog</name>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати файли</translation>
     </message>
     <message>
         <source>Remove unselected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити невибрані файли</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Зняти виділення</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Teeth segmentation batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим пакетної сегментації зубів</translation>
     </message>
     <message>
         <source>Added files</source>
-        <translation type="unfinished"></translation>
+        <translation>Додані файли</translation>
     </message>
     <message>
         <source>Adding files to batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавання файлів до пакетного режиму</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділити все</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TextureQualityDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Low quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Низька якість</translation>
     </message>
     <message>
         <source>Standard quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартна якість</translation>
     </message>
     <message>
         <source>High quality (requires more VRAM on graphics card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Висока якість (потребує більше VRAM відеокарти)</translation>
     </message>
     <message>
         <source>Volume texture quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість текстури об&apos;єму</translation>
     </message>
     <message>
         <source>Select quality of volume visualization</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть якість візуалізації об&apos;єму</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TipDialog</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Поради</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати поради</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ToothChart</name>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зуб %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ToothColorPicker</name>
     <message>
         <source>Tooth color</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір зуба</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Палітра</translation>
     </message>
     <message>
         <source>Apply to all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати до всіх зубів</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний колір</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TreatmentScheduleWizard</name>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>План лікування</translation>
     </message>
     <message>
         <source>1. Main problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Основна проблема</translation>
     </message>
     <message>
         <source>2. Do this person need pre-treatment orthodontic?</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Чи потребує ця особа передортодонтичного лікування?</translation>
     </message>
     <message>
         <source>3. Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Діагноз</translation>
     </message>
     <message>
         <source>4. Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>4. План лікування</translation>
     </message>
     <message>
         <source>5. Other info</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Інша інформація</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва апарата</translation>
     </message>
     <message>
         <source>Device time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час апарата</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати апарат</translation>
     </message>
     <message>
         <source>Save device</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти апарат</translation>
     </message>
     <message>
         <source>Remove selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вибраний апарат</translation>
     </message>
     <message>
         <source>Please fill device&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву апарата</translation>
     </message>
     <message>
         <source>Add device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати інформацію про апарат</translation>
     </message>
     <message>
         <source>Wire name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва дуги</translation>
     </message>
     <message>
         <source>Wire time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час дуги</translation>
     </message>
     <message>
         <source>Add Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати дугу</translation>
     </message>
     <message>
         <source>Save Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти дугу</translation>
     </message>
     <message>
         <source>Remove selected Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вибрану дугу</translation>
     </message>
     <message>
         <source>Please fill wire&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву дуги</translation>
     </message>
     <message>
         <source>Add wire info</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати інформацію про дугу</translation>
     </message>
     <message>
         <source>Treatment name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва лікування</translation>
     </message>
     <message>
         <source>Treatment time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час лікування</translation>
     </message>
     <message>
         <source>Add Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати лікування</translation>
     </message>
     <message>
         <source>Save Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти лікування</translation>
     </message>
     <message>
         <source>Remove selected Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вибране лікування</translation>
     </message>
     <message>
         <source>Please fill treatment&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву лікування</translation>
     </message>
     <message>
         <source>Add treatment info</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати інформацію про лікування</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>ТАК</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>НІ</translation>
     </message>
     <message>
         <source>Treatment goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Мета лікування</translation>
     </message>
     <message>
         <source>Treatment main description</source>
-        <translation type="unfinished"></translation>
+        <translation>Основний опис лікування</translation>
     </message>
     <message>
         <source>Used brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Використані брекети</translation>
     </message>
     <message>
         <source>Used medical devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Використані медичні вироби</translation>
     </message>
     <message>
         <source>Wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуги</translation>
     </message>
     <message>
         <source>Visits frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота візитів</translation>
     </message>
     <message>
         <source>Additional treatments</source>
-        <translation type="unfinished"></translation>
+        <translation>Додаткові види лікування</translation>
     </message>
     <message>
         <source>Treatment recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендації щодо лікування</translation>
     </message>
     <message>
         <source>Retention recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендації щодо ретенції</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис</translation>
     </message>
     <message>
         <source>Defined sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Визначені послідовності</translation>
     </message>
     <message>
         <source>Add sequence for crowding &lt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати послідовність для скупченості &lt; 4 мм</translation>
     </message>
     <message>
         <source>Add sequence for crowding &gt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати послідовність для скупченості &gt; 4 мм</translation>
     </message>
     <message>
         <source>Please enter correct number of weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть правильну кількість тижнів</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VectorsTabWidget</name>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Вектори</translation>
     </message>
     <message>
         <source>Show vector lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати лінії векторів</translation>
     </message>
     <message>
         <source>Add new calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати новий розрахунок</translation>
     </message>
     <message>
         <source>Add new vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати новий вектор</translation>
     </message>
     <message>
         <source>Calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунки</translation>
     </message>
     <message>
         <source>Input vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхідні вектори</translation>
     </message>
     <message>
         <source>Change vector magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити величину вектора</translation>
     </message>
     <message>
         <source>Align view to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирівняти вигляд за площиною</translation>
     </message>
     <message>
         <source>Change calculation name</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити назву розрахунку</translation>
     </message>
     <message>
         <source>Remove calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити розрахунок</translation>
     </message>
     <message>
         <source>Make calculation copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити копію розрахунку</translation>
     </message>
     <message>
         <source>Show vector coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати координати вектора</translation>
     </message>
     <message>
         <source>Current selected calculation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний вибраний розрахунок: </translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхідні дані</translation>
     </message>
     <message>
         <source>Add new vector by double click on model</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати новий вектор подвійним клацанням на моделі</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результати</translation>
     </message>
     <message>
         <source>Cut by plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрізати площиною</translation>
     </message>
     <message>
         <source>Clear cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити розріз</translation>
     </message>
     <message>
         <source>Distance to plane from second POA</source>
-        <translation type="unfinished"></translation>
+        <translation>Відстань до площини від другої точки прикладання</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Create new calculation first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Спочатку створіть новий розрахунок!</translation>
     </message>
     <message>
         <source>Calculation #</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок №</translation>
     </message>
     <message>
         <source>Position </source>
-        <translation type="unfinished"></translation>
+        <translation>Положення </translation>
     </message>
     <message>
         <source>Rotation </source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання </translation>
     </message>
     <message>
         <source>Force:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Errir</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Cant add more vectors to this calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо додати більше векторів до цього розрахунку</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок</translation>
     </message>
     <message>
         <source>Input calculation name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву розрахунку:</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити?</translation>
     </message>
     <message>
         <source>Do you want remove this calculation? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цей розрахунок? Цю дію не можна скасувати!</translation>
     </message>
     <message>
         <source>Vector force</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила вектора</translation>
     </message>
     <message>
         <source>Input new vector force in</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть нову силу вектора в</translation>
     </message>
     <message>
         <source>Start point</source>
-        <translation type="unfinished"></translation>
+        <translation>Початкова точка</translation>
     </message>
     <message>
         <source>Vector coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Координати вектора</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VersionHistoryDialog</name>
     <message>
         <source>Vexaplan version 3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan версія 3.0</translation>
     </message>
     <message>
         <source>MacOS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримка macOS</translation>
     </message>
     <message>
         <source>Undo/Redo support in all functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасування/повторення в усіх функціях</translation>
     </message>
     <message>
         <source>Teeth segmentation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримка сегментації зубів</translation>
     </message>
     <message>
         <source>Different skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Різні оформлення</translation>
     </message>
     <message>
         <source>Multiple planes support</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримка кількох площин</translation>
     </message>
     <message>
         <source>Vexaplan version 2.8</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan версія 2.8</translation>
     </message>
     <message>
         <source>Adding and calibrating images to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавання та калібрування зображень у моделі</translation>
     </message>
     <message>
         <source>Superimposition of condyle points using XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Суміщення точок виростків за рентгенівським знімком</translation>
     </message>
     <message>
         <source>1:1 model printouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Друк моделей 1:1</translation>
     </message>
     <message>
         <source>Changes in STL export</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміни в експорті STL</translation>
     </message>
     <message>
         <source>Vexaplan version 2.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan версія 2.6</translation>
     </message>
     <message>
         <source>Teeth with brackets placement on arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Розміщення зубів із брекетами на дугах</translation>
     </message>
     <message>
         <source>Virtual articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Віртуальний артикулятор</translation>
     </message>
     <message>
         <source>Export to STL</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт у STL</translation>
     </message>
     <message>
         <source>Calculation of the best occlusion translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок переміщення для найкращої оклюзії</translation>
     </message>
     <message>
         <source>Vexaplan version 2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan версія 2.4</translation>
     </message>
     <message>
         <source>3 types of grid in all dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 типи сітки в усіх вимірах</translation>
     </message>
     <message>
         <source>Additional text help (guide) to overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Додаткова текстова довідка (гід) для сагітального перекриття</translation>
     </message>
     <message>
         <source>Symetry calculated along grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Симетрія, розрахована вздовж сітки</translation>
     </message>
     <message>
         <source>New tab with pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова вкладка із зображеннями</translation>
     </message>
     <message>
         <source>Vexaplan version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan версія 2.0</translation>
     </message>
     <message>
         <source>PAR-index analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз індексу PAR</translation>
     </message>
     <message>
         <source>3D occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-оклюзія</translation>
     </message>
     <message>
         <source>&apos;Shadow tooth&apos; with initial position for setup tooth movement</source>
-        <translation type="unfinished"></translation>
+        <translation>«Зуб-тінь» із початковим положенням для руху зубів у сетапі</translation>
     </message>
     <message>
         <source>Lock arch position possibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Можливість заблокувати положення дуги</translation>
     </message>
     <message>
         <source>Vexaplan version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan версія 1.6</translation>
     </message>
     <message>
         <source>Guides tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструмент гідів</translation>
     </message>
     <message>
         <source>New language versions and automatical handling of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Нові мовні версії та їх автоматичне опрацювання</translation>
     </message>
     <message>
         <source>Showing and handling 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ і опрацювання 3D-дуги</translation>
     </message>
     <message>
         <source>Vexaplan version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan версія 1.4</translation>
     </message>
     <message>
         <source>Arch length measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірювання довжини дуги</translation>
     </message>
     <message>
         <source>Ruler (visibility is configurable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінійка (видимість налаштовується)</translation>
     </message>
     <message>
         <source>Configuration of decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування десяткового роздільника</translation>
     </message>
     <message>
         <source>Vexaplan version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan версія 1.2</translation>
     </message>
     <message>
         <source>Improved teeth transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Покращена прозорість зубів</translation>
     </message>
     <message>
         <source>Right panel possible to hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Можливість сховати праву панель</translation>
     </message>
     <message>
         <source>Memory of last read model path</source>
-        <translation type="unfinished"></translation>
+        <translation>Запам&apos;ятовування останнього шляху читання моделей</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія версій</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ViewPictureWidget</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд зображення</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Калібрувати</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекції</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина [мм]</translation>
     </message>
     <message>
         <source>Set picture as cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити зображення як цефалометрію</translation>
     </message>
     <message>
         <source>Nose direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Напрямок носа</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Праворуч</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліворуч</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Mirror vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Відобразити вертикально</translation>
     </message>
     <message>
         <source>Mirror horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Відобразити горизонтально</translation>
     </message>
     <message>
         <source>Right mouse click to pick first calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати першу точку калібрування</translation>
     </message>
     <message>
         <source>Right mouse click to pick second calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть правою кнопкою миші, щоб вибрати другу точку калібрування</translation>
     </message>
     <message>
         <source>Set the distance of the points in Length [mm] and press Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте відстань між точками в полі Довжина [мм] і натисніть Калібрувати</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калібрування</translation>
     </message>
     <message>
         <source>The calibrated picture would be larger than a picture may be stored. Pick two points further apart or give a shorter length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкаліброване зображення було б більшим, ніж можна зберегти. Виберіть дві точки, віддаленіші одна від одної, або задайте меншу довжину.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VirtualArticulatorTabWidget</name>
     <message>
         <source>Pick condyle points</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть точки виростків</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання навколо виростків</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання навколо правого виростка</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання навколо лівого виростка</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Протрузія</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Дослідження артикулятором</translation>
     </message>
     <message>
         <source>Right condyle eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Кут суглобового горбка правого виростка</translation>
     </message>
     <message>
         <source>Left condyle eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Кут суглобового горбка лівого виростка</translation>
     </message>
     <message>
         <source>XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Рентгенівський знімок</translation>
     </message>
     <message>
         <source>Front XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Фронтальний рентгенівський знімок</translation>
     </message>
     <message>
         <source>Show animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати анімацію</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>градусів</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>мм</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обертання</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>немає</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручний</translation>
     </message>
     <message>
         <source>Duzirurud</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzirurud</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкривання</translation>
     </message>
     <message>
         <source>Laterotrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Латеротрузія</translation>
     </message>
     <message>
         <source>Posselt Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Posselt фронтальний</translation>
     </message>
     <message>
         <source>MVC</source>
-        <translation type="unfinished"></translation>
+        <translation>MVC</translation>
     </message>
     <message>
         <source>Chewing Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Жування праворуч</translation>
     </message>
     <message>
         <source>Chewing Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Жування ліворуч</translation>
     </message>
     <message>
         <source>Chewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Жування</translation>
     </message>
     <message>
         <source>Unknown examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідоме дослідження</translation>
     </message>
     <message>
         <source>The device has no vertex left of the middle: the left condyle point is put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій не має вершин ліворуч від середини: точку лівого виростка поставлено посередині.</translation>
     </message>
     <message>
         <source>The device has no vertex right of the middle: the right condyle point is put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій не має вершин праворуч від середини: точку правого виростка поставлено посередині.</translation>
     </message>
     <message>
         <source>The device has no vertex off the middle: both condyle points are put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій не має вершин поза серединою: обидві точки виростків поставлено посередині.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WaferTabWidget</name>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Висота</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхня щелепа</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижня щелепа</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Creating wafer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення хірургічного сплінта...</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Хірургічний сплінт</translation>
     </message>
     <message>
         <source>Show the wafer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спочатку покажіть хірургічний сплінт.</translation>
     </message>
     <message>
         <source>No tooth but the third molars carries a placed and accepted bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден зуб, окрім третіх молярів, не має поставленого й прийнятого брекета.</translation>
     </message>
     <message>
         <source>Creating wafer error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка створення хірургічного сплінта</translation>
     </message>
     <message>
         <source>Error during wafer creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час створення хірургічного сплінта</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WhereAddResources</name>
     <message>
         <source>Where to add?</source>
-        <translation type="unfinished"></translation>
+        <translation>Куди додати?</translation>
     </message>
     <message>
         <source>Main model</source>
-        <translation type="unfinished"></translation>
+        <translation>Основна модель</translation>
     </message>
     <message>
         <source>Active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Активна модель</translation>
     </message>
     <message>
         <source>Where do you want to add resources?</source>
-        <translation type="unfinished"></translation>
+        <translation>Куди ви хочете додати ресурси?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WizardFrame</name>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняти</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::YesNoDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::Downloader</name>
     <message>
         <source>Change dir error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка зміни каталогу</translation>
     </message>
     <message>
         <source>Change dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка зміни каталогу (час вичерпано)</translation>
     </message>
     <message>
         <source>Can not open file for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити файл для запису</translation>
     </message>
     <message>
         <source>Get file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка отримання файлу</translation>
     </message>
     <message>
         <source>Get file error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка отримання файлу (час вичерпано)</translation>
     </message>
     <message>
         <source>Delete file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка видалення файлу</translation>
     </message>
     <message>
         <source>File delete error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка видалення файлу (час вичерпано)</translation>
     </message>
     <message>
         <source>Rename file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка перейменування файлу</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpClient</name>
     <message>
         <source>Operation aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Операцію перервано</translation>
     </message>
     <message>
         <source>No server host given</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вказано хост сервера</translation>
     </message>
     <message>
         <source>The server sent no greeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не надіслав привітання</translation>
     </message>
     <message>
         <source>Unexpected server greeting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочікуване привітання сервера: %1</translation>
     </message>
     <message>
         <source>Invalid directory name</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсна назва каталогу</translation>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Недійсна назва файлу</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Бракує пам&apos;яті</translation>
     </message>
     <message>
         <source>The target of the download is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ціль завантаження не відкрито для запису</translation>
     </message>
     <message>
         <source>No source for the upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає джерела для вивантаження</translation>
     </message>
     <message>
         <source>The source of the upload is not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело вивантаження неможливо прочитати</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає з&apos;єднання</translation>
     </message>
     <message>
         <source>Could not start the FTP session</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося почати сеанс FTP</translation>
     </message>
     <message>
         <source>Could not write the downloaded data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати завантажені дані: %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>
     <message>
         <source>connecting to the order server</source>
-        <translation type="unfinished"></translation>
+        <translation>з&apos;єднання із сервером замовлень</translation>
     </message>
     <message>
         <source>logging in to the order server</source>
-        <translation type="unfinished"></translation>
+        <translation>вхід на сервер замовлень</translation>
     </message>
     <message>
         <source>closing the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>закриття з&apos;єднання</translation>
     </message>
     <message>
         <source>The order server did not complete the request (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер замовлень не виконав запит (%1).</translation>
     </message>
     <message>
         <source>The order server did not complete the request (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер замовлень не виконав запит (%1): %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати %1: %2</translation>
     </message>
     <message>
         <source>Could not read the file to upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати файл для вивантаження: %1</translation>
     </message>
     <message>
         <source>The client id and the bar code must be numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID клієнта та штрихкод мають бути числами.</translation>
     </message>
     <message>
         <source>entering %1</source>
-        <translation type="unfinished"></translation>
+        <translation>вхід до %1</translation>
     </message>
     <message>
         <source>listing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>перелік %1</translation>
     </message>
     <message>
         <source>creating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>створення %1</translation>
     </message>
     <message>
         <source>downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>завантаження %1</translation>
     </message>
     <message>
         <source>deleting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>видалення %1</translation>
     </message>
     <message>
         <source>entering the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>вхід до каталогу клієнта</translation>
     </message>
     <message>
         <source>listing the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>перелік каталогу клієнта</translation>
     </message>
     <message>
         <source>reading order %1</source>
-        <translation type="unfinished"></translation>
+        <translation>читання замовлення %1</translation>
     </message>
     <message>
         <source>reading the record of order %1</source>
-        <translation type="unfinished"></translation>
+        <translation>читання запису замовлення %1</translation>
     </message>
     <message>
         <source>returning to the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>повернення до каталогу клієнта</translation>
     </message>
     <message>
         <source>entering the order directory</source>
-        <translation type="unfinished"></translation>
+        <translation>вхід до каталогу замовлення</translation>
     </message>
     <message>
         <source>listing the order directory</source>
-        <translation type="unfinished"></translation>
+        <translation>перелік каталогу замовлення</translation>
     </message>
     <message>
         <source>renaming %1</source>
-        <translation type="unfinished"></translation>
+        <translation>перейменування %1</translation>
     </message>
     <message>
         <source>Local or remote file path are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлях до локального або віддаленого файлу порожній.</translation>
     </message>
     <message>
         <source>Local file do not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальний файл не існує.</translation>
     </message>
     <message>
         <source>Could not remove existing file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити наявний файл у тимчасовому каталозі.</translation>
     </message>
     <message>
         <source>Could not copy file to temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скопіювати файл у тимчасовий каталог.</translation>
     </message>
     <message>
         <source>uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>вивантаження %1</translation>
     </message>
     <message>
         <source>Could not remove file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити файл у тимчасовому каталозі.</translation>
     </message>
     <message>
         <source>Model is being examined. Contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель перевіряється. Для докладнішої інформації зверніться до офісу Halvec.</translation>
     </message>
     <message>
         <source>Order for alingers is pending. Contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Замовлення елайнерів очікує. Для докладнішої інформації зверніться до офісу Halvec.</translation>
     </message>
     <message>
         <source>Unrecognized error. Please contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нерозпізнана помилка. Для докладнішої інформації зверніться до офісу Halvec.</translation>
     </message>
     <message>
         <source>reading the order record</source>
-        <translation type="unfinished"></translation>
+        <translation>читання запису замовлення</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть повне ім&apos;я пацієнта</translation>
     </message>
     <message>
         <source>The patient&apos;s full name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібне повне ім&apos;я пацієнта.</translation>
     </message>
     <message>
         <source>uploading the order record</source>
-        <translation type="unfinished"></translation>
+        <translation>вивантаження запису замовлення</translation>
     </message>
     <message>
         <source>There is a order pending. Do you want to start new process for this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Є замовлення, що очікує. Почати новий процес для цієї моделі?</translation>
     </message>
     <message>
         <source>Order already placed. Contact Halvec&apos;s office for more information</source>
-        <translation type="unfinished"></translation>
+        <translation>Замовлення вже зроблено. Для докладнішої інформації зверніться до офісу Halvec</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::TransferThread</name>
     <message>
         <source>Server connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка з&apos;єднання із сервером</translation>
     </message>
     <message>
         <source>Server connection error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка з&apos;єднання із сервером (час вичерпано)</translation>
     </message>
     <message>
         <source>Server login error (wrong user or password)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка входу на сервер (неправильний користувач або пароль)</translation>
     </message>
     <message>
         <source>Server login error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка входу на сервер: %1</translation>
     </message>
     <message>
         <source>Server login error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка входу на сервер (час вичерпано)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::Uploader</name>
     <message>
         <source>Create dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка створення каталогу (час вичерпано)</translation>
     </message>
     <message>
         <source>Change dir error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка зміни каталогу</translation>
     </message>
     <message>
         <source>Change dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка зміни каталогу (час вичерпано)</translation>
     </message>
     <message>
         <source>Put file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка надсилання файлу</translation>
     </message>
     <message>
         <source>Put file error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка надсилання файлу (час вичерпано)</translation>
     </message>
     <message>
         <source>File delete error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка видалення файлу (час вичерпано)</translation>
     </message>
     <message>
         <source>File rename error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка перейменування файлу</translation>
     </message>
     <message>
         <source>File rename error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка перейменування файлу (час вичерпано)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Implants::ImplantInserter</name>
     <message>
         <source>Implant placing</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлення імпланта</translation>
     </message>
     <message>
         <source>You already have an implant on tooth %1. Are you sure you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>На зубі %1 уже є імплант. Ви впевнені, що хочете його замінити?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Utils::APIUtils</name>
     <message>
         <source>Another model is being downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажується інша модель.</translation>
     </message>
     <message>
         <source>The order service cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба замовлень недоступна: %1</translation>
     </message>
     <message>
         <source>The order service refused the log-in (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба замовлень відмовила у вході (HTTP %1).</translation>
     </message>
     <message>
         <source>the answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>відповідь не є списком</translation>
     </message>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <source>The model could not be downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити модель: %1</translation>
     </message>
 </context>
 <context>
@@ -13429,60 +13461,64 @@ Overwritten %3 scan bodies.</source>
         <source>Couldn&apos;t open the file
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити файл
+
+</translation>
     </message>
     <message>
         <source>The server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер закрив з&apos;єднання</translation>
     </message>
     <message>
         <source>Unexpected reply from SMTP server:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Неочікувана відповідь сервера SMTP:
+
+</translation>
     </message>
     <message>
         <source>The connection to the mail server is not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>З&apos;єднання з поштовим сервером не зашифроване</translation>
     </message>
     <message>
         <source>Failed to send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося надіслати повідомлення</translation>
     </message>
     <message>
         <source>The mail server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Поштовий сервер не відповів вчасно</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Utils::HelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Зад</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперед</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміст</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти</translation>
     </message>
     <message>
         <source>Help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка - %1</translation>
     </message>
 </context>
 </TS>
