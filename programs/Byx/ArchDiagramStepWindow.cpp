@@ -11,6 +11,7 @@
 #include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/Byx/UcByx.h"
 #include "programs/older/IconToolButton.h"
+#include "programs/older/FitFont.h"
 #include "zelk/components/UserDialogs.h"
 
 #include <QCheckBox>
@@ -101,6 +102,7 @@ ArchDiagramStepWindow::ArchDiagramStepWindow(ProjectRecord& record, OptionsRecor
     m_titleStandard = new QLabel(m_info);
     m_titleStandard->setObjectName(QStringLiteral("lblTitolo1"));
     m_titleStandard->setFont(bold);
+    m_titleFont = bold;
     m_rtBox = new QTextEdit(m_info);
     m_rtBox->setObjectName(QStringLiteral("rtBox"));
     m_rtBox->setReadOnly(true);
@@ -142,6 +144,7 @@ void ArchDiagramStepWindow::ChangeLang()
         Button(caption.button)->SetCaption(Messages::Get(caption.text));
     m_measures->SetTitle(Messages::Get(Msg::FreeMeasurements));
     m_titleStandard->setText(Messages::Get(Msg::StandardMeasurements));
+    m_titleStandard->setFont(Older::FitFont(m_titleFont, m_titleStandard->text(), std::max(1, m_titleStandard->width())));
     m_lockLower->setText(Messages::Get(Msg::UnlockLowerArchAlignment));
     m_lockBones->setText(Messages::Get(Msg::UnlockBasalBones));
     WrapLockCaptions();
@@ -348,6 +351,8 @@ void ArchDiagramStepWindow::LayoutFrame()
     int y = m_measures->RowsHeight();
     y += 6;
     m_titleStandard->setGeometry(4, y, infoWidth - 8, 18);
+    // The narrow column of the smallest window takes the title in a smaller size rather than cut.
+    m_titleStandard->setFont(Older::FitFont(m_titleFont, m_titleStandard->text(), m_titleStandard->width()));
     y += 20;
     m_rtBox->setGeometry(4, y, infoWidth - 8, std::max(40, area.height() - y - 3));
 }

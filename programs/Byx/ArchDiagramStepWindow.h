@@ -2,6 +2,8 @@
 
 #include "programs/Byx/StepWindowFrame.h"
 
+#include <QFont>
+
 #include <memory>
 
 class QCheckBox;
@@ -66,6 +68,7 @@ private:
     QWidget* m_info = nullptr;
     FreeMeasurePanel* m_measures = nullptr;
     QLabel* m_titleStandard = nullptr;
+    QFont m_titleFont; // the title's own size, before it is fitted
     QTextEdit* m_rtBox = nullptr;
     QCheckBox* m_lockLower = nullptr;
     QCheckBox* m_lockBones = nullptr;

@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -358,6 +360,9 @@ TEST_F(ArchDiagramStepWindowTest, EveryCheckBoxShowsItsWholeCaption)
         QCoreApplication::processEvents();
         if (!qEnvironmentVariableIsEmpty("ZELK_SHOTS"))
             window->grab().save(qEnvironmentVariable("ZELK_SHOTS") + QStringLiteral("/byx_arch_diagram_%1.png").arg(QLatin1String(language)));
+        auto* title = window->findChild<QLabel*>(QStringLiteral("lblTitolo1"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()), title->width()) << title->text().toStdString();
         std::vector<QCheckBox*> shown;
         for (QCheckBox* box : window->findChildren<QCheckBox*>())
             if (box->isVisible())
