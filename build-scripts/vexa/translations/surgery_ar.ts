@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>AlignersPdfGenerator</name>
+    <message>
+        <source>Aligners report</source>
+        <translation>تقرير المصففات</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveFile</name>
+    <message>
+        <source>the archive key is not valid</source>
+        <translation>مفتاح الأرشيف غير صالح</translation>
+    </message>
+    <message>
+        <source>the file is too short to be an archive</source>
+        <translation>الملف أقصر من أن يكون أرشيفًا</translation>
+    </message>
+    <message>
+        <source>the file is not an archive of this program</source>
+        <translation>الملف ليس أرشيفًا لهذا البرنامج</translation>
+    </message>
+    <message>
+        <source>the archive is cut short</source>
+        <translation>الأرشيف مقطوع</translation>
+    </message>
+    <message>
+        <source>the archive is damaged</source>
+        <translation>الأرشيف تالف</translation>
+    </message>
+    <message>
+        <source>the entry is too large</source>
+        <translation>المدخل كبير جدًا</translation>
+    </message>
+    <message>
+        <source>an entry could not be copied</source>
+        <translation>تعذر نسخ مدخل</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
@@ -561,6 +599,33 @@ between teeth</source>
     <message>
         <source>Updating textures</source>
         <translation>تحديث الأنسجة</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryArchive</name>
+    <message>
+        <source>The library %1 cannot be created: the folder %2 cannot be made.</source>
+        <translation>لا يمكن إنشاء المكتبة %1: لا يمكن إنشاء المجلد %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be created: %2.</source>
+        <translation>لا يمكن إنشاء المكتبة %1: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be opened: %2.</source>
+        <translation>لا يمكن فتح المكتبة %1: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 is not open.</source>
+        <translation>المكتبة %1 غير مفتوحة.</translation>
+    </message>
+    <message>
+        <source>the catalogue cannot be stored</source>
+        <translation>لا يمكن تخزين الفهرس</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be written: %2.</source>
+        <translation>لا يمكن كتابة المكتبة %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2343,6 +2408,25 @@ between teeth</source>
     <message>
         <source>Properties</source>
         <translation>الخصائص</translation>
+    </message>
+</context>
+<context>
+    <name>OpenResultFile</name>
+    <message>
+        <source>The file was written to:
+%1
+It could not be opened here.</source>
+        <translation>كُتب الملف في:
+%1
+تعذر فتحه هنا.</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+No program on this computer opens files of this type (%2).</source>
+        <translation>كُتب الملف في:
+%1
+لا يوجد برنامج على هذا الحاسوب يفتح ملفات من هذا النوع (%2).</translation>
     </message>
 </context>
 <context>

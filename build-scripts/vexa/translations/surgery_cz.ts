@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en">
 <context>
+    <name>AlignersPdfGenerator</name>
+    <message>
+        <source>Aligners report</source>
+        <translation>Zpráva alignerů</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveFile</name>
+    <message>
+        <source>the archive key is not valid</source>
+        <translation>klíč archivu není platný</translation>
+    </message>
+    <message>
+        <source>the file is too short to be an archive</source>
+        <translation>soubor je příliš krátký na to, aby byl archivem</translation>
+    </message>
+    <message>
+        <source>the file is not an archive of this program</source>
+        <translation>soubor není archivem tohoto programu</translation>
+    </message>
+    <message>
+        <source>the archive is cut short</source>
+        <translation>archiv je zkrácený</translation>
+    </message>
+    <message>
+        <source>the archive is damaged</source>
+        <translation>archiv je poškozený</translation>
+    </message>
+    <message>
+        <source>the entry is too large</source>
+        <translation>položka je příliš velká</translation>
+    </message>
+    <message>
+        <source>an entry could not be copied</source>
+        <translation>položku nelze zkopírovat</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
@@ -561,6 +599,33 @@ mezi zuby</translation>
     <message>
         <source>Updating textures</source>
         <translation>Aktualizace textur</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryArchive</name>
+    <message>
+        <source>The library %1 cannot be created: the folder %2 cannot be made.</source>
+        <translation>Knihovnu %1 nelze vytvořit: složku %2 nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be created: %2.</source>
+        <translation>Knihovnu %1 nelze vytvořit: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be opened: %2.</source>
+        <translation>Knihovnu %1 nelze otevřít: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 is not open.</source>
+        <translation>Knihovna %1 není otevřena.</translation>
+    </message>
+    <message>
+        <source>the catalogue cannot be stored</source>
+        <translation>katalog nelze uložit</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be written: %2.</source>
+        <translation>Knihovnu %1 nelze zapsat: %2.</translation>
     </message>
 </context>
 <context>
@@ -2343,6 +2408,25 @@ mezi zuby</translation>
     <message>
         <source>Properties</source>
         <translation>Vlastnosti</translation>
+    </message>
+</context>
+<context>
+    <name>OpenResultFile</name>
+    <message>
+        <source>The file was written to:
+%1
+It could not be opened here.</source>
+        <translation>Soubor byl zapsán do:
+%1
+Zde jej nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+No program on this computer opens files of this type (%2).</source>
+        <translation>Soubor byl zapsán do:
+%1
+Žádný program v tomto počítači neotevírá soubory tohoto typu (%2).</translation>
     </message>
 </context>
 <context>

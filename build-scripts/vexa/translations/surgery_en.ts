@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AlignersPdfGenerator</name>
+    <message>
+        <source>Aligners report</source>
+        <translation>Aligners report</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveFile</name>
+    <message>
+        <source>the archive key is not valid</source>
+        <translation>the archive key is not valid</translation>
+    </message>
+    <message>
+        <source>the file is too short to be an archive</source>
+        <translation>the file is too short to be an archive</translation>
+    </message>
+    <message>
+        <source>the file is not an archive of this program</source>
+        <translation>the file is not an archive of this program</translation>
+    </message>
+    <message>
+        <source>the archive is cut short</source>
+        <translation>the archive is cut short</translation>
+    </message>
+    <message>
+        <source>the archive is damaged</source>
+        <translation>the archive is damaged</translation>
+    </message>
+    <message>
+        <source>the entry is too large</source>
+        <translation>the entry is too large</translation>
+    </message>
+    <message>
+        <source>an entry could not be copied</source>
+        <translation>an entry could not be copied</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
@@ -561,6 +599,33 @@ between teeth</translation>
     <message>
         <source>Updating textures</source>
         <translation>Updating textures</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryArchive</name>
+    <message>
+        <source>The library %1 cannot be created: the folder %2 cannot be made.</source>
+        <translation>The library %1 cannot be created: the folder %2 cannot be made.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be created: %2.</source>
+        <translation>The library %1 cannot be created: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be opened: %2.</source>
+        <translation>The library %1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 is not open.</source>
+        <translation>The library %1 is not open.</translation>
+    </message>
+    <message>
+        <source>the catalogue cannot be stored</source>
+        <translation>the catalogue cannot be stored</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be written: %2.</source>
+        <translation>The library %1 cannot be written: %2.</translation>
     </message>
 </context>
 <context>
@@ -2343,6 +2408,25 @@ between teeth</translation>
     <message>
         <source>Properties</source>
         <translation>Properties</translation>
+    </message>
+</context>
+<context>
+    <name>OpenResultFile</name>
+    <message>
+        <source>The file was written to:
+%1
+It could not be opened here.</source>
+        <translation>The file was written to:
+%1
+It could not be opened here.</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+No program on this computer opens files of this type (%2).</source>
+        <translation>The file was written to:
+%1
+No program on this computer opens files of this type (%2).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>AlignersPdfGenerator</name>
+    <message>
+        <source>Aligners report</source>
+        <translation>Informe de alineadores</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveFile</name>
+    <message>
+        <source>the archive key is not valid</source>
+        <translation>la clave del archivo comprimido no es válida</translation>
+    </message>
+    <message>
+        <source>the file is too short to be an archive</source>
+        <translation>el archivo es demasiado corto para ser un archivo comprimido</translation>
+    </message>
+    <message>
+        <source>the file is not an archive of this program</source>
+        <translation>el archivo no es un archivo comprimido de este programa</translation>
+    </message>
+    <message>
+        <source>the archive is cut short</source>
+        <translation>el archivo comprimido está cortado</translation>
+    </message>
+    <message>
+        <source>the archive is damaged</source>
+        <translation>el archivo comprimido está dañado</translation>
+    </message>
+    <message>
+        <source>the entry is too large</source>
+        <translation>la entrada es demasiado grande</translation>
+    </message>
+    <message>
+        <source>an entry could not be copied</source>
+        <translation>no se pudo copiar una entrada</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
@@ -561,6 +599,33 @@ entre dientes</translation>
     <message>
         <source>Updating textures</source>
         <translation>Actualizando texturas</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryArchive</name>
+    <message>
+        <source>The library %1 cannot be created: the folder %2 cannot be made.</source>
+        <translation>No se puede crear la biblioteca %1: no se puede crear la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be created: %2.</source>
+        <translation>No se puede crear la biblioteca %1: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be opened: %2.</source>
+        <translation>No se puede abrir la biblioteca %1: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 is not open.</source>
+        <translation>La biblioteca %1 no está abierta.</translation>
+    </message>
+    <message>
+        <source>the catalogue cannot be stored</source>
+        <translation>no se puede guardar el catálogo</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be written: %2.</source>
+        <translation>No se puede escribir la biblioteca %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2343,6 +2408,25 @@ entre dientes</translation>
     <message>
         <source>Properties</source>
         <translation>Propiedades</translation>
+    </message>
+</context>
+<context>
+    <name>OpenResultFile</name>
+    <message>
+        <source>The file was written to:
+%1
+It could not be opened here.</source>
+        <translation>El archivo se escribió en:
+%1
+No se pudo abrir aquí.</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+No program on this computer opens files of this type (%2).</source>
+        <translation>El archivo se escribió en:
+%1
+Ningún programa de este ordenador abre archivos de este tipo (%2).</translation>
     </message>
 </context>
 <context>

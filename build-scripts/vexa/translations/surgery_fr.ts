@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>AlignersPdfGenerator</name>
+    <message>
+        <source>Aligners report</source>
+        <translation>Rapport des aligneurs</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveFile</name>
+    <message>
+        <source>the archive key is not valid</source>
+        <translation>la clé de l&apos;archive n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>the file is too short to be an archive</source>
+        <translation>le fichier est trop court pour être une archive</translation>
+    </message>
+    <message>
+        <source>the file is not an archive of this program</source>
+        <translation>le fichier n&apos;est pas une archive de ce programme</translation>
+    </message>
+    <message>
+        <source>the archive is cut short</source>
+        <translation>l&apos;archive est tronquée</translation>
+    </message>
+    <message>
+        <source>the archive is damaged</source>
+        <translation>l&apos;archive est endommagée</translation>
+    </message>
+    <message>
+        <source>the entry is too large</source>
+        <translation>l&apos;entrée est trop grande</translation>
+    </message>
+    <message>
+        <source>an entry could not be copied</source>
+        <translation>une entrée n&apos;a pas pu être copiée</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
@@ -561,6 +599,33 @@ entre les dents</translation>
     <message>
         <source>Updating textures</source>
         <translation>Mise à jour des textures</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryArchive</name>
+    <message>
+        <source>The library %1 cannot be created: the folder %2 cannot be made.</source>
+        <translation>La bibliothèque %1 ne peut pas être créée : le dossier %2 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be created: %2.</source>
+        <translation>La bibliothèque %1 ne peut pas être créée : %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be opened: %2.</source>
+        <translation>La bibliothèque %1 ne peut pas être ouverte : %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 is not open.</source>
+        <translation>La bibliothèque %1 n&apos;est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>the catalogue cannot be stored</source>
+        <translation>le catalogue ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be written: %2.</source>
+        <translation>La bibliothèque %1 ne peut pas être écrite : %2.</translation>
     </message>
 </context>
 <context>
@@ -2343,6 +2408,25 @@ entre les dents</translation>
     <message>
         <source>Properties</source>
         <translation>Propriétés</translation>
+    </message>
+</context>
+<context>
+    <name>OpenResultFile</name>
+    <message>
+        <source>The file was written to:
+%1
+It could not be opened here.</source>
+        <translation>Le fichier a été écrit dans :
+%1
+Il n&apos;a pas pu être ouvert ici.</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+No program on this computer opens files of this type (%2).</source>
+        <translation>Le fichier a été écrit dans :
+%1
+Aucun programme de cet ordinateur n&apos;ouvre les fichiers de ce type (%2).</translation>
     </message>
 </context>
 <context>

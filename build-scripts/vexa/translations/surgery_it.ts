@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>AlignersPdfGenerator</name>
+    <message>
+        <source>Aligners report</source>
+        <translation>Referto degli allineatori</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveFile</name>
+    <message>
+        <source>the archive key is not valid</source>
+        <translation>la chiave dell&apos;archivio non è valida</translation>
+    </message>
+    <message>
+        <source>the file is too short to be an archive</source>
+        <translation>il file è troppo corto per essere un archivio</translation>
+    </message>
+    <message>
+        <source>the file is not an archive of this program</source>
+        <translation>il file non è un archivio di questo programma</translation>
+    </message>
+    <message>
+        <source>the archive is cut short</source>
+        <translation>l&apos;archivio è troncato</translation>
+    </message>
+    <message>
+        <source>the archive is damaged</source>
+        <translation>l&apos;archivio è danneggiato</translation>
+    </message>
+    <message>
+        <source>the entry is too large</source>
+        <translation>la voce è troppo grande</translation>
+    </message>
+    <message>
+        <source>an entry could not be copied</source>
+        <translation>impossibile copiare una voce</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
@@ -561,6 +599,33 @@ tra i denti</translation>
     <message>
         <source>Updating textures</source>
         <translation>Aggiornamento texture</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryArchive</name>
+    <message>
+        <source>The library %1 cannot be created: the folder %2 cannot be made.</source>
+        <translation>Impossibile creare la libreria %1: impossibile creare la cartella %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be created: %2.</source>
+        <translation>Impossibile creare la libreria %1: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be opened: %2.</source>
+        <translation>Impossibile aprire la libreria %1: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 is not open.</source>
+        <translation>La libreria %1 non è aperta.</translation>
+    </message>
+    <message>
+        <source>the catalogue cannot be stored</source>
+        <translation>impossibile memorizzare il catalogo</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be written: %2.</source>
+        <translation>Impossibile scrivere la libreria %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2343,6 +2408,25 @@ tra i denti</translation>
     <message>
         <source>Properties</source>
         <translation>Proprietà</translation>
+    </message>
+</context>
+<context>
+    <name>OpenResultFile</name>
+    <message>
+        <source>The file was written to:
+%1
+It could not be opened here.</source>
+        <translation>Il file è stato scritto in:
+%1
+Non è stato possibile aprirlo qui.</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+No program on this computer opens files of this type (%2).</source>
+        <translation>Il file è stato scritto in:
+%1
+Nessun programma su questo computer apre i file di questo tipo (%2).</translation>
     </message>
 </context>
 <context>

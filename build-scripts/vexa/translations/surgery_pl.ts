@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>AlignersPdfGenerator</name>
+    <message>
+        <source>Aligners report</source>
+        <translation>Raport nakładek</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveFile</name>
+    <message>
+        <source>the archive key is not valid</source>
+        <translation>klucz archiwum jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>the file is too short to be an archive</source>
+        <translation>plik jest za krótki, aby był archiwum</translation>
+    </message>
+    <message>
+        <source>the file is not an archive of this program</source>
+        <translation>plik nie jest archiwum tego programu</translation>
+    </message>
+    <message>
+        <source>the archive is cut short</source>
+        <translation>archiwum jest ucięte</translation>
+    </message>
+    <message>
+        <source>the archive is damaged</source>
+        <translation>archiwum jest uszkodzone</translation>
+    </message>
+    <message>
+        <source>the entry is too large</source>
+        <translation>wpis jest za duży</translation>
+    </message>
+    <message>
+        <source>an entry could not be copied</source>
+        <translation>nie można skopiować wpisu</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
@@ -561,6 +599,33 @@ między zębami</translation>
     <message>
         <source>Updating textures</source>
         <translation>Aktualizowanie tekstur</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryArchive</name>
+    <message>
+        <source>The library %1 cannot be created: the folder %2 cannot be made.</source>
+        <translation>Nie można utworzyć biblioteki %1: nie można utworzyć folderu %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be created: %2.</source>
+        <translation>Nie można utworzyć biblioteki %1: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be opened: %2.</source>
+        <translation>Nie można otworzyć biblioteki %1: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 is not open.</source>
+        <translation>Biblioteka %1 nie jest otwarta.</translation>
+    </message>
+    <message>
+        <source>the catalogue cannot be stored</source>
+        <translation>nie można zapisać katalogu</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be written: %2.</source>
+        <translation>Nie można zapisać biblioteki %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2343,6 +2408,25 @@ między zębami</translation>
     <message>
         <source>Properties</source>
         <translation>Właściwości</translation>
+    </message>
+</context>
+<context>
+    <name>OpenResultFile</name>
+    <message>
+        <source>The file was written to:
+%1
+It could not be opened here.</source>
+        <translation>Plik został zapisany w:
+%1
+Nie można go tu otworzyć.</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+No program on this computer opens files of this type (%2).</source>
+        <translation>Plik został zapisany w:
+%1
+Żaden program na tym komputerze nie otwiera plików tego typu (%2).</translation>
     </message>
 </context>
 <context>

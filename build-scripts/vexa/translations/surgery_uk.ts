@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="en">
 <context>
+    <name>AlignersPdfGenerator</name>
+    <message>
+        <source>Aligners report</source>
+        <translation>Звіт елайнерів</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveFile</name>
+    <message>
+        <source>the archive key is not valid</source>
+        <translation>ключ архіву недійсний</translation>
+    </message>
+    <message>
+        <source>the file is too short to be an archive</source>
+        <translation>файл закороткий, щоб бути архівом</translation>
+    </message>
+    <message>
+        <source>the file is not an archive of this program</source>
+        <translation>файл не є архівом цієї програми</translation>
+    </message>
+    <message>
+        <source>the archive is cut short</source>
+        <translation>архів обрізано</translation>
+    </message>
+    <message>
+        <source>the archive is damaged</source>
+        <translation>архів пошкоджено</translation>
+    </message>
+    <message>
+        <source>the entry is too large</source>
+        <translation>запис завеликий</translation>
+    </message>
+    <message>
+        <source>an entry could not be copied</source>
+        <translation>не вдалося скопіювати запис</translation>
+    </message>
+</context>
+<context>
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
@@ -561,6 +599,33 @@ between teeth</source>
     <message>
         <source>Updating textures</source>
         <translation>Оновлення текстур</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryArchive</name>
+    <message>
+        <source>The library %1 cannot be created: the folder %2 cannot be made.</source>
+        <translation>Неможливо створити бібліотеку %1: неможливо створити теку %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be created: %2.</source>
+        <translation>Неможливо створити бібліотеку %1: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be opened: %2.</source>
+        <translation>Неможливо відкрити бібліотеку %1: %2.</translation>
+    </message>
+    <message>
+        <source>The library %1 is not open.</source>
+        <translation>Бібліотеку %1 не відкрито.</translation>
+    </message>
+    <message>
+        <source>the catalogue cannot be stored</source>
+        <translation>неможливо зберегти каталог</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be written: %2.</source>
+        <translation>Неможливо записати бібліотеку %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2343,6 +2408,25 @@ between teeth</source>
     <message>
         <source>Properties</source>
         <translation>Властивості</translation>
+    </message>
+</context>
+<context>
+    <name>OpenResultFile</name>
+    <message>
+        <source>The file was written to:
+%1
+It could not be opened here.</source>
+        <translation>Файл записано в:
+%1
+Відкрити його тут не вдалося.</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+No program on this computer opens files of this type (%2).</source>
+        <translation>Файл записано в:
+%1
+Жодна програма на цьому комп&apos;ютері не відкриває файли цього типу (%2).</translation>
     </message>
 </context>
 <context>
