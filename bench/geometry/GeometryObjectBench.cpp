@@ -16,8 +16,11 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,9 @@ using Zelk::Math::Point;
 
 namespace {
 
-// A wavy sheet of 708 x 708 quads: just over a million smooth faces.
-std::unique_ptr<GeometryObject> MakeObject()
+// A wavy sheet of 708 x 708 quads: just over a million smooth faces, in grid order or, shuffled,
+// with its vertices and faces in no order, as some scanners write them.
+std::unique_ptr<GeometryObject> MakeObject(bool shuffled = false)
 {
     constexpr unsigned n = 708;
     auto object = std::make_unique<GeometryObject>(nullptr, false);
@@ -55,13 +59,29 @@ std::unique_ptr<GeometryObject> MakeObject()
             f[k++].flags = 1;
         }
     }
+    if (shuffled) {
+        std::mt19937 random(177);
+        std::vector<unsigned> place(object->GetVertexCount());
+        std::iota(place.begin(), place.end(), 0u);
+        std::shuffle(place.begin(), place.end(), random);
+        std::vector<Zelk::Geometry::RenderableVertex> moved(v, v + object->GetVertexCount());
+        for (unsigned i = 0; i < object->GetVertexCount(); ++i)
+            v[place[i]] = moved[i];
+        for (unsigned i = 0; i < object->GetFaceCount(); ++i)
+            for (auto& corner : f[i].indices)
+                corner = place[corner];
+        std::shuffle(f, f + object->GetFaceCount(), random);
+    }
     return object;
 }
 
-GeometryObject& Shared()
+// 0: the sheet in grid order, 1: shuffled.
+GeometryObject& Shared(int shuffled = 0)
 {
-    static std::unique_ptr<GeometryObject> object = MakeObject();
-    return *object;
+    static std::unique_ptr<GeometryObject> objects[2];
+    if (!objects[shuffled])
+        objects[shuffled] = MakeObject(shuffled != 0);
+    return *objects[shuffled];
 }
 
 void BoundBoxLimits(benchmark::State& state)
@@ -103,7 +123,7 @@ std::size_t TreeBytes(const Zelk::Math::BoundingBox& box)
 
 void CellTree(benchmark::State& state)
 {
-    GeometryObject& object = Shared();
+    GeometryObject& object = Shared(static_cast<int>(state.range(0)));
     object.CalculateBoundBoxLimits();
     for (auto _ : state) {
         object.SetBoundBoxCalculated(false);
@@ -112,7 +132,7 @@ void CellTree(benchmark::State& state)
     state.counters["held_MiB"] = static_cast<double>(TreeBytes(object.GetBoundBox())) / (1024.0 * 1024.0);
     state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
 }
-BENCHMARK(CellTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(CellTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 #ifdef ZELK_BENCH_CGAL
 // CGAL's AABB tree over the same triangles, the yardstick for what such a build costs.
@@ -122,7 +142,7 @@ void CgalAabbTree(benchmark::State& state)
     using Triangles = std::vector<K::Triangle_3>;
     using Primitive = CGAL::AABB_triangle_primitive<K, Triangles::const_iterator>;
     using Tree = CGAL::AABB_tree<CGAL::AABB_traits<K, Primitive>>;
-    const GeometryObject& object = Shared();
+    const GeometryObject& object = Shared(static_cast<int>(state.range(0)));
     Triangles triangles;
     triangles.reserve(object.GetFaceCount());
     const auto* v = object.GetVertices();
@@ -139,14 +159,15 @@ void CgalAabbTree(benchmark::State& state)
         return tree;
     });
 }
-BENCHMARK(CgalAabbTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(CgalAabbTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 #endif
 
 #ifdef ZELK_BENCH_EMBREE
-// Embree's BVH of the same triangles, with as many threads as the process may run on.
+// Embree's BVH of the same triangles, with as many threads as the process may run on, in its
+// fast build mode (low quality, the mode for scenes built often), as a pick tree would be.
 void EmbreeBvh(benchmark::State& state)
 {
-    const GeometryObject& object = Shared();
+    const GeometryObject& object = Shared(static_cast<int>(state.range(0)));
     cpu_set_t set;
     const int threads = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
     RTCDevice device = rtcNewDevice(("threads=" + std::to_string(threads)).c_str());
@@ -167,7 +188,9 @@ void EmbreeBvh(benchmark::State& state)
     };
     MeasureBuild(state, [&] {
         RTCScene scene = rtcNewScene(device);
+        rtcSetSceneBuildQuality(scene, RTC_BUILD_QUALITY_LOW);
         RTCGeometry mesh = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_TRIANGLE);
+        rtcSetGeometryBuildQuality(mesh, RTC_BUILD_QUALITY_LOW);
         rtcSetSharedGeometryBuffer(mesh, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, positions.data(), 0,
             3 * sizeof(float), object.GetVertexCount());
         rtcSetSharedGeometryBuffer(mesh, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3, indices.data(), 0,
@@ -181,7 +204,7 @@ void EmbreeBvh(benchmark::State& state)
     state.counters["threads"] = threads;
     rtcReleaseDevice(device);
 }
-BENCHMARK(EmbreeBvh)->Unit(benchmark::kMillisecond);
+BENCHMARK(EmbreeBvh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 #endif
 
 void Normals(benchmark::State& state)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 using Zelk::Geometry::GeometryObject;
@@ -81,37 +82,80 @@ void BM_GetMeshHoles(benchmark::State& state)
 }
 BENCHMARK(BM_GetMeshHoles)->Unit(benchmark::kMillisecond);
 
-// The yardstick: a border-loop walk over half-edges. Directed edges sorted by their ends, the ones
-// with no opposite edge are the border, each followed from its end to the next border edge.
+// An open-addressing set of 64-bit keys (never ~0), as large as a power of two at least twice
+// the keys: the plain hash a border walk is written with.
+class EdgeSet {
+public:
+    explicit EdgeSet(std::size_t keys)
+    {
+        std::size_t size = 16;
+        while (size < 2 * keys)
+            size *= 2;
+        m_slots.assign(size, kEmpty);
+        m_mask = size - 1;
+    }
+    // The slot holding key, or the empty one where it would go.
+    std::size_t Find(std::uint64_t key) const
+    {
+        std::size_t i = Hash(key) & m_mask;
+        while (m_slots[i] != kEmpty && m_slots[i] != key)
+            i = (i + 1) & m_mask;
+        return i;
+    }
+    void Insert(std::uint64_t key) { m_slots[Find(key)] = key; }
+    bool Contains(std::uint64_t key) const { return m_slots[Find(key)] == key; }
+
+private:
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t(0);
+    static std::size_t Hash(std::uint64_t key)
+    {
+        key ^= key >> 33;
+        key *= 0xff51afd7ed558ccdULL;
+        key ^= key >> 33;
+        return static_cast<std::size_t>(key);
+    }
+    std::vector<std::uint64_t> m_slots;
+    std::size_t m_mask = 0;
+};
+
+// The yardstick: a border-loop walk over half-edges. Every directed edge goes into a hash set; the
+// ones whose opposite is missing are the border; each is followed from its end to the border edge
+// that starts there, found through a hash of the border edges by their start.
 void BM_BorderLoopWalk(benchmark::State& state)
 {
     auto object = MakeGrid(kGrid);
     const auto* faces = object->GetFaces();
     const unsigned faceCount = object->GetFaceCount();
     for (auto _ : state) {
-        std::vector<std::uint64_t> edges;
-        edges.reserve(std::size_t(faceCount) * 3);
+        EdgeSet edges(std::size_t(faceCount) * 3);
         for (unsigned f = 0; f < faceCount; ++f)
             for (int k = 0; k < 3; ++k)
-                edges.push_back(std::uint64_t(faces[f].indices[k]) << 32 | faces[f].indices[(k + 1) % 3]);
-        std::sort(edges.begin(), edges.end());
+                edges.Insert(std::uint64_t(faces[f].indices[k]) << 32 | faces[f].indices[(k + 1) % 3]);
         std::vector<std::uint64_t> border;
-        for (std::uint64_t e : edges) {
-            const std::uint64_t twin = (e << 32) | (e >> 32);
-            if (!std::binary_search(edges.begin(), edges.end(), twin))
-                border.push_back(e);
-        }
+        for (unsigned f = 0; f < faceCount; ++f)
+            for (int k = 0; k < 3; ++k) {
+                const std::uint64_t from = faces[f].indices[k], to = faces[f].indices[(k + 1) % 3];
+                if (!edges.Contains(to << 32 | from))
+                    border.push_back(from << 32 | to);
+            }
+        // Border edges by their start vertex.
+        std::unordered_map<std::uint32_t, std::uint32_t> next;
+        next.reserve(border.size());
+        for (std::size_t i = 0; i < border.size(); ++i)
+            next.emplace(std::uint32_t(border[i] >> 32), std::uint32_t(i));
         std::vector<char> used(border.size(), 0);
         std::vector<std::vector<std::uint32_t>> loops;
         for (std::size_t i = 0; i < border.size(); ++i) {
             if (used[i])
                 continue;
             loops.emplace_back();
-            for (std::size_t at = i; at < border.size() && !used[at];) {
+            for (std::size_t at = i; !used[at];) {
                 used[at] = 1;
                 loops.back().push_back(std::uint32_t(border[at] >> 32));
-                const std::uint64_t from = border[at] & 0xFFFFFFFFu;
-                at = std::size_t(std::lower_bound(border.begin(), border.end(), from << 32) - border.begin());
+                const auto found = next.find(std::uint32_t(border[at] & 0xFFFFFFFFu));
+                if (found == next.end())
+                    break;
+                at = found->second;
             }
         }
         benchmark::DoNotOptimize(loops.size());
