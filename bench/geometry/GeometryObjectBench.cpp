@@ -1,5 +1,6 @@
 #include "zelk/geometry/GeometryObject.h"
 
+#include "bench/support/BenchShapes.h"
 #include "bench/support/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
@@ -16,11 +17,8 @@
 
 #include <sched.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -59,19 +57,8 @@ std::unique_ptr<GeometryObject> MakeObject(bool shuffled = false)
             f[k++].flags = 1;
         }
     }
-    if (shuffled) {
-        std::mt19937 random(177);
-        std::vector<unsigned> place(object->GetVertexCount());
-        std::iota(place.begin(), place.end(), 0u);
-        std::shuffle(place.begin(), place.end(), random);
-        std::vector<Zelk::Geometry::RenderableVertex> moved(v, v + object->GetVertexCount());
-        for (unsigned i = 0; i < object->GetVertexCount(); ++i)
-            v[place[i]] = moved[i];
-        for (unsigned i = 0; i < object->GetFaceCount(); ++i)
-            for (auto& corner : f[i].indices)
-                corner = place[corner];
-        std::shuffle(f, f + object->GetFaceCount(), random);
-    }
+    if (shuffled)
+        ZelkBench::ShuffleMesh(*object, 177);
     return object;
 }
 

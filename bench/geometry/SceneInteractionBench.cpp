@@ -3,6 +3,12 @@
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryImport.h"
+#include "zelk/geometry/importers/ImportOptions.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -73,13 +79,31 @@ void BM_FirstPickAfterMeshChangeMillionTriangles(benchmark::State& state)
 }
 BENCHMARK(BM_FirstPickAfterMeshChangeMillionTriangles)->Unit(benchmark::kMillisecond);
 
+// The sheet as a binary STL file, imported through the program's importer into scene: the mesh as a
+// user gets it from a scanner's file.
+bool ImportSheet(Geometry& scene, unsigned n)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QString("sheet%1.stl").arg(n));
+    if (!QFileInfo::exists(path)) {
+        GeometryObject sheet(nullptr, false);
+        FillSheet(sheet, n, 0.0f);
+        if (!folder.isValid() || !sheet.ExportToSTL(path.toStdWString()))
+            return false;
+    }
+    return Zelk::Geometry::ImportGeometryObjects(scene, path.toStdWString(), Zelk::Geometry::Importers::ImportOptions(),
+        nullptr, -1, std::wstring(), nullptr, false);
+}
+
 // The first pick on a mesh never picked before, as right after an import: the faces are sorted
 // into runs then; the second pick sorts the runs through and the third makes the face tree of them
 // (their times, the slowest of the iterations, beside), after which a pick takes what a hover
-// takes. 1M and 2M triangles.
+// takes. 1M and 2M triangles; the second argument: 0 the sheet in grid order, 1 its vertices and
+// faces shuffled, 2 imported from a binary STL file.
 void BM_FirstPickOfNewMesh(benchmark::State& state)
 {
     const unsigned n = static_cast<unsigned>(state.range(0));
+    const int order = static_cast<int>(state.range(1));
     Zelk::Math::Matrix view;
     view.Scale(0.09f, 0.09f, 0.09f);
     Zelk::Math::GeometryObjectPoint hit;
@@ -88,7 +112,17 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = Zelk::Geometry::MakeScene();
-        FillSheet(*AddObject(*scene, 0), n, 0.0f);
+        if (order == 2) {
+            if (!ImportSheet(*scene, n)) {
+                state.SkipWithError("the sheet's STL file could not be written or imported");
+                return;
+            }
+        } else {
+            GeometryObject* sheet = AddObject(*scene, 0);
+            FillSheet(*sheet, n, 0.0f);
+            if (order == 1)
+                ZelkBench::ShuffleMesh(*sheet, 177);
+        }
         BenchSupport::ResetPeakBytes();
         const long long before = BenchSupport::ReadStatusBytes("VmRSS");
         state.ResumeTiming();
@@ -112,7 +146,10 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
     state.counters["tree peak MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
     state.counters["tree held MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_FirstPickOfNewMesh)->Arg(708)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPickOfNewMesh)
+    ->ArgsProduct({ { 708, 1000 }, { 0, 1, 2 } })
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // The first hover pick after an edit of a 1M / 2M-triangle object (a region raised, the normals
 // made again as the end of an edit does), against a hover pick on a built tree.

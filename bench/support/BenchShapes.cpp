@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <random>
+#include <vector>
 
 namespace ZelkBench {
 
@@ -134,6 +137,23 @@ void FillTooth(Zelk::Geometry::GeometryObject& tooth, unsigned n)
             faces[f].indices[0] = a, faces[f].indices[1] = d, faces[f].indices[2] = c, faces[f++].flags = 1;
         }
     tooth.UpdateAfterMeshChange();
+}
+
+void ShuffleMesh(Zelk::Geometry::GeometryObject& object, unsigned seed)
+{
+    std::mt19937 random(seed);
+    auto* v = object.GetVertices();
+    auto* f = object.GetFaces();
+    std::vector<unsigned> place(object.GetVertexCount());
+    std::iota(place.begin(), place.end(), 0u);
+    std::shuffle(place.begin(), place.end(), random);
+    const std::vector<Zelk::Geometry::RenderableVertex> moved(v, v + object.GetVertexCount());
+    for (unsigned i = 0; i < object.GetVertexCount(); ++i)
+        v[place[i]] = moved[i];
+    for (unsigned i = 0; i < object.GetFaceCount(); ++i)
+        for (auto& corner : f[i].indices)
+            corner = place[corner];
+    std::shuffle(f, f + object.GetFaceCount(), random);
 }
 
 void FillArch(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned segments)

@@ -50,6 +50,10 @@ void FillTorus(Zelk::Geometry::GeometryObject& object, unsigned rings, unsigned 
 // stand-in crown.
 void FillTooth(Zelk::Geometry::GeometryObject& tooth, unsigned n);
 
+// Puts the object's vertices and faces in an order of the seed's choosing, as some scanners write
+// them; the surface stays the same. Nothing else of the object is updated.
+void ShuffleMesh(Zelk::Geometry::GeometryObject& object, unsigned seed);
+
 // A closed jaw-like arch: a tube of rings x segments vertices along a horseshoe about 60 mm wide,
 // 10 mm wide and 16 mm tall in section, with a cusp row on top, narrowing to one point at each
 // end: 2 segments rings triangles, facing outwards; finished as FillSheet's.
