@@ -34,9 +34,14 @@ void BM_ScanAndFileWirePack(benchmark::State& state)
 }
 BENCHMARK(BM_ScanAndFileWirePack)->Unit(benchmark::kMillisecond);
 
+// A hub scans the folder and loads every pack at its first lookup (126-190 ms for 16 packs): filed
+// here, before any timing, so that the lookups below time the lookup alone, whatever the number of
+// iterations (with one, they timed the loading).
 PluginHub& FiledHub()
 {
     static PluginHub hub(Zelk::Hubs::GetBracketKind(), kProgramFolder);
+    static const int filed = hub.GetCount();
+    static_cast<void>(filed);
     return hub;
 }
 
