@@ -97,7 +97,7 @@ BENCHMARK(BM_BestOcclusionGrid)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->
 #ifdef ZELK_BENCH_CGAL
 // The reference: the same trials (the jaw where it is, then the 125 moves), and for every vertex of
 // the moving jaw in every trial one distance query to the other jaw's faces through CGAL's AABB
-// tree, the distance clamped at the search's reach and summed. The tree is built in the timing, as
+// tree, bounded by the search's reach, the distances summed. The tree is built in the timing, as
 // the search builds its field there. Trials are shared out over the workers.
 void BM_BestOcclusionGridCgalDistances(benchmark::State& state)
 {
@@ -149,9 +149,19 @@ void BM_BestOcclusionGridCgalDistances(benchmark::State& state)
             for (std::size_t t = static_cast<std::size_t>(worker); t < trials.size(); t += static_cast<std::size_t>(workers)) {
                 const Zelk::Math::Matrix m = Zelk::Geometry::ContactMaps::GetWorldMatrix(scene, moving, &trials[t]);
                 double sum = 0.0;
+                // Bounded by the reach: the search starts from a point the reach away (CGAL enters
+                // no box farther than its best point so far), or from the last vertex's nearest
+                // point where that is closer, as the vertices of a mesh lie mostly next to the one
+                // before; with no face within the reach, the start point is the answer.
+                K::Point_3 last(0, 0, 0);
+                const double reachSquared = double(reach) * double(reach);
                 for (unsigned i = 0; i < moving.GetVertexCount(); ++i) {
                     const Zelk::Math::Point q = moving.GetVertices()[i].position * m;
-                    sum += std::min(double(reach), std::sqrt(tree.squared_distance(K::Point_3(q.x, q.y, q.z))));
+                    const K::Point_3 query(q.x, q.y, q.z);
+                    const K::Point_3 bound(q.x + double(reach), q.y, q.z);
+                    const bool near = CGAL::squared_distance(query, last) < reachSquared;
+                    last = tree.closest_point(query, near ? last : bound);
+                    sum += std::min(double(reach), std::sqrt(CGAL::squared_distance(query, last)));
                 }
                 scores[t] = sum;
             }
