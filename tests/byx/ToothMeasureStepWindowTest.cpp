@@ -443,8 +443,20 @@ TEST_F(ToothMeasureStepWindowTest, TheChartsNumbersStandApartFromTheirValues)
     }
     Byx::ToothWidthTableWindow* table = OpenTable();
     table->Fill_List();
-    if (!qEnvironmentVariableIsEmpty("ZELK_SHOTS"))
-        table->grab().save(qEnvironmentVariable("ZELK_SHOTS") + QStringLiteral("/byx_tooth_chart_after_EN.png"));
+    for (const char* language : {"IT", "EN"}) {
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        table->ChangeLang();
+        // The headings stand over their columns, whole.
+        for (QLabel* label : table->findChildren<QLabel*>()) {
+            const bool heading = label->text() == Byx::Messages::Get(Byx::Msg::MeasAbbreviation)
+                || label->text() == Byx::Messages::Get(Byx::Msg::VarAbbreviation);
+            if (heading) {
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+            }
+        }
+        if (!qEnvironmentVariableIsEmpty("ZELK_SHOTS"))
+            table->grab().save(qEnvironmentVariable("ZELK_SHOTS") + QStringLiteral("/byx_tooth_chart_after_%1.png").arg(QLatin1String(language)));
+    }
     for (int tooth : {18, 28, 38, 48}) {
         SCOPED_TRACE(tooth);
         QLineEdit* width = table->WidthField(tooth);
