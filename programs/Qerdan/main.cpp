@@ -1,3 +1,4 @@
+#include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/QerdanStartup.h"
 #include "programs/older/ProgramLog.h"
 #include "zelk/utils/DesktopProgram.h"
@@ -17,7 +18,9 @@ int main(int argc, char** argv)
         return 0;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qerdan"));
-    Older::ProgramLog::Start(QStringLiteral("Qerdan"), QStringLiteral("Qerdan"));
+    // The version its window shows.
+    Older::ProgramLog::Start(QStringLiteral("Qerdan"), QStringLiteral("Qerdan"),
+        QStringLiteral("%1.%2.%3").arg(Qerdan::QerdanVersion::kMajor).arg(Qerdan::QerdanVersion::kMinor).arg(Qerdan::QerdanVersion::kRevision));
     Zelk::Utils::DesktopProgram::Identify(kIdentity);
     Qerdan::QerdanStartup startup;
     if (!startup.Run(QApplication::arguments().mid(1)))

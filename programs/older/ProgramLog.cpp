@@ -8,10 +8,11 @@
 
 namespace Older {
 
-void ProgramLog::Start(const QString& name, const QString& title)
+void ProgramLog::Start(const QString& name, const QString& title, const QString& ownVersion)
 {
     Zelk::Utils::SetLogFilePrefix((SettingsFolder::Path() + name).toStdWString());
-    QString version = FileVersion::Text(QString::fromStdWString(Zelk::Utils::FileUtils::GetExecutablePath()));
+    QString version = !ownVersion.isEmpty() ? ownVersion
+                                            : FileVersion::Text(QString::fromStdWString(Zelk::Utils::FileUtils::GetExecutablePath()));
     // A build without its version file still says which program wrote the line.
     if (version == QLatin1String("error"))
         version = QStringLiteral("0.0.0.0");

@@ -10,8 +10,9 @@ namespace Older {
 class ProgramLog {
 public:
     // Points the log at the settings folder (made when missing) for the program "name"; "title"
-    // heads each line with the version of the program file beside it.
-    static void Start(const QString& name, const QString& title);
+    // heads each line with the program's own version, when it keeps one, else the version of the
+    // program file.
+    static void Start(const QString& name, const QString& title, const QString& ownVersion = QString());
     // The day log's path for today, once started.
     static QString TodayPath();
 };

@@ -40,6 +40,10 @@ TEST(ProgramLogTest, EachProgramWritesItsOwnLogInTheSettingsFolder)
         EXPECT_FALSE(text.contains(QStringLiteral("Vexaplan")));
         EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("started ") + QString::fromLatin1(name)));
     }
+    // A program that keeps its own version (the one its window shows) heads its lines with it.
+    Older::ProgramLog::Start(QStringLiteral("Qerdan"), QStringLiteral("Qerdan"), QStringLiteral("3.1.7"));
+    Zelk::Utils::Log("own version");
+    EXPECT_TRUE(QString::fromUtf8(ZelkTest::ReadAll(Older::ProgramLog::TodayPath())).contains(QStringLiteral("\nQerdan version 3.1.7 ")));
     EXPECT_TRUE(QDir(dir.FilePath(QStringLiteral("started"))).entryList(QDir::Files).isEmpty())
         << "nothing in the folder the programs were started from";
     EXPECT_FALSE(QFileInfo::exists(Older::SettingsFolder::ErrorLogPath())) << "the error report is another file";
