@@ -95,7 +95,7 @@ bool MeshBoolean::Run(int operation, Utils::Progress* progress)
                 if (!m_faces[f].removed)
                     for (int c = 0; c < 3; ++c)
                         m_operandTriangles[k].push_back(m_faces[f].Vertex(c));
-            m_operandClosed[k] = IsClosed(m_operandTriangles[k]);
+            m_operandClosed[k] = IsOperandClosedByEdges(range);
         }
         PrepareBoxTree(m_operandRange[0]);
         PrepareBoxTree(m_operandRange[1]);
@@ -460,6 +460,30 @@ bool MeshBoolean::IsResultClosed() const
             for (int k = 0; k < 3; ++k)
                 triangles.push_back(face.Vertex(k));
     return IsClosed(triangles);
+}
+
+bool MeshBoolean::IsOperandClosedByEdges(const BooleanOperandRange& range) const
+{
+    // Closed: every edge the faces use is run once each way; counted on the edge table, not sorted.
+    std::vector<std::uint8_t> forward(m_edges.size(), 0);
+    std::vector<std::uint8_t> backward(m_edges.size(), 0);
+    for (std::uint32_t f = range.firstFace; f < range.firstFace + range.faceCount; ++f) {
+        const BooleanFace& face = m_faces[f];
+        if (face.removed)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t e = face.edges[k];
+            std::uint8_t& count
+                = static_cast<std::uint32_t>(m_edges[e].vertices.first) == face.Vertex(k) ? forward[e] : backward[e];
+            if (count != 0)
+                return false;
+            count = 1;
+        }
+    }
+    for (std::size_t e = 0; e < m_edges.size(); ++e)
+        if (forward[e] != backward[e])
+            return false;
+    return true;
 }
 
 bool MeshBoolean::IsClosed(const std::vector<std::uint32_t>& triangles)

@@ -93,6 +93,7 @@ private:
     const Math::PointD& Position(std::uint32_t v) const { return m_vertices[v].vertex.position; }
     void StepProgress();
     static bool IsClosed(const std::vector<std::uint32_t>& triangles);
+    bool IsOperandClosedByEdges(const BooleanOperandRange& range) const;
 
     // Working mesh (MeshBoolean.cpp).
     bool BuildWorkingMesh();
