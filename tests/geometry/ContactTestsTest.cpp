@@ -118,6 +118,76 @@ TEST(ContactTests, CrossingTrianglesCollideAndTouchingOnesDoNot)
     }
 }
 
+// A fine sheet against two large slanted triangles: the sheet's cells are many, each large triangle
+// is listed in every cell it reaches, and still each colliding pair counts once. Expected: the pairs
+// where an edge of one triangle passes through the other (no corner lies on the other's plane).
+TEST(ContactTests, EveryCollidingPairCountsOnceAcrossCells)
+{
+    Pair pair;
+    const int n = 60;
+    const float step = 20.0f / n;
+    pair.a->CreateVertices((n + 1) * (n + 1));
+    pair.a->CreateFaces(2 * n * n);
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i)
+            pair.a->GetVertices()[j * (n + 1) + i].position = Point(-10.0f + i * step, -10.0f + j * step, 0.0f);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const unsigned v = unsigned(j * (n + 1) + i);
+            const unsigned quads[2][3] = { { v, v + 1, v + n + 2 }, { v, v + n + 2, v + n + 1 } };
+            for (int t = 0; t < 2; ++t) {
+                auto& face = pair.a->GetFaces()[2 * (j * n + i) + t];
+                std::memcpy(face.indices, quads[t], sizeof quads[t]);
+                face.flags = 1;
+            }
+        }
+    pair.a->CalculateNormals();
+    pair.a->CalculateBoundBoxLimits();
+    const Point big[2][3] = { { Point(-9.13f, -8.71f, -1.37f), Point(8.77f, -2.29f, 1.61f), Point(-3.31f, 9.07f, 0.53f) },
+        { Point(-7.93f, 7.41f, 2.11f), Point(6.37f, 8.83f, -1.93f), Point(2.17f, -9.29f, 0.71f) } };
+    pair.b->CreateVertices(6);
+    pair.b->CreateFaces(2);
+    for (int t = 0; t < 2; ++t) {
+        for (int k = 0; k < 3; ++k)
+            pair.b->GetVertices()[3 * t + k].position = big[t][k];
+        const unsigned indices[3] = { unsigned(3 * t), unsigned(3 * t + 1), unsigned(3 * t + 2) };
+        std::memcpy(pair.b->GetFaces()[t].indices, indices, sizeof indices);
+        pair.b->GetFaces()[t].flags = 1;
+    }
+    pair.b->CalculateNormals();
+    pair.b->CalculateBoundBoxLimits();
+    pair.Prepare(1.0f);
+
+    const auto volume = [](const Point& a, const Point& b, const Point& c, const Point& d) {
+        const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+        const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+        const double wx = d.x - a.x, wy = d.y - a.y, wz = d.z - a.z;
+        return ux * (vy * wz - vz * wy) - uy * (vx * wz - vz * wx) + uz * (vx * wy - vy * wx);
+    };
+    const auto pierces = [&](const Point& p, const Point& q, const Point* t) {
+        if ((volume(t[0], t[1], t[2], p) > 0) == (volume(t[0], t[1], t[2], q) > 0))
+            return false;
+        const bool s0 = volume(p, q, t[0], t[1]) > 0, s1 = volume(p, q, t[1], t[2]) > 0, s2 = volume(p, q, t[2], t[0]) > 0;
+        return s0 == s1 && s1 == s2;
+    };
+    int expected = 0;
+    for (unsigned f = 0; f < pair.a->GetFaceCount(); ++f) {
+        Point sheet[3];
+        for (int k = 0; k < 3; ++k)
+            sheet[k] = pair.a->GetVertices()[pair.a->GetFaces()[f].indices[k]].position;
+        for (const auto& t : big) {
+            bool meets = false;
+            for (int k = 0; k < 3 && !meets; ++k)
+                meets = pierces(sheet[k], sheet[(k + 1) % 3], t) || pierces(t[k], t[(k + 1) % 3], sheet);
+            expected += meets ? 2 : 0;
+        }
+    }
+    ASSERT_GT(expected, 100);
+    int count = 0;
+    CT::AccumulateCollisions(pair.sa, pair.a->GetBoundBox(), pair.sb, pair.b->GetBoundBox(), count);
+    EXPECT_EQ(count, expected);
+}
+
 TEST(ContactTests, SearchOffsetsSpreadAroundZero)
 {
     EXPECT_FLOAT_EQ(CT::GetSearchOffset(0, 5, 0.5f), -1.0f);

@@ -294,8 +294,9 @@ void AccumulateCollisions(ContactSide& a, const Math::BoundingBox& nodeA, Contac
 {
     if (!a.object || !b.object || !a.vertices || !b.vertices)
         return;
-    // A face crossing several cells is listed in each: every pair is judged and counted once.
-    std::unordered_set<std::uint64_t> judged;
+    // A face crossing several cells is listed in each: a pair met again is judged again, with the
+    // same answer, and only colliding pairs are remembered, so that each is counted once.
+    std::unordered_set<std::uint64_t> colliding;
     Walk(a, nodeA, b, nodeB, 0.0f, [&](const Math::BoundingBox& la, const Math::BoundingBox& lb) {
         Math::Point ta[3], tb[3];
         std::uint32_t ia[3], ib[3];
@@ -303,9 +304,7 @@ void AccumulateCollisions(ContactSide& a, const Math::BoundingBox& nodeA, Contac
             if (!Corners(a, e, ta, ia))
                 continue;
             for (int f : lb.faces) {
-                const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e)) << 32)
-                    | static_cast<std::uint32_t>(f);
-                if (!judged.insert(key).second || !Corners(b, f, tb, ib))
+                if (!Corners(b, f, tb, ib))
                     continue;
                 // A face wholly on one side of the other's plane never collides with it.
                 bool separated = false;
@@ -313,6 +312,10 @@ void AccumulateCollisions(ContactSide& a, const Math::BoundingBox& nodeA, Contac
                 if (!meets && !separated)
                     meets = EdgeMeets(tb, ta, separated);
                 if (!meets)
+                    continue;
+                const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e)) << 32)
+                    | static_cast<std::uint32_t>(f);
+                if (!colliding.insert(key).second)
                     continue;
                 collidingFaceCount += 2;
                 for (int k = 0; k < 3; ++k) {

@@ -16,13 +16,6 @@ namespace {
 
 constexpr unsigned kPoolBlockSize = 10000000;
 
-std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b)
-{
-    if (a > b)
-        std::swap(a, b);
-    return (static_cast<std::uint64_t>(a) << 32) | b;
-}
-
 // Grid cell of a crossing vertex; cells are a few tolerances wide.
 std::uint64_t CellKey(std::int64_t x, std::int64_t y, std::int64_t z)
 {
@@ -153,7 +146,7 @@ bool MeshBoolean::BuildWorkingMesh()
     m_inputVertexCount = vertexCount[0] + vertexCount[1];
     m_inputFaceCount = faceCount[0] + faceCount[1];
     m_edges.reserve(static_cast<std::size_t>(1.5 * m_inputFaceCount));
-    m_edgeIndexMap.reserve(static_cast<std::size_t>(1.5 * m_inputFaceCount));
+    m_edgeIndexMap.Reserve(static_cast<std::size_t>(1.5 * m_inputFaceCount));
     m_vertices.reserve(2 * static_cast<std::size_t>(m_inputVertexCount));
     m_faces.reserve(2 * static_cast<std::size_t>(m_inputFaceCount));
     m_vertices.resize(m_inputVertexCount);
@@ -317,10 +310,10 @@ std::uint32_t MeshBoolean::AddEdge(std::uint32_t a, std::uint32_t b)
 {
     if (a == b)
         Utils::Log("Something goes wrong in GeometryJobBoolean::AddEdge");
-    const auto inserted = m_edgeIndexMap.emplace(EdgeKey(a, b), static_cast<std::uint32_t>(m_edges.size()));
+    const auto inserted = m_edgeIndexMap.FindOrInsert(a, b, static_cast<std::uint32_t>(m_edges.size()));
     if (inserted.second)
         m_edges.emplace_back(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
-    return inserted.first->second;
+    return inserted.first;
 }
 
 bool MeshBoolean::AddFace(std::uint32_t parent, std::uint32_t first, std::uint32_t second, std::uint32_t third)
