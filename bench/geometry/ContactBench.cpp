@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
@@ -36,6 +38,7 @@ void BM_CollisionMap28Teeth(benchmark::State& state)
     Geometry& scene = *sceneOwner;
     static const int kQuadrants[4] = { 1, 2, 3, 4 };
     int placed = 0;
+    std::vector<GeometryObject*> teeth;
     for (int q : kQuadrants)
         for (int t = 1; t <= 7; ++t) {
             const int fdi = q * 10 + t;
@@ -44,12 +47,21 @@ void BM_CollisionMap28Teeth(benchmark::State& state)
             const float x = static_cast<float>(placed % 14) * 7.7f;
             const float z = q >= 3 ? -9.0f : 0.0f;
             ZelkBench::FillSphere(*tooth, 100, 100, 4.0f, Point(x, 0.0f, z));
+            teeth.push_back(tooth);
             ++placed;
         }
     for (auto _ : state)
         Zelk::Geometry::GeometryContactColouring::RunJob(
             scene, Zelk::Geometry::SceneParameters::JobCollisions);
     state.counters["faces"] = 28 * 20000;
+    // The map itself, to compare runs by: the sum of the vertices' colour channels.
+    double colours = 0.0;
+    for (const GeometryObject* tooth : teeth)
+        for (unsigned i = 0; i < tooth->GetVertexCount(); ++i) {
+            const auto& c = tooth->GetVertices()[i].color;
+            colours += double(c.r) + double(c.g) + double(c.b);
+        }
+    state.counters["colour sum"] = colours;
 }
 BENCHMARK(BM_CollisionMap28Teeth)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -190,6 +190,40 @@ bool Corners(const ContactSide& side, int face, Math::Point out[3], std::uint32_
     return true;
 }
 
+// A triangle's box. Two triangles meet only at a point of both boxes: boxes apart by more than
+// a wide allowance for rounding (a ten-thousandth of the coordinates' size) are passed over before
+// the planes are made.
+struct CornerBox {
+    float low[3];
+    float high[3];
+    float margin;
+
+    explicit CornerBox(const Math::Point p[3])
+    {
+        float size = 0.0f;
+        bool finite = true;
+        for (int a = 0; a < 3; ++a) {
+            const float c0 = a == 0 ? p[0].x : (a == 1 ? p[0].y : p[0].z);
+            const float c1 = a == 0 ? p[1].x : (a == 1 ? p[1].y : p[1].z);
+            const float c2 = a == 0 ? p[2].x : (a == 1 ? p[2].y : p[2].z);
+            low[a] = std::min({ c0, c1, c2 });
+            high[a] = std::max({ c0, c1, c2 });
+            size = std::max({ size, std::fabs(low[a]), std::fabs(high[a]) });
+            finite = finite && std::isfinite(c0) && std::isfinite(c1) && std::isfinite(c2);
+        }
+        margin = finite ? 1e-4f * size + 1e-6f : std::numeric_limits<float>::infinity();
+    }
+    // False only when the boxes are clearly apart; a corner at infinity or NaN never rules a pair out.
+    bool MayMeet(const CornerBox& o) const
+    {
+        const float m = std::max(margin, o.margin);
+        for (int a = 0; a < 3; ++a)
+            if (low[a] > o.high[a] + m || o.low[a] > high[a] + m)
+                return false;
+        return true;
+    }
+};
+
 // Whether an edge of the other triangle that crosses this one's plane meets this triangle;
 // separated is set when all the other's corners lie on one side of the plane.
 bool EdgeMeets(const Math::Point self[3], const Math::Point other[3], bool& separated)
@@ -303,8 +337,9 @@ void AccumulateCollisions(ContactSide& a, const Math::BoundingBox& nodeA, Contac
         for (int e : la.faces) {
             if (!Corners(a, e, ta, ia))
                 continue;
+            const CornerBox boxA(ta);
             for (int f : lb.faces) {
-                if (!Corners(b, f, tb, ib))
+                if (!Corners(b, f, tb, ib) || !boxA.MayMeet(CornerBox(tb)))
                     continue;
                 // A face wholly on one side of the other's plane never collides with it.
                 bool separated = false;
