@@ -24,6 +24,7 @@ PACKAGES=(
   clang libclang-rt-14-dev lld
   libboost-graph-dev libcgal-demo
   libembree-dev libmeshoptimizer-dev  # benchmarks only: the reference BVH build and simplifier
+  libmagick++-6.q16-dev  # benchmarks only: ImageMagick's picture turn timed in process
   libxml2-utils pngcheck xorriso imagemagick qt5-image-formats-plugins xdg-utils shared-mime-info
   desktop-file-utils xdg-user-dirs  # the install check: the menu entries, the documents folder
   libfile-mimeinfo-perl  # xdg-open outside a desktop session: the file types of shared-mime-info

@@ -1,6 +1,7 @@
 // The older programs' picture turn against ImageMagick's on a 4000 x 3000 picture, one thread each:
 // `bench-bin/byx_rotate_bench [degrees]`. Both read a BMP file, turn it and write a BMP file; the
-// turn alone is timed too. Prints the times and our time over ImageMagick's.
+// turn alone is timed too, ImageMagick's through its library in this process where its headers are
+// installed. Prints the times and our time over ImageMagick's.
 #include "programs/older/PictureTransform.h"
 #include "zelk/math/MathConstants.h"
 
@@ -10,6 +11,10 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#ifdef ZELK_BENCH_MAGICK
+#include <Magick++.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -65,9 +70,29 @@ int main(int argc, char** argv)
             return 1;
         theirs = std::min(theirs, timer.nsecsElapsed() / 1e9);
     }
+#ifdef ZELK_BENCH_MAGICK
+    // The same turn as the command's (-background lime -rotate, then the middle 4000 x 3000 kept),
+    // the picture read beforehand.
+    Magick::InitializeMagick(argv[0]);
+    Magick::ResourceLimits::thread(1);
+    double theirTurn = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        Magick::Image image(source.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        image.backgroundColor(Magick::Color("lime"));
+        image.rotate(degrees);
+        image.extent(Magick::Geometry(4000, 3000), Magick::CenterGravity);
+        theirTurn = std::min(theirTurn, timer.nsecsElapsed() / 1e9);
+    }
+#endif
     std::printf("turn by %.1f degrees of 4000 x 3000, best of %d, one thread\n", degrees, kRuns);
     std::printf("ours (read, turn, write): %.3f s (the turn alone %.3f s)\n", ours, turnOnly);
     std::printf("convert -rotate:          %.3f s\n", theirs);
     std::printf("ratio ours / convert:     %.2f (target 1.5 or less)\n", ours / theirs);
+#ifdef ZELK_BENCH_MAGICK
+    std::printf("ImageMagick's turn alone, in process: %.3f s\n", theirTurn);
+    std::printf("ratio of the turns alone, ours / ImageMagick's: %.2f\n", turnOnly / theirTurn);
+#endif
     return 0;
 }
