@@ -5,7 +5,9 @@
 // about 72k faces (arg 0) and about 300k faces (arg 1), with the time of each tooth's cut as a
 // counter ("tooth_NN_ms", FDI number). clip_step_cgal clips each tooth's region (a closed prism over
 // its neck ring) out of the same jaw with CGAL's Polygon_mesh_processing::clip, where CGAL is
-// installed, the yardstick for one tooth's cut. Each prints its own peak memory.
+// installed: a corefinement of the whole jaw by a closed solid, far more work than a cut along one
+// traced contour, so it shows what a general clip costs and no ratio is taken against it; a
+// tooth's cut has its own target in milliseconds. Each prints its own peak memory.
 // Run: bench-bin/zelk_contours_bench --benchmark_filter=clip
 #include "ContourTestScene.h"
 #include "JawClipping.h"
