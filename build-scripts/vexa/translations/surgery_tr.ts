@@ -5,2408 +5,2409 @@
     <name>AlignersPdfGenerator</name>
     <message>
         <source>Aligners report</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak raporu</translation>
     </message>
 </context>
 <context>
     <name>ArchiveFile</name>
     <message>
         <source>the archive key is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>arşiv anahtarı geçerli değil</translation>
     </message>
     <message>
         <source>the file is too short to be an archive</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya bir arşiv olmak için çok kısa</translation>
     </message>
     <message>
         <source>the file is not an archive of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya bu programın bir arşivi değil</translation>
     </message>
     <message>
         <source>the archive is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>arşiv kesik</translation>
     </message>
     <message>
         <source>the archive is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>arşiv hasarlı</translation>
     </message>
     <message>
         <source>the entry is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>kayıt çok büyük</translation>
     </message>
     <message>
         <source>an entry could not be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>bir kayıt kopyalanamadı</translation>
     </message>
 </context>
 <context>
     <name>AttachmentDialogCommands</name>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşmanlar</translation>
     </message>
     <message>
         <source>No attachment library is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir ataşman kitaplığı yüklenmedi.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Modifying attachment may influence existing aligners treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşmanı değiştirmek mevcut plak tedavisini etkileyebilir</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uyarıyı bir daha gösterme</translation>
     </message>
 </context>
 <context>
     <name>Axis</name>
     <message>
         <source>Sagittal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagital</translation>
     </message>
     <message>
         <source>Axial</source>
-        <translation type="unfinished"></translation>
+        <translation>Aksiyal</translation>
     </message>
     <message>
         <source>Coronal</source>
-        <translation type="unfinished"></translation>
+        <translation>Koronal</translation>
     </message>
 </context>
 <context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaret</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Birim</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart sapma</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Fark</translation>
     </message>
 </context>
 <context>
     <name>ContourTabWidget</name>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu başarısız oldu!</translation>
     </message>
     <message>
         <source>Please check contours on: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen şu konturları kontrol edin: </translation>
     </message>
     <message>
         <source>The segmentation found no tooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentasyon hiç diş bulamadı.</translation>
     </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanı</translation>
     </message>
     <message>
         <source>POSITIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>POZİTİF</translation>
     </message>
     <message>
         <source>NEGATIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>NEGATİF</translation>
     </message>
     <message>
         <source>TEMPORARY NEGATIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>GEÇİCİ NEGATİF</translation>
     </message>
     <message>
         <source>NEGATIVE BY DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>APAREY NEDENİYLE NEGATİF</translation>
     </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Hekim görüşmesi</translation>
     </message>
 </context>
 <context>
     <name>GLWidget</name>
     <message>
         <source>Errir</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Cant add more vectors or points to this calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesaplamaya daha fazla vektör veya nokta eklenemez</translation>
     </message>
 </context>
 <context>
     <name>GavartVectors</name>
     <message>
         <source>[Sum]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Toplam]</translation>
     </message>
     <message>
         <source>[Substraction]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Fark]</translation>
     </message>
     <message>
         <source>[Couple replacement]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Kuvvet çifti ile değiştirme]</translation>
     </message>
     <message>
         <source>[Unknown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Bilinmiyor]</translation>
     </message>
     <message>
         <source>Vector 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektör 2</translation>
     </message>
     <message>
         <source>Vector 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektör 1</translation>
     </message>
     <message>
         <source>Moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment</translation>
     </message>
     <message>
         <source>Center of resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Direnç merkezi</translation>
     </message>
 </context>
 <context>
     <name>Geometry</name>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum mesafeleri hesaplanıyor</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler arası çakışmalar kontrol ediliyor</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman</translation>
     </message>
     <message>
         <source>filling holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>delikler dolduruluyor...</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehber</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diş: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Hayali)</translation>
     </message>
     <message>
         <source>Point to point</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan noktaya</translation>
     </message>
     <message>
         <source>offset</source>
-        <translation type="unfinished"></translation>
+        <translation>kaydırma</translation>
     </message>
     <message>
         <source>Do you really want remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Gerçekten silmek istiyor musunuz: </translation>
     </message>
     <message>
         <source>Removing object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne siliniyor</translation>
     </message>
     <message>
         <source>implant</source>
-        <translation type="unfinished"></translation>
+        <translation>implant</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme</translation>
     </message>
     <message>
         <source>Suspicious points</source>
-        <translation type="unfinished"></translation>
+        <translation>Şüpheli noktalar</translation>
     </message>
     <message>
         <source>Checking collisions
 between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler arası
+çakışmalar kontrol ediliyor</translation>
     </message>
     <message>
         <source>Creating boolean object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Boole nesnesi oluşturuluyor...</translation>
     </message>
     <message>
         <source>Splitting object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne bölünüyor...</translation>
     </message>
 </context>
 <context>
     <name>GeometryGroup</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopya</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobCheckImplantsSafetyZones</name>
     <message>
         <source>tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>diş: </translation>
     </message>
 </context>
 <context>
     <name>GeometryJobMerger</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometri yüklenmedi</translation>
     </message>
     <message>
         <source>No named matrices</source>
-        <translation type="unfinished"></translation>
+        <translation>Adlandırılmış matris yok</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş yok</translation>
     </message>
     <message>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştirme</translation>
     </message>
     <message>
         <source>Merging failed: %1 could not be joined in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleştirme başarısız: %1, %2 içinde birleştirilemedi</translation>
     </message>
     <message>
         <source> upper - merged</source>
-        <translation type="unfinished"></translation>
+        <translation> üst - birleştirildi</translation>
     </message>
     <message>
         <source> lower - merged DONE</source>
-        <translation type="unfinished"></translation>
+        <translation> alt - birleştirildi TAMAM</translation>
     </message>
 </context>
 <context>
     <name>GeometryObject</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopya</translation>
     </message>
 </context>
 <context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncü abutmanı ayarla</translation>
     </message>
     <message>
         <source>Align abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutmanı hizala</translation>
     </message>
     <message>
         <source>Export guiding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuzu dışa aktar</translation>
     </message>
     <message>
         <source>Lock implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kilitle</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kaldır</translation>
     </message>
 </context>
 <context>
     <name>ImplantPropertiesToolbar</name>
     <message>
         <source>Brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Marka</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Çap</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzunluk</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme</translation>
     </message>
     <message>
         <source>Gingival length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişeti uzunluğu</translation>
     </message>
     <message>
         <source>Crown length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kron uzunluğu</translation>
     </message>
     <message>
         <source>Guiding type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz türü</translation>
     </message>
     <message>
         <source>Guiding length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz uzunluğu</translation>
     </message>
     <message>
         <source>Cylinder distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Silindir mesafesi</translation>
     </message>
     <message>
         <source>Inner diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>İç çap</translation>
     </message>
     <message>
         <source>Height above implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant üzerindeki yükseklik</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kaldır</translation>
     </message>
     <message>
         <source>Are you sure you want to remove selected implant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili implantı kaldırmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili abutman hizalanamıyor: üst segment açısı çok geniş olurdu</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarma hatası</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya dışa aktarılırken hata</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik bölgeleri kontrol ediliyor</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen şunlar arasındaki mesafeyi kontrol edin:</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>ve</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme</translation>
     </message>
     <message>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey dışa aktarılmadı: sahnede model veya kılavuz manşonlu implant yok.</translation>
     </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni implant oluştur</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı düzenle</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kaldır</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığı içe aktar</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığı dışa aktar</translation>
     </message>
 </context>
 <context>
     <name>ImplantsTabActionsGenerator</name>
     <message>
         <source>Add implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant ekle</translation>
     </message>
     <message>
         <source>Open implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kitaplığını aç</translation>
     </message>
     <message>
         <source>Lock implants</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantları kilitle</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adı değiştir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengi değiştir</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir</translation>
     </message>
     <message>
         <source>Replace by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ada göre değiştir</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Export visible insert to STL</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünür ek parçayı STL olarak dışa aktar</translation>
     </message>
     <message>
         <source>Import selected implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili implantı kitaplığa aktar</translation>
     </message>
     <message>
         <source>Upload sleeve</source>
-        <translation type="unfinished"></translation>
+        <translation>Manşonu yükle</translation>
     </message>
     <message>
         <source>Upload insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek parçayı yükle</translation>
     </message>
     <message>
         <source>Set as maxillary</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene olarak ayarla</translation>
     </message>
     <message>
         <source>Set as mandibular</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene olarak ayarla</translation>
     </message>
     <message>
         <source>Set leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncü olarak ayarla</translation>
     </message>
     <message>
         <source>Make parallel to leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncüye paralel yap</translation>
     </message>
     <message>
         <source>Set leading (Abutment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncü olarak ayarla (abutman)</translation>
     </message>
     <message>
         <source>Make parallel to leading (Abutment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncüye paralel yap (abutman)</translation>
     </message>
     <message>
         <source>Import scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdelerini içe aktar</translation>
     </message>
     <message>
         <source>Add scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesi ekle</translation>
     </message>
     <message>
         <source>Remove scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesini kaldır</translation>
     </message>
 </context>
 <context>
     <name>ImportScanBodiesDialog</name>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma hatası</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma başarıyla tamamlandı</translation>
     </message>
 </context>
 <context>
     <name>LayerContainer</name>
     <message>
         <source>Creating 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne oluşturuluyor</translation>
     </message>
     <message>
         <source>Updating textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokular güncelleniyor</translation>
     </message>
 </context>
 <context>
     <name>LibraryArchive</name>
     <message>
         <source>The library %1 cannot be created: the folder %2 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kitaplığı oluşturulamıyor: %2 klasörü oluşturulamıyor.</translation>
     </message>
     <message>
         <source>The library %1 cannot be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kitaplığı oluşturulamıyor: %2.</translation>
     </message>
     <message>
         <source>The library %1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kitaplığı açılamıyor: %2.</translation>
     </message>
     <message>
         <source>The library %1 is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kitaplığı açık değil.</translation>
     </message>
     <message>
         <source>the catalogue cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>katalog saklanamıyor</translation>
     </message>
     <message>
         <source>The library %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kitaplığı yazılamıyor: %2.</translation>
     </message>
 </context>
 <context>
     <name>MainActionsGenerator</name>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM dosyalarını içe aktar</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgen dosyasını içe aktar</translation>
     </message>
     <message>
         <source>Save study</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmayı kaydet</translation>
     </message>
     <message>
         <source>Save study as</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmayı farklı kaydet</translation>
     </message>
     <message>
         <source>Import maxilla 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene 3B model dosyasını içe aktar</translation>
     </message>
     <message>
         <source>Import mandible 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene 3B model dosyasını içe aktar</translation>
     </message>
     <message>
         <source>Import 3D model file</source>
-        <translation type="unfinished"></translation>
+        <translation>3B model dosyasını içe aktar</translation>
     </message>
     <message>
         <source>Create ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyası oluştur</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>Upload as Zelk model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk model dosyası olarak yükle</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma aç</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma için çalışma aç</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişi temizle</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacmi göster</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Dış hattı göster</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemleri göster</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>MPI göster</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacmi iyi kalitede göster</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesneleri göster</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu göster</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu güncelle</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzal temasları göster</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışmaları göster</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM görünümü</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik görünüm</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakıştırma görünümü</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek görünüm</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Dört görünüm</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>İki görünüm</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyon görünümü</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydır</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakınlaştır</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekli</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi döndür</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi kaydır</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi ölçekle</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivotu kaydır</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta seç</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Önden görünüm</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkadan görünüm</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldan görünüm</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağdan görünüm</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Üstten görünüm</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Alttan görünüm</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü sıfırla</translation>
     </message>
     <message>
         <source>Show / Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm sekmeleri göster / gizle</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönder</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM sağ ile solu değiştir</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM baş ile ayağı değiştir</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM ön ile arkayı değiştir</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Bej</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gri</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası aç</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör dosyası aç</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki modeli aç</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri yönet</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını kaydet</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını farklı kaydet</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma için model dosyası aç</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgarayı göster</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaideleri gizle</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektif görünüm</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo görünüm</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çeneyi göster</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çeneyi göster</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay düzlem</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagital düzlem</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal düzlem</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemi öne taşı (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemi öne taşı (+0,1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemi arkaya taşı (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemi arkaya taşı (+0,1)</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemle kesit al</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesiti ters çevir</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesiti sıfırla</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan noktaya ölçüm</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan düzleme ölçüm</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı ölçümü</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment ölçümü</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Referans noktası ölçümü</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemden düzleme ölçüm</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzleme izdüşür</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümleri yazdır</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü yazdır</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü yazdır (beyaz arka plan)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin önden görünümünü 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin soldan görünümünü 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin sağdan görünümünü 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin üstten görünümünü 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin alttan görünümünü 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu yazdır</translation>
     </message>
     <message>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporu yazdır</translation>
     </message>
     <message>
         <source>Print surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi rehber raporunu yazdır</translation>
     </message>
     <message>
         <source>Print drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Delme rehberi raporunu yazdır</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi içe aktar</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi dışa aktar</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi sil</translation>
     </message>
     <message>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamayı kapat</translation>
     </message>
     <message>
         <source>Close study</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmayı kapat</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri çakıştır</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakıştırmayı iptal et</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraf çek</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama ayarları</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye kısayolları</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dili değiştir</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Model bilgileri</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmayı kilitle</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm geçmişi</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan sekmeleri göster</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılım arayüzünü sıfırla</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Altı görünümlü PDF oluştur</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Close model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını kapat</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası aç</translation>
     </message>
     <message>
         <source>Open next model</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki modeli aç</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri yönet</translation>
     </message>
     <message>
         <source>Upload model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli yükle</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri çakıştır</translation>
     </message>
     <message>
         <source>Cancel superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakıştırmayı iptal et</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak doku nesne türlerini geri al</translation>
     </message>
     <message>
         <source>Export visible objects seperately</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünür nesneleri ayrı ayrı dışa aktar</translation>
     </message>
     <message>
         <source>Open study</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma aç</translation>
     </message>
     <message>
         <source>Open study for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma için çalışma aç</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişi temizle</translation>
     </message>
     <message>
         <source>Show volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacmi göster</translation>
     </message>
     <message>
         <source>Show outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Dış hattı göster</translation>
     </message>
     <message>
         <source>Show planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemleri göster</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>MPI göster</translation>
     </message>
     <message>
         <source>Show good volume quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacmi iyi kalitede göster</translation>
     </message>
     <message>
         <source>Show 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesneleri göster</translation>
     </message>
     <message>
         <source>Show occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu göster</translation>
     </message>
     <message>
         <source>Show original colors adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Orijinal renk ayarlarını göster</translation>
     </message>
     <message>
         <source>Update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu güncelle</translation>
     </message>
     <message>
         <source>Show occlusion contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzal temasları göster</translation>
     </message>
     <message>
         <source>Show collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışmaları göster</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışmaları algıla</translation>
     </message>
     <message>
         <source>DICOM view</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM görünümü</translation>
     </message>
     <message>
         <source>Panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik görünüm</translation>
     </message>
     <message>
         <source>Implant view</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant görünümü</translation>
     </message>
     <message>
         <source>Six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Altı görünüm</translation>
     </message>
     <message>
         <source>Custom views</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel görünümler</translation>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakıştırma görünümü</translation>
     </message>
     <message>
         <source>One view</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek görünüm</translation>
     </message>
     <message>
         <source>Four views</source>
-        <translation type="unfinished"></translation>
+        <translation>Dört görünüm</translation>
     </message>
     <message>
         <source>Two views</source>
-        <translation type="unfinished"></translation>
+        <translation>İki görünüm</translation>
     </message>
     <message>
         <source>Occlusion view</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyon görünümü</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydır</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakınlaştır</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekli</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Rotate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi döndür</translation>
     </message>
     <message>
         <source>Pan object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi kaydır</translation>
     </message>
     <message>
         <source>Scale object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi ölçekle</translation>
     </message>
     <message>
         <source>Pan pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivotu kaydır</translation>
     </message>
     <message>
         <source>Pick point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta seç</translation>
     </message>
     <message>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Önden görünüm</translation>
     </message>
     <message>
         <source>Back view</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkadan görünüm</translation>
     </message>
     <message>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldan görünüm</translation>
     </message>
     <message>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağdan görünüm</translation>
     </message>
     <message>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Üstten görünüm</translation>
     </message>
     <message>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Alttan görünüm</translation>
     </message>
     <message>
         <source>Reset view</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü sıfırla</translation>
     </message>
     <message>
         <source>Show orginal colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Orijinal renkleri göster</translation>
     </message>
     <message>
         <source>Hide not orginal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orijinal olmayanı gizle</translation>
     </message>
     <message>
         <source>Show/Hide all tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm sekmeleri göster/gizle</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hesap</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönder</translation>
     </message>
     <message>
         <source>Swap DICOMs right with left</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM sağ ile solu değiştir</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM baş ile ayağı değiştir</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM ön ile arkayı değiştir</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Bej</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gri</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör dosyası aç</translation>
     </message>
     <message>
         <source>Open model file for comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma için model dosyası aç</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman yükle</translation>
     </message>
     <message>
         <source>Load cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Küp yükle</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Küre yükle</translation>
     </message>
     <message>
         <source>Load oval</source>
-        <translation type="unfinished"></translation>
+        <translation>Oval yükle</translation>
     </message>
     <message>
         <source>Load trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Yamuk yükle</translation>
     </message>
     <message>
         <source>Merge upper objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst nesneleri birleştir</translation>
     </message>
     <message>
         <source>Merge upper objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümdeki üst nesneleri birleştir</translation>
     </message>
     <message>
         <source>Merge lower objects from view</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümdeki alt nesneleri birleştir</translation>
     </message>
     <message>
         <source>Merge lower objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt nesneleri birleştir</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi değiştir</translation>
     </message>
     <message>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını kaydet</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını farklı kaydet</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgarayı göster</translation>
     </message>
     <message>
         <source>Hide bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaideleri gizle</translation>
     </message>
     <message>
         <source>Show RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgeni göster</translation>
     </message>
     <message>
         <source>Hide left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol tarafı gizle</translation>
     </message>
     <message>
         <source>Hide right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ tarafı gizle</translation>
     </message>
     <message>
         <source>Perspective view</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektif görünüm</translation>
     </message>
     <message>
         <source>Stereo view</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo görünüm</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çeneyi göster</translation>
     </message>
     <message>
         <source>Show both jaws</source>
-        <translation type="unfinished"></translation>
+        <translation>İki çeneyi göster</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çeneyi göster</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay düzlem</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagital düzlem</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal düzlem</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemi öne taşı (+1)</translation>
     </message>
     <message>
         <source>Move current plane anteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemi öne taşı (+0,1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemi arkaya taşı (+1)</translation>
     </message>
     <message>
         <source>Move current plane posteriorly (+0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemi arkaya taşı (+0,1)</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemle kesit al</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesiti ters çevir</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesiti sıfırla</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan noktaya ölçüm</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan düzleme ölçüm</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı ölçümü</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment ölçümü</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Referans noktası ölçümü</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemden düzleme ölçüm</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzleme izdüşür</translation>
     </message>
     <message>
         <source>Print measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümleri yazdır</translation>
     </message>
     <message>
         <source>Setup superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum çakıştırması</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraf çek</translation>
     </message>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama ayarları</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye kısayolları</translation>
     </message>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dili değiştir</translation>
     </message>
     <message>
         <source>Print view</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü yazdır</translation>
     </message>
     <message>
         <source>Print view (white background)</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü yazdır (beyaz arka plan)</translation>
     </message>
     <message>
         <source>Print model front view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin önden görünümünü 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print model left view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin soldan görünümünü 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print model right view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin sağdan görünümünü 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print model top view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin üstten görünümünü 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print model bottom view 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin alttan görünümünü 1:1 yazdır</translation>
     </message>
     <message>
         <source>Print occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu yazdır</translation>
     </message>
     <message>
         <source>Print drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Delme rehberi raporunu yazdır</translation>
     </message>
     <message>
         <source>Print surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi rehber raporunu yazdır</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu diş segmentasyonu</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Model bilgileri</translation>
     </message>
     <message>
         <source>Lock study</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmayı kilitle</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm geçmişi</translation>
     </message>
     <message>
         <source>Show default tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan sekmeleri göster</translation>
     </message>
     <message>
         <source>Reset software GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılım arayüzünü sıfırla</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi içe aktar</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi dışa aktar</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşmanları dışa aktar</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi sil</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Altı görünümlü PDF oluştur</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Yönetim penceresini aç</translation>
     </message>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel bilgiler</translation>
     </message>
     <message>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni dosya</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım talimatları</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML oluştur</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü göster</translation>
     </message>
     <message>
         <source>Semi automatic setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarı otomatik kurulum</translation>
     </message>
     <message>
         <source>Show brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri tellerde göster</translation>
     </message>
     <message>
         <source>Hide gingivae</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişetlerini gizle</translation>
     </message>
     <message>
         <source>not a picture in a format the program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>programın okuduğu biçimde bir resim değil</translation>
     </message>
     <message>
         <source>the picture could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>resim okunamadı (%1)</translation>
     </message>
     <message>
         <source>Import cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi içe aktar</translation>
     </message>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi dışa aktar</translation>
     </message>
     <message>
         <source>Delete cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi sil</translation>
     </message>
     <message>
         <source>Show MIP</source>
-        <translation type="unfinished"></translation>
+        <translation>MIP göster</translation>
     </message>
     <message>
         <source>Swap DICOMs top with bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM üst ile altı değiştir</translation>
     </message>
     <message>
         <source>Swap DICOMs front with back</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM ön ile arkayı değiştir</translation>
     </message>
     <message>
         <source>Load attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman yükle</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap</translation>
     </message>
     <message>
         <source>Load sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Küre yükle</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>Print model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli 1:1 yazdır</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dü&amp;zen</translation>
     </message>
     <message>
         <source>&amp;Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hareket</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Görünüm</translation>
     </message>
     <message>
         <source>Current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli görünüm</translation>
     </message>
     <message>
         <source>Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemler</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesit</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Araçlar</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tema</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubukları</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modelleri yönet</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümler</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 15-16</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 11-12</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 21-22</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 35-36</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 31-32</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 41-42</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 45-46</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44-45</translation>
     </message>
     <message>
         <source>Segment S14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S14-15</translation>
     </message>
     <message>
         <source>Segment S12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S12-13</translation>
     </message>
     <message>
         <source>Segment S21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S21-11</translation>
     </message>
     <message>
         <source>Segment S22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S22-23</translation>
     </message>
     <message>
         <source>Segment S24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S24-25</translation>
     </message>
     <message>
         <source>Segment S34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S34-35</translation>
     </message>
     <message>
         <source>Segment S32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S32-33</translation>
     </message>
     <message>
         <source>Segment S41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S41-31</translation>
     </message>
     <message>
         <source>Segment S42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S42-43</translation>
     </message>
     <message>
         <source>Segment S44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S44-45</translation>
     </message>
     <message>
         <source>Measurement 16 TO 26</source>
-        <translation type="unfinished"></translation>
+        <translation>16&apos;dan 26&apos;ya ölçüm</translation>
     </message>
     <message>
         <source>Measurement 14 TO 24</source>
-        <translation type="unfinished"></translation>
+        <translation>14&apos;ten 24&apos;e ölçüm</translation>
     </message>
     <message>
         <source>Measurement 36 TO 46</source>
-        <translation type="unfinished"></translation>
+        <translation>36&apos;dan 46&apos;ya ölçüm</translation>
     </message>
     <message>
         <source>Measurement 34 TO 44</source>
-        <translation type="unfinished"></translation>
+        <translation>34&apos;ten 44&apos;e ölçüm</translation>
     </message>
     <message>
         <source>Measurement Lu</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu ölçümü</translation>
     </message>
     <message>
         <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton toplam indeksi: %1 %, beklenen: %2 %, sapma: %3 %</translation>
     </message>
     <message>
         <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton kısmi indeksi: %1 %, beklenen: %2 %, sapma: %3 %</translation>
     </message>
     <message>
         <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström üst çene S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, uyumsuzluk: %7 mm</translation>
     </message>
     <message>
         <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström alt çene S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, uyumsuzluk: %7 mm</translation>
     </message>
     <message>
         <source>Tonn: %1 %, expected: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn: %1 %, beklenen: %2 %</translation>
     </message>
     <message>
         <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn üst çene ölçülen %1 mm, beklenen: %2 mm, sapma: %3 mm</translation>
     </message>
     <message>
         <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn alt çene ölçülen %1 mm, beklenen: %2 mm, sapma: %3 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus üst çene beklenen: %1 mm, alt çene beklenen: %2 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus üst çene sapması: %1 mm, alt çene sapması: %2 mm</translation>
     </message>
     <message>
         <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich üst çene beklenen: %1 mm, sol taraf ölçülen: %2 mm, sol taraf sapması: %3 mm, sağ taraf ölçülen: %4 mm, sağ taraf sapması: %5 mm</translation>
     </message>
     <message>
         <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich alt çene beklenen: %1 mm, sol taraf ölçülen: %2 mm, sol taraf sapması: %3 mm, sağ taraf ölçülen: %4 mm, sağ taraf sapması: %5 mm</translation>
     </message>
     <message>
         <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont üst kesiciler toplamı: %1 mm, beklenen ön genişlik: %2 mm, beklenen arka genişlik: %3 mm</translation>
     </message>
     <message>
         <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont üst çene ön genişlik sapması: %1 mm, arka genişlik sapması: %2 mm</translation>
     </message>
     <message>
         <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont alt çene ön genişlik sapması: %1 mm, arka genişlik sapması: %2 mm</translation>
     </message>
     <message>
         <source>Anterio ratio: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön oran: %1 %</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi sağ üst segment:</translation>
     </message>
     <message>
         <source>PARIndex upper anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi ön üst segment:</translation>
     </message>
     <message>
         <source>PARIndex upper left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi sol üst segment:</translation>
     </message>
     <message>
         <source>PARIndex lower right segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi sağ alt segment:</translation>
     </message>
     <message>
         <source>PARIndex lower anterior segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi ön alt segment:</translation>
     </message>
     <message>
         <source>PARIndex lower left segment:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi sol alt segment:</translation>
     </message>
     <message>
         <source>PARIndex right buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi sağ bukkal oklüzyon:</translation>
     </message>
     <message>
         <source>PARIndex overjet:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi overjet:</translation>
     </message>
     <message>
         <source>PARIndex overbite:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi overbite:</translation>
     </message>
     <message>
         <source>PARIndex centerline:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi orta hat:</translation>
     </message>
     <message>
         <source>PARIndex left buccal occlusion:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi sol bukkal oklüzyon:</translation>
     </message>
     <message>
         <source>PARIndex sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi toplam:</translation>
     </message>
     <message>
         <source>Model files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyaları (%1)</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik:</translation>
     </message>
     <message>
         <source>SSN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sosyal güvenlik no:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şehir:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülke:</translation>
     </message>
     <message>
         <source>Clinic ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinik kimliği:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatör:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yorum:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih:</translation>
     </message>
     <message>
         <source>Scan date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama tarihi:</translation>
     </message>
     <message>
         <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfort yatay düzlemine göre dikey (y) değişiklikler</translation>
     </message>
     <message>
         <source>(positive values towards coronal)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pozitif değerler kronal yönde)</translation>
     </message>
     <message>
         <source>Sagittal (z) changes relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal düzleme göre sagital (z) değişiklikler</translation>
     </message>
     <message>
         <source>(positive values towards anterior)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pozitif değerler ön yönde)</translation>
     </message>
     <message>
         <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta sagital düzleme göre transversal (x) değişiklikler</translation>
     </message>
     <message>
         <source>(positive values towards left)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pozitif değerler sola doğru)</translation>
     </message>
     <message>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfort yatay düzlemine göre dikey (y) mesafeler</translation>
     </message>
     <message>
         <source>Sagittal (z) distances relative to the Frontal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal düzleme göre sagital (z) mesafeler</translation>
     </message>
     <message>
         <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta sagital düzleme göre transversal (x) mesafeler</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesneler</translation>
     </message>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektörler</translation>
     </message>
     <message>
         <source>Auto setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik kurulum</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşme</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehber</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya yok</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>bu bir klasör, dosya değil</translation>
     </message>
     <message>
         <source>no permission to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>dosyayı okuma izni yok</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya boş</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>klasör yok</translation>
     </message>
     <message>
         <source>a file stands where the folder should be</source>
-        <translation type="unfinished"></translation>
+        <translation>klasörün olması gereken yerde bir dosya var</translation>
     </message>
     <message>
         <source>the folder takes no new files (no permission or a read-only disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>klasör yeni dosya kabul etmiyor (izin yok veya disk salt okunur)</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya salt okunur</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya yazılamadı</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya okunamadı</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekmeler</translation>
     </message>
     <message>
         <source>The image folders are not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim klasörleri ayarlanmamış.</translation>
     </message>
     <message>
         <source>Creating the ISO file was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyası oluşturma iptal edildi.</translation>
     </message>
     <message>
         <source>The program that writes ISO files (xorriso or genisoimage) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyalarını yazan program (xorriso veya genisoimage) yüklü değil.</translation>
     </message>
     <message>
         <source>The program that writes ISO files could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyalarını yazan program başlatılamadı.</translation>
     </message>
     <message>
         <source>The program that writes ISO files did not finish in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyalarını yazan program zamanında bitmedi.</translation>
     </message>
     <message>
         <source>The program that writes ISO files failed (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyalarını yazan program başarısız oldu (çıkış kodu %1).</translation>
     </message>
     <message>
         <source>The ISO file could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyası yazılamadı.</translation>
     </message>
 </context>
 <context>
     <name>Moveable</name>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>derece</translation>
     </message>
     <message>
         <source>Rotation around long-axis: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun eksen etrafında dönme: </translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Öteleme</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme</translation>
     </message>
 </context>
 <context>
     <name>NamedMatricesManager</name>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç konumu</translation>
     </message>
     <message>
         <source>Manual setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle kurulum</translation>
     </message>
 </context>
 <context>
     <name>NotesTabWidget</name>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengi değiştir</translation>
     </message>
     <message>
         <source>Change note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notu değiştir</translation>
     </message>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not ekle</translation>
     </message>
     <message>
         <source>Add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Not bölgesi ekle</translation>
     </message>
     <message>
         <source>Clear note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Not bölgesini temizle</translation>
     </message>
     <message>
         <source>Remove note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notu kaldır</translation>
     </message>
     <message>
         <source>Add attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek ekle</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Eki kaldır</translation>
     </message>
     <message>
         <source>Print selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili notu yazdır</translation>
     </message>
     <message>
         <source>Print all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm notları yazdır</translation>
     </message>
     <message>
         <source>Save selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili notu kaydet</translation>
     </message>
     <message>
         <source>Save all notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm notları kaydet</translation>
     </message>
 </context>
 <context>
     <name>Objects3DTabActionsGenerator</name>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne adını değiştir</translation>
     </message>
     <message>
         <source>Change object color</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne rengini değiştir</translation>
     </message>
     <message>
         <source>Remove object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi kaldır</translation>
     </message>
     <message>
         <source>Duplicate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi çoğalt</translation>
     </message>
     <message>
         <source>Reverse object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi ters çevir</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup adını değiştir</translation>
     </message>
     <message>
         <source>Change group color</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup rengini değiştir</translation>
     </message>
     <message>
         <source>Remove group (ungroup objects)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubu kaldır (nesneleri gruptan çıkar)</translation>
     </message>
     <message>
         <source>Duplicate group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubu çoğalt</translation>
     </message>
     <message>
         <source>Reverse group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubu ters çevir</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi dışa aktar</translation>
     </message>
     <message>
         <source>Upload object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi yükle</translation>
     </message>
     <message>
         <source>Upload object with scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi tarama gövdeleriyle yükle</translation>
     </message>
     <message>
         <source>Add inserts to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneye ek parçalar ekle</translation>
     </message>
     <message>
         <source>Add abutments to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneye abutmanlar ekle</translation>
     </message>
     <message>
         <source>Cut holes by implants</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantlarla delik aç</translation>
     </message>
     <message>
         <source>Cut holes by inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek parçalarla delik aç</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü göster</translation>
     </message>
     <message>
         <source>Hide all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü gizle</translation>
     </message>
     <message>
         <source>Create nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinir oluştur</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Özellikler</translation>
     </message>
 </context>
 <context>
@@ -2415,11092 +2416,11127 @@ between teeth</source>
         <source>The file was written to:
 %1
 It could not be opened here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya şuraya yazıldı:
+%1
+Burada açılamadı.</translation>
     </message>
     <message>
         <source>The file was written to:
 %1
 No program on this computer opens files of this type (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya şuraya yazıldı:
+%1
+Bu bilgisayarda bu türdeki dosyaları (%2) açan bir program yok.</translation>
     </message>
 </context>
 <context>
     <name>PictureInfoDialog</name>
     <message>
         <source>Left_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol_profil</translation>
     </message>
     <message>
         <source>Left_Semi_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol_yarı_profil</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation type="unfinished"></translation>
+        <translation>Önden</translation>
     </message>
     <message>
         <source>Smile</source>
-        <translation type="unfinished"></translation>
+        <translation>Gülüş</translation>
     </message>
     <message>
         <source>Right_Semi_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ_yarı_profil</translation>
     </message>
     <message>
         <source>Right_Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ_profil</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik röntgen</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished"></translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyon</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağız_içi_sağ</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağız_içi_sol</translation>
     </message>
 </context>
 <context>
     <name>PicturesItemDelegate</name>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [tarih yok]</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QLabel</name>
     <message>
         <source>Set_Me_In_Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlarda_belirleyin</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>sürüm</translation>
     </message>
     <message>
         <source>Put off brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri çıkar</translation>
     </message>
     <message>
         <source>Save brackets position to XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket konumunu XML&apos;e kaydet</translation>
     </message>
     <message>
         <source>Load brackets position from XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket konumunu XML&apos;den yükle</translation>
     </message>
     <message>
         <source>0. Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>0. Tanımsız</translation>
     </message>
     <message>
         <source>1. Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>1. İletişim</translation>
     </message>
     <message>
         <source>2. Appointed - consultation</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Randevu - konsültasyon</translation>
     </message>
     <message>
         <source>3. Dental treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Diş tedavisi</translation>
     </message>
     <message>
         <source>4. Appointment diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Randevu - tanı</translation>
     </message>
     <message>
         <source>5. Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Reddedildi</translation>
     </message>
     <message>
         <source>6. Qualified</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Uygun</translation>
     </message>
     <message>
         <source>7. Appointment - plan</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Randevu - plan</translation>
     </message>
     <message>
         <source>8. Resignation</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Vazgeçme</translation>
     </message>
     <message>
         <source>9. Signing a contract</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Sözleşme imzası</translation>
     </message>
     <message>
         <source>10. First payment</source>
-        <translation type="unfinished"></translation>
+        <translation>10. İlk ödeme</translation>
     </message>
     <message>
         <source>11. Int the course of treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Tedavi sürecinde</translation>
     </message>
     <message>
         <source>12. Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Pekiştirme</translation>
     </message>
     <message>
         <source>13. Archival</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Arşivlendi</translation>
     </message>
     <message>
         <source>14. Test</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Test</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik bölgesi güvenli değerin altında ayarlı (%1 mm). Kullanmanızı önermiyoruz. Yine de devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Don&apos;t show again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir daha gösterme.</translation>
     </message>
     <message>
         <source>Tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş:</translation>
     </message>
     <message>
         <source>Finding the best occlusion...</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi oklüzyon aranıyor...</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket seti oluşturuluyor...</translation>
     </message>
     <message>
         <source>Generating XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>XML oluşturuluyor...</translation>
     </message>
     <message>
         <source>Generating medical card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıbbi kart oluşturuluyor...</translation>
     </message>
     <message>
         <source>Exporting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dışa aktarılıyor...</translation>
     </message>
     <message>
         <source>Occlusion measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyon ölçümü</translation>
     </message>
     <message>
         <source>Right mouse click to pick right condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ kondil noktasını seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick left condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol kondil noktasını seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick contour point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur noktası seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to add new point</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni nokta eklemek için kontur noktasına sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to remove this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu noktayı kaldırmak için kontur noktasına sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick global coordinate system point</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel koordinat sistemi noktasını seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick plane point</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlem noktası seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick point for surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi için nokta seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick drill guide points</source>
-        <translation type="unfinished"></translation>
+        <translation>Delme rehberi noktalarını seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick guide point</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehber noktası seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick macro measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ölçüm noktası seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Not bölgesi eklemek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm noktası seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick object to split</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölünecek nesneyi seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick symetry point</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetri noktası seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;y&apos; ekseninin aynı tarafında aynı anda birden fazla nokta seçemezsiniz</translation>
     </message>
     <message>
         <source>Anterio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön oran</translation>
     </message>
     <message>
         <source>incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>eksik</translation>
     </message>
     <message>
         <source>Bolton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton</translation>
     </message>
     <message>
         <source>Cracow analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Krakov analizi</translation>
     </message>
     <message>
         <source>Korkhaus</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>PAR Index</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi</translation>
     </message>
     <message>
         <source>Pont</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont</translation>
     </message>
     <message>
         <source>Popovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich</translation>
     </message>
     <message>
         <source>Symetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetri</translation>
     </message>
     <message>
         <source>Teeth heights</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş yükseklikleri</translation>
     </message>
     <message>
         <source>Tonn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn</translation>
     </message>
     <message>
         <source>Comparison study</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma çalışması</translation>
     </message>
     <message>
         <source>Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakıştırma</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mavi</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercan</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Camgöbeği</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gri</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeşil</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Limon yeşili</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Macenta</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacivert</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeytin</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Turuncu</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orkide</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Pembe</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Erik</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Mor</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırmızı</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Gümüş</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Domates</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkuaz</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Menekşe</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarı</translation>
     </message>
     <message>
         <source>Software initialization. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılım başlatılıyor. Lütfen bekleyin...</translation>
     </message>
     <message>
         <source>Application is already running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama zaten çalışıyor!</translation>
     </message>
     <message>
         <source>Last opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son açılan %1</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili: %1</translation>
     </message>
     <message>
         <source>You have picked %1 point(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen nokta: %1</translation>
     </message>
     <message>
         <source>Right mouse click on the model to pick point for superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakıştırma noktası seçmek için modele sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick cephalometry point %1 [ %2 ]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [ %2 ] sefalometri noktasını seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Collision detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışma algılandı</translation>
     </message>
     <message>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönme %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Panning %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydırma %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Select point for cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesim noktasını seçin</translation>
     </message>
     <message>
         <source>Input calculation name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama adını girin:</translation>
     </message>
     <message>
         <source>Calculation type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama türü:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Creating motion set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket seti oluşturuluyor...</translation>
     </message>
     <message>
         <source>Calculating setup steps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum aşamaları hesaplanıyor...</translation>
     </message>
     <message>
         <source>Analysing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Model analiz ediliyor...</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Send model to server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli sunucuya gönderin!</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst braketlerin kabulünü geri al</translation>
     </message>
     <message>
         <source>Accept upper brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst braketleri kabul et</translation>
     </message>
     <message>
         <source>Unaccept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt braketlerin kabulünü geri al</translation>
     </message>
     <message>
         <source>Accept lower brakcets</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt braketleri kabul et</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant oluşturma başarısız oldu!</translation>
     </message>
     <message>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedarikçi</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesneler</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtreler</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Yönlendirme</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi splint</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Delme rehberi</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantlar</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimler</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri</translation>
     </message>
     <message>
         <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksik diş veya tüm ölçümleri olmayan diş var; algoritma ÇALIŞMAYACAK</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Temporary layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçici yerleşim</translation>
     </message>
     <message>
         <source> weeks</source>
-        <translation type="unfinished"></translation>
+        <translation> hafta</translation>
     </message>
 </context>
 <context>
     <name>Study</name>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş</translation>
     </message>
 </context>
 <context>
     <name>SuperimpositionViewWidget</name>
     <message>
         <source>Show volume left section</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacmin sol kesitini göster</translation>
     </message>
     <message>
         <source>Show volume front section</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacmin ön kesitini göster</translation>
     </message>
     <message>
         <source>Show volume right section</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacmin sağ kesitini göster</translation>
     </message>
     <message>
         <source>Superimpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakıştır</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktaları temizle</translation>
     </message>
     <message>
         <source>Clear last point on upper view</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst görünümdeki son noktayı temizle</translation>
     </message>
     <message>
         <source>Clear last point on lower view</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt görünümdeki son noktayı temizle</translation>
     </message>
     <message>
         <source>Superimpose each part separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Her parçayı ayrı çakıştır</translation>
     </message>
     <message>
         <source>Common transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortak dönüşüm</translation>
     </message>
 </context>
 <context>
     <name>ToolBarGenerator</name>
     <message>
         <source>Implant properties</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant özellikleri</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart</translation>
     </message>
     <message>
         <source>StandardToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>StandardToolbar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>EditToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>EditToolbar</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümler</translation>
     </message>
     <message>
         <source>ViewToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewToolbar</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlemler</translation>
     </message>
     <message>
         <source>OperationsToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OperationsToolbar</translation>
     </message>
     <message>
         <source>View operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm işlemleri</translation>
     </message>
     <message>
         <source>ViewOperationsToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ViewOperationsToolbar</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünürlük</translation>
     </message>
     <message>
         <source>VisibilityToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>VisibilityToolbar</translation>
     </message>
     <message>
         <source>ImplantPropertiesToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ImplantPropertiesToolbar</translation>
     </message>
 </context>
 <context>
     <name>TreatmentScheduleData</name>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Hekim görüşmesi</translation>
     </message>
     <message>
         <source>Roth metal brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Roth metal braketler</translation>
     </message>
     <message>
         <source>Roth self-ligating brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Roth kendinden ligatürlü braketler</translation>
     </message>
     <message>
         <source>Roth aesthetic brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Roth estetik braketler</translation>
     </message>
 </context>
 <context>
     <name>Vexa::MainWindow</name>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>sürüm</translation>
     </message>
     <message>
         <source>Colors adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk ayarları</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlaklık</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bu sürümde kullanılamaz</translation>
     </message>
     <message>
         <source>Superimpose models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri çakıştır</translation>
     </message>
     <message>
         <source>Cancel the current superimposition before superimposing models again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri yeniden çakıştırmadan önce geçerli çakıştırmayı iptal edin.</translation>
     </message>
     <message>
         <source>Loading error</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme hatası</translation>
     </message>
     <message>
         <source>Error during memory allocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek ayırma sırasında hata</translation>
     </message>
     <message>
         <source>study.iso</source>
-        <translation type="unfinished"></translation>
+        <translation>calisma.iso</translation>
     </message>
     <message>
         <source>Pick CD container directory</source>
-        <translation type="unfinished"></translation>
+        <translation>CD kapsayıcı dizinini seçin</translation>
     </message>
     <message>
         <source>ISO files (*.iso)</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyaları (*.iso)</translation>
     </message>
     <message>
         <source>Saving study</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kaydediliyor</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetme hatası</translation>
     </message>
     <message>
         <source>Error during saving study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyası kaydedilirken hata</translation>
     </message>
     <message>
         <source>Memory error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek hatası</translation>
     </message>
     <message>
         <source>Creating ISO file</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyası oluşturuluyor</translation>
     </message>
     <message>
         <source>ISO file error</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO dosyası hatası</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Son konum</translation>
     </message>
     <message>
         <source>Begin position</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç konumu</translation>
     </message>
     <message>
         <source>Loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası yükleniyor</translation>
     </message>
     <message>
         <source> : </source>
-        <translation type="unfinished"></translation>
+        <translation> : </translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Üretici</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant çapı</translation>
     </message>
     <message>
         <source>Implant height</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant yüksekliği</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alet çapı</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdurucuya kadar yükseklik</translation>
     </message>
     <message>
         <source>Drill guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Delme rehberi raporu</translation>
     </message>
     <message>
         <source>This document is derived from a patient case created in the %1 software and based on information entered by a user of said software. The user of the %1 software is solely responsible for the patient case, and the correctness, completeness and adequacy of all information entered. This document does not constitute advice by the %1 and/or by its affiliates and partners in any specific or general case and does not replace the diagnosis of an appropriately qualified dental specialist. %1 and its affiliates &amp; partners therefore explicitly exclude any liability for direct, consequential, incidental, indirect, punitive or other damages, resulting from or in connection with this document, or any errors or incompleteness in the information entered into the %1 software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu belge, %1 yazılımında oluşturulmuş bir hasta vakasından türetilmiştir ve bu yazılımın bir kullanıcısı tarafından girilen bilgilere dayanır. %1 yazılımının kullanıcısı, hasta vakasından ve girilen tüm bilgilerin doğruluğundan, eksiksizliğinden ve uygunluğundan tek başına sorumludur. Bu belge, herhangi bir özel veya genel durumda %1 ve/veya bağlı kuruluşları ile ortaklarının tavsiyesi niteliğinde değildir ve uygun niteliklere sahip bir diş hekimi uzmanının tanısının yerini tutmaz. Bu nedenle %1 ve bağlı kuruluşları ile ortakları, bu belgeden kaynaklanan veya bununla bağlantılı doğrudan, dolaylı, arızi, sonuç olarak ortaya çıkan, cezai veya diğer zararlar ile %1 yazılımına girilen bilgilerdeki hata veya eksikliklerden doğan her türlü sorumluluğu açıkça reddeder.</translation>
     </message>
     <message>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri adı</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturma tarihi</translation>
     </message>
     <message>
         <source>Client reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri referansı</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa</translation>
     </message>
     <message>
         <source>creators of</source>
-        <translation type="unfinished"></translation>
+        <translation>oluşturanlar:</translation>
     </message>
     <message>
         <source>DRILLING PROTOCOL</source>
-        <translation type="unfinished"></translation>
+        <translation>DELME PROTOKOLÜ</translation>
     </message>
     <message>
         <source>General overview of case</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakanın genel görünümü</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>STL (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>STL (*.stl)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarma hatası</translation>
     </message>
     <message>
         <source>Error during exporting model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dışa aktarılırken hata</translation>
     </message>
     <message>
         <source>Save XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>XML&apos;i farklı kaydet</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML dosyaları (*.xml)</translation>
     </message>
     <message>
         <source>Error during saving XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>XML dosyası kaydedilirken hata</translation>
     </message>
     <message>
         <source>Error during exporting objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneler dışa aktarılırken hata</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi dışa aktar</translation>
     </message>
     <message>
         <source>Cephalometry file (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri dosyası (*.xml)</translation>
     </message>
     <message>
         <source>Error during exporting cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri dışa aktarılırken hata</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Do you want remove this cephalometry? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sefalometriyi kaldırmak istiyor musunuz? Bu işlem geri alınamaz!</translation>
     </message>
     <message>
         <source>Remove error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırma hatası</translation>
     </message>
     <message>
         <source>Error during removing cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri kaldırılırken hata</translation>
     </message>
     <message>
         <source>the folder does not let the file go (no permission)</source>
-        <translation type="unfinished"></translation>
+        <translation>klasör dosyanın çıkarılmasına izin vermiyor (izin yok)</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya yok</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşmanları dışa aktar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM dosyalarını içe aktar</translation>
     </message>
     <message>
         <source>Import XRay file</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgen dosyasını içe aktar</translation>
     </message>
     <message>
         <source>DICOM Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM dosyaları (*)</translation>
     </message>
     <message>
         <source>it holds no DICOM data set</source>
-        <translation type="unfinished"></translation>
+        <translation>hiçbir DICOM veri kümesi içermiyor</translation>
     </message>
     <message>
         <source>Selected file is not valid DICOM file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen dosya geçerli bir DICOM dosyası değil</translation>
     </message>
     <message>
         <source>Patient: %1 %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta: %1 %2
+</translation>
     </message>
     <message>
         <source>Do you want to import all files from directory ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizindeki tüm dosyaları içe aktarmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Found %1 DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 DICOM dosyası bulundu</translation>
     </message>
     <message>
         <source>Loading DICOMs</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM&apos;lar yükleniyor</translation>
     </message>
     <message>
         <source>Error during loading DICOM file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM dosyaları yüklenirken hata</translation>
     </message>
     <message>
         <source>Loading warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme uyarısı</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyaları (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Can not open selected image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen resim dosyası açılamıyor</translation>
     </message>
     <message>
         <source>Pick cefalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri dosyasını seçin</translation>
     </message>
     <message>
         <source>Cefalometry files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri dosyaları (*.xml)</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri</translation>
     </message>
     <message>
         <source>Cephalometry with that name already exist. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ada sahip bir sefalometri zaten var. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma hatası</translation>
     </message>
     <message>
         <source>Error during importing cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri içe aktarılırken hata</translation>
     </message>
     <message>
         <source>Mail to the laboratory</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratuvara e-posta</translation>
     </message>
     <message>
         <source>The mail to the laboratory was not sent: the mail account is not set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratuvara e-posta gönderilmedi: e-posta hesabı ayarlanmamış.</translation>
     </message>
     <message>
         <source>The mail to the laboratory was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratuvara e-posta gönderilmedi: %1</translation>
     </message>
     <message>
         <source>Mesio-distal teeth widths:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişlerin meziodistal genişlikleri:</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş %1</translation>
     </message>
     <message>
         <source>Mesio-distal teeth heights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişlerin meziodistal yükseklikleri:</translation>
     </message>
     <message>
         <source>Model measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Model ölçümleri</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimler</translation>
     </message>
     <message>
         <source>Objects 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesneler</translation>
     </message>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektörler</translation>
     </message>
     <message>
         <source>Auto setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik kurulum</translation>
     </message>
     <message>
         <source>Articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz</translation>
     </message>
     <message>
         <source>IPA</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA</translation>
     </message>
     <message>
         <source>MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>MotionBar</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaklar</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notlar</translation>
     </message>
     <message>
         <source>Arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Arklar</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>Clinical card</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinik kart</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşme</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehber</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi splint</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>Print model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli 1:1 yazdır</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dü&amp;zen</translation>
     </message>
     <message>
         <source>M&amp;ovement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha&amp;reket</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Görünüm</translation>
     </message>
     <message>
         <source>Current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli görünüm</translation>
     </message>
     <message>
         <source>&amp;Planes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Düzlemler</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesit</translation>
     </message>
     <message>
         <source>Mea&amp;surements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölç&amp;ümler</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Araçlar</translation>
     </message>
     <message>
         <source>&amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tema</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pencere</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubukları</translation>
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modelleri yönet</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümler</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller</translation>
     </message>
     <message>
         <source>Object 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum</translation>
     </message>
     <message>
         <source>Cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri</translation>
     </message>
     <message>
         <source>RUS</source>
-        <translation type="unfinished"></translation>
+        <translation>RUS</translation>
     </message>
     <message>
         <source>Implants</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantlar</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekmeler</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası aç</translation>
     </message>
     <message>
         <source>Model files (*.stl; *.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyaları (*.stl; *.ply)</translation>
     </message>
     <message>
         <source>Object replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne değiştirme</translation>
     </message>
     <message>
         <source>Select object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne seçin</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma başarısız</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyaları (*.stl)</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne bulunamadı</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman içe aktarma</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst dişi seçin</translation>
     </message>
     <message>
         <source>Merging upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst dişler birleştiriliyor</translation>
     </message>
     <message>
         <source>Merging lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt dişler birleştiriliyor</translation>
     </message>
     <message>
         <source>Model files (*.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyaları (*.qvr)</translation>
     </message>
     <message>
         <source>Error during loading model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası yüklenirken hata</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata!</translation>
     </message>
     <message>
         <source>You can not add more models to this case</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu vakaya daha fazla model ekleyemezsiniz</translation>
     </message>
     <message>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası yükle</translation>
     </message>
     <message>
         <source>Model files (*.vexa;*.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyaları (*.vexa;*.qvr)</translation>
     </message>
     <message>
         <source>Loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyası yükleniyor</translation>
     </message>
     <message>
         <source>Error during loading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyası yüklenirken hata</translation>
     </message>
     <message>
         <source>Open articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör dosyası aç</translation>
     </message>
     <message>
         <source>Articulator files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör dosyaları (*.txt)</translation>
     </message>
     <message>
         <source>Loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör dosyası yükleniyor</translation>
     </message>
     <message>
         <source>Error during loading articulator file</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör dosyası yüklenirken hata</translation>
     </message>
     <message>
         <source>Import STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>STL dosyasını içe aktar</translation>
     </message>
     <message>
         <source>Import maxilla STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene STL dosyasını içe aktar</translation>
     </message>
     <message>
         <source>Import mandible STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene STL dosyasını içe aktar</translation>
     </message>
     <message>
         <source>Error during importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>STL dosyası içe aktarılırken hata</translation>
     </message>
     <message>
         <source>The model has an upper jaw already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelde zaten bir üst çene var. Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>The model has a lower jaw already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelde zaten bir alt çene var. Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktar</translation>
     </message>
     <message>
         <source>no model is open to take it</source>
-        <translation type="unfinished"></translation>
+        <translation>onu alacak açık bir model yok</translation>
     </message>
     <message>
         <source>Importing STL file</source>
-        <translation type="unfinished"></translation>
+        <translation>STL dosyası içe aktarılıyor</translation>
     </message>
     <message>
         <source>the file holds no object with faces</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya yüzeyleri olan hiçbir nesne içermiyor</translation>
     </message>
     <message>
         <source>Accepting model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli kabul etme</translation>
     </message>
     <message>
         <source>Accepting this model will result in placing order for alingers.
 For mode information contact Halvec&apos;s office.
 Are you sure you want to place order?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu modeli kabul etmek plak siparişi verilmesiyle sonuçlanır.
+Daha fazla bilgi için Halvec ofisiyle iletişime geçin.
+Sipariş vermek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>The model has no laboratory number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin laboratuvar numarası yok.</translation>
     </message>
     <message>
         <source>Saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası kaydediliyor</translation>
     </message>
     <message>
         <source>Error during saving model file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyaları kaydedilirken hata</translation>
     </message>
     <message>
         <source>Uploading study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyası yükleniyor</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükle</translation>
     </message>
     <message>
         <source>Order placed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş başarıyla verildi.</translation>
     </message>
     <message>
         <source>Model 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model 1:1</translation>
     </message>
     <message>
         <source>Model occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Model oklüzyonu</translation>
     </message>
     <message>
         <source>view</source>
-        <translation type="unfinished"></translation>
+        <translation>görünüm</translation>
     </message>
     <message>
         <source>Instructions for use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım talimatları</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya bulunamadı: %1</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru</translation>
     </message>
     <message>
         <source>PATIENT</source>
-        <translation type="unfinished"></translation>
+        <translation>HASTA</translation>
     </message>
     <message>
         <source>CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>VAKA</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Save PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF&apos;yi farklı kaydet</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyaları (*.pdf)</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyası %1 yazılamıyor.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>The picture folder %1 cannot be made; the PDF is written without its pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim klasörü %1 oluşturulamıyor; PDF resimleri olmadan yazılıyor.</translation>
     </message>
     <message>
         <source>Model files (*.vexa *.qvs *.qvr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyaları (*.vexa *.qvs *.qvr)</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya okunamadı</translation>
     </message>
     <message>
         <source>Load study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyası yükle</translation>
     </message>
     <message>
         <source>Study files (*.qvs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyaları (*.qvs)</translation>
     </message>
     <message>
         <source>Calculating stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping hesaplanıyor</translation>
     </message>
     <message>
         <source>Cutting objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneler kesiliyor...</translation>
     </message>
     <message>
         <source>Modified model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirilmiş model dosyası</translation>
     </message>
     <message>
         <source>Do you want to save model file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni model</translation>
     </message>
     <message>
         <source>Study saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma kaydı</translation>
     </message>
     <message>
         <source>This file will be saved on your local machine. It will not change on Halvec&apos;s server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya yerel bilgisayarınıza kaydedilecek. Halvec sunucusunda değişmeyecek.</translation>
     </message>
     <message>
         <source>Save model file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını farklı kaydet</translation>
     </message>
     <message>
         <source>Model file (*.vexa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası (*.vexa)</translation>
     </message>
     <message>
         <source>Error during saving model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası kaydedilirken hata</translation>
     </message>
     <message>
         <source>Surgical guide report</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi rehber raporu</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Patient name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta adı: </translation>
     </message>
     <message>
         <source>Journal number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya numarası: </translation>
     </message>
     <message>
         <source>%1: automatic segmentation is not possible.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: otomatik segmentasyon mümkün değil.
+Diş konturlarını elle tanımlamayı deneyin.</translation>
     </message>
     <message>
         <source>%1: teeth segmentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: diş segmentasyonu tamamlandı!</translation>
     </message>
     <message>
         <source>Preparing semi-pro models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi-pro modeller hazırlanıyor...</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu diş segmentasyonu</translation>
     </message>
     <message>
         <source>No result was made of these model files:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu model dosyalarından sonuç elde edilemedi:
+%1</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Model upload was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model başarıyla yüklendi.</translation>
     </message>
     <message>
         <source>Uploding study file</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma dosyası yükleniyor</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri kimliği</translation>
     </message>
     <message>
         <source>Enter CLIENT ID to which you want to upload this model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bu modeli yüklemek istediğiniz MÜŞTERİ KİMLİĞİNİ girin: </translation>
     </message>
     <message>
         <source>Upload this model to the account of client %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu model %1 müşterisinin hesabına yüklensin mi?</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtreler</translation>
     </message>
     <message>
         <source>The help pages are not installed. They are expected at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım sayfaları yüklü değil. Şurada bekleniyorlar:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AccountDialog</name>
     <message>
         <source>Ordered</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş edildi</translation>
     </message>
     <message>
         <source>Realized</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerçekleştirildi</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivlendi</translation>
     </message>
     <message>
         <source>User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı hesabı</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu kullanılamıyor</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum aç</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Beni hatırla</translation>
     </message>
     <message>
         <source>Server available</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu kullanılabilir</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu</translation>
     </message>
     <message>
         <source>Server is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu kullanılamıyor</translation>
     </message>
     <message>
         <source>Log in failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açma başarısız!</translation>
     </message>
     <message>
         <source>Log in successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açma başarılı!</translation>
     </message>
     <message>
         <source>You are now logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık oturum açtınız.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>3D Models</source>
-        <translation type="unfinished"></translation>
+        <translation>3B modeller</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumu kapat</translation>
     </message>
     <message>
         <source>Order ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş kimliği</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastanın adı</translation>
     </message>
     <message>
         <source>Patient&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastanın numarası</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Created at</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturulma</translation>
     </message>
     <message>
         <source>The list of orders could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş listesi yüklenemedi: %1</translation>
     </message>
     <message>
         <source>Selection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçim hatası</translation>
     </message>
     <message>
         <source>Please select model to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen indirilecek modeli seçin</translation>
     </message>
     <message>
         <source>Save model as</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli farklı kaydet</translation>
     </message>
     <message>
         <source>Vexa Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexa dosyaları</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model indiriliyor</translation>
     </message>
     <message>
         <source>Downlaod error</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme hatası</translation>
     </message>
     <message>
         <source>Model was not downloaded properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model düzgün indirilmedi.</translation>
     </message>
     <message>
         <source>Waiting for examination</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceleme bekleniyor</translation>
     </message>
     <message>
         <source>Under examination</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceleniyor</translation>
     </message>
     <message>
         <source>Awaiting your verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrulamanız bekleniyor</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaklar</translation>
     </message>
     <message>
         <source>Model status</source>
-        <translation type="unfinished"></translation>
+        <translation>Model durumu</translation>
     </message>
     <message>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Son değişiklik</translation>
     </message>
     <message>
         <source>Ready only model</source>
-        <translation type="unfinished"></translation>
+        <translation>Salt okunur model</translation>
     </message>
     <message>
         <source>This model will be downloaded in read only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu model salt okunur modda indirilecek.</translation>
     </message>
     <message>
         <source>No temporary file can be made in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde geçici dosya oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>Please select model to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen kabul edilecek modeli seçin</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Halvec in order to regulate this order</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten kabul edilmiş siparişleri kabul edemezsiniz. Yeni bir sipariş süreci başlatmak için bu modeli yeniden yükleyin veya bu siparişi düzenlemek için Halvec ile iletişime geçin</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş</translation>
     </message>
     <message>
         <source>Accepting this model will result in starting order for aligners in Halvec. 
 Are you sure you want to accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu modeli kabul etmek Halvec&apos;te plak siparişini başlatır. 
+Kabul etmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AdjustmentPictureWidget</name>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlaklık</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersPdfGenerator</name>
     <message>
         <source>TOOTH</source>
-        <translation type="unfinished"></translation>
+        <translation>DİŞ</translation>
     </message>
     <message>
         <source>MAX DEVIATION</source>
-        <translation type="unfinished"></translation>
+        <translation>MAKS. SAPMA</translation>
     </message>
     <message>
         <source>ROTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>DÖNME</translation>
     </message>
     <message>
         <source>INTR / EXTR</source>
-        <translation type="unfinished"></translation>
+        <translation>İNTR. / EKSTR.</translation>
     </message>
     <message>
         <source>No geometry sent to thread</source>
-        <translation type="unfinished"></translation>
+        <translation>İş parçacığına geometri gönderilmedi</translation>
     </message>
     <message>
         <source>No aligner stages</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak aşaması yok</translation>
     </message>
     <message>
         <source>The aligner report cannot be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak raporu %1 konumuna yazılamıyor.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersTabWidget</name>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Her ikisi</translation>
     </message>
     <message>
         <source>Accepting aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakların kabulü</translation>
     </message>
     <message>
         <source>Print treamtment progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi ilerlemesini yazdır</translation>
     </message>
     <message>
         <source>Stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Son konum</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç konumu</translation>
     </message>
     <message>
         <source>Calculate stripping</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping hesapla</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul et</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>New layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni yerleşim</translation>
     </message>
     <message>
         <source>Remove empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Boşları kaldır</translation>
     </message>
     <message>
         <source>Print PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF yazdır</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşama</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>_diagram.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>_diyagram.pdf</translation>
     </message>
     <message>
         <source>Save PDF file as</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyasını farklı kaydet</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyası (*.pdf)</translation>
     </message>
     <message>
         <source>Name and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad ve tarih</translation>
     </message>
     <message>
         <source>Case name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaka adı:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Calculating aligners distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak mesafeleri hesaplanıyor</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AlignersToothDistancesObject</name>
     <message>
         <source>No geometry loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometri yüklenmedi</translation>
     </message>
     <message>
         <source>No aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak yok</translation>
     </message>
     <message>
         <source>No teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş yok</translation>
     </message>
     <message>
         <source>Calculating step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşama hesaplanıyor</translation>
     </message>
     <message>
         <source>Calculating </source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplanıyor </translation>
     </message>
     <message>
         <source> upper step </source>
-        <translation type="unfinished"></translation>
+        <translation> üst aşama </translation>
     </message>
     <message>
         <source> lower step </source>
-        <translation type="unfinished"></translation>
+        <translation> alt aşama </translation>
     </message>
     <message>
         <source>Depth measurement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Derinlik ölçümü başarısız oldu</translation>
     </message>
     <message>
         <source>No setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum yok</translation>
     </message>
     <message>
         <source>Calculating stripping for </source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping hesaplanıyor: </translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AnalisysTabWidget</name>
     <message>
         <source>Create juxtaposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Yan yana karşılaştırma oluştur</translation>
     </message>
     <message>
         <source>To start analysing please select tooth on a analysis tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analize başlamak için analiz sekmesinde bir diş seçin.</translation>
     </message>
     <message>
         <source> [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation> [mm]</translation>
     </message>
     <message>
         <source>P-C</source>
-        <translation type="unfinished"></translation>
+        <translation>P-K</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>C-P</source>
-        <translation type="unfinished"></translation>
+        <translation>K-P</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam</translation>
     </message>
     <message>
         <source>Anterio ratio [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön oran [%]</translation>
     </message>
     <message>
         <source>Maxilla space</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene alanı</translation>
     </message>
     <message>
         <source>Teeth width</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş genişliği</translation>
     </message>
     <message>
         <source>Maxilla leeway</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene leeway alanı</translation>
     </message>
     <message>
         <source>Mandible space</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene alanı</translation>
     </message>
     <message>
         <source>Mandible leeway</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene leeway alanı</translation>
     </message>
     <message>
         <source>Build up (+) / Stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restorasyon (+) / stripping (-)</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçülen</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapma</translation>
     </message>
     <message>
         <source>Upper incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst kesiciler toplamı</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>Anterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön genişlik</translation>
     </message>
     <message>
         <source>Posterior width</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka genişlik</translation>
     </message>
     <message>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ taraf</translation>
     </message>
     <message>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol taraf</translation>
     </message>
     <message>
         <source>Lower incisors sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kesiciler toplamı</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Partial index</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısmi indeks</translation>
     </message>
     <message>
         <source>Exp. index</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekl. indeks</translation>
     </message>
     <message>
         <source>Exp. mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekl. alt çene</translation>
     </message>
     <message>
         <source>Exp. maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekl. üst çene</translation>
     </message>
     <message>
         <source>Entire index</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam indeks</translation>
     </message>
     <message>
         <source>Partial analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısmi analiz:</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Üst çene toplamı&lt;/b&gt;, alt çene dişlerinin genişliğine göre &lt;b&gt;çok küçük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Üst çene toplamı&lt;/b&gt;, alt çene dişlerinin genişliğine göre &lt;b&gt;çok büyük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Alt çene toplamı&lt;/b&gt;, üst çene dişlerinin genişliğine göre &lt;b&gt;çok küçük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Alt çene toplamı&lt;/b&gt;, üst çene dişlerinin genişliğine göre &lt;b&gt;çok büyük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>Entire analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam analiz:</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too small&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Üst çene toplamı&lt;/b&gt;, alt çene dişlerinin toplam genişliğine göre &lt;b&gt;çok küçük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;upper jaw is too big&lt;/b&gt; relative to the total width of the teeth on the lower jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Üst çene toplamı&lt;/b&gt;, alt çene dişlerinin toplam genişliğine göre &lt;b&gt;çok büyük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too small&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Alt çene toplamı&lt;/b&gt;, üst çene dişlerinin toplam genişliğine göre &lt;b&gt;çok küçük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>The sum of the &lt;b&gt;lower jaw is too big&lt;/b&gt; relative to the total width of the teeth on the upper jaw of</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Alt çene toplamı&lt;/b&gt;, üst çene dişlerinin toplam genişliğine göre &lt;b&gt;çok büyük&lt;/b&gt;; fark</translation>
     </message>
     <message>
         <source>Segment S1 (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S1 (15-16)</translation>
     </message>
     <message>
         <source>Segment S2 (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S2 (13-14)</translation>
     </message>
     <message>
         <source>Segment S3 (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S3 (11-12)</translation>
     </message>
     <message>
         <source>Segment S4 (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S4 (21-22)</translation>
     </message>
     <message>
         <source>Segment S5 (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S5 (23-24)</translation>
     </message>
     <message>
         <source>Segment S6 (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S6 (25-26)</translation>
     </message>
     <message>
         <source>Segment S6 (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S6 (35-36)</translation>
     </message>
     <message>
         <source>Segment S5 (33-34)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S5 (33-34)</translation>
     </message>
     <message>
         <source>Segment S4 (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S4 (31-32)</translation>
     </message>
     <message>
         <source>Segment S3 (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S3 (41-42)</translation>
     </message>
     <message>
         <source>Segment S2 (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S2 (43-44)</translation>
     </message>
     <message>
         <source>Segment S1 (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment S1 (45-46)</translation>
     </message>
     <message>
         <source>Segment 13-14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14-15</translation>
     </message>
     <message>
         <source>Segment 23-24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24-25</translation>
     </message>
     <message>
         <source>Segment 33-34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34-35</translation>
     </message>
     <message>
         <source>Segment 43-44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44-45</translation>
     </message>
     <message>
         <source>16-26</source>
-        <translation type="unfinished"></translation>
+        <translation>16-26</translation>
     </message>
     <message>
         <source>14-24</source>
-        <translation type="unfinished"></translation>
+        <translation>14-24</translation>
     </message>
     <message>
         <source>34-44</source>
-        <translation type="unfinished"></translation>
+        <translation>34-44</translation>
     </message>
     <message>
         <source>36-46</source>
-        <translation type="unfinished"></translation>
+        <translation>36-46</translation>
     </message>
     <message>
         <source>Lu (mandible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu (alt çene)</translation>
     </message>
     <message>
         <source>Lu (maxilla)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu (üst çene)</translation>
     </message>
     <message>
         <source>TPW</source>
-        <translation type="unfinished"></translation>
+        <translation>TPW</translation>
     </message>
     <message>
         <source>16-26 Central Fissure</source>
-        <translation type="unfinished"></translation>
+        <translation>16-26 santral fissür</translation>
     </message>
     <message>
         <source>16 - 26 Mesio Palatal Cusp</source>
-        <translation type="unfinished"></translation>
+        <translation>16 - 26 meziopalatinal tüberkül</translation>
     </message>
     <message>
         <source>Angle One Six - Two Three</source>
-        <translation type="unfinished"></translation>
+        <translation>16 - 23 açısı</translation>
     </message>
     <message>
         <source>Angle Two Six - One Three</source>
-        <translation type="unfinished"></translation>
+        <translation>26 - 13 açısı</translation>
     </message>
     <message>
         <source>36-46 DB Cusp</source>
-        <translation type="unfinished"></translation>
+        <translation>36-46 distobukkal tüberkül</translation>
     </message>
     <message>
         <source>36 - 46 Buccal Crista</source>
-        <translation type="unfinished"></translation>
+        <translation>36 - 46 bukkal sırt</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 15-16</translation>
     </message>
     <message>
         <source>Segment 14-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 14-15</translation>
     </message>
     <message>
         <source>Segment 13-14</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 13-14</translation>
     </message>
     <message>
         <source>Segment 12-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 12-13</translation>
     </message>
     <message>
         <source>Segment 11-12</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 11-12</translation>
     </message>
     <message>
         <source>Segment 21-11</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 21-11</translation>
     </message>
     <message>
         <source>Segment 21-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 21-22</translation>
     </message>
     <message>
         <source>Segment 22-23</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 22-23</translation>
     </message>
     <message>
         <source>Segment 23-24</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 23-24</translation>
     </message>
     <message>
         <source>Segment 24-25</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 24-25</translation>
     </message>
     <message>
         <source>Segment 25-26</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 25-26</translation>
     </message>
     <message>
         <source>Segment 35-36</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 35-36</translation>
     </message>
     <message>
         <source>Segment 34-35</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 34-35</translation>
     </message>
     <message>
         <source>Segment 33-34</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 33-34</translation>
     </message>
     <message>
         <source>Segment 32-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 32-33</translation>
     </message>
     <message>
         <source>Segment 31-32</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 31-32</translation>
     </message>
     <message>
         <source>Segment 41-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 41-31</translation>
     </message>
     <message>
         <source>Segment 41-42</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 41-42</translation>
     </message>
     <message>
         <source>Segment 42-43</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 42-43</translation>
     </message>
     <message>
         <source>Segment 43-44</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 43-44</translation>
     </message>
     <message>
         <source>Segment 44-45</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 44-45</translation>
     </message>
     <message>
         <source>Segment 45-46</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment 45-46</translation>
     </message>
     <message>
         <source>current measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>geçerli ölçüm</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş %1</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya yazılamıyor</translation>
     </message>
     <message>
         <source>Save analyse PDF as</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz PDF&apos;sini farklı kaydet</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyaları (*.pdf)</translation>
     </message>
     <message>
         <source>the file cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya değiştirilemiyor</translation>
     </message>
     <message>
         <source>Saving error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetme hatası</translation>
     </message>
     <message>
         <source>The report %1 was not written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 raporu yazılmadı: %2.</translation>
     </message>
     <message>
         <source>Maxilla discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene uyumsuzluğu</translation>
     </message>
     <message>
         <source>Mandible discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene uyumsuzluğu</translation>
     </message>
     <message>
         <source>S1</source>
-        <translation type="unfinished"></translation>
+        <translation>S1</translation>
     </message>
     <message>
         <source>S2</source>
-        <translation type="unfinished"></translation>
+        <translation>S2</translation>
     </message>
     <message>
         <source>S3</source>
-        <translation type="unfinished"></translation>
+        <translation>S3</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam</translation>
     </message>
     <message>
         <source>S4</source>
-        <translation type="unfinished"></translation>
+        <translation>S4</translation>
     </message>
     <message>
         <source>S5</source>
-        <translation type="unfinished"></translation>
+        <translation>S5</translation>
     </message>
     <message>
         <source>S6</source>
-        <translation type="unfinished"></translation>
+        <translation>S6</translation>
     </message>
     <message>
         <source>Arch discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark uyumsuzluğu</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[derece]</translation>
     </message>
     <message>
         <source>Transpalatinal width</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpalatal genişlik</translation>
     </message>
     <message>
         <source>Transverse Discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal uyumsuzluk</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Fark</translation>
     </message>
     <message>
         <source>One Six rotation against Two Three</source>
-        <translation type="unfinished"></translation>
+        <translation>16&apos;nın 23&apos;e göre dönmesi</translation>
     </message>
     <message>
         <source>Two Six rotation against One Three</source>
-        <translation type="unfinished"></translation>
+        <translation>26&apos;nın 13&apos;e göre dönmesi</translation>
     </message>
     <message>
         <source>Segment (15-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (15-16)</translation>
     </message>
     <message>
         <source>Segment (14-15)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (14-15)</translation>
     </message>
     <message>
         <source>Segment (13-14)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (13-14)</translation>
     </message>
     <message>
         <source>Segment (12-13)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (12-13)</translation>
     </message>
     <message>
         <source>Segment (11-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (11-12)</translation>
     </message>
     <message>
         <source>Segment (21-11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (21-11)</translation>
     </message>
     <message>
         <source>Segment (21-22)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (21-22)</translation>
     </message>
     <message>
         <source>Segment (22-23)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (22-23)</translation>
     </message>
     <message>
         <source>Segment (23-24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (23-24)</translation>
     </message>
     <message>
         <source>Segment (24-25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (24-25)</translation>
     </message>
     <message>
         <source>Segment (25-26)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (25-26)</translation>
     </message>
     <message>
         <source>Segment (43-44)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (43-44)</translation>
     </message>
     <message>
         <source>Segment (44-45)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (44-45)</translation>
     </message>
     <message>
         <source>Segment (45-46)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (45-46)</translation>
     </message>
     <message>
         <source>Segment (32-33)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (32-33)</translation>
     </message>
     <message>
         <source>Segment (31-32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (31-32)</translation>
     </message>
     <message>
         <source>Segment (41-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (41-31)</translation>
     </message>
     <message>
         <source>Segment (41-42)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (41-42)</translation>
     </message>
     <message>
         <source>Segment (42-43)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (42-43)</translation>
     </message>
     <message>
         <source>Segment (35-36)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (35-36)</translation>
     </message>
     <message>
         <source>Segment (34-35)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (34-35)</translation>
     </message>
     <message>
         <source>Segment (33-34)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment (33-34)</translation>
     </message>
     <message>
         <source>Upper right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ üst segment</translation>
     </message>
     <message>
         <source>Upper anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön üst segment</translation>
     </message>
     <message>
         <source>Upper left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol üst segment</translation>
     </message>
     <message>
         <source>Lower right segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ alt segment</translation>
     </message>
     <message>
         <source>Lower anterior segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön alt segment</translation>
     </message>
     <message>
         <source>Lower left segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol alt segment</translation>
     </message>
     <message>
         <source>Right buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ bukkal oklüzyon</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta hat</translation>
     </message>
     <message>
         <source>Left buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol bukkal oklüzyon</translation>
     </message>
     <message>
         <source>angle</source>
-        <translation type="unfinished"></translation>
+        <translation>açı</translation>
     </message>
     <message>
         <source> [°]</source>
-        <translation type="unfinished"></translation>
+        <translation> [°]</translation>
     </message>
     <message>
         <source>New axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni eksen</translation>
     </message>
     <message>
         <source>Axis from grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgaradan eksen</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü göster</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbest</translation>
     </message>
     <message>
         <source>From analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizden</translation>
     </message>
     <message>
         <source>Measured index [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçülen indeks [%]</translation>
     </message>
     <message>
         <source>Expected index [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen indeks [%]</translation>
     </message>
     <message>
         <source>Excess (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazlalık (+)</translation>
     </message>
     <message>
         <source>Lack (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksiklik (-)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AnalyseSemiProDialog</name>
     <message>
         <source>Analyse result</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz sonucu</translation>
     </message>
     <message>
         <source>Semi automatic segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarı otomatik segmentasyon</translation>
     </message>
     <message>
         <source>Manual segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle segmentasyon</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Automatic segmentation is not possible for this model.
 Try manually define teeth contours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu model için otomatik segmentasyon mümkün değil.
+Diş konturlarını elle tanımlamayı deneyin.</translation>
     </message>
     <message>
         <source>Choose the mode of segmentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentasyon modunu seçin.</translation>
     </message>
     <message>
         <source>Teeth are cliped.
  Go to &apos;Teeth segmentation&apos; to add cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler kırpıldı.
+ Koni eklemek için &apos;Diş segmentasyonu&apos;na gidin.</translation>
     </message>
     <message>
         <source>Teeth semgentation is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu tamamlandı!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ApplicationSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Renkler</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Yollar</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgara</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimler</translation>
     </message>
     <message>
         <source>Movement thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket eşikleri</translation>
     </message>
     <message>
         <source> Ok </source>
-        <translation type="unfinished"></translation>
+        <translation> Tamam </translation>
     </message>
     <message>
         <source> Cancel </source>
-        <translation type="unfinished"></translation>
+        <translation> İptal </translation>
     </message>
     <message>
         <source> Reset to defaults </source>
-        <translation type="unfinished"></translation>
+        <translation> Varsayılanlara sıfırla </translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondalık ayırıcı</translation>
     </message>
     <message>
         <source>From operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>İşletim sisteminden</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta</translation>
     </message>
     <message>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenen resimlerin en büyük boyutu (piksel)</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik</translation>
     </message>
     <message>
         <source>Do not crop pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimleri kırpma</translation>
     </message>
     <message>
         <source>Do not apply to RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgene uygulama</translation>
     </message>
     <message>
         <source>Tooth description format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş açıklaması biçimi:</translation>
     </message>
     <message>
         <source>Eyes distance in stereo mode (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo modda göz mesafesi (mm)</translation>
     </message>
     <message>
         <source>Maximum red color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo modda en yüksek kırmızı değeri</translation>
     </message>
     <message>
         <source>Maximum cyan color value in stereo mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo modda en yüksek camgöbeği değeri</translation>
     </message>
     <message>
         <source>Initial sagittal views rotation (in agles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagital görünümlerin başlangıç dönüşü (derece)</translation>
     </message>
     <message>
         <source>Offset step in after positioning mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumlandırma sonrası modda kaydırma adımı</translation>
     </message>
     <message>
         <source>Allow only one copy of application running</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamanın yalnızca bir kopyasının çalışmasına izin ver</translation>
     </message>
     <message>
         <source>Show ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cetveli göster</translation>
     </message>
     <message>
         <source>Show co-ordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinat sistemini göster</translation>
     </message>
     <message>
         <source>Export measurements and analysis to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümleri ve analizleri XML dosyasına aktar</translation>
     </message>
     <message>
         <source>Force export occlusion statistics to XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyon istatistiklerini XML dosyasına aktarmaya zorla</translation>
     </message>
     <message>
         <source>Display planes at the end of the measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümlerin sonunda düzlemleri göster</translation>
     </message>
     <message>
         <source>Create Par-index segments from teeth measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi segmentlerini diş ölçümlerinden oluştur</translation>
     </message>
     <message>
         <source>Show shinning models</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlak modelleri göster</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>İpuçlarını göster</translation>
     </message>
     <message>
         <source>Set custom widget at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta özel pencere öğesi ayarla</translation>
     </message>
     <message>
         <source>Enable mod custom widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel pencere öğesi modunu etkinleştir</translation>
     </message>
     <message>
         <source>Enable mod tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekme modunu etkinleştir</translation>
     </message>
     <message>
         <source>Show information about new version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta yeni sürüm bilgisini göster</translation>
     </message>
     <message>
         <source>The height of the incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesicilerin yüksekliği</translation>
     </message>
     <message>
         <source>Rotation single step (in degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek dönme adımı (derece)</translation>
     </message>
     <message>
         <source>Translation single step (in mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek öteleme adımı (mm)</translation>
     </message>
     <message>
         <source>Soft tissue movement multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak doku hareket çarpanı</translation>
     </message>
     <message>
         <source>Measurement plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm düzlemi boyutu</translation>
     </message>
     <message>
         <source>Measurement plane transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm düzlemi saydamlığı</translation>
     </message>
     <message>
         <source>Measurement dot size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm noktası boyutu</translation>
     </message>
     <message>
         <source>Gizmos handle radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipülatör tutamaç yarıçapı</translation>
     </message>
     <message>
         <source>Custom gizmos design enabled?</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel manipülatör tasarımı etkin mi?</translation>
     </message>
     <message>
         <source>Gizmos line length</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipülatör çizgi uzunluğu</translation>
     </message>
     <message>
         <source>Gizmos line width</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipülatör çizgi kalınlığı</translation>
     </message>
     <message>
         <source>Gizmos arrowhead length</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipülatör ok ucu uzunluğu</translation>
     </message>
     <message>
         <source>Gizmos arrowhead width</source>
-        <translation type="unfinished"></translation>
+        <translation>Manipülatör ok ucu genişliği</translation>
     </message>
     <message>
         <source>Force unit description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvvet birimi açıklaması:</translation>
     </message>
     <message>
         <source>Always open models from following path</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri her zaman şu yoldan aç</translation>
     </message>
     <message>
         <source>  Select  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Seç  </translation>
     </message>
     <message>
         <source>Use update address location</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme adresini kullan</translation>
     </message>
     <message>
         <source>Warning</source>
         <extracomment>Ostrzezenie</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>To apply settings please restart application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları uygulamak için lütfen uygulamayı yeniden başlatın</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan rengi</translation>
     </message>
     <message>
         <source>Grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgara rengi</translation>
     </message>
     <message>
         <source>Maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene arkı</translation>
     </message>
     <message>
         <source>Maxilla arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene arkı ölçümleri</translation>
     </message>
     <message>
         <source>Mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene arkı</translation>
     </message>
     <message>
         <source>Mandible arch measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene arkı ölçümleri</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>Active measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin ölçüm</translation>
     </message>
     <message>
         <source>Symetry axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetri ekseni</translation>
     </message>
     <message>
         <source>Maxilla symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene simetrisi sol</translation>
     </message>
     <message>
         <source>Maxilla symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene simetrisi sağ</translation>
     </message>
     <message>
         <source>Mandible symetry left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene simetrisi sol</translation>
     </message>
     <message>
         <source>Mandible symetry right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene simetrisi sağ</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay düzlem</translation>
     </message>
     <message>
         <source>Active horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin yatay düzlem</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagital düzlem</translation>
     </message>
     <message>
         <source>Active sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin sagital düzlem</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal düzlem</translation>
     </message>
     <message>
         <source>Active frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin frontal düzlem</translation>
     </message>
     <message>
         <source>Tooth contour points</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş kontur noktaları</translation>
     </message>
     <message>
         <source>Not finished tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmemiş diş konturları</translation>
     </message>
     <message>
         <source>Tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş konturları</translation>
     </message>
     <message>
         <source>Tooth axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş ekseni</translation>
     </message>
     <message>
         <source>Maxilla arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene arkı 3B</translation>
     </message>
     <message>
         <source>Mandible arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene arkı 3B</translation>
     </message>
     <message>
         <source>Arch 3D points 1</source>
-        <translation type="unfinished"></translation>
+        <translation>3B ark noktaları 1</translation>
     </message>
     <message>
         <source>Arch 3D points 2</source>
-        <translation type="unfinished"></translation>
+        <translation>3B ark noktaları 2</translation>
     </message>
     <message>
         <source>Yellow Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarı braket arkı</translation>
     </message>
     <message>
         <source>Blue Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mavi braket arkı</translation>
     </message>
     <message>
         <source>Red Brackets Arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırmızı braket arkı</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman</translation>
     </message>
     <message>
         <source>Point of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Basınç noktası</translation>
     </message>
     <message>
         <source>Other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer öğeler</translation>
     </message>
     <message>
         <source>Basic model</source>
         <extracomment>Basic model</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temel model</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler</translation>
     </message>
     <message>
         <source>Gingiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişeti</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalınlık</translation>
     </message>
     <message>
         <source>Plane size</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlem boyutu</translation>
     </message>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>XY düzlemi ızgarası</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>YZ düzlemi ızgarası</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>ZX düzlemi ızgarası</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme</translation>
     </message>
     <message>
         <source>Show grid at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta ızgarayı göster</translation>
     </message>
     <message>
         <source>First additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci ek resim etiketi</translation>
     </message>
     <message>
         <source>Second additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci ek resim etiketi</translation>
     </message>
     <message>
         <source>Third additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçüncü ek resim etiketi</translation>
     </message>
     <message>
         <source>Fourth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Dördüncü ek resim etiketi</translation>
     </message>
     <message>
         <source>Fifth additional picture tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Beşinci ek resim etiketi</translation>
     </message>
     <message>
         <source>Use this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu etiketi kullan</translation>
     </message>
     <message>
         <source>Pick icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge seç</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritik</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket</translation>
     </message>
     <message>
         <source>Root Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kök hareketi</translation>
     </message>
     <message>
         <source>A-P Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön-arka hareket</translation>
     </message>
     <message>
         <source>Incisors and canines</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesiciler ve kaniner</translation>
     </message>
     <message>
         <source>Intrusion warning</source>
-        <translation type="unfinished"></translation>
+        <translation>İntrüzyon uyarısı</translation>
     </message>
     <message>
         <source>Intrusion critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritik intrüzyon</translation>
     </message>
     <message>
         <source>Extrusion warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrüzyon uyarısı</translation>
     </message>
     <message>
         <source>Extrusion critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritik ekstrüzyon</translation>
     </message>
     <message>
         <source>Premolars and molars (Extrusion/Intrusion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Premolarlar ve molarlar (ekstrüzyon/intrüzyon)</translation>
     </message>
     <message>
         <source>Upper central incisors and lower incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst santral kesiciler ve alt kesiciler</translation>
     </message>
     <message>
         <source>Canines and premolars</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaniner ve premolarlar</translation>
     </message>
     <message>
         <source>Upper lateral incisors</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst lateral kesiciler</translation>
     </message>
     <message>
         <source>Molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarlar</translation>
     </message>
     <message>
         <source>Select icon to tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket simgesini seçin</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyaları (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme hatası. Biçim tanınmıyor.</translation>
     </message>
     <message>
         <source>The icon could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge %1 konumuna yazılamadı.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ArchesTabWidget</name>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri göster</translation>
     </message>
     <message>
         <source>Show brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri tel üzerinde göster</translation>
     </message>
     <message>
         <source>Show arches in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkları genel kapsamda göster</translation>
     </message>
     <message>
         <source>Position maxilla arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene arkını konumlandır</translation>
     </message>
     <message>
         <source>Position mandible arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene arkını konumlandır</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>Arch type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark türü</translation>
     </message>
     <message>
         <source>Lock manual changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle yapılan değişiklikleri kilitle</translation>
     </message>
     <message>
         <source>Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpma</translation>
     </message>
     <message>
         <source>begin</source>
-        <translation type="unfinished"></translation>
+        <translation>başlangıç</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>bitiş</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçek</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>Arch length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark uzunluğu</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzunluk</translation>
     </message>
     <message>
         <source>From measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümlerden</translation>
     </message>
     <message>
         <source>Width 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik 3-3</translation>
     </message>
     <message>
         <source>Width 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik 6-6</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Bolton measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton ölçümleri</translation>
     </message>
     <message>
         <source>Show Bolton measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolton ölçümünü göster</translation>
     </message>
     <message>
         <source>Middle point offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta nokta kaydırması</translation>
     </message>
     <message>
         <source>Display numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numaraları göster</translation>
     </message>
     <message>
         <source>Display measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümleri göster</translation>
     </message>
     <message>
         <source>Display nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey gösterme</translation>
     </message>
     <message>
         <source>(UNDEFINED)</source>
-        <translation type="unfinished"></translation>
+        <translation>(TANIMSIZ)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ArticulatorAnimationWidget</name>
     <message>
         <source>Ping - pong</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri geri</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Döngü</translation>
     </message>
     <message>
         <source>Calculate oclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu hesapla</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynat</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Virtual articulator animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanal artikülatör animasyonu</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>En küçük değer</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>En büyük değer</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protrüzyon</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondiller etrafında dönme</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ kondil etrafında dönme</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol kondil etrafında dönme</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör muayenesi</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>derece</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AssignToothDialog</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AttachmentSelectionDialog</name>
     <message>
         <source>Editing attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman düzenleme</translation>
     </message>
     <message>
         <source>Attachment selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman seçimi</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasik</translation>
     </message>
     <message>
         <source>Recessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gömülü</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message>
         <source>Pick type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür seç</translation>
     </message>
     <message>
         <source>Pick shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Şekil seç</translation>
     </message>
     <message>
         <source>Pick size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut seç</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Buccal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkal</translation>
     </message>
     <message>
         <source>Lingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingual</translation>
     </message>
     <message>
         <source>Allow free movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbest harekete izin ver</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::AutoSetupTabWidget</name>
     <message>
         <source>Create Walla Ridge</source>
-        <translation type="unfinished"></translation>
+        <translation>WALA sırtı oluştur</translation>
     </message>
     <message>
         <source>AutoSetup</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik kurulum</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı!</translation>
     </message>
     <message>
         <source>The automatic set-up needs both jaws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik kurulum için her iki çene gerekir.</translation>
     </message>
     <message>
         <source>Creating brackets set...</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket seti oluşturuluyor...</translation>
     </message>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt dişler, onları yerleştirecek bir sırt sağlamıyor.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketMesurementsFloatingWindow</name>
     <message>
         <source>Bracket measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket ölçümü</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketPositionHelper</name>
     <message>
         <source>Bracket position</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket konumu</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat yönünde döndür</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat yönünün tersine döndür</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı</translation>
     </message>
     <message>
         <source>Move step [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket adımı [mm]</translation>
     </message>
     <message>
         <source>Rotate step [angles]</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönme adımı [derece]</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::BracketsTabWidget</name>
     <message>
         <source>Point alignment mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta hizalama modu</translation>
     </message>
     <message>
         <source>Select library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık seç</translation>
     </message>
     <message>
         <source>Turn off alignment mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Hizalama modunu kapat</translation>
     </message>
     <message>
         <source>Save brackets XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket XML&apos;ini farklı kaydet</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML dosyaları (*.xml)</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarma hatası</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya dışa aktarılırken hata</translation>
     </message>
     <message>
         <source>Bracket used in this case:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu vakada kullanılan braket:</translation>
     </message>
     <message>
         <source>Select brackets to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri şunun için seç:</translation>
     </message>
     <message>
         <source>From XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML&apos;den</translation>
     </message>
     <message>
         <source>From lib</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplıktan</translation>
     </message>
     <message>
         <source>Keep present</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcutları koru</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Load brackets XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket XML&apos;ini yükle</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma hatası</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası okunamıyor: %2</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabulü geri al</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul et</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceltme kapalı</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation type="unfinished"></translation>
+        <translation>İnceltme açık</translation>
     </message>
     <message>
         <source>current bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>geçerli braket</translation>
     </message>
     <message>
         <source>Brackets settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket ayarları</translation>
     </message>
     <message>
         <source>Apply brackets for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri tüm dişlere uygula</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel ayarlar</translation>
     </message>
     <message>
         <source>Distance to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenara mesafe</translation>
     </message>
     <message>
         <source>Use bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketi kullan</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür:</translation>
     </message>
     <message>
         <source>Bracket:</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket:</translation>
     </message>
     <message>
         <source>Torque:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tork:</translation>
     </message>
     <message>
         <source>Ang. correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angulasyon düzeltmesi:</translation>
     </message>
     <message>
         <source>Catalog no:</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog no:</translation>
     </message>
     <message>
         <source>Distance to previous: </source>
-        <translation type="unfinished"></translation>
+        <translation>Öncekine mesafe: </translation>
     </message>
     <message>
         <source>Slot play: </source>
-        <translation type="unfinished"></translation>
+        <translation>Slot boşluğu: </translation>
     </message>
     <message>
         <source>Reset bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketi sıfırla</translation>
     </message>
     <message>
         <source>Selected set to apply: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulanacak seçili set: </translation>
     </message>
     <message>
         <source>Apply selected set</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili seti uygula</translation>
     </message>
     <message>
         <source>Show brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri tel üzerinde göster</translation>
     </message>
     <message>
         <source>Show stripping for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dişler için stripping göster</translation>
     </message>
     <message>
         <source>Check collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler arası çakışmaları kontrol et</translation>
     </message>
     <message>
         <source>Arrangement of teeth on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişlerin tel üzerinde dizilişi</translation>
     </message>
     <message>
         <source>Copy position from another model</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumu başka bir modelden kopyala</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli otomatik döndür</translation>
     </message>
     <message>
         <source>Blue Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mavi eksen</translation>
     </message>
     <message>
         <source>Yellow Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarı eksen</translation>
     </message>
     <message>
         <source>Red Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırmızı eksen</translation>
     </message>
     <message>
         <source>Generate XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML oluştur</translation>
     </message>
     <message>
         <source>Used bracket list</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan braket listesi</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı!</translation>
     </message>
     <message>
         <source>Tooth brackets libraries are not installed. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş braketi kitaplıkları yüklü değil. Bu nedenle IPA çalışmayacak.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. IPA will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişlerin ölçümleri yok. Bu nedenle IPA çalışmayacak.</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler arası çakışmalar kontrol ediliyor</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tellerin izni olmadığı için braketler tellere yerleştirilemiyor</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telin izni olmadığı için braketler üst tele yerleştirilemiyor</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telin izni olmadığı için braketler alt tele yerleştirilemiyor</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketler tele yerleştirilemiyor</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şuradan kopyala:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Maxilla 1-5 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene 1-5 braketleri:</translation>
     </message>
     <message>
         <source>Maxilla 6-7 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene 6-7 braketleri:</translation>
     </message>
     <message>
         <source>Mandible 1-5 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene 1-5 braketleri:</translation>
     </message>
     <message>
         <source>Mandible 6-7 brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene 6-7 braketleri:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
     <message>
         <source>Cephalometry results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri sonuçları</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaret</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Birim</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapma</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Fark</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanı</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryTabWidget</name>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitirilemiyor. Tüm noktalar tıklanmadı</translation>
     </message>
     <message>
         <source>Cephalometry picture is undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri resmi tanımsız</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuçlar</translation>
     </message>
     <message>
         <source>Do you want to add results picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç resmini eklemek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Enter picture name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim adını girin:</translation>
     </message>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastanın adı</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen hastanın tam adını girin</translation>
     </message>
     <message>
         <source>Model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonucu kaydet</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV dosyası (*.csv)</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyası (*.pdf)</translation>
     </message>
     <message>
         <source>Can not write the result file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sonuç dosyası yazılamıyor</translation>
     </message>
     <message>
         <source>Open result file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç dosyasını aç</translation>
     </message>
     <message>
         <source>Do you want to open the result file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç dosyasını açmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Cephalometry surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri cerrahi raporu</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme</translation>
     </message>
     <message>
         <source>angles</source>
-        <translation type="unfinished"></translation>
+        <translation>derece</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Öteleme</translation>
     </message>
     <message>
         <source>Start from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Baştan başla</translation>
     </message>
     <message>
         <source>Reset adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları sıfırla</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki nokta</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki nokta</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdır</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştır</translation>
     </message>
     <message>
         <source>Show help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım resmini göster</translation>
     </message>
     <message>
         <source>Show cephalometry point name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri noktası adını göster</translation>
     </message>
     <message>
         <source>Move along line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi boyunca taşı</translation>
     </message>
     <message>
         <source>Adjustments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar:</translation>
     </message>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlaklık:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <source>Point size:</source>
         <comment>the same label in Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nokta boyutu:</translation>
     </message>
     <message>
         <source>Label text size:</source>
         <comment>the same label in Polish</comment>
-        <translation type="unfinished"></translation>
+        <translation>Etiket metni boyutu:</translation>
     </message>
     <message>
         <source>Compare to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şununla karşılaştır:</translation>
     </message>
     <message>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şununla karşılaştır:</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban</translation>
     </message>
     <message>
         <source>Cephalometry wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri sihirbazı</translation>
     </message>
     <message>
         <source>Compare cephalometries</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometrileri karşılaştır</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi</translation>
     </message>
     <message>
         <source>Add new cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni sefalometri ekle</translation>
     </message>
     <message>
         <source>Edit cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi düzenle</translation>
     </message>
     <message>
         <source>Draw soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak doku çiz</translation>
     </message>
     <message>
         <source>Erase soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak dokuyu sil</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktaları göster</translation>
     </message>
     <message>
         <source>Show lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgileri göster</translation>
     </message>
     <message>
         <source>Show soft tisue</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak dokuyu göster</translation>
     </message>
     <message>
         <source>Compare values</source>
-        <translation type="unfinished"></translation>
+        <translation>Değerleri karşılaştır</translation>
     </message>
     <message>
         <source>Add help line</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım çizgisi ekle</translation>
     </message>
     <message>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporu yazdır</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Change line name</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi adını değiştir</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad:</translation>
     </message>
     <message>
         <source>Creating cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri oluşturuluyor</translation>
     </message>
     <message>
         <source>Can not do cephalometry without set cephalometry image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri resmi ayarlanmadan sefalometri yapılamaz.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrasyon</translation>
     </message>
     <message>
         <source>Do you want to calibrate picture? Without calibration linear results of the analysis will be not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi kalibre etmek istiyor musunuz? Kalibrasyon olmadan analizin doğrusal sonuçları kullanılamaz</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzerine yaz</translation>
     </message>
     <message>
         <source>Do you want overwrite present cephalometry that was done on this picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu resim üzerinde yapılmış mevcut sefalometrinin üzerine yazmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya hatası</translation>
     </message>
     <message>
         <source>Can not load cephalometry file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri dosyası yüklenemiyor</translation>
     </message>
     <message>
         <source>Can not load cephalometry due to invalid XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz XML dosyası nedeniyle sefalometri yüklenemiyor</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim seç</translation>
     </message>
     <message>
         <source> [no date]</source>
-        <translation type="unfinished"></translation>
+        <translation> [tarih yok]</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryWizard</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Show all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm noktaları göster</translation>
     </message>
     <message>
         <source>Add help picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım resmi ekle</translation>
     </message>
     <message>
         <source>List of points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta listesi:</translation>
     </message>
     <message>
         <source>Prev point</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki nokta</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki nokta</translation>
     </message>
     <message>
         <source>Image files (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyaları (*.jpg)</translation>
     </message>
     <message>
         <source>Can not read the picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resmi okunamıyor</translation>
     </message>
     <message>
         <source>Save cephalometry XML as</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri XML&apos;ini farklı kaydet</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML dosyaları (*.xml)</translation>
     </message>
     <message>
         <source>Saving cephalometry error</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri kaydetme hatası</translation>
     </message>
     <message>
         <source>Can not save cephalometry file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sefalometri dosyası kaydedilemiyor: %2</translation>
     </message>
     <message>
         <source>Function name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon adı</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge</translation>
     </message>
     <message>
         <source>Standart value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart değer</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart sapma</translation>
     </message>
     <message>
         <source>Right angle direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dik açı yönü</translation>
     </message>
     <message>
         <source>Add function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon ekle</translation>
     </message>
     <message>
         <source>Save function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyonu kaydet</translation>
     </message>
     <message>
         <source>Remove selected function</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili fonksiyonu kaldır</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı taşı</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı taşı</translation>
     </message>
     <message>
         <source>Choose point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta seç</translation>
     </message>
     <message>
         <source>Choose line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi seç</translation>
     </message>
     <message>
         <source>Choose function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon seç</translation>
     </message>
     <message>
         <source>Adding function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon ekleme hatası</translation>
     </message>
     <message>
         <source>Function name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon adı boş</translation>
     </message>
     <message>
         <source>Function symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon simgesi boş</translation>
     </message>
     <message>
         <source>Function name is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon adı zaten var</translation>
     </message>
     <message>
         <source>Function symbol is already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon simgesi zaten var</translation>
     </message>
     <message>
         <source>Function deviation is wrong definied. Must be a number different from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon sapması yanlış tanımlanmış. 0&apos;dan farklı bir sayı olmalıdır</translation>
     </message>
     <message>
         <source>Function type is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon türü seçilmedi</translation>
     </message>
     <message>
         <source>Function arguments can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon bağımsız değişkenleri aynı olamaz</translation>
     </message>
     <message>
         <source>Function arguments is not choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon bağımsız değişkenleri seçilmedi</translation>
     </message>
     <message>
         <source>Saving function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon kaydetme hatası</translation>
     </message>
     <message>
         <source>Function can not sum itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon kendisini toplayamaz</translation>
     </message>
     <message>
         <source>Save function as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyonu yeni olarak kaydet</translation>
     </message>
     <message>
         <source>Removing function error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon kaldırma hatası</translation>
     </message>
     <message>
         <source>Function is use in sum of functions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonksiyon bir fonksiyon toplamında kullanılıyor!</translation>
     </message>
     <message>
         <source>Line name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi adı:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>Perpendicular to first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci noktaya dik</translation>
     </message>
     <message>
         <source>Do not end line on first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgiyi birinci noktada bitirme</translation>
     </message>
     <message>
         <source>Perpendicular to second point</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci noktaya dik</translation>
     </message>
     <message>
         <source>Do not end line on second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgiyi ikinci noktada bitirme</translation>
     </message>
     <message>
         <source>Parallel to X</source>
-        <translation type="unfinished"></translation>
+        <translation>X&apos;e paralel</translation>
     </message>
     <message>
         <source>Parallel to Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y&apos;ye paralel</translation>
     </message>
     <message>
         <source>Hide this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu çizgiyi gizle</translation>
     </message>
     <message>
         <source>Add line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi ekle</translation>
     </message>
     <message>
         <source>Save line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgiyi kaydet</translation>
     </message>
     <message>
         <source>Remove selected line</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili çizgiyi kaldır</translation>
     </message>
     <message>
         <source>Choose first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci noktayı seçin</translation>
     </message>
     <message>
         <source>Choose second point</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci noktayı seçin</translation>
     </message>
     <message>
         <source>Adding line error</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi ekleme hatası</translation>
     </message>
     <message>
         <source>Please select line points</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen çizgi noktalarını seçin</translation>
     </message>
     <message>
         <source>Selected line points must be different</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen çizgi noktaları farklı olmalıdır</translation>
     </message>
     <message>
         <source>Line name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi adı boş</translation>
     </message>
     <message>
         <source>Line symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi simgesi boş</translation>
     </message>
     <message>
         <source>Save line as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgiyi yeni olarak kaydet</translation>
     </message>
     <message>
         <source>Line symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi simgesi zaten var</translation>
     </message>
     <message>
         <source>Line contains this points already exists : </source>
-        <translation type="unfinished"></translation>
+        <translation>Bu noktaları içeren çizgi zaten var : </translation>
     </message>
     <message>
         <source>Line name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi adı zaten var</translation>
     </message>
     <message>
         <source>Removing line error</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi kaldırma hatası</translation>
     </message>
     <message>
         <source>Line is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi bir fonksiyonda kullanılıyor!</translation>
     </message>
     <message>
         <source>Point name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta adı</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Project point on line</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktayı çizgiye izdüşür</translation>
     </message>
     <message>
         <source>Mid point</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta nokta</translation>
     </message>
     <message>
         <source>Cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi kesişimi</translation>
     </message>
     <message>
         <source>Rotate point</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktayı döndür</translation>
     </message>
     <message>
         <source>Hide this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu noktayı gizle</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta ekle</translation>
     </message>
     <message>
         <source>Save point</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktayı kaydet</translation>
     </message>
     <message>
         <source>Remove selected point</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili noktayı kaldır</translation>
     </message>
     <message>
         <source>Chose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>İzdüşürülecek noktayı seçin</translation>
     </message>
     <message>
         <source>Chose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>İzdüşüm çizgisini seçin</translation>
     </message>
     <message>
         <source>Chose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürülecek noktayı seçin</translation>
     </message>
     <message>
         <source>Chose center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkez noktayı seçin</translation>
     </message>
     <message>
         <source>Adding point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta ekleme hatası</translation>
     </message>
     <message>
         <source>Point name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta adı boş</translation>
     </message>
     <message>
         <source>Point symbol is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta simgesi boş</translation>
     </message>
     <message>
         <source>Point name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta adı zaten var</translation>
     </message>
     <message>
         <source>Point symbol already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta simgesi zaten var</translation>
     </message>
     <message>
         <source>Choose rotate center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönme merkezini seçin</translation>
     </message>
     <message>
         <source>Choose point to rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürülecek noktayı seçin</translation>
     </message>
     <message>
         <source>Choose line to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>İzdüşüm çizgisini seçin</translation>
     </message>
     <message>
         <source>Choose point to throw</source>
-        <translation type="unfinished"></translation>
+        <translation>İzdüşürülecek noktayı seçin</translation>
     </message>
     <message>
         <source>Choose first point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta nokta için birinci noktayı seçin</translation>
     </message>
     <message>
         <source>Choose second point to midpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta nokta için ikinci noktayı seçin</translation>
     </message>
     <message>
         <source>Choose first cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci kesişim çizgisini seçin</translation>
     </message>
     <message>
         <source>Choose second cross line</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci kesişim çizgisini seçin</translation>
     </message>
     <message>
         <source>Lines can not be the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgiler aynı olamaz</translation>
     </message>
     <message>
         <source>Save point as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktayı yeni olarak kaydet</translation>
     </message>
     <message>
         <source>Removing point error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta kaldırma hatası</translation>
     </message>
     <message>
         <source>Point is use in function!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta bir fonksiyonda kullanılıyor!</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştır</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Choose models to superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakıştırma için modelleri seçin</translation>
     </message>
     <message>
         <source>First model</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci model</translation>
     </message>
     <message>
         <source>Second model</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci model</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ClientAccountDialog</name>
     <message>
         <source>Client Account Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri hesap verileri</translation>
     </message>
     <message>
         <source>Surgeon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrah</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülke</translation>
     </message>
     <message>
         <source>Select Jaw Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Çene türünü seçin</translation>
     </message>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>Verification of Dicom Information</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM bilgilerinin doğrulanması</translation>
     </message>
     <message>
         <source>Patient Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastanın soyadı</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturma tarihi</translation>
     </message>
     <message>
         <source>Name - Displayed in the Shell of Shared People</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad - paylaşılan kişiler kabuğunda görüntülenir</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ContourTabWidget</name>
     <message>
         <source>To start defining contours please select tooth on a contour tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur tanımlamaya başlamak için kontur sekmesinde bir diş seçin.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then clip teeth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş eksenini değiştirmek için kontur sekmesinde bir diş seçin.
+Sonra dişleri kırpın.</translation>
     </message>
     <message>
         <source>To change tooth axis please select tooth on a contour tab.
 Then add the cones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş eksenini değiştirmek için kontur sekmesinde bir diş seçin.
+Sonra konileri ekleyin.</translation>
     </message>
     <message>
         <source>Attachment import</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman içe aktarma</translation>
     </message>
     <message>
         <source>Select parent tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst dişi seçin</translation>
     </message>
     <message>
         <source>Aligners</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaklar</translation>
     </message>
     <message>
         <source>These teeth have no measured brackets; their aligner positions follow their own box:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dişlerin ölçülmüş braketi yok; plak konumları kendi kutularını izler:
+%1</translation>
     </message>
     <message>
         <source>Open model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası aç</translation>
     </message>
     <message>
         <source>Model files (*.stl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyaları (*.stl)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>No objects found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne bulunamadı</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>All contours are accepted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm konturlar kabul edildi!</translation>
     </message>
     <message>
         <source>Contour already created</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur zaten oluşturuldu</translation>
     </message>
     <message>
         <source>Pick at least 4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>En az 4 nokta seçin</translation>
     </message>
     <message>
         <source>Please pick more points.
 Contour creation failed! </source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen daha fazla nokta seçin.
+Kontur oluşturma başarısız oldu! </translation>
     </message>
     <message>
         <source>All contours are ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm konturlar hazır!</translation>
     </message>
     <message>
         <source>Create at least 1 contour</source>
-        <translation type="unfinished"></translation>
+        <translation>En az 1 kontur oluşturun</translation>
     </message>
     <message>
         <source>Defining other contours will not be possible when you accept existing contours!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut konturları kabul ettiğinizde başka kontur tanımlamak mümkün olmayacak!</translation>
     </message>
     <message>
         <source>Finding contours is not possible for this model.
 Try using the manual mode.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bu model için kontur bulmak mümkün değil.
+Elle modu deneyin.
+</translation>
     </message>
     <message>
         <source>Finding contours is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur bulma tamamlandı!</translation>
     </message>
     <message>
         <source>Teeth segmentation is ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu hazır!</translation>
     </message>
     <message>
         <source>Arch 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3B ark</translation>
     </message>
     <message>
         <source>Check collisions after move</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareketten sonra çakışmaları kontrol et</translation>
     </message>
     <message>
         <source>Recalculate collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışmaları yeniden hesapla</translation>
     </message>
     <message>
         <source>Move points on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktaları düzlem üzerinde taşı</translation>
     </message>
     <message>
         <source>Biomehanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Biyomekanik</translation>
     </message>
     <message>
         <source>Align view to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü düzleme hizala</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak doku</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar</translation>
     </message>
     <message>
         <source>[FRONT] Front-back range</source>
-        <translation type="unfinished"></translation>
+        <translation>[ÖN] Ön-arka aralığı</translation>
     </message>
     <message>
         <source>[SIDE] Mesial-distal range</source>
-        <translation type="unfinished"></translation>
+        <translation>[YAN] Meziodistal aralık</translation>
     </message>
     <message>
         <source>[DEPTH] range</source>
-        <translation type="unfinished"></translation>
+        <translation>[DERİNLİK] Aralık</translation>
     </message>
     <message>
         <source>Selected : </source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili : </translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Change layout name</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerleşim adını değiştir</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad:</translation>
     </message>
     <message>
         <source>Copy layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerleşimi kopyala</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu</translation>
     </message>
     <message>
         <source>Selected : NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili : YOK</translation>
     </message>
     <message>
         <source>Step 0: Choose segmentation method</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 0: Segmentasyon yöntemini seçin</translation>
     </message>
     <message>
         <source>Step 1: Select points on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 1: Üst dişlerde noktaları seçin</translation>
     </message>
     <message>
         <source>Step 2: Select points on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 2: Alt dişlerde noktaları seçin</translation>
     </message>
     <message>
         <source>Step 3: Check contours on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 3: Üst dişlerin konturlarını kontrol edin</translation>
     </message>
     <message>
         <source>Step 4: Check contours on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 4: Alt dişlerin konturlarını kontrol edin</translation>
     </message>
     <message>
         <source>Step 5: Check cones on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 5: Üst dişlerin konilerini kontrol edin</translation>
     </message>
     <message>
         <source>Step 6: Check cones on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 6: Alt dişlerin konilerini kontrol edin</translation>
     </message>
     <message>
         <source>Step 7: Finalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım 7: Tamamlama</translation>
     </message>
     <message>
         <source> - Select points on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Üst dişlerde noktaları seçin</translation>
     </message>
     <message>
         <source> - Select points on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Alt dişlerde noktaları seçin</translation>
     </message>
     <message>
         <source> - Check contours on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Üst dişlerin konturlarını kontrol edin</translation>
     </message>
     <message>
         <source> - Check contours on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Alt dişlerin konturlarını kontrol edin</translation>
     </message>
     <message>
         <source> - Check cones on upper teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Üst dişlerin konilerini kontrol edin</translation>
     </message>
     <message>
         <source> - Check cones on lower teeth</source>
-        <translation type="unfinished"></translation>
+        <translation> - Alt dişlerin konilerini kontrol edin</translation>
     </message>
     <message>
         <source> - Finalize</source>
-        <translation type="unfinished"></translation>
+        <translation> - Tamamlama</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Smile simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gülüş simülasyonu</translation>
     </message>
     <message>
         <source>Picture rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dönüşü</translation>
     </message>
     <message>
         <source>Picture transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim saydamlığı</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğim</translation>
     </message>
     <message>
         <source>Defining teeth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş konturlarının tanımlanması</translation>
     </message>
     <message>
         <source>Clip teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişleri kırp</translation>
     </message>
     <message>
         <source>Add cones</source>
-        <translation type="unfinished"></translation>
+        <translation>Koni ekle</translation>
     </message>
     <message>
         <source>Teeth segmentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu</translation>
     </message>
     <message>
         <source>Change teeth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş konturlarını değiştir</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Neighbor`s points to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşınacak komşu noktalar</translation>
     </message>
     <message>
         <source>Cone size</source>
-        <translation type="unfinished"></translation>
+        <translation>Koni boyutu</translation>
     </message>
     <message>
         <source>Cone rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Koni dönüşü</translation>
     </message>
     <message>
         <source>Select tooth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş seçin:</translation>
     </message>
     <message>
         <source>current tooth </source>
-        <translation type="unfinished"></translation>
+        <translation>geçerli diş </translation>
     </message>
     <message>
         <source>Create contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur oluştur</translation>
     </message>
     <message>
         <source>Remove contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturu kaldır</translation>
     </message>
     <message>
         <source>Accept all contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm konturları kabul et</translation>
     </message>
     <message>
         <source>Aligner</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak</translation>
     </message>
     <message>
         <source>Layout 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerleşim 1</translation>
     </message>
     <message>
         <source>Layout 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerleşim 2</translation>
     </message>
     <message>
         <source>Create layout from brackets on wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Teldeki braketlerden yerleşim oluştur</translation>
     </message>
     <message>
         <source>Add intermediate position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara konum ekle</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler</translation>
     </message>
     <message>
         <source>Min deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>En az sapma</translation>
     </message>
     <message>
         <source>Max deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>En çok sapma</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme</translation>
     </message>
     <message>
         <source>Calculate teeth distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş mesafelerini hesapla</translation>
     </message>
     <message>
         <source>Max move per step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşama başına en çok hareket</translation>
     </message>
     <message>
         <source>Max rotation per step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşama başına en çok dönme</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Her ikisi</translation>
     </message>
     <message>
         <source>Only upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca üst çene</translation>
     </message>
     <message>
         <source>Only lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca alt çene</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Upload setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulumu yükle</translation>
     </message>
     <message>
         <source>Upload model to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli sunucuya yükle</translation>
     </message>
     <message>
         <source>Create layout from 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>3B arktan yerleşim oluştur</translation>
     </message>
     <message>
         <source>Create layout from arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arktan yerleşim oluştur</translation>
     </message>
     <message>
         <source>Calculate tooth position from</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş konumunu şundan hesapla:</translation>
     </message>
     <message>
         <source>measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>ölçümler</translation>
     </message>
     <message>
         <source>long axis</source>
-        <translation type="unfinished"></translation>
+        <translation>uzun eksen</translation>
     </message>
     <message>
         <source>Add attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman ekle</translation>
     </message>
     <message>
         <source>Screw movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida hareketi</translation>
     </message>
     <message>
         <source>Show plane of rotatnion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönme düzlemini göster</translation>
     </message>
     <message>
         <source>Show 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>3B arkı göster</translation>
     </message>
     <message>
         <source>Show 3D arch in global scope</source>
-        <translation type="unfinished"></translation>
+        <translation>3B arkı genel kapsamda göster</translation>
     </message>
     <message>
         <source>Simulate soft tissue movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak doku hareketini simüle et</translation>
     </message>
     <message>
         <source>Show stripping for all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dişler için stripping göster</translation>
     </message>
     <message>
         <source>Superimpose model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli çakıştır</translation>
     </message>
     <message>
         <source>Initial position</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç konumu</translation>
     </message>
     <message>
         <source>Final position</source>
-        <translation type="unfinished"></translation>
+        <translation>Son konum</translation>
     </message>
     <message>
         <source>Edit picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi düzenle</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı taşı</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı taşı</translation>
     </message>
     <message>
         <source>Move left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sola taşı</translation>
     </message>
     <message>
         <source>Move right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağa taşı</translation>
     </message>
     <message>
         <source>Move forward</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri taşı</translation>
     </message>
     <message>
         <source>Move backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri taşı</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakınlaştır</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaklaştır</translation>
     </message>
     <message>
         <source>Tilt picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi eğ</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş %1</translation>
     </message>
     <message>
         <source>Hide gingivae</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişetlerini gizle</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri göster</translation>
     </message>
     <message>
         <source>Show arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkları göster</translation>
     </message>
     <message>
         <source>Show brackets on wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri tellerde göster</translation>
     </message>
     <message>
         <source>Show only selected tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca seçili dişi göster</translation>
     </message>
     <message>
         <source>Show occlusal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzal düzlemi göster</translation>
     </message>
     <message>
         <source>Show tooth contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş konturlarını göster</translation>
     </message>
     <message>
         <source>Automatically update occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyonu otomatik güncelle</translation>
     </message>
     <message>
         <source>Set center of resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Direnç merkezini ayarla</translation>
     </message>
     <message>
         <source>Move COR vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Direnç merkezi vektörünü taşı</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışmaları algıla</translation>
     </message>
     <message>
         <source>Cut teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişleri kes</translation>
     </message>
     <message>
         <source>Disable attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşmanları devre dışı bırak</translation>
     </message>
     <message>
         <source>Disable points of pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Basınç noktalarını devre dışı bırak</translation>
     </message>
     <message>
         <source>Disable other elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer öğeleri devre dışı bırak</translation>
     </message>
     <message>
         <source>Restrict movement to bone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareketi kemikle sınırla</translation>
     </message>
     <message>
         <source>Rename layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerleşimi yeniden adlandır</translation>
     </message>
     <message>
         <source>Remove layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerleşimi kaldır</translation>
     </message>
     <message>
         <source>Upper jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene</translation>
     </message>
     <message>
         <source>step</source>
-        <translation type="unfinished"></translation>
+        <translation>aşama</translation>
     </message>
     <message>
         <source>Lower jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>Setup superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum çakıştırması</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrasyon</translation>
     </message>
     <message>
         <source>Please calibrate picture first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce resmi kalibre edin.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Talimatlar</translation>
     </message>
     <message>
         <source>Right click to place point. Left mouse click over point and drag to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokta yerleştirmek için sağ tıklayın. Taşımak için noktaya sol tıklayıp sürükleyin.</translation>
     </message>
     <message>
         <source>Zoom in and out using mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare tekerleğiyle yakınlaştırıp uzaklaştırın</translation>
     </message>
     <message>
         <source>Reset points</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktaları sıfırla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Only upper jaw : </source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca üst çene : </translation>
     </message>
     <message>
         <source> steps</source>
-        <translation type="unfinished"></translation>
+        <translation> aşama</translation>
     </message>
     <message>
         <source>Only lower jaw : </source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca alt çene : </translation>
     </message>
     <message>
         <source>Both : </source>
-        <translation type="unfinished"></translation>
+        <translation>Her ikisi : </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>No contours</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur yok</translation>
     </message>
     <message>
         <source>Please define at least one contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen en az bir kontur tanımlayın</translation>
     </message>
     <message>
         <source>Contour creation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur oluşturma başarısız oldu</translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum mesafeleri hesaplanıyor</translation>
     </message>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu başarısız oldu!</translation>
     </message>
     <message>
         <source>Second maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci üst çene</translation>
     </message>
     <message>
         <source>Second mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci alt çene</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
     <message>
         <source>Upper palate</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst damak</translation>
     </message>
     <message>
         <source>Upper 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst 3-3</translation>
     </message>
     <message>
         <source>Upper 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst 6-6</translation>
     </message>
     <message>
         <source>Lower palate</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt damak</translation>
     </message>
     <message>
         <source>Lower 3-3</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt 3-3</translation>
     </message>
     <message>
         <source>Lower 6-6</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt 6-6</translation>
     </message>
     <message>
         <source>Upper reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst referans</translation>
     </message>
     <message>
         <source>Lower reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt referans</translation>
     </message>
     <message>
         <source>Arch length upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst ark uzunluğu</translation>
     </message>
     <message>
         <source>Arch length lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt ark uzunluğu</translation>
     </message>
     <message>
         <source>Width upper 6+6</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst genişlik 6+6</translation>
     </message>
     <message>
         <source>Width upper 3+3</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst genişlik 3+3</translation>
     </message>
     <message>
         <source>Upper length</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst uzunluk</translation>
     </message>
     <message>
         <source>Width lower 6+6</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt genişlik 6+6</translation>
     </message>
     <message>
         <source>Width lower 3+3</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt genişlik 3+3</translation>
     </message>
     <message>
         <source>Lower length</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt uzunluk</translation>
     </message>
     <message>
         <source>S1:BEFORE</source>
-        <translation type="unfinished"></translation>
+        <translation>S1:ÖNCE</translation>
     </message>
     <message>
         <source>S2:AFTER</source>
-        <translation type="unfinished"></translation>
+        <translation>S2:SONRA</translation>
     </message>
     <message>
         <source>DIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>FARK</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistik</translation>
     </message>
     <message>
         <source>Phantom teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayali dişler</translation>
     </message>
     <message>
         <source>Set as value before setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum öncesi değer olarak ayarla</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayali diş ekle</translation>
     </message>
     <message>
         <source>Choose phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayali diş seç</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CustomViewPaneMenu</name>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka</translation>
     </message>
     <message>
         <source>Set picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi ayarla</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notu ayarla</translation>
     </message>
     <message>
         <source>Set newest note</source>
-        <translation type="unfinished"></translation>
+        <translation>En yeni notu ayarla</translation>
     </message>
     <message>
         <source>Set oldest note</source>
-        <translation type="unfinished"></translation>
+        <translation>En eski notu ayarla</translation>
     </message>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli ayarla</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim seç</translation>
     </message>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not seç</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CutPreviewWindow</name>
     <message>
         <source>Cut preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesim önizlemesi</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::CutTeethFloatingWindow</name>
     <message>
         <source>Cut teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişleri kes</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DBPatientStatusDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DBPatientStatusWidget</name>
     <message>
         <source>Patient status</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta durumu</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DICOMWidget</name>
     <message>
         <source>Create panoramic view</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik görünüm oluştur</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktayı kaldır</translation>
     </message>
     <message>
         <source>Add point before</source>
-        <translation type="unfinished"></translation>
+        <translation>Önüne nokta ekle</translation>
     </message>
     <message>
         <source>Add point after</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkasına nokta ekle</translation>
     </message>
     <message>
         <source>Remove all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm noktaları kaldır</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>Set panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik eğriyi ayarla</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>MPR</source>
-        <translation type="unfinished"></translation>
+        <translation>MPR</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskinleştir</translation>
     </message>
     <message>
         <source>Panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik eğri</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
     <message>
         <source>Crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Çapraz kapanış</translation>
     </message>
     <message>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarkma</translation>
     </message>
     <message>
         <source>Asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asimetri</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Openbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık kapanış</translation>
     </message>
     <message>
         <source>Crossbite front/back</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön/arka çapraz kapanış</translation>
     </message>
     <message>
         <source>Openbite front</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön açık kapanış</translation>
     </message>
     <message>
         <source>Present milk teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Süt dişleri mevcut</translation>
     </message>
     <message>
         <source>Ectopic eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopik sürme</translation>
     </message>
     <message>
         <source>Additional teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Süpernümerer dişler</translation>
     </message>
     <message>
         <source>Delayed teeth eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecikmiş diş sürmesi</translation>
     </message>
     <message>
         <source>Ankylosis milk molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Süt azı dişlerinin ankilozu</translation>
     </message>
     <message>
         <source>Diastema</source>
-        <translation type="unfinished"></translation>
+        <translation>Diastema</translation>
     </message>
     <message>
         <source>Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpozisyon</translation>
     </message>
     <message>
         <source>Primary eruption disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Birincil sürme bozukluğu</translation>
     </message>
     <message>
         <source>Traumatic teeth displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Travmatik diş yer değiştirmesi</translation>
     </message>
     <message>
         <source>Diagnosis made by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıyı koyan:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanı</translation>
     </message>
     <message>
         <source>If patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta büyümeyi tamamladıysa</translation>
     </message>
     <message>
         <source>Front-back</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön-arka</translation>
     </message>
     <message>
         <source>Class I</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıf I</translation>
     </message>
     <message>
         <source>Class II, gr. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıf II, bölüm 1</translation>
     </message>
     <message>
         <source>Class II, gr. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıf II, bölüm 2</translation>
     </message>
     <message>
         <source>Class III</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıf III</translation>
     </message>
     <message>
         <source>skeletal</source>
-        <translation type="unfinished"></translation>
+        <translation>iskeletsel</translation>
     </message>
     <message>
         <source>dental</source>
-        <translation type="unfinished"></translation>
+        <translation>dişsel</translation>
     </message>
     <message>
         <source>Tranverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey</translation>
     </message>
     <message>
         <source>skeletal asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>iskeletsel asimetri</translation>
     </message>
     <message>
         <source>dental asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>dişsel asimetri</translation>
     </message>
     <message>
         <source>Lack of permanent teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Daimi diş eksikliği</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı</translation>
     </message>
     <message>
         <source>Crowding</source>
-        <translation type="unfinished"></translation>
+        <translation>Çapraşıklık</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DoctorInterviewWizard</name>
     <message>
         <source>1. Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Konuşma</translation>
     </message>
     <message>
         <source>Speech correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma doğru</translation>
     </message>
     <message>
         <source>Spech i	ncorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma yanlış</translation>
     </message>
     <message>
         <source>2. Face proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Yüz oranları</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğru</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanlış</translation>
     </message>
     <message>
         <source>3. Gingival smile</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Dişeti gülüşü</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>EVET</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>HAYIR</translation>
     </message>
     <message>
         <source>4. During smile are lip excessively covers the upper incisors?</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Gülerken dudak üst kesicileri aşırı örtüyor mu?</translation>
     </message>
     <message>
         <source>5. Black corridors</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Siyah koridorlar</translation>
     </message>
     <message>
         <source>6. Mandible motion range</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Alt çene hareket açıklığı</translation>
     </message>
     <message>
         <source>In norm</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal sınırlarda</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınırlı</translation>
     </message>
     <message>
         <source>7. Proportions of teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Diş oranları</translation>
     </message>
     <message>
         <source>8. Gingiva construction</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Dişeti yapısı</translation>
     </message>
     <message>
         <source>Gingiva correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişeti doğru</translation>
     </message>
     <message>
         <source>Gingiva incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişeti yanlış</translation>
     </message>
     <message>
         <source>9. Oral hygiene</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Ağız hijyeni</translation>
     </message>
     <message>
         <source>1 - bad</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - kötü</translation>
     </message>
     <message>
         <source>5 - good</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - iyi</translation>
     </message>
     <message>
         <source>10. Is required professional hygienisation?</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Profesyonel temizlik gerekli mi?</translation>
     </message>
     <message>
         <source>11. Necessary medical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Gerekli tıbbi tedavi</translation>
     </message>
     <message>
         <source>Gingivitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingivitis</translation>
     </message>
     <message>
         <source>Periodontitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodontitis</translation>
     </message>
     <message>
         <source>13. Other notes?</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Diğer notlar?</translation>
     </message>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinik muayene</translation>
     </message>
     <message>
         <source>4. During smile</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Gülerken</translation>
     </message>
     <message>
         <source>10. Professional hygienisation</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Profesyonel temizlik</translation>
     </message>
     <message>
         <source>12. Inflammations</source>
-        <translation type="unfinished"></translation>
+        <translation>12. İltihaplar</translation>
     </message>
     <message>
         <source>13. Other notes</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Diğer notlar</translation>
     </message>
     <message>
         <source>14. RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Röntgen</translation>
     </message>
     <message>
         <source>12. Inflammation</source>
-        <translation type="unfinished"></translation>
+        <translation>12. İltihap</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik röntgen</translation>
     </message>
     <message>
         <source>Cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalogram</translation>
     </message>
     <message>
         <source>Teeth RTG</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş röntgeni</translation>
     </message>
     <message>
         <source>Temporomandibular joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporomandibular eklemler</translation>
     </message>
     <message>
         <source>In close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı ağızda</translation>
     </message>
     <message>
         <source>In open</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık ağızda</translation>
     </message>
     <message>
         <source>Volumetric tomography</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacimsel tomografi</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DrillGuideDialog</name>
     <message>
         <source>Drill Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Delme rehberi</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramik eğriyi oluşturdum</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta adı</translation>
     </message>
     <message>
         <source>Patient info</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta bilgileri</translation>
     </message>
     <message>
         <source>Maxilla implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene implantları</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdır</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DrillGuideTabWidget</name>
     <message>
         <source>Pick drill guide region points</source>
-        <translation type="unfinished"></translation>
+        <translation>Delme rehberi bölgesi noktalarını seçin</translation>
     </message>
     <message>
         <source>Create drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Delme rehberi oluştur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydırma</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalınlık</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Inverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Yönü ters çevir</translation>
     </message>
     <message>
         <source>Add sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Manşonlar ekle</translation>
     </message>
     <message>
         <source>Fill the entire drill guide region</source>
-        <translation type="unfinished"></translation>
+        <translation>Delme rehberi bölgesinin tamamını doldur</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alet çapı</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdurucuya kadar yükseklik</translation>
     </message>
     <message>
         <source>Show implants</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantları göster</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutmanları göster</translation>
     </message>
     <message>
         <source>Show inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek parçaları göster</translation>
     </message>
     <message>
         <source>Show sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Manşonları göster</translation>
     </message>
     <message>
         <source>We have noticed that:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunları fark ettik:</translation>
     </message>
     <message>
         <source>Nerves are not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinirler oluşturulmadı</translation>
     </message>
     <message>
         <source>Nerves are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinirler gizli</translation>
     </message>
     <message>
         <source>Implants are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantlar gizli</translation>
     </message>
     <message>
         <source>Do you still want to create drill guide ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yine de delme rehberi oluşturmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik bölgeleri kontrol ediliyor</translation>
     </message>
     <message>
         <source>Please check distance between</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen şunlar arasındaki mesafeyi kontrol edin:</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>ve</translation>
     </message>
     <message>
         <source>There was a problem during creation of some parts of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Delme rehberinin bazı parçaları oluşturulurken bir sorun oluştu</translation>
     </message>
     <message>
         <source>Error during creation of drill guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Delme rehberi oluşturulurken hata</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::DynamicInterviewWidget</name>
     <message>
         <source>Interview - READONLY</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşme - SALT OKUNUR</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşme</translation>
     </message>
     <message>
         <source>Interview date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşme tarihi:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ExportCephalometryDialog</name>
     <message>
         <source>Export cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi dışa aktar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FTPManagementDialog</name>
     <message>
         <source>FTP Management</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP yönetimi</translation>
     </message>
     <message>
         <source>FTP Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP araçları</translation>
     </message>
     <message>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri kimliği</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkod</translation>
     </message>
     <message>
         <source>Refresh main directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana dizini yenile</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirildi</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>BLOCKED for client</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri için ENGELLENDİ</translation>
     </message>
     <message>
         <source>Sent to client for checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol için müşteriye gönderildi</translation>
     </message>
     <message>
         <source>Sent by client</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri tarafından gönderildi</translation>
     </message>
     <message>
         <source>Accepted by client</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri tarafından kabul edildi</translation>
     </message>
     <message>
         <source>Downloading model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model indiriliyor</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Create directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin oluştur</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>Block model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını engelle</translation>
     </message>
     <message>
         <source>Block and download model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasını engelle ve indir</translation>
     </message>
     <message>
         <source>Unblock selected model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili model dosyasının engelini kaldır</translation>
     </message>
     <message>
         <source>Delete this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyayı sil</translation>
     </message>
     <message>
         <source>Directory creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin oluşturma</translation>
     </message>
     <message>
         <source>Directory name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin adı: </translation>
     </message>
     <message>
         <source>Save file as</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı farklı kaydet</translation>
     </message>
     <message>
         <source>Delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı sil</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; sunucudan silinsin mi?</translation>
     </message>
     <message>
         <source>Open model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli aç</translation>
     </message>
     <message>
         <source>Do you want to open downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen modeli açmak istiyor musunuz?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FilterTabWidget</name>
     <message>
         <source>Minimum value</source>
-        <translation type="unfinished"></translation>
+        <translation>En küçük değer</translation>
     </message>
     <message>
         <source>Maximum value</source>
-        <translation type="unfinished"></translation>
+        <translation>En büyük değer</translation>
     </message>
     <message>
         <source>Predefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceden tanımlı</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlaklık</translation>
     </message>
     <message>
         <source>Threshold values</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşik değerleri</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Create 3D object</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne oluştur</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok yüksek</translation>
     </message>
     <message>
         <source>Very high (3D printer only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok yüksek (yalnızca 3B yazıcı)</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Soft tissue</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak doku</translation>
     </message>
     <message>
         <source>Bones</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemikler</translation>
     </message>
     <message>
         <source>Teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişler</translation>
     </message>
     <message>
         <source>Create mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske oluştur</translation>
     </message>
     <message>
         <source>Create empty mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş maske oluştur</translation>
     </message>
     <message>
         <source>Add mask point</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske noktası ekle</translation>
     </message>
     <message>
         <source>Remove mask point</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske noktasını kaldır</translation>
     </message>
     <message>
         <source>Change mask name</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske adını değiştir</translation>
     </message>
     <message>
         <source>Change mask color</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske rengini değiştir</translation>
     </message>
     <message>
         <source>Remove mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskeyi kaldır</translation>
     </message>
     <message>
         <source>Creating 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne oluşturma hatası</translation>
     </message>
     <message>
         <source>Not enough memory. Do you want to clear undo history and try again ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yetersiz bellek. Geri alma geçmişini temizleyip yeniden denemek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yetersiz bellek. Daha düşük kalite ayarlarını deneyin.</translation>
     </message>
     <message>
         <source>Creating the 3D object failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne oluşturma başarısız oldu.</translation>
     </message>
     <message>
         <source>Volume range </source>
-        <translation type="unfinished"></translation>
+        <translation>Hacim aralığı </translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::FindBestOcclustionWidget</name>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesapla</translation>
     </message>
     <message>
         <source>Find best occlusion tool</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi oklüzyon aracı</translation>
     </message>
     <message>
         <source>Find best occlusion for object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne için en iyi oklüzyonu bul</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Öteleme</translation>
     </message>
     <message>
         <source>Use rotation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplamalarda dönmeyi kullan</translation>
     </message>
     <message>
         <source>Use translation for calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplamalarda ötelemeyi kullan</translation>
     </message>
     <message>
         <source>X-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>X ekseni dönmesi</translation>
     </message>
     <message>
         <source>X-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>X ekseni ötelemesi</translation>
     </message>
     <message>
         <source>Y-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Y ekseni dönmesi</translation>
     </message>
     <message>
         <source>Y-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Y ekseni ötelemesi</translation>
     </message>
     <message>
         <source>Z-axis rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Z ekseni dönmesi</translation>
     </message>
     <message>
         <source>Z-axis translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Z ekseni ötelemesi</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Adımlar</translation>
     </message>
     <message>
         <source>Step size (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım boyutu (derece)</translation>
     </message>
     <message>
         <source>Step size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adım boyutu (mm)</translation>
     </message>
     <message>
         <source>Required calculation steps: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gerekli hesaplama adımı: %1 </translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GLWidget</name>
     <message>
         <source>Set model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli ayarla</translation>
     </message>
     <message>
         <source>Set note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notu ayarla</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim seç</translation>
     </message>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not seç</translation>
     </message>
     <message>
         <source>Set minimum tooth distance</source>
-        <translation type="unfinished"></translation>
+        <translation>En az diş mesafesini ayarla</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesafe:</translation>
     </message>
     <message>
         <source>Set tooth distal stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişin distal stripping&apos;ini ayarla (-)</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişin mezial stripping&apos;ini ayarla (-)</translation>
     </message>
     <message>
         <source>Stripping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stripping:</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul et</translation>
     </message>
     <message>
         <source>CTRL - translate</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL - öteleme</translation>
     </message>
     <message>
         <source>SHIFT - rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT - dönme</translation>
     </message>
     <message>
         <source>CTRL + SHIFT - rotation around long axis</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL + SHIFT - uzun eksen etrafında dönme</translation>
     </message>
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT + TEKERLEK - yavaş hareket</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GridTabWidget</name>
     <message>
         <source>XY-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>XY düzlemi ızgarası</translation>
     </message>
     <message>
         <source>YZ-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>YZ düzlemi ızgarası</translation>
     </message>
     <message>
         <source>ZX-plane grid</source>
-        <translation type="unfinished"></translation>
+        <translation>ZX düzlemi ızgarası</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuardialListDialog</name>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Soyadı</translation>
     </message>
     <message>
         <source>PESEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik numarası</translation>
     </message>
     <message>
         <source>ID Card type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik belgesi türü</translation>
     </message>
     <message>
         <source>ID Card number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik belgesi numarası</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmeden çık</translation>
     </message>
     <message>
         <source>Edit guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliyi düzenle</translation>
     </message>
     <message>
         <source>Add new guardian</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni veli ekle</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkışı onayla</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmeden çıkmak istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuardianFormDialog</name>
     <message>
         <source>First name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ad: </translation>
     </message>
     <message>
         <source>Last name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Soyadı: </translation>
     </message>
     <message>
         <source>PESEL: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik numarası: </translation>
     </message>
     <message>
         <source>Identity card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik kartı</translation>
     </message>
     <message>
         <source>Driver licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü belgesi</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasaport</translation>
     </message>
     <message>
         <source>Different</source>
         <comment>Inny rodzaj dokumentu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farklı</translation>
     </message>
     <message>
         <source>ID Card type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik belgesi türü: </translation>
     </message>
     <message>
         <source>What type?: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hangi tür?: </translation>
     </message>
     <message>
         <source>ID Card number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik belgesi numarası: </translation>
     </message>
     <message>
         <source>Phone number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon numarası: </translation>
     </message>
     <message>
         <source>E-mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta: </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Fill form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formu doldur</translation>
     </message>
     <message>
         <source>Please fill required fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen zorunlu alanları doldurun</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta hatası</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta yanlış. Lütfen kontrol edip yeniden girin</translation>
     </message>
     <message>
         <source>Field left empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Alan boş bırakıldı</translation>
     </message>
     <message>
         <source>Do you want add guradian without email?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliyi e-posta olmadan eklemek istiyor musunuz?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::GuideTabWidget</name>
     <message>
         <source>1. Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>1. DICOM dosyalarını içe aktar</translation>
     </message>
     <message>
         <source>2. Bone filters</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Kemik filtreleri</translation>
     </message>
     <message>
         <source>3. Global coordinate system</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Genel koordinat sistemi</translation>
     </message>
     <message>
         <source>4. Zelk model</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Zelk modeli</translation>
     </message>
     <message>
         <source>5. Superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Çakıştırma</translation>
     </message>
     <message>
         <source>6. Create 3D objects</source>
-        <translation type="unfinished"></translation>
+        <translation>6. 3B nesneler oluştur</translation>
     </message>
     <message>
         <source>7. Surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Cerrahi</translation>
     </message>
     <message>
         <source>8. Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Hareketler</translation>
     </message>
     <message>
         <source>9. Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Cerrahi splint</translation>
     </message>
     <message>
         <source>Import DICOM files</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM dosyalarını içe aktar</translation>
     </message>
     <message>
         <source>Open Zelk model</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk modeli aç</translation>
     </message>
     <message>
         <source>Remove bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaideleri kaldır</translation>
     </message>
     <message>
         <source>Remove invisible (cut) objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünmez (kesilmiş) nesneleri kaldır</translation>
     </message>
     <message>
         <source>Show Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çeneyi göster</translation>
     </message>
     <message>
         <source>Show Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çeneyi göster</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi böl</translation>
     </message>
     <message>
         <source>Oclussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyon</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::HowAddNewModelDialog</name>
     <message>
         <source>Add only 3D model</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca 3B model ekle</translation>
     </message>
     <message>
         <source>Merge it another model</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir modelle birleştir</translation>
     </message>
     <message>
         <source>How to add a new model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni model nasıl eklenir?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImageChoiceWindow</name>
     <message>
         <source>Choose picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim seç</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImageWidget</name>
     <message>
         <source>Change thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalınlığı değiştir</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalınlık:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Show density value</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoğunluk değerini göster</translation>
     </message>
     <message>
         <source>Set sharpen factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskinleştirme katsayısını ayarla</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantReplaceDialog</name>
     <message>
         <source>Replace implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı değiştir</translation>
     </message>
     <message>
         <source>Repalce with</source>
-        <translation type="unfinished"></translation>
+        <translation>Şununla değiştir</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsCreatorDialog</name>
     <message>
         <source>Implant creator</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant oluşturucu</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Üretici</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutman</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek parça</translation>
     </message>
     <message>
         <source>Show all layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm katmanları göster</translation>
     </message>
     <message>
         <source>Implant layer</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant katmanı</translation>
     </message>
     <message>
         <source>Number of segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment sayısı</translation>
     </message>
     <message>
         <source>Bone level offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemik seviyesi kaydırması</translation>
     </message>
     <message>
         <source>Layer offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman kaydırması</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Please enter the name of the producer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen üreticinin adını girin.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen serinin adını girin.
+</translation>
     </message>
     <message>
         <source>Please enter the name of the implant.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen implantın adını girin.
+</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Implant &apos;%1 - %2 - %3&apos; is already in the Implants Library!
 Please change the name of the implant.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1 - %2 - %3&apos; implantı zaten implant kitaplığında!
+Lütfen implantın adını değiştirin.</translation>
     </message>
     <message>
         <source>Implant must have at least one segment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantın en az bir segmenti olmalıdır.
+</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsCreatorRenderAreaWidget</name>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Çap</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation type="unfinished"></translation>
+        <translation>[derece]</translation>
     </message>
     <message>
         <source>Implant draw</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant çizimi</translation>
     </message>
     <message>
         <source>Total height</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam yükseklik</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsLibraryDialog</name>
     <message>
         <source>Implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kitaplığı</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Üretici</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Çizgi</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzunluk</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek parça</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutman</translation>
     </message>
     <message>
         <source>Create new implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni implant oluştur</translation>
     </message>
     <message>
         <source>Edit implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı düzenle</translation>
     </message>
     <message>
         <source>Remove implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kaldır</translation>
     </message>
     <message>
         <source>Import library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığı içe aktar</translation>
     </message>
     <message>
         <source>Export library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığı dışa aktar</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Use implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kullan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up</translation>
     </message>
     <message>
         <source>Add wax-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wax-up ekle</translation>
     </message>
     <message>
         <source>The implants library could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kitaplığı kaydedilemedi.</translation>
     </message>
     <message>
         <source>Are you sure to remove selected implant ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili implantı kaldırmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Export implants library</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kitaplığını dışa aktar</translation>
     </message>
     <message>
         <source>Export only selected implants [Yes] or export all implants [No] ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca seçili implantlar [Evet] mı, tüm implantlar [Hayır] mı dışa aktarılsın?</translation>
     </message>
     <message>
         <source>Implants library (*.il)</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kitaplığı (*.il)</translation>
     </message>
     <message>
         <source>The implants library could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kitaplığı %1 konumuna yazılamadı.</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma başarıyla tamamlandı</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 implant içe aktarıldı. %2 implant atlandı. %3 implantın üzerine yazıldı.</translation>
     </message>
     <message>
         <source>Implants library (*.il);;Implants library (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kitaplığı (*.il);;İmplant kitaplığı (*.xml)</translation>
     </message>
     <message>
         <source>Import error</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma hatası</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık içe aktarılırken hata</translation>
     </message>
     <message>
         <source>Implant import</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant içe aktarma</translation>
     </message>
     <message>
         <source>Found %1 implants ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarılmaya hazır %1 implant bulundu</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.
 %4 of %5 files could not be imported: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 implant içe aktarıldı. %2 implant atlandı. %3 implantın üzerine yazıldı.
+%5 dosyadan %4 tanesi içe aktarılamadı: %6</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImplantsTabWidget</name>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitli</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitsiz</translation>
     </message>
     <message>
         <source>THIS DATA IS PROVIDED &quot;AS IS&quot; AND WITHOUT ANY WARRANTIES AS TO PERFORMANCE, ACCURACY OR MERCHANTABILITY. STATEMENTS WHICH THE SELLER&apos;S SALESPERSONS MAY HAVE MADE ABOUT THE DATA DO NOT CONSTITUTE WARRANTIES AND SHALL NOT BE RELIED ON BY THE USER IN DECIDING WHETHER TO USE THE DATA.
 
 THIS DATA IS PROVIDED WITHOUT ANY EXPRESSED OR IMPLIED WARRANTIES WHATSOEVER. BECAUSE OF THE DIVERSITY OF CONDITIONS AND HARDWARE UNDER WHICH THE DATA MAY BE USED, NO WARRANTY OF FITNESS FOR A PARTICULAR PURPOSE IS OFFERED. THE USER IS ADVISED TO TEST THE DATA THOROUGHLY BEFORE RELYING ON IT. THE USER ACCEPTS THE DATA &quot;WITH ALL ITS FAULTS&quot;. THE USER MUST ASSUME THE ENTIRE RISK OF USING THE PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>BU VERİLER &quot;OLDUĞU GİBİ&quot; VE PERFORMANS, DOĞRULUK VEYA SATILABİLİRLİK KONUSUNDA HİÇBİR GARANTİ OLMAKSIZIN SAĞLANMAKTADIR. SATICILARIN VERİLER HAKKINDA YAPMIŞ OLABİLECEĞİ BEYANLAR GARANTİ NİTELİĞİ TAŞIMAZ VE KULLANICI VERİLERİ KULLANIP KULLANMAMAYA KARAR VERİRKEN BUNLARA GÜVENMEMELİDİR.
+
+BU VERİLER HİÇBİR AÇIK VEYA ZIMNİ GARANTİ OLMAKSIZIN SAĞLANMAKTADIR. VERİLERİN KULLANILABİLECEĞİ KOŞUL VE DONANIMLARIN ÇEŞİTLİLİĞİ NEDENİYLE BELİRLİ BİR AMACA UYGUNLUK GARANTİSİ VERİLMEZ. KULLANICININ VERİLERE GÜVENMEDEN ÖNCE ONLARI AYRINTILI OLARAK TEST ETMESİ ÖNERİLİR. KULLANICI VERİLERİ &quot;TÜM KUSURLARIYLA&quot; KABUL EDER. PROGRAMIN KULLANIMINA İLİŞKİN TÜM RİSK KULLANICIYA AİTTİR</translation>
     </message>
     <message>
         <source>Show implants</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantları göster</translation>
     </message>
     <message>
         <source>Show abutments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutmanları göster</translation>
     </message>
     <message>
         <source>Show inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek parçaları göster</translation>
     </message>
     <message>
         <source>Show sleeves</source>
-        <translation type="unfinished"></translation>
+        <translation>Manşonları göster</translation>
     </message>
     <message>
         <source>Show implants safety zones</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant güvenlik bölgelerini göster</translation>
     </message>
     <message>
         <source>Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş</translation>
     </message>
     <message>
         <source>Leading</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncü</translation>
     </message>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adı değiştir</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili abutman hizalanamıyor: üst segment açısı çok geniş olurdu</translation>
     </message>
     <message>
         <source>Implants lock</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kilidi</translation>
     </message>
     <message>
         <source>Implants are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantlar zaten kilitli!</translation>
     </message>
     <message>
         <source>Abutment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abutman</translation>
     </message>
     <message>
         <source>Gingival</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişeti</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kron</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme</translation>
     </message>
     <message>
         <source>Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesi</translation>
     </message>
     <message>
         <source>Show scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdelerini göster</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant oluşturma başarısız oldu!</translation>
     </message>
     <message>
         <source>Import implant to library</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantı kitaplığa aktar</translation>
     </message>
     <message>
         <source>Implant with that name already exists. Overwrite ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ada sahip bir implant zaten var. Üzerine yazılsın mı?</translation>
     </message>
     <message>
         <source>STLX files (*.stlx)</source>
-        <translation type="unfinished"></translation>
+        <translation>STLX dosyaları (*.stlx)</translation>
     </message>
     <message>
         <source>Save insert as</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek parçayı farklı kaydet</translation>
     </message>
     <message>
         <source>insert.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>insert.stlx</translation>
     </message>
     <message>
         <source>Save sleeve as</source>
-        <translation type="unfinished"></translation>
+        <translation>Manşonu farklı kaydet</translation>
     </message>
     <message>
         <source>sleeve.stlx</source>
-        <translation type="unfinished"></translation>
+        <translation>sleeve.stlx</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarma hatası</translation>
     </message>
     <message>
         <source>Can&apos;t export implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant dışa aktarılamıyor</translation>
     </message>
     <message>
         <source>There is no %1 in implant</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplantta %1 yok</translation>
     </message>
     <message>
         <source>insert</source>
-        <translation type="unfinished"></translation>
+        <translation>ek parça</translation>
     </message>
     <message>
         <source>sleeve</source>
-        <translation type="unfinished"></translation>
+        <translation>manşon</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya dışa aktarılırken hata</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne dışa aktarıldı. Bir sonraki ileti görünene kadar bilgisayarı kapatmayın.
+Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesi içe aktarma</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarılmaya hazır %1 tarama gövdesi bulundu</translation>
     </message>
     <message>
         <source>Error during importing scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdeleri içe aktarılırken hata</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skipped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarama gövdesi içe aktarıldı.
+%2 tarama gövdesi atlandı.
+%3 tarama gövdesinin üzerine yazıldı.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImportImplantsLibraryDialog</name>
     <message>
         <source>Import implants library options</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant kitaplığı içe aktarma seçenekleri</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığın üzerine yaz (geçerli kitaplığı sil ve yeni kitaplığı içe aktar)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığa ekle (mevcut implantların üzerine yaz)</translation>
     </message>
     <message>
         <source>Append library (skip existing implants)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığa ekle (mevcut implantları atla)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ImportScanBodiesDialog</name>
     <message>
         <source>Import scan bodies library options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesi kitaplığı içe aktarma seçenekleri</translation>
     </message>
     <message>
         <source>Overwrite library (delete current library and import new library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığın üzerine yaz (geçerli kitaplığı sil ve yeni kitaplığı içe aktar)</translation>
     </message>
     <message>
         <source>Append library (overwrite existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığa ekle (mevcut tarama gövdelerinin üzerine yaz)</translation>
     </message>
     <message>
         <source>Append library (skip existing scan bodies)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığa ekle (mevcut tarama gövdelerini atla)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewTabWidget</name>
     <message>
         <source>Create interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşme oluştur</translation>
     </message>
     <message>
         <source>Edit interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşmeyi düzenle</translation>
     </message>
     <message>
         <source>Delete interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşmeyi sil</translation>
     </message>
     <message>
         <source>Doctor interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Hekim görüşmesi</translation>
     </message>
     <message>
         <source>Edit clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinik muayeneyi düzenle</translation>
     </message>
     <message>
         <source>Print clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinik muayeneyi yazdır</translation>
     </message>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi planı</translation>
     </message>
     <message>
         <source>Edit treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi planını düzenle</translation>
     </message>
     <message>
         <source>Print treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi planını yazdır</translation>
     </message>
     <message>
         <source>Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanı</translation>
     </message>
     <message>
         <source>Edit diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıyı düzenle</translation>
     </message>
     <message>
         <source>Start selected interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili görüşmeyi başlat</translation>
     </message>
     <message>
         <source>Interviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşmeler</translation>
     </message>
     <message>
         <source>Clinical study</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinik muayene</translation>
     </message>
     <message>
         <source>Qualification</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygunluk</translation>
     </message>
     <message>
         <source>Treatment schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi planları</translation>
     </message>
     <message>
         <source>New interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni görüşme</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşme</translation>
     </message>
     <message>
         <source>A taken interview is kept with the study and cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılmış bir görüşme çalışmayla birlikte saklanır ve silinemez</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::InterviewWizard</name>
     <message>
         <source>Interview name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşme adı:</translation>
     </message>
     <message>
         <source>Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru:</translation>
     </message>
     <message>
         <source>Template answear</source>
-        <translation type="unfinished"></translation>
+        <translation>Şablon yanıt</translation>
     </message>
     <message>
         <source>Add question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru ekle</translation>
     </message>
     <message>
         <source>Save question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soruyu kaydet</translation>
     </message>
     <message>
         <source>Remove question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soruyu kaldır</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı taşı</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı taşı</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Save question as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Soruyu yeni olarak kaydet</translation>
     </message>
     <message>
         <source>Adding question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru ekleme hatası</translation>
     </message>
     <message>
         <source>Question is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru boş</translation>
     </message>
     <message>
         <source>Saving question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru kaydetme hatası</translation>
     </message>
     <message>
         <source>Creating error</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturma hatası</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad boş</translation>
     </message>
     <message>
         <source>Interview exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşme var</translation>
     </message>
     <message>
         <source>An interview named &quot;%1&quot; exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adlı bir görüşme zaten var. Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Interview</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşme</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LanguageDialog</name>
     <message>
         <source>Change language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dili değiştir</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LockStudyDialog</name>
     <message>
         <source>Lock study information</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma bilgilerini kilitle</translation>
     </message>
     <message>
         <source>Locked by password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayla kilitli</translation>
     </message>
     <message>
         <source>Current session lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli oturum kilidi</translation>
     </message>
     <message>
         <source>Implants movements</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant hareketleri</translation>
     </message>
     <message>
         <source>Object movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne hareketleri</translation>
     </message>
     <message>
         <source>Object grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne gruplama</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilidi aç</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitle</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Beni hatırla</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MacroProgramItemDialog</name>
     <message>
         <source>Macro program measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro program ölçümü</translation>
     </message>
     <message>
         <source>Macro measurement name</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ölçüm adı</translation>
     </message>
     <message>
         <source>Macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ölçüm</translation>
     </message>
     <message>
         <source>Measurement type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm türü</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan noktaya ölçüm</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı ölçümü</translation>
     </message>
     <message>
         <source>Overjet measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet ölçümü</translation>
     </message>
     <message>
         <source>Overbite measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite ölçümü</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MeasurementsTabWidget</name>
     <message>
         <source>Change name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adı değiştir</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad:</translation>
     </message>
     <message>
         <source>XML (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml)</translation>
     </message>
     <message>
         <source>Macro program</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro program</translation>
     </message>
     <message>
         <source>Add new macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni makro ekle</translation>
     </message>
     <message>
         <source>Macro name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro adı:</translation>
     </message>
     <message>
         <source>Import macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroyu içe aktar</translation>
     </message>
     <message>
         <source>No macro programs could be read from the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyasından hiçbir makro program okunamadı.</translation>
     </message>
     <message>
         <source>Export macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroyu dışa aktar</translation>
     </message>
     <message>
         <source>The macro program could not be written to the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro program %1 dosyasına yazılamadı.</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay düzlem</translation>
     </message>
     <message>
         <source>Sagittal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagital düzlem</translation>
     </message>
     <message>
         <source>Frontal plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontal düzlem</translation>
     </message>
     <message>
         <source>Section by current plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli düzlemle kesit al</translation>
     </message>
     <message>
         <source>Inverse section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesiti ters çevir</translation>
     </message>
     <message>
         <source>Reset section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesiti sıfırla</translation>
     </message>
     <message>
         <source>Add grid planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgara düzlemleri ekle</translation>
     </message>
     <message>
         <source>Show brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketleri göster</translation>
     </message>
     <message>
         <source>Point to point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan noktaya ölçüm</translation>
     </message>
     <message>
         <source>Segment measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment ölçümü</translation>
     </message>
     <message>
         <source>Point to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktadan düzleme ölçüm</translation>
     </message>
     <message>
         <source>Angle measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Açı ölçümü</translation>
     </message>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemden düzleme ölçüm</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>Occlusion measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklüzyon ölçümü</translation>
     </message>
     <message>
         <source>Reference point measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Referans noktası ölçümü</translation>
     </message>
     <message>
         <source>Segment area measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment alanı ölçümü</translation>
     </message>
     <message>
         <source>Add guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehber ekle</translation>
     </message>
     <message>
         <source>Remove plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemi kaldır</translation>
     </message>
     <message>
         <source>Remove all visible planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm görünür düzlemleri kaldır</translation>
     </message>
     <message>
         <source>Set view on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü düzleme ayarla</translation>
     </message>
     <message>
         <source>Remove measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümü kaldır</translation>
     </message>
     <message>
         <source>Enable adding new points</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni nokta eklemeyi etkinleştir</translation>
     </message>
     <message>
         <source>Disable adding new points</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni nokta eklemeyi devre dışı bırak</translation>
     </message>
     <message>
         <source>Show section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesiti göster</translation>
     </message>
     <message>
         <source>Remove all visible measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm görünür ölçümleri kaldır</translation>
     </message>
     <message>
         <source>Change the projection of the selected measurement to a plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili ölçümün izdüşümünü bir düzleme değiştir</translation>
     </message>
     <message>
         <source>Project all measurements onto the plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm ölçümleri düzleme izdüşür</translation>
     </message>
     <message>
         <source>Do not display any measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlem üzerinde hiçbir ölçüm gösterme</translation>
     </message>
     <message>
         <source>Change guide name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehber adını değiştir</translation>
     </message>
     <message>
         <source>Remove guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehberi kaldır</translation>
     </message>
     <message>
         <source>Remove all visible guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm görünür rehberleri kaldır</translation>
     </message>
     <message>
         <source>Add macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ekle</translation>
     </message>
     <message>
         <source>Add macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ölçüm ekle</translation>
     </message>
     <message>
         <source>Remove macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroyu kaldır</translation>
     </message>
     <message>
         <source>Do macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ölçümü yap</translation>
     </message>
     <message>
         <source>Change name and type</source>
-        <translation type="unfinished"></translation>
+        <translation>Adı ve türü değiştir</translation>
     </message>
     <message>
         <source>Update macro measurement position</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ölçüm konumunu güncelle</translation>
     </message>
     <message>
         <source>Clear macro measurement points</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ölçüm noktalarını temizle</translation>
     </message>
     <message>
         <source>Remove macro measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro ölçümü kaldır</translation>
     </message>
     <message>
         <source>Measurements and planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümler ve düzlemler</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro</translation>
     </message>
     <message>
         <source>Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehberler</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MenageModelWidget</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message>
         <source>Remove selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilenleri kaldır</translation>
     </message>
     <message>
         <source>Manage models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri yönet</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı!</translation>
     </message>
     <message>
         <source>This operation will delete all notes and photos. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu işlem tüm notları ve fotoğrafları silecek. Devam etmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MessageWidget</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>İletiler</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ModelInfoDialog</name>
     <message>
         <source>Checksum not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlama toplamı bulunamadı</translation>
     </message>
     <message>
         <source>Checksum details</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlama toplamı ayrıntıları</translation>
     </message>
     <message>
         <source>Model information</source>
-        <translation type="unfinished"></translation>
+        <translation>Model bilgileri</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Modification counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişiklik sayacı</translation>
     </message>
     <message>
         <source>Digital signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijital imza</translation>
     </message>
     <message>
         <source>Model is original</source>
-        <translation type="unfinished"></translation>
+        <translation>Model orijinal</translation>
     </message>
     <message>
         <source>Model was modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Model değiştirildi</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::MotionTabWidget</name>
     <message>
         <source>Select library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık seç</translation>
     </message>
     <message>
         <source>current MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>geçerli MotionBar</translation>
     </message>
     <message>
         <source>Apply selected set</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili seti uygula</translation>
     </message>
     <message>
         <source>Apply MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>MotionBar uygula</translation>
     </message>
     <message>
         <source>Distance to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenara mesafe</translation>
     </message>
     <message>
         <source>Use MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>MotionBar kullan</translation>
     </message>
     <message>
         <source>MotionBar settings</source>
-        <translation type="unfinished"></translation>
+        <translation>MotionBar ayarları</translation>
     </message>
     <message>
         <source>Set: </source>
-        <translation type="unfinished"></translation>
+        <translation>Set: </translation>
     </message>
     <message>
         <source>Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tür: </translation>
     </message>
     <message>
         <source>Ang. correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angulasyon düzeltmesi:</translation>
     </message>
     <message>
         <source>Blue Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mavi eksen</translation>
     </message>
     <message>
         <source>Yellow Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarı eksen</translation>
     </message>
     <message>
         <source>Red Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırmızı eksen</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel ayarlar</translation>
     </message>
     <message>
         <source>Reset MotionBar</source>
-        <translation type="unfinished"></translation>
+        <translation>MotionBar sıfırla</translation>
     </message>
     <message>
         <source>Auto rotate model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli otomatik döndür</translation>
     </message>
     <message>
         <source>Catalog no:</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog no:</translation>
     </message>
     <message>
         <source>Unaccept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabulü geri al</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul et</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı!</translation>
     </message>
     <message>
         <source>Motions libraries are not installed. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hareket kitaplıkları yüklü değil. Bu nedenle Motion çalışmayacak.</translation>
     </message>
     <message>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişlerin ölçümleri yok. Bu nedenle Motion çalışmayacak.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
     <message>
         <source>Note information</source>
-        <translation type="unfinished"></translation>
+        <translation>Not bilgileri</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::NotesTabWidget</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>User notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı notları</translation>
     </message>
     <message>
         <source>Consultation notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsültasyon notları</translation>
     </message>
     <message>
         <source>Doctor note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hekim notu</translation>
     </message>
     <message>
         <source>Notes from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dizinindeki notlar</translation>
     </message>
     <message>
         <source>Show notes only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca etkin modelin notlarını göster</translation>
     </message>
     <message>
         <source>Attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekler</translation>
     </message>
     <message>
         <source>[The file is longer than 4 MiB; only its beginning is shown.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Dosya 4 MiB&apos;den büyük; yalnızca başı gösteriliyor.]</translation>
     </message>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not ekle</translation>
     </message>
     <message>
         <source>The model holds 255 notes of this kind already; no note was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model bu türden zaten 255 not içeriyor; not eklenmedi.</translation>
     </message>
     <message>
         <source>Selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili not</translation>
     </message>
     <message>
         <source>All notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm notlar</translation>
     </message>
     <message>
         <source>Save notes as TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Notları TXT olarak kaydet</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT dosyaları (*.txt)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Unable to open selected file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen dosya yazma için açılamıyor</translation>
     </message>
     <message>
         <source>Attachement PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF eki</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF dosyaları (*.pdf)</translation>
     </message>
     <message>
         <source>Attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek</translation>
     </message>
     <message>
         <source>Only PDF attachements are opened; &quot;%1&quot; is not one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca PDF ekleri açılır; &quot;%1&quot; bir PDF değil.</translation>
     </message>
     <message>
         <source>The attachement &quot;%1&quot; could not be written to &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; eki &quot;%2&quot; konumuna yazılamadı: %3</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Eki kaldır</translation>
     </message>
     <message>
         <source>Do you want remove this attachement? Operation can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu eki kaldırmak istiyor musunuz? İşlem geri alınamaz!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::Object3DPositionHelper</name>
     <message>
         <source>Object position</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne konumu</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Birimler</translation>
     </message>
     <message>
         <source>(degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>(derece)</translation>
     </message>
     <message>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm)</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ötele</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ObjectPropertiesDialog</name>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ters çevir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Object propeties</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne özellikleri</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne adı:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk:</translation>
     </message>
     <message>
         <source>Surface:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzey:</translation>
     </message>
     <message>
         <source>mm^2</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^2</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacim:</translation>
     </message>
     <message>
         <source>mm^3</source>
-        <translation type="unfinished"></translation>
+        <translation>mm^3</translation>
     </message>
     <message>
         <source>Number of faces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüz sayısı:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::Objects3DTabWidget</name>
     <message>
         <source>Objects movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne hareket kilidi</translation>
     </message>
     <message>
         <source>Objects grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne gruplama kilidi</translation>
     </message>
     <message>
         <source>Assign object as tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi diş olarak ata</translation>
     </message>
     <message>
         <source>Create group from selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili nesnelerden grup oluştur</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayali diş ekle</translation>
     </message>
     <message>
         <source>Unattach attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşmanları ayır</translation>
     </message>
     <message>
         <source>Smooth faces above plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemin üstündeki yüzleri yumuşat</translation>
     </message>
     <message>
         <source>Move object up to first contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi ilk temasa kadar yukarı taşı</translation>
     </message>
     <message>
         <source>Remove small objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük nesneleri kaldır</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizasyon</translation>
     </message>
     <message>
         <source>Set nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinir çapını ayarla</translation>
     </message>
     <message>
         <source>Set nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinir noktalarını ayarla</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinir noktalarını bitir</translation>
     </message>
     <message>
         <source>Remove all hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm gizli nesneleri kaldır</translation>
     </message>
     <message>
         <source>Show maxilla with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çeneyi yalnızca dişlerle göster</translation>
     </message>
     <message>
         <source>Show mandible with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çeneyi yalnızca dişlerle göster</translation>
     </message>
     <message>
         <source>Create group from all visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm görünür nesnelerden grup oluştur</translation>
     </message>
     <message>
         <source>Create group from visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünür nesnelerden grup oluştur</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Saydamlık</translation>
     </message>
     <message>
         <source>Roots adjustemnts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kök ayarları</translation>
     </message>
     <message>
         <source>Use pivot point transformations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot noktasına göre dönüşümleri kullan</translation>
     </message>
     <message>
         <source>Object rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne dönmesi</translation>
     </message>
     <message>
         <source>Object panning</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne kaydırma</translation>
     </message>
     <message>
         <source>Reset transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüşümü sıfırla</translation>
     </message>
     <message>
         <source>Cut error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesme hatası</translation>
     </message>
     <message>
         <source>Add error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekleme hatası</translation>
     </message>
     <message>
         <source>Error during geometry cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometri kesilirken hata</translation>
     </message>
     <message>
         <source>Error during geometry add</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometri eklenirken hata</translation>
     </message>
     <message>
         <source>Change object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne adını değiştir</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad:</translation>
     </message>
     <message>
         <source>Change group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup adını değiştir</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup adı</translation>
     </message>
     <message>
         <source>Enter new group name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni grup adını girin : </translation>
     </message>
     <message>
         <source>%1 is already in the scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten sahnede.</translation>
     </message>
     <message>
         <source>Export object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi dışa aktar</translation>
     </message>
     <message>
         <source>Exporting STL file...</source>
-        <translation type="unfinished"></translation>
+        <translation>STL dosyası dışa aktarılıyor...</translation>
     </message>
     <message>
         <source>Export error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarma hatası</translation>
     </message>
     <message>
         <source>Error during file export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya dışa aktarılırken hata</translation>
     </message>
     <message>
         <source>Confirm upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklemeyi onayla</translation>
     </message>
     <message>
         <source>Please confirm that you would like to upload &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen &quot;%1&quot; öğesini yüklemek istediğinizi onaylayın</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenecek STL dosyası dışa aktarılıyor...</translation>
     </message>
     <message>
         <source>File upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme</translation>
     </message>
     <message>
         <source>Object exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne dışa aktarıldı. Bir sonraki ileti görünene kadar bilgisayarı kapatmayın.
+Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüz eşiği:</translation>
     </message>
     <message>
         <source>Change nerve diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinir çapını değiştir</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çap:</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir</translation>
     </message>
     <message>
         <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili diş var. Mevcut dişi değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diş: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Hayali)</translation>
     </message>
     <message>
         <source>The phantom of tooth %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dişinin hayali dişi oluşturulamadı.</translation>
     </message>
     <message>
         <source>Nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinir</translation>
     </message>
     <message>
         <source>Object movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne hareket kilidi</translation>
     </message>
     <message>
         <source>Object grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne gruplama kilidi</translation>
     </message>
     <message>
         <source>Object movements are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne hareketleri zaten kilitli!</translation>
     </message>
     <message>
         <source>Object grouping are already locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesne gruplama zaten kilitli!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::OptimizeDialog</name>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizasyon</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüz eşiği:</translation>
     </message>
     <message>
         <source>Min angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>En küçük açı:</translation>
     </message>
     <message>
         <source>Min triangle edge:</source>
-        <translation type="unfinished"></translation>
+        <translation>En küçük üçgen kenarı:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::OrientationTabWidget</name>
     <message>
         <source>Pick orientation points</source>
-        <translation type="unfinished"></translation>
+        <translation>Yönlendirme noktalarını seçin</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Frankfort plane:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankfort düzlemi:</translation>
     </message>
     <message>
         <source>Two Porion points</source>
-        <translation type="unfinished"></translation>
+        <translation>İki Porion noktası</translation>
     </message>
     <message>
         <source>Two Orbitale points</source>
-        <translation type="unfinished"></translation>
+        <translation>İki Orbitale noktası</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Natural head positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğal baş pozisyonu</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexBuccalOcclusionWidget</name>
     <message>
         <source>PAR Index buccal occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi bukkal oklüzyon</translation>
     </message>
     <message>
         <source>Antero - posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön-arka</translation>
     </message>
     <message>
         <source>Good interdigitation Class I,II and III</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıf I, II ve III&apos;te iyi interdijitasyon</translation>
     </message>
     <message>
         <source>Less than half unit discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarım birimden az uyumsuzluk</translation>
     </message>
     <message>
         <source>Half a unit discrepancy (cusp to cusp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarım birim uyumsuzluk (tüberkül tüberküle)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey</translation>
     </message>
     <message>
         <source>No discrepancy in intercuspation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interküspidasyonda uyumsuzluk yok</translation>
     </message>
     <message>
         <source>Lateral open bite on at least two teeth greater than 2mm</source>
-        <translation type="unfinished"></translation>
+        <translation>En az iki dişte 2 mm&apos;den büyük lateral açık kapanış</translation>
     </message>
     <message>
         <source>Transverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Transversal</translation>
     </message>
     <message>
         <source>No cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Çapraz kapanış yok</translation>
     </message>
     <message>
         <source>Cross-bite tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Çapraz kapanış eğilimi</translation>
     </message>
     <message>
         <source>Single tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek diş çapraz kapanışta</translation>
     </message>
     <message>
         <source>More than one tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden fazla diş çapraz kapanışta</translation>
     </message>
     <message>
         <source>More than one tooth in scissor bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden fazla diş makas kapanışta</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
     <message>
         <source>PAR Index centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi orta hat</translation>
     </message>
     <message>
         <source>Centerline</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta hat</translation>
     </message>
     <message>
         <source>Coincident and up to one-quarter lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışık ve alt kesici genişliğinin dörtte birine kadar</translation>
     </message>
     <message>
         <source>One-quarter to one-half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kesici genişliğinin dörtte birinden yarısına kadar</translation>
     </message>
     <message>
         <source>Greater than one-half lower incisor width</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kesici genişliğinin yarısından fazla</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverbiteWidget</name>
     <message>
         <source>PAR Index overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi overbite</translation>
     </message>
     <message>
         <source>Open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık kapanış</translation>
     </message>
     <message>
         <source>No open bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık kapanış yok</translation>
     </message>
     <message>
         <source>From measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümden</translation>
     </message>
     <message>
         <source>Make overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite yap</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbite</translation>
     </message>
     <message>
         <source>Less than or equal to one third coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kesicinin üçte birine eşit veya daha az örtülmesi</translation>
     </message>
     <message>
         <source>Greater than one-third, but less than two-thirds coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kesicinin üçte birinden fazla ama üçte ikisinden az örtülmesi</translation>
     </message>
     <message>
         <source>Greater then two-thirds coverage of the lower incisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kesicinin üçte ikisinden fazla örtülmesi</translation>
     </message>
     <message>
         <source>Greater than or equal of full tooth coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dişin tamamına eşit veya daha fazla örtülme</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
     <message>
         <source>PAR Index overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi overjet</translation>
     </message>
     <message>
         <source>Overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet</translation>
     </message>
     <message>
         <source>From measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümden</translation>
     </message>
     <message>
         <source>Make overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet yap</translation>
     </message>
     <message>
         <source>Anterior cross bites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön çapraz kapanışlar</translation>
     </message>
     <message>
         <source>No discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyumsuzluk yok</translation>
     </message>
     <message>
         <source>One or more teeth edge to edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir veya daha fazla diş başa baş</translation>
     </message>
     <message>
         <source>One single tooth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek diş çapraz kapanışta</translation>
     </message>
     <message>
         <source>Two teeth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>İki diş çapraz kapanışta</translation>
     </message>
     <message>
         <source>More than two teeth in cross-bite</source>
-        <translation type="unfinished"></translation>
+        <translation>İkiden fazla diş çapraz kapanışta</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexSegmentSumWidget</name>
     <message>
         <source>PAR Index segment</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi segment</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicSlicesWidget</name>
     <message>
         <source>1 x 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 x 1</translation>
     </message>
     <message>
         <source>2 x 1</source>
-        <translation type="unfinished"></translation>
+        <translation>2 x 1</translation>
     </message>
     <message>
         <source>3 x 2</source>
-        <translation type="unfinished"></translation>
+        <translation>3 x 2</translation>
     </message>
     <message>
         <source>4 x 3</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 3</translation>
     </message>
     <message>
         <source>Maxilla implant positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene implant konumlandırması</translation>
     </message>
     <message>
         <source>Mandible implant positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene implant konumlandırması</translation>
     </message>
     <message>
         <source>Change size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyutu değiştir</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut:</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskinleştir</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
     <message>
         <source>Change thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalınlığı değiştir</translation>
     </message>
     <message>
         <source>Thickness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalınlık:</translation>
     </message>
     <message>
         <source>Change distanse between slices</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesitler arası mesafeyi değiştir</translation>
     </message>
     <message>
         <source>Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesafe:</translation>
     </message>
     <message>
         <source>Th:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.:</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Sl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes.:</translation>
     </message>
     <message>
         <source>MPR</source>
-        <translation type="unfinished"></translation>
+        <translation>MPR</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer</translation>
     </message>
     <message>
         <source>Hu</source>
-        <translation type="unfinished"></translation>
+        <translation>HU</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskinleştir</translation>
     </message>
     <message>
         <source>[mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[mm]</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PasswordDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı yinele</translation>
     </message>
     <message>
         <source>Password is too short (at least 5 characters)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola çok kısa (en az 5 karakter)!</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolalar eşleşmiyor!</translation>
     </message>
     <message>
         <source>Password is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola yanlış!</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PersonalInformationDialog</name>
     <message>
         <source>Personal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel bilgiler</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Surname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soyadı:</translation>
     </message>
     <message>
         <source>PESEL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik numarası:</translation>
     </message>
     <message>
         <source>Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğum</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih:</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yer:</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta:</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not</translation>
     </message>
     <message>
         <source>Questionnaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Anket</translation>
     </message>
     <message>
         <source>Questionnaire no filled yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Anket henüz doldurulmadı</translation>
     </message>
     <message>
         <source>Fill data from pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı verilerden doldur</translation>
     </message>
     <message>
         <source>Adress</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Sokak</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>Bina no</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Şehir</translation>
     </message>
     <message>
         <source>Post code</source>
-        <translation type="unfinished"></translation>
+        <translation>Posta kodu</translation>
     </message>
     <message>
         <source>Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi</translation>
     </message>
     <message>
         <source>Treatment completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi tamamlandı</translation>
     </message>
     <message>
         <source>Treatment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi başlangıcı</translation>
     </message>
     <message>
         <source>Treatment end</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi bitişi</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraf</translation>
     </message>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğrafı model resimlerinden seç</translation>
     </message>
     <message>
         <source>Pick photo from disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğrafı diskten seç</translation>
     </message>
     <message>
         <source>Document archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Belge arşivi</translation>
     </message>
     <message>
         <source>Add scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama ekle</translation>
     </message>
     <message>
         <source>Open patient model</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta modelini aç</translation>
     </message>
     <message>
         <source>Guardians</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Nowy pacjent</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni hasta</translation>
     </message>
     <message>
         <source>Patient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>ayarlanmadı</translation>
     </message>
     <message>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmeden çık</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim seç</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Select picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim seç</translation>
     </message>
     <message>
         <source>Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyaları (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele resim ekle</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme hatası. Biçim tanınmıyor.</translation>
     </message>
     <message>
         <source>Please fill at least name and surname fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen en az ad ve soyadı alanlarını doldurun!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı!</translation>
     </message>
     <message>
         <source>Do you really want to add this patient without telephone number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hastayı telefon numarası olmadan eklemek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkışı onayla</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmeden çıkmak istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PhantomToothDialog</name>
     <message>
         <source>Use phantom</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayali diş kullan</translation>
     </message>
     <message>
         <source>Use cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikdörtgenler prizması kullan</translation>
     </message>
     <message>
         <source>Use mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynalananı kullan</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul et</translation>
     </message>
     <message>
         <source>Choose phantom teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayali dişleri seç</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureInfoDialog</name>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim bilgileri</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Önek</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Append name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad ekle</translation>
     </message>
     <message>
         <source>Allow add predefined name to file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adına önceden tanımlı ad eklemeye izin ver</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibre et</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırp</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Cancel all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü iptal et</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi kırp</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureTabWidget</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraf çek</translation>
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim ekle</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi dışa aktar</translation>
     </message>
     <message>
         <source>Export all pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm resimleri dışa aktar</translation>
     </message>
     <message>
         <source>Calibrate picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi kalibre et</translation>
     </message>
     <message>
         <source>Crop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi kırp</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Set as smile design</source>
-        <translation type="unfinished"></translation>
+        <translation>Gülüş tasarımı olarak ayarla</translation>
     </message>
     <message>
         <source>Set as personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişisel olarak ayarla</translation>
     </message>
     <message>
         <source>Print picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi yazdır</translation>
     </message>
     <message>
         <source>Show external pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici resimleri göster</translation>
     </message>
     <message>
         <source>Show pictures from model directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dizinindeki resimleri göster</translation>
     </message>
     <message>
         <source>Show pictures only from active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca etkin modelin resimlerini göster</translation>
     </message>
     <message>
         <source>Generate cephalometry picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri resmi oluştur</translation>
     </message>
     <message>
         <source>Set as cephalogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalogram olarak ayarla</translation>
     </message>
     <message>
         <source>Change picture name and description</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim adını ve açıklamasını değiştir</translation>
     </message>
     <message>
         <source>Remove picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi kaldır</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sola döndür</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağa döndür</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay aynala</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey aynala</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı taşı</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı taşı</translation>
     </message>
     <message>
         <source>Show as floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan pencere olarak göster</translation>
     </message>
     <message>
         <source>Compare with model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle karşılaştır</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön plan</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Reset picture planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim düzlemlerini sıfırla</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be a file name: it must not be empty or hold &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adı bir dosya adı olamaz: boş olmamalı ve &quot;/&quot;, &quot;\&quot;, &quot;..&quot; veya denetim karakterleri içermemelidir.</translation>
     </message>
     <message>
         <source>Picture name</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim adı</translation>
     </message>
     <message>
         <source>Picture already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim zaten var</translation>
     </message>
     <message>
         <source>Please change name of the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen resmin adını değiştirin</translation>
     </message>
     <message>
         <source>The picture file %1 could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resim dosyası yeniden adlandırılamadı.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru</translation>
     </message>
     <message>
         <source>Do you want delete picture &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; resmini silmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>The picture file %1 could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resim dosyası kaldırılamadı.</translation>
     </message>
     <message>
         <source>Selected picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili resim</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Apply to new</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenilere uygula</translation>
     </message>
     <message>
         <source>The picture of the view could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümün resmi %1 konumuna kaydedilemedi.</translation>
     </message>
     <message>
         <source>No temporary file can be made in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde geçici dosya oluşturulamıyor.</translation>
     </message>
     <message>
         <source>Add picture to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele resim ekle</translation>
     </message>
     <message>
         <source>File load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme hatası</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyaları (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
         <source>File load error. Format is not recognizable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleme hatası. Biçim tanınmıyor.</translation>
     </message>
     <message>
         <source>Image files (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim dosyaları (*.%1)</translation>
     </message>
     <message>
         <source>File save error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kaydetme hatası: %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PictureWidget</name>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Baş</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayaklar</translation>
     </message>
     <message>
         <source>Posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::PlaneToPlaneMeasurementWidget</name>
     <message>
         <source>Plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemden düzleme ölçüm</translation>
     </message>
     <message>
         <source>First plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci düzlem</translation>
     </message>
     <message>
         <source>Second plane</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci düzlem</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ProjectOnPlaneWidget</name>
     <message>
         <source>Project on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzleme izdüşür</translation>
     </message>
     <message>
         <source>Project measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçümleri düzleme izdüşür</translation>
     </message>
     <message>
         <source>Project maxilla teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene diş ölçümlerini düzleme izdüşür</translation>
     </message>
     <message>
         <source>Project mandible teeth measurements on plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene diş ölçümlerini düzleme izdüşür</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RotatePictureWidget</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Crop automaticly</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik kırp</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey aynala</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay aynala</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağa döndür</translation>
     </message>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sola döndür</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RusianCardWizard</name>
     <message>
         <source>Pick photo from model pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğrafı model resimlerinden seç</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim seç</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::RusianPluginTabWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>No cephalometry has been made</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiç sefalometri yapılmadı</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::STLImportDialog</name>
     <message>
         <source>Center 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>3B geometriyi ortala</translation>
     </message>
     <message>
         <source>Invert 3D geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>3B geometriyi ters çevir</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>STL Import options</source>
-        <translation type="unfinished"></translation>
+        <translation>STL içe aktarma seçenekleri</translation>
     </message>
     <message>
         <source>Select file import options</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya içe aktarma seçeneklerini seçin</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçek:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SavePrintToFileDialog</name>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya biçimi</translation>
     </message>
     <message>
         <source>Save to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV olarak kaydet</translation>
     </message>
     <message>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF olarak kaydet</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ScanBodiesLibraryDialog</name>
     <message>
         <source>Scan bodies library</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesi kitaplığı</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Use Scan body</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesini kullan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Scan bodies import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama gövdesi içe aktarma</translation>
     </message>
     <message>
         <source>Found %1 scan bodies ready to import</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarılmaya hazır %1 tarama gövdesi bulundu</translation>
     </message>
     <message>
         <source>Error during importing library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık içe aktarılırken hata</translation>
     </message>
     <message>
         <source>Imported %1 scan bodies.
 Skiped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarama gövdesi içe aktarıldı.
+%2 tarama gövdesi atlandı.
+%3 tarama gövdesinin üzerine yazıldı.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ScrollTextWidget</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notu düzenle</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SelectionTabWidget</name>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçim</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ters çevir</translation>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fırça boyutu:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SemiAutomaticSetupDialog</name>
     <message>
         <source>Semi automatic setup settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarı otomatik kurulum ayarları</translation>
     </message>
     <message>
         <source>Current contour length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli kontur uzunluğu: </translation>
     </message>
     <message>
         <source>Current width 3-3: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli genişlik 3-3: </translation>
     </message>
     <message>
         <source>Current width 6-6: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli genişlik 6-6: </translation>
     </message>
     <message>
         <source>Current height: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli yükseklik: </translation>
     </message>
     <message>
         <source>Current length: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli uzunluk: </translation>
     </message>
     <message>
         <source>Upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst ark</translation>
     </message>
     <message>
         <source>Lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt ark</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Select brackets library</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket kitaplığını seç</translation>
     </message>
     <message>
         <source>Brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketler</translation>
     </message>
     <message>
         <source>Please select bracket set for upper arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen üst ark için braket setini seçin</translation>
     </message>
     <message>
         <source>Please select bracket set for lower arch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen alt ark için braket setini seçin</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SendFeedbackDialog</name>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönder</translation>
     </message>
     <message>
         <source> User info </source>
-        <translation type="unfinished"></translation>
+        <translation> Kullanıcı bilgileri </translation>
     </message>
     <message>
         <source> Feedback info </source>
-        <translation type="unfinished"></translation>
+        <translation> Geri bildirim bilgileri </translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta:</translation>
     </message>
     <message>
         <source>Telephone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konu:</translation>
     </message>
     <message>
         <source>Send this feedback also to my email</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu geri bildirimi e-postama da gönder</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Email error</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta hatası</translation>
     </message>
     <message>
         <source>Email is incorrect. Please check and enter again</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta yanlış. Lütfen kontrol edip yeniden girin</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu</translation>
     </message>
     <message>
         <source>The mail account is not set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta hesabı ayarlanmamış.</translation>
     </message>
     <message>
         <source>Message sent!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>İleti gönderildi!
+
+</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ShortcutsDialog</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Ata</translation>
     </message>
     <message>
         <source>Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılana sıfırla</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Define shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayolları tanımla</translation>
     </message>
     <message>
         <source>Assign new shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni kısayol ata</translation>
     </message>
     <message>
         <source>Shortcut for selected operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili işlemin kısayolu:</translation>
     </message>
     <message>
         <source>New shortcut is already assigned to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni kısayol zaten şuna atanmış:</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SurgeryTabWidget</name>
     <message>
         <source>Cut 3D object by planes</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesneyi düzlemlerle kes</translation>
     </message>
     <message>
         <source>Cut (inside)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes (iç)</translation>
     </message>
     <message>
         <source>Cut (outside)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes (dış)</translation>
     </message>
     <message>
         <source>Cut (upper part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes (üst kısım)</translation>
     </message>
     <message>
         <source>Cut (lower part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes (alt kısım)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>No point of the cutting polygon is picked yet. Pick its points with right clicks in a 3D view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesme çokgeninin henüz hiçbir noktası seçilmedi. Noktalarını bir 3B görünümde sağ tıklayarak seçin.</translation>
     </message>
     <message>
         <source>The edge from the last point back to the first crosses another edge of the polygon. Cancel and pick the points again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son noktadan ilk noktaya giden kenar çokgenin başka bir kenarıyla kesişiyor. İptal edip noktaları yeniden seçin.</translation>
     </message>
     <message>
         <source>Check if plane &apos;back&apos; and &apos;front&apos; positions are outside object structure</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Arka&apos; ve &apos;ön&apos; düzlem konumlarının nesne yapısının dışında olup olmadığını kontrol edin</translation>
     </message>
     <message>
         <source>Cutting 3D object error</source>
-        <translation type="unfinished"></translation>
+        <translation>3B nesne kesme hatası</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::SurgicalGuideDialog</name>
     <message>
         <source>Surgical Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi rehber</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Patient name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta adı</translation>
     </message>
     <message>
         <source>Journal number</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya numarası</translation>
     </message>
     <message>
         <source>Virtual surgery plan type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanal cerrahi plan türü</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Her ikisi</translation>
     </message>
     <message>
         <source>Lower jaw objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene nesneleri</translation>
     </message>
     <message>
         <source>Before treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi öncesi nesneler</translation>
     </message>
     <message>
         <source>After treatment objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi sonrası nesneler</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdır</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TabVisibility</name>
     <message>
         <source>Move tab up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekmeyi yukarı taşı</translation>
     </message>
     <message>
         <source>Move tab down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekmeyi aşağı taşı</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TakePictureDialog</name>
     <message>
         <source>Take picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraf çek</translation>
     </message>
     <message>
         <source>Picture location</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim konumu</translation>
     </message>
     <message>
         <source>Inside model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyasının içinde</translation>
     </message>
     <message>
         <source>In global picture directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel resim dizininde</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Keep proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranı koru</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Piksel</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>İnç</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalite</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TeethSegmentationBatchDialog</name>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya ekle</translation>
     </message>
     <message>
         <source>Remove unselected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilmemiş dosyaları kaldır</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbirini seçme</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Teeth segmentation batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu diş segmentasyonu modu</translation>
     </message>
     <message>
         <source>Added files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenen dosyalar</translation>
     </message>
     <message>
         <source>Adding files to batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu moda dosya ekleniyor</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü seç</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TextureQualityDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Low quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük kalite</translation>
     </message>
     <message>
         <source>Standard quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart kalite</translation>
     </message>
     <message>
         <source>High quality (requires more VRAM on graphics card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek kalite (ekran kartında daha fazla VRAM gerektirir)</translation>
     </message>
     <message>
         <source>Volume texture quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacim dokusu kalitesi</translation>
     </message>
     <message>
         <source>Select quality of volume visualization</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacim görselleştirme kalitesini seçin</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TipDialog</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>İpuçları</translation>
     </message>
     <message>
         <source>Show tips</source>
-        <translation type="unfinished"></translation>
+        <translation>İpuçlarını göster</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ToothChart</name>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ToothColorPicker</name>
     <message>
         <source>Tooth color</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş rengi</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palet</translation>
     </message>
     <message>
         <source>Apply to all teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dişlere uygula</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel renk</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::TreatmentScheduleWizard</name>
     <message>
         <source>Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi planı</translation>
     </message>
     <message>
         <source>1. Main problem</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ana sorun</translation>
     </message>
     <message>
         <source>2. Do this person need pre-treatment orthodontic?</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Bu kişinin ortodonti öncesi tedaviye ihtiyacı var mı?</translation>
     </message>
     <message>
         <source>3. Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Tanı</translation>
     </message>
     <message>
         <source>4. Treatment schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Tedavi planı</translation>
     </message>
     <message>
         <source>5. Other info</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Diğer bilgiler</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparey adı</translation>
     </message>
     <message>
         <source>Device time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparey süresi</translation>
     </message>
     <message>
         <source>Add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparey ekle</translation>
     </message>
     <message>
         <source>Save device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apareyi kaydet</translation>
     </message>
     <message>
         <source>Remove selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili apareyi kaldır</translation>
     </message>
     <message>
         <source>Please fill device&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen aparey adını girin</translation>
     </message>
     <message>
         <source>Add device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparey bilgisi ekle</translation>
     </message>
     <message>
         <source>Wire name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel adı</translation>
     </message>
     <message>
         <source>Wire time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel süresi</translation>
     </message>
     <message>
         <source>Add Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel ekle</translation>
     </message>
     <message>
         <source>Save Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Teli kaydet</translation>
     </message>
     <message>
         <source>Remove selected Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili teli kaldır</translation>
     </message>
     <message>
         <source>Please fill wire&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen tel adını girin</translation>
     </message>
     <message>
         <source>Add wire info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel bilgisi ekle</translation>
     </message>
     <message>
         <source>Treatment name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi adı</translation>
     </message>
     <message>
         <source>Treatment time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi süresi</translation>
     </message>
     <message>
         <source>Add Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi ekle</translation>
     </message>
     <message>
         <source>Save Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedaviyi kaydet</translation>
     </message>
     <message>
         <source>Remove selected Treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili tedaviyi kaldır</translation>
     </message>
     <message>
         <source>Please fill treatment&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen tedavi adını girin</translation>
     </message>
     <message>
         <source>Add treatment info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi bilgisi ekle</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>EVET</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>HAYIR</translation>
     </message>
     <message>
         <source>Treatment goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi hedefi</translation>
     </message>
     <message>
         <source>Treatment main description</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavinin ana açıklaması</translation>
     </message>
     <message>
         <source>Used brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan braketler</translation>
     </message>
     <message>
         <source>Used medical devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan tıbbi cihazlar</translation>
     </message>
     <message>
         <source>Wires</source>
-        <translation type="unfinished"></translation>
+        <translation>Teller</translation>
     </message>
     <message>
         <source>Visits frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziyaret sıklığı</translation>
     </message>
     <message>
         <source>Additional treatments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek tedaviler</translation>
     </message>
     <message>
         <source>Treatment recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedavi önerileri</translation>
     </message>
     <message>
         <source>Retention recomendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pekiştirme önerileri</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Defined sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanımlı diziler</translation>
     </message>
     <message>
         <source>Add sequence for crowding &lt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Çapraşıklık &lt; 4 mm için dizi ekle</translation>
     </message>
     <message>
         <source>Add sequence for crowding &gt; 4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Çapraşıklık &gt; 4 mm için dizi ekle</translation>
     </message>
     <message>
         <source>Please enter correct number of weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen doğru hafta sayısını girin</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VectorsTabWidget</name>
     <message>
         <source>Vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektörler</translation>
     </message>
     <message>
         <source>Show vector lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektör çizgilerini göster</translation>
     </message>
     <message>
         <source>Add new calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni hesaplama ekle</translation>
     </message>
     <message>
         <source>Add new vector</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni vektör ekle</translation>
     </message>
     <message>
         <source>Calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplamalar</translation>
     </message>
     <message>
         <source>Input vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş vektörleri</translation>
     </message>
     <message>
         <source>Change vector magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektör büyüklüğünü değiştir</translation>
     </message>
     <message>
         <source>Align view to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü düzleme hizala</translation>
     </message>
     <message>
         <source>Change calculation name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama adını değiştir</translation>
     </message>
     <message>
         <source>Remove calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplamayı kaldır</translation>
     </message>
     <message>
         <source>Make calculation copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplamanın kopyasını oluştur</translation>
     </message>
     <message>
         <source>Show vector coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektör koordinatlarını göster</translation>
     </message>
     <message>
         <source>Current selected calculation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli seçili hesaplama: </translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Girişler</translation>
     </message>
     <message>
         <source>Add new vector by double click on model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele çift tıklayarak yeni vektör ekle</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuçlar</translation>
     </message>
     <message>
         <source>Cut by plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzlemle kes</translation>
     </message>
     <message>
         <source>Clear cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesimi temizle</translation>
     </message>
     <message>
         <source>Distance to plane from second POA</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci uygulama noktasından düzleme mesafe</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Create new calculation first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce yeni bir hesaplama oluşturun!</translation>
     </message>
     <message>
         <source>Calculation #</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama no</translation>
     </message>
     <message>
         <source>Position </source>
-        <translation type="unfinished"></translation>
+        <translation>Konum </translation>
     </message>
     <message>
         <source>Rotation </source>
-        <translation type="unfinished"></translation>
+        <translation>Dönme </translation>
     </message>
     <message>
         <source>Force:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvvet:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Errir</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Cant add more vectors to this calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesaplamaya daha fazla vektör eklenemez</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama</translation>
     </message>
     <message>
         <source>Input calculation name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama adını girin:</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Do you want remove this calculation? This action can not be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesaplamayı kaldırmak istiyor musunuz? Bu işlem geri alınamaz!</translation>
     </message>
     <message>
         <source>Vector force</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektör kuvveti</translation>
     </message>
     <message>
         <source>Input new vector force in</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni vektör kuvvetini şu birimde girin:</translation>
     </message>
     <message>
         <source>Start point</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç noktası</translation>
     </message>
     <message>
         <source>Vector coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektör koordinatları</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VersionHistoryDialog</name>
     <message>
         <source>Vexaplan version 3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan sürüm 3.0</translation>
     </message>
     <message>
         <source>MacOS support</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS desteği</translation>
     </message>
     <message>
         <source>Undo/Redo support in all functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm işlevlerde geri al/yinele desteği</translation>
     </message>
     <message>
         <source>Teeth segmentation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş segmentasyonu desteği</translation>
     </message>
     <message>
         <source>Different skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı temalar</translation>
     </message>
     <message>
         <source>Multiple planes support</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoklu düzlem desteği</translation>
     </message>
     <message>
         <source>Vexaplan version 2.8</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan sürüm 2.8</translation>
     </message>
     <message>
         <source>Adding and calibrating images to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele resim ekleme ve kalibre etme</translation>
     </message>
     <message>
         <source>Superimposition of condyle points using XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgen resmiyle kondil noktalarının çakıştırılması</translation>
     </message>
     <message>
         <source>1:1 model printouts</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 model çıktıları</translation>
     </message>
     <message>
         <source>Changes in STL export</source>
-        <translation type="unfinished"></translation>
+        <translation>STL dışa aktarmada değişiklikler</translation>
     </message>
     <message>
         <source>Vexaplan version 2.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan sürüm 2.6</translation>
     </message>
     <message>
         <source>Teeth with brackets placement on arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Braketli dişlerin arklara yerleştirilmesi</translation>
     </message>
     <message>
         <source>Virtual articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanal artikülatör</translation>
     </message>
     <message>
         <source>Export to STL</source>
-        <translation type="unfinished"></translation>
+        <translation>STL olarak dışa aktarma</translation>
     </message>
     <message>
         <source>Calculation of the best occlusion translation</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi oklüzyon ötelemesinin hesaplanması</translation>
     </message>
     <message>
         <source>Vexaplan version 2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan sürüm 2.4</translation>
     </message>
     <message>
         <source>3 types of grid in all dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm boyutlarda 3 tür ızgara</translation>
     </message>
     <message>
         <source>Additional text help (guide) to overjet</source>
-        <translation type="unfinished"></translation>
+        <translation>Overjet için ek metin yardımı (rehber)</translation>
     </message>
     <message>
         <source>Symetry calculated along grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgara boyunca hesaplanan simetri</translation>
     </message>
     <message>
         <source>New tab with pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimler için yeni sekme</translation>
     </message>
     <message>
         <source>Vexaplan version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan sürüm 2.0</translation>
     </message>
     <message>
         <source>PAR-index analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>PAR indeksi analizi</translation>
     </message>
     <message>
         <source>3D occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>3B oklüzyon</translation>
     </message>
     <message>
         <source>&apos;Shadow tooth&apos; with initial position for setup tooth movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulumdaki diş hareketi için başlangıç konumlu &apos;gölge diş&apos;</translation>
     </message>
     <message>
         <source>Lock arch position possibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark konumunu kilitleme olanağı</translation>
     </message>
     <message>
         <source>Vexaplan version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan sürüm 1.6</translation>
     </message>
     <message>
         <source>Guides tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehber aracı</translation>
     </message>
     <message>
         <source>New language versions and automatical handling of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni dil sürümleri ve bunların otomatik işlenmesi</translation>
     </message>
     <message>
         <source>Showing and handling 3D arch</source>
-        <translation type="unfinished"></translation>
+        <translation>3B arkın gösterilmesi ve işlenmesi</translation>
     </message>
     <message>
         <source>Vexaplan version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan sürüm 1.4</translation>
     </message>
     <message>
         <source>Arch length measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark uzunluğu ölçümleri</translation>
     </message>
     <message>
         <source>Ruler (visibility is configurable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cetvel (görünürlüğü yapılandırılabilir)</translation>
     </message>
     <message>
         <source>Configuration of decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondalık ayırıcının yapılandırılması</translation>
     </message>
     <message>
         <source>Vexaplan version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexaplan sürüm 1.2</translation>
     </message>
     <message>
         <source>Improved teeth transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>İyileştirilmiş diş saydamlığı</translation>
     </message>
     <message>
         <source>Right panel possible to hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ panel gizlenebilir</translation>
     </message>
     <message>
         <source>Memory of last read model path</source>
-        <translation type="unfinished"></translation>
+        <translation>Son okunan model yolunun hatırlanması</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Version history</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm geçmişi</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::ViewPictureWidget</name>
     <message>
         <source>View picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi görüntüle</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibre et</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Length [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzunluk [mm]</translation>
     </message>
     <message>
         <source>Set picture as cephalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi sefalometri olarak ayarla</translation>
     </message>
     <message>
         <source>Nose direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Burun yönü</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Mirror vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey aynala</translation>
     </message>
     <message>
         <source>Mirror horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay aynala</translation>
     </message>
     <message>
         <source>Right mouse click to pick first calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci kalibrasyon noktasını seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Right mouse click to pick second calibration point</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci kalibrasyon noktasını seçmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Set the distance of the points in Length [mm] and press Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Noktaların mesafesini Uzunluk [mm] alanına girip Kalibre et&apos;e basın</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrasyon</translation>
     </message>
     <message>
         <source>The calibrated picture would be larger than a picture may be stored. Pick two points further apart or give a shorter length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibre edilmiş resim saklanabilecek bir resimden büyük olurdu. Birbirinden daha uzak iki nokta seçin veya daha kısa bir uzunluk girin.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::VirtualArticulatorTabWidget</name>
     <message>
         <source>Pick condyle points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondil noktalarını seçin</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Rotation around condyles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondiller etrafında dönme</translation>
     </message>
     <message>
         <source>Rotation around right condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ kondil etrafında dönme</translation>
     </message>
     <message>
         <source>Rotation around left condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol kondil etrafında dönme</translation>
     </message>
     <message>
         <source>Protrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Protrüzyon</translation>
     </message>
     <message>
         <source>Articulator examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikülatör muayenesi</translation>
     </message>
     <message>
         <source>Right condyle eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ kondil eminens açısı</translation>
     </message>
     <message>
         <source>Left condyle eminence angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol kondil eminens açısı</translation>
     </message>
     <message>
         <source>XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgen resmi</translation>
     </message>
     <message>
         <source>Front XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Önden röntgen resmi</translation>
     </message>
     <message>
         <source>Show animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animasyonu göster</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>derece</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle</translation>
     </message>
     <message>
         <source>Duzirurud</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzirurud</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Açma</translation>
     </message>
     <message>
         <source>Laterotrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Laterotrüzyon</translation>
     </message>
     <message>
         <source>Posselt Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Posselt ön</translation>
     </message>
     <message>
         <source>MVC</source>
-        <translation type="unfinished"></translation>
+        <translation>MVC</translation>
     </message>
     <message>
         <source>Chewing Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ çiğneme</translation>
     </message>
     <message>
         <source>Chewing Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol çiğneme</translation>
     </message>
     <message>
         <source>Chewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Çiğneme</translation>
     </message>
     <message>
         <source>Unknown examine</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen muayene</translation>
     </message>
     <message>
         <source>The device has no vertex left of the middle: the left condyle point is put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihazın ortanın solunda köşesi yok: sol kondil noktası ortaya konuldu.</translation>
     </message>
     <message>
         <source>The device has no vertex right of the middle: the right condyle point is put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihazın ortanın sağında köşesi yok: sağ kondil noktası ortaya konuldu.</translation>
     </message>
     <message>
         <source>The device has no vertex off the middle: both condyle points are put at the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihazın ortanın dışında köşesi yok: her iki kondil noktası ortaya konuldu.</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WaferTabWidget</name>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çene</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çene</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Creating wafer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi splint oluşturuluyor...</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi splint</translation>
     </message>
     <message>
         <source>Show the wafer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce cerrahi splinti gösterin.</translation>
     </message>
     <message>
         <source>No tooth but the third molars carries a placed and accepted bracket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçüncü molarlar dışında hiçbir dişte yerleştirilmiş ve kabul edilmiş braket yok.</translation>
     </message>
     <message>
         <source>Creating wafer error</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi splint oluşturma hatası</translation>
     </message>
     <message>
         <source>Error during wafer creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrahi splint oluşturulurken hata</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WhereAddResources</name>
     <message>
         <source>Where to add?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nereye eklensin?</translation>
     </message>
     <message>
         <source>Main model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana model</translation>
     </message>
     <message>
         <source>Active model</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin model</translation>
     </message>
     <message>
         <source>Where do you want to add resources?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynakları nereye eklemek istiyorsunuz?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::WizardFrame</name>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul et</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Components::YesNoDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::Downloader</name>
     <message>
         <source>Change dir error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin değiştirme hatası</translation>
     </message>
     <message>
         <source>Change dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin değiştirme hatası (zaman aşımı)</translation>
     </message>
     <message>
         <source>Can not open file for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yazma için açılamıyor</translation>
     </message>
     <message>
         <source>Get file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya alma hatası</translation>
     </message>
     <message>
         <source>Get file error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya alma hatası (zaman aşımı)</translation>
     </message>
     <message>
         <source>Delete file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya silme hatası</translation>
     </message>
     <message>
         <source>File delete error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya silme hatası (zaman aşımı)</translation>
     </message>
     <message>
         <source>Rename file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yeniden adlandırma hatası</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpClient</name>
     <message>
         <source>Operation aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem durduruldu</translation>
     </message>
     <message>
         <source>No server host given</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu adresi verilmedi</translation>
     </message>
     <message>
         <source>The server sent no greeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu karşılama iletisi göndermedi</translation>
     </message>
     <message>
         <source>Unexpected server greeting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenmeyen sunucu karşılaması: %1</translation>
     </message>
     <message>
         <source>Invalid directory name</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz dizin adı</translation>
     </message>
     <message>
         <source>Invalid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz dosya adı</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek yetersiz</translation>
     </message>
     <message>
         <source>The target of the download is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme hedefi yazma için açık değil</translation>
     </message>
     <message>
         <source>No source for the upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme için kaynak yok</translation>
     </message>
     <message>
         <source>The source of the upload is not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme kaynağı okunamıyor</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>Could not start the FTP session</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP oturumu başlatılamadı</translation>
     </message>
     <message>
         <source>Could not write the downloaded data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen veriler yazılamadı: %1</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>
     <message>
         <source>connecting to the order server</source>
-        <translation type="unfinished"></translation>
+        <translation>sipariş sunucusuna bağlanılıyor</translation>
     </message>
     <message>
         <source>logging in to the order server</source>
-        <translation type="unfinished"></translation>
+        <translation>sipariş sunucusunda oturum açılıyor</translation>
     </message>
     <message>
         <source>closing the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>bağlantı kapatılıyor</translation>
     </message>
     <message>
         <source>The order server did not complete the request (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş sunucusu isteği tamamlamadı (%1).</translation>
     </message>
     <message>
         <source>The order server did not complete the request (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş sunucusu isteği tamamlamadı (%1): %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamadı: %2</translation>
     </message>
     <message>
         <source>Could not read the file to upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenecek dosya okunamadı: %1</translation>
     </message>
     <message>
         <source>The client id and the bar code must be numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Müşteri kimliği ve barkod sayı olmalıdır.</translation>
     </message>
     <message>
         <source>entering %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dizinine giriliyor</translation>
     </message>
     <message>
         <source>listing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 listeleniyor</translation>
     </message>
     <message>
         <source>creating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oluşturuluyor</translation>
     </message>
     <message>
         <source>downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indiriliyor</translation>
     </message>
     <message>
         <source>deleting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 siliniyor</translation>
     </message>
     <message>
         <source>entering the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>müşteri dizinine giriliyor</translation>
     </message>
     <message>
         <source>listing the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>müşteri dizini listeleniyor</translation>
     </message>
     <message>
         <source>reading order %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 siparişi okunuyor</translation>
     </message>
     <message>
         <source>reading the record of order %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 siparişinin kaydı okunuyor</translation>
     </message>
     <message>
         <source>returning to the client directory</source>
-        <translation type="unfinished"></translation>
+        <translation>müşteri dizinine dönülüyor</translation>
     </message>
     <message>
         <source>entering the order directory</source>
-        <translation type="unfinished"></translation>
+        <translation>sipariş dizinine giriliyor</translation>
     </message>
     <message>
         <source>listing the order directory</source>
-        <translation type="unfinished"></translation>
+        <translation>sipariş dizini listeleniyor</translation>
     </message>
     <message>
         <source>renaming %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yeniden adlandırılıyor</translation>
     </message>
     <message>
         <source>Local or remote file path are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel veya uzak dosya yolu boş.</translation>
     </message>
     <message>
         <source>Local file do not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel dosya yok.</translation>
     </message>
     <message>
         <source>Could not remove existing file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçici dizindeki mevcut dosya kaldırılamadı.</translation>
     </message>
     <message>
         <source>Could not copy file to temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya geçici dizine kopyalanamadı.</translation>
     </message>
     <message>
         <source>uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yükleniyor</translation>
     </message>
     <message>
         <source>Could not remove file in temporary directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçici dizindeki dosya kaldırılamadı.</translation>
     </message>
     <message>
         <source>Model is being examined. Contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model inceleniyor. Daha fazla bilgi için Halvec ofisiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>Order for alingers is pending. Contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak siparişi beklemede. Daha fazla bilgi için Halvec ofisiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>Unrecognized error. Please contact Halvec&apos;s office for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanınmayan hata. Daha fazla bilgi için lütfen Halvec ofisiyle iletişime geçin.</translation>
     </message>
     <message>
         <source>reading the order record</source>
-        <translation type="unfinished"></translation>
+        <translation>sipariş kaydı okunuyor</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen hastanın tam adını girin</translation>
     </message>
     <message>
         <source>The patient&apos;s full name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastanın tam adı gereklidir.</translation>
     </message>
     <message>
         <source>uploading the order record</source>
-        <translation type="unfinished"></translation>
+        <translation>sipariş kaydı yükleniyor</translation>
     </message>
     <message>
         <source>There is a order pending. Do you want to start new process for this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleyen bir sipariş var. Bu model için yeni bir süreç başlatmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Order already placed. Contact Halvec&apos;s office for more information</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş zaten verildi. Daha fazla bilgi için Halvec ofisiyle iletişime geçin</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::TransferThread</name>
     <message>
         <source>Server connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu bağlantı hatası</translation>
     </message>
     <message>
         <source>Server connection error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu bağlantı hatası (zaman aşımı)</translation>
     </message>
     <message>
         <source>Server login error (wrong user or password)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu oturum açma hatası (yanlış kullanıcı veya parola)</translation>
     </message>
     <message>
         <source>Server login error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu oturum açma hatası: %1</translation>
     </message>
     <message>
         <source>Server login error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu oturum açma hatası (zaman aşımı)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::FTP::Uploader</name>
     <message>
         <source>Create dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin oluşturma hatası (zaman aşımı)</translation>
     </message>
     <message>
         <source>Change dir error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin değiştirme hatası</translation>
     </message>
     <message>
         <source>Change dir error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin değiştirme hatası (zaman aşımı)</translation>
     </message>
     <message>
         <source>Put file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya gönderme hatası</translation>
     </message>
     <message>
         <source>Put file error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya gönderme hatası (zaman aşımı)</translation>
     </message>
     <message>
         <source>File delete error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya silme hatası (zaman aşımı)</translation>
     </message>
     <message>
         <source>File rename error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yeniden adlandırma hatası</translation>
     </message>
     <message>
         <source>File rename error (timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yeniden adlandırma hatası (zaman aşımı)</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Implants::ImplantInserter</name>
     <message>
         <source>Implant placing</source>
-        <translation type="unfinished"></translation>
+        <translation>İmplant yerleştirme</translation>
     </message>
     <message>
         <source>You already have an implant on tooth %1. Are you sure you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dişinde zaten bir implant var. Değiştirmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Utils::APIUtils</name>
     <message>
         <source>Another model is being downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir model indiriliyor.</translation>
     </message>
     <message>
         <source>The order service cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş hizmetine ulaşılamıyor: %1</translation>
     </message>
     <message>
         <source>The order service refused the log-in (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sipariş hizmeti oturum açmayı reddetti (HTTP %1).</translation>
     </message>
     <message>
         <source>the answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>yanıt bir liste değil</translation>
     </message>
     <message>
         <source>HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP %1</translation>
     </message>
     <message>
         <source>The model could not be downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model indirilemedi: %1</translation>
     </message>
 </context>
 <context>
@@ -13509,60 +13545,64 @@ Overwritten %3 scan bodies.</source>
         <source>Couldn&apos;t open the file
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya açılamadı
+
+</translation>
     </message>
     <message>
         <source>The server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu bağlantıyı kapattı</translation>
     </message>
     <message>
         <source>Unexpected reply from SMTP server:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP sunucusundan beklenmeyen yanıt:
+
+</translation>
     </message>
     <message>
         <source>The connection to the mail server is not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta sunucusuyla bağlantı şifreli değil</translation>
     </message>
     <message>
         <source>Failed to send message</source>
-        <translation type="unfinished"></translation>
+        <translation>İleti gönderilemedi</translation>
     </message>
     <message>
         <source>The mail server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta sunucusu zamanında yanıt vermedi</translation>
     </message>
 </context>
 <context>
     <name>Zelk::Utils::HelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>İçindekiler</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Bul</translation>
     </message>
     <message>
         <source>Help - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım - %1</translation>
     </message>
 </context>
 </TS>
