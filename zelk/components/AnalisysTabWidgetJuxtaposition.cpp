@@ -330,7 +330,7 @@ void AnalisysTabWidget::CreateJuxtapositionClicked()
             this, tr("Saving error"), tr("The report %1 was not written: %2.").arg(target.absoluteFilePath(), reason));
         return;
     }
-    OpenResultFile(this, tr("Saving error"), target.absoluteFilePath());
+    OpenResultFile(this, tr("Create juxtaposition"), target.absoluteFilePath());
 }
 
 } // namespace Zelk::Components
