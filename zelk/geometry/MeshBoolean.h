@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zelk/geometry/BooleanFace.h"
-#include "zelk/geometry/EdgeIndexTable.h"
+#include "zelk/utils/EdgeIndexTable.h"
 #include "zelk/utils/VertexConnections.h"
 #include "zelk/math/Edge.h"
 #include "zelk/math/PlaneD.h"
@@ -211,7 +211,7 @@ private:
     std::vector<std::uint32_t> m_edgeFaceList;
     Utils::MemoryPool m_memoryPool;
     std::deque<VertexConnections> m_vertexConnections;
-    EdgeIndexTable m_edgeIndexMap;
+    Utils::EdgeIndexTable m_edgeIndexMap;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_addedVertexGrid;
     ContactMap m_coincidentVertices;
     ContactMap m_verticesOnEdges;

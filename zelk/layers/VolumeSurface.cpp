@@ -2,6 +2,7 @@
 
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/utils/EdgeIndexTable.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 #include "zelk/utils/ProgressValueGuard.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <new>
-#include <unordered_map>
 
 namespace Zelk::Layers {
 
@@ -48,10 +48,28 @@ public:
         if (m_progress)
             m_progress->SetRange(0, layers);
         Utils::ProgressValueGuard done(m_progress, layers);
+        // Most cells lie wholly inside or outside: each node's value is read once into a plane of
+        // the grid, and only the cells whose corners disagree are cut.
+        const int rowLength = m_nodes[0] + 2;
+        const std::size_t planeSize = std::size_t(rowLength) * std::size_t(m_nodes[1] + 2);
+        std::vector<float> below(planeSize), above(planeSize);
+        FillPlane(-1, below);
         for (int k = -1; k < m_nodes[2]; ++k) {
-            for (int j = -1; j < m_nodes[1]; ++j)
-                for (int i = -1; i < m_nodes[0]; ++i)
-                    Cell(i, j, k);
+            FillPlane(k + 1, above);
+            for (int j = -1; j < m_nodes[1]; ++j) {
+                const std::size_t row = std::size_t(j + 1) * std::size_t(rowLength);
+                const float* rows[4] = { &below[row], &below[row + std::size_t(rowLength)], &above[row],
+                    &above[row + std::size_t(rowLength)] };
+                for (int i = -1; i < m_nodes[0]; ++i) {
+                    const auto c = std::size_t(i + 1);
+                    int inside = 0;
+                    for (const float* r : rows)
+                        inside += int(r[c] > 0.0f) + int(r[c + 1] > 0.0f);
+                    if (inside != 0 && inside != 8)
+                        Cell(i, j, k);
+                }
+            }
+            below.swap(above);
             if (m_progress)
                 m_progress->SetValue(k + 2);
         }
@@ -59,6 +77,15 @@ public:
     }
 
 private:
+    // The values of the nodes of layer k and the ring of outside nodes around them, row by row.
+    void FillPlane(int k, std::vector<float>& plane) const
+    {
+        std::size_t at = 0;
+        for (int j = -1; j <= m_nodes[1]; ++j)
+            for (int i = -1; i <= m_nodes[0]; ++i)
+                plane[at++] = Value(i, j, k);
+    }
+
     // Positive inside the window; the half keeps it off zero for whole samples.
     float Value(int i, int j, int k) const
     {
@@ -87,16 +114,15 @@ private:
 
     std::uint32_t EdgeVertex(const Node& a, const Node& b)
     {
-        const long long lo = std::min(a.key, b.key), hi = std::max(a.key, b.key);
-        // Node keys stay far below 2^32, so the pair is one exact key.
-        const unsigned long long key = ((unsigned long long)lo << 32) | (unsigned long long)hi;
-        auto [it, added] = m_edges.try_emplace(key, std::uint32_t(m_out.vertices.size()));
+        // Node keys stay far below 2^32, so the pair of them names the edge exactly.
+        const auto [index, added]
+            = m_edges.FindOrInsert(std::uint32_t(a.key), std::uint32_t(b.key), std::uint32_t(m_out.vertices.size()));
         if (added) {
             const float t = a.value / (a.value - b.value);
             const Math::Point pa = Position(a.i, a.j, a.k), pb = Position(b.i, b.j, b.k);
             m_out.vertices.emplace_back(pa.x + (pb.x - pa.x) * t, pa.y + (pb.y - pa.y) * t, pa.z + (pb.z - pa.z) * t);
         }
-        return it->second;
+        return index;
     }
 
     // Wound so that (p1 - p0) x (p2 - p0) points toward the inside.
@@ -168,7 +194,7 @@ private:
     int m_nodes[3] = { 0, 0, 0 };
     std::size_t m_width = 0;
     std::vector<const std::uint16_t*> m_slices;
-    std::unordered_map<unsigned long long, std::uint32_t> m_edges;
+    Utils::EdgeIndexTable m_edges;
 };
 
 } // namespace

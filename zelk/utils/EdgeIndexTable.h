@@ -5,10 +5,11 @@
 #include <utility>
 #include <vector>
 
-namespace Zelk::Geometry {
+namespace Zelk::Utils {
 
-// Edge numbers by their two ends, in one flat array probed in line: a lookup or insertion reads a
-// slot or two of one array, where a node-based map allocates and chases a node per edge.
+// Edge numbers by their two ends (numbers below 2^32 - 1), in one flat array probed in line: a
+// lookup or insertion reads a slot or two of one array, where a node-based map allocates and
+// chases a node per edge.
 class EdgeIndexTable {
 public:
     void Reserve(std::size_t edges)
@@ -75,4 +76,4 @@ private:
     std::size_t m_size = 0;
 };
 
-} // namespace Zelk::Geometry
+} // namespace Zelk::Utils
