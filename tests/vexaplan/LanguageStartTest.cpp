@@ -63,6 +63,7 @@ const Language kLanguages[] = {
     { 6, "Ukrainian", "&Файл", "&Редагування", "3D-об'єкт", "3D-об'єкти",
         "Змінити мову", "Застосувати", "Т&ак", Qt::LeftToRight },
     { 8, "Czech", "&Soubor", "Úp&ravy", "3D objekt", "3D objekty", "Změnit jazyk", "Použít", "&Ano", Qt::LeftToRight },
+    { 9, "Danish", "&Fil", "&Rediger", "3D-objekt", "3D-objekter", "Skift sprog", "Anvend", "&Ja", Qt::LeftToRight },
     { 13, "Turkish", "&Dosya", "D\u00fc&zen", "3B nesne", "3B nesneler", "Dili de\u011fi\u015ftir", "Uygula", "&Evet",
         Qt::LeftToRight },
 };
