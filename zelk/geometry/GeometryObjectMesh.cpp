@@ -89,7 +89,8 @@ void GeometryObject::CreateMesh(bool worldCoordinates)
 
 void GeometryObject::FillMeshLibMesh(MeshLib::Mesh& target) const
 {
-    target.Clear();
+    // A mesh rebuilt after an edit keeps its room: the pools and lists are not faulted in again.
+    target.Empty();
     target.Reserve(GetVertexCount(), GetFaceCount());
     std::vector<MeshLib::Vertex*> corners;
     corners.reserve(GetVertexCount());
