@@ -28,7 +28,7 @@ LANGUAGES = {
     "dk": "da_DK", "vn": "vi_VN", "fr": "fr_FR", "es": "es_ES", "tr": "tr_TR",
 }
 # The languages whose every text is translated; the check keeps them so.
-CHECKED = ("en", "pl", "it", "ar", "fr", "es", "uk", "cz", "tr", "dk")
+CHECKED = ("en", "pl", "it", "ar", "fr", "es", "uk", "cz", "tr", "dk", "svk")
 
 
 def ts_path(root, code):

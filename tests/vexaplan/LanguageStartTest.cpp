@@ -63,6 +63,8 @@ const Language kLanguages[] = {
     { 6, "Ukrainian", "&Файл", "&Редагування", "3D-об'єкт", "3D-об'єкти",
         "Змінити мову", "Застосувати", "Т&ак", Qt::LeftToRight },
     { 8, "Czech", "&Soubor", "Úp&ravy", "3D objekt", "3D objekty", "Změnit jazyk", "Použít", "&Ano", Qt::LeftToRight },
+    { 7, "Slovak", "&S\u00fabor", "\u00dap&ravy", "3D objekt", "3D objekty", "Zmeni\u0165 jazyk", "Pou\u017ei\u0165", nullptr,
+        Qt::LeftToRight },
     { 9, "Danish", "&Fil", "&Rediger", "3D-objekt", "3D-objekter", "Skift sprog", "Anvend", "&Ja", Qt::LeftToRight },
     { 13, "Turkish", "&Dosya", "D\u00fc&zen", "3B nesne", "3B nesneler", "Dili de\u011fi\u015ftir", "Uygula", "&Evet",
         Qt::LeftToRight },
@@ -145,7 +147,8 @@ TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
 
     QMessageBox question(QMessageBox::Question, QStringLiteral("?"), QStringLiteral("?"),
         QMessageBox::Yes | QMessageBox::No, window);
-    EXPECT_EQ(question.button(QMessageBox::Yes)->text(), QString::fromUtf8(language.yes));
+    // Qt's own Slovak file has no standard buttons, and there is no Vietnamese one: they stay English.
+    EXPECT_EQ(question.button(QMessageBox::Yes)->text(), QString::fromUtf8(language.yes ? language.yes : "&Yes"));
     EXPECT_EQ(question.layoutDirection(), language.direction);
 }
 
