@@ -214,6 +214,54 @@ TEST(GeometryObjectMesh, ConvertsToBothMeshModels)
     EXPECT_EQ(object->GetInitialMeshLibMesh()->GetPolygonCount(), 12u);
 }
 
+// The initial polygon mesh is copied from the first fill rather than welded again: it must be the
+// mesh a second fill gives, with near corners merged (the later corner's values kept), a face
+// whose edge is taken already left out, and every vertex value and polygon as in the first.
+TEST(GeometryObjectMesh, InitialPolygonMeshIsTheFirstFillsTwin)
+{
+    ObjectPtr object = MakeObject();
+    SetMesh(*object,
+        { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0), Point(1, 0, 1e-8f), Point(1, 1, 0), Point(0, 1, 0),
+            Point(2, 2, 2) },
+        { { 0, 1, 2 }, { 3, 4, 5 }, { 0, 1, 6 }, { 4, 1, 6 } });
+    for (unsigned i = 0; i < object->GetVertexCount(); ++i) {
+        auto& v = object->GetVertices()[i];
+        v.meshTag = int(10 + i);
+        v.color.g = 0.1f * float(i);
+        v.original = i % 2;
+    }
+    object->GetFaces()[3].flags = 0;
+    object->CreateMeshLibMesh();
+    const MeshLib::Mesh& first = *object->GetMeshLibMesh();
+    const MeshLib::Mesh& twin = *object->GetInitialMeshLibMesh();
+    EXPECT_EQ(first.GetVertexCount(), 5u);
+    EXPECT_EQ(first.GetPolygonCount(), 3u); // {0, 1, 6} runs the edge 0-1 of the first face again
+    ASSERT_EQ(twin.GetVertexCount(), first.GetVertexCount());
+    ASSERT_EQ(twin.GetPolygonCount(), first.GetPolygonCount());
+    for (std::uint32_t i = 0; i < first.GetVertexCount(); ++i) {
+        SCOPED_TRACE(i);
+        const MeshLib::Vertex* a = first.GetVertex(i);
+        const MeshLib::Vertex* b = twin.GetVertex(i);
+        EXPECT_EQ(a->GetPosition(), b->GetPosition());
+        EXPECT_EQ(a->GetLabel(), b->GetLabel());
+        EXPECT_EQ(a->IsOriginal(), b->IsOriginal());
+        for (unsigned layer = 0; layer < 2; ++layer)
+            EXPECT_EQ(a->GetColor(layer).green, b->GetColor(layer).green);
+        EXPECT_EQ(twin.FindVertex(a->GetPosition()), b);
+    }
+    // The merged corner carries the values of the later of its two copies.
+    EXPECT_EQ(first.GetVertex(1)->GetLabel(), 13);
+    for (std::uint32_t p = 0; p < first.GetPolygonCount(); ++p) {
+        SCOPED_TRACE(p);
+        const auto& a = first.GetPolygon(p)->GetVertexList();
+        const auto& b = twin.GetPolygon(p)->GetVertexList();
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t k = 0; k < a.size(); ++k)
+            EXPECT_EQ(a[k]->GetIndex(), b[k]->GetIndex());
+        EXPECT_EQ(first.GetPolygon(p)->IsFlat(), twin.GetPolygon(p)->IsFlat());
+    }
+}
+
 TEST(GeometryObjectMesh, WeldMergesNearCornersAndKeepsFaces)
 {
     ObjectPtr object = MakeObject();

@@ -131,6 +131,36 @@ void GeometryObject::FillMeshLibMesh(MeshLib::Mesh& target) const
     }
 }
 
+namespace {
+
+// The mesh a second fill from the same object would give: the filled mesh's vertices in order,
+// apart already, so without the weld's searches, with their values, then its polygons.
+void CopyFilledMesh(const MeshLib::Mesh& filled, MeshLib::Mesh& target)
+{
+    target.Empty();
+    target.Reserve(filled.GetVertexCount(), filled.GetPolygonCount());
+    const std::vector<MeshLib::Vertex*>& from = filled.GetVertexList();
+    std::vector<MeshLib::Vertex*> copies;
+    copies.reserve(from.size());
+    for (const MeshLib::Vertex* v : from) {
+        MeshLib::Vertex* copy = target.AddDistinctVertex(v->GetPosition());
+        copy->SetColor(0, v->GetColor(0));
+        copy->SetColor(1, v->GetColor(1));
+        copy->SetLabel(v->GetLabel());
+        copy->SetOriginal(v->IsOriginal());
+        copies.push_back(copy);
+    }
+    std::vector<MeshLib::Vertex*> corners;
+    for (const MeshLib::Polygon* polygon : filled.GetPolygonList()) {
+        corners.clear();
+        for (const MeshLib::Vertex* corner : polygon->GetVertexList())
+            corners.push_back(copies[corner->GetIndex()]);
+        target.AddPolygon(corners, polygon->IsFlat());
+    }
+}
+
+} // namespace
+
 void GeometryObject::CreateMeshLibMesh()
 {
     if (m_meshLibMeshBuilt)
@@ -145,7 +175,7 @@ void GeometryObject::CreateMeshLibMesh()
     FillMeshLibMesh(*m_meshLibMesh);
     m_meshLibMeshBuilt = true;
     if (initialIsNew)
-        FillMeshLibMesh(*m_initialMeshLibMesh);
+        CopyFilledMesh(*m_meshLibMesh, *m_initialMeshLibMesh);
 }
 
 void GeometryObject::CalculateNormals()

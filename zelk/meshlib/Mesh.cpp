@@ -23,6 +23,11 @@ Vertex* Mesh::AddVertex(const glm::dvec3& position)
 {
     if (Vertex* existing = FindVertex(position))
         return existing;
+    return AddDistinctVertex(position);
+}
+
+Vertex* Mesh::AddDistinctVertex(const glm::dvec3& position)
+{
     Vertex* vertex = m_vertexPool.Create(this, static_cast<std::uint32_t>(m_vertices.size()), position);
     m_vertices.push_back(vertex);
     vertex->m_indexEntry = m_positionIndex.Insert(position, vertex);

@@ -38,6 +38,8 @@ public:
     // The vertex already within the tolerance of the position on every axis, else a new one.
     Vertex* AddVertex(const glm::dvec3& position);
     Vertex* AddVertex(double x, double y, double z);
+    // A new vertex without the search, for a copy of a mesh whose vertices lie apart already.
+    Vertex* AddDistinctVertex(const glm::dvec3& position);
     // Null, with a log line, when the corners are fewer than three, foreign, repeated, or would
     // give a directed edge that a polygon of the mesh already has.
     Polygon* AddPolygon(const std::vector<Vertex*>& corners, bool flat);
