@@ -135,9 +135,9 @@ public:
         if (m_faceCount == 0)
             return;
         FindOrigin();
+        m_stamps.assign(m_vertexCount, 0);
         ClassifyVertices();
         MakeQuadrics();
-        m_stamps.assign(m_vertexCount, 0);
         m_faceCounts.resize(m_vertexCount);
         for (std::uint32_t v = 0; v < m_vertexCount; ++v)
             m_faceCounts[v] = m_lists[v].GetCount();
@@ -146,6 +146,8 @@ public:
         for (std::uint32_t f = 0; f < m_faceCount; ++f)
             live[f] = f;
         std::vector<Candidate> candidates;
+        // At most one a face's edge, and the first pass lists nearly all of them.
+        candidates.reserve(3 * std::size_t(m_faceCount) / 2 + 16);
         std::vector<std::uint32_t> order;
         std::vector<std::uint8_t> locked(m_vertexCount);
         for (int pass = 0; pass < kMaxSimplifyPasses; ++pass) {
@@ -219,23 +221,24 @@ private:
     void ClassifyVertices()
     {
         m_kinds.assign(m_vertexCount, VertexKind::Fixed);
-        std::vector<std::uint32_t> around;
+        // Each vertex's neighbours are counted once through a stamp per vertex.
         for (std::uint32_t v = 0; v < m_vertexCount; ++v) {
             const VertexConnections& list = m_lists[v];
-            around.clear();
+            ++m_stamp;
             bool repeated = false;
+            unsigned neighbours = 0;
             for (unsigned i = 0; i < list.GetCount(); ++i) {
                 const auto& c = m_faces[list[i]].indices;
                 repeated |= c[0] == c[1] || c[1] == c[2] || c[2] == c[0];
                 for (std::uint32_t corner : c) {
-                    if (corner != v)
-                        around.push_back(corner);
+                    if (corner != v && m_stamps[corner] != m_stamp) {
+                        m_stamps[corner] = m_stamp;
+                        ++neighbours;
+                    }
                 }
             }
             if (repeated || list.GetCount() == 0)
                 continue;
-            std::sort(around.begin(), around.end());
-            const auto neighbours = static_cast<unsigned>(std::unique(around.begin(), around.end()) - around.begin());
             if (neighbours == list.GetCount())
                 m_kinds[v] = VertexKind::Interior;
             else if (neighbours == list.GetCount() + 1)
