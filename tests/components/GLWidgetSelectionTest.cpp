@@ -194,6 +194,15 @@ TEST_F(GLWidgetSelectionTest, PickingPromptsStandCentredAtTheBottom)
 // The four arch-centre points of the upper jaw: large points in red, dark red, green and blue.
 TEST_F(GLWidgetSelectionTest, ArchCentrePointsAreDrawnInTheirFourColours)
 {
+    // The upper points lie where the ruler writes its numbers, with their edges.
+    auto& general = Zelk::ApplicationSettings::ApplicationSettings::Instance().ChangeGeneral();
+    const bool ruler = general.showRuler;
+    general.showRuler = false;
+    struct RulerBack {
+        bool& shown;
+        bool before;
+        ~RulerBack() { shown = before; }
+    } rulerBack { general.showRuler, ruler };
     ViewFixtures::ShownLayout shown(&m_study, 300, 300);
     // In front of the box and inside the fitted view.
     const Point at[4] = { Point(-2.5f, -8, 2.5f), Point(2.5f, -8, 2.5f), Point(-2.5f, -8, -2.5f), Point(2.5f, -8, -2.5f) };

@@ -134,7 +134,7 @@ void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
     // A whole line below the ruler's numbers.
     int y = std::max(45, ViewCamera::kRulerTextBaseline + step);
     if (m_study && m_owner && scene && !m_previewView) {
-        painter.drawText(10, y, Label("Selected: %1").arg(QString::fromStdWString(ItemsOf(*scene).GetSelectionDescription())));
+        DrawViewText(painter, QPointF(10, y), Label("Selected: %1").arg(QString::fromStdWString(ItemsOf(*scene).GetSelectionDescription())));
         y += step;
     }
     if (m_study && m_owner && m_showSelectionInfo && scene && objectsShown && DisplayOf(*scene).IsEditingAllowed())
@@ -152,7 +152,7 @@ void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
 int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
 {
     const auto line = [&](const QString& text) {
-        painter.drawText(10, y, text);
+        DrawViewText(painter, QPointF(10, y), text);
         y += ViewCamera::OverlayLineStep(painter);
     };
     if (m_showSuperimpositionPointsA || m_showSuperimpositionPointsB) {
@@ -196,7 +196,7 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
 void GLWidget::DrawContourHints(QPainter& painter, Geometry::Geometry& scene, int y)
 {
     if (const char* hint = PickingOf(scene).GetPickToolHandler().GetContourHint(scene))
-        painter.drawText(10, y, Label(hint));
+        DrawViewText(painter, QPointF(10, y), Label(hint));
 }
 
 void GLWidget::DrawCoordinateAxes(QPainter* painter)
@@ -242,7 +242,7 @@ void GLWidget::DrawCoordinateAxes(QPainter* painter)
             const double x = m[0] * ends[axis][0] + m[4] * ends[axis][1] + m[8] * ends[axis][2] + m[12];
             const double y = m[1] * ends[axis][0] + m[5] * ends[axis][1] + m[9] * ends[axis][2] + m[13];
             painter->setPen(ViewTextColour(QColor::fromRgbF(colours[axis][0], colours[axis][1], colours[axis][2])));
-            painter->drawText(QPointF(x, height() - y), QString::fromLatin1(letters[axis]));
+            DrawViewText(*painter, QPointF(x, height() - y), QString::fromLatin1(letters[axis]));
         }
         painter->setPen(pen);
     }
@@ -266,7 +266,7 @@ void GLWidget::DrawModelName(QPainter* painter)
         return;
     const QPen pen = painter->pen();
     painter->setPen(ViewTextColour(QColor(255, 0, 0)));
-    painter->drawText(20, height() - 20, QString::fromStdWString(RecordsOf(*scene).GetName()));
+    DrawViewText(*painter, QPointF(20, height() - 20), QString::fromStdWString(RecordsOf(*scene).GetName()));
     painter->setPen(pen);
 }
 

@@ -203,7 +203,7 @@ int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, in
             if (text.isEmpty())
                 continue;
             painter.setPen(ViewTextColour(grade == 2 ? Qt::red : grade == 1 ? Qt::yellow : Qt::white));
-            painter.drawText(10, y, text);
+            DrawViewText(painter, QPointF(10, y), text);
             painter.setPen(ViewTextColour(Qt::white));
             y += ViewCamera::OverlayLineStep(painter);
         }
@@ -212,7 +212,7 @@ int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, in
                                  .join(QLatin1Char('\n'));
         const int flags = Qt::AlignLeft | Qt::AlignRight;
         const QRect box = painter.boundingRect(QRect(width() - 20, 45, 2, 2), flags, help);
-        painter.drawText(box, flags, help);
+        DrawViewText(painter, box, flags, help);
         painter.setPen(ViewTextColour(Qt::white));
         y += box.height();
     }
@@ -230,11 +230,11 @@ int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, in
         const QString sagittal = Brackets::GetSagittalAxis()->letter;
         const QString axial = Brackets::GetAxialAxis()->letter;
         const QString coronal = Brackets::GetCoronalAxis()->letter;
-        painter.drawText(10, y,
+        DrawViewText(painter, QPointF(10, y),
             Label("Rotation %4: %1, %5: %2, %6: %3")
                 .arg(TwoDecimals(rotation.x), TwoDecimals(-rotation.z), TwoDecimals(rotation.y), sagittal, axial,
                     coronal));
-        painter.drawText(10, y + ViewCamera::OverlayLineStep(painter),
+        DrawViewText(painter, QPointF(10, y + ViewCamera::OverlayLineStep(painter)),
             Label("Panning %4: %1, %5: %2, %6: %3")
                 .arg(TwoDecimals(-translation.x), TwoDecimals(translation.z), TwoDecimals(-translation.y), sagittal,
                     axial, coronal));
@@ -253,7 +253,7 @@ int GLWidget::DrawArticulatorLines(QPainter& painter, const Geometry::Geometry& 
     const auto line = [&](const char* text, float value) {
         if (std::fabs(value) <= 0.001f)
             return;
-        painter.drawText(10, y, Label(text).arg(TwoDecimals(value)));
+        DrawViewText(painter, QPointF(10, y), Label(text).arg(TwoDecimals(value)));
         y += ViewCamera::OverlayLineStep(painter);
     };
     line("Virtual articulator protrusion: %1", articulator.condylesProtrusion);

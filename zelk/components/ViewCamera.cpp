@@ -227,7 +227,7 @@ void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int h
     while (x <= width - 30) {
         if (painter && x >= free) {
             const QString text = value == 0 ? QString("%1 [mm]").arg(value) : QString::number(value);
-            painter->drawText(static_cast<int>(x), kRulerTextBaseline, text);
+            DrawViewText(*painter, QPointF(static_cast<int>(x), kRulerTextBaseline), text);
             free = x + painter->fontMetrics().horizontalAdvance(text) + gap;
         }
         value += step;

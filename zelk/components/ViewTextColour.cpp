@@ -5,6 +5,11 @@
 #include "zelk/components/ReadableColour.h"
 #include "zelk/opengl/TiledRendering.h"
 
+#include <QPainter>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
 #include <algorithm>
 
 namespace Zelk::Components {
@@ -19,5 +24,37 @@ QColor GetViewGround()
 }
 
 QColor ViewTextColour(const QColor& wanted) { return ReadableColour(wanted, GetViewGround()); }
+
+namespace {
+
+// Draws the text once at each of the eight neighbouring pixels in the edge colour, then in the pen.
+template <typename Draw>
+void WithEdge(QPainter& painter, Draw draw)
+{
+    const QPen pen = painter.pen();
+    const QColor ink = pen.color();
+    const QColor edge = ContrastRatio(ink, Qt::black) >= ContrastRatio(ink, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+    painter.setPen(edge);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx != 0 || dy != 0)
+                draw(QPointF(dx, dy));
+    painter.setPen(pen);
+    draw(QPointF(0, 0));
+}
+
+} // namespace
+
+void DrawViewText(QPainter& painter, const QPointF& baseline, const QString& text)
+{
+    WithEdge(painter, [&](const QPointF& offset) { painter.drawText(baseline + offset, text); });
+}
+
+void DrawViewText(QPainter& painter, const QRect& box, int flags, const QString& text)
+{
+    WithEdge(painter, [&](const QPointF& offset) {
+        painter.drawText(box.translated(int(offset.x()), int(offset.y())), flags, text);
+    });
+}
 
 } // namespace Zelk::Components

@@ -2,6 +2,11 @@
 
 #include <QColor>
 
+class QPainter;
+class QPointF;
+class QRect;
+class QString;
+
 namespace Zelk::Components {
 
 // The ground the 3D views draw their texts on: the background colour setting, white while a
@@ -11,5 +16,10 @@ QColor GetViewGround();
 // The colour a text of the 3D views is drawn in: the wanted one, made darker or lighter until it
 // reads on the views' ground at 4.5:1, so the texts follow the skin's ground.
 QColor ViewTextColour(const QColor& wanted);
+
+// Writes a text of the views in the painter's pen with a thin edge of the opposite shade, so it also
+// reads where a model or a volume lies under it.
+void DrawViewText(QPainter& painter, const QPointF& baseline, const QString& text);
+void DrawViewText(QPainter& painter, const QRect& box, int flags, const QString& text);
 
 } // namespace Zelk::Components
