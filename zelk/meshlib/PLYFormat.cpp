@@ -126,9 +126,8 @@ bool LoadPLYBytes(Mesh* mesh, const char* data, std::size_t size, const std::str
 
     mesh->Reserve(mesh->GetVertexCount() + vertexRows, mesh->GetPolygonCount() + faceRows);
     PolygonAdder adder(mesh, "MeshLib::LoadPLY", name);
-    std::vector<Vertex*> vertices;
-    vertices.reserve(vertexRows);
-    for (std::size_t row = 0; row < vertexRows; ++row) {
+    // The row's position, mirrored in X like every mesh file the library reads and writes, and colour.
+    const auto readVertex = [&](std::size_t row, glm::dvec3& out, Color& outColor) {
         double position[3] = {0.0, 0.0, 0.0};
         float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
         bool alphaSeen = false;
@@ -152,11 +151,32 @@ bool LoadPLYBytes(Mesh* mesh, const char* data, std::size_t size, const std::str
         }
         if (!alphaSeen)
             color[3] = 1.0f;
-        // Mirrored in X like every mesh file the library reads and writes.
-        Vertex* vertex = mesh->AddVertex(-position[0], position[1], position[2]);
-        const Color value{color[0], color[1], color[2], color[3]};
-        vertex->SetColor(0, value);
-        vertex->SetColor(1, value);
+        out = glm::dvec3(-position[0], position[1], position[2]);
+        outColor = Color{color[0], color[1], color[2], color[3]};
+    };
+    // Rows are read a few ahead of their addition, so that each vertex's weld search starts its
+    // memory loads early (bucket, entry, vertex, issued some rows apart) and several are under way.
+    constexpr std::size_t kPrefetchDistance = 4;
+    constexpr std::size_t kAhead = 3 * kPrefetchDistance;
+    constexpr std::size_t kRing = 16;
+    static_assert(kRing > kAhead, "the ring holds the rows read ahead");
+    std::array<glm::dvec3, kRing> positions;
+    std::array<Color, kRing> colors;
+    for (std::size_t row = 0; row < std::min(kAhead, vertexRows); ++row)
+        readVertex(row, positions[row % kRing], colors[row % kRing]);
+    std::vector<Vertex*> vertices;
+    vertices.reserve(vertexRows);
+    for (std::size_t row = 0; row < vertexRows; ++row) {
+        if (row + kAhead < vertexRows)
+            readVertex(row + kAhead, positions[(row + kAhead) % kRing], colors[(row + kAhead) % kRing]);
+        for (int step = 0; step < 3; ++step) {
+            const std::size_t ahead = row + kPrefetchDistance * std::size_t(3 - step);
+            if (ahead < vertexRows)
+                mesh->PrefetchPosition(mesh->GetPositionKey(positions[ahead % kRing]), step);
+        }
+        Vertex* vertex = mesh->AddVertex(positions[row % kRing]);
+        vertex->SetColor(0, colors[row % kRing]);
+        vertex->SetColor(1, colors[row % kRing]);
         vertices.push_back(vertex);
     }
 
