@@ -118,11 +118,6 @@ QLabel* GeneralHelpers::MandatoryMark(QWidget* parent)
     return star;
 }
 
-QString GeneralHelpers::HelpFolder(const QString& programFolder, const QString& languageCode)
-{
-    return QDir(programFolder).filePath(QStringLiteral("Byx_") + languageCode);
-}
-
 QString GeneralHelpers::HelpTopicPage(const QString& windowName)
 {
     return windowName == QLatin1String("frmGP_Radiografia") || windowName == QLatin1String("frmGP_NomeTraccato")
@@ -171,7 +166,7 @@ QString GeneralHelpers::GuidePage(const QString& key)
 
 bool GeneralHelpers::ShowHelpTopic(const QString& programFolder, const QString& windowName, QWidget* owner)
 {
-    return Older::HelpViewer::Show(HelpFolder(programFolder, HelpLanguage()),
+    return Older::HelpViewer::Show(Older::HelpViewer::Folder(programFolder, HelpLanguage()),
         HelpTopicPage(windowName), owner);
 }
 
@@ -180,7 +175,7 @@ bool GeneralHelpers::CallGuida(const QString& key, QTextBrowser* browser, const 
     const QString page = GuidePage(key);
     if (page.isEmpty())
         return false;
-    return Older::HelpViewer::Navigate(browser, HelpFolder(programFolder, HelpLanguage()),
+    return Older::HelpViewer::Navigate(browser, Older::HelpViewer::Folder(programFolder, HelpLanguage()),
         page);
 }
 

@@ -26,8 +26,6 @@ public:
     // is all there is; empty when neither exists or a name is found twice in different case.
     static QString FindModelFile(const QString& folder);
 
-    // The help folder of the language: program folder + "Byx_" + code.
-    static QString HelpFolder(const QString& programFolder, const QString& languageCode);
     // The page a window's help starts at: "1000.htm" for the record windows, else "0.htm".
     static QString HelpTopicPage(const QString& windowName);
     // The page of a step's topic key (exact case); "about:blank" for "blank", empty for other keys.

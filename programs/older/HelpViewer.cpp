@@ -17,6 +17,11 @@ const QString kStartPage = QStringLiteral("0.htm");
 
 } // namespace
 
+QString HelpViewer::Folder(const QString& programFolder, const QString& languageCode)
+{
+    return QDir(programFolder).filePath(QStringLiteral("Byx_") + languageCode);
+}
+
 QString HelpViewer::PagePath(const QString& folder, const QString& page)
 {
     // The pages' names are matched whatever their case, as links written on Windows expect.

@@ -15,6 +15,8 @@ namespace Older {
 // program, shown in the program's help window with the folder's start page "0.htm" as contents.
 class HelpViewer {
 public:
+    // The help folder of the language beside the program: programFolder + "Byx_" + code.
+    static QString Folder(const QString& programFolder, const QString& languageCode);
     // The page's full path in folder, or the empty text when the page does not exist.
     static QString PagePath(const QString& folder, const QString& page);
     // Shows the page in the one help window (made on first use, owned by parent when given);

@@ -66,7 +66,7 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
     , m_options(std::make_unique<UpdateOptions>(context.programFolder))
 {
     Zelk::Utils::HelpWindow::AddHelpKeys(this, [this] {
-        Older::HelpViewer::Show(m_context.programFolder + QStringLiteral("Byx_") + m_context.language, kGuideTopic, this);
+        Older::HelpViewer::Show(Older::HelpViewer::Folder(m_context.programFolder, m_context.language), kGuideTopic, this);
     });
     setObjectName(QStringLiteral("frmUtilitymanager"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -351,7 +351,7 @@ void LauncherWindow::ShowPage(int index) { m_pages.Show(index); }
 void LauncherWindow::ShowHelpTopic(const QString& topic)
 {
     ShowPage(HelpPage);
-    const QString folder = m_context.programFolder + QStringLiteral("Byx_") + m_context.language;
+    const QString folder = Older::HelpViewer::Folder(m_context.programFolder, m_context.language);
     if (Older::HelpViewer::Navigate(m_browser, folder, topic))
         return;
     m_browser->setHtml(QStringLiteral("<h3>The help page cannot be shown</h3><p>%1 does not exist.</p>")

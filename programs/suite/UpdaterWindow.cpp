@@ -65,7 +65,7 @@ UpdaterWindow::UpdaterWindow(const UpdaterContext& context, QWidget* parent)
     , m_options(std::make_unique<UpdateOptions>(context.programFolder))
 {
     Zelk::Utils::HelpWindow::AddHelpKeys(this, [this] {
-        Older::HelpViewer::Show(m_context.programFolder + QStringLiteral("Byx_") + m_context.language, kHelpPage, this);
+        Older::HelpViewer::Show(Older::HelpViewer::Folder(m_context.programFolder, m_context.language), kHelpPage, this);
     });
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     resize(770, 467);
@@ -302,12 +302,12 @@ void UpdaterWindow::ShowPage(int index) { m_pages.Show(index); }
 
 QString UpdaterWindow::HelpPagePath() const
 {
-    return m_context.programFolder + QStringLiteral("Byx_") + m_context.language + QLatin1Char('/') + kHelpPage;
+    return QDir(Older::HelpViewer::Folder(m_context.programFolder, m_context.language)).filePath(kHelpPage);
 }
 
 void UpdaterWindow::ShowHelp()
 {
-    const QString folder = m_context.programFolder + QStringLiteral("Byx_") + m_context.language;
+    const QString folder = Older::HelpViewer::Folder(m_context.programFolder, m_context.language);
     if (Older::HelpViewer::Navigate(m_browser, folder, kHelpPage))
         return;
     m_browser->setHtml(QStringLiteral("<h3>The help page cannot be shown</h3><p>%1 does not exist.</p>")

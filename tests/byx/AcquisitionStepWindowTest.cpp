@@ -307,7 +307,7 @@ TEST_F(AcquisitionStepWindowTest, TheHintsPanelShowsItsPageInTheChosenLanguage)
         Click(3);
         ZelkTest::WaitForEffect([&] { return bool(hints->toPlainText().contains(QLatin1String(language.hint))); });
         ASSERT_TRUE(hints->toPlainText().contains(QLatin1String(language.hint))) << qPrintable(hints->toPlainText());
-        const QString folder = Byx::GeneralHelpers::HelpFolder(ZelkTest::ProgramDir(), QLatin1String(language.code));
+        const QString folder = Older::HelpViewer::Folder(ZelkTest::ProgramDir(), QLatin1String(language.code));
         for (const char* key : {"AcquisizioneImmagini", "EleborazioneImmagini", "Modello3D", "MisureDenti", "AllineaModelli",
                  "AsseSimmetria", "PianoOcclusale", "AllineamentoVerticale", "DisegnaIncisivi", "DisegnaBasiOssee",
                  "MuoviBasiOssee", "MuoviIncisivi", "DisegnaArco", "PosizioneDenti", "costruzione_arco"})

@@ -422,8 +422,8 @@ void MainWindow::Toolbar300Key(const QString& key)
             showHints(shown);
     } else if (key == QLatin1String("Help")) {
         // The help sits beside the program: the current folder is the case's.
-        const QString folder = QDir(QCoreApplication::applicationDirPath())
-                                   .filePath(TextTable::Offset() == 10000 ? QStringLiteral("Byx_EN") : QStringLiteral("Byx_IT"));
+        const QString folder = Older::HelpViewer::Folder(
+            QCoreApplication::applicationDirPath(), TextTable::Offset() == 10000 ? QStringLiteral("EN") : QStringLiteral("IT"));
         const QString page = QStringLiteral("Morvik_Help.htm");
         if (!Older::HelpViewer::Show(folder, page, this))
             Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(),
