@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -30,37 +29,6 @@ QString WithSlash(QString folder)
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
-}
-
-// Moves the checked files into the folder: first every target is checked to lie inside it (no
-// folder on the way is a link leading out), then the files are moved.
-bool MoveInPlace(const QString& from, const QStringList& files, const QString& to, QString& error)
-{
-    const QString root = QFileInfo(to).canonicalFilePath();
-    if (root.isEmpty()) {
-        error = QStringLiteral("the settings folder %1 is missing").arg(to);
-        return false;
-    }
-    for (const QString& file : files) {
-        QString parent = QFileInfo(QDir(to).filePath(file)).absolutePath();
-        while (!QFileInfo::exists(parent) && parent.size() > root.size())
-            parent = QFileInfo(parent).absolutePath();
-        const QString resolved = QFileInfo(parent).canonicalFilePath();
-        const QFileInfo target(QDir(to).filePath(file));
-        if ((resolved != root && !resolved.startsWith(root + QLatin1Char('/'))) || target.isSymLink() || target.isDir()) {
-            error = QStringLiteral("%1: the update's file %2 would be written outside it").arg(to, file);
-            return false;
-        }
-    }
-    for (const QString& file : files) {
-        const QString target = QDir(to).filePath(file);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || (QFileInfo::exists(target) && !QFile::remove(target))
-            || !QFile::rename(QDir(from).filePath(file), target)) {
-            error = QStringLiteral("%1 cannot be written").arg(target);
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -220,18 +188,16 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         return refuse(refused);
     if (!dialogs.AskYesNo(parent, title, texts.closing))
         return Outcome::Cancelled;
-    // Unpacked beside the package first and checked there: a refused package leaves the settings
-    // folder as it was.
-    const QString unpacked = scratch.filePath(QStringLiteral("unpacked"));
-    QStringList written;
-    QString reason;
-    if (!QDir().mkpath(unpacked) || !ZipArchive::Extract(zipFile, unpacked, written, reason))
-        return refuse(reason.isEmpty() ? QStringLiteral("%1 cannot be made").arg(unpacked) : reason);
+    // The program it names must be one of its files before anything is unpacked; the unpacking
+    // writes every file inside the settings folder or none, so a refused package leaves it as it was.
     const QString program = QString(programName).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString stagedRoot = QFileInfo(unpacked).canonicalFilePath() + QLatin1Char('/');
-    if (!written.contains(program) || !QFileInfo(QDir(unpacked).filePath(program)).canonicalFilePath().startsWith(stagedRoot))
+    QStringList held, written;
+    QString reason;
+    if (!ZipArchive::List(zipFile, held, reason))
+        return refuse(reason);
+    if (!held.contains(program))
         return refuse(QStringLiteral("%1%2 names the program \"%3\", which it does not hold").arg(folder, zipName, programName));
-    if (!MoveInPlace(unpacked, written, m_settingsFolder, reason))
+    if (!ZipArchive::Extract(zipFile, m_settingsFolder, written, reason))
         return refuse(reason);
     const QString programPath = QDir(m_settingsFolder).filePath(program);
     if (!startProgram(programPath))

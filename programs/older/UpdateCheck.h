@@ -35,8 +35,9 @@ struct UpdateService {
 // (marker;major;minor.revision;zip;program;length;sha256) over HTTPS and, with a public key set, its
 // detached signature (the reply's name + ".sig"), which covers the version, the package's name,
 // length and digest; offers a newer version (or any version when forced), downloads the zip into a
-// private temporary folder, checks its length, digest and (with a key) signature, unpacks it there,
-// checks the program it names, then moves the files into the settings folder and starts the program. The outcome is a line of text in a colour (0x00BBGGRR) that the caller shows.
+// private temporary folder, checks its length, digest and (with a key) signature and that it holds
+// the program it names, unpacks it into the settings folder and starts the program. The outcome is a
+// line of text in a colour (0x00BBGGRR) that the caller shows.
 class UpdateCheck {
 public:
     enum class Outcome { NotPossible, UpToDate, Cancelled, DownloadFailed, Installing };

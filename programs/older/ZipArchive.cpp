@@ -604,6 +604,27 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
     return true;
 }
 
+bool ZipArchive::List(const QString& archivePath, QStringList& files, QString& error)
+{
+    files.clear();
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1: %2").arg(archivePath, file.errorString());
+        return false;
+    }
+    std::vector<Entry> entries;
+    QString reason;
+    qint64 directoryStart = 0;
+    if (!ReadDirectory(file, entries, directoryStart, reason)) {
+        error = QStringLiteral("%1: %2").arg(archivePath, reason);
+        return false;
+    }
+    for (const Entry& entry : entries)
+        if (!IsFolderEntry(entry))
+            files << QString(entry.name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return true;
+}
+
 bool ZipArchive::Create(const QString& archivePath, const QString& baseFolder, const QStringList& relativeFiles,
     QString& error, const PackOptions& options)
 {
