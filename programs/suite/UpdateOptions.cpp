@@ -3,6 +3,7 @@
 #include "programs/older/PackageCheck.h"
 #include "programs/older/PrivatePath.h"
 #include "programs/suite/CommonCode.h"
+#include "programs/suite/UpdaterTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,18 +84,14 @@ QString UpdateOptions::PublicKeyError() const
     return error;
 }
 
-QString UpdateOptions::SignatureText() const
+QString UpdateOptions::SignatureText(const QString& languageCode) const
 {
-    const QString refused = PublicKeyError();
+    QString key, refused;
+    Older::PackageCheck::KeyBeside(m_file, Text("PublicKey"), key, refused);
     if (!refused.isEmpty())
         return refused;
-    const QString key = PublicKey();
-    if (key.isEmpty())
-        return QStringLiteral("No PublicKey is set in %1: the package list and the packages are checked by their length "
-                              "and digest only, not by a signature.")
-            .arg(QDir::toNativeSeparators(m_file));
-    return QStringLiteral("The package list and every package must carry a signature that verifies with the public key %1.")
-        .arg(QDir::toNativeSeparators(key));
+    return key.isEmpty() ? UpdaterTexts::Get(UpdaterText::SignaturesOff, languageCode).arg(QDir::toNativeSeparators(m_file))
+                         : UpdaterTexts::Get(UpdaterText::SignaturesOn, languageCode).arg(QDir::toNativeSeparators(key));
 }
 
 } // namespace Suite

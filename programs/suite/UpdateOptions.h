@@ -38,8 +38,9 @@ public:
     // Why the PublicKey setting is refused (it leads out of the settings folder); empty otherwise.
     // Nothing is installed while it is refused.
     QString PublicKeyError() const;
-    // What the signature setting means, for the log.
-    QString SignatureText() const;
+    // What the signature setting means, in the language of the code ("EN", "IT"): the log's and the
+    // Options page's line.
+    QString SignatureText(const QString& languageCode = QStringLiteral("EN")) const;
 
 private:
     QString Text(const char* key) const;

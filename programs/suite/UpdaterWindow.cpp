@@ -331,10 +331,7 @@ void UpdaterWindow::OnButton(int index)
         ShowLastBackupSet();
         break;
     case OptionsPage:
-        m_signatures->setText(!m_options->PublicKeyError().isEmpty() ? m_options->PublicKeyError()
-                : m_options->PublicKey().isEmpty()
-                ? Text(UpdaterText::SignaturesOff).arg(QDir::toNativeSeparators(m_options->FilePath()))
-                : Text(UpdaterText::SignaturesOn).arg(QDir::toNativeSeparators(m_options->PublicKey())));
+        m_signatures->setText(m_options->SignatureText(m_context.language));
         ShowPage(index);
         break;
     case HelpPage:
