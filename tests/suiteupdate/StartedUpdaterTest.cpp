@@ -56,3 +56,29 @@ TEST(StartedUpdaterTest, TheWindowOpensOnTheHelpPageOfTheLanguage)
     EXPECT_GE(red, 240 * 160 * 9 / 10) << "the English help page is not shown; see " << kept.toStdString();
     EXPECT_TRUE(QFileInfo(dir.FilePath(QStringLiteral("program/OLD"))).isDir()) << "the first start makes the backup folder";
 }
+
+// A program folder the user cannot write (an installed suite's): the box saying the backup folder
+// cannot be made comes before the window. The install check's smoke run answers it and still waits
+// for the window, instead of quitting inside the box and leaving the window open for ever.
+TEST(StartedUpdaterTest, TheSmokeRunAnswersTheBackupFolderBoxAndSeesTheWindow)
+{
+    const QString built = ZelkTest::StartedProgram::Built(QStringLiteral("suiteupdate"));
+    ZelkTest::TempDir dir;
+    const QString program = dir.FilePath(QStringLiteral("program/suiteupdate"));
+    QDir().mkpath(dir.FilePath(QStringLiteral("program")));
+    ASSERT_TRUE(QFile::copy(built, program));
+    // A file where the folder would be: not made even by root.
+    dir.WriteFile(QStringLiteral("program/OLD"), "");
+
+    ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")));
+    started.Set(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    started.Set(QStringLiteral("ZELK_SMOKE_QUIT"), QString());
+    started.Process().setProcessChannelMode(QProcess::MergedChannels);
+    ASSERT_TRUE(started.Start(program, QStringList()));
+    const bool ended = started.Process().waitForFinished(120000);
+    const QString output = QString::fromLocal8Bit(started.Process().readAll());
+    ASSERT_TRUE(ended) << "still running: " << output.toStdString();
+    EXPECT_EQ(started.Process().exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("answered: suiteupdate"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("shown: "))) << output.toStdString();
+}

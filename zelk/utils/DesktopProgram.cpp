@@ -43,12 +43,15 @@ void StartSmokeQuit(const QString& expected)
     clock.start();
     QObject::connect(timer, &QTimer::timeout, [timer, clock, expected] {
         const QStringList titles = ShownTitles();
-        const bool found = expected.isEmpty() ? !titles.isEmpty() : titles.join(QLatin1Char('\n')).contains(expected);
+        // A first start's question (the language, say) is answered with its default. A question has
+        // a title; a progress window without one goes away by itself.
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        const bool question = dialog && !dialog->windowTitle().isEmpty();
+        // Any window will do, but not a box before the program's window: quitting inside it would
+        // end only the box's own loop, and the window after it would stay.
+        const bool found = expected.isEmpty() ? !titles.isEmpty() && !question : titles.join(QLatin1Char('\n')).contains(expected);
         if (!found && clock.elapsed() < kSmokeLimitMs) {
-            // A first start's question (the language, say) is answered with its default.
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            // A question has a title; a progress window without one goes away by itself.
-            if (dialog && !dialog->windowTitle().isEmpty()) {
+            if (question) {
                 std::printf("answered: %s\n", qPrintable(dialog->windowTitle()));
                 dialog->accept();
             }
