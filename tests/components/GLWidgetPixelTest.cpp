@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using Zelk::Geometry::PickTool;
 
 using Zelk::Components::GLWidget;
@@ -178,6 +180,39 @@ TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
     EXPECT_GT(CountText(hinted, secondRow), 20);
     EXPECT_EQ(CountText(hinted, QRect(10, ViewFixtures::OverlayRowBaseline(2) - 11, 120, 12)), 0) << "one line only";
     ParametersOf(*scene).SetPickTool(PickTool::None);
+}
+
+// The view as shown, its ruler read apart from its texts (the picture with the ruler against the
+// one without): rows of nothing stand between the ruler's numbers and the "Selected:" line.
+TEST_F(GLWidgetPixelTest, TheRulerNumbersStandClearOfTheSelectedLine)
+{
+    Zelk::Studies::Study empty(true);
+    ViewFixtures::ShownLayout shown(&empty, 300, 200);
+    auto& general = Zelk::ApplicationSettings::ApplicationSettings::Instance().ChangeGeneral();
+    const bool ruler = general.showRuler;
+    general.showRuler = true;
+    const QImage both = shown.view->ScreenShot();
+    general.showRuler = false;
+    const QImage texts = shown.view->ScreenShot();
+    general.showRuler = ruler;
+    // The upper left corner above the second row, inside the view's frame and left of the box's
+    // outline: "0 [mm]" over "Selected:".
+    const QRect corner(2, 2, 68, ViewFixtures::OverlayRowBaseline(1) - 12);
+    const int ground = qGray(Zelk::Components::GetViewGround().rgb());
+    const auto ink = [ground](QRgb pixel) { return std::abs(qGray(pixel) - ground) > 40; };
+    int numbersBottom = -1, lineTop = -1;
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = corner.left(); x <= corner.right(); ++x) {
+            if (ink(both.pixel(x, y)) && both.pixel(x, y) != texts.pixel(x, y))
+                numbersBottom = y;
+            if (lineTop < 0 && ink(texts.pixel(x, y)))
+                lineTop = y;
+        }
+    ASSERT_GE(numbersBottom, 0) << "no ruler";
+    ASSERT_GE(lineTop, 0) << "no \"Selected:\" line";
+    // At least a third of a line of the views' font.
+    const int wanted = ViewFixtures::OverlayLayout().step / 3;
+    EXPECT_GE(lineTop - numbersBottom - 1, wanted) << "rows between the ruler's numbers and the line";
 }
 
 // A case's meshes go while a view's context is current (another case opened, a series imported
@@ -356,7 +391,7 @@ TEST_F(GLWidgetPixelTest, EveryTextReadsOnTheGroundOfEachSkin)
             { "model name", QRect(20, h - 32, 80, 14) },
             { "Selected:", QRect(10, ViewFixtures::OverlayRowBaseline(0) - 12, 60, 14) },
             { "ruler numbers",
-                QRect(0, Zelk::Components::ViewCamera::kRulerTextBaseline - 12, image.width(), 14) },
+                QRect(0, ViewFixtures::OverlayLayout().rulerBaseline - 12, image.width(), 14) },
         };
         for (const auto& text : texts) {
             SCOPED_TRACE(text.text);

@@ -22,19 +22,25 @@
 
 namespace ViewFixtures {
 
-// The pixel of the view whose normalised position lies nearest to a point already under the view
-// matrix; `distance` gets how near it is.
-// The baseline of the index-th text row of a view's upper left corner ("Selected:" is the first):
-// a whole line of the views' font below the ruler's numbers, one line apart.
-inline int OverlayRowBaseline(int index)
+// Where a view's upper left texts stand in the views' font.
+inline Zelk::Components::ViewCamera::OverlayText OverlayLayout()
 {
     QImage image(1, 1, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setFont(QFont(painter.font().family()));
-    const int step = Zelk::Components::ViewCamera::OverlayLineStep(painter);
-    return std::max(45, Zelk::Components::ViewCamera::kRulerTextBaseline + step) + index * step;
+    return Zelk::Components::ViewCamera::OverlayTextLayout(painter.fontMetrics());
 }
 
+// The baseline of the index-th text row of a view's upper left corner ("Selected:" is the first):
+// below the ruler's numbers, one line of the views' font apart.
+inline int OverlayRowBaseline(int index)
+{
+    const auto layout = OverlayLayout();
+    return layout.firstBaseline + index * layout.step;
+}
+
+// The pixel of the view whose normalised position lies nearest to a point already under the view
+// matrix; `distance` gets how near it is.
 inline QPoint NearestPixel(Zelk::Components::GLWidget& view, const Zelk::Math::Point& at, float* distance = nullptr)
 {
     QPoint best(-1, -1);

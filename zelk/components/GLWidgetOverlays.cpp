@@ -22,7 +22,6 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -130,9 +129,9 @@ void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
         DrawRuler(&painter);
     painter.setPen(text);
 
-    const int step = ViewCamera::OverlayLineStep(painter);
-    // A whole line below the ruler's numbers.
-    int y = std::max(45, ViewCamera::kRulerTextBaseline + step);
+    const ViewCamera::OverlayText layout = ViewCamera::OverlayTextLayout(painter.fontMetrics());
+    const int step = layout.step;
+    int y = layout.firstBaseline;
     if (m_study && m_owner && scene && !m_previewView) {
         DrawViewText(painter, QPointF(10, y), Label("Selected: %1").arg(QString::fromStdWString(ItemsOf(*scene).GetSelectionDescription())));
         y += step;

@@ -194,7 +194,27 @@ float PixelsPerUnit(const Math::Matrix& zoomOnly, int width)
     return f > 0.0f ? width / (2.0f * f) : 0.0f;
 }
 
-int OverlayLineStep(const QPainter& painter) { return std::max(14, painter.fontMetrics().lineSpacing()); }
+namespace {
+
+int LineStep(const QFontMetrics& metrics) { return std::max(14, metrics.lineSpacing()); }
+
+} // namespace
+
+OverlayText OverlayTextLayout(const QFontMetrics& metrics)
+{
+    // The ticks reach 20 pixels down from the top edge.
+    constexpr int kTicksBottom = 20;
+    OverlayText layout;
+    // The numbers' ink, brackets of "[mm]" the highest, starts a little below them.
+    const int numbersTop = metrics.tightBoundingRect(QStringLiteral("0123456789 [mm]")).top();
+    layout.rulerBaseline = std::max(30, kTicksBottom + 2 - numbersTop);
+    layout.step = LineStep(metrics);
+    const int gap = std::max(3, metrics.lineSpacing() / 4);
+    layout.firstBaseline = std::max(45, layout.rulerBaseline + metrics.descent() + gap + metrics.ascent());
+    return layout;
+}
+
+int OverlayLineStep(const QPainter& painter) { return LineStep(painter.fontMetrics()); }
 
 void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int height)
 {
@@ -224,10 +244,11 @@ void DrawRuler(QPainter* painter, const Math::Matrix& zoomOnly, int width, int h
     // written only where the one before it has ended.
     float free = 0.0f;
     const int gap = painter ? painter->fontMetrics().horizontalAdvance(QLatin1Char(' ')) : 0;
+    const int baseline = painter ? OverlayTextLayout(painter->fontMetrics()).rulerBaseline : 0;
     while (x <= width - 30) {
         if (painter && x >= free) {
             const QString text = value == 0 ? QString("%1 [mm]").arg(value) : QString::number(value);
-            DrawViewText(*painter, QPointF(static_cast<int>(x), kRulerTextBaseline), text);
+            DrawViewText(*painter, QPointF(static_cast<int>(x), baseline), text);
             free = x + painter->fontMetrics().horizontalAdvance(text) + gap;
         }
         value += step;

@@ -3,6 +3,7 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/math/Matrix.h"
 
+class QFontMetrics;
 class QPainter;
 
 namespace Zelk::Geometry {
@@ -45,10 +46,17 @@ bool FitZoomToBox(const Math::BoundingBox& box, const Math::Matrix& projection, 
 // on, translation off) cannot be measured.
 float PixelsPerUnit(const Math::Matrix& zoomOnly, int width);
 
-// The overlays' texts: the ruler's numbers stand on this baseline, and each line of text below them
-// takes the font's line spacing, at least the 14 pixels the views were first laid out for, so a
-// larger font (a high-DPI screen's) does not write a line into the one above it.
-constexpr int kRulerTextBaseline = 30;
+// Where the texts of a view's upper left corner stand, from the font's measures: the ruler's
+// numbers below its ticks, "Selected:" below them with a clear gap (a quarter of a line) between the
+// numbers' descent and its ascent, and each further line a line below, at least the 14 pixels the
+// views were first laid out for. A larger font, a high-DPI screen's, moves the lines apart instead
+// of writing one into the next.
+struct OverlayText {
+    int rulerBaseline;
+    int firstBaseline;
+    int step;
+};
+OverlayText OverlayTextLayout(const QFontMetrics& metrics);
 int OverlayLineStep(const QPainter& painter);
 
 // The ruler along the top edge in pixel coordinates: with a painter its labels, without one its
