@@ -27,8 +27,8 @@ LANGUAGES = {
     "en": "en", "pl": "pl_PL", "it": "it_IT", "ar": "ar", "uk": "uk_UA", "svk": "sk_SK", "cz": "cs_CZ",
     "dk": "da_DK", "vn": "vi_VN", "fr": "fr_FR", "es": "es_ES", "tr": "tr_TR",
 }
-# The languages whose every text is translated; the check keeps them so.
-CHECKED = ("en", "pl", "it", "ar", "fr", "es", "uk", "cz", "tr", "dk", "svk")
+# Every language's every text is translated; the check keeps them so.
+CHECKED = tuple(LANGUAGES)
 
 
 def ts_path(root, code):

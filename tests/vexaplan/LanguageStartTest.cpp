@@ -56,6 +56,8 @@ const Language kLanguages[] = {
         Qt::LeftToRight },
     { 4, "Arabic", "&ملف", "&تحرير", "كائن ثلاثي الأبعاد",
         "الكائنات ثلاثية الأبعاد", "تغيير اللغة", "تطبيق", "&نعم", Qt::RightToLeft },
+    { 10, "Vietnamese", "&T\u1ec7p", "&S\u1eeda", "\u0110\u1ed1i t\u01b0\u1ee3ng 3D", "\u0110\u1ed1i t\u01b0\u1ee3ng 3D",
+        "\u0110\u1ed5i ng\u00f4n ng\u1eef", "\u00c1p d\u1ee5ng", nullptr, Qt::LeftToRight },
     { 11, "French", "&Fichier", "&\u00c9dition", "Objet 3D", "Objets 3D", "Changer de langue", "Appliquer", "&Oui",
         Qt::LeftToRight },
     { 12, "Spanish", "&Archivo", "&Editar", "Objeto 3D", "Objetos 3D", "Cambiar idioma", "Aplicar", "&S\u00ed",
