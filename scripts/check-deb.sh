@@ -7,6 +7,7 @@
 # Downloads from Debian's mirror, so it is not part of CI. Needs root (chroot, mounts).
 # Usage: scripts/check-deb.sh <package.deb> [work folder, default /var/tmp/vexa-debroot]
 # The work folder keeps the downloaded root (bookworm.tar) between runs; root/ is made anew each run.
+# VEXA_APT_OPTIONS=--no-install-recommends installs the package's dependencies without its recommends.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGE="$(readlink -f "${1:?package .deb}")"
@@ -44,9 +45,11 @@ cp /etc/resolv.conf "$TARGET/etc/resolv.conf"
 in_root() { chroot "$TARGET" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 "$@"; }
 cp "$PACKAGE" "$TARGET/tmp/"
 in_root apt-get update -q >"$WORK/apt.log" 2>&1
-in_root apt-get install -y "/tmp/$(basename "$PACKAGE")" 2>&1 | tee -a "$WORK/apt.log" | tail -15
+# shellcheck disable=SC2086 # VEXA_APT_OPTIONS=--no-install-recommends: the dependencies alone
+in_root apt-get install -y ${VEXA_APT_OPTIONS:-} "/tmp/$(basename "$PACKAGE")" 2>&1 | tee -a "$WORK/apt.log" | tail -15
 dpkg-deb -I "$PACKAGE" >"$WORK/dpkg-deb-I.txt"
 # Every program, hub and pack finds the libraries it links.
+# shellcheck disable=SC2016 # expanded in the root
 missing="$(in_root sh -c 'for f in /usr/lib/vexa/*; do [ -f "$f" ] && head -c4 "$f" | grep -q ELF && ldd "$f" | grep "not found" | sed "s|^|$f: |"; done' || true)"
 [ -z "$missing" ] || { echo "check-deb: libraries not found: $missing" >&2; exit 1; }
 
