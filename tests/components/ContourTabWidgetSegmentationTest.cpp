@@ -298,8 +298,8 @@ TEST_F(ContourTabSegmentation, PreviousFromTheLastStepGoesBackToTheCones)
     EXPECT_EQ(Scene().GetContourStep(), 6);
 }
 
-// Cancel ends the run without a question: the jaws whole and both in sight, no contour, the model
-// as before the run, one undo step; in step 0 there is no run and no Cancel.
+// Cancel ends the run: the jaws whole and both in sight, no contour, the model as before the run,
+// one undo step, and the mode choice comes back; in step 0 there is no run and no Cancel.
 TEST_F(ContourTabSegmentation, CancelEndsTheRunAndLeavesTheCaseAsItWas)
 {
     for (int step : { 1, 2, 4, 6, 7 }) {
@@ -315,7 +315,7 @@ TEST_F(ContourTabSegmentation, CancelEndsTheRunAndLeavesTheCaseAsItWas)
         }
         const int objects = static_cast<int>(Scene().GetObjects().size());
         const ShownBoxes shown = Click(Button("CancelButton"));
-        EXPECT_EQ(shown.modeDialogs, 0);
+        EXPECT_EQ(shown.modeDialogs, 1);
         EXPECT_EQ(shown.count, 0) << shown.text.toStdString();
         EXPECT_EQ(Scene().GetContourStep(), 0);
         EXPECT_EQ(Scene().GetModelState(), 0);

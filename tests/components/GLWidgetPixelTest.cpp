@@ -93,6 +93,8 @@ TEST_F(GLWidgetPixelTest, EachDirectionShowsTheBoxesWhereItsRotationPutsThem)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.direction);
         shown.view->SetViewDirection(row.direction, false);
+        // The bottom and top views show one jaw each; the boxes are all of the upper one.
+        shown.view->SetJawsVisibilityNoHistory(true, true);
         const QImage image = shown.view->ScreenShot();
         double x[3], y[3];
         for (int k = 0; k < 3; ++k) {

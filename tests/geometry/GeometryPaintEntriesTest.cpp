@@ -101,3 +101,29 @@ TEST_F(GeometryPaintEntriesTest, TypeRangeAttachmentsAndGroups)
     }
     m_scene.RemoveItem(group.get());
 }
+
+// A jaw the view hides is left out with its teeth and its gingiva, whatever faces the eye; objects
+// of neither jaw stay.
+TEST_F(GeometryPaintEntriesTest, AHiddenJawIsLeftOutWithItsTeeth)
+{
+    Add(0, 1.0f);          // upper jaw
+    Add(0x0B00, 1.0f);     // tooth 11
+    Add(0x10000, 1.0f);    // lower jaw
+    Add(0x11F00, 1.0f);    // tooth 31
+    Add(0x10700, 1.0f);    // lower gingiva
+    Add(0x30001, 1.0f);    // neither jaw
+    struct Case {
+        bool upper;
+        bool lower;
+        std::vector<int> drawn;
+    };
+    const Case cases[] = {
+        { true, true, { 0, 0x0B00, 0x10000, 0x11F00, 0x10700, 0x30001, 0 } },
+        { true, false, { 0, 0x0B00, 0x30001, 0 } },
+        { false, true, { 0x10000, 0x11F00, 0x10700, 0x30001, 0 } },
+    };
+    for (const Case& c : cases) {
+        m_scene.SetJawsVisibility(c.upper, c.lower);
+        EXPECT_EQ(Order(), c.drawn) << c.upper << c.lower;
+    }
+}

@@ -11,18 +11,32 @@
 #include <cstring>
 #include <vector>
 
-// A jaw as a scanner gives it: one open surface of a gum band on a U arch (radius 35 mm, open
-// towards -y) with fourteen dome crowns 6.5 mm over the gum and 1 mm gaps between them. The
-// crowns point down (-z) on an upper jaw whose gum lies at z = 20 and up on a lower jaw whose
-// gum lies at z = 0, so the two jaws bite without touching.
+// A jaw as a scanner gives it: a gum band on a U arch (radius 35 mm, open towards -y) with
+// fourteen dome crowns 6.5 mm over a 2.5 mm gum ridge and 1 mm gaps between them. The crowns
+// point down (-z) on an upper jaw and up on a lower jaw whose gum's foot lies at z = 0. As an
+// intraoral scan, each jaw is one open surface, the upper one's gum's foot at z = 20, so that
+// the crowns stand 2 mm apart; as a plaster model scanned in the bite, each jaw is a closed
+// body standing on a 12 mm base and the crowns meet, overlapping 0.4 mm as a bite registration
+// leaves them.
 namespace CrownedJaw {
 
 constexpr double kRadius = 35.0;
 constexpr double kHalfWidth = 7.0;
 constexpr double kGap = 1.0;
+constexpr double kGumHeight = 2.5;
 constexpr double kCrownHeight = 6.5;
 constexpr double kUpperGum = 20.0;
+constexpr double kBiteOverlap = 0.4;
 constexpr double kPi = 3.14159265358979323846;
+
+// How the jaws were taken: where the upper jaw's gum's foot lies, and the height of the plaster
+// base behind each gum's foot (none for an open scan surface).
+struct Cast {
+    double upperGum = kUpperGum;
+    double base = 0.0;
+};
+constexpr Cast kScan {};
+constexpr Cast kBite { 2.0 * (kGumHeight + kCrownHeight) - kBiteOverlap, 12.0 };
 
 // Arch order of the crowns, from the patient's right to the left, and their widths (mm).
 inline std::vector<int> ArchOrder(bool upper)
@@ -62,7 +76,7 @@ inline double ArchEnd(bool upper) { return -Crowns(upper).front().arc + Crowns(u
 // Height over the gum's foot at arch position s (mm) and radial offset r (outwards positive).
 inline double Height(const std::vector<Crown>& crowns, double s, double r)
 {
-    const double gum = 2.5 * std::exp(-(r / 5.0) * (r / 5.0));
+    const double gum = kGumHeight * std::exp(-(r / 5.0) * (r / 5.0));
     double crown = 0.0;
     for (const Crown& c : crowns) {
         const double u = (s - c.arc) / (c.width / 2.0), v = r / 4.5;
@@ -73,32 +87,37 @@ inline double Height(const std::vector<Crown>& crowns, double s, double r)
     return gum + crown;
 }
 
-inline Zelk::Math::Point SurfacePoint(bool upper, double s, double r)
+// The point of the arch plane at arch position s and radial offset r, at height z.
+inline Zelk::Math::Point ArchPoint(double s, double r, double z)
 {
     const double theta = s / kRadius;
+    return Zelk::Math::Point(float((kRadius + r) * std::sin(theta)), float((kRadius + r) * std::cos(theta) - 15.0), float(z));
+}
+
+inline Zelk::Math::Point SurfacePoint(bool upper, double s, double r, const Cast& cast = kScan)
+{
     const double h = Height(Crowns(upper), s, r);
-    return Zelk::Math::Point(float((kRadius + r) * std::sin(theta)), float((kRadius + r) * std::cos(theta) - 15.0),
-        float(upper ? kUpperGum - h : h));
+    return ArchPoint(s, r, upper ? cast.upperGum - h : h);
 }
 
 // The top of a crown, in the file's frame.
-inline Zelk::Math::Point CrownTop(bool upper, int fdi)
+inline Zelk::Math::Point CrownTop(bool upper, int fdi, const Cast& cast = kScan)
 {
     for (const Crown& c : Crowns(upper))
         if (c.fdi == fdi)
-            return SurfacePoint(upper, c.arc, 0.0);
+            return SurfacePoint(upper, c.arc, 0.0, cast);
     return Zelk::Math::Point();
 }
 // A point of the crown's foot at angle a (radians) around its centre, on the arch plane, out times
 // as far from the centre as the crown's rim. The rim is the crown's square-ish outline, not an
 // ellipse: a point on the ellipse lies on the crown's shoulder at the diagonals.
-inline Zelk::Math::Point CrownFoot(bool upper, int fdi, double a, double out = 1.1)
+inline Zelk::Math::Point CrownFoot(bool upper, int fdi, double a, double out = 1.1, const Cast& cast = kScan)
 {
     const double ca = std::cos(a), sa = std::sin(a);
     const double rim = out / std::sqrt(std::sqrt(ca * ca * ca * ca + sa * sa * sa * sa));
     for (const Crown& c : Crowns(upper))
         if (c.fdi == fdi)
-            return SurfacePoint(upper, c.arc + rim * c.width / 2.0 * ca, rim * 4.5 * sa);
+            return SurfacePoint(upper, c.arc + rim * c.width / 2.0 * ca, rim * 4.5 * sa, cast);
     return Zelk::Math::Point();
 }
 
@@ -109,55 +128,109 @@ struct BracketPicks {
     Zelk::Math::Point width[2];
     std::vector<Zelk::Math::Point> measurement;
 };
-inline BracketPicks BracketPicksOf(bool upper, int fdi)
+inline BracketPicks BracketPicksOf(bool upper, int fdi, const Cast& cast = kScan)
 {
     BracketPicks picks;
     for (const Crown& c : Crowns(upper))
         if (c.fdi == fdi) {
             for (int k = 0; k < 2; ++k)
-                picks.width[k] = SurfacePoint(upper, c.arc + (k == 0 ? -0.97 : 0.97) * c.width / 2.0, 0.0);
-            const Zelk::Math::Point buccal = CrownFoot(upper, fdi, kPi / 2.0), lingual = CrownFoot(upper, fdi, -kPi / 2.0);
+                picks.width[k] = SurfacePoint(upper, c.arc + (k == 0 ? -0.97 : 0.97) * c.width / 2.0, 0.0, cast);
+            const Zelk::Math::Point buccal = CrownFoot(upper, fdi, kPi / 2.0, 1.1, cast);
+            const Zelk::Math::Point lingual = CrownFoot(upper, fdi, -kPi / 2.0, 1.1, cast);
             if (fdi % 10 <= 3)
-                picks.measurement = { buccal, SurfacePoint(upper, c.arc, 0.0), lingual };
+                picks.measurement = { buccal, SurfacePoint(upper, c.arc, 0.0, cast), lingual };
             else
-                picks.measurement = { buccal, SurfacePoint(upper, c.arc - c.width / 4.0, 0.0),
-                    SurfacePoint(upper, c.arc + c.width / 4.0, 0.0), lingual };
+                picks.measurement = { buccal, SurfacePoint(upper, c.arc - c.width / 4.0, 0.0, cast),
+                    SurfacePoint(upper, c.arc + c.width / 4.0, 0.0, cast), lingual };
         }
     return picks;
 }
 
 // Whether a point lies inside the jaw's body: above the surface of an upper jaw, under that of a
-// lower one.
-inline bool Inside(bool upper, const Zelk::Math::Point& p)
+// lower one, and short of the base's bottom.
+inline bool Inside(bool upper, const Zelk::Math::Point& p, const Cast& cast = kScan)
 {
     const double y = double(p.y) + 15.0;
     const double s = std::atan2(double(p.x), y) * kRadius, r = std::hypot(double(p.x), y) - kRadius;
     if (std::abs(r) > kHalfWidth || std::abs(s) > ArchEnd(upper))
         return false;
     const double h = Height(Crowns(upper), s, r);
-    return upper ? p.z > kUpperGum - h : p.z < h;
+    const double z = double(p.z);
+    if (upper)
+        return z > cast.upperGum - h && (cast.base <= 0.0 || z < cast.upperGum + cast.base);
+    return z < h && (cast.base <= 0.0 || z > -cast.base);
 }
 
-// A binary STL of the jaw, facets facing out of the mouth side of the crowns; false when it could not
-// be written.
-inline bool WriteStl(const QString& path, bool upper, int arcSteps = 420, int crossSteps = 40)
+// A binary STL of the jaw, facets facing out of its body (out of the mouth side of an open scan
+// surface); false when it could not be written. A plaster model is closed: the grid of its
+// surface, the same grid flat at the base's bottom and the walls between their rims.
+inline bool WriteStl(const QString& path, bool upper, const Cast& cast = kScan, int arcSteps = 420, int crossSteps = 40)
 {
+    using Zelk::Math::Point;
     const double end = ArchEnd(upper);
-    std::vector<Zelk::Math::Point> v(std::size_t(arcSteps) * std::size_t(crossSteps));
+    const auto s = [&](int a) { return -end + 2.0 * end * a / (arcSteps - 1); };
+    const auto r = [&](int c) { return -kHalfWidth + 2.0 * kHalfWidth * c / (crossSteps - 1); };
+    const double bottom = upper ? cast.upperGum + cast.base : -cast.base;
+    std::vector<Point> top(std::size_t(arcSteps) * std::size_t(crossSteps)), floor(top.size());
     for (int a = 0; a < arcSteps; ++a)
-        for (int c = 0; c < crossSteps; ++c)
-            v[std::size_t(a * crossSteps + c)] = SurfacePoint(upper, -end + 2.0 * end * a / (arcSteps - 1),
-                -kHalfWidth + 2.0 * kHalfWidth * c / (crossSteps - 1));
+        for (int c = 0; c < crossSteps; ++c) {
+            top[std::size_t(a * crossSteps + c)] = SurfacePoint(upper, s(a), r(c), cast);
+            floor[std::size_t(a * crossSteps + c)] = ArchPoint(s(a), r(c), bottom);
+        }
+    const auto at = [&](const std::vector<Point>& grid, int a, int c) { return grid[std::size_t(a * crossSteps + c)]; };
+    std::vector<Point> corners;
+    const auto triangle = [&corners](const Point& p0, const Point& p1, const Point& p2) { corners.insert(corners.end(), { p0, p1, p2 }); };
+    // Each quad (a, c) to (a + 1, c + 1) in one winding; the floor's in the other.
+    const auto grid = [&](const std::vector<Point>& g, bool reversed) {
+        for (int a = 0; a + 1 < arcSteps; ++a)
+            for (int c = 0; c + 1 < crossSteps; ++c) {
+                const Point p00 = at(g, a, c), p10 = at(g, a + 1, c), p11 = at(g, a + 1, c + 1), p01 = at(g, a, c + 1);
+                if (reversed) {
+                    triangle(p00, p11, p10);
+                    triangle(p00, p01, p11);
+                } else {
+                    triangle(p00, p10, p11);
+                    triangle(p00, p11, p01);
+                }
+            }
+    };
+    grid(top, upper);
+    if (cast.base > 0.0) {
+        grid(floor, !upper);
+        // The rim of the surface in its quads' winding, each edge walled down to the floor's.
+        std::vector<std::pair<int, int>> rim;
+        for (int a = 0; a + 1 < arcSteps; ++a)
+            rim.emplace_back(a, 0);
+        for (int c = 0; c + 1 < crossSteps; ++c)
+            rim.emplace_back(arcSteps - 1, c);
+        for (int a = arcSteps - 1; a > 0; --a)
+            rim.emplace_back(a, crossSteps - 1);
+        for (int c = crossSteps - 1; c > 0; --c)
+            rim.emplace_back(0, c);
+        for (std::size_t k = 0; k < rim.size(); ++k) {
+            const auto [a0, c0] = rim[k];
+            const auto [a1, c1] = rim[(k + 1) % rim.size()];
+            const Point p = at(top, a0, c0), q = at(top, a1, c1), pb = at(floor, a0, c0), qb = at(floor, a1, c1);
+            if (upper) {
+                triangle(p, q, pb);
+                triangle(pb, q, qb);
+            } else {
+                triangle(q, p, pb);
+                triangle(q, pb, qb);
+            }
+        }
+    }
     QByteArray bytes(80, ' ');
-    const std::uint32_t count = std::uint32_t(arcSteps - 1) * std::uint32_t(crossSteps - 1) * 2u;
+    const auto count = std::uint32_t(corners.size() / 3);
     bytes.append(reinterpret_cast<const char*>(&count), 4);
-    const auto put = [&bytes](const Zelk::Math::Point& p) {
+    const auto put = [&bytes](const Point& p) {
         const float xyz[3] = { p.x, p.y, p.z };
         bytes.append(reinterpret_cast<const char*>(xyz), sizeof xyz);
     };
-    const auto triangle = [&](const Zelk::Math::Point& p0, const Zelk::Math::Point& p1, const Zelk::Math::Point& p2) {
-        const Zelk::Math::Point u = p1 - p0, w = p2 - p0;
-        Zelk::Math::Point n(u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x);
+    for (std::size_t k = 0; k < corners.size(); k += 3) {
+        const Point &p0 = corners[k], &p1 = corners[k + 1], &p2 = corners[k + 2];
+        const Point u = p1 - p0, w = p2 - p0;
+        Point n(u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x);
         const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
         if (length > 0.0f)
             n = n * (1.0f / length);
@@ -166,18 +239,7 @@ inline bool WriteStl(const QString& path, bool upper, int arcSteps = 420, int cr
         put(p1);
         put(p2);
         bytes.append(2, '\0');
-    };
-    for (int a = 0; a + 1 < arcSteps; ++a)
-        for (int c = 0; c + 1 < crossSteps; ++c) {
-            const auto at = [&](int i, int j) { return v[std::size_t(i * crossSteps + j)]; };
-            if (upper) {
-                triangle(at(a, c), at(a + 1, c + 1), at(a + 1, c));
-                triangle(at(a, c), at(a, c + 1), at(a + 1, c + 1));
-            } else {
-                triangle(at(a, c), at(a + 1, c), at(a + 1, c + 1));
-                triangle(at(a, c), at(a + 1, c + 1), at(a, c + 1));
-            }
-        }
+    }
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

@@ -15,8 +15,10 @@
 
 #include "geometry/SceneFixtures.h"
 #include "support/ActiveWindow.h"
+#include "support/Admesh.h"
 #include "support/CrownedJaw.h"
 #include "support/SceneParameters.h"
+#include "support/ViewOnScreen.h"
 #include "zelk/applicationsettings/RunTimeFlags.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/AnalyseSemiProDialog.h"
@@ -124,14 +126,25 @@ protected:
         QApplication::sendEvent(view, &release);
     }
 
-    // Imports both jaws of the crowned generator as the user does, the options' centring off so that
-    // they keep their bite.
+    // Imports both jaws of the crowned generator, as the cast the test chose, from the File menu as
+    // the user does, the options' centring off so that they keep their bite.
     void ImportCrownedJaws()
     {
         const QString upper = m_dir.FilePath(QStringLiteral("upper.stl"));
         const QString lower = m_dir.FilePath(QStringLiteral("lower.stl"));
-        ASSERT_TRUE(CrownedJaw::WriteStl(upper, true));
-        ASSERT_TRUE(CrownedJaw::WriteStl(lower, false));
+        ASSERT_TRUE(CrownedJaw::WriteStl(upper, true, m_cast));
+        ASSERT_TRUE(CrownedJaw::WriteStl(lower, false, m_cast));
+        if (m_cast.base > 0.0) {
+            // Plaster models: each one closed body, as admesh reads it, and their crowns meet.
+            for (const QString& path : { upper, lower }) {
+                const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(path);
+                ASSERT_TRUE(report.ok) << path.toStdString();
+                EXPECT_EQ(report.parts, 1) << path.toStdString();
+                EXPECT_EQ(report.totalDisconnected, 0) << path.toStdString();
+                EXPECT_GT(report.volume, 10000.0) << path.toStdString();
+            }
+            ASSERT_TRUE(CrownedJaw::Inside(true, CrownedJaw::CrownTop(false, 41, m_cast), m_cast)) << "the crowns overlap";
+        }
         auto mode = m_dialogs.beforeAccept;
         m_dialogs.beforeAccept = [mode](QDialog* dialog) {
             if (auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog)) {
@@ -151,6 +164,91 @@ protected:
         ASSERT_NE(m_window->GetStudy(), nullptr);
     }
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
+    // The layout's views on the screen.
+    std::vector<Zelk::Components::GLWidget*> ShownViews() const
+    {
+        std::vector<Zelk::Components::GLWidget*> views;
+        for (auto* view : m_window->GetCurrentLayout()->findChildren<Zelk::Components::GLWidget*>())
+            if (view->isVisible())
+                views.push_back(view);
+        return views;
+    }
+    // How a jaw is drawn: in its object's colour, which shading makes brighter or darker only; a
+    // grey one keeps no hue.
+    struct JawLook {
+        bool grey = false;
+        int hue = 0;
+    };
+    JawLook LookOf(bool upper) const
+    {
+        const Zelk::Geometry::Color c = ItemsOf(Model()).GetGeometryObjectOfType(upper ? 0 : 0x10000)->GetObjectParameters().color;
+        const QColor colour = QColor::fromRgbF(c.r, c.g, c.b);
+        return { colour.hsvSaturation() < 60, colour.hsvHue() };
+    }
+    static int HueDistance(int a, int b) { return std::min(std::abs(a - b), 360 - std::abs(a - b)); }
+    // What the display shows of a view, not a picture rendered for the test.
+    static QImage OnScreen(QWidget* view)
+    {
+        const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+        return view->window()->windowHandle()->screen()->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height()).toImage();
+    }
+    // The pixels of the view's middle (clear of its texts, axes and frame) drawn as the jaw is,
+    // the background left out.
+    static int PixelsLike(const QImage& image, const JawLook& jaw)
+    {
+        const QColor ground = QColor::fromRgb(ZelkTest::ViewBackground());
+        int n = 0;
+        for (int y = image.height() / 5; y < image.height() * 4 / 5; y += 3)
+            for (int x = image.width() / 5; x < image.width() * 4 / 5; x += 3) {
+                const QColor p = image.pixelColor(x, y);
+                if (p.value() < 40 || (std::abs(p.red() - ground.red()) < 12 && std::abs(p.green() - ground.green()) < 12
+                        && std::abs(p.blue() - ground.blue()) < 12))
+                    continue;
+                n += (jaw.grey ? p.hsvSaturation() < 60 : p.hsvSaturation() >= 100 && HueDistance(p.hsvHue(), jaw.hue) < 25) ? 1 : 0;
+            }
+        return n;
+    }
+    // The way from the model towards the view's eye, in the model's frame.
+    static Zelk::Math::Point Eyeward(const Zelk::Components::GLWidget* view)
+    {
+        Zelk::Math::Matrix matrix;
+        view->GetViewMatrix(matrix, true, true, true);
+        Zelk::Math::Point origin, eyeward;
+        origin.Transform(matrix);
+        eyeward = origin;
+        eyeward.z -= 0.05f;
+        matrix.Invert();
+        origin.Transform(matrix);
+        eyeward.Transform(matrix);
+        Zelk::Math::Point d = eyeward - origin;
+        return d * (1.0f / std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
+    }
+    // Every view of the layout shows the jaw alone, by its state and on the display, from its
+    // occlusal side: the eye looks up at the upper crowns (which point down) or down at the lower.
+    void ExpectOnlyJawDrawn(bool upper, const char* step = "")
+    {
+        ASSERT_FALSE(ShownViews().empty());
+        const JawLook shown = LookOf(upper), hidden = LookOf(!upper);
+        ASSERT_TRUE(shown.grey != hidden.grey || HueDistance(shown.hue, hidden.hue) > 40) << "the jaws' colours tell them apart";
+        for (Zelk::Components::GLWidget* view : ShownViews()) {
+            EXPECT_EQ(view->GetCameraState().upperJawShown, upper) << step;
+            EXPECT_EQ(view->GetCameraState().lowerJawShown, !upper) << step;
+            const float toward = Eyeward(view).z * (upper ? -1.0f : 1.0f);
+            EXPECT_GT(toward, 0.9f) << step << ": the " << (upper ? "upper" : "lower") << " jaw seen from its occlusal side";
+            const auto drawsTheJaw = [&] {
+                const QImage image = OnScreen(view);
+                const int jaw = PixelsLike(image, shown);
+                // Shading darkens a crown towards the other jaw's hue here and there; a jaw drawn over it
+                // would cover far more.
+                return jaw > 100 && PixelsLike(image, hidden) * 5 < jaw;
+            };
+            ZelkTest::WaitForEffect(drawsTheJaw);
+            const QImage image = OnScreen(view);
+            EXPECT_TRUE(drawsTheJaw()) << step << ": the view draws the " << (upper ? "upper" : "lower") << " jaw alone ("
+                                       << PixelsLike(image, shown) << " pixels of it, " << PixelsLike(image, hidden) << " of the other)";
+        }
+    }
+
     // Where a point of the model lies in the active view, in its pixels.
     QPoint OnView(const Zelk::Math::Point& at) const
     {
@@ -176,7 +274,7 @@ protected:
         const float cell = 0.4f;
         for (int k = 3; k < 200; ++k)
             for (const auto& [dx, dy] : { std::pair { 0.0f, 0.0f }, { cell, 0.0f }, { -cell, 0.0f }, { 0.0f, cell }, { 0.0f, -cell } })
-                if (CrownedJaw::Inside(upper, at + step * float(k) + Zelk::Math::Point(dx, dy, 0.0f)))
+                if (CrownedJaw::Inside(upper, at + step * float(k) + Zelk::Math::Point(dx, dy, 0.0f), m_cast))
                     return true;
         return false;
     }
@@ -185,9 +283,9 @@ protected:
     Zelk::Math::Point SeenFoot(bool upper, int fdi, double angle) const
     {
         for (double out = 1.1; out < 1.5; out += 0.05)
-            if (!Hidden(upper, CrownedJaw::CrownFoot(upper, fdi, angle, out)))
-                return CrownedJaw::CrownFoot(upper, fdi, angle, out);
-        return CrownedJaw::CrownFoot(upper, fdi, angle);
+            if (!Hidden(upper, CrownedJaw::CrownFoot(upper, fdi, angle, out, m_cast)))
+                return CrownedJaw::CrownFoot(upper, fdi, angle, out, m_cast);
+        return CrownedJaw::CrownFoot(upper, fdi, angle, 1.1, m_cast);
     }
     // Right clicks around the foot of a crown, as many as asked; each must add the contour a point.
     void PickAroundCrown(bool upper, int fdi, int points = 8)
@@ -317,7 +415,7 @@ protected:
                         Zelk::Geometry::BracketsOf(&model), index, 0));
                 Zelk::Brackets::ToothBracket* bracket
                     = Zelk::Geometry::AppliancesOf(model).GetToothBracket(index);
-                const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(upper, fdi);
+                const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(upper, fdi, m_cast);
                 for (const Zelk::Math::Point& end : picks.width)
                     bracket->AddReferencePoint(onJaw(end));
                 for (const Zelk::Math::Point& point : picks.measurement)
@@ -343,6 +441,15 @@ protected:
             << boxes.texts.join('\n').toStdString();
     }
 
+    // With ZELK_TEST_SHOTS naming a folder, the window as the user sees it is kept there under the
+    // name, for a person to look at; nothing otherwise.
+    void KeepShot(const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("ZELK_TEST_SHOTS");
+        if (!folder.isEmpty())
+            ZelkTest::GrabFromScreen(m_window.get()).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    CrownedJaw::Cast m_cast = CrownedJaw::kScan;
     bool m_tips = false;
     bool m_automaticOffered = false;
     int m_modeDialogs = 0;
@@ -428,9 +535,13 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationShowsTheJawAskedForClick
 
     auto* cancel = Tab()->findChild<QPushButton*>(QStringLiteral("CancelButton"));
     ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
+    // The mode choice comes back; the user puts it off this time.
+    m_modeButton = "CancelButton";
     QTest::mouseClick(cancel, Qt::LeftButton);
-    EXPECT_EQ(m_modeDialogs, 1) << "no question after Cancel";
+    EXPECT_EQ(m_modeDialogs, 2) << "the mode choice comes back after Cancel";
     EXPECT_EQ(SegmentationOf(model).GetContourStep(), 0);
+    EXPECT_FALSE(PickingOf(model).IsCurrentToolAvailable()) << "no pick hint once the run has ended";
+    EXPECT_FALSE(Tab()->findChild<QLabel*>(QStringLiteral("StepListLabel1"))->isVisible()) << "the step list has ended";
     EXPECT_EQ(SegmentationOf(model).GetToothContourOfIndex(tooth), nullptr);
     for (const auto& [upper, lower] : ShownJaws()) {
         EXPECT_TRUE(upper);
@@ -615,51 +726,12 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJa
     ASSERT_EQ(ActiveView()->GetGeometry(), &model);
     EXPECT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
     // The jaws the views draw: by their state and by the colours on the screen.
-    const auto expectJaws = [this](bool upper) {
-        ASSERT_FALSE(ShownJaws().empty());
-        for (const auto& [u, l] : ShownJaws()) {
-            EXPECT_EQ(u, upper);
-            EXPECT_EQ(l, !upper);
-        }
-        // Each jaw is drawn in its object's colour; shading changes brightness, not hue. Pixels
-        // without colour (background, texts) and the view's reddish frame lean to neither jaw.
-        const auto hueOf = [this](int type) {
-            const Zelk::Geometry::Color c = ItemsOf(Model()).GetGeometryObjectOfType(type)->GetObjectParameters().color;
-            return QColor::fromRgbF(c.r, c.g, c.b).hsvHue();
-        };
-        const int shownHue = hueOf(upper ? 0 : 0x10000), hiddenHue = hueOf(upper ? 0x10000 : 0);
-        const auto hueDistance = [](int a, int b) { return std::min(std::abs(a - b), 360 - std::abs(a - b)); };
-        ASSERT_GT(hueDistance(shownHue, hiddenHue), 40) << "the jaws' colours tell them apart";
-        const auto count = [&](const QImage& image, bool shown) {
-            int n = 0;
-            for (int y = 0; y < image.height(); y += 3)
-                for (int x = 0; x < image.width(); x += 3) {
-                    const QColor p = image.pixelColor(x, y);
-                    if (p.value() < 60 || p.hsvSaturation() < 100)
-                        continue;
-                    const int toShown = hueDistance(p.hsvHue(), shownHue), toHidden = hueDistance(p.hsvHue(), hiddenHue);
-                    if (std::min(toShown, toHidden) < 25)
-                        n += (toShown < toHidden) == shown ? 1 : 0;
-                }
-            return n;
-        };
-        // What the display shows, not a picture rendered for the test.
-        const auto drawsTheJaw = [&] {
-            QWidget* view = ActiveView();
-            const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
-            const QImage image = view->window()->windowHandle()->screen()->grabWindow(
-                view->window()->winId(), at.x(), at.y(), view->width(), view->height()).toImage();
-            return count(image, true) > 3 * std::max(1, count(image, false));
-        };
-        ZelkTest::WaitForEffect(drawsTheJaw);
-        EXPECT_TRUE(drawsTheJaw()) << "the view draws the " << (upper ? "upper" : "lower") << " jaw";
-    };
-    expectJaws(true);
+    ExpectOnlyJawDrawn(true);
     EXPECT_TRUE(PickingOf(model).IsCurrentToolAvailable()) << "the view shows the pick hint";
     // The points show where they were picked: around the crown the display changes.
     const auto crownOnScreen = [this](int fdi) {
         QWidget* view = ActiveView();
-        const QPoint centre = OnView(CrownedJaw::CrownTop(true, fdi));
+        const QPoint centre = OnView(CrownedJaw::CrownTop(true, fdi, m_cast));
         const QPoint at = view->mapTo(view->window(), centre - QPoint(40, 40));
         return view->window()->windowHandle()->screen()->grabWindow(view->window()->winId(), at.x(), at.y(), 80, 80).toImage();
     };
@@ -679,13 +751,13 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJa
     }
     ClickNext();
     EXPECT_EQ(StepText(), QStringLiteral("Step 2: Select points on lower teeth"));
-    expectJaws(false);
+    ExpectOnlyJawDrawn(false);
     EXPECT_TRUE(PickingOf(model).IsCurrentToolAvailable());
     ASSERT_NO_FATAL_FAILURE(ChooseTooth(41));
     ASSERT_NO_FATAL_FAILURE(PickAroundCrown(false, 41));
     ClickNext();
     EXPECT_EQ(StepText(), QStringLiteral("Step 3: Check contours on upper teeth"));
-    expectJaws(true);
+    ExpectOnlyJawDrawn(true);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
     for (int fdi : { 11, 16, 41 }) {
         const Zelk::Contours::ToothContour* contour = SegmentationOf(model).GetToothContourOfIndex(GeneratedToothIndex(fdi));
@@ -758,7 +830,9 @@ TEST_F(MainWindowSegmentationTabTest, CancelAfterTheClippingGivesBackTheWholeJaw
     Zelk::Geometry::Geometry& model = Model();
     auto* cancel = Tab()->findChild<QPushButton*>(QStringLiteral("CancelButton"));
     ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
+    m_modeButton = "CancelButton";
     QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(m_modeDialogs, 2) << "the mode choice comes back after Cancel";
     ZelkTest::WaitForEffect([&] { return SegmentationOf(model).GetContourStep() == 0; });
     EXPECT_EQ(SegmentationOf(model).GetContourStep(), 0);
     EXPECT_EQ(ObjectFaces(), before) << "both jaws whole, no tooth objects";
@@ -788,7 +862,7 @@ TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsTrace
             EXPECT_TRUE(contour->IsFinished()) << fdi;
             EXPECT_EQ(contour->GetPoints().front().objectType, upper ? 0 : 0x10000) << fdi << ": traced on its own jaw";
             // The contour runs round the crown at its foot.
-            const Zelk::Math::Point top = CrownedJaw::CrownTop(upper, fdi);
+            const Zelk::Math::Point top = CrownedJaw::CrownTop(upper, fdi, m_cast);
             double x = 0.0, y = 0.0;
             for (const auto& p : contour->GetPoints()) {
                 x += p.position.x;
@@ -841,4 +915,84 @@ TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsEndsI
         for (int r = 0; r < list->count(); ++r)
             toothRows += list->item(r)->text().startsWith(QLatin1String("Tooth: ")) ? 1 : 0;
     EXPECT_EQ(toothRows, int(expected.size()));
+}
+
+// Two plaster models scanned in the bite, their crowns overlapping, imported from the File menu
+// and segmented by hand in each skin: every step shows the jaw it asks for alone, from its
+// occlusal side, in each layout the user switches to (the other jaw's base stands between the eye
+// and the crowns, so a view drawing both would show it), and Cancel in the step panel ends the
+// run: the jaws whole and both in sight in every view, the mode choice back, no step going on.
+TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfJawsInTheBiteShowsEachStepsJawAloneInEveryLayout)
+{
+    ASSERT_TRUE(ShowWindow());
+    m_cast = CrownedJaw::kBite;
+    BoxReader boxes;
+    for (const char* skin : { "Dark", "Light" }) {
+        SCOPED_TRACE(skin);
+        ASSERT_NO_FATAL_FAILURE(ChooseSkin(skin));
+        if (m_window->GetStudy())
+            Trigger(MainWindow::Action::CloseStudy);
+        m_modeDialogs = 0;
+        m_modeButton = "ManualModeButton";
+        ImportCrownedJaws();
+        // The jaws come in colours of the program's choosing, at times alike: the user gives them
+        // two that tell them apart on the screen, gold and blue.
+        ItemsOf(Model()).GetGeometryObjectOfType(0)->SetColor(Zelk::Geometry::Color(0.9f, 0.7f, 0.1f, 1.0f));
+        ItemsOf(Model()).GetGeometryObjectOfType(0x10000)->SetColor(Zelk::Geometry::Color(0.2f, 0.4f, 0.95f, 1.0f));
+        m_window->GetStudy()->GeometryChanged();
+        const std::vector<std::pair<int, unsigned>> before = ObjectFaces();
+        Press("Setup");
+        ASSERT_EQ(m_modeDialogs, 1);
+        ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyJawDrawn(true, "step 1"));
+        KeepShot(QStringLiteral("bite-%1-step1").arg(QLatin1String(skin)));
+        for (const auto& [layout, name] : { std::pair { MainWindow::Action::FourView, "four" }, std::pair { MainWindow::Action::SixView, "six" },
+                 std::pair { MainWindow::Action::OneView, "one" } }) {
+            Trigger(layout);
+            QApplication::processEvents();
+            ASSERT_NO_FATAL_FAILURE(ExpectOnlyJawDrawn(true, name));
+            KeepShot(QStringLiteral("bite-%1-step1-%2-views").arg(QLatin1String(skin), QLatin1String(name)));
+        }
+        for (int fdi : { 11, 16 }) {
+            ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
+            ASSERT_NO_FATAL_FAILURE(PickAroundCrown(true, fdi));
+        }
+        ClickNext();
+        ASSERT_EQ(StepText(), QStringLiteral("Step 2: Select points on lower teeth"));
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyJawDrawn(false, "step 2"));
+        KeepShot(QStringLiteral("bite-%1-step2").arg(QLatin1String(skin)));
+        ASSERT_NO_FATAL_FAILURE(ChooseTooth(41));
+        ASSERT_NO_FATAL_FAILURE(PickAroundCrown(false, 41));
+        // The skins change colours only: the checks of the contours and the cones once.
+        const std::vector<const char*> checks = skin == std::string("Dark") ? std::vector<const char*> { "Step 3: Check contours on upper teeth",
+                                                    "Step 4: Check contours on lower teeth", "Step 5: Check cones on upper teeth", "Step 6: Check cones on lower teeth" }
+                                                                            : std::vector<const char*> {};
+        int number = 3;
+        for (const char* step : checks) {
+            ASSERT_NO_FATAL_FAILURE(ClickNext());
+            ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String(step); });
+            ASSERT_EQ(StepText(), QLatin1String(step)) << boxes.texts.join('\n').toStdString();
+            ASSERT_NO_FATAL_FAILURE(ExpectOnlyJawDrawn(number % 2 == 1, step));
+            KeepShot(QStringLiteral("bite-%1-step%2").arg(QLatin1String(skin)).arg(number));
+            ++number;
+        }
+        // Cancel in the four views: every one shows both jaws again.
+        Trigger(MainWindow::Action::FourView);
+        QApplication::processEvents();
+        auto* cancel = Tab()->findChild<QPushButton*>(QStringLiteral("CancelButton"));
+        ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
+        m_modeButton = "CancelButton";
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_EQ(m_modeDialogs, 2) << "the mode choice comes back";
+        EXPECT_EQ(SegmentationOf(Model()).GetContourStep(), 0);
+        EXPECT_EQ(ObjectFaces(), before) << "the jaws as they were";
+        EXPECT_FALSE(PickingOf(Model()).IsCurrentToolAvailable());
+        EXPECT_FALSE(Tab()->findChild<QLabel*>(QStringLiteral("StepListLabel1"))->isVisible());
+        for (Zelk::Components::GLWidget* view : ShownViews())
+            EXPECT_TRUE(view->GetCameraState().upperJawShown && view->GetCameraState().lowerJawShown);
+        QApplication::processEvents();
+        KeepShot(QStringLiteral("bite-%1-cancelled").arg(QLatin1String(skin)));
+        Trigger(MainWindow::Action::OneView);
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    }
 }

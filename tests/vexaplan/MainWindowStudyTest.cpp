@@ -390,7 +390,8 @@ TEST_F(MainWindowStudyTest, AFailedOpenLeavesTheWindowAndTheNextOpenShowsTheSixV
 TEST_F(MainWindowStudyTest, EachViewsFirstFrameOfAnOpenedStudyReachesTheScreen)
 {
     FirstFrameGrabber grabber(*m_window);
-    OpenCubeFromFileMenu();
+    // Both jaws: the bottom and top views show one each.
+    OpenCubeFromFileMenu(true);
     const BaseViewWidget* layout = m_window->GetCurrentLayout();
     ASSERT_EQ(layout, m_window->GetLayout(MainWindow::SixView));
     ASSERT_EQ(layout->GetViews().size(), 6u);

@@ -158,6 +158,8 @@ void ContourTabWidget::UpdateSegmentationComponents(Studies::Study* study)
     RetranslateStepLabel();
     if (step == 0) {
         ShowStepButtons(0);
+        // No run: no step is marked as going on.
+        UpdateStepList(0, false);
         if (step != m_lastSegmentationStep && IsTabVisible()) {
             m_lastSegmentationStep = 0;
             m_modeDialogShown = false;

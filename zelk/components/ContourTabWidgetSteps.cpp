@@ -235,15 +235,16 @@ void ContourTabWidget::CancelClickedSlot()
     if (!scene || Geometry::SegmentationOf(*scene).GetContourStep() == 0)
         return;
     // The run ends here: the case goes back to how it was before it, with both jaws in sight, and
-    // nothing is asked; Next starts a new run.
+    // the mode choice comes back for a new run.
     auto set = std::make_unique<History::HistorySet>();
     Steps::ResetSegmentation(*scene, set.get());
     Geometry::SegmentationOf(*scene).SetModelState(std::max(m_modelStateBeforeRun, 0), set.get());
     Geometry::SegmentationOf(*scene).SetManualSegmentation(false, set.get());
     Geometry::ArchesOf(*scene).SetJawsVisibility(true, true, set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    m_modeDialogShown = true;
     m_lastSegmentationStep = 0;
+    ResetSegmentationModeDialog();
+    ShowSegmentationModeDialog(study, set.get());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
     study->GeometryChanged();
     study->ComponentsChanged();
 }

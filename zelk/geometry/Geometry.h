@@ -1028,6 +1028,7 @@ public:
     // ---- Teeth-segmentation steps (GeometrySegmentation.cpp) -----------------------------------
 
     void SetContourStep(unsigned step, History::HistorySet* set) override;
+    bool GetContourStepView(ContourStepView& view) const override;
     void SetCurrentContourTooth(unsigned tooth, History::HistorySet* set) override;
     void SetModelState(int state, History::HistorySet* set) override;
     int GetModelState() const override

@@ -158,4 +158,10 @@ bool GeometryObjectTypes::IsLowerJawType(int code)
         || InHalfOpenRange(code, GetSecondModelMandibleFirstType(), GetSecondModelMandibleLastType());
 }
 
+bool GeometryObjectTypes::IsInHiddenJaw(int code, bool upperShown, bool lowerShown)
+{
+    const bool upper = IsUpperJawType(code), lower = IsLowerJawType(code);
+    return (!upperShown && upper && !lower) || (!lowerShown && lower && !upper);
+}
+
 } // namespace Zelk::Geometry

@@ -58,6 +58,9 @@ public:
     // code of each range is outside.
     static bool IsUpperJawType(int code);
     static bool IsLowerJawType(int code);
+    // Whether an object of the code belongs to a jaw that is not shown; an object of both jaws
+    // (a force vector) or of neither stays.
+    static bool IsInHiddenJaw(int code, bool upperShown, bool lowerShown);
 };
 
 } // namespace Zelk::Geometry

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/opengl/Extensions.h"
 
 #include <GL/gl.h>
@@ -23,6 +24,10 @@ void Geometry::CollectPaintEntries(unsigned firstType, unsigned lastType, std::v
         if (!(firstType <= type && type <= lastType) && !attachment)
             continue;
         if (attachment && (m_bracketsTabShown || IsAttachmentDisabled(object)))
+            continue;
+        // The view's hidden jaw is left out with its teeth and attachments: facing away from the
+        // eye, an open scan's other jaw would vanish by culling anyway, a closed model's base not.
+        if (GeometryObjectTypes::IsInHiddenJaw(object->GetType(), m_upperJawShown, m_lowerJawShown))
             continue;
         const Moveable* source = object;
         if (object->IsInGroup()) {

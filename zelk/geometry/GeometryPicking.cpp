@@ -74,9 +74,7 @@ bool Geometry::PickShownGeometryObjectPoint(float x, float y, const Math::Matrix
         const Moveable* owner = object->IsInGroup() ? GetOutermostGroup(object) : object;
         if (!owner || !owner->IsVisible() || !object->IsVisible())
             continue;
-        const int code = object->GetType();
-        if ((!upperShown && GeometryObjectTypes::IsUpperJawType(code) && !GeometryObjectTypes::IsLowerJawType(code))
-            || (!lowerShown && GeometryObjectTypes::IsLowerJawType(code) && !GeometryObjectTypes::IsUpperJawType(code)))
+        if (GeometryObjectTypes::IsInHiddenJaw(object->GetType(), upperShown, lowerShown))
             continue;
         if (object->PickPoint(x, y, depth, GetPickMatrix(view, object), out, filter))
             found = true;

@@ -19,7 +19,32 @@ struct StepView {
 };
 constexpr float kSegmentationZoom = 0.7f;
 
+const StepView kSteps[7] = {
+    { 2, true, false, Math::Vector(180, 180, 0), 0, true },
+    { 2, false, true, Math::Vector(0, 180, 0), 16, true },
+    { 2, true, false, Math::Vector(180, 180, 0), 0, false },
+    { 2, false, true, Math::Vector(0, 180, 0), 16, false },
+    { 3, true, false, Math::Vector(180, 180, 0), 0, false },
+    { 3, false, true, Math::Vector(0, 180, 0), 16, false },
+    { 5, true, true, Math::Vector(90, 180, 0), -1, false },
+};
+
 } // namespace
+
+bool Geometry::GetContourStepView(ContourStepView& view) const
+{
+    const int step = m_parameters.contourStep;
+    if (step < 1 || step > 7)
+        return false;
+    const StepView& entry = kSteps[step - 1];
+    view.upper = entry.upper;
+    view.lower = entry.lower;
+    view.rotation[0] = entry.rotation.x;
+    view.rotation[1] = entry.rotation.y;
+    view.rotation[2] = entry.rotation.z;
+    view.zoom = kSegmentationZoom;
+    return true;
+}
 
 void Geometry::SetModelState(int state, History::HistorySet* set)
 {
@@ -47,15 +72,6 @@ void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
     m_parameters.contourStep = static_cast<int>(step);
     SetWorkMode(WorkMode::Segmentation);
 
-    static const StepView kSteps[7] = {
-        { 2, true, false, Math::Vector(180, 180, 0), 0, true },
-        { 2, false, true, Math::Vector(0, 180, 0), 16, true },
-        { 2, true, false, Math::Vector(180, 180, 0), 0, false },
-        { 2, false, true, Math::Vector(0, 180, 0), 16, false },
-        { 3, true, false, Math::Vector(180, 180, 0), 0, false },
-        { 3, false, true, Math::Vector(0, 180, 0), 16, false },
-        { 5, true, true, Math::Vector(90, 180, 0), -1, false },
-    };
     if (step >= 1 && step <= 7) {
         const StepView& view = kSteps[step - 1];
         SetModelState(view.modelState, s);

@@ -501,6 +501,11 @@ void ResetSegmentation(Geometry& scene, History::HistorySet* given)
     scene.SetModelState(kContouredState, set);
     scene.AddParametersToHistory(set);
     scene.StoreContourStep(0);
+    // The run is over: no tooth is walked through any more and a click picks no contour point.
+    scene.SetSegmentationWalkOrder({});
+    scene.SetPickTool(PickTool::None);
+    scene.StoreCurrentContourTooth(kNoTooth);
+    scene.SetContourTooth(kNoTooth);
     scene.SortGeometryObjectsByType();
     if (!own)
         return;

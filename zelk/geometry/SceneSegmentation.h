@@ -30,6 +30,16 @@ public:
     virtual void SetModelState(int state, History::HistorySet* set) = 0;
     virtual int GetModelState() const = 0;
     virtual int GetContourStep() const = 0;
+    // What a step of the run shows in every view: its jaws, seen from their occlusal side by the
+    // eye's turn (degrees about x, y and z, as the step sets it) at the steps' zoom.
+    struct ContourStepView {
+        bool upper = true;
+        bool lower = true;
+        float rotation[3] = { 0.0f, 0.0f, 0.0f };
+        float zoom = 0.0f;
+    };
+    // False outside the steps 1 to 7.
+    virtual bool GetContourStepView(ContourStepView& view) const = 0;
     virtual void SetManualSegmentation(bool manual, History::HistorySet* set) = 0;
     virtual bool IsManualSegmentation() const = 0;
 

@@ -840,6 +840,9 @@ private:
     void UpdateFilterTab();
     // The panoramic layout's bars follow the volume; with no such layout nothing happens.
     void UpdatePanoramicLayout();
+    // A segmentation step turns and filters the active view only: every view of the layout on
+    // screen shows the step's jaws and side once per step and layout.
+    void ShowContourStepInEveryView(Zelk::Components::BaseViewWidget* layout, Zelk::Geometry::Geometry* scene);
     // The volume layouts made on first use; null while the case holds no volume.
     Zelk::Components::PanoramicViewWidget* EnsurePanoramicLayout();
     Zelk::Components::ImplantViewWidget* EnsureImplantLayout();
@@ -950,6 +953,11 @@ private:
         Zelk::Components::BaseViewWidget* shown = nullptr;
         int second = 0;
     } m_currentLayout;
+    // The layout and the segmentation step its views were last turned to (0: none).
+    struct ContourStepShown {
+        const Zelk::Components::BaseViewWidget* layout = nullptr;
+        int step = 0;
+    } m_contourStepShown;
 
     QAction* m_actions[static_cast<int>(Action::Count)] = {};
     QActionGroup* m_layoutGroup = nullptr;

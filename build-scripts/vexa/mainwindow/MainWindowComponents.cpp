@@ -7,6 +7,7 @@
 #include "zelk/arches/GavartArch.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/ImplantPropertiesToolbar.h"
 #include "zelk/components/MotionTabWidget.h"
@@ -70,6 +71,24 @@ Zelk::Geometry::Geometry* SceneOf(Zelk::Studies::Study* study)
 
 } // namespace
 
+void MainWindow::ShowContourStepInEveryView(BaseViewWidget* layout, Zelk::Geometry::Geometry* scene)
+{
+    Zelk::Geometry::SceneSegmentation::ContourStepView step;
+    const bool inStep = scene && IsTabShown(SegmentationTab) && SegmentationOf(*scene).GetContourStepView(step);
+    const int number = inStep ? SegmentationOf(*scene).GetContourStep() : 0;
+    if (number == m_contourStepShown.step && (number == 0 || layout == m_contourStepShown.layout))
+        return;
+    // Set first: each view's change asks for this refresh again.
+    m_contourStepShown = { layout, number };
+    const Zelk::Math::Point rotation(step.rotation[0], step.rotation[1], step.rotation[2]);
+    for (Zelk::Components::GLWidget* view : layout->GetViews()) {
+        if (inStep)
+            view->SetCameraXYZ(Zelk::Math::Point(0.0f, 0.0f, 0.0f), rotation, CorrectZoomForPerspective(step.zoom), nullptr);
+        // Out of the run, both jaws again.
+        view->SetJawsVisibility(step.upper, step.lower, nullptr);
+    }
+}
+
 void MainWindow::ComponentsChanged()
 {
     if (isFullScreen()) {
@@ -102,6 +121,7 @@ void MainWindow::ComponentsChanged()
         return;
 
     Zelk::Geometry::Geometry* scene = SceneOf(study);
+    ShowContourStepInEveryView(layout, scene);
     const bool has = study != nullptr;
     const bool comparison = has && study->IsComparison();
     const bool noComparison = !comparison;
