@@ -45,8 +45,8 @@ cp /etc/resolv.conf "$TARGET/etc/resolv.conf"
 in_root() { chroot "$TARGET" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 "$@"; }
 cp "$PACKAGE" "$TARGET/tmp/"
 in_root apt-get update -q >"$WORK/apt.log" 2>&1
-# shellcheck disable=SC2086 # VEXA_APT_OPTIONS=--no-install-recommends: the dependencies alone
-in_root apt-get install -y ${VEXA_APT_OPTIONS:-} "/tmp/$(basename "$PACKAGE")" 2>&1 | tee -a "$WORK/apt.log" | tail -15
+# As a user installs it; VEXA_APT_OPTIONS=--no-install-recommends: the dependencies alone.
+in_root sh -c "cd /tmp && apt install -y ${VEXA_APT_OPTIONS:-} ./$(basename "$PACKAGE")" 2>&1 | tee -a "$WORK/apt.log" | tail -15
 dpkg-deb -I "$PACKAGE" >"$WORK/dpkg-deb-I.txt"
 # Every program, hub and pack finds the libraries it links.
 # shellcheck disable=SC2016 # expanded in the root
