@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""The translation check on small planted trees: a text without a finished entry fails it and is
+named, also one that a file-local helper passes to the translator; a fully translated tree passes.
+Usage: scripts/translations-test.py"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "translations.py")
+
+SOURCE = """#include <QCoreApplication>
+namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+}
+QString Title() { return QCoreApplication::translate("MainWindow", "Open study"); }
+QString Reason() { return Tr("the file is empty"); }
+"""
+
+
+class Translations(unittest.TestCase):
+    def run_script(self, root, *args):
+        return subprocess.run([sys.executable, SCRIPT, *args, "--root", root], capture_output=True, text=True)
+
+    def planted(self, root):
+        os.makedirs(os.path.join(root, "zelk"))
+        os.makedirs(os.path.join(root, "build-scripts/vexa/translations"))
+        with open(os.path.join(root, "zelk/Texts.cpp"), "w") as f:
+            f.write(SOURCE)
+        self.assertEqual(self.run_script(root, "update").returncode, 0)
+
+    def fill_all(self, root, rows):
+        table = os.path.join(root, "table.tsv")
+        with open(table, "w") as f:
+            f.write("".join("%s\t%s\n" % row for row in rows))
+        for code in ("en", "pl", "it", "ar", "uk", "svk", "cz", "dk", "vn", "fr", "es", "tr"):
+            self.assertEqual(self.run_script(root, "fill", code, table).returncode, 0)
+
+    def test_an_untranslated_text_fails_and_is_named(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.planted(root)
+            self.fill_all(root, [("Open study", "Otwórz badanie")])
+            result = self.run_script(root, "check")
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("'the file is empty'", result.stdout, "the helper's text is seen")
+            self.assertNotIn("'Open study'", result.stdout)
+
+    def test_a_fully_translated_tree_passes(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.planted(root)
+            self.fill_all(root, [("Open study", "Otwórz badanie"), ("the file is empty", "plik jest pusty")])
+            result = self.run_script(root, "check")
+            self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_a_new_text_in_the_code_fails_until_translated(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.planted(root)
+            self.fill_all(root, [("Open study", "Otwórz badanie"), ("the file is empty", "plik jest pusty")])
+            with open(os.path.join(root, "zelk/Texts.cpp"), "a") as f:
+                f.write('QString Other() { return QCoreApplication::translate("MainWindow", "Close study"); }\n')
+            result = self.run_script(root, "check")
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("'Close study'", result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
