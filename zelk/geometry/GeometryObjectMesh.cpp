@@ -89,8 +89,7 @@ void GeometryObject::CreateMesh(bool worldCoordinates)
 
 void GeometryObject::FillMeshLibMesh(MeshLib::Mesh& target) const
 {
-    // A mesh rebuilt after an edit keeps its room: the pools and lists are not faulted in again.
-    target.Empty();
+    target.Clear();
     target.Reserve(GetVertexCount(), GetFaceCount());
     std::vector<MeshLib::Vertex*> corners;
     corners.reserve(GetVertexCount());
@@ -137,7 +136,7 @@ namespace {
 // apart already, so without the weld's searches, with their values, then its polygons.
 void CopyFilledMesh(const MeshLib::Mesh& filled, MeshLib::Mesh& target)
 {
-    target.Empty();
+    target.Clear();
     target.Reserve(filled.GetVertexCount(), filled.GetPolygonCount());
     const std::vector<MeshLib::Vertex*>& from = filled.GetVertexList();
     std::vector<MeshLib::Vertex*> copies;
