@@ -503,6 +503,23 @@ bool PackInOrder(const QStringList& paths, const QStringList& names, int level, 
     return ok;
 }
 
+// Opens the archive and reads its directory, its layout checked against the limits when given;
+// false with the reason, naming the archive.
+bool OpenDirectory(QFile& file, std::vector<Entry>& entries, qint64& directoryStart, const ZipLimits* limits, QString& error)
+{
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
+        return false;
+    }
+    QString reason;
+    if (!ReadDirectory(file, entries, directoryStart, reason)
+        || (limits && !CheckLayout(file, entries, directoryStart, *limits, reason))) {
+        error = QStringLiteral("%1: %2").arg(file.fileName(), reason);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder, QStringList& written,
@@ -510,17 +527,11 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
 {
     written.clear();
     QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(archivePath, file.errorString());
-        return false;
-    }
     std::vector<Entry> entries;
-    QString reason;
     qint64 directoryStart = 0;
-    if (!ReadDirectory(file, entries, directoryStart, reason) || !CheckLayout(file, entries, directoryStart, limits, reason)) {
-        error = QStringLiteral("%1: %2").arg(archivePath, reason);
+    if (!OpenDirectory(file, entries, directoryStart, &limits, error))
         return false;
-    }
+    QString reason;
     if (!QDir().mkpath(targetFolder)) {
         error = QStringLiteral("%1: cannot create the folder %2").arg(archivePath, targetFolder);
         return false;
@@ -608,17 +619,10 @@ bool ZipArchive::List(const QString& archivePath, QStringList& files, QString& e
 {
     files.clear();
     QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(archivePath, file.errorString());
-        return false;
-    }
     std::vector<Entry> entries;
-    QString reason;
     qint64 directoryStart = 0;
-    if (!ReadDirectory(file, entries, directoryStart, reason)) {
-        error = QStringLiteral("%1: %2").arg(archivePath, reason);
+    if (!OpenDirectory(file, entries, directoryStart, nullptr, error))
         return false;
-    }
     for (const Entry& entry : entries)
         if (!IsFolderEntry(entry))
             files << QString(entry.name).replace(QLatin1Char('\\'), QLatin1Char('/'));

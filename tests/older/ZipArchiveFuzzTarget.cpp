@@ -12,7 +12,8 @@
 namespace ZelkTest {
 
 // Patient archives, update packages and backups: a refused archive writes nothing and says why; an
-// unpacked one writes exactly the files it lists, all below the target folder.
+// unpacked one writes exactly the files it lists, all below the target folder, and its directory
+// alone lists the same files.
 bool FuzzZipArchive(const std::uint8_t* data, std::size_t size)
 {
     const QString archive = WriteFuzzFile(QStringLiteral("archive.zip"), FuzzBytes(data, size));
@@ -24,6 +25,12 @@ bool FuzzZipArchive(const std::uint8_t* data, std::size_t size)
     const bool extracted = Older::ZipArchive::Extract(archive, target.path(), written, error);
     QString comment, commentError;
     Older::ZipArchive::ReadComment(archive, comment, commentError);
+    // The list read from the directory alone names what the unpacking wrote.
+    QStringList listed;
+    QString listError;
+    const bool read = Older::ZipArchive::List(archive, listed, listError);
+    if (extracted && (!read || listed != written))
+        return false;
 
     QSet<QString> found;
     QDirIterator it(target.path(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
