@@ -19,7 +19,7 @@ namespace Zelk::Utils {
 
 namespace {
 
-// How often the smoke run looks at the windows while the smoke run waits for the windows, and how long it waits at most.
+// How often the smoke run looks at the windows, and how long it waits for them at most.
 constexpr int kSmokePollMs = 100;
 constexpr int kSmokeLimitMs = 120000;
 
