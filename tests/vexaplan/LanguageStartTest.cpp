@@ -57,7 +57,7 @@ const Language kLanguages[] = {
     { 4, "Arabic", "&ملف", "&تحرير", "كائن ثلاثي الأبعاد",
         "الكائنات ثلاثية الأبعاد", "تغيير اللغة", "تطبيق", "&نعم", Qt::RightToLeft },
     { 10, "Vietnamese", "&T\u1ec7p", "&S\u1eeda", "\u0110\u1ed1i t\u01b0\u1ee3ng 3D", "\u0110\u1ed1i t\u01b0\u1ee3ng 3D",
-        "\u0110\u1ed5i ng\u00f4n ng\u1eef", "\u00c1p d\u1ee5ng", nullptr, Qt::LeftToRight },
+        "\u0110\u1ed5i ng\u00f4n ng\u1eef", "\u00c1p d\u1ee5ng", "&C\u00f3", Qt::LeftToRight },
     { 11, "French", "&Fichier", "&\u00c9dition", "Objet 3D", "Objets 3D", "Changer de langue", "Appliquer", "&Oui",
         Qt::LeftToRight },
     { 12, "Spanish", "&Archivo", "&Editar", "Objeto 3D", "Objetos 3D", "Cambiar idioma", "Aplicar", "&S\u00ed",
@@ -65,7 +65,7 @@ const Language kLanguages[] = {
     { 6, "Ukrainian", "&Файл", "&Редагування", "3D-об'єкт", "3D-об'єкти",
         "Змінити мову", "Застосувати", "Т&ак", Qt::LeftToRight },
     { 8, "Czech", "&Soubor", "Úp&ravy", "3D objekt", "3D objekty", "Změnit jazyk", "Použít", "&Ano", Qt::LeftToRight },
-    { 7, "Slovak", "&S\u00fabor", "\u00dap&ravy", "3D objekt", "3D objekty", "Zmeni\u0165 jazyk", "Pou\u017ei\u0165", nullptr,
+    { 7, "Slovak", "&S\u00fabor", "\u00dap&ravy", "3D objekt", "3D objekty", "Zmeni\u0165 jazyk", "Pou\u017ei\u0165", "&\u00c1no",
         Qt::LeftToRight },
     { 9, "Danish", "&Fil", "&Rediger", "3D-objekt", "3D-objekter", "Skift sprog", "Anvend", "&Ja", Qt::LeftToRight },
     { 13, "Turkish", "&Dosya", "D\u00fc&zen", "3B nesne", "3B nesneler", "Dili de\u011fi\u015ftir", "Uygula", "&Evet",
@@ -149,8 +149,7 @@ TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
 
     QMessageBox question(QMessageBox::Question, QStringLiteral("?"), QStringLiteral("?"),
         QMessageBox::Yes | QMessageBox::No, window);
-    // Qt's own Slovak file has no standard buttons, and there is no Vietnamese one: they stay English.
-    EXPECT_EQ(question.button(QMessageBox::Yes)->text(), QString::fromUtf8(language.yes ? language.yes : "&Yes"));
+    EXPECT_EQ(question.button(QMessageBox::Yes)->text(), QString::fromUtf8(language.yes));
     EXPECT_EQ(question.layoutDirection(), language.direction);
 }
 
