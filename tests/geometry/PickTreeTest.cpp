@@ -98,6 +98,51 @@ void RepeatFaces(TestItem& item, unsigned copies)
             item.GetFaces()[i * copies + c] = once[i];
 }
 
+// One large face far off beside the mesh: the rest are small beside the extent, a cell or so of
+// the tree's curve each, and take their boxes from their cells.
+void AddFarFace(TestItem& item)
+{
+    const std::vector<Zelk::Geometry::RenderableVertex> vertices(item.GetVertices(), item.GetVertices() + item.GetVertexCount());
+    const std::vector<Zelk::Geometry::RenderableFace> faces(item.GetFaces(), item.GetFaces() + item.GetFaceCount());
+    const auto v = static_cast<std::uint32_t>(vertices.size());
+    ASSERT_TRUE(item.CreateVertices(v + 3));
+    ASSERT_TRUE(item.CreateFaces(static_cast<unsigned>(faces.size()) + 1));
+    std::copy(vertices.begin(), vertices.end(), item.GetVertices());
+    std::copy(faces.begin(), faces.end(), item.GetFaces());
+    item.GetVertices()[v].position = Point(400.0f, 400.0f, 300.0f);
+    item.GetVertices()[v + 1].position = Point(700.0f, 400.0f, 300.0f);
+    item.GetVertices()[v + 2].position = Point(400.0f, 700.0f, 320.0f);
+    auto& far = item.GetFaces()[faces.size()];
+    far.indices[0] = v, far.indices[1] = v + 1, far.indices[2] = v + 2;
+}
+
+// The vertices and the faces in new orders, as some scanners write them; the faces' corners keep
+// their order. faceFrom[i] is the face of the first mesh that face i now is.
+void ShuffleMesh(TestItem& item, unsigned seed, std::vector<unsigned>& faceFrom)
+{
+    std::mt19937 random(seed);
+    const unsigned vertexCount = item.GetVertexCount(), faceCount = item.GetFaceCount();
+    std::vector<unsigned> vertexFrom(vertexCount), vertexTo(vertexCount);
+    for (unsigned i = 0; i < vertexCount; ++i)
+        vertexFrom[i] = i;
+    std::shuffle(vertexFrom.begin(), vertexFrom.end(), random);
+    for (unsigned i = 0; i < vertexCount; ++i)
+        vertexTo[vertexFrom[i]] = i;
+    const std::vector<Zelk::Geometry::RenderableVertex> vertices(item.GetVertices(), item.GetVertices() + vertexCount);
+    for (unsigned i = 0; i < vertexCount; ++i)
+        item.GetVertices()[i] = vertices[vertexFrom[i]];
+    faceFrom.resize(faceCount);
+    for (unsigned i = 0; i < faceCount; ++i)
+        faceFrom[i] = i;
+    std::shuffle(faceFrom.begin(), faceFrom.end(), random);
+    const std::vector<Zelk::Geometry::RenderableFace> faces(item.GetFaces(), item.GetFaces() + faceCount);
+    for (unsigned i = 0; i < faceCount; ++i) {
+        item.GetFaces()[i] = faces[faceFrom[i]];
+        for (auto& index : item.GetFaces()[i].indices)
+            index = vertexTo[index];
+    }
+}
+
 TEST(PickTreeTest, TreePickFindsWhatATestOfEveryFaceFinds)
 {
     const struct {
@@ -118,6 +163,16 @@ TEST(PickTreeTest, TreePickFindsWhatATestOfEveryFaceFinds)
         { "faces shuffled", [](TestItem& item) {
              MakeSphere(item, 48, 96, 10.0f);
              std::shuffle(item.GetFaces(), item.GetFaces() + item.GetFaceCount(), std::mt19937(3));
+         } },
+        { "small faces beside a far one", [](TestItem& item) {
+             MakeSphere(item, 48, 96, 10.0f);
+             AddFarFace(item);
+         } },
+        { "small faces shuffled beside a far one", [](TestItem& item) {
+             MakeSphere(item, 48, 96, 10.0f);
+             AddFarFace(item);
+             std::vector<unsigned> faceFrom;
+             ShuffleMesh(item, 5, faceFrom);
          } },
         // Thousands of faces of one place: one run through every digit of the sort.
         { "every face alike", [](TestItem& item) {
@@ -170,6 +225,44 @@ TEST(PickTreeTest, EveryStepOfANewTreePicksWhatATestOfEveryFaceFinds)
         }
     }
     EXPECT_GT(hits, 12) << "many screen points meet the mesh";
+}
+
+// A mesh in grid order and the same mesh shuffled pick the same face at the same point at every
+// step of their trees.
+TEST(PickTreeTest, AShuffledMeshPicksTheFacesOfTheOrderedOne)
+{
+    for (bool farFace : { false, true }) {
+        SCOPED_TRACE(farFace ? "small faces beside a far one" : "sphere");
+        TestItem ordered, shuffled;
+        MakeSphere(ordered, 48, 96, 10.0f);
+        MakeSphere(shuffled, 48, 96, 10.0f);
+        if (farFace) {
+            AddFarFace(ordered);
+            AddFarFace(shuffled);
+        }
+        std::vector<unsigned> faceFrom;
+        ShuffleMesh(shuffled, 9, faceFrom);
+        std::mt19937 random(13);
+        std::uniform_real_distribution<float> screen(-0.6f, 0.6f), angle(-180.0f, 180.0f);
+        int hits = 0;
+        for (int step = 0; step < 40; ++step) {
+            SCOPED_TRACE(step);
+            const Matrix m = ViewMatrix(step % 2 == 1, angle(random), angle(random));
+            const float x = screen(random), y = screen(random);
+            Zelk::Geometry::Renderable::PickHit a, b;
+            float depthA = 1e30f, depthB = 1e30f;
+            const bool foundA = ordered.PickPoint(x, y, depthA, m, a, [](const Point&) { return true; });
+            const bool foundB = shuffled.PickPoint(x, y, depthB, m, b, [](const Point&) { return true; });
+            ASSERT_EQ(foundA, foundB);
+            if (!foundA)
+                continue;
+            ++hits;
+            EXPECT_EQ(faceFrom[b.faceIndex], a.faceIndex);
+            EXPECT_EQ(depthA, depthB);
+            EXPECT_TRUE(a.position == b.position);
+        }
+        EXPECT_GT(hits, 5) << "many screen points meet the mesh";
+    }
 }
 
 TEST(PickTreeTest, MovedVerticesArePickedWhereTheyAreNow)

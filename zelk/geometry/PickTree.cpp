@@ -95,6 +95,24 @@ constexpr std::array<std::uint32_t, 1024> kSpread = [] {
     return table;
 }();
 
+// The bits of every third bit gathered into a 10-bit number: Spread undone.
+constexpr std::uint32_t Gather(std::uint32_t v)
+{
+    v &= 0x09249249u;
+    v = (v ^ (v >> 2)) & 0x030C30C3u;
+    v = (v ^ (v >> 4)) & 0x0300F00Fu;
+    v = (v ^ (v >> 8)) & 0x030000FFu;
+    v = (v ^ (v >> 16)) & 0x000003FFu;
+    return v;
+}
+static_assert(Gather(Spread(1023)) == 1023 && Gather((Spread(5) << 1 | Spread(517)) >> 1) == 5, "Gather undoes Spread");
+
+// The flag of a face larger than kLargeCells cells along an axis (or with a corner not finite),
+// whose box comes from its corners; the rest is the curve's code.
+constexpr std::uint32_t kLarge = 1u << 31;
+constexpr std::uint32_t kCodeBits = kLarge - 1;
+constexpr float kLargeCells = 3.0f;
+
 constexpr int kDigitBits = 10;
 constexpr std::uint32_t kDigits = 1u << kDigitBits;
 constexpr int kTopShift = 2 * kDigitBits;
@@ -131,7 +149,7 @@ void InsertionSort(std::uint32_t* codes, std::uint32_t* faces, std::uint32_t fir
     for (std::uint32_t i = first + 1; i < first + count; ++i) {
         const std::uint32_t code = codes[i], face = faces[i];
         std::uint32_t j = i;
-        for (; j > first && codes[j - 1] > code; --j) {
+        for (; j > first && (codes[j - 1] & kCodeBits) > (code & kCodeBits); --j) {
             codes[j] = codes[j - 1];
             faces[j] = faces[j - 1];
         }
@@ -220,10 +238,17 @@ bool PickTree::Build(
     // space lie near each other in the order, and a range of the order splits where its codes'
     // highest differing bit changes. No per-level scans of the faces, no comparisons sorting.
     float scale[3];
+    float widest = 0.0f;
     for (int k = 0; k < 3; ++k) {
         const float extent = cells.max[k] - cells.min[k];
         scale[k] = extent > 0.0f ? 1023.0f / extent : 0.0f;
+        widest = std::max(widest, extent / 1023.0f);
+        m_cellLow[k] = cells.min[k];
+        m_cellScale[k] = scale[k];
     }
+    // Faces up to this wide along every axis take their box from their cell.
+    const float smallExtent = kLargeCells * widest;
+    float smallHalf[3] = {};
     std::uint32_t* codes = m_codes.get();
     std::uint32_t topCounts[kDigits] = {};
     // The box of the faces of each top digit, for the picks before the tree is whole.
@@ -239,6 +264,8 @@ bool PickTree::Build(
         __m128 low, high;
     };
     std::vector<RunLanes> runLanes(kDigits, RunLanes { none, _mm_sub_ps(zero, none) });
+    const __m128 smallBound = _mm_set1_ps(smallExtent);
+    __m128 smallLanes = zero;
     for (unsigned i = 0; i < faceCount; ++i) {
         const std::uint32_t* c = faces[i].indices;
         const __m128 p0 = _mm_loadu_ps(&corner(c[0]).x);
@@ -252,12 +279,21 @@ bool PickTree::Build(
         alignas(16) std::int32_t at[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(cell));
         const std::uint32_t code = kSpread[at[0]] | (kSpread[at[1]] << 1) | (kSpread[at[2]] << 2);
-        codes[i] = code;
+        // A NaN extent compares false: large.
+        const __m128 extent = _mm_sub_ps(hi, lo);
+        const bool small = (_mm_movemask_ps(_mm_cmple_ps(extent, smallBound)) & 7) == 7;
+        if (small)
+            smallLanes = _mm_max_ps(smallLanes, extent);
+        codes[i] = small ? code : code | kLarge;
         const std::uint32_t run = code >> kTopShift;
         ++topCounts[run];
         runLanes[run].low = _mm_min_ps(lo, runLanes[run].low);
         runLanes[run].high = _mm_max_ps(hi, runLanes[run].high);
     }
+    alignas(16) float smallLane[4];
+    _mm_store_ps(smallLane, smallLanes);
+    for (int k = 0; k < 3; ++k)
+        smallHalf[k] = 0.5f * smallLane[k];
     for (std::uint32_t run = 0; run < kDigits; ++run) {
         alignas(16) float lo[4], hi[4];
         _mm_store_ps(lo, runLanes[run].low);
@@ -279,7 +315,12 @@ bool PickTree::Build(
             const float cell = t > 0.0f ? std::min(t, 1023.0f) : 0.0f;
             code |= kSpread[static_cast<std::uint32_t>(cell)] << k;
         }
-        codes[i] = code;
+        bool small = true;
+        for (int k = 0; k < 3; ++k)
+            small = small && box.max[k] - box.min[k] <= smallExtent;
+        for (int k = 0; k < 3 && small; ++k)
+            smallHalf[k] = std::max(smallHalf[k], 0.5f * (box.max[k] - box.min[k]));
+        codes[i] = small ? code : code | kLarge;
         ++topCounts[code >> kTopShift];
         runBoxes[code >> kTopShift].Add(box);
     }
@@ -289,6 +330,8 @@ bool PickTree::Build(
     for (const Box& box : runBoxes)
         all.Add(box);
     m_growth = Growth(all);
+    for (int k = 0; k < 3; ++k)
+        m_smallHalf[k] = smallHalf[k];
     // The top digit sorted over all faces now, the rest when the tree is completed.
     std::uint32_t first = 0;
     m_runs.reserve(kDigits);
@@ -327,7 +370,7 @@ void PickTree::Refine()
         return;
     }
     const std::uint32_t* sorted = m_sortedCodes.get();
-    const auto code = [sorted](std::uint32_t i) { return sorted[i]; };
+    const auto code = [sorted](std::uint32_t i) { return sorted[i] & kCodeBits; };
 
     // Splits at the codes' bits leave leaves of fewer faces than a median split would.
     Node* nodes = m_nodes.get();
@@ -371,18 +414,14 @@ void PickTree::Refine()
         stack[top++] = { left + 1, work.first + split, work.count - split };
         stack[top++] = { left, work.first, split };
     }
+    m_nodeCount = nodeCount;
+    m_leafCount = leafCount;
+    m_builtLeafExtent = FitLeavesFromCodes();
+    FitInnerBoxes();
     m_sortedCodes.reset();
     // The leaves take a small part of the list that was the sort's scratch.
     Utils::ReleaseLargeBlockPages(m_leavesInFaceOrder.get(), sizeof(std::uint32_t) * std::size_t(leafCount),
         sizeof(std::uint32_t) * std::size_t(faceCount));
-    m_nodeCount = nodeCount;
-    m_leafCount = leafCount;
-    const Position* packed = m_packed.get();
-    const unsigned vertexCount = m_vertexCount;
-    const auto corner = [packed, vertexCount](std::uint32_t index) -> const Position& {
-        return packed[index < vertexCount ? index : 0];
-    };
-    m_builtLeafExtent = FitBoxes(corner, m_growth);
     m_packed.reset();
     m_runs.clear();
     m_runs.shrink_to_fit();
@@ -418,6 +457,64 @@ double PickTree::FitBoxes(const Corner& corner, float growth)
         }
         leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
     }
+    FitInnerBoxes();
+    return leafExtent;
+}
+
+double PickTree::FitLeavesFromCodes()
+{
+    const std::uint32_t* sorted = m_sortedCodes.get();
+    const std::uint32_t* order = m_faceOrder.get();
+    const RenderableFace* faces = m_faces;
+    const Position* packed = m_packed.get();
+    const unsigned vertexCount = m_vertexCount;
+    const auto corner = [packed, vertexCount](std::uint32_t index) -> const Position& {
+        return packed[index < vertexCount ? index : 0];
+    };
+    // A centre lies in its cell but for the rounding of the centre and its cell, which this
+    // covers many times over; the small faces' half extent around it holds their corners.
+    float width[3], widen[3];
+    for (int k = 0; k < 3; ++k) {
+        width[k] = m_cellScale[k] > 0.0f ? 1.0f / m_cellScale[k] : 0.0f;
+        const float low = m_cellLow[k], high = low + 1024.0f * width[k];
+        widen[k] = m_smallHalf[k] + m_growth + 1e-5f * (std::fabs(low) + std::fabs(high)) + 1e-3f * width[k];
+    }
+    double leafExtent = 0.0;
+    for (std::uint32_t leaf = 0; leaf < m_leafCount; ++leaf) {
+        Node& node = m_nodes[m_leavesInFaceOrder[leaf]];
+        std::uint32_t lowCell[3] = { 1023, 1023, 1023 }, highCell[3] = { 0, 0, 0 };
+        bool anySmall = false;
+        Box large;
+        for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
+            const std::uint32_t code = sorted[i];
+            if (code & kLarge) {
+                for (std::uint32_t index : faces[order[i]].indices)
+                    large.Add(corner(index));
+                continue;
+            }
+            anySmall = true;
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t cell = Gather(code >> k);
+                lowCell[k] = std::min(lowCell[k], cell);
+                highCell[k] = std::max(highCell[k], cell);
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            float low = large.min[k] - m_growth, high = large.max[k] + m_growth;
+            if (anySmall) {
+                low = std::min(low, m_cellLow[k] + float(lowCell[k]) * width[k] - widen[k]);
+                high = std::max(high, m_cellLow[k] + float(highCell[k] + 1) * width[k] + widen[k]);
+            }
+            node.min[k] = low;
+            node.max[k] = high;
+        }
+        leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
+    }
+    return leafExtent;
+}
+
+void PickTree::FitInnerBoxes()
+{
     // Children always come after their parent, so one backward pass sees them first.
     for (std::uint32_t n = m_nodeCount; n-- > 0;) {
         Node& node = m_nodes[n];
@@ -430,7 +527,6 @@ double PickTree::FitBoxes(const Corner& corner, float growth)
             node.max[k] = std::max(left.max[k], right.max[k]);
         }
     }
-    return leafExtent;
 }
 
 double PickTree::Grow()

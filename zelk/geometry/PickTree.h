@@ -57,6 +57,12 @@ private:
     // inner boxes from their children; the sum of the leaves' extents.
     template <class Corner>
     double FitBoxes(const Corner& corner, float growth);
+    // Leaf boxes of a build from the sorted codes, read in order: the cells of a leaf's codes
+    // widened by the half extent of the small faces; the corners read only for the faces flagged
+    // large. A shuffled mesh's faces lie anywhere in memory, its codes do not. The leaves' extents.
+    double FitLeavesFromCodes();
+    // Inner boxes from their children.
+    void FitInnerBoxes();
     // Every box widened by the margin of the root's extent; what that adds to the leaves' extents.
     double Grow();
 
@@ -86,6 +92,11 @@ private:
     Utils::LargeArray<std::uint32_t> m_codes;
     Utils::LargeArray<std::uint32_t> m_sortedCodes;
     float m_growth = 0.0f;
+    // The curve's grid: its low corner and cells per unit along each axis, and the largest half
+    // extent along each axis of the faces not flagged large.
+    float m_cellLow[3] = {};
+    float m_cellScale[3] = {};
+    float m_smallHalf[3] = {};
     const RenderableVertex* m_vertices = nullptr;
     const RenderableFace* m_faces = nullptr;
     unsigned m_vertexCount = 0;
