@@ -40,6 +40,11 @@ TEST(SceneImplants, CreatedImplantsAreSelectedAndUndone)
     ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 2u);
     EXPECT_EQ(ParametersOf(scene).GetParameters().selectedImplant, 1);
     EXPECT_EQ(ItemsOf(scene).GetImplants()[1]->GetMoveableParameters().transformation, placement);
+    // Named and coloured after its model, as the drill-guide report and the lists show it.
+    const auto* created = static_cast<const Zelk::Implants::Implant*>(ItemsOf(scene).GetImplants()[1]);
+    EXPECT_EQ(created->GetImplantParameters().name, L"A");
+    EXPECT_EQ(created->GetImplantName(), L"A");
+    EXPECT_EQ(created->GetImplantParameters().color, definition.color);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(ItemsOf(scene).GetImplants().size(), 1u);

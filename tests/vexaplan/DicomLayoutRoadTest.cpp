@@ -68,6 +68,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <cmath>
 
 using Vexa::MainWindow;
@@ -759,7 +760,7 @@ QToolButton* ToolButtonFor(QWidget* window, QAction* action)
 // A fresh install on a desktop without a keyring: the library in the settings folder is made empty
 // at its first use; the user makes the first implant model in the library's creator ("Open implants
 // library", "Create new implant", "Save"), "Add implant" offers it on the panoramic layout, and the
-// drill-guide report printed from the File menu names its producer and line.
+// drill-guide report printed from the File menu names the model and gives its size.
 TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstall)
 {
     using Zelk::Implants::ImplantsLibrary;
@@ -861,10 +862,21 @@ TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstal
     QStringList words;
     for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
         words << word.text;
-    // The implant page names the library model's producer and line.
+    // The implant page names the library model (producer, line, model) and gives its body's size.
     const QString text = words.join(' ');
-    EXPECT_TRUE(text.contains(QStringLiteral("Producer : Clinic"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Line : Standard"))) << text.toStdString();
+    const Zelk::Implants::ImplantDefinition* model = ImplantsLibrary::Instance()->GetDefinition(0);
+    ASSERT_NE(model, nullptr);
+    const Zelk::Implants::ImplantLayer* body = model->GetLayer(0);
+    ASSERT_NE(body, nullptr);
+    const double length = std::accumulate(body->heightVector.begin(), body->heightVector.end(), 0.0);
+    ASSERT_GT(body->GetFirstRadius(), 0.0);
+    ASSERT_GT(length, 0.0);
+    const auto twoDecimals = [](double value) { return QString::number(value, 'f', 2); };
+    for (const QString& line : { QStringLiteral("Producer : Clinic"), QStringLiteral("Line : Standard"),
+             QStringLiteral("Implant : S4"),
+             QStringLiteral("Implant diameter : %1").arg(twoDecimals(2.0 * body->GetFirstRadius())),
+             QStringLiteral("Implant height : %1").arg(twoDecimals(length)) })
+        EXPECT_TRUE(text.contains(line + QLatin1Char(' '))) << line.toStdString() << "\n" << text.toStdString();
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
 }
 

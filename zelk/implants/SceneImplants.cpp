@@ -36,6 +36,9 @@ bool CreateImplant(Geometry::Geometry& scene, const ImplantDefinition* definitio
         return false;
     }
     implant->ExchangeDefinition(std::make_unique<ImplantDefinition>(*definition));
+    // A new implant is named and coloured after its model; the report and the lists show that name.
+    implant->GetImplantParameters().name = definition->name;
+    implant->GetImplantParameters().color = definition->color;
     // The scene draws its implants after its global matrix.
     Math::Matrix local = ParametersOf(scene).GetParameters().globalMatrix;
     if (!local.Invert())
