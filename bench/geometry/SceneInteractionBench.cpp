@@ -107,7 +107,7 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
     Zelk::Math::Matrix view;
     view.Scale(0.09f, 0.09f, 0.09f);
     Zelk::Math::GeometryObjectPoint hit;
-    double later[3] = {};
+    double first = 0.0, later[3] = {};
     long long peak = 0, held = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -126,7 +126,9 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
         BenchSupport::ResetPeakBytes();
         const long long before = BenchSupport::ReadStatusBytes("VmRSS");
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(PickingOf(*scene).PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
+        first = std::max(first, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         for (double& seconds : later) {
             const auto start = std::chrono::steady_clock::now();
@@ -139,6 +141,7 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["faces"] = 2.0 * n * n;
+    state.counters["slowest first pick ms"] = first * 1e3;
     state.counters["second pick ms"] = later[0] * 1e3;
     state.counters["third pick ms"] = later[1] * 1e3;
     state.counters["fourth pick us"] = later[2] * 1e6;

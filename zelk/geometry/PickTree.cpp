@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+
 namespace Zelk::Geometry {
 
 namespace {
@@ -61,7 +62,6 @@ void PickTree::Clear()
     m_nodes.reset();
     m_nodeCount = 0;
     m_runs.clear();
-    m_packed.reset();
     m_codes.reset();
     m_sortedCodes.reset();
     m_growth = 0.0f;
@@ -107,11 +107,13 @@ constexpr std::uint32_t Gather(std::uint32_t v)
 }
 static_assert(Gather(Spread(1023)) == 1023 && Gather((Spread(5) << 1 | Spread(517)) >> 1) == 5, "Gather undoes Spread");
 
-// The flag of a face larger than kLargeCells cells along an axis (or with a corner not finite),
-// whose box comes from its corners; the rest is the curve's code.
+// The flag of a face whose corners' cells lie more than kLargeCells apart along an axis, or that has
+// a corner not finite (and of such a vertex): its box comes from its corners. The rest is the code.
 constexpr std::uint32_t kLarge = 1u << 31;
 constexpr std::uint32_t kCodeBits = kLarge - 1;
-constexpr float kLargeCells = 3.0f;
+constexpr std::uint32_t kLargeCells = 3;
+// In a vertex's cells: its position is not finite.
+constexpr std::uint64_t kNotFinite = std::uint64_t(1) << 48;
 
 constexpr int kDigitBits = 10;
 constexpr std::uint32_t kDigits = 1u << kDigitBits;
@@ -205,133 +207,160 @@ bool PickTree::Build(
     Clear();
     if (!vertices || !faces || faceCount == 0)
         return true;
-    // The positions packed once: the passes below read each several times, and a vertex record
-    // holds far more than its position. One more, so that four floats can be read at the last.
-    // Left uninitialised, as every slot is written.
-    m_packed = NewArray<Position>(std::size_t(vertexCount) + 1);
+    // Each vertex's cell of the curve, once: the face pass below reads three for each face, and
+    // on a mesh in no order those reads go anywhere in the array, which at 8 bytes a vertex stays
+    // in the cache far better than the vertex records. Left uninitialised, as every slot is written.
+    const Utils::LargeArray<std::uint64_t> cellArray = NewArray<std::uint64_t>(std::max(vertexCount, 1u));
     m_codes = NewArray<std::uint32_t>(faceCount);
     m_sortedCodes = NewArray<std::uint32_t>(faceCount);
     // A leaf holds a face at least, and a tree of n leaves has 2n - 1 nodes; only the pages used are touched.
     m_nodes = NewArray<Node>(2 * std::size_t(faceCount));
     m_faceOrder = NewArray<std::uint32_t>(faceCount);
     m_leavesInFaceOrder = NewArray<std::uint32_t>(faceCount);
-    if (!m_packed || !m_codes || !m_sortedCodes || !m_nodes || !m_faceOrder || !m_leavesInFaceOrder) {
+    if (!cellArray || !m_codes || !m_sortedCodes || !m_nodes || !m_faceOrder || !m_leavesInFaceOrder) {
         Utils::Log("PickTree::Build No memory for the tree of %u faces", faceCount);
         Clear();
         return false;
     }
-    Position* packed = m_packed.get();
-    packed[0] = packed[vertexCount] = { 0.0f, 0.0f, 0.0f };
-    // The curve's cells span the vertices: every centre a face can have lies among them.
+    // The curve's cells span the vertices: every corner and centre a face can have lies among them.
     Box cells;
-    for (unsigned i = 0; i < vertexCount; ++i) {
-        const Math::Point& p = vertices[i].position;
-        packed[i] = { p.x, p.y, p.z };
-        cells.Add(p);
-    }
-    // A face pointing past the vertex array reads the first vertex; the exact test refuses it.
-    const auto corner = [packed, vertexCount](std::uint32_t index) -> const Position& {
-        return packed[index < vertexCount ? index : 0];
-    };
-
-    // Faces ordered along a space-filling curve through their centres: faces near each other in
-    // space lie near each other in the order, and a range of the order splits where its codes'
-    // highest differing bit changes. No per-level scans of the faces, no comparisons sorting.
+    for (unsigned i = 0; i < vertexCount; ++i)
+        cells.Add(vertices[i].position);
+    if (vertexCount == 0)
+        cells.Add(Math::Point(0.0f, 0.0f, 0.0f));
+    // A vertex without a position (not finite) or an extent without an end leaves no grid; the
+    // faces touching such a vertex, or every face then, take their boxes from their corners.
+    bool grid = true;
+    for (int k = 0; k < 3; ++k)
+        grid = grid && std::isfinite(cells.max[k] - cells.min[k]);
     float scale[3];
-    float widest = 0.0f;
     for (int k = 0; k < 3; ++k) {
         const float extent = cells.max[k] - cells.min[k];
-        scale[k] = extent > 0.0f ? 1023.0f / extent : 0.0f;
-        widest = std::max(widest, extent / 1023.0f);
-        m_cellLow[k] = cells.min[k];
+        scale[k] = grid && extent > 0.0f ? 1023.0f / extent : 0.0f;
+        m_cellLow[k] = grid ? cells.min[k] : 0.0f;
         m_cellScale[k] = scale[k];
     }
-    // Faces up to this wide along every axis take their box from their cell.
-    const float smallExtent = kLargeCells * widest;
-    float smallHalf[3] = {};
+    // A cell along each axis in 16 bits, then 1 for a vertex not finite.
+    std::uint64_t* vertexCells = cellArray.get();
+    for (unsigned i = 0; i < vertexCount; ++i) {
+        const Math::Point& p = vertices[i].position;
+        const float q[3] = { p.x, p.y, p.z };
+        std::uint64_t packed = 0;
+        bool finite = grid;
+        for (int k = 0; k < 3; ++k) {
+            const float t = (q[k] - cells.min[k]) * scale[k];
+            // Written so that a NaN lands at 0.
+            const float cell = t > 0.0f ? std::min(t, 1023.0f) : 0.0f;
+            packed |= std::uint64_t(cell) << (16 * k);
+            finite = finite && std::isfinite(q[k]);
+        }
+        vertexCells[i] = finite ? packed : packed | kNotFinite;
+    }
+    // A face pointing past the vertex array reads the first vertex; the exact test refuses it.
+    const auto cellOf = [vertexCells, vertexCount](std::uint32_t index) {
+        return vertexCount > 0 ? vertexCells[index < vertexCount ? index : 0] : kNotFinite;
+    };
+
+    // Faces ordered along a space-filling curve through the middles of their corners' cells:
+    // faces near each other in space lie near each other in the order, and a range of the order
+    // splits where its codes' highest differing bit changes. No per-level scans of the faces, no
+    // comparisons sorting.
     std::uint32_t* codes = m_codes.get();
     std::uint32_t topCounts[kDigits] = {};
-    // The box of the faces of each top digit, for the picks before the tree is whole.
-    std::vector<Box> runBoxes(kDigits);
-#if defined(__SSE2__)
-    // The corners' box, its centre and cell four lanes at once, with the comparisons of the
-    // one-lane form below in the same order, so the same codes.
-    const __m128 low = _mm_setr_ps(cells.min[0], cells.min[1], cells.min[2], 0.0f);
-    const __m128 factor = _mm_setr_ps(scale[0], scale[1], scale[2], 0.0f);
-    const __m128 half = _mm_set1_ps(0.5f), last = _mm_set1_ps(1023.0f), zero = _mm_setzero_ps();
-    const __m128 none = _mm_set1_ps(std::numeric_limits<float>::max());
-    struct RunLanes {
-        __m128 low, high;
+    // The cells of the faces of each top digit, for the picks before the tree is whole, and the
+    // widest spread of a small face's corners, along each axis.
+    std::uint32_t runLow[kDigits][3], runHigh[kDigits][3];
+    std::uint32_t smallRange[3] = {};
+    // On a mesh in no order a face's cells are anywhere in their array: asked for well ahead.
+    constexpr unsigned kCellsAhead = 24;
+    const auto prefetch = [&](unsigned i) {
+        if (i + kCellsAhead < faceCount)
+            for (std::uint32_t index : faces[i + kCellsAhead].indices)
+                __builtin_prefetch(&vertexCells[index < vertexCount ? index : 0]);
     };
-    std::vector<RunLanes> runLanes(kDigits, RunLanes { none, _mm_sub_ps(zero, none) });
-    const __m128 smallBound = _mm_set1_ps(smallExtent);
-    __m128 smallLanes = zero;
+#if defined(__SSE2__)
+    // The three axes in lanes: the corners' lowest and highest cells, their middle and spread.
+    struct RunLanes {
+        __m128i low, high;
+    };
+    std::vector<RunLanes> runLanes(kDigits, RunLanes { _mm_set1_epi16(1023), _mm_setzero_si128() });
+    const __m128i largeSpread = _mm_set1_epi16(static_cast<short>(kLargeCells));
+    __m128i smallLanes = _mm_setzero_si128();
     for (unsigned i = 0; i < faceCount; ++i) {
+        prefetch(i);
         const std::uint32_t* c = faces[i].indices;
-        const __m128 p0 = _mm_loadu_ps(&corner(c[0]).x);
-        const __m128 p1 = _mm_loadu_ps(&corner(c[1]).x);
-        const __m128 p2 = _mm_loadu_ps(&corner(c[2]).x);
-        const __m128 lo = _mm_min_ps(p2, _mm_min_ps(p1, _mm_min_ps(p0, none)));
-        const __m128 hi = _mm_max_ps(p2, _mm_max_ps(p1, _mm_max_ps(p0, _mm_sub_ps(zero, none))));
-        const __m128 t = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(half, _mm_add_ps(lo, hi)), low), factor);
-        // A NaN corner lands at 0.
-        const __m128 cell = _mm_and_ps(_mm_cmpgt_ps(t, zero), _mm_min_ps(last, t));
-        alignas(16) std::int32_t at[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_cvttps_epi32(cell));
-        const std::uint32_t code = kSpread[at[0]] | (kSpread[at[1]] << 1) | (kSpread[at[2]] << 2);
-        // A NaN extent compares false: large.
-        const __m128 extent = _mm_sub_ps(hi, lo);
-        const bool small = (_mm_movemask_ps(_mm_cmple_ps(extent, smallBound)) & 7) == 7;
+        const std::uint64_t a = cellOf(c[0]), b = cellOf(c[1]), d = cellOf(c[2]);
+        const __m128i pa = _mm_cvtsi64_si128(static_cast<long long>(a));
+        const __m128i pb = _mm_cvtsi64_si128(static_cast<long long>(b));
+        const __m128i pd = _mm_cvtsi64_si128(static_cast<long long>(d));
+        const __m128i low = _mm_min_epi16(pa, _mm_min_epi16(pb, pd));
+        const __m128i high = _mm_max_epi16(pa, _mm_max_epi16(pb, pd));
+        const __m128i spread = _mm_sub_epi16(high, low);
+        const __m128i middle = _mm_srli_epi16(_mm_add_epi16(low, high), 1);
+        const std::uint32_t code = kSpread[_mm_extract_epi16(middle, 0)] | (kSpread[_mm_extract_epi16(middle, 1)] << 1)
+            | (kSpread[_mm_extract_epi16(middle, 2)] << 2);
+        const bool small = ((a | b | d) & kNotFinite) == 0
+            && (_mm_movemask_epi8(_mm_cmpgt_epi16(spread, largeSpread)) & 0x3F) == 0;
         if (small)
-            smallLanes = _mm_max_ps(smallLanes, extent);
+            smallLanes = _mm_max_epi16(smallLanes, spread);
         codes[i] = small ? code : code | kLarge;
         const std::uint32_t run = code >> kTopShift;
         ++topCounts[run];
-        runLanes[run].low = _mm_min_ps(lo, runLanes[run].low);
-        runLanes[run].high = _mm_max_ps(hi, runLanes[run].high);
+        runLanes[run].low = _mm_min_epi16(runLanes[run].low, low);
+        runLanes[run].high = _mm_max_epi16(runLanes[run].high, high);
     }
-    alignas(16) float smallLane[4];
-    _mm_store_ps(smallLane, smallLanes);
-    for (int k = 0; k < 3; ++k)
-        smallHalf[k] = 0.5f * smallLane[k];
+    for (int k = 0; k < 3; ++k) {
+        alignas(16) std::uint16_t lanes[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), smallLanes);
+        smallRange[k] = lanes[k];
+    }
     for (std::uint32_t run = 0; run < kDigits; ++run) {
-        alignas(16) float lo[4], hi[4];
-        _mm_store_ps(lo, runLanes[run].low);
-        _mm_store_ps(hi, runLanes[run].high);
+        alignas(16) std::uint16_t low[8], high[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(low), runLanes[run].low);
+        _mm_store_si128(reinterpret_cast<__m128i*>(high), runLanes[run].high);
         for (int k = 0; k < 3; ++k) {
-            runBoxes[run].min[k] = lo[k];
-            runBoxes[run].max[k] = hi[k];
+            runLow[run][k] = low[k];
+            runHigh[run][k] = high[k];
         }
     }
 #else
-    for (unsigned i = 0; i < faceCount; ++i) {
-        Box box;
-        for (std::uint32_t index : faces[i].indices)
-            box.Add(corner(index));
-        std::uint32_t code = 0;
-        for (int k = 0; k < 3; ++k) {
-            const float t = (0.5f * (box.min[k] + box.max[k]) - cells.min[k]) * scale[k];
-            // Written so that a NaN corner lands at 0.
-            const float cell = t > 0.0f ? std::min(t, 1023.0f) : 0.0f;
-            code |= kSpread[static_cast<std::uint32_t>(cell)] << k;
-        }
-        bool small = true;
+    for (std::uint32_t run = 0; run < kDigits; ++run)
         for (int k = 0; k < 3; ++k)
-            small = small && box.max[k] - box.min[k] <= smallExtent;
-        for (int k = 0; k < 3 && small; ++k)
-            smallHalf[k] = std::max(smallHalf[k], 0.5f * (box.max[k] - box.min[k]));
+            runLow[run][k] = 1023, runHigh[run][k] = 0;
+    for (unsigned i = 0; i < faceCount; ++i) {
+        prefetch(i);
+        const std::uint32_t* c = faces[i].indices;
+        const std::uint64_t a = cellOf(c[0]), b = cellOf(c[1]), d = cellOf(c[2]);
+        std::uint32_t code = 0, low[3], high[3];
+        bool small = ((a | b | d) & kNotFinite) == 0;
+        for (int k = 0; k < 3; ++k) {
+            const auto x = std::uint32_t(a >> (16 * k)) & 0xFFFFu, y = std::uint32_t(b >> (16 * k)) & 0xFFFFu,
+                       z = std::uint32_t(d >> (16 * k)) & 0xFFFFu;
+            low[k] = std::min(x, std::min(y, z));
+            high[k] = std::max(x, std::max(y, z));
+            code |= kSpread[(low[k] + high[k]) >> 1] << k;
+            small = small && high[k] - low[k] <= kLargeCells;
+        }
+        if (small)
+            for (int k = 0; k < 3; ++k)
+                smallRange[k] = std::max(smallRange[k], high[k] - low[k]);
         codes[i] = small ? code : code | kLarge;
-        ++topCounts[code >> kTopShift];
-        runBoxes[code >> kTopShift].Add(box);
+        const std::uint32_t run = code >> kTopShift;
+        ++topCounts[run];
+        for (int k = 0; k < 3; ++k) {
+            runLow[run][k] = std::min(runLow[run][k], low[k]);
+            runHigh[run][k] = std::max(runHigh[run][k], high[k]);
+        }
     }
 #endif
-    // The extent of every face's corners sets the margin of the boxes.
-    Box all;
-    for (const Box& box : runBoxes)
-        all.Add(box);
-    m_growth = Growth(all);
-    for (int k = 0; k < 3; ++k)
-        m_smallHalf[k] = smallHalf[k];
+    // The margin of every box, from the extent of every vertex; a cell's bounds are widened by as
+    // much again against the rounding of a vertex to its cell.
+    m_growth = grid ? Growth(cells) : std::numeric_limits<float>::infinity();
+    for (int k = 0; k < 3; ++k) {
+        const float width = scale[k] > 0.0f ? 1.0f / scale[k] : 0.0f;
+        // The corners of a small face lie within this many cells either side of its centre's.
+        m_smallHalf[k] = float((smallRange[k] + 1) / 2) * width;
+    }
     // The top digit sorted over all faces now, the rest when the tree is completed.
     std::uint32_t first = 0;
     m_runs.reserve(kDigits);
@@ -339,10 +368,8 @@ bool PickTree::Build(
         if (topCounts[run] == 0)
             continue;
         Node node;
-        for (int k = 0; k < 3; ++k) {
-            node.min[k] = runBoxes[run].min[k] - m_growth;
-            node.max[k] = runBoxes[run].max[k] + m_growth;
-        }
+        const float none[3] = { 0.0f, 0.0f, 0.0f };
+        CellsToBox(runLow[run], runHigh[run], none, node);
         node.first = first;
         node.count = topCounts[run];
         m_runs.push_back(node);
@@ -422,7 +449,6 @@ void PickTree::Refine()
     // The leaves take a small part of the list that was the sort's scratch.
     Utils::ReleaseLargeBlockPages(m_leavesInFaceOrder.get(), sizeof(std::uint32_t) * std::size_t(leafCount),
         sizeof(std::uint32_t) * std::size_t(faceCount));
-    m_packed.reset();
     m_runs.clear();
     m_runs.shrink_to_fit();
 }
@@ -461,24 +487,25 @@ double PickTree::FitBoxes(const Corner& corner, float growth)
     return leafExtent;
 }
 
+void PickTree::CellsToBox(const std::uint32_t low[3], const std::uint32_t high[3], const float half[3], Node& node) const
+{
+    for (int k = 0; k < 3; ++k) {
+        const float width = m_cellScale[k] > 0.0f ? 1.0f / m_cellScale[k] : 0.0f;
+        const float from = m_cellLow[k], to = from + 1024.0f * width;
+        // A vertex lies in its cell but for the rounding of its cell, which this covers many times over.
+        const float widen = half[k] + m_growth + 1e-5f * (std::fabs(from) + std::fabs(to)) + 1e-3f * width;
+        node.min[k] = from + float(low[k]) * width - widen;
+        node.max[k] = from + float(high[k] + 1) * width + widen;
+    }
+}
+
 double PickTree::FitLeavesFromCodes()
 {
     const std::uint32_t* sorted = m_sortedCodes.get();
     const std::uint32_t* order = m_faceOrder.get();
     const RenderableFace* faces = m_faces;
-    const Position* packed = m_packed.get();
+    const RenderableVertex* vertices = m_vertices;
     const unsigned vertexCount = m_vertexCount;
-    const auto corner = [packed, vertexCount](std::uint32_t index) -> const Position& {
-        return packed[index < vertexCount ? index : 0];
-    };
-    // A centre lies in its cell but for the rounding of the centre and its cell, which this
-    // covers many times over; the small faces' half extent around it holds their corners.
-    float width[3], widen[3];
-    for (int k = 0; k < 3; ++k) {
-        width[k] = m_cellScale[k] > 0.0f ? 1.0f / m_cellScale[k] : 0.0f;
-        const float low = m_cellLow[k], high = low + 1024.0f * width[k];
-        widen[k] = m_smallHalf[k] + m_growth + 1e-5f * (std::fabs(low) + std::fabs(high)) + 1e-3f * width[k];
-    }
     double leafExtent = 0.0;
     for (std::uint32_t leaf = 0; leaf < m_leafCount; ++leaf) {
         Node& node = m_nodes[m_leavesInFaceOrder[leaf]];
@@ -489,7 +516,7 @@ double PickTree::FitLeavesFromCodes()
             const std::uint32_t code = sorted[i];
             if (code & kLarge) {
                 for (std::uint32_t index : faces[order[i]].indices)
-                    large.Add(corner(index));
+                    large.Add(vertices[index < vertexCount ? index : 0].position);
                 continue;
             }
             anySmall = true;
@@ -499,14 +526,16 @@ double PickTree::FitLeavesFromCodes()
                 highCell[k] = std::max(highCell[k], cell);
             }
         }
+        Node cellBox;
+        if (anySmall)
+            CellsToBox(lowCell, highCell, m_smallHalf, cellBox);
         for (int k = 0; k < 3; ++k) {
-            float low = large.min[k] - m_growth, high = large.max[k] + m_growth;
+            node.min[k] = large.min[k] - m_growth;
+            node.max[k] = large.max[k] + m_growth;
             if (anySmall) {
-                low = std::min(low, m_cellLow[k] + float(lowCell[k]) * width[k] - widen[k]);
-                high = std::max(high, m_cellLow[k] + float(highCell[k] + 1) * width[k] + widen[k]);
+                node.min[k] = std::min(node.min[k], cellBox.min[k]);
+                node.max[k] = std::max(node.max[k], cellBox.max[k]);
             }
-            node.min[k] = low;
-            node.max[k] = high;
         }
         leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
     }

@@ -66,10 +66,6 @@ private:
     // Every box widened by the margin of the root's extent; what that adds to the leaves' extents.
     double Grow();
 
-    // A position alone, without the rest of a vertex record; trivial, so an array of them starts unset.
-    struct Position {
-        float x, y, z;
-    };
     struct Node {
         // Left unset: a build writes every field, and a fresh tree's nodes are many.
         Node() {}
@@ -79,6 +75,8 @@ private:
         std::uint32_t first;
         std::uint32_t count;
     };
+    // The box of the cells from low to high along each axis, widened by half and the margin.
+    void CellsToBox(const std::uint32_t low[3], const std::uint32_t high[3], const float half[3], Node& node) const;
     Utils::LargeArray<Node> m_nodes;
     std::uint32_t m_nodeCount = 0;
     Utils::LargeArray<std::uint32_t> m_faceOrder;
@@ -86,14 +84,13 @@ private:
     Utils::LargeArray<std::uint32_t> m_leavesInFaceOrder;
     std::uint32_t m_leafCount = 0;
     // Until the tree is whole: the runs of one top digit of the codes (a box and the range of
-    // m_faceOrder, as a leaf), the packed positions, the codes in face order (until the runs are sorted through) and sorted.
+    // m_faceOrder, as a leaf), the codes in face order (until the runs are sorted through) and sorted.
     std::vector<Node> m_runs;
-    Utils::LargeArray<Position> m_packed;
     Utils::LargeArray<std::uint32_t> m_codes;
     Utils::LargeArray<std::uint32_t> m_sortedCodes;
     float m_growth = 0.0f;
-    // The curve's grid: its low corner and cells per unit along each axis, and the largest half
-    // extent along each axis of the faces not flagged large.
+    // The curve's grid: its low corner and cells per unit along each axis, and how far the corners
+    // of a face not flagged large lie at most from its centre's cell along each axis.
     float m_cellLow[3] = {};
     float m_cellScale[3] = {};
     float m_smallHalf[3] = {};
