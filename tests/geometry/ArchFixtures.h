@@ -37,7 +37,7 @@ inline void ShowArches(Geometry& g)
 
 inline void ShowCurves(Geometry& g)
 {
-    ParametersOf(g).SetShowCurves(true);
+    ParametersOf(g).SetShowCurves(true, nullptr, false);
     ParametersOf(g).SetContourTabVisible(true);
     ArchesOf(g).GetUpperArchCurve()->Points = { Point(10, 10, 0), Point(20, 10, 0), Point(30, 10, 0) };
     ArchesOf(g).GetLowerArchCurve()->Points = { Point(10, 50, 0), Point(20, 50, 0) };

@@ -97,14 +97,14 @@ TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
         { "curves not shown",
             [](Geometry& g) {
                 ShowCurves(g);
-                g.SetShowCurves(false);
+                g.SetShowCurves(false, nullptr, false);
             },
             Point(20, 10, 0), false, 0, 0, 0 },
         { "curves in global scope",
             [](Geometry& g) {
                 ShowCurves(g);
                 g.SetContourTabVisible(false);
-                g.SetShowCurvesInGlobalScope(true);
+                g.SetShowCurvesInGlobalScope(true, nullptr, false);
             },
             Point(30, 10, 0), true, 15, 2, 2 },
         { "lower curve with the lower jaw hidden",

@@ -4,11 +4,12 @@
 #include "SceneFixtures.h"
 
 #include "support/SceneParameters.h"
-#include "zelk/brackets/GeometryObjectBracket.h"
+#include "zelk/brackets/ToothBracket.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 using Zelk::Geometry::WorkMode;
@@ -25,37 +26,6 @@ constexpr int kTooth11 = 0x0B00;
 constexpr int kTooth12 = 0x0C00;
 constexpr int kTooth31 = 0x11F00;
 constexpr int kTooth32 = 0x12000;
-
-class StubBracket : public Zelk::Geometry::GeometryObjectBracket {
-public:
-    Point GetLongAxisPoint(int) const override { return Point(); }
-    Point GetReferencePoint(int) const override { return Point(); }
-    Point GetMeasurementPoint(int) const override { return Point(); }
-    bool IsToothMeasured() const override { return false; }
-    Matrix GetPositionMatrix() const override { return Matrix(); }
-};
-
-// Brackets and movement grades come from other parts of the system; the scene asks for them.
-class LabelScene : public Geometry {
-public:
-    const Zelk::Geometry::GeometryObjectBracket* GetToothBracketOfType(int type) const override
-    {
-        return bracketed.count(type) ? &m_bracket : nullptr;
-    }
-    bool GetMovementWarningColor(const GeometryObject* tooth, Color& colour) const override
-    {
-        const auto found = warnings.find(tooth->GetType());
-        if (found == warnings.end())
-            return false;
-        colour = found->second;
-        return true;
-    }
-    std::set<int> bracketed;
-    std::map<int, Color> warnings;
-
-private:
-    StubBracket m_bracket;
-};
 
 class GeometryContactLabelsTest : public ::testing::Test {
 protected:
@@ -84,8 +54,20 @@ protected:
         m_scene.SetSelectionIsObject(true);
         m_scene.SetSelectedObjectType(code);
     }
+    // Bracket records for exactly these teeth of the four.
+    void Bracket(std::set<int> codes)
+    {
+        for (int code : { kTooth11, kTooth12, kTooth31, kTooth32 }) {
+            const int index = Zelk::Geometry::GetToothIndexOfType(static_cast<unsigned>(code));
+            m_scene.SetToothBracket(index,
+                codes.count(code) ? std::make_unique<Zelk::Brackets::ToothBracket>(&m_scene, index, 0) : nullptr);
+        }
+    }
+    // A rotation of the tooth since the initial position, graded against the default limits of an
+    // incisor: 40 degrees warn, 50 are critical.
+    void Rotate(int code, float degrees) { m_scene.GetToothMovements()[code].rotation = degrees; }
 
-    LabelScene m_scene;
+    Geometry m_scene;
 };
 
 TEST(GeometryContactValues, ShownValueAndText)
@@ -172,7 +154,7 @@ TEST_F(GeometryContactLabelsTest, AlignerStagesShowTheWorstOverlapToo)
         rows[1].values[{ kTooth11, kTooth12 }] = -0.5f;
         rows[1].values[{ kTooth31, kTooth32 }] = -0.2f;
     });
-    m_scene.bracketed = { kTooth11, kTooth12, kTooth31, kTooth32 };
+    Bracket({ kTooth11, kTooth12, kTooth31, kTooth32 });
 
     const struct {
         const char* name;
@@ -196,7 +178,7 @@ TEST_F(GeometryContactLabelsTest, AlignerStagesShowTheWorstOverlapToo)
         EXPECT_EQ(labels[0].textPoint.x, labels[0].anchor.x - 10.0f);
     }
 
-    m_scene.bracketed = { kTooth11 };
+    Bracket({ kTooth11 });
     m_scene.SetAlignerDisplay(true, 0, 0, -1);
     EXPECT_TRUE(m_scene.GetContactLabels(true, false).empty());
 
@@ -213,11 +195,10 @@ TEST_F(GeometryContactLabelsTest, MovementLimitMarkers)
 {
     const Color yellow(1, 1, 0, 1), red(1, 0, 0, 1);
     m_scene.StoreCollisionDetection(true);
-    m_scene.GetToothMovements()[kTooth11] = {};
-    m_scene.GetToothMovements()[kTooth31] = {};
-    m_scene.GetToothMovements()[kTooth32] = {};
-    m_scene.warnings = { { kTooth11, red }, { kTooth31, yellow } };
-    m_scene.bracketed = { kTooth11, kTooth31, kTooth32 };
+    Rotate(kTooth11, 55.0f);
+    Rotate(kTooth31, 45.0f);
+    Rotate(kTooth32, 0.0f);
+    Bracket({ kTooth11, kTooth31, kTooth32 });
     Select(kTooth11);
 
     // Only at the final set-up step or while placing brackets.
@@ -234,13 +215,14 @@ TEST_F(GeometryContactLabelsTest, MovementLimitMarkers)
     EXPECT_EQ(labels[0].fontSize, 10);
     ExpectNear(labels[1].anchor, Point(-3, 10, -5), 1e-4);
     ExpectNear(labels[1].textPoint, Point(-8, 10, -5), 1e-4);
+    EXPECT_EQ(labels[1].colour, yellow);
     EXPECT_EQ(labels[1].secondColour, 0x00FFFF);
 
     // A front view shows the selected tooth alone.
     m_scene.SetSetupTranslationStep(0);
     m_scene.SetWorkMode(WorkMode::Brackets);
     EXPECT_EQ(m_scene.GetContactLabels(false, false).size(), 1u);
-    m_scene.bracketed.clear();
+    Bracket({});
     EXPECT_TRUE(m_scene.GetContactLabels(false, false).empty());
 }
 

@@ -4,6 +4,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObserver.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Vector.h"
@@ -168,7 +169,15 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
         { "front picture placement within tolerance",
             [](Geometry& s) { return s.SetFrontXRayPlacement(3, -0.0008f); }, false, 0, {} },
         { "plain pick tool", [](Geometry& s) { return s.SetPickTool(PickTool::SplitObject); }, true, 0, {} },
-        { "plain picture position", [](Geometry& s) { return s.SetSetupPicturePosition(1, 3.0f); }, true, 0,
+        { "picture position", [](Geometry& s) { return s.SetSetupPicturePosition(1, 3.0f); }, true, 1,
+            { "Repaint" } },
+        { "picture opacity, a view state", [](Geometry& s) { return s.SetSetupPictureOpacity(40); }, true, 0,
+            { "Repaint" } },
+        { "condyle point", [](Geometry& s) { return s.SetRightCondylePoint(Point(40.0f, 20.0f, 30.0f)); }, true,
+            1, { "Modified", "ComponentsChanged", "Repaint" } },
+        { "set-up step state", [](Geometry& s) { return s.SetSetupStepState({ 1000, 1000, 1000 }); }, true, 1,
+            { "Modified", "GeometryChanged", "ComponentsChanged" } },
+        { "same set-up step state", [](Geometry& s) { return s.SetSetupStepState({ 0, 0, 0 }); }, false, 0,
             {} },
     };
     for (const Row& row : rows) {
@@ -182,6 +191,88 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
         EXPECT_EQ(log.events, row.events);
         scene.RemoveObserver(&log);
     }
+}
+
+TEST_F(GeometryParametersTest, AChangeOfSeveralFieldsIsOneUndoStepAndOneNotification)
+{
+    Geometry scene;
+    EventLog log;
+    scene.AddObserver(&log);
+    {
+        Zelk::Geometry::ParameterChange change(scene);
+        // A plain field changed before a recorded one still comes back on undo: the block is the
+        // one the change opened on.
+        scene.SetPickTool(PickTool::SplitObject);
+        EXPECT_TRUE(scene.SetRightCondylePoint(Point(40.0f, 20.0f, 30.0f)));
+        EXPECT_TRUE(scene.SetLeftCondylePoint(Point(-40.0f, 20.0f, 30.0f)));
+        EXPECT_TRUE(scene.SetSetupPicturePosition(0, 2.0f));
+        EXPECT_FALSE(scene.SetXRayPlacement(1, 0.0005f)) << "within the tolerance";
+        {
+            Zelk::Geometry::ParameterChange inner(scene);
+            EXPECT_TRUE(scene.SetSetupPictureOpacity(30));
+        }
+        EXPECT_TRUE(log.events.empty()) << "nothing is sent while the change is open";
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(log.events, (std::vector<std::string>{ "Modified", "ComponentsChanged", "Repaint" }));
+
+    log.events.clear();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().rightCondylePoint, GeometryParameters().rightCondylePoint);
+    EXPECT_EQ(scene.GetParameters().leftCondylePoint, GeometryParameters().leftCondylePoint);
+    EXPECT_EQ(scene.GetParameters().setupPicturePosition[0], 0.0f);
+    EXPECT_EQ(scene.GetParameters().pickTool, PickTool::None);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(scene.GetParameters().leftCondylePoint, Point(-40.0f, 20.0f, 30.0f));
+    EXPECT_EQ(scene.GetParameters().setupPictureOpacity, 30);
+    scene.RemoveObserver(&log);
+}
+
+TEST_F(GeometryParametersTest, AChangeThatRecordsNothingLeavesNoStep)
+{
+    Geometry scene;
+    EventLog log;
+    scene.AddObserver(&log);
+    {
+        Zelk::Geometry::ParameterChange change(scene);
+        scene.SetRightCondylePoint(GeometryParameters().rightCondylePoint);
+        scene.SetSetupPictureOpacity(55);
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_EQ(log.events, (std::vector<std::string>{ "Repaint" })) << "the view state still refreshes the views";
+    scene.RemoveObserver(&log);
+}
+
+TEST_F(GeometryParametersTest, AChangeRecordsIntoTheStepItIsGiven)
+{
+    Geometry scene;
+    auto* set = new Zelk::History::HistorySet;
+    {
+        Zelk::Geometry::ParameterChange change(scene, set);
+        EXPECT_EQ(change.Set(), set);
+        scene.SetSetupPictureScale(2.0f);
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "the step is the caller's to hand over";
+    HistoryManager::Instance().AddHistorySet(set);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().setupPictureScale, 1.0f);
+}
+
+TEST_F(GeometryParametersTest, AStoredSetupStepStateRecordsNothingAndSendsNothing)
+{
+    Geometry scene;
+    EventLog log;
+    scene.AddObserver(&log);
+    scene.StoreSetupStepState({ 1000, 1000, 5 });
+    EXPECT_EQ(scene.GetSetupStepState().sliderStep, 5);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_TRUE(log.events.empty());
+    ASSERT_TRUE(scene.SetSetupStepState({ 200, 300, 7 }));
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetSetupStepState().translationStep, 1000);
+    EXPECT_EQ(scene.GetSetupStepState().sliderStep, 5);
+    scene.RemoveObserver(&log);
 }
 
 TEST_F(GeometryParametersTest, AnUndoableSetterRecordsIntoTheStepItIsGiven)
@@ -232,7 +323,7 @@ TEST_F(GeometryParametersTest, SetupStepRecordUndoesOnItsOwn)
     auto* set = new Zelk::History::HistorySet;
     set->AddCommand(new Zelk::Geometry::HistoryCommandGeometry(
         set, Zelk::Geometry::HistoryCommandGeometry::SetupStep, &scene));
-    scene.SetSetupStepState({ 1000, 1000, 1000 });
+    scene.StoreSetupStepState({ 1000, 1000, 1000 });
     scene.SetPickTool(PickTool::PointToPointMeasurement);
     HistoryManager::Instance().AddHistorySet(set);
 

@@ -2,6 +2,7 @@
 #include "SceneTestItems.h"
 
 #include "support/SceneParameters.h"
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryConfirmation.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using Zelk::Geometry::PickTool;
@@ -43,17 +45,6 @@ private:
 };
 
 // Records which tooth's measurement and bracket a removal resets.
-class RemoveScene : public Geometry {
-public:
-    std::vector<int> resetTeeth;
-
-private:
-    void ResetToothRecordsOfRemoved(int toothIndex, Zelk::History::HistorySet*) override
-    {
-        resetTeeth.push_back(toothIndex);
-    }
-};
-
 int GroupId(const Moveable* item)
 {
     const auto* group = dynamic_cast<const SceneTest::TestGroup*>(item);
@@ -87,8 +78,20 @@ protected:
         return types;
     }
     int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
+    // A bracket record of the tooth with all its reference points picked.
+    Zelk::Brackets::ToothBracket* PickedBracket(int toothIndex)
+    {
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&scene, toothIndex, 0);
+        Zelk::Math::GeometryObjectPoint point;
+        point.objectType = Zelk::Geometry::GetTypeOfToothIndex(toothIndex);
+        for (int i = 0; i < 4; ++i)
+            bracket->GetSettings().SetReferencePoint(point, i);
+        Zelk::Brackets::ToothBracket* kept = bracket.get();
+        scene.SetToothBracket(toothIndex, std::move(bracket));
+        return kept;
+    }
 
-    RemoveScene scene;
+    Geometry scene;
     SceneTest::EventLog log;
 };
 
@@ -129,6 +132,7 @@ TEST_F(GeometryRemoveTest, AnsweringNoChangesNothing)
     Answer no(false);
     scene.SetConfirmation(&no);
     Add(kTooth5);
+    const Zelk::Brackets::ToothBracket* bracket = PickedBracket(5);
     scene.RemoveGeometryObjectOfType(static_cast<unsigned>(kTooth5), nullptr, false);
     ASSERT_EQ(no.titles.size(), 1u);
     EXPECT_EQ(no.titles[0], L"Removing object");
@@ -137,7 +141,7 @@ TEST_F(GeometryRemoveTest, AnsweringNoChangesNothing)
     EXPECT_NE(scene.GetGeometryObjectOfType(kTooth5), nullptr);
     EXPECT_EQ(Steps(), 0);
     EXPECT_TRUE(log.events.empty());
-    EXPECT_TRUE(scene.resetTeeth.empty());
+    EXPECT_TRUE(bracket->HasAllReferencePoints());
 }
 
 TEST_F(GeometryRemoveTest, NobodyToAskRefusesTheTooth)
@@ -155,8 +159,14 @@ TEST_F(GeometryRemoveTest, ARemovedToothResetsItsOwnRecords)
     Answer yes(true);
     scene.SetConfirmation(&yes);
     Add(kTooth5);
+    Add(Zelk::Geometry::GetTypeOfToothIndex(6));
+    const Zelk::Brackets::ToothBracket* own = PickedBracket(5);
+    const Zelk::Brackets::ToothBracket* neighbour = PickedBracket(6);
     scene.RemoveGeometryObjectOfType(static_cast<unsigned>(kTooth5), nullptr, false);
-    EXPECT_EQ(scene.resetTeeth, std::vector<int> { 5 });
+    EXPECT_FALSE(own->HasAllReferencePoints());
+    EXPECT_TRUE(neighbour->HasAllReferencePoints());
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(own->HasAllReferencePoints()) << "the points come back with the tooth";
 }
 
 TEST_F(GeometryRemoveTest, ToothGoesWithItsAttachmentsAndComesBackWithThem)

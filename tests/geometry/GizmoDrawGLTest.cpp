@@ -1,3 +1,5 @@
+#include "NullGeometryObserver.h"
+
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Moveable.h"
@@ -34,8 +36,18 @@ struct DrawnText {
 };
 
 // Collects what the scene would hand to the view's painter.
-class RecordingScene : public Zelk::Geometry::Geometry {
+// The texts and overlays the scene is asked to draw, observed on the scene for as long as it lives.
+class DrawnTexts : public SceneTest::NullGeometryObserver {
 public:
+    explicit DrawnTexts(Zelk::Geometry::Geometry& scene)
+        : m_scene(scene)
+    {
+        m_scene.AddObserver(this);
+    }
+    ~DrawnTexts() { m_scene.RemoveObserver(this); }
+    DrawnTexts(const DrawnTexts&) = delete;
+    DrawnTexts& operator=(const DrawnTexts&) = delete;
+
     void DrawText(float x, float y, const std::wstring& text, int colour, float) override
     {
         texts.push_back({ x, y, text, colour });
@@ -63,6 +75,9 @@ public:
     };
     std::vector<DrawnText> texts;
     std::vector<Overlay> overlays;
+
+private:
+    Zelk::Geometry::Geometry& m_scene;
 };
 
 // A movable item with the gizmo axes sagittal +x, axial +y, coronal -z and its drag state open to
@@ -174,7 +189,8 @@ protected:
     QImage m_image;
     bool m_custom = true;
     float m_radius = 10.0f;
-    RecordingScene m_scene;
+    Zelk::Geometry::Geometry m_scene;
+    DrawnTexts m_drawn { m_scene };
 };
 
 TEST_F(GizmoDrawTest, ClassicArrowsAndLettersLieAlongTheAxes)
@@ -193,13 +209,13 @@ TEST_F(GizmoDrawTest, ClassicArrowsAndLettersLieAlongTheAxes)
     EXPECT_EQ(Around(-0.25f, 0.0f), QColor(Qt::black));
     EXPECT_EQ(Around(0.0f, -0.25f), QColor(Qt::black));
 
-    ASSERT_EQ(m_scene.texts.size(), 3u);
+    ASSERT_EQ(m_drawn.texts.size(), 3u);
     // The letter X sits below the end of the sagittal arrow: right of centre, near the axis.
-    EXPECT_EQ(m_scene.texts[0].text, L"X");
-    EXPECT_NEAR(m_scene.texts[0].x, 0.5f - 0.01f, 1e-4);
-    EXPECT_LT(m_scene.texts[0].y, 0.0f);
-    EXPECT_EQ(m_scene.texts[1].text, L"Z");
-    EXPECT_EQ(m_scene.texts[2].text, L"Y");
+    EXPECT_EQ(m_drawn.texts[0].text, L"X");
+    EXPECT_NEAR(m_drawn.texts[0].x, 0.5f - 0.01f, 1e-4);
+    EXPECT_LT(m_drawn.texts[0].y, 0.0f);
+    EXPECT_EQ(m_drawn.texts[1].text, L"Z");
+    EXPECT_EQ(m_drawn.texts[2].text, L"Y");
 }
 
 TEST_F(GizmoDrawTest, HighlightedRingPieceHidesTheOtherHandles)
@@ -220,7 +236,7 @@ TEST_F(GizmoDrawTest, HighlightedRingPieceHidesTheOtherHandles)
     // The sagittal arrow, and ring 32 seen edge-on along it, are not drawn.
     EXPECT_EQ(At(0.42f, 0.0f), QColor(Qt::black));
     EXPECT_EQ(At(0.0f, 0.42f), QColor(Qt::black));
-    EXPECT_TRUE(m_scene.texts.empty());
+    EXPECT_TRUE(m_drawn.texts.empty());
 }
 
 TEST_F(GizmoDrawTest, CustomArrowsDrawInTheirNormalColour)
@@ -247,13 +263,13 @@ TEST_F(GizmoDrawTest, HiddenOrLockedItemDrawsNothing)
     for (const Row& row : { Row { "hidden", false, false }, Row { "locked", true, true } }) {
         SCOPED_TRACE(row.name);
         glClear(GL_COLOR_BUFFER_BIT);
-        m_scene.texts.clear();
+        m_drawn.texts.clear();
         GizmoItem item(&m_scene);
         item.GetMoveableParameters().visible = row.visible;
         item.GetMoveableParameters().movementLocked = row.locked;
         item.SetDrag(Moveable::ArrowSagittal, true, true, 0.0f, 30.0f, 2.0f);
         Draw(item, true, true);
-        EXPECT_TRUE(m_scene.texts.empty());
+        EXPECT_TRUE(m_drawn.texts.empty());
         for (int y = 0; y < kSize; y += 8)
             for (int x = 0; x < kSize; x += 8)
                 ASSERT_EQ(m_image.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
@@ -282,15 +298,15 @@ TEST_F(GizmoDrawTest, DragTexts)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        m_scene.texts.clear();
+        m_drawn.texts.clear();
         GizmoItem item(&m_scene);
         item.tooth = row.tooth;
         item.GetMoveableParameters().axisOffsetAxial = 1.25f;
         item.SetDrag(row.handle, row.dragging, row.rotating, row.start, row.angle, 2.5f);
         Draw(item, true, true);
-        ASSERT_EQ(m_scene.texts.size(), 4u);
-        EXPECT_EQ(m_scene.texts[3].text, row.expected);
-        EXPECT_EQ(m_scene.texts[3].colour, 0xFF0000);
+        ASSERT_EQ(m_drawn.texts.size(), 4u);
+        EXPECT_EQ(m_drawn.texts[3].text, row.expected);
+        EXPECT_EQ(m_drawn.texts[3].colour, 0xFF0000);
     }
 }
 
@@ -300,10 +316,10 @@ TEST_F(GizmoDrawTest, AttachmentFollowingItsToothShowsNoCoronalHandles)
     GizmoItem item(&m_scene);
     item.SetDrag(Moveable::RingSagittal, false, true, 0.0f, 90.0f, 0.0f);
     Draw(item, true, true, false);
-    ASSERT_GE(m_scene.texts.size(), 2u);
-    EXPECT_EQ(m_scene.texts[0].text, L"X");
-    EXPECT_EQ(m_scene.texts[1].text, L"Y");
-    EXPECT_FALSE(m_scene.HasText(L"Z"));
+    ASSERT_GE(m_drawn.texts.size(), 2u);
+    EXPECT_EQ(m_drawn.texts[0].text, L"X");
+    EXPECT_EQ(m_drawn.texts[1].text, L"Y");
+    EXPECT_FALSE(m_drawn.HasText(L"Z"));
     // Ring 8 (in the y-z plane, seen edge-on along y) would cross the negative y axis; no sector
     // is filled either.
     EXPECT_EQ(Around(0.0f, -0.3f), QColor(Qt::black));
@@ -317,13 +333,13 @@ TEST_F(GizmoDrawTest, TranslationTextUsesTheProgramAxes)
     item.SetMatrix(placement);
     item.SetDrag(Moveable::ArrowSagittal, true, false, 0, 0, 0);
     item.DrawTransformInfo(Matrix(), Matrix(), false, true);
-    ASSERT_EQ(m_scene.texts.size(), 1u);
-    EXPECT_EQ(m_scene.texts[0].text, L"Translation X: -1.00 Y: 3.00 Z: -2.00");
+    ASSERT_EQ(m_drawn.texts.size(), 1u);
+    EXPECT_EQ(m_drawn.texts[0].text, L"Translation X: -1.00 Y: 3.00 Z: -2.00");
 
-    m_scene.texts.clear();
+    m_drawn.texts.clear();
     item.SetDrag(Moveable::ArrowSagittal, false, false, 0, 0, 0);
     item.DrawTransformInfo(Matrix(), Matrix(), false, true);
-    EXPECT_TRUE(m_scene.texts.empty());
+    EXPECT_TRUE(m_drawn.texts.empty());
 }
 
 class TextLabelTest : public GizmoDrawTest { };
@@ -343,7 +359,7 @@ TEST_F(TextLabelTest, LabelSitsBelowTheAnchorByAZoomScale)
     const Point anchor(0.1f, 0.2f, 0.0f);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        m_scene.texts.clear();
+        m_drawn.texts.clear();
         glLoadIdentity();
         glScalef(row.scale, row.scale, row.scale);
         Matrix before;
@@ -351,8 +367,8 @@ TEST_F(TextLabelTest, LabelSitsBelowTheAnchorByAZoomScale)
 
         Zelk::OpenGL::DrawTextAtPoint(anchor, row.text, 0x123456, &m_scene);
 
-        ASSERT_EQ(m_scene.texts.size(), 1u);
-        const DrawnText& t = m_scene.texts[0];
+        ASSERT_EQ(m_drawn.texts.size(), 1u);
+        const DrawnText& t = m_drawn.texts[0];
         const float zoom = row.scale * std::sqrt(3.0f) * 0.8f;
         const float n = static_cast<float>(std::wcslen(row.text));
         EXPECT_NEAR(t.x, anchor.x * row.scale - 0.01f * n, 1e-5);
@@ -372,8 +388,8 @@ TEST_F(TextLabelTest, SegmentLabelProjectsBothEnds)
     glScalef(0.5f, 0.5f, 0.5f);
     Zelk::OpenGL::DrawTextBetweenPoints(
         Point(1, 0, 0), Point(0, 1, 0), { L"12.5", L" mm" }, 0xFF, &m_scene, 15, 3);
-    ASSERT_EQ(m_scene.overlays.size(), 1u);
-    const auto& o = m_scene.overlays[0];
+    ASSERT_EQ(m_drawn.overlays.size(), 1u);
+    const auto& o = m_drawn.overlays[0];
     EXPECT_NEAR(o.a.x(), 0.5, 1e-6);
     EXPECT_NEAR(o.a.y(), 0.0, 1e-6);
     EXPECT_NEAR(o.b.x(), 0.0, 1e-6);

@@ -1,3 +1,5 @@
+#include "NullGeometryObserver.h"
+
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Grid.h"
@@ -16,11 +18,12 @@ using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
 namespace {
 
-struct NotedScene : Zelk::Geometry::Geometry {
+// The scene's reports as letters, in the order they come.
+struct NotedReports : SceneTest::NullGeometryObserver {
     std::string calls;
-    void NotifyRepaint() override { calls += "R"; }
-    void NotifyComponentsChanged() override { calls += "C"; }
-    void NotifyModified() override { calls += "M"; }
+    void Repaint() override { calls += "R"; }
+    void ComponentsChanged() override { calls += "C"; }
+    void Modified() override { calls += "M"; }
 };
 
 // The settings' default planes (ZX only), set before the scene reads them.
@@ -30,16 +33,22 @@ struct DefaultGridPlanes {
 
 class GridTest : public ::testing::Test {
 protected:
-    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        m_scene.AddObserver(&m_reports);
+    }
     void TearDown() override
     {
         Settings::Instance().SetGridPlanes(false, false, false);
         Settings::Instance().SetGridPosition(0, 0, 0);
         Settings::Instance().SetGridRotation(0, 0, 0);
         HistoryManager::Instance().Clear();
+        m_scene.RemoveObserver(&m_reports);
     }
     DefaultGridPlanes m_planes;
-    NotedScene m_scene;
+    Zelk::Geometry::Geometry m_scene;
+    NotedReports m_reports;
 };
 
 TEST_F(GridTest, ConstructorAndReloadReadTheSettingsInTheSameAxes)
@@ -60,7 +69,7 @@ TEST_F(GridTest, ConstructorAndReloadReadTheSettingsInTheSameAxes)
         EXPECT_FALSE(p.showYZ);
         EXPECT_TRUE(p.showZX);
     }
-    EXPECT_TRUE(m_scene.calls.empty());
+    EXPECT_TRUE(m_reports.calls.empty());
 }
 
 TEST_F(GridTest, PlaneSwitchesNotifyOnlyOnChange)
@@ -68,14 +77,14 @@ TEST_F(GridTest, PlaneSwitchesNotifyOnlyOnChange)
     Grid* grid = m_scene.GetGrid();
     ASSERT_EQ(grid, m_scene.GetGrid());
     grid->SetShowXY(false);
-    EXPECT_EQ(m_scene.calls, "");
+    EXPECT_EQ(m_reports.calls, "");
     grid->SetShowXY(true);
-    EXPECT_EQ(m_scene.calls, "RCM");
+    EXPECT_EQ(m_reports.calls, "RCM");
     grid->SetShowYZ(true);
     grid->SetShowZX(true);
-    EXPECT_EQ(m_scene.calls, "RCMRCM");
+    EXPECT_EQ(m_reports.calls, "RCMRCM");
     grid->SetShowZX(false);
-    EXPECT_EQ(m_scene.calls, "RCMRCMRCM");
+    EXPECT_EQ(m_reports.calls, "RCMRCMRCM");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 

@@ -52,14 +52,18 @@ protected:
 
 TEST_F(SceneDisplaySettingsTest, UndoableSwitchesRecordAndReportAsTheirCallersNeed)
 {
-    // The curves always record and refresh, even unchanged.
+    // The curves are display switches: a step and a refresh on a change, nothing unchanged.
     Geo::SetShowCurves(scene, false);
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(log.events.empty());
+    Geo::SetShowCurves(scene, true);
     EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(log.events, (Events { "RP", "CC" }));
+    EXPECT_EQ(log.events, (Events { "CC", "RP" }));
     Geo::SetShowCurvesInGlobalScope(scene, true);
     EXPECT_TRUE(ParametersOf(scene).GetParameters().showCurvesInGlobalScope);
+    EXPECT_EQ(Steps(), 2);
 
-    // The safety zones only on a change; into a caller's set only the change is reported.
+    // The safety zones are an edit of the plan: only on a change, into a caller's set too.
     HistoryManager::Instance().Clear();
     log.events.clear();
     Geo::SetShowImplantSafetyZones(scene, false, nullptr);
@@ -67,13 +71,14 @@ TEST_F(SceneDisplaySettingsTest, UndoableSwitchesRecordAndReportAsTheirCallersNe
     EXPECT_TRUE(log.events.empty());
     auto set = std::make_unique<Zelk::History::HistorySet>();
     Geo::SetShowImplantSafetyZones(scene, true, set.get());
-    EXPECT_EQ(log.events, (Events { "MD" }));
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(log.events, (Events { "MD", "CC", "RP" }));
     HistoryManager::Instance().AddHistorySet(set.release());
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(ParametersOf(scene).GetParameters().safetyZonesShown);
     log.events.clear();
     Geo::SetShowImplantSafetyZones(scene, true, nullptr);
-    EXPECT_EQ(log.events, (Events { "MD", "RP", "CC" }));
+    EXPECT_EQ(log.events, (Events { "MD", "CC", "RP" }));
 }
 
 TEST_F(SceneDisplaySettingsTest, SetupPictureOfTheSameIndexOnlyAsksForARefresh)

@@ -1,4 +1,5 @@
 #include "GeometryObjectTestScene.h"
+#include "NullGeometryObserver.h"
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/Selection.h"
@@ -19,13 +20,10 @@ using Zelk::Math::GeometryObjectPoint;
 
 namespace {
 
-struct CountingScene : Zelk::Geometry::Geometry {
+// Counts the scene's repaint requests.
+struct RepaintCount : SceneTest::NullGeometryObserver {
     int repaints = 0;
-    void NotifyRepaint() override
-    {
-        ++repaints;
-        Geometry::NotifyRepaint();
-    }
+    void Repaint() override { ++repaints; }
 };
 
 std::vector<bool> SelectedFaces(const GeometryObject& object)
@@ -65,8 +63,13 @@ protected:
             m_objects[i] = object;
         }
         m_selection = m_scene.GetFaceSelection();
+        m_scene.AddObserver(&m_count);
     }
-    void TearDown() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override
+    {
+        m_scene.RemoveObserver(&m_count);
+        HistoryManager::Instance().Clear();
+    }
     void ClearDirtyFlags()
     {
         for (GeometryObject* object : m_objects) {
@@ -75,7 +78,8 @@ protected:
         }
     }
 
-    CountingScene m_scene;
+    Zelk::Geometry::Geometry m_scene;
+    RepaintCount m_count;
     GeometryObject* m_objects[2] {};
     Selection* m_selection = nullptr;
 };
@@ -132,22 +136,22 @@ TEST_F(SelectionTest, PaintingInvalidatesOnlyTheObjectItChanged)
 {
     m_selection->Start();
     ClearDirtyFlags();
-    const int repaints = m_scene.repaints;
+    const int repaints = m_count.repaints;
     ASSERT_TRUE(m_selection->PaintAt(PointOn(0x100, 2.0f, 2.0f), true));
     EXPECT_TRUE(m_objects[0]->IsHighlightDirty());
     EXPECT_FALSE(m_objects[0]->AreBuffersDirty());
     EXPECT_FALSE(m_objects[1]->IsHighlightDirty());
     EXPECT_FALSE(m_objects[1]->AreBuffersDirty());
-    EXPECT_GT(m_scene.repaints, repaints);
+    EXPECT_GT(m_count.repaints, repaints);
 
     // Painting faces that are already selected changes nothing and invalidates nothing.
     ClearDirtyFlags();
-    const int repaintsAfter = m_scene.repaints;
+    const int repaintsAfter = m_count.repaints;
     const std::vector<bool> before = SelectedFaces(*m_objects[0]);
     ASSERT_TRUE(m_selection->PaintAt(PointOn(0x100, 2.0f, 2.0f), true));
     EXPECT_EQ(SelectedFaces(*m_objects[0]), before);
     EXPECT_FALSE(m_objects[0]->IsHighlightDirty());
-    EXPECT_EQ(m_scene.repaints, repaintsAfter);
+    EXPECT_EQ(m_count.repaints, repaintsAfter);
 
     // The rebuild after the stroke also reaches only the painted object.
     ClearDirtyFlags();

@@ -538,6 +538,51 @@ TEST(StudyChunksTest, GeometryChunkSizes)
     EXPECT_NE(log.Read().find("Study::LoadChunkGEOMETRY read error(14)"), std::string::npos) << log.Read();
 }
 
+TEST(StudyChunksTest, GeometryChunkSavesTheBytesItWasRead)
+{
+    ChunkOutput full;
+    Zelk::Math::Matrix matrix;
+    for (int i = 0; i < 16; ++i)
+        matrix[i] = 0.25 * i - 1.0 / 3.0;
+    full.WriteMatrix(matrix);
+    full.WriteFloat(-1.5f);
+    full.WritePoint(Zelk::Math::Point(40.5f, 22.0f, 31.25f));
+    full.WritePoint(Zelk::Math::Point(-41.0f, 23.5f, 30.0f));
+    for (float v : { 2.5f, -3.0f, 41.0f, 39.5f, 0.75f })
+        full.WriteFloat(v);
+    full.WriteI32(2);
+    full.WriteI32(4);
+    for (float v : { 1.5f, -2.25f, 7.0f })
+        full.WriteFloat(v);
+    full.WriteI32(6);
+    for (float v : { -8.5f, 9.0f, 12.5f, 3.75f })
+        full.WriteFloat(v);
+    const std::string bytes = full.GetPayload();
+    ASSERT_EQ(bytes.size(), 216u);
+
+    // The whole form comes back byte for byte; an older, shorter one as its first bytes, followed by
+    // the fields it did not have at their initial values.
+    for (const std::size_t size : { std::size_t(216), std::size_t(180), std::size_t(156) }) {
+        SCOPED_TRACE(size);
+        Study study(false);
+        ASSERT_TRUE(Load(study, WithModel(ChunkBytes(0x303, bytes.substr(0, size)))));
+        std::string saved;
+        for (const auto& [id, payload] : ZelkTest::Chunks(Save(study)))
+            if (id == 0x303)
+                saved = payload;
+        ASSERT_EQ(saved.size(), 216u);
+        EXPECT_EQ(saved.substr(0, size), bytes.substr(0, size));
+        if (size < 216) {
+            Study fresh(true);
+            std::string initial;
+            for (const auto& [id, payload] : ZelkTest::Chunks(Save(fresh)))
+                if (id == 0x303)
+                    initial = payload;
+            EXPECT_EQ(saved.substr(size), initial.substr(size));
+        }
+    }
+}
+
 TEST(StudyChunksTest, ReadErrorsNameTheirField)
 {
     ObjectFields fields;

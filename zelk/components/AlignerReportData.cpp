@@ -31,9 +31,9 @@ public:
         : m_scene(scene)
         , m_kept(Geometry::ParametersOf(scene).GetSetupStepState())
     {
-        Geometry::ParametersOf(scene).SetSetupStepState({ 1000, 1000, m_kept.sliderStep });
+        Geometry::ParametersOf(scene).StoreSetupStepState({ 1000, 1000, m_kept.sliderStep });
     }
-    ~FinalStep() { Geometry::ParametersOf(m_scene).SetSetupStepState(m_kept); }
+    ~FinalStep() { Geometry::ParametersOf(m_scene).StoreSetupStepState(m_kept); }
     FinalStep(const FinalStep&) = delete;
     FinalStep& operator=(const FinalStep&) = delete;
 

@@ -132,7 +132,7 @@ public:
     ~KeptAlignerView()
     {
         Geometry::AppliancesOf(m_scene).SetAlignerDisplay(m_display, m_upper, m_lower, m_common);
-        Geometry::ParametersOf(m_scene).SetSetupStepState(m_steps);
+        Geometry::ParametersOf(m_scene).StoreSetupStepState(m_steps);
     }
     KeptAlignerView(const KeptAlignerView&) = delete;
     KeptAlignerView& operator=(const KeptAlignerView&) = delete;
@@ -150,7 +150,7 @@ private:
 void SetFinalStep(Geometry::Geometry& scene)
 {
     const Geometry::SetupStepState now = Geometry::ParametersOf(scene).GetSetupStepState();
-    Geometry::ParametersOf(scene).SetSetupStepState({ kFinalStep, kFinalStep, now.sliderStep });
+    Geometry::ParametersOf(scene).StoreSetupStepState({ kFinalStep, kFinalStep, now.sliderStep });
 }
 
 // 99 spread over the steps and then over the teeth; with no step to count the result is the same.

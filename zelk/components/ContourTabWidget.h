@@ -202,6 +202,8 @@ public slots:
     // fading records nothing.
     void SetupPictureCurrentIndexChangedSlot(int index);
     void SetupPictureControlClicked();
+    // A move, zoom or tilt press of the set-up picture controls, recorded into set as one change.
+    void PressSetupPictureControl(Geometry::Geometry& scene, int function, QWidget* control, History::HistorySet* set);
     void SetupPictureRotationControlValue(int value, bool addToHistory);
     void SetupPictureAlphaControlValue(int value, bool addToHistory);
     void RunSmileSimulationActionTriggered(bool state);

@@ -9,6 +9,7 @@
 #include "zelk/components/Slider.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneParts.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -168,27 +169,33 @@ void ContourTabWidget::SetupPictureControlClicked()
     const int function = control->property("Function").toInt();
     // Every press is one undo step, each auto-repeat of a held button too.
     auto set = std::make_unique<History::HistorySet>();
-    ParametersOf(*scene).AddParametersToHistory(set.get());
-    const auto move = [scene](int axis, float by) {
-        ParametersOf(*scene).SetSetupPicturePosition(axis, ParametersOf(*scene).GetParameters().setupPicturePosition[axis] + by);
-        NotificationsOf(*scene).NotifyRepaint();
-    };
-    const auto zoom = [scene](float factor) {
-        ParametersOf(*scene).SetSetupPictureScale(ParametersOf(*scene).GetParameters().setupPictureScale * factor);
-        RebuildTexture(*scene);
-        NotificationsOf(*scene).NotifyRepaint();
-    };
-    switch (function) {
-    case 0: {
+    if (function == 0) {
         const int chosen = m_setupPictureComboBox->currentIndex();
         bool cancelled = false;
         if (chosen >= 1) {
+            ParametersOf(*scene).AddParametersToHistory(set.get());
             EditSetupPictureMask(chosen - 1, &cancelled);
             if (!cancelled)
                 Geometry::SetSetupPicture(*scene, chosen - 1, false, true, nullptr);
         }
-        break;
+    } else {
+        PressSetupPictureControl(*scene, function, control, set.get());
     }
+    HandOver(set);
+}
+
+void ContourTabWidget::PressSetupPictureControl(
+    Geometry::Geometry& scene, int function, QWidget* control, History::HistorySet* set)
+{
+    Geometry::ParameterChange change(ParametersOf(scene), set);
+    const auto move = [&scene](int axis, float by) {
+        ParametersOf(scene).SetSetupPicturePosition(axis, ParametersOf(scene).GetParameters().setupPicturePosition[axis] + by);
+    };
+    const auto zoom = [&scene](float factor) {
+        ParametersOf(scene).SetSetupPictureScale(ParametersOf(scene).GetParameters().setupPictureScale * factor);
+        RebuildTexture(scene);
+    };
+    switch (function) {
     case 1:
         move(kVertical, 1.0f);
         break;
@@ -214,17 +221,14 @@ void ContourTabWidget::SetupPictureControlClicked()
         zoom(kZoomOut);
         break;
     case 9:
-        if (auto* tilt = qobject_cast<QCheckBox*>(control)) {
-            Geometry::SetSetupPictureOption(*scene, tilt->isChecked());
-            NotificationsOf(*scene).NotifyRepaint();
-        }
+        if (auto* tilt = qobject_cast<QCheckBox*>(control))
+            Geometry::SetSetupPictureOption(scene, tilt->isChecked());
         if (m_ownerMainWindow)
-            QMetaObject::invokeMethod(m_ownerMainWindow, "ResetViews", Q_ARG(Zelk::History::HistorySet*, set.get()));
+            QMetaObject::invokeMethod(m_ownerMainWindow, "ResetViews", Q_ARG(Zelk::History::HistorySet*, set));
         break;
     default:
         break;
     }
-    HandOver(set);
 }
 
 void ContourTabWidget::SetupPictureRotationControlValue(int value, bool /*addToHistory*/)
@@ -242,10 +246,9 @@ void ContourTabWidget::SetupPictureAlphaControlValue(int value, bool /*addToHist
     Geometry::Geometry* scene = PictureScene();
     if (!scene)
         return;
-    // Fading records nothing.
+    // Fading records nothing (the field's rule).
     ParametersOf(*scene).SetSetupPictureOpacity(value);
     RebuildTexture(*scene);
-    NotificationsOf(*scene).NotifyRepaint();
 }
 
 void ContourTabWidget::ChooseSmilePictures(const std::vector<Images::InternalImage*>& scenePictures)

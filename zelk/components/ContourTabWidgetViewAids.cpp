@@ -31,8 +31,6 @@ void ContourTabWidget::ShowArchesActionTriggered()
     if (!scene)
         return;
     Geometry::SetShowArches(*scene, m_showArchesAction->isChecked());
-    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
-    Geometry::NotificationsOf(*scene).NotifyRepaint();
 }
 
 void ContourTabWidget::ShowBracketsActionTriggered()

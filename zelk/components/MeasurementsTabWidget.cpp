@@ -28,7 +28,6 @@ namespace {
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::PickTool;
-using Zelk::Geometry::ScenePicking;
 using Command = MeasurementsTabWidget::Command;
 using Settings = ApplicationSettings::ApplicationSettings;
 
@@ -40,144 +39,135 @@ struct ActionRow {
     const char* icon;
     bool skinIcon;
     bool checkable;
-    // The pick tool whose activity the check mark shows; None for the other actions.
+    // The pick tool the action switches on and off (the scene's TogglePickTool, which the main
+    // window's commands press too) and whose activity the check mark shows; None for the others.
     PickTool tool;
-    // The scene's switch of that tool, the same the main window's commands press.
-    void (ScenePicking::*toggle)();
 };
 
 const ActionRow kActions[] = {
     { Command::HorizontalPlane,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Horizontal plane"),
-        "toolbar/horizontalplane.png", false, true, PickTool::HorizontalPlane,
-        &ScenePicking::SetHorizontalPlaneMode },
+        "toolbar/horizontalplane.png", false, true, PickTool::HorizontalPlane },
     { Command::SagittalPlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Sagittal plane"),
-        "toolbar/sagittalplane.png", false, true, PickTool::SagittalPlane,
-        &ScenePicking::SetSagittalPlaneMode },
+        "toolbar/sagittalplane.png", false, true, PickTool::SagittalPlane },
     { Command::FrontalPlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Frontal plane"),
-        "toolbar/frontalplane.png", false, true, PickTool::FrontalPlane, &ScenePicking::SetFrontalPlaneMode },
+        "toolbar/frontalplane.png", false, true, PickTool::FrontalPlane },
     { Command::SectionByPlane,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Section by current plane"),
-        "toolbar/planesection.png", true, false, PickTool::None, nullptr },
+        "toolbar/planesection.png", true, false, PickTool::None },
     { Command::InverseSection,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Inverse section"),
-        "toolbar/planesectioninverse.png", true, false, PickTool::None, nullptr },
+        "toolbar/planesectioninverse.png", true, false, PickTool::None },
     { Command::ResetSection, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Reset section"),
-        "toolbar/planesectionreset.png", true, false, PickTool::None, nullptr },
+        "toolbar/planesectionreset.png", true, false, PickTool::None },
     // The name keeps its leading slash.
     { Command::AddGridPlanes, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Add grid planes"),
-        "/toolbar/3planes.png", false, false, PickTool::None, nullptr },
+        "/toolbar/3planes.png", false, false, PickTool::None },
     { Command::ShowBrackets, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Show brackets"),
-        "toolbar/show_brackets.png", false, true, PickTool::None, nullptr },
+        "toolbar/show_brackets.png", false, true, PickTool::None },
     { Command::PointToPoint,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Point to point measurement"),
-        "toolbar/pointtopoint.png", true, true, PickTool::PointToPointMeasurement,
-        &ScenePicking::SetPointToPointMeasurementMode },
+        "toolbar/pointtopoint.png", true, true, PickTool::PointToPointMeasurement },
     { Command::Segment, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Segment measurement"),
-        "toolbar/segment.png", true, true, PickTool::SegmentMeasurement,
-        &ScenePicking::SetSegmentMeasurementMode },
+        "toolbar/segment.png", true, true, PickTool::SegmentMeasurement },
     { Command::PointToPlane,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Point to plane measurement"),
-        "toolbar/pointtoplane.png", false, true, PickTool::PointToPlaneMeasurement,
-        &ScenePicking::SetPointToPlaneMeasurementMode },
+        "toolbar/pointtoplane.png", false, true, PickTool::PointToPlaneMeasurement },
     { Command::Angle, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Angle measurement"),
-        "toolbar/angle.png", true, true, PickTool::AngleMeasurement, &ScenePicking::SetAngleMeasurementMode },
+        "toolbar/angle.png", true, true, PickTool::AngleMeasurement },
     // Opens a dialog, so it is no tool and never checked.
     { Command::PlaneToPlane,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Plane to plane measurement"),
-        "toolbar/planetoplane.png", false, false, PickTool::None, nullptr },
+        "toolbar/planetoplane.png", false, false, PickTool::None },
     { Command::Overbite, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Overbite"),
-        "toolbar/overbite.png", true, true, PickTool::Overbite, &ScenePicking::SetOverbiteMeasurementMode },
+        "toolbar/overbite.png", true, true, PickTool::Overbite },
     { Command::Overjet, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Overjet"),
-        "toolbar/overjet.png", true, true, PickTool::Overjet, &ScenePicking::SetOverjetMeasurementMode },
+        "toolbar/overjet.png", true, true, PickTool::Overjet },
     { Command::Occlusion,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Occlusion measurement"),
-        "toolbar/occlusionmeasurement.png", true, true, PickTool::OcclusionMeasurement,
-        &ScenePicking::SetOcclusionMeasurementMode },
+        "toolbar/occlusionmeasurement.png", true, true, PickTool::OcclusionMeasurement },
     { Command::ReferencePoint,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Reference point measurement"),
-        "toolbar/referencepoint.png", true, true, PickTool::ReferencePoint,
-        &ScenePicking::SetReferencePointMeasurementMode },
+        "toolbar/referencepoint.png", true, true, PickTool::ReferencePoint },
     { Command::SegmentArea,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Segment area measurement"),
-        "toolbar/area.png", true, true, PickTool::SegmentAreaMeasurement,
-        &ScenePicking::SetSegmentAreaMeasurementMode },
+        "toolbar/area.png", true, true, PickTool::SegmentAreaMeasurement },
     { Command::AddGuide, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Add guide"),
-        "toolbar/addguide.png", false, true, PickTool::GuideLine, &ScenePicking::SetGuideMode },
+        "toolbar/addguide.png", false, true, PickTool::GuideLine },
     { Command::ChangePlaneName, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change name"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::RemovePlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove plane"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::RemoveVisiblePlanes,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove all visible planes"), nullptr,
-        false, false, PickTool::None, nullptr },
+        false, false, PickTool::None },
     { Command::ViewOnPlane, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Set view on plane"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::ChangeMeasurementName,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change name"), nullptr, false, false,
-        PickTool::None, nullptr },
+        PickTool::None },
     { Command::RemoveMeasurement,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove measurement"), nullptr, false,
-        false, PickTool::None, nullptr },
+        false, PickTool::None },
     { Command::EnableAddingPoints,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Enable adding new points"), nullptr,
-        false, false, PickTool::None, nullptr },
+        false, false, PickTool::None },
     { Command::DisableAddingPoints,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Disable adding new points"), nullptr,
-        false, false, PickTool::None, nullptr },
+        false, false, PickTool::None },
     { Command::ShowSection, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Show section"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::RemoveVisibleMeasurements,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove all visible measurements"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::ProjectSelected,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget",
             "Change the projection of the selected measurement to a plane"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::ProjectAll,
         QT_TRANSLATE_NOOP(
             "Zelk::Components::MeasurementsTabWidget", "Project all measurements onto the plane"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::ProjectNone,
         QT_TRANSLATE_NOOP(
             "Zelk::Components::MeasurementsTabWidget", "Do not display any measurements on plane"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::ChangeGuideName,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change guide name"), nullptr, false,
-        false, PickTool::None, nullptr },
+        false, PickTool::None },
     { Command::RemoveGuide, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove guide"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::RemoveVisibleGuides,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove all visible guides"), nullptr,
-        false, false, PickTool::None, nullptr },
+        false, false, PickTool::None },
     { Command::AddMacro, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Add macro"),
-        "toolbar/addmacro.png", false, false, PickTool::None, nullptr },
+        "toolbar/addmacro.png", false, false, PickTool::None },
     { Command::ImportMacro, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Import macro"),
-        "toolbar/importmacro.png", false, false, PickTool::None, nullptr },
+        "toolbar/importmacro.png", false, false, PickTool::None },
     { Command::AddMacroItem,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Add macro measurement"),
-        "toolbar/addmacroitem.png", false, false, PickTool::None, nullptr },
+        "toolbar/addmacroitem.png", false, false, PickTool::None },
     { Command::ChangeMacroName, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change name"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::RemoveMacro, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove macro"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::ExportMacro, QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Export macro"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::DoMacroItem,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Do macro measurement"), nullptr, false,
-        false, PickTool::None, nullptr },
+        false, PickTool::None },
     { Command::ChangeMacroItem,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Change name and type"), nullptr, false,
-        false, PickTool::None, nullptr },
+        false, PickTool::None },
     { Command::UpdateMacroItemPosition,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Update macro measurement position"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::ClearMacroItemPoints,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Clear macro measurement points"),
-        nullptr, false, false, PickTool::None, nullptr },
+        nullptr, false, false, PickTool::None },
     { Command::RemoveMacroItem,
         QT_TRANSLATE_NOOP("Zelk::Components::MeasurementsTabWidget", "Remove macro measurement"), nullptr,
-        false, false, PickTool::None, nullptr },
+        false, false, PickTool::None },
 };
 static_assert(sizeof(kActions) / sizeof(kActions[0]) == static_cast<std::size_t>(Command::Count),
     "one row per command");
@@ -246,9 +236,9 @@ void MeasurementsTabWidget::CreateActions()
         if (row.icon && !row.skinIcon)
             action->setIcon(SkinIcon(row.icon));
         m_actions[static_cast<std::size_t>(row.command)] = action;
-        if (row.toggle) {
-            const auto toggle = row.toggle;
-            connect(action, &QAction::triggered, this, [this, toggle] { StartTool(toggle); });
+        if (row.tool != PickTool::None) {
+            const PickTool tool = row.tool;
+            connect(action, &QAction::triggered, this, [this, tool] { StartTool(tool); });
         }
     }
     const struct {
@@ -453,14 +443,14 @@ void MeasurementsTabWidget::RefreshActions(Geometry* scene)
     GetAction(Command::ResetSection)->setEnabled(cut);
     GetAction(Command::AddGuide)->setEnabled(true);
     for (const ActionRow& row : kActions)
-        if (row.toggle)
+        if (row.tool != PickTool::None)
             GetAction(row.command)->setChecked(PickingOf(*scene).GetPickTool() == row.tool);
 }
 
-void MeasurementsTabWidget::StartTool(void (ScenePicking::*toggle)())
+void MeasurementsTabWidget::StartTool(PickTool tool)
 {
     if (Geometry* scene = Scene())
-        (PickingOf(*scene).*toggle)();
+        PickingOf(*scene).TogglePickTool(tool);
 }
 
 void MeasurementsTabWidget::NotifyStudy()

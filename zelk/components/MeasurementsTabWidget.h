@@ -16,7 +16,7 @@ class QToolBox;
 
 namespace Zelk::Geometry {
 class Geometry;
-class ScenePicking;
+enum class PickTool : int;
 }
 
 namespace Zelk::Components {
@@ -173,7 +173,7 @@ private:
     QToolBar* CreateToolBar(QWidget* parent, std::initializer_list<Command> commands);
     ListWidget* CreateList(List list, QWidget* parent);
     void RetranslateUi();
-    void StartTool(void (Geometry::ScenePicking::*toggle)());
+    void StartTool(Geometry::PickTool tool);
     void RefreshActions(Geometry::Geometry* scene);
     void RefreshLists(Geometry::Geometry& scene);
     void RefreshMacro(Geometry::Geometry* scene);

@@ -11,6 +11,7 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/geometry/SceneParts.h"
@@ -621,9 +622,11 @@ void VirtualArticulatorTabWidget::DuzirurudClickedSlot()
                 }
             }
         }
-        ParametersOf(*scene).AddParametersToHistory(nullptr);
-        ParametersOf(*scene).SetRightCondylePoint(Math::Point(right.x - inset, right.y, right.z));
-        ParametersOf(*scene).SetLeftCondylePoint(Math::Point(left.x + inset, left.y, left.z));
+        {
+            Geometry::ParameterChange change(ParametersOf(*scene));
+            ParametersOf(*scene).SetRightCondylePoint(Math::Point(right.x - inset, right.y, right.z));
+            ParametersOf(*scene).SetLeftCondylePoint(Math::Point(left.x + inset, left.y, left.z));
+        }
         if (!hasRight || !hasLeft)
             UserDialogs::Current().ShowInformation(this, tr("Duzirurud"),
                 hasRight ? tr("The device has no vertex left of the middle: the left condyle point is put at the middle.")

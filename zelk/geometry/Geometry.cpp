@@ -24,6 +24,7 @@
 #include "zelk/measurements/SymetryAnalyse.h"
 #include "zelk/measurements/TeethHeightsAnalyse.h"
 #include "zelk/measurements/TonnAnalyse.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/namedmatrices/NamedMatricesOwner.h"
 #include "zelk/utils/Log.h"
 

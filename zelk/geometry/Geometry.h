@@ -37,6 +37,7 @@
 #include "zelk/utils/ThreadJob.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -155,31 +156,31 @@ struct HasAddObserver<T, O, std::void_t<decltype(std::declval<T&>().AddObserver(
 // GeometryNotifications.cpp (observers and broadcast), GeometryHistory.cpp (undoable parameter
 // changes), GeometryPlacement.cpp (what objects ask to place themselves), GeometryTypeLookups.cpp
 // (lookups by type code and tooth index, new codes).
-class Geometry : public GeometryObjectObserver,
-                 public GeometryGroupObserver,
-                 public History::HistoryUpdateCounter,
-                 public Utils::ThreadJob,
-                 public Images::InternalImageObserver,
-                 public Images::ExternalImageObserver,
-                 public NamedMatrices::NamedMatricesManager,
-                 public Arches::ArchScene,
-                 public Brackets::BracketScene,
-                 public Measurements::MeasurementScene,
-                 public Contours::ContourScene,
-                 public GeometryObjectScene,
-                 public SceneObjects,
-                 public SceneNotifications,
-                 public SceneRecords,
-                 public SceneMeasuring,
-                 public ScenePicking,
-                 public SceneAppliances,
-                 public SceneArches,
-                 public SceneSegmentation,
-                 public SceneCephalometry,
-                 public SceneArticulator,
-                 public SceneDisplay,
-                 public SceneLocks,
-                 public SceneParameters {
+class Geometry final : public GeometryObjectObserver,
+                       public GeometryGroupObserver,
+                       public History::HistoryUpdateCounter,
+                       public Utils::ThreadJob,
+                       public Images::InternalImageObserver,
+                       public Images::ExternalImageObserver,
+                       public NamedMatrices::NamedMatricesManager,
+                       public Arches::ArchScene,
+                       public Brackets::BracketScene,
+                       public Measurements::MeasurementScene,
+                       public Contours::ContourScene,
+                       public GeometryObjectScene,
+                       public SceneObjects,
+                       public SceneNotifications,
+                       public SceneRecords,
+                       public SceneMeasuring,
+                       public ScenePicking,
+                       public SceneAppliances,
+                       public SceneArches,
+                       public SceneSegmentation,
+                       public SceneCephalometry,
+                       public SceneArticulator,
+                       public SceneDisplay,
+                       public SceneLocks,
+                       public SceneParameters {
 public:
     // Releases an owned item when the scene lets go of it.
     using ItemRelease = SceneObjects::ItemRelease;
@@ -256,7 +257,8 @@ public:
 
     const GeometryParameters& GetParameters() const override { return m_parameters; }
     const SetupStepState& GetSetupStepState() const override { return m_setupStepState; }
-    void SetSetupStepState(const SetupStepState& state) override { m_setupStepState = state; }
+    bool SetSetupStepState(const SetupStepState& state, History::HistorySet* set = nullptr) override;
+    void StoreSetupStepState(const SetupStepState& state) override { m_setupStepState = state; }
     void SetSetupTranslationStep(int step) override { m_setupStepState.translationStep = step; }
     void SetSetupRotationStep(int step) override { m_setupStepState.rotationStep = step; }
     void SetSetupSliderStep(int step) override { m_setupStepState.sliderStep = step; }
@@ -265,6 +267,9 @@ public:
 
     void AddParametersToHistory(History::HistorySet* set) override;
     void ExchangeParameters(GeometryParameters& other) override { std::swap(m_parameters, other); }
+    void BeginParameterChange(History::HistorySet* set) override;
+    void EndParameterChange() override;
+    History::HistorySet* GetParameterChangeSet() override;
     // Empties the coordinate-system points, the cutting polygon and the plane points and resets the
     // drill-guide region; no undo record, no notification.
     void ClearToolPoints();
@@ -276,7 +281,8 @@ public:
     // field's rule: a plain field is stored and nothing else (its owner records and notifies the
     // whole change; set and record are not read); an undoable field changes only when the value
     // differs, recording the block first into set (an undo step of its own when null) unless record
-    // is false, then sends the field's notifications. True when the field changed.
+    // is false, then sends the field's notifications; inside a ParameterChange the change records
+    // and notifies instead. True when the field changed.
 #define ZELK_PARAMETER_SETTER(Type, name, setter, rule, ...)                                                 \
     bool setter(decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr,                \
         bool record = true) override                                                                         \
@@ -300,6 +306,8 @@ private:
     bool ChangeField(T& field, T value, History::HistorySet* set, bool record)
     {
         static_assert((Rule & kUndoWithin) == 0 || std::is_same_v<T, float>, "a tolerance is for floats");
+        if (m_change.depth > 0)
+            return MarkField<Rule>(field, std::move(value), record);
         bool changed = true;
         if constexpr ((Rule & kUndoWithin) != 0) {
             changed = ChangeParameterWithin(field, value, set, record);
@@ -308,6 +316,9 @@ private:
         } else {
             static_cast<void>(set);
             static_cast<void>(record);
+            // A view state compares too, so that an equal value sends nothing.
+            if constexpr (Rule != kPlain)
+                changed = !(field == value);
             field = std::move(value);
         }
         if constexpr ((Rule & ~(kUndo | kUndoWithin)) != 0) {
@@ -315,6 +326,24 @@ private:
                 NotifyParameterChange(Rule);
         }
         return changed;
+    }
+    // Inside a ParameterChange: the field compares and stores, and marks what the change's end
+    // records and sends.
+    template <unsigned Rule, class T>
+    bool MarkField(T& field, T value, bool record)
+    {
+        if constexpr ((Rule & kUndoWithin) != 0) {
+            if (std::fabs(field - value) <= GeometryParameters::kPlacementTolerance)
+                return false;
+        } else if constexpr (Rule != kPlain) {
+            if (field == value)
+                return false;
+        }
+        field = std::move(value);
+        if (record && (Rule & (kUndo | kUndoWithin)) != 0)
+            m_change.recorded = true;
+        m_change.marks |= Rule & kNotifyAll;
+        return true;
     }
     // The notifications a rule names, in the order modified, geometry, components, repaint.
     void NotifyParameterChange(unsigned rule);
@@ -666,58 +695,60 @@ public:
     }
     const PickToolHandler& GetPickToolHandler() const override;
     void SetPickMode(PickTool tool, History::HistorySet* set) override;
+    void TogglePickTool(PickTool tool) override;
+    bool SetPickTool(PickTool tool) override;
     void ClearPickedPoints() override;
     void SetPointToPointMeasurementMode() override
     {
-        ToggleTool(PickTool::PointToPointMeasurement);
+        TogglePickTool(PickTool::PointToPointMeasurement);
     }
     void SetSegmentMeasurementMode() override
     {
-        ToggleTool(PickTool::SegmentMeasurement);
+        TogglePickTool(PickTool::SegmentMeasurement);
     }
     void SetSegmentAreaMeasurementMode() override
     {
-        ToggleTool(PickTool::SegmentAreaMeasurement);
+        TogglePickTool(PickTool::SegmentAreaMeasurement);
     }
     void SetAngleMeasurementMode() override
     {
-        ToggleTool(PickTool::AngleMeasurement);
+        TogglePickTool(PickTool::AngleMeasurement);
     }
     void SetPointToPlaneMeasurementMode() override
     {
-        ToggleTool(PickTool::PointToPlaneMeasurement);
+        TogglePickTool(PickTool::PointToPlaneMeasurement);
     }
     void SetSagittalPlaneMode() override
     {
-        ToggleTool(PickTool::SagittalPlane, true);
+        TogglePickTool(PickTool::SagittalPlane);
     }
     void SetFrontalPlaneMode() override
     {
-        ToggleTool(PickTool::FrontalPlane, true);
+        TogglePickTool(PickTool::FrontalPlane);
     }
     void SetHorizontalPlaneMode() override
     {
-        ToggleTool(PickTool::HorizontalPlane, true);
+        TogglePickTool(PickTool::HorizontalPlane);
     }
     void SetGuideMode() override
     {
-        ToggleTool(PickTool::GuideLine);
+        TogglePickTool(PickTool::GuideLine);
     }
     void SetReferencePointMeasurementMode() override
     {
-        ToggleTool(PickTool::ReferencePoint);
+        TogglePickTool(PickTool::ReferencePoint);
     }
     void SetOcclusionMeasurementMode() override
     {
-        ToggleTool(PickTool::OcclusionMeasurement);
+        TogglePickTool(PickTool::OcclusionMeasurement);
     }
     void SetOverbiteMeasurementMode() override
     {
-        ToggleCameraTool(PickTool::Overbite);
+        TogglePickTool(PickTool::Overbite);
     }
     void SetOverjetMeasurementMode() override
     {
-        ToggleCameraTool(PickTool::Overjet);
+        TogglePickTool(PickTool::Overjet);
     }
     void StartCoordinateSystemPoints() override;
     void StartCondylePoints() override;
@@ -1278,6 +1309,15 @@ private:
     bool m_setupSuperimpositionEnabled = false;
     GeometryParameters m_parameters;
     SetupStepState m_setupStepState;
+    // The open ParameterChange: its depth, the block as it opened, its undo step and its marks.
+    struct OpenParameterChange {
+        int depth = 0;
+        GeometryParameters before;
+        History::HistorySet* set = nullptr;
+        std::unique_ptr<History::HistorySet> own;
+        bool recorded = false;
+        unsigned marks = 0;
+    } m_change;
     std::array<std::unique_ptr<OpenGL::BigImage>, 3> m_xrayImages;
     std::array<std::unique_ptr<OpenGL::BigImageWithMatrix>, 4> m_sliceFrames;
     std::unique_ptr<OpenGL::BigImage> m_setupPictureImage;
@@ -1358,7 +1398,7 @@ private:
     // Removing, setters, articulator, segmentation, handles and point drags (GeometryRemove.cpp ...
     // GeometryDragPoints.cpp).
     // The tooth index's measurement and bracket reset of a removed tooth; no records here yet.
-    virtual void ResetToothRecordsOfRemoved(int toothIndex, History::HistorySet* set);
+    void ResetToothRecordsOfRemoved(int toothIndex, History::HistorySet* set);
     void TakeOutObjectWithUndo(Moveable* object, History::HistorySet* set);
     void SetAttachmentKindDisabled(bool& field, bool value, int kind, bool ownStep);
     void SetArticulatorValue(float& field, float value, bool addToHistory);

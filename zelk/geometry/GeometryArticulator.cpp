@@ -60,13 +60,9 @@ void Geometry::SetArticulatorSample(int& field, int value, bool addToHistory)
         HistoryStepScope scope(nullptr);
         History::HistorySet* set = scope.Get();
         // Undo shows the colouring again, computed for the restored pose.
-        if (m_parameters.occlusionShown) {
-            const int kind = m_parameters.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion : 2;
-            set->AddCommand(new HistoryCommandGeometry(set, kind, this));
-        }
+        RecordOcclusionDisplay(set);
         AddParametersToHistory(set);
-        m_parameters.occlusionShown = false;
-        m_parameters.occlusionDisplayKind = 0;
+        DropOcclusionDisplay(set);
     }
     field = value;
     NotifyModified();

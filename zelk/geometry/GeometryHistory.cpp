@@ -27,6 +27,59 @@ bool Geometry::ChangeParameterWithin(float& field, float value, History::History
     return true;
 }
 
+void Geometry::BeginParameterChange(History::HistorySet* set)
+{
+    if (m_change.depth++ > 0)
+        return;
+    m_change.before = m_parameters;
+    m_change.set = set;
+    m_change.recorded = false;
+    m_change.marks = 0;
+}
+
+History::HistorySet* Geometry::GetParameterChangeSet()
+{
+    if (!m_change.set) {
+        m_change.own = std::make_unique<History::HistorySet>();
+        m_change.set = m_change.own.get();
+    }
+    return m_change.set;
+}
+
+void Geometry::EndParameterChange()
+{
+    if (--m_change.depth > 0)
+        return;
+    if (m_change.recorded) {
+        History::HistorySet* set = GetParameterChangeSet();
+        set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Parameters, this, &m_change.before));
+    }
+    if (m_change.own && !m_change.own->IsEmpty())
+        History::HistoryManager::Instance().AddHistorySet(m_change.own.release());
+    m_change.own.reset();
+    m_change.set = nullptr;
+    m_change.before = GeometryParameters();
+    const unsigned marks = m_change.marks;
+    m_change.marks = 0;
+    NotifyParameterChange(marks);
+}
+
+bool Geometry::SetSetupStepState(const SetupStepState& state, History::HistorySet* set)
+{
+    const SetupStepState& now = m_setupStepState;
+    if (now.translationStep == state.translationStep && now.rotationStep == state.rotationStep
+        && now.sliderStep == state.sliderStep)
+        return false;
+    auto* command = new HistoryCommandGeometry(set, HistoryCommandGeometry::SetupStep, this);
+    if (set)
+        set->AddCommand(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+    m_setupStepState = state;
+    NotifyParameterChange(kNotifyModified | kNotifyGeometry | kNotifyComponents);
+    return true;
+}
+
 void Geometry::NotifyParameterChange(unsigned rule)
 {
     if (rule & kNotifyModified)

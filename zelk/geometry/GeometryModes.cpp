@@ -33,11 +33,37 @@ void Geometry::SetPickMode(PickTool tool, History::HistorySet* set)
     RecordToolSwitch(set ? set : own.get());
     if (own)
         History::HistoryManager::Instance().AddHistorySet(own.release());
-    m_parameters.pickTool = tool;
+    SetPickTool(tool);
     if (tool != PickTool::CephalometricPointPosition)
         m_articulatorPoseActive = false;
     NotifyRepaint();
     NotifyComponentsChanged();
+}
+
+bool Geometry::SetPickTool(PickTool tool)
+{
+    if (m_parameters.pickTool == tool)
+        return false;
+    m_parameters.pickTool = tool;
+    return true;
+}
+
+void Geometry::TogglePickTool(PickTool tool)
+{
+    switch (tool) {
+    case PickTool::Overbite:
+    case PickTool::Overjet:
+        ToggleCameraTool(tool);
+        break;
+    case PickTool::SagittalPlane:
+    case PickTool::FrontalPlane:
+    case PickTool::HorizontalPlane:
+        ToggleTool(tool, true);
+        break;
+    default:
+        ToggleTool(tool);
+        break;
+    }
 }
 
 void Geometry::ToggleTool(PickTool tool, bool notifyModified)
@@ -45,7 +71,7 @@ void Geometry::ToggleTool(PickTool tool, bool notifyModified)
     auto set = std::make_unique<History::HistorySet>();
     RecordToolSwitch(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    m_parameters.pickTool = m_parameters.pickTool != tool ? tool : PickTool::None;
+    SetPickTool(m_parameters.pickTool != tool ? tool : PickTool::None);
     if (notifyModified)
         NotifyModified();
     NotifyRepaint();
@@ -57,7 +83,7 @@ void Geometry::ToggleCameraTool(PickTool tool)
     // The camera, the jaws and the uncut objects return with the same undo step as the tool.
     auto set = std::make_unique<History::HistorySet>();
     RecordToolSwitch(set.get());
-    m_parameters.pickTool = m_parameters.pickTool != tool ? tool : PickTool::None;
+    SetPickTool(m_parameters.pickTool != tool ? tool : PickTool::None);
     m_parameters.measurementUnderConstruction = nullptr;
     SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.6f, set.get());
     SetJawsVisibility(true, true, set.get());

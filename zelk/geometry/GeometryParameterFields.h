@@ -28,8 +28,8 @@
     /* Coordinate-system points, at most 4. */ \
     F(std::vector<Math::GeometryObjectPoint>, coordinateSystemPoints, SetCoordinateSystemPoints, kPlain, {}) \
     /* Virtual articulator. */ \
-    F(Math::Point, rightCondylePoint, SetRightCondylePoint, kPlain, { 45.0f, 25.0f, 36.0f }) \
-    F(Math::Point, leftCondylePoint, SetLeftCondylePoint, kPlain, { -45.0f, 25.0f, 36.0f }) \
+    F(Math::Point, rightCondylePoint, SetRightCondylePoint, kEdit, { 45.0f, 25.0f, 36.0f }) \
+    F(Math::Point, leftCondylePoint, SetLeftCondylePoint, kEdit, { -45.0f, 25.0f, 36.0f }) \
     O(Math::Point, incisalPoint, { 0.0f, -15.0f, 0.0f }) \
     F(bool, articulatorHandlesHidden, SetArticulatorHandlesHidden, kPlain, { false }) \
     F(float, openingAngle, SetOpeningAngle, kPlain, { 0.0f }) \
@@ -44,11 +44,11 @@
     /* Pictures: indices into the study's list of pictures of all models, -1 none. */ \
     F(int, xrayIndex, StoreXRayIndex, kPlain, { -1 }) \
     F(int, setupPictureIndex, SetSetupPictureIndex, kPlain, { -1 }) \
-    E(Float3, setupPicturePosition, SetSetupPicturePosition, kPlain, { 0.0f, 0.0f, 0.0f }) \
+    E(Float3, setupPicturePosition, SetSetupPicturePosition, kUndo | kNotifyRepaint, { 0.0f, 0.0f, 0.0f }) \
     F(float, setupPictureRotation, SetSetupPictureRotation, kUndoWithin | kNotifyRepaint, { 0.0f }) \
-    F(float, setupPictureScale, SetSetupPictureScale, kPlain, { 1.0f }) \
-    F(int, setupPictureOpacity, SetSetupPictureOpacity, kPlain, { 100 }) /* percent */ \
-    F(bool, setupPictureControl, SetSetupPictureControl, kPlain, { false }) \
+    F(float, setupPictureScale, SetSetupPictureScale, kUndo | kNotifyRepaint, { 1.0f }) \
+    F(int, setupPictureOpacity, SetSetupPictureOpacity, kRepaintView, { 100 }) /* percent */ \
+    F(bool, setupPictureControl, SetSetupPictureControl, kUndo | kNotifyRepaint, { false }) \
     E(Float3, xrayPlacement, SetXRayPlacement, kPlacement, { 0.0f, 0.0f, 0.0f }) /* y, z, rotation */ \
     F(int, frontXrayIndex, StoreFrontXRayIndex, kPlain, { -1 }) \
     /* y, x, z, rotation */ \
@@ -67,7 +67,7 @@
     E(Float3, alignerParameters, SetAlignerParameter, kPlain, { 0.25f, 2.0f, 0.2f }) \
     /* Display switches. */ \
     F(bool, jawClip, SetJawClip, kSwitch, { false }) \
-    F(bool, xrayShownEverywhere, SetXrayShownEverywhere, kPlain, { false }) \
+    F(bool, xrayShownEverywhere, SetXrayShownEverywhere, kDisplay, { false }) \
     F(bool, collisionDetection, StoreCollisionDetection, kPlain, { false }) \
     F(bool, strippingForAllTeeth, SetStrippingForAllTeeth, kSwitch, { false }) \
     F(bool, attachmentsDisabled, StoreAttachmentsDisabled, kPlain, { false }) \
@@ -84,7 +84,8 @@
     /* Tools and current records; not owned. */ \
     F(Measurements::Measurement*, measurementUnderConstruction, SetMeasurementUnderConstruction, kPlain, \
         { nullptr }) \
-    F(PickTool, pickTool, SetPickTool, kPlain, { PickTool::None }) \
+    /* Stored by SetPickTool (GeometryModes.cpp); switched with undo by SetPickMode and TogglePickTool. */ \
+    O(PickTool, pickTool, { PickTool::None }) \
     F(bool, superimpositionSingleMode, SetSuperimpositionSingleMode, kPlain, { false }) \
     F(int, toothMeasurementId, SetToothMeasurementId, kPlain, { 0 }) \
     F(Measurements::Analyse*, currentAnalysis, SetCurrentAnalysis, kPlain, { nullptr }) \
@@ -98,7 +99,7 @@
     F(int, selectedImplant, StoreSelectedImplant, kPlain, { 0 }) \
     /* Implant layers: implants, abutments, inserts, sleeves, then two more (the second the scan body). */ \
     E(Bool6, implantLayers, SetImplantLayer, kPlain, { true, false, false, false, false, false }) \
-    F(bool, safetyZonesShown, SetSafetyZonesShown, kPlain, { false }) \
+    F(bool, safetyZonesShown, SetSafetyZonesShown, kEdit, { false }) \
     E(Bool2, implantDrawingOptions, SetImplantDrawingOption, kPlain, { true, true }) \
     F(float, insertDiameter, StoreInsertDiameter, kPlain, { 0.0f }) \
     F(float, insertHeightToStopper, StoreInsertHeightToStopper, kPlain, { 0.0f }) \
@@ -122,7 +123,7 @@
     F(int, coneSize, StoreConeSize, kPlain, { 3 }) \
     F(bool, automaticOcclusionUpdate, SetAutomaticOcclusionUpdate, kPlain, { false }) \
     F(bool, bracketsShown, SetBracketsShown, kPlain, { false }) \
-    F(bool, archesShown, SetArchesShown, kPlain, { false }) \
+    F(bool, archesShown, SetArchesShown, kView, { false }) \
     F(bool, contourTabVisible, SetContourTabVisible, kPlain, { false }) \
     F(bool, objectListChanged, SetObjectListChanged, kPlain, { false }) \
     /* Shared so that undo copies of the block keep the records alive as long as any copy refers */ \
@@ -134,8 +135,8 @@
     /* Set when an older study's articulator object was converted; never stored in the model chunk. */ \
     F(bool, duzirurud, SetDuzirurud, kPlain, { false }) \
     F(bool, softTissueOn, SetSoftTissueOn, kPlain, { true }) \
-    F(bool, showCurves, SetShowCurves, kPlain, { false }) \
-    F(bool, showCurvesInGlobalScope, SetShowCurvesInGlobalScope, kPlain, { false }) \
+    F(bool, showCurves, SetShowCurves, kSwitch, { false }) \
+    F(bool, showCurvesInGlobalScope, SetShowCurvesInGlobalScope, kSwitch, { false }) \
     /* Aligner stage names of the upper (A) and lower (B) jaw by stage number. */ \
     F(StageNames, alignerMapA, SetAlignerMapA, kPlain, {}) \
     F(StageNames, alignerMapB, SetAlignerMapB, kPlain, {}) \

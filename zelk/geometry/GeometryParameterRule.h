@@ -5,7 +5,8 @@ namespace Zelk::Geometry {
 // What a change of one field of the scene's parameter block does besides storing the value, as the
 // field table gives it: whether it records the block for undo first (and then an equal value, or
 // one within GeometryParameters::kPlacementTolerance, changes nothing) and which notifications
-// follow. A plain field only stores: its owner records and notifies the whole change itself.
+// follow. A plain field only stores: its owner records and notifies the whole change itself. Inside
+// a ParameterChange the setter compares and marks; the change records once and notifies once.
 enum ParameterRule : unsigned {
     kPlain = 0,
     kUndo = 1u << 0,
@@ -14,6 +15,17 @@ enum ParameterRule : unsigned {
     kNotifyRepaint = 1u << 3,
     kNotifyComponents = 1u << 4,
     kNotifyGeometry = 1u << 5,
+    kNotifyAll = kNotifyModified | kNotifyRepaint | kNotifyComponents | kNotifyGeometry,
+    // An edit of the plan: an undo step, then the study is marked modified and the tabs and the
+    // views refresh.
+    kEdit = kUndo | kNotifyModified | kNotifyComponents | kNotifyRepaint,
+    // A display change kept with the study: an undo step, then the study is marked modified and the
+    // objects, the tabs and the views refresh.
+    kDisplay = kUndo | kNotifyAll,
+    // View state: the tabs and the views refresh; nothing is recorded and the study stays unmodified.
+    kView = kNotifyComponents | kNotifyRepaint,
+    // What only the views draw, such as a picture's opacity: a repaint, nothing recorded.
+    kRepaintView = kNotifyRepaint,
     // A display switch: an undo step of its own, then the tabs and the views refresh.
     kSwitch = kUndo | kNotifyComponents | kNotifyRepaint,
     // A picture placement: an undo step of its own unless the move is within the tolerance, then

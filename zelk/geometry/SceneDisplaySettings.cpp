@@ -39,16 +39,6 @@ void RecordStep(Geometry& scene)
     History::HistoryManager::Instance().AddHistorySet(set.release());
 }
 
-using FlagStore = bool (Geometry::*)(bool, History::HistorySet*, bool);
-
-void SetCurvesFlag(Geometry& scene, FlagStore store, bool show)
-{
-    RecordStep(scene);
-    (scene.*store)(show, nullptr, false);
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
-}
-
 Measurements::CustomPlane* FirstPlaneWith(const Geometry& scene, bool Measurements::CustomPlane::*role)
 {
     for (const auto& plane : scene.GetCustomPlanes())
@@ -70,27 +60,19 @@ Moveable* FirstImplantWith(const Geometry& scene, bool (SceneImplant::*flag)() c
 
 void SetShowCurves(Geometry& scene, bool show)
 {
-    SetCurvesFlag(scene, &Geometry::SetShowCurves, show);
+    scene.SetShowCurves(show);
     BuildArchCurves(scene);
 }
 
 void SetShowCurvesInGlobalScope(Geometry& scene, bool show)
 {
-    SetCurvesFlag(scene, &Geometry::SetShowCurvesInGlobalScope, show);
+    scene.SetShowCurvesInGlobalScope(show);
     BuildArchCurves(scene);
 }
 
 void SetShowImplantSafetyZones(Geometry& scene, bool show, History::HistorySet* set)
 {
-    if (scene.GetParameters().safetyZonesShown == show)
-        return;
-    scene.AddParametersToHistory(set);
-    scene.SetSafetyZonesShown(show);
-    scene.NotifyModified();
-    if (set)
-        return;
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    scene.SetSafetyZonesShown(show, set);
 }
 
 void SetSetupPicture(Geometry& scene, int index, bool addHistory, bool refresh, History::HistorySet* set)

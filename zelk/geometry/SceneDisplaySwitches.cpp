@@ -99,13 +99,7 @@ void SetShowOcclusionContactOnly(Geometry& scene, bool only)
 
 void SetShowRTG(Geometry& scene, bool show)
 {
-    if (scene.GetParameters().xrayShownEverywhere == show)
-        return;
-    Step step(nullptr);
-    RecordParameters(scene, step.Get());
     scene.SetXrayShownEverywhere(show);
-    step.Commit();
-    NotifyDisplayChanged(scene);
 }
 
 bool IsRTGShown(const Geometry& scene) { return scene.GetParameters().xrayShownEverywhere; }

@@ -15,8 +15,12 @@ public:
     virtual const GeometryParameters& GetParameters() const = 0;
     virtual const SetupStepState& GetSetupStepState() const = 0;
 
-    // The set-up step state: no undo record and no notification; the set-up step commands record it.
-    virtual void SetSetupStepState(const SetupStepState& state) = 0;
+    // The set-up step state the user chose: when it differs, an undo step (or a record into set)
+    // and the notifications of a changed pose. True when it changed.
+    virtual bool SetSetupStepState(const SetupStepState& state, History::HistorySet* set = nullptr) = 0;
+    // The same state for a computation at another step that puts the user's back afterwards: no
+    // undo record and no notification.
+    virtual void StoreSetupStepState(const SetupStepState& state) = 0;
     virtual void SetSetupTranslationStep(int step) = 0;
 
     // Records a complete copy of the parameter block before a change: into set, or as an undo step
@@ -26,6 +30,11 @@ public:
     // Undo and redo trade the recorded copy for the live block.
     virtual void ExchangeParameters(GeometryParameters& other) = 0;
 
+    // The scene's side of ParameterChange (ParameterChange.h), which is how callers use them.
+    virtual void BeginParameterChange(History::HistorySet* set) = 0;
+    virtual void EndParameterChange() = 0;
+    virtual History::HistorySet* GetParameterChangeSet() = 0;
+
     // Their state lives in a record of its own (SceneTreatmentState.h), so that it grows without
     // touching this header.
     virtual SceneTreatmentState& GetTreatmentState() const = 0;
@@ -34,7 +43,8 @@ public:
     // stored and nothing else (its owner records and notifies the whole change; set and record are
     // not read); an undoable field changes only when the value differs, recording the block first
     // into set (an undo step of its own when null) unless record is false, then sends the field's
-    // notifications. True when the field changed.
+    // notifications. Inside a ParameterChange the change records and notifies instead (set is not
+    // read). True when the field changed.
 #define ZELK_PARAMETER_SETTER(Type, name, setter, rule, ...)                                                 \
     virtual bool setter(                                                                                     \
         decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr, bool record = true)    \
@@ -48,6 +58,11 @@ public:
 #undef ZELK_PARAMETER_NO_SETTER
 #undef ZELK_PARAMETER_ELEMENT_SETTER
 #undef ZELK_PARAMETER_SETTER
+
+    // Stores the current tool and nothing else, for a scene operation or a pick tool that records and
+    // notifies its whole change; the switch with its undo step is ScenePicking::SetPickMode. True
+    // when the tool changed.
+    virtual bool SetPickTool(PickTool tool) = 0;
 
     // What the study file stored: the whole block at once, no undo, no notification.
     virtual void RestoreParameters(GeometryParameters parameters) = 0;

@@ -58,6 +58,10 @@ public:
     // coordinate-system points, the cutting polygon and the plane points and resets the drill-guide
     // region.
     virtual void SetPickMode(PickTool tool, History::HistorySet* set) = 0;
+    // A toolbar's switch of a measuring tool: on, or off when it is the current tool, as one undo
+    // step; a reference plane's tool also marks the study modified, and the overbite and overjet
+    // tools turn the camera to the front with both jaws shown. The modes below are this switch.
+    virtual void TogglePickTool(PickTool tool) = 0;
     virtual void ClearPickedPoints() = 0;
     virtual void SetPointToPointMeasurementMode() = 0;
     virtual void SetSegmentMeasurementMode() = 0;

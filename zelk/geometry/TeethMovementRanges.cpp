@@ -24,7 +24,7 @@ public:
         , m_kept(scene.GetSetupStepState())
     {
     }
-    ~StepGuard() { m_scene.SetSetupStepState(m_kept); }
+    ~StepGuard() { m_scene.StoreSetupStepState(m_kept); }
     int GetStep() const { return m_kept.translationStep; }
     void Set(int step)
     {

@@ -336,7 +336,7 @@ void WriteSetupSummary(CsvLine& line, Geometry::Geometry& scene)
     Geometry::SetSetupStep(scene, 1000, false);
     const MovementSummary m = SummariseMovement(scene);
     Geometry::SetSetupStep(scene, kept.translationStep, false);
-    Geometry::ParametersOf(scene).SetSetupStepState(kept);
+    Geometry::ParametersOf(scene).StoreSetupStepState(kept);
 
     const float deviation = std::max(m.lowerMax, m.upperMax);
     const float rotation = std::max(Degrees(m.lowerMinCos), Degrees(m.upperMinCos));

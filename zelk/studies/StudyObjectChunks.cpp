@@ -250,6 +250,86 @@ void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, Packed
         thread.join();
 }
 
+// The GEOMETRY chunk's fields of the parameter block in file order, one list for both directions:
+// io reads or writes each field (its number names it in a read error), and tells where an older,
+// shorter form ends: after the condyles (156 bytes), after the rotation pivot (180 bytes), and 0x302
+// before the front picture's third placement value. The file's order is its own: the front
+// picture's values are stored y, x, rotation, then z.
+template <class Block, class Io>
+void WalkGeometryChunk(Block& p, Io& io)
+{
+    static_cast<void>(io.Field(1, p.globalMatrix) && io.Field(2, p.openingAngle)
+        && io.Field(3, p.rightCondylePoint) && io.Field(4, p.leftCondylePoint) && io.FormGoesOn(156)
+        && io.Field(5, p.leftCondyleRotationAngle) && io.Field(6, p.rightCondyleRotationAngle)
+        && io.Field(7, p.leftCondyleEminenceAngle) && io.Field(8, p.rightCondyleEminenceAngle)
+        && io.Field(8, p.condylesProtrusion) && io.Field(8, p.rotateAround) && io.FormGoesOn(180)
+        && io.Field(9, p.xrayIndex) && io.Field(10, p.xrayPlacement[0]) && io.Field(11, p.xrayPlacement[1])
+        && io.Field(12, p.xrayPlacement[2]) && io.Field(13, p.frontXrayIndex)
+        && io.Field(14, p.frontXrayPlacement[0]) && io.Field(15, p.frontXrayPlacement[1])
+        && io.Field(16, p.frontXrayPlacement[3]) && io.LatestForm() && io.Field(15, p.frontXrayPlacement[2]));
+}
+
+class GeometryChunkReader {
+public:
+    GeometryChunkReader(ChunkInput& in, std::uint32_t id)
+        : m_in(in)
+        , m_id(id)
+    {
+    }
+    bool Field(int number, Math::Matrix& value) { return Took(number, m_in.ReadMatrix(value)); }
+    bool Field(int number, float& value) { return Took(number, m_in.ReadFloat(value)); }
+    bool Field(int number, Math::Point& value) { return Took(number, m_in.ReadPoint(value)); }
+    bool Field(int number, std::int32_t& value) { return Took(number, m_in.ReadI32(value)); }
+    bool FormGoesOn(std::size_t olderSize) const { return m_in.GetSize() != olderSize; }
+    bool LatestForm() const { return m_id == StudyChunkIds::kGeometry303; }
+    bool Failed() const { return m_failed; }
+
+private:
+    bool Took(int number, bool read)
+    {
+        if (!read)
+            m_failed = !ReadFailed("LoadChunkGEOMETRY", number);
+        return read;
+    }
+
+    ChunkInput& m_in;
+    std::uint32_t m_id;
+    bool m_failed = false;
+};
+
+class GeometryChunkWriter {
+public:
+    explicit GeometryChunkWriter(ChunkOutput& out)
+        : m_out(out)
+    {
+    }
+    bool Field(int, const Math::Matrix& value)
+    {
+        m_out.WriteMatrix(value);
+        return true;
+    }
+    bool Field(int, float value)
+    {
+        m_out.WriteFloat(value);
+        return true;
+    }
+    bool Field(int, const Math::Point& value)
+    {
+        m_out.WritePoint(value);
+        return true;
+    }
+    bool Field(int, std::int32_t value)
+    {
+        m_out.WriteI32(value);
+        return true;
+    }
+    bool FormGoesOn(std::size_t) const { return true; }
+    bool LatestForm() const { return true; }
+
+private:
+    ChunkOutput& m_out;
+};
+
 // Clears the thread's packed meshes however SaveGeometry leaves.
 class PackedMeshesScope {
 public:
@@ -268,52 +348,11 @@ bool Study::LoadChunkGEOMETRY(ChunkInput& in, std::uint32_t id)
         return false;
     ParametersFill fill(*model);
     Geometry::GeometryParameters& p = fill.Block();
-    const char* reader = "LoadChunkGEOMETRY";
-    const auto fail = [reader](int field) {
-        return ReadFailed(reader, field);
-    };
-    if (!in.ReadMatrix(p.globalMatrix))
-        return fail(1);
-    if (!in.ReadFloat(p.openingAngle))
-        return fail(2);
-    if (!in.ReadPoint(p.rightCondylePoint))
-        return fail(3);
-    if (!in.ReadPoint(p.leftCondylePoint))
-        return fail(4);
-    if (in.GetSize() == 156)
-        return true;
-    if (!in.ReadFloat(p.leftCondyleRotationAngle))
-        return fail(5);
-    if (!in.ReadFloat(p.rightCondyleRotationAngle))
-        return fail(6);
-    if (!in.ReadFloat(p.leftCondyleEminenceAngle))
-        return fail(7);
-    if (!in.ReadFloat(p.rightCondyleEminenceAngle) || !in.ReadFloat(p.condylesProtrusion)
-        || !in.ReadI32(p.rotateAround))
-        return fail(8);
+    GeometryChunkReader reader(in, id);
+    WalkGeometryChunk(p, reader);
     if (p.rotateAround != 1 && p.rotateAround != 2)
         p.rotateAround = 1;
-    if (in.GetSize() == 180)
-        return true;
-    if (!in.ReadI32(p.xrayIndex))
-        return fail(9);
-    if (!in.ReadFloat(p.xrayPlacement[0]))
-        return fail(10);
-    if (!in.ReadFloat(p.xrayPlacement[1]))
-        return fail(11);
-    if (!in.ReadFloat(p.xrayPlacement[2]))
-        return fail(12);
-    if (!in.ReadI32(p.frontXrayIndex))
-        return fail(13);
-    if (!in.ReadFloat(p.frontXrayPlacement[0]))
-        return fail(14);
-    if (!in.ReadFloat(p.frontXrayPlacement[1]))
-        return fail(15);
-    if (!in.ReadFloat(p.frontXrayPlacement[3]))
-        return fail(16);
-    if (id == StudyChunkIds::kGeometry303 && !in.ReadFloat(p.frontXrayPlacement[2]))
-        return fail(15);
-    return true;
+    return !reader.Failed();
 }
 
 bool Study::SaveChunkGEOMETRY(std::ostream& out)
@@ -321,27 +360,9 @@ bool Study::SaveChunkGEOMETRY(std::ostream& out)
     const Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    const Geometry::GeometryParameters& p = ParametersOf(*model).GetParameters();
     ChunkOutput chunk;
-    chunk.WriteMatrix(p.globalMatrix);
-    chunk.WriteFloat(p.openingAngle);
-    chunk.WritePoint(p.rightCondylePoint);
-    chunk.WritePoint(p.leftCondylePoint);
-    chunk.WriteFloat(p.leftCondyleRotationAngle);
-    chunk.WriteFloat(p.rightCondyleRotationAngle);
-    chunk.WriteFloat(p.leftCondyleEminenceAngle);
-    chunk.WriteFloat(p.rightCondyleEminenceAngle);
-    chunk.WriteFloat(p.condylesProtrusion);
-    chunk.WriteI32(p.rotateAround);
-    chunk.WriteI32(p.xrayIndex);
-    chunk.WriteFloat(p.xrayPlacement[0]);
-    chunk.WriteFloat(p.xrayPlacement[1]);
-    chunk.WriteFloat(p.xrayPlacement[2]);
-    chunk.WriteI32(p.frontXrayIndex);
-    chunk.WriteFloat(p.frontXrayPlacement[0]);
-    chunk.WriteFloat(p.frontXrayPlacement[1]);
-    chunk.WriteFloat(p.frontXrayPlacement[3]);
-    chunk.WriteFloat(p.frontXrayPlacement[2]);
+    GeometryChunkWriter writer(chunk);
+    WalkGeometryChunk(ParametersOf(*model).GetParameters(), writer);
     Q_ASSERT_X(chunk.GetSize() == kGeometry303Size, "Study::SaveChunkGEOMETRY", "payload layout changed");
     return chunk.WriteChunk(out, StudyChunkIds::kGeometry303);
 }
@@ -638,9 +659,10 @@ void Study::ConvertArticulatorObject(Geometry::GeometryObject& object)
         }
     }
     if (model) {
-        ParametersOf(*model).SetRightCondylePoint(Math::Point(max.x - margin, max.y, max.z));
-        ParametersOf(*model).SetLeftCondylePoint(Math::Point(min.x + margin, min.y, min.z));
-        ParametersOf(*model).SetDuzirurud(true);
+        ParametersFill fill(*model);
+        fill.Block().rightCondylePoint = Math::Point(max.x - margin, max.y, max.z);
+        fill.Block().leftCondylePoint = Math::Point(min.x + margin, min.y, min.z);
+        fill.Block().duzirurud = true;
     }
     for (unsigned f = 0; f < object.GetFaceCount(); ++f) {
         std::swap(faces[f].indices[1], faces[f].indices[2]);

@@ -298,7 +298,7 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
     using Zelk::Components::TabVisibility;
     // A study opens at its final set-up position.
     if (Zelk::Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr) {
-        ParametersOf(*scene).SetSetupStepState({ 1000, 1000, 1000 });
+        ParametersOf(*scene).StoreSetupStepState({ 1000, 1000, 1000 });
     }
     // Layouts and tabs let go of the old study before it is deleted; the aligner rows go with it.
     if (auto* aligners = qobject_cast<Zelk::Components::AlignersTabWidget*>(m_tabs[AlignersTab]))

@@ -2,12 +2,8 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurements.h"
-#include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/picktools/PickToolSupport.h"
-#include "zelk/history/HistoryManager.h"
-#include "zelk/history/HistorySet.h"
-
-#include <memory>
 
 #include <QtGlobal>
 
@@ -31,17 +27,10 @@ bool CondylePickTool::TakesVolumePoints() const { return true; }
 
 bool CondylePickTool::Take(Geometry& scene, const Math::Point& world) const
 {
-    const GeometryParameters& p = scene.GetParameters();
-    auto set = std::make_unique<History::HistorySet>();
-    // The colouring belongs to the old pose: undo shows it again, computed anew.
-    if (p.occlusionShown && (p.occlusionDisplayKind == 1 || p.occlusionDisplayKind == 2)) {
-        const int kind = p.occlusionDisplayKind == 1 ? HistoryCommandGeometry::Occlusion : 2;
-        set->AddCommand(new HistoryCommandGeometry(set.get(), kind, &scene));
-    }
-    scene.AddParametersToHistory(set.get());
-    scene.SetOcclusionShown(false);
-    scene.SetOcclusionDisplayKind(0);
-    History::HistoryManager::Instance().AddHistorySet(set.release());
+    // One undo step. The colouring belongs to the old pose: undo shows it again, computed anew.
+    ParameterChange change(scene);
+    scene.RecordOcclusionDisplay(change.Set());
+    scene.DropOcclusionDisplay(change.Set());
     if (m_right) {
         scene.SetRightCondylePoint(world);
         scene.SetPickTool(PickTool::LeftCondylePoint);
@@ -49,9 +38,6 @@ bool CondylePickTool::Take(Geometry& scene, const Math::Point& world) const
         scene.SetLeftCondylePoint(world);
         scene.SetPickTool(PickTool::RightCondylePoint);
     }
-    scene.NotifyModified();
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
     return true;
 }
 

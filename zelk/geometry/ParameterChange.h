@@ -1,0 +1,30 @@
+#pragma once
+
+#include "zelk/geometry/SceneParameters.h"
+
+namespace Zelk::Geometry {
+
+// One edit of several fields of the scene's parameter block, as one undo step and one notification.
+// While it is open each setter compares and marks: the block as it was when the change opened is
+// recorded once, at its end, if a field whose rule records changed (into set, or as an undo step of
+// its own when set is null), and each notification a changed field's rule names is sent once.
+// Changes nest: an inner one joins the outer one.
+class ParameterChange {
+public:
+    explicit ParameterChange(SceneParameters& scene, History::HistorySet* set = nullptr)
+        : m_scene(scene)
+    {
+        m_scene.BeginParameterChange(set);
+    }
+    ~ParameterChange() { m_scene.EndParameterChange(); }
+    ParameterChange(const ParameterChange&) = delete;
+    ParameterChange& operator=(const ParameterChange&) = delete;
+
+    // The change's undo step, for the commands that belong with it (made on first use).
+    History::HistorySet* Set() { return m_scene.GetParameterChangeSet(); }
+
+private:
+    SceneParameters& m_scene;
+};
+
+} // namespace Zelk::Geometry
