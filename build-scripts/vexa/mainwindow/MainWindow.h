@@ -55,7 +55,7 @@ class FtpHandler;
 }
 namespace Zelk::Geometry {
 class Geometry;
-class ScenePicking;
+enum class PickTool : int;
 }
 namespace Zelk::Measurements {
 class ReferencePointMeasurement;
@@ -915,7 +915,7 @@ private:
     // The current study's current scene; null without either.
     Zelk::Geometry::Geometry* GetCurrentModel() const;
     // Shows the measurements tab and switches the pick tool of the current model.
-    void ToggleMeasurementTool(void (Zelk::Geometry::ScenePicking::*toggle)());
+    void ToggleMeasurementTool(Zelk::Geometry::PickTool tool);
     // Loads the study's chosen source on the load thread; true when the study reports it loaded.
     bool RunStudyLoad(Zelk::Studies::Study* study, const QString& label, int mode, WorkerGL gl);
     void AddModelFile(const QString& path, bool addOnlyModel);

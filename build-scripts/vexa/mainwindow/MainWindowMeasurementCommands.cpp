@@ -15,41 +15,40 @@
 namespace Vexa {
 
 using Zelk::Geometry::Geometry;
-using Zelk::Geometry::ScenePicking;
 
 void MainWindow::PointToPointMeasurementButtonClickedSlot()
 {
-    ToggleMeasurementTool(&ScenePicking::SetPointToPointMeasurementMode);
+    ToggleMeasurementTool(Zelk::Geometry::PickTool::PointToPointMeasurement);
 }
 
 void MainWindow::PointToPlaneMeasurementButtonClickedSlot()
 {
-    ToggleMeasurementTool(&ScenePicking::SetPointToPlaneMeasurementMode);
+    ToggleMeasurementTool(Zelk::Geometry::PickTool::PointToPlaneMeasurement);
 }
 
 void MainWindow::SegmentMeasurementButtonButtonClickedSlot()
 {
-    ToggleMeasurementTool(&ScenePicking::SetSegmentMeasurementMode);
+    ToggleMeasurementTool(Zelk::Geometry::PickTool::SegmentMeasurement);
 }
 
 void MainWindow::ReferencePointMeasurementButtonButtonClickedSlot()
 {
-    ToggleMeasurementTool(&ScenePicking::SetReferencePointMeasurementMode);
+    ToggleMeasurementTool(Zelk::Geometry::PickTool::ReferencePoint);
 }
 
 void MainWindow::SagittalPlaneButtonClickedSlot()
 {
-    ToggleMeasurementTool(&ScenePicking::SetSagittalPlaneMode);
+    ToggleMeasurementTool(Zelk::Geometry::PickTool::SagittalPlane);
 }
 
 void MainWindow::OverbiteMeasurementButtonClickedSlot()
 {
-    ToggleMeasurementTool(&ScenePicking::SetOverbiteMeasurementMode);
+    ToggleMeasurementTool(Zelk::Geometry::PickTool::Overbite);
 }
 
 void MainWindow::OverjetMeasurementButtonClickedSlot()
 {
-    ToggleMeasurementTool(&ScenePicking::SetOverjetMeasurementMode);
+    ToggleMeasurementTool(Zelk::Geometry::PickTool::Overjet);
 }
 
 void MainWindow::SectionByPlaneClickedSlot()

@@ -10,28 +10,28 @@
 
 namespace Vexa {
 
-void MainWindow::ToggleMeasurementTool(void (Zelk::Geometry::ScenePicking::*toggle)())
+void MainWindow::ToggleMeasurementTool(Zelk::Geometry::PickTool tool)
 {
     Zelk::Geometry::Geometry* model = GetCurrentModel();
     if (!model)
         return;
     ShowTab(m_tabs[MeasurementsTab]);
-    (PickingOf(*model).*toggle)();
+    PickingOf(*model).TogglePickTool(tool);
 }
 
 void MainWindow::AngleMeasurementButtonButtonClickedSlot()
 {
-    ToggleMeasurementTool(&Zelk::Geometry::ScenePicking::SetAngleMeasurementMode);
+    ToggleMeasurementTool(Zelk::Geometry::PickTool::AngleMeasurement);
 }
 
 void MainWindow::FrontalPlaneButtonClickedSlot()
 {
-    ToggleMeasurementTool(&Zelk::Geometry::ScenePicking::SetFrontalPlaneMode);
+    ToggleMeasurementTool(Zelk::Geometry::PickTool::FrontalPlane);
 }
 
 void MainWindow::HorizontalPlaneButtonClickedSlot()
 {
-    ToggleMeasurementTool(&Zelk::Geometry::ScenePicking::SetHorizontalPlaneMode);
+    ToggleMeasurementTool(Zelk::Geometry::PickTool::HorizontalPlane);
 }
 
 void MainWindow::BooleanActionTriggered()
