@@ -53,6 +53,21 @@ class Translations(unittest.TestCase):
             result = self.run_script(root, "check")
             self.assertEqual(result.returncode, 0, result.stdout)
 
+    def test_a_typed_enum_declaration_keeps_the_class_context(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.planted(root)
+            self.fill_all(root, [("Open study", "Otwórz badanie"), ("the file is empty", "plik jest pusty"),
+                                 ("Hello", "Cześć")])
+            with open(os.path.join(root, "zelk/Window.h"), "w") as f:
+                f.write("#include <QObject>\nnamespace Zelk::Geometry {\nenum class PickTool : int;\n}\n"
+                        "namespace Vexa {\nclass Window : public QObject {\n    Q_OBJECT\npublic:\n    void F();\n};\n}\n")
+            with open(os.path.join(root, "zelk/Window.cpp"), "w") as f:
+                f.write('#include "zelk/Window.h"\nnamespace Vexa {\nvoid Window::F() { tr("Hello"); }\n}\n')
+            self.assertEqual(self.run_script(root, "update").returncode, 0)
+            result = self.run_script(root, "check")
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("Vexa::Window: no finished translation of 'Hello'", result.stdout)
+
     def test_a_new_text_in_the_code_fails_until_translated(self):
         with tempfile.TemporaryDirectory() as root:
             self.planted(root)

@@ -59,15 +59,38 @@ def helper_texts(root):
     return lines
 
 
+# Qt 5's lupdate loses the classes of a header after a forward-declared enum with its type
+# ("enum class PickTool : int;"), and then files their texts under the bare class name.
+TYPED_ENUM = re.compile(r"(\benum\s+class\s+\w+)\s*:\s*[\w:]+\s*;")
+
+
+def mirror_sources(root, scratch):
+    """The sources as lupdate can read them, below scratch."""
+    for folder in SOURCES:
+        os.makedirs(os.path.join(scratch, folder), exist_ok=True)
+        for directory, _, names in os.walk(os.path.join(root, folder)):
+            for name in names:
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                source = os.path.join(directory, name)
+                target = os.path.join(scratch, os.path.relpath(source, root))
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                with open(source, encoding="utf-8") as f:
+                    text = f.read()
+                with open(target, "w", encoding="utf-8") as f:
+                    f.write(TYPED_ENUM.sub(r"\1;", text))
+
+
 def lupdate(root, files):
     tool = shutil.which("lupdate") or "/usr/lib/qt5/bin/lupdate"
-    include = ["-I", root, "-I", os.path.join(root, "build-scripts/vexa")]
     with tempfile.TemporaryDirectory() as scratch:
+        mirror_sources(root, scratch)
         helpers = os.path.join(scratch, "HelperTexts.cpp")
         with open(helpers, "w", encoding="utf-8") as f:
             f.write("\n".join(helper_texts(root)) + "\n")
+        include = ["-I", scratch, "-I", os.path.join(scratch, "build-scripts/vexa")]
         cmd = [tool, "-silent", "-locations", "none", "-no-obsolete"] + include
-        cmd += [os.path.join(root, s) for s in SOURCES] + [helpers, "-ts"] + files
+        cmd += [os.path.join(scratch, s) for s in SOURCES] + [helpers, "-ts"] + files
         subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
 
 
