@@ -127,7 +127,12 @@ TEST(DicomHostileInput, EveryTruncationFailsCleanly)
         scratch));
     ASSERT_TRUE(ReshapeDicom({ "slices", scratch.FilePath("placed.dcm"), scratch.Path(), "1\\0\\0\\0\\1\\0", "0", "5" }));
     ASSERT_TRUE(ReshapeDicom({ "enhanced", scratch.FilePath("enhanced.dcm"), scratch.FilePath("s0.dcm"), scratch.FilePath("s1.dcm") }));
-    for (const QString& path : { PydicomFile("MR_small.dcm"), scratch.FilePath("jpeg.dcm"), scratch.FilePath("enhanced.dcm") }) {
+    // And a rescale in the shared groups and one in the second frame's.
+    ASSERT_TRUE(ReshapeDicom({ "rescale", scratch.Path(), "1", "-7", "2", "-5" }));
+    ASSERT_TRUE(ReshapeDicom({ "enhanced", "--mixed", scratch.FilePath("rescaled.dcm"), scratch.FilePath("s0.dcm"),
+        scratch.FilePath("s1.dcm") }));
+    for (const QString& path : { PydicomFile("MR_small.dcm"), scratch.FilePath("jpeg.dcm"), scratch.FilePath("enhanced.dcm"),
+             scratch.FilePath("rescaled.dcm") }) {
         SCOPED_TRACE(path.toStdString());
         const QByteArray whole = ReadAll(path);
         std::size_t largest = 0;
@@ -260,10 +265,16 @@ TEST(DicomFuzzSeeds, RealFilesReadWithinTheirBytes)
     ASSERT_TRUE(ReshapeDicom({ "enhanced", scratch.FilePath("enhanced.dcm"), scratch.FilePath("s1.dcm"),
         scratch.FilePath("s0.dcm") }));
     ASSERT_TRUE(RunTool("dcmconv", { "-e", "+ti", scratch.FilePath("enhanced.dcm"), scratch.FilePath("enhanced-implicit.dcm") }));
+    // Rescale in the shared groups and in a frame's own, in both encodings.
+    ASSERT_TRUE(ReshapeDicom({ "rescale", scratch.Path(), "1", "-100", "2", "-1000" }));
+    ASSERT_TRUE(ReshapeDicom({ "enhanced", "--mixed", scratch.FilePath("rescaled.dcm"), scratch.FilePath("s0.dcm"),
+        scratch.FilePath("s1.dcm") }));
+    ASSERT_TRUE(RunTool("dcmconv", { "-e", "+ti", scratch.FilePath("rescaled.dcm"), scratch.FilePath("rescaled-implicit.dcm") }));
     const QString paths[] = { small, PydicomFile("MR_small_padded.dcm"), PydicomFile("CT_small.dcm"),
         PydicomFile("SC_rgb_small_odd.dcm"), PydicomFile("SC_ybr_full_422_uncompressed.dcm"),
         scratch.FilePath("planar.dcm"), scratch.FilePath("fragments.dcm"), scratch.FilePath("frames-jpeg.dcm"),
-        scratch.FilePath("enhanced.dcm"), scratch.FilePath("enhanced-implicit.dcm") };
+        scratch.FilePath("enhanced.dcm"), scratch.FilePath("enhanced-implicit.dcm"), scratch.FilePath("rescaled.dcm"),
+        scratch.FilePath("rescaled-implicit.dcm") };
     const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
     if (!folder.isEmpty()) {
         ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/dicom")));

@@ -68,10 +68,16 @@ bool MakeSlices(const TempDir& dir, const QString& orientation, const std::vecto
 }
 
 // The slices of a folder in this order as one enhanced file, its sequences of defined length, of
-// undefined length (DCMTK's rewrite) or implicit VR.
-bool MakeEnhanced(const TempDir& slices, const std::vector<int>& order, const QString& encoding, const QString& out)
+// undefined length (DCMTK's rewrite) or implicit VR. Their rescale goes to the shared groups when
+// they all agree, else to each frame's; sharedFirst puts the first slice's in the shared groups and
+// gives a frame its own only where it differs.
+bool MakeEnhanced(const TempDir& slices, const std::vector<int>& order, const QString& encoding, const QString& out,
+    bool sharedFirst = false)
 {
-    QStringList arguments { "enhanced", out + ".defined" };
+    QStringList arguments { "enhanced" };
+    if (sharedFirst)
+        arguments << "--mixed";
+    arguments << out + ".defined";
     for (int k : order)
         arguments << slices.FilePath(QStringLiteral("s%1.dcm").arg(k));
     if (!ReshapeDicom(arguments))
@@ -122,6 +128,54 @@ TEST(LayerContainerDICOMGeometry, MultiFrameFilesStackAsTheirSlices)
                 const Volume one = Load(path, false);
                 ExpectSameVolume(one, files);
                 EXPECT_TRUE(one.notice.empty());
+            }
+    }
+}
+
+// Each frame of an enhanced file is rescaled by its own transformation, or by the shared one where it
+// gives none: the same samples as the slices given as files, each file with its own rescale.
+TEST(LayerContainerDICOMGeometry, FramesKeepTheirOwnRescale)
+{
+    struct Rescale {
+        const char* slope;
+        const char* intercept;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Rescale> rescales; // of s0.dcm, s1.dcm...
+        bool sharedFirst;
+    };
+    // CT_small's own is 1 and -1024.
+    const std::vector<Rescale> differing
+        = { { "1", "-1024" }, { "2", "-1000" }, { "1", "-1024" }, { "0.5", "-2048" }, { "1", "-1024" } };
+    const Case cases[] = {
+        { "each frame its own", differing, false },
+        { "the shared one where a frame gives none", differing, true },
+        { "the shared one only", std::vector<Rescale>(5, Rescale { "0.25", "-3000" }), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir slices;
+        ASSERT_TRUE(MakeSlices(slices, kAxial, { -1.24, 1.26, 3.76, 6.26, 8.76 }));
+        QStringList rescale { "rescale", slices.Path() };
+        for (const Rescale& r : c.rescales)
+            rescale << r.slope << r.intercept;
+        ASSERT_TRUE(ReshapeDicom(rescale));
+        const Volume files = Load(slices.FilePath("s0.dcm"));
+        ASSERT_TRUE(files.loaded);
+        ASSERT_EQ(files.layers.size(), 5u);
+        // Orders that start with a slice of CT_small's rescale (the shared one when sharedFirst) and
+        // end with one of another; one order for frames that all agree.
+        std::vector<std::vector<int>> orders = { { 4, 1, 0, 2, 3 } };
+        if (std::string(c.rescales[1].slope) != c.rescales[0].slope)
+            orders.push_back({ 0, 3, 4, 2, 1 });
+        for (const std::vector<int>& order : orders)
+            for (const char* encoding : { "defined", "undefined", "implicit" }) {
+                SCOPED_TRACE(std::string(encoding) + " lengths, frame order starting " + std::to_string(order[0]));
+                TempDir dir;
+                const QString path = dir.FilePath("enhanced.dcm");
+                ASSERT_TRUE(MakeEnhanced(slices, order, encoding, path, c.sharedFirst));
+                ExpectSameVolume(Load(path, false), files);
             }
     }
 }

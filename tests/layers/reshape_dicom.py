@@ -10,9 +10,15 @@
                         single-frame files DIR/s0.dcm... of the source's pixels with their rows turned
                         round by 7 k, numbered from 1, at the patient coordinate given on the axis
                         the normal follows (orientation as "1\\0\\0\\0\\1\\0": z)
-  enhanced OUT IN...    one enhanced CT file of single-frame files, frames in the given order: each
+  enhanced [--mixed] OUT IN...
+                        one enhanced CT file of single-frame files, frames in the given order: each
                         frame's position in the Per-frame Functional Groups, pixel spacing, thickness
-                        and orientation in the Shared Functional Groups, none at the top level
+                        and orientation in the Shared Functional Groups, none at the top level; the
+                        files' rescale in the Shared groups when they all give one, else in each
+                        frame's groups; with --mixed the first file's in the Shared groups and a
+                        frame's own only where it differs
+  rescale DIR SLOPE INTERCEPT...
+                        DIR/s0.dcm, s1.dcm... get these rescale slopes and intercepts, a pair each
   oddui IN OUT          the Series Instance UID gets an odd length and no pad byte
   cut IN OUT BYTES      the file's first BYTES bytes
 """
@@ -84,11 +90,27 @@ def slices(source, folder, orientation, zs):
         ds.save_as("%s/s%d.dcm" % (folder, k), write_like_original=False)
 
 
-def enhanced(target, sources):
+def rescale_of(ds):
+    if "RescaleSlope" not in ds and "RescaleIntercept" not in ds:
+        return None
+    return (str(getattr(ds, "RescaleSlope", "1")), str(getattr(ds, "RescaleIntercept", "0")))
+
+
+def transformation(value):
+    item = Dataset()
+    item.RescaleIntercept = value[1]
+    item.RescaleSlope = value[0]
+    item.RescaleType = "HU"
+    return Sequence([item])
+
+
+def enhanced(target, sources, mixed=False):
     first = dcmread(sources[0])
+    rescales = [rescale_of(dcmread(name)) for name in sources]
+    shared_rescale = rescales[0] if mixed or len(set(rescales)) == 1 else None
     data = b""
     frames = []
-    for name in sources:
+    for k, name in enumerate(sources):
         ds = dcmread(name)
         data += bytes(ds.PixelData)
         position = Dataset()
@@ -98,6 +120,8 @@ def enhanced(target, sources):
         content = Dataset()
         content.InStackPositionNumber = int(ds.InstanceNumber)
         item.FrameContentSequence = Sequence([content])
+        if rescales[k] is not None and rescales[k] != shared_rescale:
+            item.PixelValueTransformationSequence = transformation(rescales[k])
         frames.append(item)
     measures = Dataset()
     measures.PixelSpacing = first.PixelSpacing
@@ -107,8 +131,10 @@ def enhanced(target, sources):
     shared = Dataset()
     shared.PixelMeasuresSequence = Sequence([measures])
     shared.PlaneOrientationSequence = Sequence([orientation])
+    if shared_rescale is not None:
+        shared.PixelValueTransformationSequence = transformation(shared_rescale)
     for keyword in ("ImagePositionPatient", "ImageOrientationPatient", "PixelSpacing", "SliceThickness",
-                    "InstanceNumber"):
+                    "InstanceNumber", "RescaleSlope", "RescaleIntercept", "RescaleType"):
         if keyword in first:
             delattr(first, keyword)
     first.SharedFunctionalGroupsSequence = Sequence([shared])
@@ -118,6 +144,15 @@ def enhanced(target, sources):
     first.NumberOfFrames = len(sources)
     first.PixelData = data
     first.save_as(target, write_like_original=False)
+
+
+def rescale(folder, values):
+    for k in range(len(values) // 2):
+        name = "%s/s%d.dcm" % (folder, k)
+        ds = dcmread(name)
+        ds.RescaleSlope = values[2 * k]
+        ds.RescaleIntercept = values[2 * k + 1]
+        ds.save_as(name, write_like_original=False)
 
 
 def oddui(source, target):
@@ -150,7 +185,11 @@ def main():
     elif command == "slices":
         slices(sys.argv[2], sys.argv[3], sys.argv[4], [float(z) for z in sys.argv[5:]])
     elif command == "enhanced":
-        enhanced(sys.argv[2], sys.argv[3:])
+        mixed = sys.argv[2] == "--mixed"
+        arguments = sys.argv[3:] if mixed else sys.argv[2:]
+        enhanced(arguments[0], arguments[1:], mixed)
+    elif command == "rescale":
+        rescale(sys.argv[2], sys.argv[3:])
     elif command == "oddui":
         oddui(sys.argv[2], sys.argv[3])
     elif command == "cut":

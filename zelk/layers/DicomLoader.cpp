@@ -160,8 +160,10 @@ bool DicomLoader::ReadStream(const std::string& name)
     if (!result && failure.empty() && (m_prefixFound || elementRecorded))
         failure = "it is damaged at byte " + std::to_string(m_stream->GetPosition()) + ", in or after element "
             + TagText(m_currentTag);
-    if (result)
+    if (result) {
         TakeFramePositions();
+        TakeSharedRescale();
+    }
     if (!result && !failure.empty())
         DicomLog("DicomLoader::LoadFile '%s' is refused: %s", name.c_str(), failure.c_str());
     m_stream.reset();
@@ -389,12 +391,17 @@ bool DicomLoader::ReadSequence(std::uint32_t tag, std::uint64_t length, Encoding
         m_perFrameDepth = depth + 1;
         m_frameItem = -1;
     }
+    const bool shared = tag == Tag(0x5200, 0x9229) && !m_inShared;
+    if (shared)
+        m_inShared = true;
     const bool read = length != kUndefinedLength ? ReadItems(m_stream->GetPosition() + length, encoding, depth)
                                                  : ReadItems(0, encoding, depth);
     if (perFrame) {
         m_perFrameDepth = -1;
         m_frameItem = -1;
     }
+    if (shared)
+        m_inShared = false;
     return read;
 }
 
@@ -562,15 +569,9 @@ bool DicomLoader::ReadKnownElement(const Element& element)
         spacingBetweenSlices = ToFloat(text);
         return true;
     case Tag(0x0028, 0x1052):
-        if (!ReadText(length, text))
-            return false;
-        rescaleIntercept = ToFloat(text);
-        return true;
+        return ReadRescale(length, false);
     case Tag(0x0028, 0x1053):
-        if (!ReadText(length, text))
-            return false;
-        rescaleSlope = ToFloat(text);
-        return true;
+        return ReadRescale(length, true);
     case Tag(0x0020, 0x0013):
         if (!ReadText(length, text))
             return false;
@@ -709,6 +710,53 @@ void DicomLoader::TakeFramePositions()
         return;
     }
     imagePositions = m_framePositions;
+}
+
+bool DicomLoader::ReadRescale(std::uint64_t length, bool slope)
+{
+    std::string text;
+    if (!ReadText(length, text))
+        return false;
+    const float value = ToFloat(text);
+    GivenRescale* given = &m_sharedRescale;
+    if (m_frameItem >= 0) {
+        // As with positions, items beyond the frames are no frame's.
+        const std::size_t item = std::size_t(m_frameItem);
+        if (item >= numberOfFrames)
+            return true;
+        if (item >= m_frameRescales.size())
+            m_frameRescales.resize(item + 1);
+        given = &m_frameRescales[item];
+    } else if (!m_inShared) {
+        (slope ? rescaleSlope : rescaleIntercept) = value;
+        return true;
+    }
+    (slope ? given->value.slope : given->value.intercept) = value;
+    (slope ? given->hasSlope : given->hasIntercept) = true;
+    return true;
+}
+
+void DicomLoader::TakeSharedRescale()
+{
+    if (m_sharedRescale.hasSlope)
+        rescaleSlope = m_sharedRescale.value.slope;
+    if (m_sharedRescale.hasIntercept)
+        rescaleIntercept = m_sharedRescale.value.intercept;
+}
+
+DicomLoader::Rescale DicomLoader::GetFrameRescale(std::size_t frame) const
+{
+    Rescale rescale;
+    rescale.slope = rescaleSlope;
+    rescale.intercept = rescaleIntercept;
+    if (frame < m_frameRescales.size()) {
+        const GivenRescale& own = m_frameRescales[frame];
+        if (own.hasSlope)
+            rescale.slope = own.value.slope;
+        if (own.hasIntercept)
+            rescale.intercept = own.value.intercept;
+    }
+    return rescale;
 }
 
 bool DicomLoader::EndsEarly(std::uint64_t length)

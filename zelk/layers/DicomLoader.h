@@ -20,6 +20,10 @@ public:
     struct Frame {
         std::vector<std::uint16_t> samples;
     };
+    struct Rescale {
+        float slope = 1.0f;
+        float intercept = 0.0f;
+    };
 
     DicomLoader();
     ~DicomLoader();
@@ -42,6 +46,8 @@ public:
     float GetImagePositionX(unsigned index) const;
     float GetImagePositionY(unsigned index) const;
     float GetImagePositionZ(unsigned index) const;
+    // Frame k's rescale: its own where the per-frame groups give it, else the file's.
+    Rescale GetFrameRescale(std::size_t frame) const;
 
     bool headerOnly = false;
     bool elementRecorded = false;
@@ -54,6 +60,7 @@ public:
     float sliceThickness = 0.0f;
     float spacingBetweenSlices = 0.0f;
     float pixelSpacing[2] = { 0.0f, 0.0f };
+    // The file's rescale: the shared groups' where they give it, else the data set's.
     float rescaleSlope = 1.0f;
     float rescaleIntercept = 0.0f;
     std::uint16_t rows = 0;
@@ -107,6 +114,7 @@ private:
     bool ReadImagePosition(std::uint64_t length);
     bool ReadPixelSpacing(std::uint64_t length);
     bool ReadImageOrientation(std::uint64_t length);
+    bool ReadRescale(std::uint64_t length, bool slope);
 
     // Pixel readers.
     bool ReadPixelData(std::uint64_t length);
@@ -119,6 +127,8 @@ private:
     bool Damaged(const std::string& reason);
     // The per-frame positions replace the file's own once every frame gave one.
     void TakeFramePositions();
+    // The shared groups' rescale replaces the data set's.
+    void TakeSharedRescale();
     bool ReadRLECompressedPixelData(std::uint64_t length);
 
     std::unique_ptr<DicomStream> m_stream;
@@ -133,6 +143,15 @@ private:
     int m_frameItem = -1;
     std::vector<Math::Point> m_framePositions;
     std::vector<char> m_frameHasPosition;
+    // A rescale of the shared groups, or of one frame; a value not given leaves the file's.
+    struct GivenRescale {
+        Rescale value;
+        bool hasSlope = false;
+        bool hasIntercept = false;
+    };
+    bool m_inShared = false;
+    GivenRescale m_sharedRescale;
+    std::vector<GivenRescale> m_frameRescales;
 };
 
 } // namespace Zelk::Layers

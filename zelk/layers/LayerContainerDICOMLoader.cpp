@@ -507,9 +507,35 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     return true;
 }
 
-// The files of a series mostly share their pixel parameters: the table is made again only for a
-// file whose rescale, bits or sign differ from the last one's.
+// The frames of a series mostly share their pixel parameters: the table is made again only for a
+// frame whose rescale, bits or sign differ from the last one's.
 struct LayerContainerDICOMLoader::SampleTable {
+    // Stored word -> slice sample: the 8000H the reader added is taken off, the value is shifted down
+    // from its high bit, masked to its stored bits (sign-extended for signed data), rescaled and
+    // clamped to the sample range. Bytes and words alike: an 8-bit sample keeps its own sign bit.
+    const std::uint16_t* For(double newSlope, double newIntercept, int newShift, std::uint32_t newMask, bool newSigned)
+    {
+        if (made && slope == newSlope && intercept == newIntercept && shift == newShift && mask == newMask
+            && isSigned == newSigned)
+            return samples.data();
+        samples.resize(65536);
+        for (std::uint32_t w = 0; w < 65536; ++w) {
+            const std::uint32_t raw = ((w - 0x8000u) & 0xFFFFu) >> newShift & newMask;
+            const std::int32_t value = newSigned && (raw & ((newMask >> 1) + 1))
+                ? std::int32_t(raw) - std::int32_t(newMask) - 1
+                : std::int32_t(raw);
+            const double scaled = std::trunc(value * newSlope + newIntercept + 32768.0);
+            samples[w] = std::uint16_t(std::clamp(scaled, 0.0, 65535.0));
+        }
+        made = true;
+        slope = newSlope;
+        intercept = newIntercept;
+        shift = newShift;
+        mask = newMask;
+        isSigned = newSigned;
+        return samples.data();
+    }
+
     bool made = false;
     double slope = 0.0;
     double intercept = 0.0;
@@ -631,35 +657,11 @@ bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, co
         reason = std::to_string(reader.bitsStored) + " bits stored are not read";
         return false;
     }
-    // Stored word -> slice sample: the 8000H the reader added is taken off, the value is shifted down
-    // from its high bit, masked to its stored bits (sign-extended for signed data), rescaled and
-    // clamped to the sample range. Bytes and words alike: an 8-bit sample keeps its own sign bit.
-    const double slope = std::fabs(reader.rescaleSlope) < 0.0001f ? 1.0 : double(reader.rescaleSlope);
-    const double intercept = reader.rescaleIntercept;
     const int stored = reader.bitsStored;
     const int allocated = reader.bitsAllocated == 8 ? 8 : 16;
     const int shift = reader.highBit + 1 >= stored && reader.highBit < allocated ? reader.highBit + 1 - stored : 0;
     const std::uint32_t mask = stored >= 16 ? 0xFFFFu : (1u << stored) - 1u;
     const bool isSigned = reader.pixelRepresentation == 1;
-    if (!sampleTable.made || sampleTable.slope != slope || sampleTable.intercept != intercept
-        || sampleTable.shift != shift || sampleTable.mask != mask || sampleTable.isSigned != isSigned) {
-        sampleTable.samples.resize(65536);
-        for (std::uint32_t w = 0; w < 65536; ++w) {
-            const std::uint32_t raw = ((w - 0x8000u) & 0xFFFFu) >> shift & mask;
-            const std::int32_t value = isSigned && (raw & ((mask >> 1) + 1))
-                ? std::int32_t(raw) - std::int32_t(mask) - 1
-                : std::int32_t(raw);
-            const double scaled = std::trunc(value * slope + intercept + 32768.0);
-            sampleTable.samples[w] = std::uint16_t(std::clamp(scaled, 0.0, 65535.0));
-        }
-        sampleTable.made = true;
-        sampleTable.slope = slope;
-        sampleTable.intercept = intercept;
-        sampleTable.shift = shift;
-        sampleTable.mask = mask;
-        sampleTable.isSigned = isSigned;
-    }
-    const std::uint16_t* table = sampleTable.samples.data();
 
     const int sliceAxis = DominantAxis(sliceNormal);
     const std::int64_t width = volumeDimensions[0];
@@ -695,6 +697,10 @@ bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, co
             }
             own = layers[ownIndex];
         }
+        // Each frame by its own rescale, as the same slice given as a file would be.
+        const DicomLoader::Rescale rescale = reader.GetFrameRescale(k);
+        const double slope = std::fabs(rescale.slope) < 0.0001f ? 1.0 : double(rescale.slope);
+        const std::uint16_t* table = sampleTable.For(slope, rescale.intercept, shift, mask, isSigned);
         for (std::int64_t r = 0; r < rows; ++r) {
             std::int64_t layer = layerBase + layerStep[2] * slice + layerStep[1] * r;
             std::int64_t offset = offsetBase + offsetStep[2] * slice + offsetStep[1] * r;
