@@ -62,6 +62,8 @@ void PickTree::Clear()
     m_nodes.reset();
     m_nodeCount = 0;
     m_runs.clear();
+    m_runDigits.clear();
+    m_runsSorted = false;
     m_codes.reset();
     m_sortedCodes.reset();
     m_growth = 0.0f;
@@ -207,17 +209,21 @@ bool PickTree::Build(
     Clear();
     if (!vertices || !faces || faceCount == 0)
         return true;
-    // Each vertex's cell of the curve, once: the face pass below reads three for each face, and
-    // on a mesh in no order those reads go anywhere in the array, which at 8 bytes a vertex stays
-    // in the cache far better than the vertex records. Left uninitialised, as every slot is written.
-    const Utils::LargeArray<std::uint64_t> cellArray = NewArray<std::uint64_t>(std::max(vertexCount, 1u));
     m_codes = NewArray<std::uint32_t>(faceCount);
     m_sortedCodes = NewArray<std::uint32_t>(faceCount);
     // A leaf holds a face at least, and a tree of n leaves has 2n - 1 nodes; only the pages used are touched.
     m_nodes = NewArray<Node>(2 * std::size_t(faceCount));
     m_faceOrder = NewArray<std::uint32_t>(faceCount);
     m_leavesInFaceOrder = NewArray<std::uint32_t>(faceCount);
-    if (!cellArray || !m_codes || !m_sortedCodes || !m_nodes || !m_faceOrder || !m_leavesInFaceOrder) {
+    // Each vertex's cell of the curve, once: the face pass below reads three for each face, and
+    // on a mesh in no order those reads go anywhere in the array, which at 8 bytes a vertex stays
+    // in the cache far better than the vertex records. Left uninitialised, as every slot is written.
+    // They lie where the nodes will, whose pages a new block would otherwise fault in again.
+    const bool cellsInNodes = std::size_t(vertexCount) * sizeof(std::uint64_t) <= 2 * std::size_t(faceCount) * sizeof(Node);
+    Utils::LargeArray<std::uint64_t> cellArray;
+    if (!cellsInNodes)
+        cellArray = NewArray<std::uint64_t>(std::max(vertexCount, 1u));
+    if ((!cellsInNodes && !cellArray) || !m_codes || !m_sortedCodes || !m_nodes || !m_faceOrder || !m_leavesInFaceOrder) {
         Utils::Log("PickTree::Build No memory for the tree of %u faces", faceCount);
         Clear();
         return false;
@@ -241,7 +247,7 @@ bool PickTree::Build(
         m_cellScale[k] = scale[k];
     }
     // A cell along each axis in 16 bits, then 1 for a vertex not finite.
-    std::uint64_t* vertexCells = cellArray.get();
+    std::uint64_t* vertexCells = cellsInNodes ? reinterpret_cast<std::uint64_t*>(m_nodes.get()) : cellArray.get();
     for (unsigned i = 0; i < vertexCount; ++i) {
         const Math::Point& p = vertices[i].position;
         const float q[3] = { p.x, p.y, p.z };
@@ -361,9 +367,10 @@ bool PickTree::Build(
         // The corners of a small face lie within this many cells either side of its centre's.
         m_smallHalf[k] = float((smallRange[k] + 1) / 2) * width;
     }
-    // The top digit sorted over all faces now, the rest when the tree is completed.
+    // The runs' places in the order; the next pick sorts the faces into them.
     std::uint32_t first = 0;
     m_runs.reserve(kDigits);
+    m_runDigits.reserve(kDigits);
     for (std::uint32_t run = 0; run < kDigits; ++run) {
         if (topCounts[run] == 0)
             continue;
@@ -373,9 +380,10 @@ bool PickTree::Build(
         node.first = first;
         node.count = topCounts[run];
         m_runs.push_back(node);
+        m_runDigits.push_back(static_cast<std::uint16_t>(run));
         first += topCounts[run];
     }
-    SortPass(codes, nullptr, m_sortedCodes.get(), m_faceOrder.get(), 0, faceCount, kTopShift, topCounts);
+    m_runsSorted = false;
     m_vertices = vertices;
     m_faces = faces;
     m_vertexCount = vertexCount;
@@ -388,6 +396,15 @@ void PickTree::Refine()
     if (IsWhole() || m_runs.empty())
         return;
     const std::uint32_t faceCount = m_faceCount;
+    if (!m_runsSorted) {
+        // The top digit over all faces.
+        std::uint32_t topCounts[kDigits] = {};
+        for (std::size_t r = 0; r < m_runs.size(); ++r)
+            topCounts[m_runDigits[r]] = m_runs[r].count;
+        SortPass(m_codes.get(), nullptr, m_sortedCodes.get(), m_faceOrder.get(), 0, faceCount, kTopShift, topCounts);
+        m_runsSorted = true;
+        return;
+    }
     if (m_codes) {
         // The leaves' list, not written before the nodes are made, is the sort's scratch of faces.
         for (const Node& run : m_runs)
@@ -451,6 +468,8 @@ void PickTree::Refine()
         sizeof(std::uint32_t) * std::size_t(faceCount));
     m_runs.clear();
     m_runs.shrink_to_fit();
+    m_runDigits.clear();
+    m_runDigits.shrink_to_fit();
 }
 
 template <class Corner>
@@ -630,6 +649,20 @@ void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b,
         }
         return true;
     };
+    if (!IsWhole() && !m_runsSorted) {
+        // The faces of the crossed runs from the codes in face order: ascending already.
+        bool crossed[kDigits] = {};
+        bool any = false;
+        for (std::size_t r = 0; r < m_runs.size(); ++r)
+            any = (crossed[m_runDigits[r]] = crosses(m_runs[r])) || any;
+        if (!any)
+            return;
+        const std::uint32_t* codes = m_codes.get();
+        for (std::uint32_t i = 0; i < m_faceCount; ++i)
+            if (crossed[(codes[i] & kCodeBits) >> kTopShift])
+                out.push_back(i);
+        return;
+    }
     if (!IsWhole()) {
         for (const Node& run : m_runs)
             if (crosses(run))

@@ -17,10 +17,10 @@ struct RenderableVertex;
 // where the arrays are the same, which takes a small part of a build. Flat arrays: nodes, then
 // face indices in leaf order, in large blocks: a new mesh's tree is built right when it is first
 // picked, and on fresh small pages most of that time would go to the page faults.
-// A build comes in three steps, so that no one pick of a new mesh waits for all of it: Build sorts
-// the faces into a few hundred runs along the curve, with a box each, which a pick tests face by
-// face where the line crosses them; the next pick sorts the runs through, the one after makes the
-// tree of them (Refine).
+// A build comes in four steps, so that no one pick of a new mesh waits for all of it: Build gives
+// each face its place on the curve and makes a few hundred runs of them, with a box each, which a
+// pick tests face by face where the line crosses them; the next pick sorts the faces into the runs,
+// the next sorts the runs through, the one after makes the tree of them (Refine).
 class PickTree {
 public:
     // The runs; false, with the tree cleared, when the memory for the tree cannot be had.
@@ -86,6 +86,9 @@ private:
     // Until the tree is whole: the runs of one top digit of the codes (a box and the range of
     // m_faceOrder, as a leaf), the codes in face order (until the runs are sorted through) and sorted.
     std::vector<Node> m_runs;
+    // The top digit of each run, and whether the faces are sorted into the runs yet.
+    std::vector<std::uint16_t> m_runDigits;
+    bool m_runsSorted = false;
     Utils::LargeArray<std::uint32_t> m_codes;
     Utils::LargeArray<std::uint32_t> m_sortedCodes;
     float m_growth = 0.0f;
