@@ -8,6 +8,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/LanguageDialog.h"
 #include "zelk/components/MyDockWidget.h"
+#include "zelk/components/NotesTabWidget.h"
 #include "zelk/utils/Log.h"
 
 #include "support/TempDir.h"
@@ -130,6 +131,25 @@ TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
     QTest::mouseClick(tabButton, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(window->GetTabDock()->windowTitle(), QString::fromUtf8(language.tabTitle));
+
+    // The notes tab: its title and its tool bars' commands, in the language too.
+    const QString notes = QCoreApplication::translate("Vexa::MainWindow", "Notes");
+    QToolButton* notesButton = TabSelectorButton(window, notes);
+    ASSERT_NE(notesButton, nullptr);
+    QTest::mouseClick(notesButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window->GetTabDock()->windowTitle(), notes);
+    auto* notesTab = window->findChild<Zelk::Components::NotesTabWidget*>();
+    ASSERT_NE(notesTab, nullptr);
+    ASSERT_TRUE(notesTab->isVisible());
+    for (const char* command : { "Add attachement", "Print selected note", "Print all notes", "Save selected note" }) {
+        const QString shown = QCoreApplication::translate("NotesTabWidget", command);
+        bool found = false;
+        for (QToolBar* bar : notesTab->findChildren<QToolBar*>())
+            for (QAction* action : bar->actions())
+                found = found || action->text() == shown;
+        EXPECT_TRUE(found) << command << " is not shown as " << shown.toStdString();
+    }
 
     // The language dialog, left with Cancel.
     QString dialogTitle;

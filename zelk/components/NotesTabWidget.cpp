@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGroupBox>
@@ -228,7 +229,9 @@ void NotesTabWidget::RetranslateUi()
     m_filesGroup->setTitle(tr("Notes from model directory"));
     m_viewerGroup->setTitle(tr("Consultation notes"));
     for (std::size_t i = 0; i < m_actions.size(); ++i)
-        m_actions[i]->setText(kActionSpecs[i].text ? tr(kActionSpecs[i].text) : QString());
+        // Marked in the table's own context: tr() would look them up under the namespaced class name.
+        m_actions[i]->setText(
+            kActionSpecs[i].text ? QCoreApplication::translate("NotesTabWidget", kActionSpecs[i].text) : QString());
     m_activeModelOnly->setText(tr("Show notes only from active model"));
     m_attachmentsLabel->setText(tr("Attachements"));
 }

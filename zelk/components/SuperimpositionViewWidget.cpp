@@ -15,6 +15,7 @@
 #include "zelk/studies/Study.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QToolBar>
@@ -188,7 +189,9 @@ bool SuperimpositionViewWidget::IsComparison() const
 void SuperimpositionViewWidget::RetranslateUi()
 {
     for (int index = 0; index < ActionCount; ++index)
-        m_actions[index]->setText(tr(kSuperimpositionActions[index].text));
+        // Marked in the table's own context: tr() would look them up under the namespaced class name.
+        m_actions[index]->setText(
+            QCoreApplication::translate("SuperimpositionViewWidget", kSuperimpositionActions[index].text));
     for (GLWidget* view : GetViews())
         view->RetranslateUi();
 }

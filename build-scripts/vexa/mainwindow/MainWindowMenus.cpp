@@ -425,7 +425,9 @@ void MainWindow::ShowTabWithTitle(int index, const char* title, bool setupStep)
         if (other && other != target)
             other->visibilityChangedSlot(false);
     m_tabStack->setCurrentWidget(target);
-    m_tabDock->setWindowTitle(QCoreApplication::translate("MainWindow", title));
+    // Titles are marked in the class's own context (QT_TR_NOOP) or in "MainWindow".
+    const QString own = tr(title);
+    m_tabDock->setWindowTitle(own != QLatin1String(title) ? own : QCoreApplication::translate("MainWindow", title));
     target->visibilityChangedSlot(true);
     if (m_finalPositionAction)
         m_finalPositionAction->setEnabled(setupStep);
