@@ -7,6 +7,8 @@
 
 #include "support/TempDir.h"
 
+#include "zelk/utils/HelpWindow.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -290,14 +293,16 @@ TEST_F(RegistryTest, TheInstallationsLanguageFollowsTheSuitesChoice)
 // Italian translation, which the build puts beside the programs.
 TEST(QtTextsTest, StandardButtonsAndDialogsFollowTheChosenLanguage)
 {
-    Older::QtTexts::Install();
+    Older::QtTexts::Install(QStringLiteral(ZELK_LANGUAGE_DIR));
     const struct {
         const char* code;
         const char* yes;
         const char* no;
         const char* cancel;
         const char* fileName;
-    } cases[] = { { "IT", "&S\u00ec", "&No", "Annulla", "&Nome del file:" }, { "EN", "&Yes", "&No", "Cancel", "File &name:" } };
+        const char* helpTabs;
+    } cases[] = { { "IT", "&S\u00ec", "&No", "Annulla", "&Nome del file:", "Sommario|Cerca" },
+        { "EN", "&Yes", "&No", "Cancel", "File &name:", "Contents|Search" } };
     for (const auto& c : cases) {
         Older::LanguageTable::SetCode(QLatin1String(c.code));
         QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
@@ -310,6 +315,11 @@ TEST(QtTextsTest, StandardButtonsAndDialogsFollowTheChosenLanguage)
         const auto* name = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->text(), QString::fromUtf8(c.fileName)) << c.code;
+        // The help window F1 opens, in the same language.
+        Zelk::Utils::HelpWindow help;
+        const auto* sides = help.findChild<QTabWidget*>();
+        ASSERT_NE(sides, nullptr);
+        EXPECT_EQ(sides->tabText(0) + QLatin1Char('|') + sides->tabText(1), QString::fromUtf8(c.helpTabs)) << c.code;
     }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
