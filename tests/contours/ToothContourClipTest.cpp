@@ -627,38 +627,26 @@ TEST(ToothContourClipTest, FourteenCrownsOfAGeneratedJaw)
 
 namespace {
 
-// The scanned jaw of the window tests as the contour code gets it.
-TestMesh CrownedJawMesh(bool upper, int arcSteps = 420, int crossSteps = 40)
+// The jaw of the window tests as the contour code gets it: a scan surface, or a plaster model.
+TestMesh CrownedJawMesh(bool upper, const CrownedJaw::Cast& cast = CrownedJaw::kScan)
 {
     TestMesh mesh;
-    const double end = CrownedJaw::ArchEnd(upper);
-    for (int a = 0; a < arcSteps; ++a)
-        for (int c = 0; c < crossSteps; ++c) {
-            const Point p = CrownedJaw::SurfacePoint(upper, -end + 2.0 * end * a / (arcSteps - 1),
-                -CrownedJaw::kHalfWidth + 2.0 * CrownedJaw::kHalfWidth * c / (crossSteps - 1));
-            mesh.AddVertex(p.x, p.y, p.z);
-        }
-    const auto at = [crossSteps](int a, int c) { return static_cast<unsigned>(a * crossSteps + c); };
-    for (int a = 0; a + 1 < arcSteps; ++a)
-        for (int c = 0; c + 1 < crossSteps; ++c) {
-            if (upper) {
-                mesh.AddFace(at(a, c), at(a + 1, c + 1), at(a + 1, c));
-                mesh.AddFace(at(a, c), at(a, c + 1), at(a + 1, c + 1));
-            } else {
-                mesh.AddFace(at(a, c), at(a + 1, c), at(a + 1, c + 1));
-                mesh.AddFace(at(a, c), at(a + 1, c + 1), at(a, c + 1));
-            }
-        }
+    const CrownedJaw::Body body = CrownedJaw::MakeBody(upper, cast);
+    for (const Point& p : body.points)
+        mesh.AddVertex(p.x, p.y, p.z);
+    for (std::size_t k = 0; k < body.triangles.size(); k += 3)
+        mesh.AddFace(body.triangles[k], body.triangles[k + 1], body.triangles[k + 2]);
     return mesh;
 }
 
 // Picks round a crown's foot as a user clicks them, out times as far from its centre as its rim: on
 // the face under each place.
-std::vector<GeometryObjectPoint> PicksAroundCrown(const TestMesh& mesh, bool upper, int fdi, int count, double out = 1.1)
+std::vector<GeometryObjectPoint> PicksAroundCrown(
+    const TestMesh& mesh, bool upper, int fdi, int count, double out = 1.1, const CrownedJaw::Cast& cast = CrownedJaw::kScan)
 {
     std::vector<GeometryObjectPoint> picks;
     for (int k = 0; k < count; ++k) {
-        const Point at = CrownedJaw::CrownFoot(upper, fdi, 2.0 * CrownedJaw::kPi * k / count, out);
+        const Point at = CrownedJaw::CrownFoot(upper, fdi, 2.0 * CrownedJaw::kPi * k / count, out, cast);
         const int f = ContourTest::FindFaceUnder(mesh, at.x, at.y);
         if (f < 0)
             continue;
@@ -719,6 +707,30 @@ TEST(ToothContourClipTest, ACrownTracedFromItsPicksIsCutOut)
     }
 }
 
+namespace {
+
+// The segmentation job's own steps on tooth 18's contour: turned to run against the tooth's axis,
+// anchored, clipped out of a fresh working mesh of the jaw; the cut must close into one loop and
+// leave the crown a piece of its own.
+void ExpectCutAlongItsAxis(ToothContour& contour, const TestMesh& mesh)
+{
+    Working w = ToWorking(mesh);
+    contour.OrientByToothAxis(18, nullptr);
+    contour.AnchorPointsToFaces(w.faces, w.vertices, nullptr);
+    contour.SelectFacesNearTooth(w.faces, w.vertices, w.candidates, 18, false);
+    LogCapture log;
+    if (!contour.ClipToothByToothContour(w.faces, w.vertices, w.candidates)) {
+        ADD_FAILURE() << log.Text();
+        return;
+    }
+    ExpectClosedLoop(contour);
+    EXPECT_EQ(BadEdges(w.faces), 0u);
+    ToothContour::RemoveDeletedFaces(w.faces);
+    EXPECT_TRUE(contour.FindClipedTeeth(w.faces, w.vertices, 29));
+}
+
+} // namespace
+
 TEST(ToothContourClipTest, ACrownOrientedByItsAxisIsCutOut)
 {
     // The segmentation job's own steps: the traced contour turned to run against its tooth's axis,
@@ -748,19 +760,77 @@ TEST(ToothContourClipTest, ACrownOrientedByItsAxisIsCutOut)
                 scene.toothAxes[18] = { foot, Point(foot.x, foot.y, foot.z + (axisUp ? 10.0f : -10.0f)) };
                 const auto contour = TracedContour(scene, picks);
                 ASSERT_NE(contour, nullptr);
-                Working w = ToWorking(mesh);
-                contour->OrientByToothAxis(18, nullptr);
-                contour->AnchorPointsToFaces(w.faces, w.vertices, nullptr);
-                contour->SelectFacesNearTooth(w.faces, w.vertices, w.candidates, 18, false);
-                LogCapture log;
-                if (!contour->ClipToothByToothContour(w.faces, w.vertices, w.candidates)) {
-                    ADD_FAILURE() << log.Text();
-                    continue;
-                }
-                ExpectClosedLoop(*contour);
-                EXPECT_EQ(BadEdges(w.faces), 0u);
-                ToothContour::RemoveDeletedFaces(w.faces);
-                EXPECT_TRUE(contour->FindClipedTeeth(w.faces, w.vertices, 29));
+                ExpectCutAlongItsAxis(*contour, mesh);
             }
     }
+}
+
+TEST(ToothContourClipTest, ACrownOfAClosedPlasterModelIsCutOut)
+{
+    // The jaws of a bite cast, closed bodies on their bases, picked round as the window test picks
+    // them: eight picks at the crown's foot, the buccal one a little further out where the crown
+    // hides the foot from the eye. The base and the walls lie within the faces taken near the
+    // crown; the cut must stay on the crown's foot.
+    struct Row {
+        bool upper;
+        int fdi;
+    };
+    for (const Row& row : { Row { true, 11 }, Row { true, 16 }, Row { false, 41 } }) {
+        Scene scene;
+        scene.meshes[kJaw] = CrownedJawMesh(row.upper, CrownedJaw::kBite);
+        const TestMesh& mesh = scene.meshes.at(kJaw);
+        for (const bool axisUp : { true, false }) {
+            SCOPED_TRACE("tooth " + std::to_string(row.fdi) + (axisUp ? ", axis up" : ", axis down"));
+            auto picks = PicksAroundCrown(mesh, row.upper, row.fdi, 8, 1.1, CrownedJaw::kBite);
+            ASSERT_EQ(picks.size(), 8u);
+            picks[2] = PicksAroundCrown(mesh, row.upper, row.fdi, 8, 1.15, CrownedJaw::kBite)[2];
+            const Point foot = CrownedJaw::CrownFoot(row.upper, row.fdi, 0.0, 0.0, CrownedJaw::kBite);
+            scene.toothAxes[18] = { foot, Point(foot.x, foot.y, foot.z + (axisUp ? 10.0f : -10.0f)) };
+            const auto contour = TracedContour(scene, picks);
+            ASSERT_NE(contour, nullptr);
+            ExpectCutAlongItsAxis(*contour, mesh);
+        }
+    }
+}
+
+TEST(ToothContourClipTest, AContourStartingOnAStraightRunIsCutOut)
+{
+    // The upper 11's contour as the program traced it from the window test's picks on the bite
+    // cast: it starts on a straight run, its first two segments and its last lie nearly in one
+    // plane. The second segment's cut runs along the first one's chain and crosses it more than
+    // once; taken at the first crossing met, far back, it left the first chain a stub that the last
+    // segment could not cross at any turn, and the crown was not cut out.
+    const Point traced[] = {
+        { -0.33231771, 20.1760864, 15.103219 }, { -0.385217279, 20.737112, 15.1570616 }, { -0.438414395, 21.291399, 15.2629547 },
+        { -0.489037424, 21.875164, 15.3607206 }, { -0.502569795, 22.6455898, 15.6276207 }, { -0.818692863, 23.3504734, 15.879324 },
+        { -1.15121675, 23.6975441, 15.9868431 }, { -1.45229697, 23.9619751, 15.8138657 }, { -1.77890491, 24.1628952, 15.5631514 },
+        { -2.45015574, 24.4826622, 16.5107441 }, { -3.17305017, 24.5106812, 16.5416775 }, { -3.82455993, 24.5521431, 16.5802422 },
+        { -4.40370035, 24.5925159, 16.5869675 }, { -4.92067194, 24.5522766, 16.6270103 }, { -5.44066525, 24.4578266, 16.5613632 },
+        { -5.99504089, 24.3544121, 16.4666576 }, { -6.63601589, 24.2539711, 16.486248 }, { -7.18341827, 24.0062771, 16.5511837 },
+        { -7.71543741, 23.8559608, 16.5324688 }, { -8.23749352, 23.7281265, 16.5247574 }, { -8.96532631, 23.1961784, 16.2140541 },
+        { -9.35124111, 22.8345642, 16.270092 }, { -9.57503796, 22.2787533, 16.0637436 }, { -9.70137119, 21.8098278, 15.8839321 },
+        { -9.61130905, 21.2838116, 15.668045 }, { -9.45542717, 20.6836185, 15.4423285 }, { -9.29254723, 20.0338802, 15.2507477 },
+        { -9.11500835, 19.4467239, 15.1420298 }, { -8.91518402, 18.7849693, 15.103219 }, { -8.77832508, 18.1102638, 15.1579285 },
+        { -8.64916897, 17.4407291, 15.2977095 }, { -8.51892376, 16.7962055, 15.4994287 }, { -8.20712662, 16.1673679, 15.7602987 },
+        { -7.82321453, 15.5676384, 16.0456829 }, { -7.42339516, 15.2537489, 16.2173882 }, { -6.97794199, 14.9769087, 16.2981014 },
+        { -6.46820498, 14.828392, 16.4026203 }, { -5.82727146, 14.8474998, 16.5223465 }, { -5.16742849, 14.7984428, 16.5089302 },
+        { -4.44256687, 14.8678408, 16.4462109 }, { -3.74873495, 14.9663706, 16.4300938 }, { -3.12161398, 15.0283766, 16.480854 },
+        { -2.56325316, 15.3306284, 16.5115738 }, { -1.99311757, 15.4588003, 16.3675613 }, { -1.53992712, 15.4953127, 16.2918148 },
+        { -1.10793316, 15.8713207, 16.1627064 }, { -0.793270171, 16.251297, 15.9143085 }, { -0.512244344, 16.6729183, 15.6309223 },
+        { -0.461578697, 17.2368298, 15.3533792 }, { -0.433076888, 17.9082375, 15.4741335 }, { -0.390390784, 18.6016426, 15.2898216 },
+        { -0.346744895, 19.1204739, 15.1764507 }, { -0.337752879, 19.6466084, 15.1154842 },
+    };
+    Scene scene;
+    scene.meshes[kJaw] = CrownedJawMesh(true, CrownedJaw::kBite);
+    scene.toothAxes[18] = { Point(-4.659f, 19.827f, 15.946f), Point(-3.578f, 19.292f, 6.019f) };
+    auto contour = std::make_shared<ToothContour>(&scene);
+    contour->SetToothName(18);
+    for (const Point& at : traced) {
+        GeometryObjectPoint p(at.x, at.y, at.z);
+        p.objectType = kJaw;
+        contour->GetPoints().push_back(p);
+    }
+    scene.contours[18] = contour;
+    ExpectCutAlongItsAxis(*contour, scene.meshes.at(kJaw));
+    EXPECT_EQ(contour->GetPoints().size(), std::size(traced)) << "every point lies on the jaw";
 }

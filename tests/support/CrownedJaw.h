@@ -161,30 +161,35 @@ inline bool Inside(bool upper, const Zelk::Math::Point& p, const Cast& cast = kS
     return z < h && (cast.base <= 0.0 || z > -cast.base);
 }
 
-// A binary STL of the jaw, facets facing out of its body (out of the mouth side of an open scan
-// surface); false when it could not be written. A plaster model is closed: the grid of its
-// surface, the same grid flat at the base's bottom and the walls between their rims.
-inline bool WriteStl(const QString& path, bool upper, const Cast& cast = kScan, int arcSteps = 420, int crossSteps = 40)
+// The jaw as an indexed mesh, facets facing out of its body (out of the mouth side of an open scan
+// surface): the grid of its surface, point (a, c) at a * crossSteps + c; for a plaster model, which
+// is closed, also the same grid flat at the base's bottom after it and the walls between their rims.
+struct Body {
+    std::vector<Zelk::Math::Point> points;
+    std::vector<std::uint32_t> triangles; // three corners each
+};
+inline Body MakeBody(bool upper, const Cast& cast = kScan, int arcSteps = 420, int crossSteps = 40)
 {
-    using Zelk::Math::Point;
     const double end = ArchEnd(upper);
     const auto s = [&](int a) { return -end + 2.0 * end * a / (arcSteps - 1); };
     const auto r = [&](int c) { return -kHalfWidth + 2.0 * kHalfWidth * c / (crossSteps - 1); };
     const double bottom = upper ? cast.upperGum + cast.base : -cast.base;
-    std::vector<Point> top(std::size_t(arcSteps) * std::size_t(crossSteps)), floor(top.size());
+    const auto n = std::uint32_t(arcSteps * crossSteps);
+    Body body;
     for (int a = 0; a < arcSteps; ++a)
-        for (int c = 0; c < crossSteps; ++c) {
-            top[std::size_t(a * crossSteps + c)] = SurfacePoint(upper, s(a), r(c), cast);
-            floor[std::size_t(a * crossSteps + c)] = ArchPoint(s(a), r(c), bottom);
-        }
-    const auto at = [&](const std::vector<Point>& grid, int a, int c) { return grid[std::size_t(a * crossSteps + c)]; };
-    std::vector<Point> corners;
-    const auto triangle = [&corners](const Point& p0, const Point& p1, const Point& p2) { corners.insert(corners.end(), { p0, p1, p2 }); };
+        for (int c = 0; c < crossSteps; ++c)
+            body.points.push_back(SurfacePoint(upper, s(a), r(c), cast));
+    if (cast.base > 0.0)
+        for (int a = 0; a < arcSteps; ++a)
+            for (int c = 0; c < crossSteps; ++c)
+                body.points.push_back(ArchPoint(s(a), r(c), bottom));
+    const auto at = [&](std::uint32_t grid, int a, int c) { return grid + std::uint32_t(a * crossSteps + c); };
+    const auto triangle = [&body](std::uint32_t p0, std::uint32_t p1, std::uint32_t p2) { body.triangles.insert(body.triangles.end(), { p0, p1, p2 }); };
     // Each quad (a, c) to (a + 1, c + 1) in one winding; the floor's in the other.
-    const auto grid = [&](const std::vector<Point>& g, bool reversed) {
+    const auto grid = [&](std::uint32_t g, bool reversed) {
         for (int a = 0; a + 1 < arcSteps; ++a)
             for (int c = 0; c + 1 < crossSteps; ++c) {
-                const Point p00 = at(g, a, c), p10 = at(g, a + 1, c), p11 = at(g, a + 1, c + 1), p01 = at(g, a, c + 1);
+                const std::uint32_t p00 = at(g, a, c), p10 = at(g, a + 1, c), p11 = at(g, a + 1, c + 1), p01 = at(g, a, c + 1);
                 if (reversed) {
                     triangle(p00, p11, p10);
                     triangle(p00, p01, p11);
@@ -194,9 +199,9 @@ inline bool WriteStl(const QString& path, bool upper, const Cast& cast = kScan, 
                 }
             }
     };
-    grid(top, upper);
+    grid(0, upper);
     if (cast.base > 0.0) {
-        grid(floor, !upper);
+        grid(n, !upper);
         // The rim of the surface in its quads' winding, each edge walled down to the floor's.
         std::vector<std::pair<int, int>> rim;
         for (int a = 0; a + 1 < arcSteps; ++a)
@@ -210,7 +215,7 @@ inline bool WriteStl(const QString& path, bool upper, const Cast& cast = kScan, 
         for (std::size_t k = 0; k < rim.size(); ++k) {
             const auto [a0, c0] = rim[k];
             const auto [a1, c1] = rim[(k + 1) % rim.size()];
-            const Point p = at(top, a0, c0), q = at(top, a1, c1), pb = at(floor, a0, c0), qb = at(floor, a1, c1);
+            const std::uint32_t p = at(0, a0, c0), q = at(0, a1, c1), pb = at(n, a0, c0), qb = at(n, a1, c1);
             if (upper) {
                 triangle(p, q, pb);
                 triangle(pb, q, qb);
@@ -220,6 +225,17 @@ inline bool WriteStl(const QString& path, bool upper, const Cast& cast = kScan, 
             }
         }
     }
+    return body;
+}
+
+// A binary STL of the jaw's body; false when it could not be written.
+inline bool WriteStl(const QString& path, bool upper, const Cast& cast = kScan, int arcSteps = 420, int crossSteps = 40)
+{
+    using Zelk::Math::Point;
+    const Body body = MakeBody(upper, cast, arcSteps, crossSteps);
+    std::vector<Point> corners;
+    for (std::uint32_t corner : body.triangles)
+        corners.push_back(body.points[corner]);
     QByteArray bytes(80, ' ');
     const auto count = std::uint32_t(corners.size() / 3);
     bytes.append(reinterpret_cast<const char*>(&count), 4);

@@ -13,6 +13,7 @@
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
+#include "geometry/MeshChecksSupport.h"
 #include "geometry/SceneFixtures.h"
 #include "support/ActiveWindow.h"
 #include "support/Admesh.h"
@@ -378,6 +379,57 @@ protected:
             timer.start(50);
         }
     };
+
+    // From the cones' last check of the bite jaws, picked round the upper 11 and 16 and the lower
+    // 41: Next cuts them out, each crown an object of its own and each jaw's rest its gingiva, and
+    // Finish lists them in the Objects 3D tab.
+    void ExpectBiteTeethCut(const BoxReader& boxes)
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickNext());
+        ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 7: Finalize"); });
+        ASSERT_EQ(StepText(), QStringLiteral("Step 7: Finalize")) << boxes.texts.join('\n').toStdString();
+        ASSERT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+        KeepShot(QStringLiteral("bite-Dark-step7"));
+        std::vector<int> teeth;
+        for (Zelk::Geometry::Moveable* item : ItemsOf(Model()).GetObjects()) {
+            const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item);
+            if (!object)
+                continue;
+            const int type = object->GetType();
+            SCOPED_TRACE(type);
+            // The crowns as cut (kept for the way back) are open; the teeth and the gingivas are
+            // closed bodies, as the plaster models were.
+            if (Zelk::Geometry::GeometryObjectTypes::IsClippedTeethType(type))
+                continue;
+            if (Zelk::Geometry::GeometryObjectTypes::IsToothType(type)) {
+                teeth.push_back(type / 256 % 256);
+                EXPECT_GT(object->GetFaceCount(), 500u);
+            }
+            EXPECT_TRUE(GeometryObjectTest::IsClosedAndOriented(*object));
+        }
+        std::sort(teeth.begin(), teeth.end());
+        EXPECT_EQ(teeth, (std::vector<int> { 11, 16, 41 })) << "each crown picked round is an object of its own";
+        EXPECT_NE(ItemsOf(Model()).GetGeometryObjectOfType(0x700), nullptr) << "the upper gingiva";
+        EXPECT_NE(ItemsOf(Model()).GetGeometryObjectOfType(0x10700), nullptr) << "the lower gingiva";
+        ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
+        ClickNext();
+        ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
+        EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
+        Press("Object 3D");
+        QWidget* objects = m_window->GetTab(MainWindow::Objects3DTab);
+        ZelkTest::WaitForEffect([&] { return objects->isVisible(); });
+        const auto lists = objects->findChildren<QListWidget*>();
+        ASSERT_EQ(lists.size(), 2);
+        QStringList rows[2];
+        for (int l = 0; l < 2; ++l)
+            for (int r = 0; r < lists[l]->count(); ++r)
+                if (lists[l]->item(r)->text().startsWith(QLatin1String("Tooth: ")))
+                    rows[l] << lists[l]->item(r)->text();
+        EXPECT_EQ(rows[0], QStringList({ QStringLiteral("Tooth: 11"), QStringLiteral("Tooth: 16") }));
+        EXPECT_EQ(rows[1], QStringList({ QStringLiteral("Tooth: 41") }));
+        KeepShot(QStringLiteral("bite-Dark-objects"));
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    }
 
     // Every crown of both imported jaws but those left out gets its bracket record as the bracket
     // road makes it: the record of the tooth, its width picked at both ends and the tooth measured by
@@ -920,8 +972,10 @@ TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsEndsI
 // Two plaster models scanned in the bite, their crowns overlapping, imported from the File menu
 // and segmented by hand in each skin: every step shows the jaw it asks for alone, from its
 // occlusal side, in each layout the user switches to (the other jaw's base stands between the eye
-// and the crowns, so a view drawing both would show it), and Cancel in the step panel ends the
-// run: the jaws whole and both in sight in every view, the mode choice back, no step going on.
+// and the crowns, so a view drawing both would show it). In the dark skin the run goes on to
+// separate teeth, closed as the models were, listed in the Objects 3D tab; in the light one Cancel
+// in the step panel ends it: the jaws whole and both in sight in every view, the mode choice back,
+// no step going on.
 TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfJawsInTheBiteShowsEachStepsJawAloneInEveryLayout)
 {
     ASSERT_TRUE(ShowWindow());
@@ -975,6 +1029,10 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfJawsInTheBiteShowsEach
             ASSERT_NO_FATAL_FAILURE(ExpectOnlyJawDrawn(number % 2 == 1, step));
             KeepShot(QStringLiteral("bite-%1-step%2").arg(QLatin1String(skin)).arg(number));
             ++number;
+        }
+        if (!checks.empty()) {
+            ASSERT_NO_FATAL_FAILURE(ExpectBiteTeethCut(boxes));
+            continue;
         }
         // Cancel in the four views: every one shows both jaws again.
         Trigger(MainWindow::Action::FourView);

@@ -89,6 +89,13 @@ bool TestClip(ContourClipPlane& record, ContourClipPlane::Faces& faces, ContourC
     bool previousOk = ChainEmpty(records, record.Previous);
     bool nextOk = ChainEmpty(records, record.Next);
     unsigned previousEntry = kNone, nextEntry = kNone;
+    // A cut nearly in line with the previous segment's runs along its chain and may cross it more
+    // than once. Met far from the point the two segments share, the previous chain is cut short
+    // there, and the segment before it may find nothing left to cross at any turn: the first
+    // crossing met stays unless it lies further off than half the segment and a nearer one comes.
+    const bool previousChainEmpty = previousOk;
+    double previousReach = 0.0;
+    const double farOff = 0.5 * record.Points[0].Distance(record.Points[1]);
 
     for (unsigned f : record.NearestFaces) {
         const Geometry::WorkingFace& face = faces[f];
@@ -100,6 +107,7 @@ bool TestClip(ContourClipPlane& record, ContourClipPlane::Faces& faces, ContourC
         if (sum == 0 || sum == 3)
             continue;
         bool touchesPrevious = false, touchesNext = false;
+        double faceReach = 0.0;
         unsigned above[4];
         int count = 0;
         for (int k = 0; k < 3; ++k) {
@@ -108,11 +116,16 @@ bool TestClip(ContourClipPlane& record, ContourClipPlane::Faces& faces, ContourC
                 above[count++] = a;
             if (marks[k] + marks[(k + 1) % 3] != 1)
                 continue;
-            if (!previousOk && ChainHolds(records, record.Previous, a, b))
+            const unsigned x = record.GetSplitVertex(a, b, vertices);
+            above[count++] = x;
+            if (!previousChainEmpty && ChainHolds(records, record.Previous, a, b)) {
+                const double reach = vertices[x].vertex.position.Distance(record.Points[0]);
+                if (!touchesPrevious || reach < faceReach)
+                    faceReach = reach;
                 previousOk = touchesPrevious = true;
+            }
             if (!nextOk && ChainHolds(records, record.Next, a, b))
                 nextOk = touchesNext = true;
-            above[count++] = record.GetSplitVertex(a, b, vertices);
         }
         // The two new vertices of the part above, ordered so that the cut runs along the winding
         // of the part below.
@@ -128,8 +141,10 @@ bool TestClip(ContourClipPlane& record, ContourClipPlane::Faces& faces, ContourC
             continue;
         record.CutFaces.push_back(entry);
         const unsigned index = static_cast<unsigned>(record.CutFaces.size() - 1);
-        if (touchesPrevious)
+        if (touchesPrevious && (previousEntry == kNone || (previousReach > farOff && faceReach < previousReach))) {
             previousEntry = index;
+            previousReach = faceReach;
+        }
         if (touchesNext)
             nextEntry = index;
     }
