@@ -6,7 +6,7 @@
 #include "zelk/components/AnalisysTabWidget.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/SceneModes.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/studies/Study.h"

@@ -7,7 +7,7 @@
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/ComboBox.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 

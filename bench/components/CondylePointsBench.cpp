@@ -3,7 +3,7 @@
 // DEVICE<TAB>vertices<TAB>median milliseconds of 21 clicks that switch the mode on.
 #include "zelk/components/VirtualArticulatorTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"

@@ -4,7 +4,7 @@
 // REFRESH<TAB>median milliseconds of 21<TAB>rows of the measurements list
 #include "zelk/components/MeasurementsTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/PointToPointMeasurement.h"

@@ -6,7 +6,7 @@
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/MotionTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 

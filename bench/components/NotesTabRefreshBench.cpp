@@ -4,7 +4,7 @@
 // and then the ratio of the 5-model time to five times the 1-model time.
 #include "zelk/components/NotesTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"

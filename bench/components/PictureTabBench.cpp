@@ -8,7 +8,7 @@
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PictureTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/images/PictureSideFile.h"

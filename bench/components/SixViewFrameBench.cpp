@@ -10,7 +10,7 @@
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/components/SixViewWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 

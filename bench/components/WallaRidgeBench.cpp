@@ -1,7 +1,7 @@
 // The WALA ridge on a generated jaw of 300 000 vertices: its edge paths against Boost.Graph's A*
 // over the same edges, weights and estimate, and the ridges of both jaws without the bracket job.
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "support/GeneratedJaw.h"
 
 #include "zelk/components/WallaRidge.h"

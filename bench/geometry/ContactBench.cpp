@@ -4,7 +4,7 @@
 #include "zelk/geometry/GeometryContactColouring.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 
 #include <benchmark/benchmark.h>
 

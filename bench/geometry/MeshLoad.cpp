@@ -8,7 +8,7 @@
 #include "../meshlib/LoadReport.h"
 
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/ImportOptions.h"

@@ -4,7 +4,7 @@
 #include "bench/support/BenchShapes.h"
 
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryJobXmlExport.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/images/InternalImage.h"

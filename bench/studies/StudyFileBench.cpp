@@ -2,7 +2,7 @@
 // payloads, and the peak memory of a load against the size of the mesh arrays.
 #include "bench/support/ProcessMemory.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/studies/MeshPacking.h"

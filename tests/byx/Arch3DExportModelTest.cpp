@@ -22,7 +22,7 @@
 #include "programs/older/ErrorReport.h"
 #include "zelk/arches/GavartArch.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"
 
 #include <QApplication>

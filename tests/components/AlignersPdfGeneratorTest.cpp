@@ -3,7 +3,7 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "geometry/SceneFixtures.h"
 #include "support/LockedFolder.h"

@@ -14,7 +14,7 @@
 #include "zelk/geometry/AlignerStaging.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"

@@ -6,7 +6,7 @@
 #include "zelk/components/AnalisysTabWidget.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"

@@ -2,7 +2,7 @@
 // its current one, as a scene that offered it would do.
 #include "AnalisysTabFixture.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/measurements/MeasurementScene.h"
 
 #include "zelk/components/ViewPictureWidget.h"

@@ -1,6 +1,6 @@
 #include "AnalisysTabFixture.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/measurements/PARIndexAnalyse.h"

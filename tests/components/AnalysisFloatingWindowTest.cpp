@@ -3,7 +3,7 @@
 #include "support/ActiveWindow.h"
 #include "zelk/components/BracketMesurementsFloatingWindow.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "zelk/components/AutoSetupTabWidget.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"

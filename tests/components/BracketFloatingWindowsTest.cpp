@@ -5,7 +5,7 @@
 #include "zelk/components/BracketPositionHelper.h"
 
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 

@@ -13,7 +13,7 @@
 #include "zelk/components/TakePictureDialog.h"
 #include "zelk/components/YesNoDialog.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/MD5.h"

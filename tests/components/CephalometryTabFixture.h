@@ -6,7 +6,7 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/components/CephalometryTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"

@@ -3,7 +3,7 @@
 #include "StudyWithModels.h"
 #include "support/ListUserActions.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"
 
 #include <QListWidget>

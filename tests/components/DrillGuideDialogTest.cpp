@@ -4,7 +4,7 @@
 #include "zelk/components/DrillGuideDialog.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/implants/Implant.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/studies/CustomViewPanes.h"

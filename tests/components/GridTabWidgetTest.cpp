@@ -5,7 +5,7 @@
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/GridTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"

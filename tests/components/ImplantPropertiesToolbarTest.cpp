@@ -11,7 +11,7 @@
 #include "zelk/components/MainActionsGenerator.h"
 #include "zelk/components/ToolBarGenerator.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"

@@ -10,7 +10,7 @@
 
 #include "zelk/components/MeasurementsTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"

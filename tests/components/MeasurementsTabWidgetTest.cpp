@@ -3,7 +3,7 @@
 // measurement menu per kind, projection and the view onto a plane.
 #include "MeasurementsTabFixture.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 
 #include "geometry/SceneFixtures.h"
 #include "support/ListUserActions.h"

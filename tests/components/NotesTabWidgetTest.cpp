@@ -14,7 +14,7 @@
 #include "zelk/components/NotesTabWidget.h"
 #include "zelk/components/WhereAddResources.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/notes/NoteAttachment.h"

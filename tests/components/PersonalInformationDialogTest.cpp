@@ -11,7 +11,7 @@
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 

@@ -3,7 +3,7 @@
 #include "zelk/components/PicturesItemDelegate.h"
 #include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/ExternalImage.h"
 #include "zelk/images/InternalImage.h"

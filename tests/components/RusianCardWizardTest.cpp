@@ -7,7 +7,7 @@
 #include "zelk/components/RussianCardPictureBoxes.h"
 #include "zelk/components/RussianGroupBox.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/Study.h"

@@ -8,7 +8,7 @@
 #include "zelk/geometry/GeometryJob.h"
 #include "zelk/geometry/MedicalCardPath.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/RusianData.h"

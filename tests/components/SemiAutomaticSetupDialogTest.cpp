@@ -1,7 +1,7 @@
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/components/SemiAutomaticSetupDialog.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 
 #include "support/LineCrossingCases.h"

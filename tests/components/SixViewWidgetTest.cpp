@@ -7,7 +7,7 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/SixViewWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/history/HistoryManager.h"

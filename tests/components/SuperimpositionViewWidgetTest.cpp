@@ -12,7 +12,7 @@
 #include "zelk/components/SuperimpositionViewWidget.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/measurements/MeasurementScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/history/HistoryManager.h"

@@ -6,7 +6,7 @@
 #include "zelk/components/TextEdit.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"

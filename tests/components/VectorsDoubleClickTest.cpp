@@ -1,6 +1,6 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "ViewFixtures.h"
 
 #include "support/FakeUserDialogs.h"

@@ -5,7 +5,7 @@
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"

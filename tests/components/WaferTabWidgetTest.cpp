@@ -6,7 +6,7 @@
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 

@@ -8,7 +8,7 @@
 #include "zelk/components/ToothSelectionWidget.h"
 #include "zelk/components/WaxUpTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/layers/LayerContainer.h"

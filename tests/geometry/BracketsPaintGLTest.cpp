@@ -1,7 +1,7 @@
 #include "PaintFrame.h"
 #include "SceneFixtures.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 
 #include "support/GLContext.h"
 #include "zelk/brackets/BracketMesh.h"

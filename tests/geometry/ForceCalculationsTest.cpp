@@ -1,6 +1,6 @@
 #include "SceneFixtures.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 
 #include "support/GeneratedJaw.h"
 

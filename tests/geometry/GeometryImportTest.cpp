@@ -3,7 +3,7 @@
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/PhantomTeeth.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryImport.h"

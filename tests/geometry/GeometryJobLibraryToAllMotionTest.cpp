@@ -1,7 +1,7 @@
 // One motion library onto the first molars: the length nearest the molar-canine distance, the
 // molars that cannot be fitted, one undo step, and the same result with one worker and with many.
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "SceneFixtures.h"
 
 #include "zelk/brackets/BracketCatalogue.h"

@@ -1,7 +1,7 @@
 #include "SceneTestItems.h"
 
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/math/MD5.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The motion library job with the real motion pack, on an upper right quadrant of generated crowns
 // standing round an arch: run from the program folder, where the motion hub finds the pack.
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "SceneFixtures.h"
 #include "brackets/GeneratedCrown.h"
 

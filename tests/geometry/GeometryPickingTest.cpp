@@ -1,5 +1,5 @@
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "SceneFixtures.h"
 
 #include "support/SceneParameters.h"

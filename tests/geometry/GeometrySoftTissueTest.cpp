@@ -2,7 +2,7 @@
 // undo puts them back.
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "ImplantJobFixtures.h"
 
 #include "zelk/brackets/ToothBracket.h"

@@ -3,7 +3,7 @@
 // record back.
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/notes/RegionNote.h"

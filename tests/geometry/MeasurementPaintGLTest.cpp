@@ -2,7 +2,7 @@
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/arches/GavartArch.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/math/BoundingBox.h"

@@ -1,5 +1,5 @@
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/PictureEdits.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"

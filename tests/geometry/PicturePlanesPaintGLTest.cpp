@@ -1,7 +1,7 @@
 #include "PaintFrame.h"
 
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/SceneDisplay.h"
 #include "zelk/images/InternalImage.h"
 

@@ -3,7 +3,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
 #include "zelk/geometry/SceneTreatmentState.h"

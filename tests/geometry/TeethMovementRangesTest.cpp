@@ -2,7 +2,7 @@
 #include "SceneFixtures.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/geometry/TeethMovementRanges.h"

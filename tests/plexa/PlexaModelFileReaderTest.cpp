@@ -10,7 +10,7 @@
 #include "zelk/arches/GavartArch.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyChunkIds.h"

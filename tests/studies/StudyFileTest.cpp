@@ -6,7 +6,7 @@
 #include "zelk/utils/ChunkOutput.h"
 #include "StudyTestSupport.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyFile.h"

@@ -7,7 +7,7 @@
 #include "support/TempDir.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/LabModel.h"

@@ -2,7 +2,7 @@
 
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/interview/DoctorInterviewData.h"
 #include "zelk/interview/Interview.h"

@@ -3,7 +3,7 @@
 #include "StudyChunkTestSupport.h"
 #include "StudyTestSupport.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/MeshPacking.h"

@@ -5,7 +5,7 @@
 
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/math/Matrix.h"

@@ -3,7 +3,7 @@
 #include "StudyTestSupport.h"
 
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/measurements/AngleMeasurement.h"
 #include "zelk/measurements/MacroPrograms.h"

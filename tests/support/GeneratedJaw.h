@@ -2,7 +2,7 @@
 
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Point.h"

@@ -5,7 +5,7 @@
 #include "zelk/components/RusianPluginTabWidget.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/GeometryJobGenerateRusianCard.h"
 #include "zelk/studies/Study.h"

@@ -3,7 +3,7 @@
 
 #include "zelk/components/ApplicationSettingsDialog.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/components/DoubleSpinBox.h"

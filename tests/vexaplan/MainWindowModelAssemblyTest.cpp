@@ -7,7 +7,7 @@
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/BoundingBox.h"

@@ -5,7 +5,7 @@
 #include "ftp/FtpTestServer.h"
 
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
 

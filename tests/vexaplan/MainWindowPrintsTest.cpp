@@ -11,7 +11,7 @@
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/SurgicalGuideDialog.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/implants/Implant.h"

@@ -9,7 +9,7 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 

@@ -13,7 +13,7 @@
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/GeometryObjectScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"

@@ -10,7 +10,7 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/MeasurementsTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/history/HistoryManager.h"

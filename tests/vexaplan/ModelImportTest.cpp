@@ -11,7 +11,7 @@
 #include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/STLImportDialog.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/importers/ImportOptions.h"
 #include "zelk/math/BoundingBox.h"

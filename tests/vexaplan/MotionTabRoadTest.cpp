@@ -2,7 +2,7 @@
 // from the File menu, a later model with the first molars' appliances, the tab brought to the front
 // from its button and filled from the scene.
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 

@@ -3,7 +3,7 @@
 
 #include "zelk/components/SurgeryTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 
 #include <QPushButton>
 

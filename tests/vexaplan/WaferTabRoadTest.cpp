@@ -5,7 +5,7 @@
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/WaferTabWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 
 #include <QPushButton>
 

@@ -5,7 +5,7 @@
 #include "zelk/components/HistoryCommandBaseViewWidget.h"
 #include "zelk/components/ImageWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"

@@ -11,7 +11,7 @@
 #include "zelk/components/imagetools/RotateObjectTool.h"
 #include "zelk/components/imagetools/ScreenGeometry.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"

@@ -5,7 +5,7 @@
 #include "zelk/components/HistoryCommandGLWidget.h"
 #include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"

@@ -6,7 +6,7 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SelectionKeySteps.h"

@@ -10,7 +10,7 @@
 #include "zelk/geometry/PointDragSteps.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/measurements/MeasurementScene.h"
 #include "zelk/opengl/Extensions.h"

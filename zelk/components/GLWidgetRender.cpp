@@ -6,7 +6,7 @@
 #include "zelk/components/GeometryScenePasses.h"
 #include "zelk/components/VolumeViewPass.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/TiledRendering.h"
 #include "zelk/studies/Study.h"

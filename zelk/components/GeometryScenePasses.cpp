@@ -1,7 +1,7 @@
 #include "zelk/components/GeometryScenePasses.h"
 
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/geometry/SceneDisplay.h"
 

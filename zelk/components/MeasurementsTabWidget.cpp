@@ -9,7 +9,7 @@
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/PlaneToPlaneMeasurementWidget.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"

@@ -6,7 +6,7 @@
 #include "zelk/components/IconWithDisabledState.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/geometry/SuperimposeByPoints.h"

@@ -3,7 +3,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewTextColour.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/opengl/Extensions.h"

@@ -14,7 +14,7 @@
 #include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
 #include "zelk/geometry/SceneModes.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 #include "zelk/zebris/JawMotionData.h"

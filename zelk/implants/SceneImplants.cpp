@@ -1,7 +1,7 @@
 #include "zelk/implants/SceneImplants.h"
 
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"

@@ -1,7 +1,7 @@
 #include "zelk/studies/GeometryJobGenerateRusianCard.h"
 
 #include "zelk/geometry/MedicalCardPath.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/RusianCardPages.h"
 #include "zelk/studies/RusianCardPainter.h"

@@ -3,7 +3,7 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/measurements/CustomPlane.h"
 #include "zelk/measurements/GuideLine.h"

@@ -3,7 +3,7 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/images/StoredPhoto.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/StudyChunkEncoding.h"

@@ -4,7 +4,7 @@
 #include "zelk/arches/GavartArch.h"
 #include "zelk/geometry/ForceCalculations.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/math/GavartVectors.h"

@@ -2,7 +2,7 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/studies/MeshPacking.h"

@@ -5,7 +5,7 @@
 #include "zelk/studies/CustomViewPanes.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/images/PictureListCreator.h"

@@ -4,7 +4,7 @@
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyStoredObject.h"

@@ -3,7 +3,7 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/layers/VolumeSurface.h"
 #include "zelk/studies/Study.h"

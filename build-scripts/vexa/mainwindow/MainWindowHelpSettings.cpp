@@ -8,7 +8,7 @@
 #include "zelk/components/ApplicationSettingsDialog.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/Grid.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/opengl/Extensions.h"

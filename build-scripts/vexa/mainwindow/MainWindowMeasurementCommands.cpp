@@ -9,7 +9,7 @@
 #include "zelk/components/PlaneToPlaneMeasurementWidget.h"
 #include "zelk/components/ProjectOnPlaneWidget.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"
 
 namespace Vexa {

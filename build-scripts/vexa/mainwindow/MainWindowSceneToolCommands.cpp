@@ -5,7 +5,7 @@
 #include "zelk/components/AlignersTabWidget.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/CombineTeethWithAttachments.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"
 
 namespace Vexa {

@@ -15,7 +15,7 @@
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/components/TabVisibility.h"
 #include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneParts.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/geometry/VertexBoxMemo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Every part of the scene, for code that uses many of them on a scene it holds only declared.
+// Every interface of the scene, for code that uses many of them on a scene it holds only declared.
 
 #include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneArches.h"
