@@ -385,11 +385,25 @@ protected:
     // Finish lists them in the Objects 3D tab.
     void ExpectBiteTeethCut(const BoxReader& boxes)
     {
+        // The cut crowns keep their jaw's colour, the gingivas take another.
+        const JawLook upperCrowns = LookOf(true), lowerCrowns = LookOf(false);
         ASSERT_NO_FATAL_FAILURE(ClickNext());
         ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 7: Finalize"); });
         ASSERT_EQ(StepText(), QStringLiteral("Step 7: Finalize")) << boxes.texts.join('\n').toStdString();
         ASSERT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
-        KeepShot(QStringLiteral("bite-Dark-step7"));
+        // The last step shows both jaws again, in every view of the layout and on the display: the
+        // upper 11 and the lower 41 face the eye together.
+        for (Zelk::Components::GLWidget* view : ShownViews()) {
+            const auto drawsBoth = [&] {
+                const QImage image = OnScreen(view);
+                return view->GetCameraState().upperJawShown && view->GetCameraState().lowerJawShown
+                    && PixelsLike(image, upperCrowns) > 5 && PixelsLike(image, lowerCrowns) > 5;
+            };
+            ZelkTest::WaitForEffect(drawsBoth);
+            const QImage image = OnScreen(view);
+            EXPECT_TRUE(drawsBoth()) << "step 7 draws both jaws (" << PixelsLike(image, upperCrowns)
+                                     << " pixels of the upper crown, " << PixelsLike(image, lowerCrowns) << " of the lower)";
+        }
         std::vector<int> teeth;
         for (Zelk::Geometry::Moveable* item : ItemsOf(Model()).GetObjects()) {
             const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item);
@@ -412,6 +426,7 @@ protected:
         EXPECT_NE(ItemsOf(Model()).GetGeometryObjectOfType(0x700), nullptr) << "the upper gingiva";
         EXPECT_NE(ItemsOf(Model()).GetGeometryObjectOfType(0x10700), nullptr) << "the lower gingiva";
         ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
+        KeepShot(QStringLiteral("bite-Dark-step7"));
         ClickNext();
         ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
         EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
