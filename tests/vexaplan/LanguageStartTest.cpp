@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -52,6 +53,7 @@ struct Language {
 void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
 
 const Language kLanguages[] = {
+    { 1, "English", "&File", "&Edit", "Object 3D", "Objects 3D", "Change language", "Apply", "&Yes", Qt::LeftToRight },
     { 2, "Polish", "&Plik", "&Edycja", "Obiekt 3D", "Obiekty 3D", "Zmień język", "Zastosuj", "&Tak", Qt::LeftToRight },
     { 3, "Italian", "&File", "&Modifica", "Oggetto 3D", "Oggetti 3D", "Cambia lingua", "Applica", "&S\u00ec",
         Qt::LeftToRight },
@@ -131,6 +133,11 @@ TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
     QTest::mouseClick(tabButton, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(window->GetTabDock()->windowTitle(), QString::fromUtf8(language.tabTitle));
+    // The English file mends the source's misspellings the user would read.
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        EXPECT_FALSE(button->text().contains(QStringLiteral("adjustemnts"))) << button->text().toStdString();
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+        EXPECT_FALSE(group->title().contains(QStringLiteral("Biomehanic"))) << group->title().toStdString();
 
     // The notes tab: its title and its tool bars' commands, in the language too.
     const QString notes = QCoreApplication::translate("Vexa::MainWindow", "Notes");

@@ -7234,7 +7234,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Biomehanic</source>
-        <translation>Biomehanic</translation>
+        <translation>Biomechanics</translation>
     </message>
     <message>
         <source>Align view to plane</source>
@@ -10754,7 +10754,7 @@ Overwritten %3 scan bodies.</translation>
     </message>
     <message>
         <source>Roots adjustemnts</source>
-        <translation>Roots adjustemnts</translation>
+        <translation>Root adjustments</translation>
     </message>
     <message>
         <source>Use pivot point transformations</source>
