@@ -5,7 +5,8 @@
 // its bracket, Cancel ends the run and gives back the case as it was, leaving it goes back to the
 // one-view layout, its set-up page lays a second model over the current one once the Measurements
 // menu's "Setup superimposition" is on, and a staged case shows the aligners tab, which a new
-// staging and closing the case empty.
+// staging and closing the case empty; on jaws cut from the bite a width picked with the IPA tab's
+// alignment mode on marks the tooth's bracket ends.
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/geometry/OwnedScene.h"
@@ -22,6 +23,10 @@
 #include "support/ViewOnScreen.h"
 #include "zelk/applicationsettings/RunTimeFlags.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/components/AnalisysTabWidget.h"
+#include "zelk/components/BracketsTabWidget.h"
+#include "zelk/components/GroupBox.h"
+#include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ContourTabWidget.h"
@@ -44,6 +49,8 @@
 #include <QWindow>
 
 #include <QComboBox>
+#include <QEnterEvent>
+#include <QLocale>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -58,6 +65,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -338,14 +346,26 @@ protected:
         std::sort(objects.begin(), objects.end());
         return objects;
     }
+    // The jaws come in colours of the program's choosing, at times alike: the user gives them two
+    // that tell them apart on the screen, gold and blue.
+    void TellJawsApart()
+    {
+        ItemsOf(Model()).GetGeometryObjectOfType(0)->SetColor(Zelk::Geometry::Color(0.9f, 0.7f, 0.1f, 1.0f));
+        ItemsOf(Model()).GetGeometryObjectOfType(0x10000)->SetColor(Zelk::Geometry::Color(0.2f, 0.4f, 0.95f, 1.0f));
+        m_window->GetStudy()->GeometryChanged();
+    }
     // Imported jaws segmented by hand up to the last step: the points round the upper 11 and 16 and
     // the lower 41 at the crowns' foot, then Next through the checks of the contours and the cones.
-    // Boxes gets what the program's message boxes said; before, the objects as the run found them.
-    void SegmentThreeCrownsToTheLastStep(const QStringList& boxes, std::vector<std::pair<int, unsigned>>* before = nullptr)
+    // Boxes gets what the program's message boxes said; before, the objects as the run found them;
+    // the run stops at the step named last. Plaster models from the bite get colours of their own.
+    void SegmentThreeCrownsToTheLastStep(const QStringList& boxes, std::vector<std::pair<int, unsigned>>* before = nullptr,
+        const char* last = "Step 7: Finalize")
     {
         ASSERT_TRUE(ShowWindow());
         m_modeButton = "ManualModeButton";
         ImportCrownedJaws();
+        if (m_cast.base > 0.0)
+            TellJawsApart();
         Press("Setup");
         ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
         if (before)
@@ -362,6 +382,8 @@ protected:
             ASSERT_NO_FATAL_FAILURE(ClickNext());
             ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String(step); });
             ASSERT_EQ(StepText(), QLatin1String(step)) << boxes.join('\n').toStdString();
+            if (std::string(step) == last)
+                return;
         }
     }
     // Closes the program's message boxes as the user does, keeping their titles and texts.
@@ -1004,11 +1026,7 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfJawsInTheBiteShowsEach
         m_modeDialogs = 0;
         m_modeButton = "ManualModeButton";
         ImportCrownedJaws();
-        // The jaws come in colours of the program's choosing, at times alike: the user gives them
-        // two that tell them apart on the screen, gold and blue.
-        ItemsOf(Model()).GetGeometryObjectOfType(0)->SetColor(Zelk::Geometry::Color(0.9f, 0.7f, 0.1f, 1.0f));
-        ItemsOf(Model()).GetGeometryObjectOfType(0x10000)->SetColor(Zelk::Geometry::Color(0.2f, 0.4f, 0.95f, 1.0f));
-        m_window->GetStudy()->GeometryChanged();
+        TellJawsApart();
         const std::vector<std::pair<int, unsigned>> before = ObjectFaces();
         Press("Setup");
         ASSERT_EQ(m_modeDialogs, 1);
@@ -1068,4 +1086,87 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfJawsInTheBiteShowsEach
         Trigger(MainWindow::Action::OneView);
         EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
     }
+}
+
+// The bite jaws segmented by hand to separate teeth, then the width of tooth 11 measured as the
+// user does with the IPA tab's "Point alignment mode" on: the analysis grid's field of the tooth,
+// two right clicks at the ends of the crown. The field reads the width of the crown and the two
+// picks become the ends of the tooth's bracket record.
+TEST_F(MainWindowSegmentationTabTest, AWidthPickedWithTheAlignmentModeOnMarksTheEndsOfASegmentedBiteTooth)
+{
+    m_cast = CrownedJaw::kBite;
+    BoxReader boxes;
+    ASSERT_NO_FATAL_FAILURE(SegmentThreeCrownsToTheLastStep(boxes.texts, nullptr, "Step 6: Check cones on lower teeth"));
+    ASSERT_NO_FATAL_FAILURE(ExpectBiteTeethCut(boxes));
+    Zelk::Geometry::Geometry& model = Model();
+    constexpr int kTooth11 = 0;
+    ASSERT_NE(AppliancesOf(model).GetToothBracket(kTooth11), nullptr) << "the segmentation gave the tooth its record";
+
+    Press("IPA");
+    auto* ipa = qobject_cast<Zelk::Components::BracketsTabWidget*>(m_window->GetTab(MainWindow::IPATab));
+    ASSERT_TRUE(ipa && ipa->isVisible());
+    Zelk::Components::GroupBox* general = ipa->GetGeneralGroup();
+    if (auto* scroll = ipa->findChild<QScrollArea*>())
+        scroll->ensureWidgetVisible(general, 0, 20);
+    const QPoint title(20, 6);
+    QEnterEvent enter(title, general->mapTo(general->window(), title), general->mapToGlobal(title));
+    QApplication::sendEvent(general, &enter);
+    QTest::mouseClick(general, Qt::LeftButton, Qt::NoModifier, title);
+    ASSERT_TRUE(general->IsExpanded());
+    QPushButton* alignment = ipa->GetButton("Point alignment mode");
+    ZelkTest::WaitForEffect([&] { return alignment->isVisible(); });
+    ASSERT_TRUE(alignment->isVisible() && alignment->isEnabled());
+    QTest::mouseClick(alignment, Qt::LeftButton);
+    EXPECT_EQ(alignment->text(), QStringLiteral("Turn off alignment mode"));
+    ASSERT_NE(MeasuringOf(model).GetToothMeasurementMode(), 0);
+
+    Press("Analysis");
+    auto* analysis = qobject_cast<Zelk::Components::AnalisysTabWidget*>(m_window->GetTab(MainWindow::AnalysisTab));
+    ASSERT_TRUE(analysis && analysis->isVisible());
+    Zelk::Components::MeasurementEdit* field = analysis->FindGridField(kTooth11);
+    ASSERT_NE(field, nullptr);
+    analysis->findChild<QScrollArea*>()->ensureWidgetVisible(field, 20, 20);
+    ZelkTest::WaitForEffect([&] { return field->visibleRegion().contains(field->rect().center()); });
+    ASSERT_TRUE(ShowWindow());
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+    ZelkTest::WaitForEffect([&] { return ParametersOf(model).GetParameters().toothMeasurementId == kTooth11; });
+    ASSERT_EQ(ParametersOf(model).GetParameters().toothMeasurementId, kTooth11);
+    ActiveView()->repaint();
+
+    // The clicks at the crown's two ends as the view shows them, each moved in from the contact
+    // with the neighbour, still part of the gingiva, until it lands on tooth 11.
+    const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(true, 11, m_cast);
+    const Zelk::Math::Point top = CrownedJaw::CrownTop(true, 11, m_cast);
+    Zelk::Math::Matrix matrix;
+    ActiveView()->GetViewMatrix(matrix, true, true, true);
+    Zelk::Math::Point hits[2];
+    for (int k = 0; k < 2; ++k) {
+        bool onTooth = false;
+        for (float in = 0.0f; in < 0.5f && !onTooth; in += 0.05f) {
+            const QPoint at = OnView(picks.width[k] + (top - picks.width[k]) * in);
+            Zelk::Math::GeometryObjectPoint hit;
+            onTooth = DisplayOf(model).PickShownGeometryObjectPoint(float(at.x() - ActiveView()->width() / 2) / float(ActiveView()->width() / 2),
+                          float(ActiveView()->height() / 2 - at.y()) / float(ActiveView()->height() / 2), matrix, hit, 0, 0xFFFFFFFEu,
+                          ActiveView()->GetCameraState().upperJawShown, ActiveView()->GetCameraState().lowerJawShown)
+                && hit.objectType / 256 % 256 == 11;
+            if (onTooth) {
+                hits[k] = hit.position * ItemsOf(model).GetGeometryObjectMatrix(hit.objectType);
+                RightClick(ActiveView(), at);
+            }
+        }
+        ASSERT_TRUE(onTooth) << "end " << k << " in sight on tooth 11";
+    }
+    const float width = hits[0].Distance(hits[1]);
+    EXPECT_GT(width, picks.width[0].Distance(picks.width[1]) * 0.6f) << "the crown's width, end to end";
+    ZelkTest::WaitForEffect([&] { return std::abs(QLocale().toDouble(field->text()) - width) < 0.06; });
+    EXPECT_NEAR(QLocale().toDouble(field->text()), width, 0.06) << field->text().toStdString();
+    const Zelk::Brackets::BracketSettings& bracket = AppliancesOf(model).GetToothBracket(kTooth11)->GetSettings();
+    for (int k = 0; k < 2; ++k) {
+        const Zelk::Math::GeometryObjectPoint end = bracket.GetReferenceObjectPoint(k);
+        EXPECT_EQ(end.objectType / 256 % 256, 11) << k;
+        const Zelk::Math::Point at = end.position * ItemsOf(model).GetGeometryObjectMatrix(end.objectType);
+        EXPECT_LT(std::min(at.Distance(hits[0]), at.Distance(hits[1])), 0.05f) << "the bracket's end " << k << " is a pick";
+    }
+    KeepShot(QStringLiteral("bite-Dark-width-alignment"));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
 }
