@@ -792,21 +792,26 @@ void MainWindow::SetInfoAggiornamenti(const QString& text, const QColor& colour)
     label->setPalette(palette);
 }
 
-void MainWindow::ShowComponentState(bool updated)
+void MainWindow::ShowComponentState(bool updated, bool updatesChecked)
 {
     QLabel* label = InfoLabel("lbl_info_check_components");
-    label->setText(Messages::Get(updated ? Msg::ComponentsUpdated : Msg::ComponentsNotUpdated));
+    // A check that could not run must not read as "up to date" under its own red line.
+    label->setText(updated && !updatesChecked
+            ? QString()
+            : Messages::Get(updated ? Msg::ComponentsUpdated : Msg::ComponentsNotUpdated));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, updated ? QColor(0, 128, 0) : QColor(255, 0, 0));
     label->setPalette(palette);
 }
 
-void MainWindow::ShowMainProgramState(bool updated, const QString& downloadPage)
+void MainWindow::ShowMainProgramState(bool updated, bool updatesChecked, const QString& downloadPage)
 {
     m_mainProgramUpdated = updated;
     m_downloadPage = downloadPage;
     QLabel* label = InfoLabel("lbl_info_vexa_version");
-    label->setText(Messages::Get(updated ? Msg::VexaplanUpdated : Msg::VexaplanNotUpdated));
+    label->setText(updated && !updatesChecked
+            ? QString()
+            : Messages::Get(updated ? Msg::VexaplanUpdated : Msg::VexaplanNotUpdated));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, updated ? QColor(0, 128, 0) : QColor(255, 0, 0));
     label->setPalette(palette);

@@ -55,11 +55,12 @@ public:
     void Elabora_Parametri(const QStringList& parts);
     // The update label: the text in its colour.
     void SetInfoAggiornamenti(const QString& text, const QColor& colour);
-    // The state of the components beside the program.
-    void ShowComponentState(bool updated);
-    // The state of the planning program beside this one; when it is not up to date a click on the
-    // label opens the download page (a setting; empty: nothing opens).
-    void ShowMainProgramState(bool updated, const QString& downloadPage);
+    // The state of the components beside the program. "Up to date" is only said when the update
+    // check ran and found nothing newer (updatesChecked); else the line stays empty.
+    void ShowComponentState(bool updated, bool updatesChecked);
+    // The state of the planning program beside this one, "up to date" as above; when it is not up
+    // to date a click on the label opens the download page (a setting; empty: nothing opens).
+    void ShowMainProgramState(bool updated, bool updatesChecked, const QString& downloadPage);
 
     QTabWidget* Tabs() const { return m_tabs; }
     QLabel* Status() const { return m_status; }

@@ -221,11 +221,11 @@ TEST_F(ByxStartTest, AnOutdatedPlanningProgramOffersItsDownload)
     EXPECT_FALSE(Byx::GeneralHelpers::CheckMainProgramVersion(empty.Path())) << "no planning program there";
     UrlRecorder recorder(QStringLiteral("https"));
     QLabel* label = m_window->InfoLabel("lbl_info_vexa_version");
-    m_window->ShowMainProgramState(true, QStringLiteral("https://download.example.org/vexaplan"));
+    m_window->ShowMainProgramState(true, true, QStringLiteral("https://download.example.org/vexaplan"));
     EXPECT_EQ(label->text(), QStringLiteral("Vexaplan program is updated"));
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_TRUE(recorder.opened.isEmpty()) << "an up-to-date program opens nothing";
-    m_window->ShowMainProgramState(false, QStringLiteral("https://download.example.org/vexaplan"));
+    m_window->ShowMainProgramState(false, true, QStringLiteral("https://download.example.org/vexaplan"));
     EXPECT_TRUE(label->font().underline());
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QTest::mouseClick(label, Qt::LeftButton);

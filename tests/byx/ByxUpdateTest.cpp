@@ -2,9 +2,13 @@
 // versions are offered (numbers compared, not texts), the line it writes, the beta folder only for a
 // user who accepts betas, and the questions and download window in the program's language.
 #include "programs/Byx/ByxUpdate.h"
+#include "programs/Byx/MainWindow.h"
+#include "programs/Byx/PatientArchive.h"
+#include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/Options.h"
 #include "programs/older/DownloadWindow.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/DesktopDatabase.h"
 #include "programs/older/LanguageTable.h"
 
 #include "support/ActiveWindow.h"
@@ -14,6 +18,7 @@
 #include "utils/net/TlsServerTest.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -157,6 +162,59 @@ TEST_F(ByxUpdateTest, QuestionsAndTheDownloadWindowSpeakTheProgramsLanguage)
     EXPECT_TRUE(m_lines.isEmpty());
     EXPECT_TRUE(m_started.isEmpty());
     EXPECT_EQ(m_dialogs.warnings.size(), 1);
+}
+
+// The main window's info area after the start's check: with no update site set, or a site that
+// has no newer version, in both languages. The components and the planning program are in order
+// in every row; only a check that ran may call them up to date.
+TEST_F(ByxUpdateTest, TheWindowCallsThingsUpToDateOnlyAfterACheckThatRan)
+{
+    ZelkTest::TempDir archiveFolder;
+    Byx::PatientArchive archive(archiveFolder.Path());
+    Older::DesktopDatabase db;
+    QString error;
+    ASSERT_TRUE(archive.CreateEmpty(error)) << qPrintable(error);
+    ASSERT_TRUE(db.Open(archive.DatabaseFile(), error)) << qPrintable(error);
+    Byx::ProjectRecord record;
+    const QString noSite = m_settings.FilePath(QStringLiteral("NoSite.ini"));
+    Reply(QStringLiteral(";20;1.5;p.zip;setup"));
+    struct Case {
+        const char* language;
+        bool siteSet;
+        const char* updateLine;
+        const char* componentsLine;
+        const char* programLine;
+    };
+    const Case cases[] = {
+        { "EN", false, "It's not possible to check for updates", "", "" },
+        { "IT", false, "Non è possibile verificare gli aggiornamenti", "", "" },
+        { "EN", true, "This program is updated", "All components are updated", "Vexaplan program is updated" },
+        { "IT", true, "Questo programma è aggiornato", "Tutti i componenti sono aggiornati",
+            "Il programma Vexaplan è aggiornato" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.siteSet ? " site" : " no site"));
+        Older::LanguageTable::SetCode(QString::fromLatin1(c.language));
+        Byx::MainWindow window(archive, db, record, m_options);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        ByxUpdate update(c.siteSet ? IniPath() : noSite, m_settings.Path(), { 20, 1, 5 });
+        const Outcome outcome = update.check_update(&window, m_options, true, false,
+            [&window](const QString& text, const QColor& colour) { window.SetInfoAggiornamenti(text, colour); });
+        const bool checked = outcome == Outcome::UpToDate;
+        window.ShowComponentState(true, checked);
+        window.ShowMainProgramState(true, checked, QString());
+        EXPECT_EQ(window.InfoLabel("lbl_info_aggiornamenti")->text(), QString::fromUtf8(c.updateLine));
+        EXPECT_EQ(window.InfoLabel("lbl_info_check_components")->text(), QString::fromUtf8(c.componentsLine));
+        EXPECT_EQ(window.InfoLabel("lbl_info_vexa_version")->text(), QString::fromUtf8(c.programLine));
+        // A finding against the installation is shown whether or not the site answered.
+        window.ShowComponentState(false, checked);
+        window.ShowMainProgramState(false, checked, QString());
+        EXPECT_EQ(window.InfoLabel("lbl_info_check_components")->palette().color(QPalette::WindowText),
+            QColor(255, 0, 0));
+        EXPECT_FALSE(window.InfoLabel("lbl_info_check_components")->text().isEmpty());
+        EXPECT_FALSE(window.InfoLabel("lbl_info_vexa_version")->text().isEmpty());
+    }
+    EXPECT_TRUE(m_dialogs.questions.isEmpty());
 }
 
 } // namespace

@@ -134,13 +134,15 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(0);
     };
     window.InizializzaInterfaccia(iniPath);
-    if (update.check_update(&splash, options, true, false, setLine) == Byx::ByxUpdate::Outcome::Installing) {
+    const Byx::ByxUpdate::Outcome updates = update.check_update(&splash, options, true, false, setLine);
+    if (updates == Byx::ByxUpdate::Outcome::Installing) {
         splash.close();
         return 0;
     }
+    const bool updatesChecked = updates == Byx::ByxUpdate::Outcome::UpToDate;
     QString components;
-    window.ShowComponentState(Byx::GeneralHelpers::CheckComponents(programFolder, true, components));
-    window.ShowMainProgramState(Byx::GeneralHelpers::CheckMainProgramVersion(programFolder),
+    window.ShowComponentState(Byx::GeneralHelpers::CheckComponents(programFolder, true, components), updatesChecked);
+    window.ShowMainProgramState(Byx::GeneralHelpers::CheckMainProgramVersion(programFolder), updatesChecked,
         Older::IniFile::Read(iniPath, QStringLiteral("Opzioni"), QStringLiteral("PaginaDownloadVexaplan")));
     window.FillListPazienti(-1);
     const QStringList parts = commandLine.split(kSeparator);
