@@ -1170,3 +1170,36 @@ TEST_F(MainWindowSegmentationTabTest, AWidthPickedWithTheAlignmentModeOnMarksThe
     KeepShot(QStringLiteral("bite-Dark-width-alignment"));
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
 }
+
+// A laboratory's file of the bite with its teeth cut and measured, opened from the File menu: the
+// teeth come in as objects of their own with measured brackets, which is what the set-up slider,
+// the bonding and the aligner staging move by, and every object takes part in the scene's
+// arrangements (without them a set-up made on the file's teeth crashed and the slider had no start).
+TEST_F(MainWindowSegmentationTabTest, ALabFileOfTheBiteOpensWithItsTeethMeasuredAndInTheScenesArrangements)
+{
+    const QString path = m_dir.FilePath(QStringLiteral("bite.qvr"));
+    const ModelFileFixtures::BiteCase bite;
+    ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(path, bite));
+    m_dialogs.nextFile = path;
+    m_window->GetLoadZELKFileAction()->trigger();
+    ZelkTest::WaitForEffect([this] { return m_window->GetStudy() != nullptr; });
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    for (int type : { 0, 0x10000 }) {
+        const Zelk::Geometry::GeometryObject* jaw = ItemsOf(Model()).GetGeometryObjectOfType(type);
+        ASSERT_NE(jaw, nullptr) << type;
+        EXPECT_EQ(jaw->GetNamedMatricesManager(), NamedMatricesOf(&Model()));
+    }
+    for (int fdi : bite.teeth) {
+        SCOPED_TRACE(fdi);
+        const int type = (fdi > 30 ? 0x10000 : 0) + fdi * 256;
+        const Zelk::Geometry::GeometryObject* tooth = ItemsOf(Model()).GetGeometryObjectOfType(type);
+        ASSERT_NE(tooth, nullptr);
+        EXPECT_GT(tooth->GetFaceCount(), 500u);
+        EXPECT_EQ(tooth->GetNamedMatricesManager(), NamedMatricesOf(&Model()));
+        const Zelk::Brackets::ToothBracket* bracket
+            = Zelk::Geometry::AppliancesOf(Model()).GetToothBracket(GeneratedToothIndex(fdi));
+        ASSERT_NE(bracket, nullptr);
+        EXPECT_TRUE(bracket->IsToothMeasured());
+    }
+}

@@ -5,14 +5,20 @@
 #include "zelk/geometry/LabModelWriter.h"
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneObjects.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/studies/Study.h"
+
+#include "support/CrownedJaw.h"
 
 #include <QFile>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <map>
 
 namespace ModelFileFixtures {
 
@@ -27,6 +33,59 @@ Zelk::Math::Point Corner(const Cube& cube, unsigned i)
     const float h = cube.half;
     return Zelk::Math::Point(cube.centre.x + ((i & 1) ? h : -h), cube.centre.y + ((i & 2) ? h : -h),
         cube.centre.z + ((i & 4) ? h : -h));
+}
+
+bool WriteLabModel(const QString& path, const Zelk::Geometry::LabModel& model)
+{
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    return Zelk::Geometry::LabModelWriter::WriteHeader(out, 3)
+        && Zelk::Geometry::LabModelWriter::SaveCompressedZELKData(out, model, 0, nullptr)
+        && Zelk::Geometry::LabModelWriter::SaveZELKObjectNameAndColor(out, model)
+        && (model.brackets.empty()
+            || (Zelk::Geometry::LabModelWriter::SaveZELKLabBrackets(out, model, 0, 1, nullptr)
+                && Zelk::Geometry::LabModelWriter::SaveZELKTeethPoints(out, model, 1, 0, nullptr)))
+        && out.good();
+}
+
+// The crown of the jaw under a surface point (its arch position and height over the gum's foot), or 0.
+int CrownUnder(bool upper, const Zelk::Math::Point& p, const CrownedJaw::Cast& cast, const std::vector<int>& teeth)
+{
+    const double height = upper ? cast.upperGum - p.z : p.z;
+    if (height < CrownedJaw::kGumHeight * 0.5)
+        return 0;
+    const double y = double(p.y) + 15.0;
+    const double s = std::atan2(double(p.x), y) * CrownedJaw::kRadius;
+    const double r = std::hypot(double(p.x), y) - CrownedJaw::kRadius;
+    for (const CrownedJaw::Crown& c : CrownedJaw::Crowns(upper))
+        if (std::abs(s - c.arc) < c.width / 2.0 + 0.5 * CrownedJaw::kGap && std::abs(r) < 5.0)
+            return std::find(teeth.begin(), teeth.end(), c.fdi) != teeth.end() ? c.fdi : 0;
+    return 0;
+}
+
+// The object's own vertices and faces out of the body's triangles given.
+Zelk::Geometry::LabObject ObjectOf(const CrownedJaw::Body& body, const std::vector<std::uint32_t>& triangles)
+{
+    Zelk::Geometry::LabObject object;
+    std::map<std::uint32_t, std::uint32_t> local;
+    for (std::uint32_t corner : triangles) {
+        const auto found = local.emplace(corner, std::uint32_t(local.size()));
+        if (found.second) {
+            const Zelk::Math::Point& p = body.points[corner];
+            object.vertices.insert(object.vertices.end(), { p.x, p.y, p.z });
+        }
+        object.faces.push_back(found.first->second);
+    }
+    object.faceFlags.assign(object.GetFaceCount(), 1);
+    return object;
+}
+
+Zelk::Geometry::LabObjectPoint On(const Zelk::Math::Point& position, int type)
+{
+    Zelk::Geometry::LabObjectPoint point;
+    point.position = position;
+    point.defined = true;
+    point.type = type;
+    return point;
 }
 
 } // namespace
@@ -82,10 +141,56 @@ bool WriteLabModelFile(const QString& path, const Cube& cube)
         object.faces.insert(object.faces.end(), { k[0], k[1], k[2], k[0], k[2], k[3] });
     object.faceFlags.assign(12, 1);
     model.objects.push_back(object);
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    return Zelk::Geometry::LabModelWriter::WriteHeader(out, 3)
-        && Zelk::Geometry::LabModelWriter::SaveCompressedZELKData(out, model, 0, nullptr)
-        && Zelk::Geometry::LabModelWriter::SaveZELKObjectNameAndColor(out, model) && out.good();
+    return WriteLabModel(path, model);
+}
+
+bool WriteLabModelFile(const QString& path, const BiteCase& bite)
+{
+    const CrownedJaw::Cast& cast = CrownedJaw::kBite;
+    Zelk::Geometry::LabModel model;
+    for (const bool upper : { true, false }) {
+        const int jaw = upper ? 0 : 0x10000;
+        const CrownedJaw::Body body = CrownedJaw::MakeBody(upper, cast);
+        std::map<int, std::vector<std::uint32_t>> parts; // crown (0: the jaw) to its triangles
+        for (std::size_t t = 0; t < body.triangles.size(); t += 3) {
+            int crown = -1;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const int under = CrownUnder(upper, body.points[body.triangles[t + k]], cast, bite.teeth);
+                crown = crown == -1 || crown == under ? under : 0;
+            }
+            parts[crown].insert(parts[crown].end(), body.triangles.begin() + std::ptrdiff_t(t),
+                body.triangles.begin() + std::ptrdiff_t(t + 3));
+        }
+        for (const auto& part : parts) {
+            Zelk::Geometry::LabObject object = ObjectOf(body, part.second);
+            const int fdi = part.first;
+            object.type = fdi == 0 ? jaw : jaw + fdi * 256;
+            object.lowerJaw = !upper;
+            object.name = fdi == 0 ? (upper ? L"Maxilla" : L"Mandible") : L"Tooth: " + std::to_wstring(fdi);
+            object.color = fdi == 0 ? Zelk::Geometry::Color { 0.85f, 0.55f, 0.5f, 1.0f }
+                                    : Zelk::Geometry::Color { 0.95f, 0.95f, 0.9f, 1.0f };
+            model.objects.push_back(object);
+            if (fdi == 0)
+                continue;
+            // The lab's measurement: width ends, the points of the bracket road, and the long axis
+            // from the crown's top into its root.
+            const int index = (fdi / 10 - 1) * 8 + fdi % 10 - 1;
+            Zelk::Geometry::LabBracket& b = model.brackets[index];
+            b.toothNumber = (index % 8 == 7) ? index - 1 : index;
+            b.use = true;
+            const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(upper, fdi, cast);
+            for (int k = 0; k < 2; ++k)
+                b.referencePoints[k] = On(picks.width[k], object.type);
+            for (std::size_t k = 0; k < picks.measurement.size() && k < 4; ++k)
+                b.measurementPoints[k] = On(picks.measurement[k], object.type);
+            const Zelk::Math::Point top = CrownedJaw::CrownTop(upper, fdi, cast);
+            const float root = upper ? 12.0f : -12.0f;
+            b.longAxisPoints[0] = On(top, object.type);
+            b.longAxisPoints[1] = On(Zelk::Math::Point(top.x, top.y, top.z + root), object.type);
+            b.toothMeasured = true;
+        }
+    }
+    return WriteLabModel(path, model);
 }
 
 bool WriteTruncatedCopy(const QString& from, const QString& to, qint64 bytes)

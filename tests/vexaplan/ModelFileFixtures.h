@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 
 // Small model files written with the project's own writers: one closed cube of a known colour.
@@ -22,8 +24,16 @@ struct Cube {
 // A study file with the cube as the upper jaw (and its twin as the lower); false when it could not
 // be written.
 bool WriteStudyFile(const QString& path, const Cube& cube);
-// A laboratory model file with the cube as the upper jaw.
+// Both plaster models of the crowned jaws in the bite (tests/support/CrownedJaw.h) as a laboratory
+// gives them: each crown named here a tooth object of its own, measured as the lab measured it (its
+// width ends, its measurement points and its long axis), the rest of each model its jaw.
+struct BiteCase {
+    std::vector<int> teeth { 11, 16, 41 };
+};
+
+// A laboratory model file with the cube as the upper jaw, or with the bite case.
 bool WriteLabModelFile(const QString& path, const Cube& cube);
+bool WriteLabModelFile(const QString& path, const BiteCase& bite);
 // The first bytes of a file, as a new file.
 bool WriteTruncatedCopy(const QString& from, const QString& to, qint64 bytes);
 

@@ -9,6 +9,7 @@
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelAppliances.h"
 #include "zelk/geometry/LabModelReader.h"
+#include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/MD5.h"
@@ -50,7 +51,8 @@ void AddLabModelToScene(const LabModel& model, Geometry& scene)
 {
     const Math::Matrix inverse = GetInverseGlobalMatrix(scene);
     for (const LabObject& source : model.objects) {
-        auto* object = new GeometryObject(&scene, false);
+        // With the scene's named matrices, as every imported object: a set-up keeps its start.
+        auto* object = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
         object->SetType(static_cast<unsigned>(source.type));
         object->SetNameValue(source.name);
         const unsigned vertexCount = static_cast<unsigned>(source.GetVertexCount());
