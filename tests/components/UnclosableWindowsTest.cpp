@@ -5,6 +5,7 @@
 #include "zelk/components/SplashScreen.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
@@ -37,5 +38,20 @@ TEST(ProgressDialogTest, EscapeAndCloseLeaveItOpenAndItNeverOffersCancel)
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.value(), 3);
         dialog.hide();
+    }
+}
+
+// Hidden after its work, the dialog can still be where the window system sends the keys: it leaves
+// them to the program's shortcuts then.
+TEST(ProgressDialogTest, OnceHiddenItLeavesTheKeysToTheShortcuts)
+{
+    Zelk::Components::ProgressDialog dialog(nullptr, Qt::WindowFlags());
+    ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
+    dialog.hide();
+    for (const QEvent::Type type : { QEvent::ShortcutOverride, QEvent::KeyPress }) {
+        SCOPED_TRACE(type);
+        QKeyEvent key(type, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &key);
+        EXPECT_FALSE(key.isAccepted());
     }
 }

@@ -14,8 +14,9 @@ void ProgressDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 bool ProgressDialog::event(QEvent* event)
 {
-    // Escape would cancel a plain progress dialog.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+    // Escape would cancel a plain progress dialog. Once hidden the dialog can stay the window
+    // system's target for keys: swallowing them then would kill every shortcut of the program.
+    if (isVisible() && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         event->accept();
         return true;
     }
