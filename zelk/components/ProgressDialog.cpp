@@ -10,12 +10,6 @@ ProgressDialog::ProgressDialog(QWidget* parent, Qt::WindowFlags flags)
     setCancelButton(nullptr);
 }
 
-void ProgressDialog::HideAndRelease()
-{
-    hide();
-    destroy();
-}
-
 void ProgressDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 bool ProgressDialog::event(QEvent* event)

@@ -8,9 +8,6 @@ namespace Zelk::Components {
 class ProgressDialog : public QProgressDialog {
 public:
     ProgressDialog(QWidget* parent, Qt::WindowFlags flags);
-    // Hides it and gives up its native window, which the window system could otherwise keep
-    // as the target of the keys after the dialog is gone.
-    void HideAndRelease();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -9,13 +9,11 @@
 #include "zelk/opengl/Extensions.h"
 #include "zelk/utils/Log.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QThread>
-#include <QWindow>
 
 #include <new>
 
@@ -109,16 +107,7 @@ bool MainWindow::RunWorker(
     worker->wait();
     disconnect(closer);
     dialog->reset();
-    // The window system can keep the hidden dialog as the target of the keys and report no change,
-    // so the window's shortcuts would match nothing: its native window goes, and this window is
-    // the active one again.
-    const bool wasActive = QApplication::activeWindow() == dialog;
-    if (g_progressDialog)
-        g_progressDialog->HideAndRelease();
-    else
-        dialog->hide();
-    if (wasActive || !QApplication::activeWindow())
-        QApplication::setActiveWindow(this);
+    dialog->hide();
     if (gl != WorkerGL::Untouched)
         ResumeRendering(worker);
     m_workerRunning = false;
