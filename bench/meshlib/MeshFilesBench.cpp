@@ -169,6 +169,37 @@ void BM_ParseStlTwoMillionFacets(benchmark::State& state)
     });
 }
 
+// Saving the 2M-facet sheet read back from its STL: the facets, the check that floats keep the
+// mesh's vertices apart, and the write.
+void BM_SaveStlTwoMillionFacets(benchmark::State& state)
+{
+    MeshLib::SetLoggingLevel(5);
+    MeshLib::Mesh mesh;
+    if (!MeshLib::LoadSTL(&mesh, StlFile().wstring())) {
+        state.SkipWithError("LoadSTL failed");
+        return;
+    }
+    const fs::path out = ScratchFile("saved.stl");
+    for (auto _ : state) {
+        if (!MeshLib::SaveSTL(&mesh, out))
+            state.SkipWithError("SaveSTL failed");
+    }
+    std::error_code error;
+    fs::remove(out, error);
+}
+
+void BM_FloatLosesVerticesTwoMillionFacets(benchmark::State& state)
+{
+    MeshLib::SetLoggingLevel(5);
+    MeshLib::Mesh mesh;
+    if (!MeshLib::LoadSTL(&mesh, StlFile().wstring())) {
+        state.SkipWithError("LoadSTL failed");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MeshLib::FloatLosesVertices(&mesh));
+}
+
 // A wavy rim of `edges` vertices in its own mesh, closed by minimum-angle filling.
 void BM_FillMinAnglesHole(benchmark::State& state)
 {
@@ -204,4 +235,6 @@ BENCHMARK(BM_ParsePlyMillionVertices)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_LoadPlyMillionVertices)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ParseStlTwoMillionFacets)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_LoadStlTwoMillionFacets)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveStlTwoMillionFacets)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FloatLosesVerticesTwoMillionFacets)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FillMinAnglesHole)->Arg(1000)->Unit(benchmark::kMillisecond);

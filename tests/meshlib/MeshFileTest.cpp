@@ -798,21 +798,29 @@ TEST_F(MeshFileTest, SavePlyKeepsAPolygonOfMoreThan255CornersWhole)
 
 TEST_F(MeshFileTest, SaveStlSaysWhenFloatsJoinVerticesTheMeshKeepsApart)
 {
+    // Floats near 1000 step by 6.1e-5: each vertex moves less than 1e-3, yet two vertices
+    // 1.0001e-3 apart round to 0.98e-3 apart, within the tolerance the mesh keeps them apart by.
     const struct {
         const char* name;
-        double x1, x2;
+        double tolerance;
+        glm::dvec3 first, second;
         bool warned;
     } cases[] = {
-        {"floats hold the positions", 100.0, 100.25, false},
-        {"vertices 1e-4 apart near 1e5", 100000.0, 100000.0001, true},
+        {"floats hold the positions", 1e-5, {100.0, 0, 0}, {100.25, 0, 0}, false},
+        {"vertices 1e-4 apart near 1e5", 1e-5, {100000.0, 0, 0}, {100000.0001, 0, 0}, true},
+        {"a pair joins along x", 1e-3, {1000.0, 0, 0}, {1000.0010001, 0, 0}, true},
+        {"a pair joins along -y", 1e-3, {0, -1000.0010001, 0}, {0, -1000.0, 0}, true},
+        {"a pair joins across the cells of x, y and z", 1e-3, {1000.0010001, -1000.0, 1000.0},
+            {1000.0, -1000.0010001, 1000.0010001}, true},
+        {"a pair stays apart", 1e-3, {1000.0, 0, 0}, {1000.0012, 0, 0}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Mesh mesh;
-        mesh.SetTolerance(1e-5);
-        mesh.AddVertex(c.x1, 0, 0);
-        mesh.AddVertex(c.x2, 0, 0);
-        mesh.AddVertex(c.x1, 1, 0);
+        mesh.SetTolerance(c.tolerance);
+        mesh.AddVertex(c.first.x, c.first.y, c.first.z);
+        mesh.AddVertex(c.second.x, c.second.y, c.second.z);
+        mesh.AddVertex(c.first.x, c.first.y + 1, c.first.z);
         ASSERT_EQ(mesh.GetVertexCount(), 3u);
         MeshLibTest::AddFace(mesh, {0, 1, 2});
         LogCapture log;

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <vector>
-#include <map>
 #include <cmath>
 #include <array>
 #include <fstream>
@@ -88,29 +87,60 @@ bool FloatLosesVertices(const Mesh* mesh)
     if (!(tolerance > 0.0))
         return false;
     // Cells as wide as the tolerance: vertices within it of each other lie in neighbouring cells.
-    const auto cellOf = [tolerance](const glm::dvec3& p) {
-        return std::array<std::int64_t, 3>{std::int64_t(std::floor(p.x / tolerance)), std::int64_t(std::floor(p.y / tolerance)),
-            std::int64_t(std::floor(p.z / tolerance))};
+    // The cells are sorted once; each cell meets the cells after it in that order, so every pair
+    // is looked at once and the rows it meets are found by cursors that only move forward.
+    struct Entry {
+        std::array<std::int64_t, 3> cell;
+        glm::dvec3 position;
     };
-    std::map<std::array<std::int64_t, 3>, std::vector<Vertex*>> cells;
+    std::vector<Entry> entries;
+    entries.reserve(mesh->GetVertexList().size());
     for (Vertex* vertex : mesh->GetVertexList()) {
-        const glm::dvec3 p = rounded(vertex->GetPosition());
+        const glm::dvec3& position = vertex->GetPosition();
+        const glm::dvec3 p = rounded(position);
         // Beyond the range where cells can be numbered no neighbour is looked for.
         if (!(std::fabs(p.x / tolerance) < 1e15 && std::fabs(p.y / tolerance) < 1e15 && std::fabs(p.z / tolerance) < 1e15))
             continue;
-        const std::array<std::int64_t, 3> cell = cellOf(p);
-        for (std::int64_t dx = -1; dx <= 1; ++dx)
-            for (std::int64_t dy = -1; dy <= 1; ++dy)
-                for (std::int64_t dz = -1; dz <= 1; ++dz) {
-                    const auto found = cells.find({cell[0] + dx, cell[1] + dy, cell[2] + dz});
-                    if (found == cells.end())
-                        continue;
-                    for (Vertex* other : found->second)
-                        if (within(rounded(other->GetPosition()), p, tolerance)
-                            && !within(other->GetPosition(), vertex->GetPosition(), tolerance))
-                            return true;
-                }
-        cells[cell].push_back(vertex);
+        entries.push_back({{std::int64_t(std::floor(p.x / tolerance)), std::int64_t(std::floor(p.y / tolerance)),
+                               std::int64_t(std::floor(p.z / tolerance))},
+            position});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.cell < b.cell; });
+    const auto joins = [&](const Entry& a, const Entry& b) {
+        return within(rounded(a.position), rounded(b.position), tolerance) && !within(a.position, b.position, tolerance);
+    };
+    // The rows of three cells (z - 1 .. z + 1) that follow a cell's own row: y + 1, and x + 1 at y - 1 .. y + 1.
+    constexpr std::array<std::array<std::int64_t, 2>, 4> kRows = {{{0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+    std::array<std::size_t, kRows.size()> cursors{};
+    for (std::size_t begin = 0; begin < entries.size();) {
+        const std::array<std::int64_t, 3> cell = entries[begin].cell;
+        std::size_t end = begin + 1;
+        while (end < entries.size() && entries[end].cell == cell)
+            ++end;
+        // The cell itself, and the next one along z.
+        for (std::size_t a = begin; a < end; ++a)
+            for (std::size_t b = a + 1; b < entries.size(); ++b) {
+                const std::array<std::int64_t, 3>& other = entries[b].cell;
+                if (!(other[0] == cell[0] && other[1] == cell[1] && other[2] <= cell[2] + 1))
+                    break;
+                if (joins(entries[a], entries[b]))
+                    return true;
+            }
+        for (std::size_t r = 0; r < kRows.size(); ++r) {
+            const std::array<std::int64_t, 3> first = {cell[0] + kRows[r][0], cell[1] + kRows[r][1], cell[2] - 1};
+            std::size_t& cursor = cursors[r];
+            while (cursor < entries.size() && entries[cursor].cell < first)
+                ++cursor;
+            for (std::size_t b = cursor; b < entries.size(); ++b) {
+                const std::array<std::int64_t, 3>& other = entries[b].cell;
+                if (!(other[0] == first[0] && other[1] == first[1] && other[2] <= cell[2] + 1))
+                    break;
+                for (std::size_t a = begin; a < end; ++a)
+                    if (joins(entries[a], entries[b]))
+                        return true;
+            }
+        }
+        begin = end;
     }
     return false;
 }
