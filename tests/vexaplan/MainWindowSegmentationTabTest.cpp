@@ -22,6 +22,8 @@
 #include "support/SceneParameters.h"
 #include "support/ViewOnScreen.h"
 #include "zelk/applicationsettings/RunTimeFlags.h"
+#include "zelk/arches/ArchCurve.h"
+#include "zelk/arches/ArchScene.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/AnalisysTabWidget.h"
 #include "zelk/components/BracketsTabWidget.h"
@@ -1201,5 +1203,14 @@ TEST_F(MainWindowSegmentationTabTest, ALabFileOfTheBiteOpensWithItsTeethMeasured
             = Zelk::Geometry::AppliancesOf(Model()).GetToothBracket(GeneratedToothIndex(fdi));
         ASSERT_NE(bracket, nullptr);
         EXPECT_TRUE(bracket->IsToothMeasured());
+        EXPECT_TRUE(bracket->HasAllReferencePoints()) << "a bracket can be bonded on it";
     }
+    // The widths of every crown, from which the arch curves and the layout on them are made.
+    for (const bool upper : { true, false })
+        for (const CrownedJaw::Crown& crown : CrownedJaw::Crowns(upper)) {
+            float width = 0.0f;
+            EXPECT_TRUE(ArchesOf(Model()).GetUpperArchCurve()->GetScene()->GetToothWidth(GeneratedToothIndex(crown.fdi), width))
+                << crown.fdi;
+            EXPECT_NEAR(width, crown.width, 0.1 * crown.width) << crown.fdi;
+        }
 }

@@ -35,12 +35,22 @@ Zelk::Math::Point Corner(const Cube& cube, unsigned i)
         cube.centre.z + ((i & 4) ? h : -h));
 }
 
+// The chunk of the tooth measurements from id 0: ids 0..31 are the widths of tooth indices 0..31.
+constexpr std::uint32_t kToothWidthsChunk = 2101;
+
+int ToothIndexOf(int fdi)
+{
+    return (fdi / 10 - 1) * 8 + fdi % 10 - 1;
+}
+
 bool WriteLabModel(const QString& path, const Zelk::Geometry::LabModel& model)
 {
     std::ofstream out(path.toStdString(), std::ios::binary);
     return Zelk::Geometry::LabModelWriter::WriteHeader(out, 3)
         && Zelk::Geometry::LabModelWriter::SaveCompressedZELKData(out, model, 0, nullptr)
         && Zelk::Geometry::LabModelWriter::SaveZELKObjectNameAndColor(out, model)
+        && (model.toothMeasurements.empty()
+            || Zelk::Geometry::LabModelWriter::SaveZELKToothMeasurements(out, model, kToothWidthsChunk, 0, 32, 0, 0, nullptr))
         && (model.brackets.empty()
             || (Zelk::Geometry::LabModelWriter::SaveZELKLabBrackets(out, model, 0, 1, nullptr)
                 && Zelk::Geometry::LabModelWriter::SaveZELKTeethPoints(out, model, 1, 0, nullptr)))
@@ -151,6 +161,17 @@ bool WriteLabModelFile(const QString& path, const BiteCase& bite)
     for (const bool upper : { true, false }) {
         const int jaw = upper ? 0 : 0x10000;
         const CrownedJaw::Body body = CrownedJaw::MakeBody(upper, cast);
+        // The lab measured every crown's width, cut out or not: the widths give the arch curve and
+        // the teeth's places along it.
+        for (const CrownedJaw::Crown& crown : CrownedJaw::Crowns(upper)) {
+            const bool cut = std::find(bite.teeth.begin(), bite.teeth.end(), crown.fdi) != bite.teeth.end();
+            const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(upper, crown.fdi, cast);
+            Zelk::Geometry::LabToothMeasurement& width = model.toothMeasurements[ToothIndexOf(crown.fdi)];
+            width.kind = upper ? 2 : 3;
+            width.visible = true;
+            for (int k = 0; k < 2; ++k)
+                width.points[k] = On(picks.width[k], cut ? jaw + crown.fdi * 256 : jaw);
+        }
         std::map<int, std::vector<std::uint32_t>> parts; // crown (0: the jaw) to its triangles
         for (std::size_t t = 0; t < body.triangles.size(); t += 3) {
             int crown = -1;
@@ -174,7 +195,7 @@ bool WriteLabModelFile(const QString& path, const BiteCase& bite)
                 continue;
             // The lab's measurement: width ends, the points of the bracket road, and the long axis
             // from the crown's top into its root.
-            const int index = (fdi / 10 - 1) * 8 + fdi % 10 - 1;
+            const int index = ToothIndexOf(fdi);
             Zelk::Geometry::LabBracket& b = model.brackets[index];
             b.toothNumber = (index % 8 == 7) ? index - 1 : index;
             b.use = true;
@@ -183,6 +204,10 @@ bool WriteLabModelFile(const QString& path, const BiteCase& bite)
                 b.referencePoints[k] = On(picks.width[k], object.type);
             for (std::size_t k = 0; k < picks.measurement.size() && k < 4; ++k)
                 b.measurementPoints[k] = On(picks.measurement[k], object.type);
+            // The bracket's base: from the buccal foot to the lingual one, as the program sets it
+            // once a tooth's measurement points are in.
+            b.referencePoints[2] = On(picks.measurement.front(), object.type);
+            b.referencePoints[3] = On(picks.measurement.back(), object.type);
             const Zelk::Math::Point top = CrownedJaw::CrownTop(upper, fdi, cast);
             const float root = upper ? 12.0f : -12.0f;
             b.longAxisPoints[0] = On(top, object.type);

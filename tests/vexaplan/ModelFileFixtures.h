@@ -26,7 +26,9 @@ struct Cube {
 bool WriteStudyFile(const QString& path, const Cube& cube);
 // Both plaster models of the crowned jaws in the bite (tests/support/CrownedJaw.h) as a laboratory
 // gives them: each crown named here a tooth object of its own, measured as the lab measured it (its
-// width ends, its measurement points and its long axis), the rest of each model its jaw.
+// width ends, its measurement points and its long axis) with its bracket's four reference points,
+// the rest of each model its jaw; the widths of all 28 crowns, so that the arch curves and the
+// teeth's places on them (the layout from the arch) come from the file.
 struct BiteCase {
     std::vector<int> teeth { 11, 16, 41 };
 };
