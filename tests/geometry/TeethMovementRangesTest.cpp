@@ -4,6 +4,7 @@
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 
+#include "zelk/geometry/AlignerStaging.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/geometry/TeethMovementRanges.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
@@ -67,4 +68,30 @@ TEST(TeethMovementRanges, MovedTeethFillTheMapAndTheStepIsKept)
     GetJawMovementRange(scene, &jawSelMin, &jawSelMax, &min, &max, &jawSelCos, &jawCos, 2);
     EXPECT_NEAR(max, lowerMax, 1e-6f);
     EXPECT_EQ(jawSelMax, 0.0f);
+}
+
+// The aligner report asks for a tooth's whole movement while the aligners tab shows some stage:
+// measured from the initial position, not from the stage on screen.
+TEST(TeethMovementRanges, OneToothsMovementIgnoresTheAlignerStageShown)
+{
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Geometry& scene = *sceneOwner;
+    GeometryObject* tooth = AddBracketMeasuredTooth(scene, 0);
+    NamedMatricesOf(&scene)->InitializeNamedMatrices(nullptr);
+    Matrix shifted;
+    shifted.Translate(2.0f, 0.0f, 0.0f);
+    tooth->SetMatrix(shifted);
+    Zelk::Geometry::StageAligners(scene, {}, nullptr);
+    const int last = static_cast<int>(ParametersOf(scene).GetParameters().alignerMapA.size()) - 1;
+    ASSERT_GT(last, 1);
+    const int type = static_cast<int>(tooth->GetType());
+    const int final = 1000;
+    for (int shown : { 0, last }) {
+        SCOPED_TRACE(shown);
+        AppliancesOf(scene).SetAlignerDisplay(true, shown, shown, -1);
+        float displacement = 0.0f, cosine = 0.0f;
+        Zelk::Geometry::GetToothMovementBetweenSteps(scene, &type, &final, &final, &displacement, &cosine);
+        EXPECT_NEAR(displacement, 2.0f, 1e-3f);
+        EXPECT_NEAR(cosine, 1.0f, 1e-5f);
+    }
 }

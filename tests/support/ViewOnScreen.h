@@ -1,6 +1,9 @@
 #pragma once
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Point.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -21,6 +24,16 @@ inline QRgb ViewBackground()
 {
     const auto& colour = Zelk::ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
     return qRgb(int(colour.r * 255.0f + 0.5f), int(colour.g * 255.0f + 0.5f), int(colour.b * 255.0f + 0.5f));
+}
+
+// The pixel of the view where a scene point is drawn.
+inline QPoint PixelOf(const Zelk::Components::GLWidget& view, const Zelk::Math::Point& at)
+{
+    Zelk::Math::Matrix matrix;
+    view.GetViewMatrix(matrix, true, true, true);
+    Zelk::Math::Point p = at;
+    p.Transform(matrix);
+    return QPoint(int((p.x + 1.0f) * 0.5f * view.width()), int((1.0f - p.y) * 0.5f * view.height()));
 }
 
 } // namespace ZelkTest

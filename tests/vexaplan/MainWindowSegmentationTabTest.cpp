@@ -261,14 +261,7 @@ protected:
     }
 
     // Where a point of the model lies in the active view, in its pixels.
-    QPoint OnView(const Zelk::Math::Point& at) const
-    {
-        Zelk::Math::Matrix matrix;
-        ActiveView()->GetViewMatrix(matrix, true, true, true);
-        Zelk::Math::Point p = at;
-        p.Transform(matrix);
-        return QPoint(int((p.x + 1.0f) * 0.5f * ActiveView()->width()), int((1.0f - p.y) * 0.5f * ActiveView()->height()));
-    }
+    QPoint OnView(const Zelk::Math::Point& at) const { return ZelkTest::PixelOf(*ActiveView(), at); }
     // Whether the jaw hides that point of it from the active view's eye.
     bool Hidden(bool upper, const Zelk::Math::Point& at) const
     {

@@ -312,15 +312,15 @@ void ContourTabWidget::ShowConeControls(bool show)
 
 void ContourTabWidget::ShowSetupGroups(bool show)
 {
+    // The aligner group too: its "Create" is the only way to stage the aligners.
     for (QWidget* widget : std::initializer_list<QWidget*> { m_uploadSetupGroup, m_smileSimulationGroup, m_setupGroup,
-             m_initialLayoutGroup, m_finalLayoutGroup }) {
+             m_alignerGroup, m_initialLayoutGroup, m_finalLayoutGroup }) {
         widget->setVisible(show);
         widget->setEnabled(show);
     }
     // Without a main window there is nowhere to upload to.
     if (!m_ownerMainWindow)
         m_uploadModelButton->hide();
-    m_alignerGroup->hide();
     m_addIntermediateMatrixButton->hide();
     m_setupToothSlider->hide();
 }

@@ -189,7 +189,8 @@ void MeasureOneTooth(Geometry& scene, int type, bool betweenSteps, int t, int r,
         return;
     StepGuard guard(scene);
     guard.Set(0);
-    const Math::Matrix m0 = tooth->GetModelMatrix();
+    // The drawn matrix would be the shown aligner stage's while the aligners tab is up.
+    const Math::Matrix m0 = betweenSteps ? tooth->GetSetupMatrix(0, 0) : tooth->GetModelMatrix();
     guard.Set(guard.GetStep());
     const Math::Matrix m1 = betweenSteps ? tooth->GetSetupMatrix(t, r) : tooth->GetModelMatrix();
     const ToothMotion motion = MeasureTooth(*tooth, *bracket, m0, m1);

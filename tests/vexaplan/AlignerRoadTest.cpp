@@ -1,0 +1,232 @@
+// The aligner road on the bite case: a laboratory model file of both jaws in occlusion with measured
+// teeth is opened, a tooth is moved on the set-up page, the aligner group's "Create" stages the
+// movement, the aligners tab lists the stages, each stage is exported from the File menu and the
+// treatment report is printed; the files are read back.
+#include "MainWindowFixture.h"
+#include "ModelFileFixtures.h"
+
+#include "support/Admesh.h"
+#include "support/CrownedJaw.h"
+#include "support/PdfProbe.h"
+#include "support/PointerDrag.h"
+#include "support/StlFiles.h"
+#include "support/UrlRecorder.h"
+#include "support/ViewOnScreen.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/studies/Study.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Vexa::MainWindow;
+
+class AlignerRoadTest : public MainWindowFixture {
+protected:
+    Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
+    // Opens the bite case from the File menu and shows the set-up page.
+    void OpenBiteOnTheSetupPage()
+    {
+        OpenWindow(1280, 1000);
+        ASSERT_TRUE(ShowWindow());
+        const QString path = m_dir.FilePath(QStringLiteral("bite.qvr"));
+        ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(path, ModelFileFixtures::BiteCase {}));
+        m_dialogs.nextFile = path;
+        m_window->GetLoadZELKFileAction()->trigger();
+        ZelkTest::WaitForEffect([this] { return m_window->GetStudy() != nullptr; });
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        QAction* setup = TabSelectorAction(QStringLiteral("Setup"));
+        ASSERT_NE(setup, nullptr);
+        ASSERT_TRUE(setup->isEnabled());
+        setup->trigger();
+        ZelkTest::WaitForEffect([this] { return SetupTab()->isVisible(); });
+        ASSERT_TRUE(SetupTab()->isVisible());
+    }
+    QWidget* SetupTab() const { return m_window->GetTab(MainWindow::SegmentationTab); }
+    Zelk::Geometry::GeometryObject* Tooth(int fdi) const
+    {
+        return ItemsOf(Model()).GetGeometryObjectOfType((fdi > 30 ? 0x10000 : 0) + fdi * 256);
+    }
+    // Where the crown's middle stands now.
+    Zelk::Math::Point CrownMiddle(int fdi) const
+    {
+        const Zelk::Math::Point top = CrownedJaw::CrownTop(fdi < 30, fdi, CrownedJaw::kBite);
+        return Zelk::Math::Point(top.x, top.y, top.z + (fdi < 30 ? 3.0f : -3.0f)) * Tooth(fdi)->GetModelMatrix();
+    }
+    // The user's set-up: tooth 11 picked in the view with the right button, then moved sideways and
+    // turned with the keys (Ctrl+Alt and Shift+Alt with the arrows).
+    void MoveToothElevenByKeys(int moves, int turns)
+    {
+        Zelk::Components::GLWidget* view = ActiveView();
+        const QPoint at = ZelkTest::PixelOf(*view, CrownMiddle(11));
+        ZelkTest::SendMouse(view, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        ZelkTest::SendMouse(view, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        ZelkTest::SendMouse(view, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        ASSERT_EQ(ItemsOf(Model()).GetSelectedGeometryObject(), Tooth(11));
+        view->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < moves; ++i)
+            ASSERT_TRUE(PressKey(Qt::Key_Right, Qt::ControlModifier | Qt::AltModifier));
+        for (int i = 0; i < turns; ++i)
+            ASSERT_TRUE(PressKey(Qt::Key_Up, Qt::ShiftModifier | Qt::AltModifier));
+    }
+    QPushButton* ScrolledTo(QWidget* tab, const char* name)
+    {
+        auto* button = tab->findChild<QPushButton*>(QLatin1String(name));
+        if (!button)
+            return nullptr;
+        for (QWidget* up = button->parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                area->ensureWidgetVisible(button);
+                break;
+            }
+        return button;
+    }
+    // With ZELK_KEEP_SCREENSHOTS set: the window in both skins, under that folder.
+    void KeepShots(const char* name)
+    {
+        if (qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
+            return;
+        for (const char* skin : { "Light", "Dark" }) {
+            ChooseSkin(skin);
+            QTest::qWait(300);
+            ZelkTest::GrabFromScreen(m_window.get())
+                .save(QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS"))
+                    + QStringLiteral("bite-%1-%2.png").arg(QLatin1String(skin), QLatin1String(name)));
+        }
+    }
+    static QStringList Rows(const QListWidget* list)
+    {
+        QStringList rows;
+        for (int r = 0; r < list->count(); ++r)
+            rows << list->item(r)->text();
+        return rows;
+    }
+};
+
+TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenBiteOnTheSetupPage());
+    const Zelk::Math::Point start = CrownMiddle(11);
+    ASSERT_NO_FATAL_FAILURE(MoveToothElevenByKeys(4, 1));
+    const float moved = CrownMiddle(11).Distance(start);
+    ASSERT_GT(moved, 1.0f) << "the keys moved the tooth";
+
+    // "Create" of the aligner group, found on the set-up page below the set-up group.
+    QPushButton* create = ScrolledTo(SetupTab(), "CreateAlignersButton");
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(create->isVisible()) << "the aligner group is on the set-up page";
+    ASSERT_TRUE(create->isEnabled());
+    EXPECT_TRUE(SetupTab()->findChild<QRadioButton*>(QStringLiteral("AlignerBothJawsRadioButton"))->isChecked());
+    KeepShots("setup-create");
+    QTest::mouseClick(create, Qt::LeftButton);
+    EXPECT_TRUE(m_dialogs.informations.isEmpty()) << "every tooth is measured: "
+                                                  << m_dialogs.informations.join('\n').toStdString();
+
+    // The aligners tab comes with the stages: the upper jaw's from the start to the moved tooth's
+    // goal, the lower jaw's start and end.
+    QAction* button = TabSelectorAction(QStringLiteral("Aligners"));
+    ASSERT_NE(button, nullptr);
+    ZelkTest::WaitForEffect([&] { return button->isVisible(); });
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+    button->trigger();
+    QWidget* aligners = m_window->GetTab(MainWindow::AlignersTab);
+    ZelkTest::WaitForEffect([&] { return aligners->isVisible(); });
+    ASSERT_TRUE(aligners->isVisible());
+    auto* upper = aligners->findChild<QListWidget*>(QStringLiteral("AlignerList"));
+    auto* lower = aligners->findChild<QListWidget*>(QStringLiteral("LowerAlignerList"));
+    const int stages = upper->count();
+    // 0.25 mm or 2 degrees a stage at most: more than moved / 0.25 stages after the start.
+    EXPECT_GE(stages - 1, int(std::ceil(moved / 0.25f))) << Rows(upper).join(", ").toStdString();
+    QStringList names { QStringLiteral("Initial upper position") };
+    for (int k = 1; k < stages; ++k)
+        names << QStringLiteral("Upper Aligner position - %1").arg(k);
+    EXPECT_EQ(Rows(upper), names);
+    EXPECT_EQ(Rows(lower), QStringList({ QStringLiteral("Initial lower position"), QStringLiteral("Lower Aligner position - 1") }));
+
+    // Each stage chosen in the list and exported from the File menu: the whole cast, nothing lost,
+    // the tooth a little further on each time and at its goal in the last.
+    std::vector<Zelk::Math::Point> first;
+    float last = 0.0f;
+    for (int k = 0; k < stages; ++k) {
+        SCOPED_TRACE(k);
+        upper->scrollToItem(upper->item(k));
+        QTest::mouseClick(upper->viewport(), Qt::LeftButton, Qt::NoModifier, upper->visualItemRect(upper->item(k)).center());
+        ASSERT_EQ(upper->currentRow(), k);
+        const QString file = m_dir.FilePath(QStringLiteral("stage-%1.stl").arg(k));
+        m_dialogs.nextSaveFile = file;
+        Trigger(MainWindow::Action::Export);
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        const std::vector<Zelk::Math::Point> corners = ZelkTest::ReadStlCorners(file);
+        ASSERT_FALSE(corners.empty());
+        if (k == 0) {
+            // The start is the cast as the lab gave it: both plaster models closed.
+            const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(file);
+            ASSERT_TRUE(report.ok);
+            EXPECT_EQ(report.parts, 2);
+            EXPECT_EQ(report.totalDisconnected, 0);
+            first = corners;
+            continue;
+        }
+        ASSERT_EQ(corners.size(), first.size());
+        float farthest = 0.0f;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            farthest = std::max(farthest, corners[i].Distance(first[i]));
+        EXPECT_GT(farthest, last) << "each stage takes the tooth further";
+        last = farthest;
+    }
+    EXPECT_NEAR(last, moved, 0.6f) << "the last stage is the set-up";
+
+    // The treatment report: "Print PDF" proposes the case's name with "_diagram.pdf".
+    UrlRecorder opened(QStringLiteral("file"));
+    const QString report = m_dir.FilePath(QStringLiteral("bite-report.pdf"));
+    m_dialogs.nextSaveFile = report;
+    m_dialogs.proposedPaths.clear();
+    QPushButton* print = ScrolledTo(aligners, "PrintPdfButton");
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isVisible() && print->isEnabled());
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_EQ(m_dialogs.proposedPaths.size(), 1);
+    EXPECT_TRUE(m_dialogs.proposedPaths.front().endsWith(QStringLiteral("_diagram.pdf"))) << m_dialogs.proposedPaths.front().toStdString();
+    ZelkTest::WaitForEffect([&] { return !opened.opened.isEmpty() || !m_dialogs.informations.isEmpty(); });
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_EQ(opened.opened.size(), 1) << "the folder of the report is handed to the desktop";
+    EXPECT_EQ(opened.opened.front().toLocalFile(), QFileInfo(report).absolutePath());
+    QStringList words;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(report))
+        words << word.text;
+    ASSERT_FALSE(words.isEmpty()) << "the report reads back";
+    EXPECT_EQ(words.front(), QStringLiteral("bite.qvr")) << "the case name heads it";
+    // The upper chart has a row per stage after the start.
+    for (int k = 1; k < stages; ++k)
+        EXPECT_TRUE(words.contains(QString::number(k))) << k;
+    // The table: tooth 11 moved as set up, the others stayed.
+    const int table = int(words.indexOf(QStringLiteral("TOOTH")));
+    ASSERT_GE(table, 0);
+    const auto row = [&](int fdi) {
+        const int at = int(words.indexOf(QString::number(fdi), table));
+        return at < 0 || at + 2 >= words.size() ? QStringList() : words.mid(at + 1, 2);
+    };
+    const QStringList eleven = row(11);
+    ASSERT_EQ(eleven.size(), 2);
+    EXPECT_NEAR(eleven[0].toDouble(), double(moved), 0.6) << "its largest displacement";
+    EXPECT_NEAR(eleven[1].toDouble(), 5.0, 0.5) << "its turn in degrees";
+    EXPECT_EQ(row(16), QStringList({ QStringLiteral("0.00"), QStringLiteral("0.00") }));
+    EXPECT_EQ(row(41), QStringList({ QStringLiteral("0.00"), QStringLiteral("0.00") }));
+    EXPECT_EQ(row(12), QStringList({ QStringLiteral("-"), QStringLiteral("-") })) << "no tooth 12 in the case";
+
+    KeepShots("aligners");
+}
+
+} // namespace
