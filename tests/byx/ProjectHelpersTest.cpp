@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -183,6 +184,9 @@ TEST(ProjectHelpersTest, AnInstalledSuiteOpensTheModelThroughItsFileType)
         QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(besideLog).toUtf8());
     QFile::setPermissions(beside, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString model = dir.WriteFile(QStringLiteral("Model 3D.VEXA"), "VX`\x06");
+    // A process that has asked for file types already reads the new folders a few seconds on.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QMimeDatabase().mimeTypeForFile(model).name() == QLatin1String("application/x-vexa-study"); }, 20000));
     ASSERT_TRUE(ProjectHelpers::OpenInPlanningProgram(model, dir.Path()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(viaType).size() > 0; }, 20000));
     QFile written(viaType);
