@@ -17,6 +17,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
@@ -93,6 +94,21 @@ protected:
             }
         return button;
     }
+    // The tab selector's "Aligners", which comes with the stages; the tab once shown, else null.
+    QWidget* OpenAlignersTab()
+    {
+        QAction* button = TabSelectorAction(QStringLiteral("Aligners"));
+        if (!button)
+            return nullptr;
+        ZelkTest::WaitForEffect([&] { return button->isVisible(); });
+        EXPECT_TRUE(button->isVisible() && button->isEnabled());
+        if (!button->isVisible() || !button->isEnabled())
+            return nullptr;
+        button->trigger();
+        QWidget* aligners = m_window->GetTab(MainWindow::AlignersTab);
+        ZelkTest::WaitForEffect([&] { return aligners->isVisible(); });
+        return aligners->isVisible() ? aligners : nullptr;
+    }
     // With ZELK_KEEP_SCREENSHOTS set: the window in both skins, under that folder.
     void KeepShots(const char* name)
     {
@@ -136,14 +152,8 @@ TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
 
     // The aligners tab comes with the stages: the upper jaw's from the start to the moved tooth's
     // goal, the lower jaw's start and end.
-    QAction* button = TabSelectorAction(QStringLiteral("Aligners"));
-    ASSERT_NE(button, nullptr);
-    ZelkTest::WaitForEffect([&] { return button->isVisible(); });
-    ASSERT_TRUE(button->isVisible() && button->isEnabled());
-    button->trigger();
-    QWidget* aligners = m_window->GetTab(MainWindow::AlignersTab);
-    ZelkTest::WaitForEffect([&] { return aligners->isVisible(); });
-    ASSERT_TRUE(aligners->isVisible());
+    QWidget* aligners = OpenAlignersTab();
+    ASSERT_NE(aligners, nullptr);
     auto* upper = aligners->findChild<QListWidget*>(QStringLiteral("AlignerList"));
     auto* lower = aligners->findChild<QListWidget*>(QStringLiteral("LowerAlignerList"));
     const int stages = upper->count();
@@ -227,6 +237,102 @@ TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
     EXPECT_EQ(row(12), QStringList({ QStringLiteral("-"), QStringLiteral("-") })) << "no tooth 12 in the case";
 
     KeepShots("aligners");
+}
+
+// The set-up from the arch: with the 3D arch shown, "Create layout from arch" puts every measured
+// tooth of both jaws on its arch; "Create" stages both jaws, the first and the last stage of each
+// are exported from the File menu, and the report's table tells each tooth's whole movement.
+TEST_F(AlignerRoadTest, ALayoutFromTheArchIsStagedForBothJawsAndReported)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenBiteOnTheSetupPage());
+    const std::vector<int> teeth { 11, 16, 41 };
+    std::vector<Zelk::Math::Point> starts;
+    for (int fdi : teeth)
+        starts.push_back(CrownMiddle(fdi));
+    auto* curves = SetupTab()->findChild<QCheckBox*>(QStringLiteral("ShowCurvesCheckBox"));
+    ASSERT_NE(curves, nullptr);
+    ASSERT_TRUE(curves->isVisible() && curves->isEnabled());
+    QTest::mouseClick(curves, Qt::LeftButton, Qt::NoModifier, QPoint(5, curves->height() / 2));
+    ASSERT_TRUE(curves->isChecked());
+    QPushButton* fromArch = ScrolledTo(SetupTab(), "CopyFromArchButton");
+    ASSERT_NE(fromArch, nullptr);
+    ASSERT_TRUE(fromArch->isVisible() && fromArch->isEnabled());
+    QTest::mouseClick(fromArch, Qt::LeftButton);
+    std::vector<float> moved;
+    for (std::size_t i = 0; i < teeth.size(); ++i)
+        moved.push_back(CrownMiddle(teeth[i]).Distance(starts[i]));
+    for (float distance : moved)
+        ASSERT_GT(distance, 0.5f) << "every measured tooth has its place on the arch";
+
+    QPushButton* create = ScrolledTo(SetupTab(), "CreateAlignersButton");
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(create->isVisible() && create->isEnabled());
+    QTest::mouseClick(create, Qt::LeftButton);
+    EXPECT_TRUE(m_dialogs.informations.isEmpty()) << m_dialogs.informations.join('\n').toStdString();
+    QWidget* aligners = OpenAlignersTab();
+    ASSERT_NE(aligners, nullptr);
+    auto* upper = aligners->findChild<QListWidget*>(QStringLiteral("AlignerList"));
+    auto* lower = aligners->findChild<QListWidget*>(QStringLiteral("LowerAlignerList"));
+    for (auto [list, jaw] : { std::make_pair(upper, "upper"), std::make_pair(lower, "lower") }) {
+        SCOPED_TRACE(jaw);
+        ASSERT_GT(list->count(), 2) << "both jaws move, so both have stages";
+        const QString name = QLatin1String(jaw);
+        QStringList names { QStringLiteral("Initial %1 position").arg(name) };
+        for (int k = 1; k < list->count(); ++k)
+            names << QStringLiteral("%1 Aligner position - %2").arg(name.left(1).toUpper() + name.mid(1)).arg(k);
+        EXPECT_EQ(Rows(list), names);
+    }
+    KeepShots("arch-aligners");
+
+    // The first and the last stage of both jaws, exported: the teeth from where the lab left them
+    // to their places on the arch, nothing else moved and nothing lost.
+    const auto exportStage = [&](bool last, const QString& file) {
+        for (QListWidget* list : { upper, lower }) {
+            QListWidgetItem* item = list->item(last ? list->count() - 1 : 0);
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+        }
+        m_dialogs.nextSaveFile = file;
+        Trigger(MainWindow::Action::Export);
+        return ZelkTest::ReadStlCorners(file);
+    };
+    const std::vector<Zelk::Math::Point> first = exportStage(false, m_dir.FilePath(QStringLiteral("first.stl")));
+    const std::vector<Zelk::Math::Point> last = exportStage(true, m_dir.FilePath(QStringLiteral("last.stl")));
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(last.size(), first.size());
+    std::size_t still = 0;
+    float farthest = 0.0f;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const float d = last[i].Distance(first[i]);
+        still += d < 1e-4f ? 1 : 0;
+        farthest = std::max(farthest, d);
+    }
+    EXPECT_GT(still, first.size() / 2) << "the jaws stay where they are";
+    EXPECT_GE(farthest, *std::max_element(moved.begin(), moved.end()) - 0.01f) << "the teeth reached the arch";
+
+    // The report's table: every tooth's movement to the arch, as the set-up made it.
+    UrlRecorder opened(QStringLiteral("file"));
+    const QString report = m_dir.FilePath(QStringLiteral("arch-report.pdf"));
+    m_dialogs.nextSaveFile = report;
+    QPushButton* print = ScrolledTo(aligners, "PrintPdfButton");
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isVisible() && print->isEnabled());
+    QTest::mouseClick(print, Qt::LeftButton);
+    ZelkTest::WaitForEffect([&] { return !opened.opened.isEmpty(); });
+    ASSERT_EQ(opened.opened.size(), 1);
+    QStringList words;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(report))
+        words << word.text;
+    const int table = int(words.indexOf(QStringLiteral("TOOTH")));
+    ASSERT_GE(table, 0);
+    for (int fdi : teeth) {
+        SCOPED_TRACE(fdi);
+        const int at = int(words.indexOf(QString::number(fdi), table));
+        ASSERT_GE(at, 0);
+        ASSERT_LT(at + 1, words.size());
+        EXPECT_GT(words[at + 1].toDouble(), 0.5) << "its largest displacement";
+    }
 }
 
 } // namespace
