@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 
 using namespace SceneTest;
@@ -116,6 +117,19 @@ void AddFarFace(TestItem& item)
     far.indices[0] = v, far.indices[1] = v + 1, far.indices[2] = v + 2;
 }
 
+// Thousands of faces of one place, a large triangle: one run through every digit of the sort.
+void MakeEveryFaceAlike(TestItem& item)
+{
+    MakeSphere(item, 48, 96, 10.0f);
+    item.GetVertices()[0].position = Point(-15.0f, -15.0f, 1.0f);
+    item.GetVertices()[1].position = Point(15.0f, -15.0f, -1.0f);
+    item.GetVertices()[2].position = Point(0.0f, 15.0f, 0.0f);
+    for (unsigned i = 0; i < item.GetFaceCount(); ++i) {
+        auto& f = item.GetFaces()[i];
+        f.indices[0] = 0, f.indices[1] = 1, f.indices[2] = 2;
+    }
+}
+
 // The vertices and the faces in new orders, as some scanners write them; the faces' corners keep
 // their order. faceFrom[i] is the face of the first mesh that face i now is.
 void ShuffleMesh(TestItem& item, unsigned seed, std::vector<unsigned>& faceFrom)
@@ -174,17 +188,7 @@ TEST(PickTreeTest, TreePickFindsWhatATestOfEveryFaceFinds)
              std::vector<unsigned> faceFrom;
              ShuffleMesh(item, 5, faceFrom);
          } },
-        // Thousands of faces of one place: one run through every digit of the sort.
-        { "every face alike", [](TestItem& item) {
-             MakeSphere(item, 48, 96, 10.0f);
-             item.GetVertices()[0].position = Point(-15.0f, -15.0f, 1.0f);
-             item.GetVertices()[1].position = Point(15.0f, -15.0f, -1.0f);
-             item.GetVertices()[2].position = Point(0.0f, 15.0f, 0.0f);
-             for (unsigned i = 0; i < item.GetFaceCount(); ++i) {
-                 auto& f = item.GetFaces()[i];
-                 f.indices[0] = 0, f.indices[1] = 1, f.indices[2] = 2;
-             }
-         } },
+        { "every face alike", [](TestItem& item) { MakeEveryFaceAlike(item); } },
     };
     for (const auto& mesh : meshes) {
         SCOPED_TRACE(mesh.name);
@@ -206,25 +210,62 @@ TEST(PickTreeTest, TreePickFindsWhatATestOfEveryFaceFinds)
     }
 }
 
-// A new mesh's tree is made in steps, a pick each: the runs' faces, the runs sorted through, the tree.
+// A new mesh's tree is made in steps, a pick each: the vertices' cells, the faces' codes, the runs
+// with the top of the tree, half the runs' subtrees, the rest; then the whole tree. Each step on
+// meshes whose cells are out of the ordinary: a flat one (one axis without cells) seen along that
+// axis and across, small faces beside a far one, one face over and over, a vertex without a position.
 TEST(PickTreeTest, EveryStepOfANewTreePicksWhatATestOfEveryFaceFinds)
 {
+    const struct {
+        const char* name;
+        std::function<void(TestItem&, int)> make;
+    } meshes[] = {
+        { "sphere, faces shuffled every other time", [](TestItem& item, int trial) {
+             MakeSphere(item, 48, 96, 10.0f);
+             if (trial % 2)
+                 std::shuffle(item.GetFaces(), item.GetFaces() + item.GetFaceCount(), std::mt19937(trial));
+         } },
+        { "flat disc", [](TestItem& item, int) {
+             MakeSphere(item, 48, 96, 10.0f);
+             for (unsigned i = 0; i < item.GetVertexCount(); ++i)
+                 item.GetVertices()[i].position.z = 0.0f;
+         } },
+        { "small faces shuffled beside a far one", [](TestItem& item, int trial) {
+             MakeSphere(item, 48, 96, 10.0f);
+             AddFarFace(item);
+             std::vector<unsigned> faceFrom;
+             ShuffleMesh(item, 5 + trial, faceFrom);
+         } },
+        { "every face alike", [](TestItem& item, int) { MakeEveryFaceAlike(item); } },
+        { "a vertex not finite", [](TestItem& item, int) {
+             MakeSphere(item, 48, 96, 10.0f);
+             item.GetVertices()[1000].position.x = std::numeric_limits<float>::quiet_NaN();
+         } },
+    };
     std::mt19937 random(11);
     std::uniform_real_distribution<float> screen(-0.6f, 0.6f), angle(-180.0f, 180.0f);
-    int hits = 0;
-    for (int mesh = 0; mesh < 12; ++mesh) {
-        TestItem item;
-        MakeSphere(item, 48, 96, 10.0f);
-        if (mesh % 2)
-            std::shuffle(item.GetFaces(), item.GetFaces() + item.GetFaceCount(), std::mt19937(mesh));
-        for (int step = 0; step < 4; ++step) {
-            SCOPED_TRACE(testing::Message() << "mesh " << mesh << ", pick " << step);
-            const Matrix m = ViewMatrix(step % 2 == 1, angle(random), angle(random));
-            const float x = screen(random), y = screen(random);
-            hits += PicksAsEveryFace(item, x, y, m);
+    for (const auto& mesh : meshes) {
+        SCOPED_TRACE(mesh.name);
+        int hits = 0;
+        for (int trial = 0; trial < 40; ++trial) {
+            TestItem item;
+            mesh.make(item, trial);
+            for (int step = 0; step < 6; ++step) {
+                SCOPED_TRACE(testing::Message() << "mesh " << trial << ", pick " << step);
+                // Every third mesh straight along z, the flat disc's axis without cells.
+                const bool straight = trial % 3 == 0;
+                const Matrix m = ViewMatrix(step % 2 == 1, straight ? 0.0f : angle(random), straight ? 0.0f : angle(random));
+                float x = screen(random), y = screen(random);
+                // Every other pick right at a vertex: at the edge of its faces' boxes.
+                if (step % 2 == 0) {
+                    const Point at = item.GetVertices()[random() % item.GetVertexCount()].position * m;
+                    x = at.x, y = at.y;
+                }
+                hits += PicksAsEveryFace(item, x, y, m);
+            }
         }
+        EXPECT_GT(hits, 30) << "many screen points meet the mesh";
     }
-    EXPECT_GT(hits, 12) << "many screen points meet the mesh";
 }
 
 // A mesh in grid order and the same mesh shuffled pick the same face at the same point at every

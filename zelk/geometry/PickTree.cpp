@@ -59,17 +59,21 @@ float Growth(const Box& extent)
 
 void PickTree::Clear()
 {
+    m_stage = Stage::None;
     m_nodes.reset();
     m_nodeCount = 0;
-    m_runs.clear();
-    m_runDigits.clear();
-    m_runsSorted = false;
-    m_codes.reset();
-    m_sortedCodes.reset();
-    m_growth = 0.0f;
     m_faceOrder.reset();
     m_leavesInFaceOrder.reset();
     m_leafCount = 0;
+    m_vertexCells = nullptr;
+    m_cellArray.reset();
+    m_codes.reset();
+    m_runs.clear();
+    m_runDigits.clear();
+    m_unsortedRuns.clear();
+    m_sortedRunCount = 0;
+    m_topNodeCount = 0;
+    m_growth = 0.0f;
     m_vertices = nullptr;
     m_faces = nullptr;
     m_vertexCount = m_faceCount = 0;
@@ -97,25 +101,118 @@ constexpr std::array<std::uint32_t, 1024> kSpread = [] {
     return table;
 }();
 
-// The bits of every third bit gathered into a 10-bit number: Spread undone.
-constexpr std::uint32_t Gather(std::uint32_t v)
-{
-    v &= 0x09249249u;
-    v = (v ^ (v >> 2)) & 0x030C30C3u;
-    v = (v ^ (v >> 4)) & 0x0300F00Fu;
-    v = (v ^ (v >> 8)) & 0x030000FFu;
-    v = (v ^ (v >> 16)) & 0x000003FFu;
-    return v;
-}
-static_assert(Gather(Spread(1023)) == 1023 && Gather((Spread(5) << 1 | Spread(517)) >> 1) == 5, "Gather undoes Spread");
-
-// The flag of a face whose corners' cells lie more than kLargeCells apart along an axis, or that has
-// a corner not finite (and of such a vertex): its box comes from its corners. The rest is the code.
+// The flag of a face whose corners' cells lie more than 3 apart along an axis, or that has a corner
+// not finite: its box comes from its corners. The rest is the code.
 constexpr std::uint32_t kLarge = 1u << 31;
 constexpr std::uint32_t kCodeBits = kLarge - 1;
-constexpr std::uint32_t kLargeCells = 3;
-// In a vertex's cells: its position is not finite.
-constexpr std::uint64_t kNotFinite = std::uint64_t(1) << 48;
+// A vertex's cell: 10 bits along each axis, then this for a position not finite.
+constexpr std::uint32_t kNotFinite = 1u << 30;
+
+// Three 16-bit lanes, one an axis: cells, their lowest and highest over a face, their spread. A
+// lane holds at most 2046, so sums and differences of lanes never carry into the next.
+using Lanes = std::uint64_t;
+constexpr Lanes kLaneLow15 = 0x00007FFF7FFF7FFFull;
+// A spread of more than 3 cells in any lane.
+constexpr Lanes kLargeSpread = 0x000003FC03FC03FCull;
+
+std::uint32_t Lane(Lanes lanes, int k)
+{
+    return std::uint32_t(lanes >> (16 * k)) & 0xFFFFu;
+}
+
+Lanes Unpack(std::uint32_t cell)
+{
+    return Lanes(cell & 0x3FFu) | (Lanes(cell & 0xFFC00u) << 6) | (Lanes(cell & 0x3FF00000u) << 12);
+}
+
+// The lowest, or the highest, of each lane of a and b.
+template <bool kHighest>
+Lanes LaneBound(Lanes a, Lanes b)
+{
+#if defined(__SSE2__)
+    const __m128i x = _mm_cvtsi64_si128(static_cast<long long>(a)), y = _mm_cvtsi64_si128(static_cast<long long>(b));
+    return Lanes(_mm_cvtsi128_si64(kHighest ? _mm_max_epi16(x, y) : _mm_min_epi16(x, y)));
+#else
+    Lanes out = 0;
+    for (int k = 0; k < 3; ++k)
+        out |= Lanes(kHighest ? std::max(Lane(a, k), Lane(b, k)) : std::min(Lane(a, k), Lane(b, k))) << (16 * k);
+    return out;
+#endif
+}
+
+Lanes LaneMin(Lanes a, Lanes b)
+{
+    return LaneBound<false>(a, b);
+}
+
+Lanes LaneMax(Lanes a, Lanes b)
+{
+    return LaneBound<true>(a, b);
+}
+
+// A code's cell in lanes from its four bytes: Spread undone, a table look-up a byte.
+using ByteLanes = std::array<std::array<Lanes, 256>, 4>;
+constexpr ByteLanes kUnspread = [] {
+    ByteLanes table {};
+    for (int byte = 0; byte < 4; ++byte)
+        for (std::uint32_t v = 0; v < 256; ++v)
+            for (int bit = 0; bit < 8; ++bit) {
+                const int at = 8 * byte + bit;
+                if (at < 30 && ((v >> bit) & 1u))
+                    table[byte][v] |= Lanes(1) << (16 * (at % 3) + at / 3);
+            }
+    return table;
+}();
+
+Lanes CellOfCode(std::uint32_t code)
+{
+    return kUnspread[0][code & 0xFFu] | kUnspread[1][(code >> 8) & 0xFFu] | kUnspread[2][(code >> 16) & 0xFFu]
+        | kUnspread[3][(code >> 24) & 0x3Fu];
+}
+
+
+// The cells of a face's corners: their lowest and highest lanes, and whether a corner is not finite.
+// A face pointing past the vertex array reads the first vertex; the exact test refuses it.
+struct FaceCells {
+    Lanes low, high;
+    bool notFinite;
+};
+
+FaceCells CellsOfFace(const std::uint32_t* cells, unsigned vertexCount, const std::uint32_t* corners)
+{
+    if (vertexCount == 0)
+        return { 0, 0, true };
+    const std::uint32_t a = cells[corners[0] < vertexCount ? corners[0] : 0];
+    const std::uint32_t b = cells[corners[1] < vertexCount ? corners[1] : 0];
+    const std::uint32_t d = cells[corners[2] < vertexCount ? corners[2] : 0];
+    const Lanes pa = Unpack(a), pb = Unpack(b), pd = Unpack(d);
+    return { LaneMin(pa, LaneMin(pb, pd)), LaneMax(pa, LaneMax(pb, pd)), ((a | b | d) & kNotFinite) != 0 };
+}
+
+// A bound on cells that no cell reaches.
+constexpr double kOpen = 1e9;
+
+// A node to make, of a range of faces (or runs).
+struct Range {
+    std::uint32_t node, first, count;
+};
+
+// The range's node becomes an inner one, its children the next two nodes, split faces to the left.
+// Right pushed first, so the left range comes off the stack first and the leaves come in face order.
+template <class TreeNode>
+void SplitRange(TreeNode* nodes, std::uint32_t& nodeCount, const Range& work, std::uint32_t split, Range* stack, int& top)
+{
+    const std::uint32_t left = nodeCount;
+    nodes[work.node].first = left;
+    nodes[work.node].count = 0;
+    nodeCount += 2;
+    stack[top++] = { left + 1, work.first + split, work.count - split };
+    stack[top++] = { left, work.first, split };
+}
+
+// On a mesh in no order a face's cells are anywhere in their array: asked for well ahead. (Written
+// out in each loop: the compiler drops a prefetch in a lambda.)
+constexpr unsigned kCellsAhead = 24;
 
 constexpr int kDigitBits = 10;
 constexpr std::uint32_t kDigits = 1u << kDigitBits;
@@ -209,26 +306,22 @@ bool PickTree::Build(
     Clear();
     if (!vertices || !faces || faceCount == 0)
         return true;
-    m_codes = NewArray<std::uint32_t>(faceCount);
-    m_sortedCodes = NewArray<std::uint32_t>(faceCount);
-    // A leaf holds a face at least, and a tree of n leaves has 2n - 1 nodes; only the pages used are touched.
+    // Mapped now, touched only as each step needs: a leaf holds a face at least, and a tree of n
+    // leaves has 2n - 1 nodes. The leaves' list is first the runs' sort scratch, up to three words a face.
     m_nodes = NewArray<Node>(2 * std::size_t(faceCount));
+    m_codes = NewArray<std::uint32_t>(faceCount);
     m_faceOrder = NewArray<std::uint32_t>(faceCount);
-    m_leavesInFaceOrder = NewArray<std::uint32_t>(faceCount);
-    // Each vertex's cell of the curve, once: the face pass below reads three for each face, and
-    // on a mesh in no order those reads go anywhere in the array, which at 8 bytes a vertex stays
-    // in the cache far better than the vertex records. Left uninitialised, as every slot is written.
-    // They lie where the nodes will, whose pages a new block would otherwise fault in again.
-    const bool cellsInNodes = std::size_t(vertexCount) * sizeof(std::uint64_t) <= 2 * std::size_t(faceCount) * sizeof(Node);
-    Utils::LargeArray<std::uint64_t> cellArray;
+    m_leavesInFaceOrder = NewArray<std::uint32_t>(3 * std::size_t(faceCount));
+    // The vertices' cells lie where the nodes will, whose pages a block of their own would add.
+    const bool cellsInNodes = std::size_t(vertexCount) * sizeof(std::uint32_t) <= 2 * std::size_t(faceCount) * sizeof(Node);
     if (!cellsInNodes)
-        cellArray = NewArray<std::uint64_t>(std::max(vertexCount, 1u));
-    if ((!cellsInNodes && !cellArray) || !m_codes || !m_sortedCodes || !m_nodes || !m_faceOrder || !m_leavesInFaceOrder) {
+        m_cellArray = NewArray<std::uint32_t>(vertexCount);
+    if ((!cellsInNodes && !m_cellArray) || !m_nodes || !m_codes || !m_faceOrder || !m_leavesInFaceOrder) {
         Utils::Log("PickTree::Build No memory for the tree of %u faces", faceCount);
         Clear();
         return false;
     }
-    // The curve's cells span the vertices: every corner and centre a face can have lies among them.
+    // The grid's cells span the vertices: every corner and centre a face can have lies among them.
     Box cells;
     for (unsigned i = 0; i < vertexCount; ++i)
         cells.Add(vertices[i].position);
@@ -246,126 +339,93 @@ bool PickTree::Build(
         m_cellLow[k] = grid ? cells.min[k] : 0.0f;
         m_cellScale[k] = scale[k];
     }
-    // A cell along each axis in 16 bits, then 1 for a vertex not finite.
-    std::uint64_t* vertexCells = cellsInNodes ? reinterpret_cast<std::uint64_t*>(m_nodes.get()) : cellArray.get();
+    // The margin of every box, from the extent of every vertex; a cell's bounds are widened by as
+    // much again against the rounding of a vertex to its cell.
+    m_growth = grid ? Growth(cells) : std::numeric_limits<float>::infinity();
+    // Each vertex's cell once: the face passes read three for each face, and on a mesh in no order
+    // those reads go anywhere in the array, which at 4 bytes a vertex stays in the cache far better
+    // than the vertex records. Left uninitialised, as every slot is written.
+    std::uint32_t* vertexCells = cellsInNodes ? reinterpret_cast<std::uint32_t*>(m_nodes.get()) : m_cellArray.get();
     for (unsigned i = 0; i < vertexCount; ++i) {
         const Math::Point& p = vertices[i].position;
         const float q[3] = { p.x, p.y, p.z };
-        std::uint64_t packed = 0;
+        std::uint32_t packed = 0;
         bool finite = grid;
         for (int k = 0; k < 3; ++k) {
             const float t = (q[k] - cells.min[k]) * scale[k];
             // Written so that a NaN lands at 0.
             const float cell = t > 0.0f ? std::min(t, 1023.0f) : 0.0f;
-            packed |= std::uint64_t(cell) << (16 * k);
+            packed |= std::uint32_t(cell) << (10 * k);
             finite = finite && std::isfinite(q[k]);
         }
         vertexCells[i] = finite ? packed : packed | kNotFinite;
     }
-    // A face pointing past the vertex array reads the first vertex; the exact test refuses it.
-    const auto cellOf = [vertexCells, vertexCount](std::uint32_t index) {
-        return vertexCount > 0 ? vertexCells[index < vertexCount ? index : 0] : kNotFinite;
-    };
+    m_vertexCells = vertexCells;
+    m_vertices = vertices;
+    m_faces = faces;
+    m_vertexCount = vertexCount;
+    m_faceCount = faceCount;
+    m_stage = Stage::Cells;
+    return true;
+}
 
+void PickTree::Refine()
+{
+    switch (m_stage) {
+    case Stage::Cells:
+        PlaceFaces();
+        break;
+    case Stage::Codes:
+        SortIntoRuns();
+        break;
+    case Stage::Tree:
+        // Half the faces a step: the last step takes what is left.
+        BuildRuns(m_faceCount / 2 + 1);
+        break;
+    case Stage::None:
+    case Stage::Whole:
+        break;
+    }
+}
+
+void PickTree::PlaceFaces()
+{
     // Faces ordered along a space-filling curve through the middles of their corners' cells:
     // faces near each other in space lie near each other in the order, and a range of the order
     // splits where its codes' highest differing bit changes. No per-level scans of the faces, no
     // comparisons sorting.
+    const RenderableFace* faces = m_faces;
+    const std::uint32_t faceCount = m_faceCount;
+    const unsigned vertexCount = m_vertexCount;
+    const std::uint32_t* vertexCells = m_vertexCells;
     std::uint32_t* codes = m_codes.get();
     std::uint32_t topCounts[kDigits] = {};
-    // The cells of the faces of each top digit, for the picks before the tree is whole, and the
+    // The cells of the faces of each top digit, for the picks before the tree is made, and the
     // widest spread of a small face's corners, along each axis.
-    std::uint32_t runLow[kDigits][3], runHigh[kDigits][3];
-    std::uint32_t smallRange[3] = {};
-    // On a mesh in no order a face's cells are anywhere in their array: asked for well ahead.
-    constexpr unsigned kCellsAhead = 24;
-    const auto prefetch = [&](unsigned i) {
+    std::vector<Lanes> runLow(kDigits, Lanes(0x03FF03FF03FFull)), runHigh(kDigits, 0);
+    Lanes smallSpread = 0;
+    for (std::uint32_t i = 0; i < faceCount; ++i) {
         if (i + kCellsAhead < faceCount)
             for (std::uint32_t index : faces[i + kCellsAhead].indices)
                 __builtin_prefetch(&vertexCells[index < vertexCount ? index : 0]);
-    };
-#if defined(__SSE2__)
-    // The three axes in lanes: the corners' lowest and highest cells, their middle and spread.
-    struct RunLanes {
-        __m128i low, high;
-    };
-    std::vector<RunLanes> runLanes(kDigits, RunLanes { _mm_set1_epi16(1023), _mm_setzero_si128() });
-    const __m128i largeSpread = _mm_set1_epi16(static_cast<short>(kLargeCells));
-    __m128i smallLanes = _mm_setzero_si128();
-    for (unsigned i = 0; i < faceCount; ++i) {
-        prefetch(i);
-        const std::uint32_t* c = faces[i].indices;
-        const std::uint64_t a = cellOf(c[0]), b = cellOf(c[1]), d = cellOf(c[2]);
-        const __m128i pa = _mm_cvtsi64_si128(static_cast<long long>(a));
-        const __m128i pb = _mm_cvtsi64_si128(static_cast<long long>(b));
-        const __m128i pd = _mm_cvtsi64_si128(static_cast<long long>(d));
-        const __m128i low = _mm_min_epi16(pa, _mm_min_epi16(pb, pd));
-        const __m128i high = _mm_max_epi16(pa, _mm_max_epi16(pb, pd));
-        const __m128i spread = _mm_sub_epi16(high, low);
-        const __m128i middle = _mm_srli_epi16(_mm_add_epi16(low, high), 1);
-        const std::uint32_t code = kSpread[_mm_extract_epi16(middle, 0)] | (kSpread[_mm_extract_epi16(middle, 1)] << 1)
-            | (kSpread[_mm_extract_epi16(middle, 2)] << 2);
-        const bool small = ((a | b | d) & kNotFinite) == 0
-            && (_mm_movemask_epi8(_mm_cmpgt_epi16(spread, largeSpread)) & 0x3F) == 0;
+        const FaceCells c = CellsOfFace(vertexCells, vertexCount, faces[i].indices);
+        const Lanes spread = c.high - c.low;
+        const Lanes middle = ((c.low + c.high) >> 1) & kLaneLow15;
+        const std::uint32_t code
+            = kSpread[Lane(middle, 0)] | (kSpread[Lane(middle, 1)] << 1) | (kSpread[Lane(middle, 2)] << 2);
+        const bool small = !c.notFinite && (spread & kLargeSpread) == 0;
         if (small)
-            smallLanes = _mm_max_epi16(smallLanes, spread);
+            smallSpread = LaneMax(smallSpread, spread);
         codes[i] = small ? code : code | kLarge;
         const std::uint32_t run = code >> kTopShift;
         ++topCounts[run];
-        runLanes[run].low = _mm_min_epi16(runLanes[run].low, low);
-        runLanes[run].high = _mm_max_epi16(runLanes[run].high, high);
+        runLow[run] = LaneMin(runLow[run], c.low);
+        runHigh[run] = LaneMax(runHigh[run], c.high);
     }
     for (int k = 0; k < 3; ++k) {
-        alignas(16) std::uint16_t lanes[8];
-        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), smallLanes);
-        smallRange[k] = lanes[k];
-    }
-    for (std::uint32_t run = 0; run < kDigits; ++run) {
-        alignas(16) std::uint16_t low[8], high[8];
-        _mm_store_si128(reinterpret_cast<__m128i*>(low), runLanes[run].low);
-        _mm_store_si128(reinterpret_cast<__m128i*>(high), runLanes[run].high);
-        for (int k = 0; k < 3; ++k) {
-            runLow[run][k] = low[k];
-            runHigh[run][k] = high[k];
-        }
-    }
-#else
-    for (std::uint32_t run = 0; run < kDigits; ++run)
-        for (int k = 0; k < 3; ++k)
-            runLow[run][k] = 1023, runHigh[run][k] = 0;
-    for (unsigned i = 0; i < faceCount; ++i) {
-        prefetch(i);
-        const std::uint32_t* c = faces[i].indices;
-        const std::uint64_t a = cellOf(c[0]), b = cellOf(c[1]), d = cellOf(c[2]);
-        std::uint32_t code = 0, low[3], high[3];
-        bool small = ((a | b | d) & kNotFinite) == 0;
-        for (int k = 0; k < 3; ++k) {
-            const auto x = std::uint32_t(a >> (16 * k)) & 0xFFFFu, y = std::uint32_t(b >> (16 * k)) & 0xFFFFu,
-                       z = std::uint32_t(d >> (16 * k)) & 0xFFFFu;
-            low[k] = std::min(x, std::min(y, z));
-            high[k] = std::max(x, std::max(y, z));
-            code |= kSpread[(low[k] + high[k]) >> 1] << k;
-            small = small && high[k] - low[k] <= kLargeCells;
-        }
-        if (small)
-            for (int k = 0; k < 3; ++k)
-                smallRange[k] = std::max(smallRange[k], high[k] - low[k]);
-        codes[i] = small ? code : code | kLarge;
-        const std::uint32_t run = code >> kTopShift;
-        ++topCounts[run];
-        for (int k = 0; k < 3; ++k) {
-            runLow[run][k] = std::min(runLow[run][k], low[k]);
-            runHigh[run][k] = std::max(runHigh[run][k], high[k]);
-        }
-    }
-#endif
-    // The margin of every box, from the extent of every vertex; a cell's bounds are widened by as
-    // much again against the rounding of a vertex to its cell.
-    m_growth = grid ? Growth(cells) : std::numeric_limits<float>::infinity();
-    for (int k = 0; k < 3; ++k) {
-        const float width = scale[k] > 0.0f ? 1.0f / scale[k] : 0.0f;
+        const float width = m_cellScale[k] > 0.0f ? 1.0f / m_cellScale[k] : 0.0f;
         // The corners of a small face lie within this many cells either side of its centre's.
-        m_smallHalf[k] = float((smallRange[k] + 1) / 2) * width;
+        m_smallHalf[k] = float((Lane(smallSpread, k) + 1) / 2) * width;
     }
     // The runs' places in the order; the next pick sorts the faces into them.
     std::uint32_t first = 0;
@@ -375,64 +435,120 @@ bool PickTree::Build(
         if (topCounts[run] == 0)
             continue;
         Node node;
+        const std::uint32_t low[3] = { Lane(runLow[run], 0), Lane(runLow[run], 1), Lane(runLow[run], 2) };
+        const std::uint32_t high[3] = { Lane(runHigh[run], 0), Lane(runHigh[run], 1), Lane(runHigh[run], 2) };
         const float none[3] = { 0.0f, 0.0f, 0.0f };
-        CellsToBox(runLow[run], runHigh[run], none, node);
+        CellsToBox(low, high, none, node);
         node.first = first;
         node.count = topCounts[run];
         m_runs.push_back(node);
         m_runDigits.push_back(static_cast<std::uint16_t>(run));
         first += topCounts[run];
     }
-    m_runsSorted = false;
-    m_vertices = vertices;
-    m_faces = faces;
-    m_vertexCount = vertexCount;
-    m_faceCount = faceCount;
-    return true;
+    // The cells are done with: their pages become the nodes'.
+    m_vertexCells = nullptr;
+    m_cellArray.reset();
+    m_stage = Stage::Codes;
 }
 
-void PickTree::Refine()
+void PickTree::SortIntoRuns()
 {
-    if (IsWhole() || m_runs.empty())
-        return;
-    const std::uint32_t faceCount = m_faceCount;
-    if (!m_runsSorted) {
-        // The top digit over all faces.
-        std::uint32_t topCounts[kDigits] = {};
-        for (std::size_t r = 0; r < m_runs.size(); ++r)
-            topCounts[m_runDigits[r]] = m_runs[r].count;
-        SortPass(m_codes.get(), nullptr, m_sortedCodes.get(), m_faceOrder.get(), 0, faceCount, kTopShift, topCounts);
-        m_runsSorted = true;
+    std::uint32_t starts[kDigits];
+    for (std::size_t r = 0; r < m_runs.size(); ++r)
+        starts[m_runDigits[r]] = m_runs[r].first;
+    const std::uint32_t* codes = m_codes.get();
+    std::uint32_t* order = m_faceOrder.get();
+    for (std::uint32_t i = 0; i < m_faceCount; ++i)
+        order[starts[(codes[i] & kCodeBits) >> kTopShift]++] = i;
+
+    // The top of the tree, from the runs' digits as the faces' codes would split it; a run, or runs
+    // of few faces together, make a leaf with the box of the runs until their faces are sorted.
+    Node* nodes = m_nodes.get();
+    std::uint32_t nodeCount = 1;
+    Range stack[64];
+    int top = 0;
+    stack[top++] = { 0, 0, static_cast<std::uint32_t>(m_runs.size()) };
+    while (top > 0) {
+        const Range work = stack[--top];
+        const Node& firstRun = m_runs[work.first];
+        const Node& lastRun = m_runs[work.first + work.count - 1];
+        const std::uint32_t faces = lastRun.first + lastRun.count - firstRun.first;
+        if (work.count == 1 || faces <= kLeafSize) {
+            Node& leaf = nodes[work.node];
+            leaf = firstRun;
+            for (std::uint32_t r = work.first + 1; r < work.first + work.count; ++r)
+                for (int k = 0; k < 3; ++k) {
+                    leaf.min[k] = std::min(leaf.min[k], m_runs[r].min[k]);
+                    leaf.max[k] = std::max(leaf.max[k], m_runs[r].max[k]);
+                }
+            leaf.count = faces;
+            m_unsortedRuns.push_back(work.node);
+            continue;
+        }
+        // The first run with the highest bit set in which the range's first and last digits differ.
+        const std::uint32_t differing = m_runDigits[work.first] ^ m_runDigits[work.first + work.count - 1];
+        const std::uint32_t bit = 1u << (31 - __builtin_clz(differing));
+        std::uint32_t split = 1;
+        while (!(m_runDigits[work.first + split] & bit))
+            ++split;
+        SplitRange(nodes, nodeCount, work, split, stack, top);
+    }
+    m_nodeCount = m_topNodeCount = nodeCount;
+    FitInnerBoxes(0, m_topNodeCount);
+    m_runs.clear();
+    m_runs.shrink_to_fit();
+    m_runDigits.clear();
+    m_runDigits.shrink_to_fit();
+    m_stage = Stage::Tree;
+}
+
+void PickTree::BuildRuns(std::uint32_t faceBudget)
+{
+    std::uint32_t done = 0;
+    while (m_sortedRunCount < m_unsortedRuns.size() && done < faceBudget) {
+        const std::uint32_t node = m_unsortedRuns[m_sortedRunCount++];
+        done += m_nodes[node].count;
+        BuildRun(node);
+    }
+    // The top's boxes from the runs' new subtrees.
+    FitInnerBoxes(0, m_topNodeCount);
+    if (m_sortedRunCount == m_unsortedRuns.size())
+        FinishTree();
+}
+
+void PickTree::BuildRun(std::uint32_t runNode)
+{
+    const std::uint32_t first = m_nodes[runNode].first, count = m_nodes[runNode].count;
+    // The run's codes gathered in its face order, sorted in the scratch with its faces in place.
+    std::uint32_t* sorted = m_leavesInFaceOrder.get();
+    std::uint32_t* faceOrder = m_faceOrder.get() + first;
+    const std::uint32_t* codes = m_codes.get();
+    for (std::uint32_t i = 0; i < count; ++i)
+        sorted[i] = codes[faceOrder[i]];
+    if (count <= kLeafSize) {
+        FitLeafFromCodes(sorted, m_nodes[runNode]);
         return;
     }
-    if (m_codes) {
-        // The leaves' list, not written before the nodes are made, is the sort's scratch of faces.
-        for (const Node& run : m_runs)
-            SortRuns(m_codes.get(), m_leavesInFaceOrder.get(), m_sortedCodes.get(), m_faceOrder.get(), run.first,
-                run.count);
-        m_codes.reset();
-        return;
-    }
-    const std::uint32_t* sorted = m_sortedCodes.get();
+    SortRuns(sorted + count, sorted + 2 * count, sorted, faceOrder, 0, count);
     const auto code = [sorted](std::uint32_t i) { return sorted[i] & kCodeBits; };
 
     // Splits at the codes' bits leave leaves of fewer faces than a median split would.
     Node* nodes = m_nodes.get();
-    std::uint32_t nodeCount = 1;
-    std::uint32_t leafCount = 0;
-    struct Pending {
-        std::uint32_t node, first, count;
-    };
-    // A range splits into two non-empty ones, so a path from the root holds fewer than 64 + 32 bits' splits.
-    Pending stack[128];
+    const std::uint32_t subtreeFirst = m_nodeCount;
+    std::uint32_t nodeCount = m_nodeCount;
+    // A range splits into two non-empty ones, so a path holds fewer than 64 + 32 bits' splits; the
+    // top's levels above leave room for a pick's walk down.
+    constexpr int kStack = 112;
+    Range stack[kStack];
     int top = 0;
-    stack[top++] = { 0, 0, faceCount };
+    stack[top++] = { runNode, 0, count };
     while (top > 0) {
-        const Pending work = stack[--top];
-        if (work.count <= kLeafSize || top + 2 > 128) {
-            nodes[work.node].first = work.first;
-            nodes[work.node].count = work.count;
-            m_leavesInFaceOrder[leafCount++] = work.node;
+        const Range work = stack[--top];
+        if (work.count <= kLeafSize || top + 2 > kStack) {
+            Node& leaf = nodes[work.node];
+            leaf.first = first + work.first;
+            leaf.count = work.count;
+            FitLeafFromCodes(sorted + work.first, leaf);
             continue;
         }
         const std::uint32_t last = work.first + work.count - 1;
@@ -450,26 +566,52 @@ void PickTree::Refine()
             }
             split = low - work.first;
         }
-        const std::uint32_t left = nodeCount;
-        nodes[work.node].first = left;
-        nodes[work.node].count = 0;
-        nodeCount += 2;
-        // Right first, so the left range comes off the stack first and the leaves come in face order.
-        stack[top++] = { left + 1, work.first + split, work.count - split };
-        stack[top++] = { left, work.first, split };
+        SplitRange(nodes, nodeCount, work, split, stack, top);
     }
     m_nodeCount = nodeCount;
+    FitInnerBoxes(subtreeFirst, nodeCount);
+    FitInnerBoxes(runNode, runNode + 1);
+}
+
+template <class Enter, class Leaf>
+void PickTree::VisitLeaves(const Enter& enter, const Leaf& leaf) const
+{
+    // Deeper than any path from the root: each level holds one pending node.
+    constexpr int kStack = 128;
+    std::uint32_t stack[kStack];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = m_nodes[stack[--top]];
+        if (!enter(node))
+            continue;
+        if (node.count > 0) {
+            leaf(node);
+        } else if (top + 2 <= kStack) {
+            stack[top++] = node.first + 1;
+            stack[top++] = node.first;
+        }
+    }
+}
+
+void PickTree::FinishTree()
+{
+    // The leaves in face order, left first, where the sort's scratch was.
+    std::uint32_t leafCount = 0;
+    double leafExtent = 0.0;
+    VisitLeaves([](const Node&) { return true; }, [&](const Node& node) {
+        m_leavesInFaceOrder[leafCount++] = static_cast<std::uint32_t>(&node - m_nodes.get());
+        leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
+    });
     m_leafCount = leafCount;
-    m_builtLeafExtent = FitLeavesFromCodes();
-    FitInnerBoxes();
-    m_sortedCodes.reset();
-    // The leaves take a small part of the list that was the sort's scratch.
+    m_builtLeafExtent = leafExtent;
+    m_codes.reset();
+    m_unsortedRuns.clear();
+    m_unsortedRuns.shrink_to_fit();
+    m_sortedRunCount = 0;
     Utils::ReleaseLargeBlockPages(m_leavesInFaceOrder.get(), sizeof(std::uint32_t) * std::size_t(leafCount),
-        sizeof(std::uint32_t) * std::size_t(faceCount));
-    m_runs.clear();
-    m_runs.shrink_to_fit();
-    m_runDigits.clear();
-    m_runDigits.shrink_to_fit();
+        3 * sizeof(std::uint32_t) * std::size_t(m_faceCount));
+    m_stage = Stage::Whole;
 }
 
 template <class Corner>
@@ -502,7 +644,7 @@ double PickTree::FitBoxes(const Corner& corner, float growth)
         }
         leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
     }
-    FitInnerBoxes();
+    FitInnerBoxes(0, m_nodeCount);
     return leafExtent;
 }
 
@@ -518,53 +660,47 @@ void PickTree::CellsToBox(const std::uint32_t low[3], const std::uint32_t high[3
     }
 }
 
-double PickTree::FitLeavesFromCodes()
+void PickTree::FitLeafFromCodes(const std::uint32_t* codes, Node& node) const
 {
-    const std::uint32_t* sorted = m_sortedCodes.get();
-    const std::uint32_t* order = m_faceOrder.get();
     const RenderableFace* faces = m_faces;
     const RenderableVertex* vertices = m_vertices;
     const unsigned vertexCount = m_vertexCount;
-    double leafExtent = 0.0;
-    for (std::uint32_t leaf = 0; leaf < m_leafCount; ++leaf) {
-        Node& node = m_nodes[m_leavesInFaceOrder[leaf]];
-        std::uint32_t lowCell[3] = { 1023, 1023, 1023 }, highCell[3] = { 0, 0, 0 };
-        bool anySmall = false;
-        Box large;
-        for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
-            const std::uint32_t code = sorted[i];
-            if (code & kLarge) {
-                for (std::uint32_t index : faces[order[i]].indices)
-                    large.Add(vertices[index < vertexCount ? index : 0].position);
-                continue;
-            }
-            anySmall = true;
-            for (int k = 0; k < 3; ++k) {
-                const std::uint32_t cell = Gather(code >> k);
-                lowCell[k] = std::min(lowCell[k], cell);
-                highCell[k] = std::max(highCell[k], cell);
-            }
+    const std::uint32_t* order = m_faceOrder.get() + node.first;
+    Lanes low = Lanes(0x03FF03FF03FFull), high = 0;
+    bool anySmall = false;
+    Box large;
+    for (std::uint32_t i = 0; i < node.count; ++i) {
+        const std::uint32_t code = codes[i];
+        if (code & kLarge) {
+            for (std::uint32_t index : faces[order[i]].indices)
+                large.Add(vertices[index < vertexCount ? index : 0].position);
+            continue;
         }
-        Node cellBox;
-        if (anySmall)
-            CellsToBox(lowCell, highCell, m_smallHalf, cellBox);
-        for (int k = 0; k < 3; ++k) {
-            node.min[k] = large.min[k] - m_growth;
-            node.max[k] = large.max[k] + m_growth;
-            if (anySmall) {
-                node.min[k] = std::min(node.min[k], cellBox.min[k]);
-                node.max[k] = std::max(node.max[k], cellBox.max[k]);
-            }
-        }
-        leafExtent += double(node.max[0] - node.min[0]) + (node.max[1] - node.min[1]) + (node.max[2] - node.min[2]);
+        anySmall = true;
+        const Lanes cell = CellOfCode(code);
+        low = LaneMin(low, cell);
+        high = LaneMax(high, cell);
     }
-    return leafExtent;
+    Node cellBox;
+    if (anySmall) {
+        const std::uint32_t lowCell[3] = { Lane(low, 0), Lane(low, 1), Lane(low, 2) };
+        const std::uint32_t highCell[3] = { Lane(high, 0), Lane(high, 1), Lane(high, 2) };
+        CellsToBox(lowCell, highCell, m_smallHalf, cellBox);
+    }
+    for (int k = 0; k < 3; ++k) {
+        node.min[k] = large.min[k] - m_growth;
+        node.max[k] = large.max[k] + m_growth;
+        if (anySmall) {
+            node.min[k] = std::min(node.min[k], cellBox.min[k]);
+            node.max[k] = std::max(node.max[k], cellBox.max[k]);
+        }
+    }
 }
 
-void PickTree::FitInnerBoxes()
+void PickTree::FitInnerBoxes(std::uint32_t from, std::uint32_t to)
 {
     // Children always come after their parent, so one backward pass sees them first.
-    for (std::uint32_t n = m_nodeCount; n-- > 0;) {
+    for (std::uint32_t n = to; n-- > from;) {
         Node& node = m_nodes[n];
         if (node.count > 0)
             continue;
@@ -574,6 +710,91 @@ void PickTree::FitInnerBoxes()
             node.min[k] = std::min(left.min[k], right.min[k]);
             node.max[k] = std::max(left.max[k], right.max[k]);
         }
+    }
+}
+
+void PickTree::CollectFacesAlongLineFromCells(
+    const float origin[3], const float direction[3], std::vector<std::uint32_t>& out) const
+{
+    // The line in cell units. A face's corners lie in the box of their cells widened by w cells
+    // along each axis; the face is taken when, over the span of that box along the axis the line
+    // runs along most, the line's span along each other axis meets the box's. A test of each axis
+    // apart: it may take more faces than the line crosses, never fewer.
+    double o[3], d[3], w[3];
+    int along = -1;
+    for (int k = 0; k < 3; ++k) {
+        const double scale = m_cellScale[k];
+        const double width = scale > 0.0 ? 1.0 / scale : 0.0;
+        const double from = m_cellLow[k], to = from + 1024.0 * width;
+        const double widen = double(m_growth) + 1e-5 * (std::fabs(from) + std::fabs(to)) + 1e-3 * width;
+        o[k] = (double(origin[k]) - from) * scale;
+        d[k] = double(direction[k]) * scale;
+        // A cell more against the rounding of the line's own numbers.
+        w[k] = widen * scale + 1.0;
+        if (scale > 0.0 && std::isfinite(o[k]) && std::isfinite(d[k]) && std::isfinite(w[k])
+            && (along < 0 || std::fabs(d[k]) > std::fabs(d[along])))
+            along = k;
+    }
+    const RenderableFace* faces = m_faces;
+    const std::uint32_t faceCount = m_faceCount;
+    const unsigned vertexCount = m_vertexCount;
+    const std::uint32_t* vertexCells = m_vertexCells;
+    if (along < 0) {
+        // No axis with cells: every face is taken.
+        for (std::uint32_t i = 0; i < faceCount; ++i)
+            out.push_back(i);
+        return;
+    }
+    // Bounds of the cells a face's box may start and end at, along the axis the line runs along
+    // (the line's own cell when it runs along none) and, for each cell of that axis, along the others.
+    const auto clampToInt = [](double v) { return static_cast<std::int32_t>(std::max(-kOpen, std::min(kOpen, v))); };
+    std::int32_t alongLow = -std::int32_t(kOpen), alongHigh = std::int32_t(kOpen);
+    if (d[along] == 0.0) {
+        alongLow = clampToInt(std::ceil(o[along] - 1.0 - w[along]) - 1.0);
+        alongHigh = clampToInt(std::floor(o[along] + w[along]) + 1.0);
+    }
+    const int others[2] = { (along + 1) % 3, (along + 2) % 3 };
+    std::vector<std::int32_t> bounds(4 * 1024);
+    for (int j = 0; j < 2; ++j) {
+        const int u = others[j];
+        std::int32_t* lowest = bounds.data() + 2048 * j;
+        std::int32_t* highest = lowest + 1024;
+        const bool open = !(m_cellScale[u] > 0.0f) || !std::isfinite(o[u]) || !std::isfinite(d[u]) || !std::isfinite(w[u]);
+        for (int c = 0; c < 1024; ++c) {
+            if (open) {
+                lowest[c] = -std::int32_t(kOpen);
+                highest[c] = std::int32_t(kOpen);
+                continue;
+            }
+            double from = o[u], to = o[u];
+            if (d[along] != 0.0) {
+                const double slope = d[u] / d[along];
+                from = o[u] + (double(c) - w[along] - o[along]) * slope;
+                to = o[u] + (double(c) + 1.0 + w[along] - o[along]) * slope;
+            }
+            // The box [low - w, high + 1 + w] meets [min, max] when low <= max + w and high >= min - 1 - w.
+            lowest[c] = clampToInt(std::ceil(std::min(from, to) - 1.0 - w[u]) - 1.0);
+            highest[c] = clampToInt(std::floor(std::max(from, to) + w[u]) + 1.0);
+        }
+    }
+    const std::int32_t* low0 = bounds.data();
+    const std::int32_t* high0 = low0 + 1024;
+    const std::int32_t* low1 = low0 + 2048;
+    const std::int32_t* high1 = low0 + 3072;
+    for (std::uint32_t i = 0; i < faceCount; ++i) {
+        if (i + kCellsAhead < faceCount)
+            for (std::uint32_t index : faces[i + kCellsAhead].indices)
+                __builtin_prefetch(&vertexCells[index < vertexCount ? index : 0]);
+        const FaceCells c = CellsOfFace(vertexCells, vertexCount, faces[i].indices);
+        const auto a = std::int32_t(Lane(c.low, along)), b = std::int32_t(Lane(c.high, along));
+        const auto u0 = std::int32_t(Lane(c.low, others[0])), v0 = std::int32_t(Lane(c.high, others[0]));
+        const auto u1 = std::int32_t(Lane(c.low, others[1])), v1 = std::int32_t(Lane(c.high, others[1]));
+        // The line along the face's span is at its ends in the span's first and last cells.
+        const bool crossed = a <= alongHigh && b >= alongLow && u0 <= std::max(high0[a], high0[b])
+            && v0 >= std::min(low0[a], low0[b]) && u1 <= std::max(high1[a], high1[b])
+            && v1 >= std::min(low1[a], low1[b]);
+        if (crossed || c.notFinite)
+            out.push_back(i);
     }
 }
 
@@ -649,7 +870,11 @@ void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b,
         }
         return true;
     };
-    if (!IsWhole() && !m_runsSorted) {
+    if (m_stage == Stage::Cells) {
+        CollectFacesAlongLineFromCells(origin, direction, out);
+        return;
+    }
+    if (m_stage == Stage::Codes) {
         // The faces of the crossed runs from the codes in face order: ascending already.
         bool crossed[kDigits] = {};
         bool any = false;
@@ -663,29 +888,10 @@ void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b,
                 out.push_back(i);
         return;
     }
-    if (!IsWhole()) {
-        for (const Node& run : m_runs)
-            if (crosses(run))
-                out.insert(out.end(), m_faceOrder.get() + run.first, m_faceOrder.get() + run.first + run.count);
-        std::sort(out.begin(), out.end());
-        return;
-    }
-    // Deeper than any path from the root: each level holds one pending node.
-    constexpr int kStack = 128;
-    std::uint32_t stack[kStack];
-    int top = 0;
-    stack[top++] = 0;
-    while (top > 0) {
-        const Node& node = m_nodes[stack[--top]];
-        if (!crosses(node))
-            continue;
-        if (node.count > 0) {
-            out.insert(out.end(), m_faceOrder.get() + node.first, m_faceOrder.get() + node.first + node.count);
-        } else if (top + 2 <= kStack) {
-            stack[top++] = node.first;
-            stack[top++] = node.first + 1;
-        }
-    }
+    // The tree, its unsorted runs leaves.
+    VisitLeaves(crosses, [&](const Node& node) {
+        out.insert(out.end(), m_faceOrder.get() + node.first, m_faceOrder.get() + node.first + node.count);
+    });
     // The exact test keeps the first of equally deep faces, as a pass over every face would.
     std::sort(out.begin(), out.end());
 }

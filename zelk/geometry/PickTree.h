@@ -17,19 +17,23 @@ struct RenderableVertex;
 // where the arrays are the same, which takes a small part of a build. Flat arrays: nodes, then
 // face indices in leaf order, in large blocks: a new mesh's tree is built right when it is first
 // picked, and on fresh small pages most of that time would go to the page faults.
-// A build comes in four steps, so that no one pick of a new mesh waits for all of it: Build gives
-// each face its place on the curve and makes a few hundred runs of them, with a box each, which a
-// pick tests face by face where the line crosses them; the next pick sorts the faces into the runs,
-// the next sorts the runs through, the one after makes the tree of them (Refine).
+// A build comes in five steps, so that no one pick of a new mesh waits for all of it, nor for more
+// fresh memory than a step needs (a fresh page costs far more than its use where the system backs
+// memory lazily): Build gives each vertex its cell of a grid, and a pick tests the faces whose cells'
+// box the line crosses; the next pick places each face on a curve through the cells, in runs of one
+// top digit with a box each; the next sorts the faces into the runs and makes the top of the tree
+// over them, each run a leaf until it is sorted through; the two after sort the runs and make their
+// subtrees, half the faces each (Refine).
 class PickTree {
 public:
-    // The runs; false, with the tree cleared, when the memory for the tree cannot be had.
+    // The first step: the vertices' cells; false, with the tree cleared, when the memory for the
+    // tree cannot be had.
     bool Build(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount);
     // The next step of a build, from the arrays as they were at the build; a whole tree is kept.
     void Refine();
     void Clear();
-    bool IsBuilt() const { return IsWhole() || !m_runs.empty(); }
-    bool IsWhole() const { return m_nodeCount > 0; }
+    bool IsBuilt() const { return m_stage != Stage::None; }
+    bool IsWhole() const { return m_stage == Stage::Whole; }
     // The arrays the tree was built from, so a replaced array is noticed; false while stale.
     bool IsBuiltFor(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces,
         unsigned faceCount) const
@@ -47,25 +51,13 @@ public:
     void CollectFacesAlongLine(const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const;
 
 private:
+    enum class Stage { None, Cells, Codes, Tree, Whole };
     bool HasShapeFor(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces,
         unsigned faceCount) const
     {
         return IsBuilt() && vertices == m_vertices && faces == m_faces && vertexCount == m_vertexCount
             && faceCount == m_faceCount;
     }
-    // Leaf boxes from the faces' corners (corner(index) gives three floats) widened by growth,
-    // inner boxes from their children; the sum of the leaves' extents.
-    template <class Corner>
-    double FitBoxes(const Corner& corner, float growth);
-    // Leaf boxes of a build from the sorted codes, read in order: the cells of a leaf's codes
-    // widened by the half extent of the small faces; the corners read only for the faces flagged
-    // large. A shuffled mesh's faces lie anywhere in memory, its codes do not. The leaves' extents.
-    double FitLeavesFromCodes();
-    // Inner boxes from their children.
-    void FitInnerBoxes();
-    // Every box widened by the margin of the root's extent; what that adds to the leaves' extents.
-    double Grow();
-
     struct Node {
         // Left unset: a build writes every field, and a fresh tree's nodes are many.
         Node() {}
@@ -75,22 +67,57 @@ private:
         std::uint32_t first;
         std::uint32_t count;
     };
+    // The steps after Build.
+    void PlaceFaces();
+    void SortIntoRuns();
+    // The subtrees of the runs not yet sorted, until about faceBudget faces are; the tree is whole
+    // once every run is.
+    void BuildRuns(std::uint32_t faceBudget);
+    void BuildRun(std::uint32_t node);
+    void FinishTree();
+    // The leaves under the nodes enter(node) takes, left first.
+    template <class Enter, class Leaf>
+    void VisitLeaves(const Enter& enter, const Leaf& leaf) const;
+    // Before the faces are placed: the faces whose corners' cells lie in a box the line crosses.
+    void CollectFacesAlongLineFromCells(const float origin[3], const float direction[3],
+        std::vector<std::uint32_t>& out) const;
+    // Leaf boxes from the faces' corners (corner(index) gives three floats) widened by growth,
+    // inner boxes from their children; the sum of the leaves' extents.
+    template <class Corner>
+    double FitBoxes(const Corner& corner, float growth);
+    // A leaf's box from its faces' codes: the cells of the codes widened by the half extent of the
+    // small faces; the corners read only for the faces flagged large. A shuffled mesh's faces lie
+    // anywhere in memory, its codes do not.
+    void FitLeafFromCodes(const std::uint32_t* codes, Node& node) const;
+    // Inner boxes from their children, of the nodes [from, to) from the last.
+    void FitInnerBoxes(std::uint32_t from, std::uint32_t to);
+    // Every box widened by the margin of the root's extent; what that adds to the leaves' extents.
+    double Grow();
     // The box of the cells from low to high along each axis, widened by half and the margin.
     void CellsToBox(const std::uint32_t low[3], const std::uint32_t high[3], const float half[3], Node& node) const;
+
+    Stage m_stage = Stage::None;
     Utils::LargeArray<Node> m_nodes;
     std::uint32_t m_nodeCount = 0;
     Utils::LargeArray<std::uint32_t> m_faceOrder;
-    // The leaves in the order of their faces in m_faceOrder, so a refit reads that order straight through.
+    // The leaves in the order of their faces in m_faceOrder, so a refit reads that order straight
+    // through; until the tree is whole, the scratch of the runs' sorts.
     Utils::LargeArray<std::uint32_t> m_leavesInFaceOrder;
     std::uint32_t m_leafCount = 0;
-    // Until the tree is whole: the runs of one top digit of the codes (a box and the range of
-    // m_faceOrder, as a leaf), the codes in face order (until the runs are sorted through) and sorted.
-    std::vector<Node> m_runs;
-    // The top digit of each run, and whether the faces are sorted into the runs yet.
-    std::vector<std::uint16_t> m_runDigits;
-    bool m_runsSorted = false;
+    // Each vertex's cell (10 bits an axis, and a flag for a position not finite), until the faces are
+    // placed; in the nodes' pages, which the tree uses later anyway, or in a block of their own.
+    const std::uint32_t* m_vertexCells = nullptr;
+    Utils::LargeArray<std::uint32_t> m_cellArray;
+    // Each face's code on the curve (in face order), from the second step until the tree is whole.
     Utils::LargeArray<std::uint32_t> m_codes;
-    Utils::LargeArray<std::uint32_t> m_sortedCodes;
+    // The runs of one top digit of the codes (a box and the range of m_faceOrder, as a leaf) and
+    // their digits, for the picks before the faces are sorted into them.
+    std::vector<Node> m_runs;
+    std::vector<std::uint16_t> m_runDigits;
+    // The tree's leaves that are runs not yet sorted, in the order of their faces, and how many are done.
+    std::vector<std::uint32_t> m_unsortedRuns;
+    std::size_t m_sortedRunCount = 0;
+    std::uint32_t m_topNodeCount = 0;
     float m_growth = 0.0f;
     // The curve's grid: its low corner and cells per unit along each axis, and how far the corners
     // of a face not flagged large lie at most from its centre's cell along each axis.
