@@ -3,6 +3,7 @@
 #include "geometry/SegmentationJawFixture.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/PointerDrag.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AnalyseSemiProDialog.h"
@@ -529,14 +530,7 @@ TEST(CutWindows, CutTeethSliderReportsEveryValueAndOneRelease)
     EXPECT_EQ(slider->maximum(), 999);
     QSignalSpy change(&teeth, SIGNAL(OnChange(int)));
     QSignalSpy released(&teeth, SIGNAL(OnReleased()));
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QRect handle = ZelkTest::SliderHandle(slider);
     QPoint at = handle.center();
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, at);
     for (int step = 0; step < 5; ++step) {

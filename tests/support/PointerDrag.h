@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointF>
+#include <QRect>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWidget>
 
 namespace ZelkTest {
@@ -21,6 +25,19 @@ inline void DragWithLeftButton(QWidget* widget, QPointF from, QPointF to)
     SendMouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     SendMouse(widget, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     SendMouse(widget, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+// Where the slider's handle stands on the screen, in the slider's pixels.
+inline QRect SliderHandle(const QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
 }
 
 } // namespace ZelkTest

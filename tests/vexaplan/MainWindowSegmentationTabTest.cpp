@@ -6,7 +6,8 @@
 // one-view layout, its set-up page lays a second model over the current one once the Measurements
 // menu's "Setup superimposition" is on, and a staged case shows the aligners tab, which a new
 // staging and closing the case empty; on jaws cut from the bite a width picked with the IPA tab's
-// alignment mode on marks the tooth's bracket ends.
+// alignment mode on marks the tooth's bracket ends; on the laboratory's bite the layout from the
+// arch and the set-up slider carry tooth 11 to its place on the arch.
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/geometry/OwnedScene.h"
@@ -19,6 +20,7 @@
 #include "support/ActiveWindow.h"
 #include "support/Admesh.h"
 #include "support/CrownedJaw.h"
+#include "support/PointerDrag.h"
 #include "support/SceneParameters.h"
 #include "support/ViewOnScreen.h"
 #include "zelk/applicationsettings/RunTimeFlags.h"
@@ -63,9 +65,11 @@
 #include <QtTest/QTest>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QToolBar>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -532,6 +536,41 @@ protected:
         const QString folder = qEnvironmentVariable("ZELK_TEST_SHOTS");
         if (!folder.isEmpty())
             ZelkTest::GrabFromScreen(m_window.get()).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    // The laboratory's file of the bite opened from the File menu, the window shown and active.
+    void OpenBiteLabFile(const ModelFileFixtures::BiteCase& bite)
+    {
+        ASSERT_TRUE(ShowWindow());
+        const QString path = m_dir.FilePath(QStringLiteral("bite.qvr"));
+        ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(path, bite));
+        m_dialogs.nextFile = path;
+        QAction* open = m_window->GetLoadZELKFileAction();
+        ASSERT_TRUE(open->isEnabled());
+        open->trigger();
+        ZelkTest::WaitForEffect([this] { return m_window->GetStudy() != nullptr; });
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+        m_cast = CrownedJaw::kBite;
+    }
+    // Clicks a button or check box of the tab as the user finds it: shown and enabled.
+    template <typename Button>
+    Button* ClickOnTab(const char* name)
+    {
+        auto* button = Tab()->findChild<Button*>(QLatin1String(name));
+        EXPECT_NE(button, nullptr) << name;
+        if (!button)
+            return nullptr;
+        ZelkTest::WaitForEffect([button] { return button->isVisible() && button->isEnabled(); });
+        EXPECT_TRUE(button->isVisible() && button->isEnabled()) << name;
+        // A check box takes the click on its box (its widget may stretch far past its text).
+        QPoint at = button->rect().center();
+        if (auto* box = qobject_cast<QCheckBox*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+        }
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+        return button;
     }
     CrownedJaw::Cast m_cast = CrownedJaw::kScan;
     bool m_tips = false;
@@ -1172,14 +1211,8 @@ TEST_F(MainWindowSegmentationTabTest, AWidthPickedWithTheAlignmentModeOnMarksThe
 // arrangements (without them a set-up made on the file's teeth crashed and the slider had no start).
 TEST_F(MainWindowSegmentationTabTest, ALabFileOfTheBiteOpensWithItsTeethMeasuredAndInTheScenesArrangements)
 {
-    const QString path = m_dir.FilePath(QStringLiteral("bite.qvr"));
     const ModelFileFixtures::BiteCase bite;
-    ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(path, bite));
-    m_dialogs.nextFile = path;
-    m_window->GetLoadZELKFileAction()->trigger();
-    ZelkTest::WaitForEffect([this] { return m_window->GetStudy() != nullptr; });
-    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-    ASSERT_NE(m_window->GetStudy(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenBiteLabFile(bite));
     for (int type : { 0, 0x10000 }) {
         const Zelk::Geometry::GeometryObject* jaw = ItemsOf(Model()).GetGeometryObjectOfType(type);
         ASSERT_NE(jaw, nullptr) << type;
@@ -1206,4 +1239,79 @@ TEST_F(MainWindowSegmentationTabTest, ALabFileOfTheBiteOpensWithItsTeethMeasured
                 << crown.fdi;
             EXPECT_NEAR(width, crown.width, 0.1 * crown.width) << crown.fdi;
         }
+}
+
+// On the laboratory's bite, the set-up page's "Create layout from arch" (once the 3D arch is
+// shown) sets each measured tooth in its place on its jaw's arch, and the set-up slider, dragged
+// from its start to its end, carries tooth 11 there step by step: the view shows it moving.
+TEST_F(MainWindowSegmentationTabTest, OnTheLabBiteTheSetupSliderCarriesTooth11ToItsPlaceOnTheArch)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenBiteLabFile(ModelFileFixtures::BiteCase {}));
+    Press("Setup");
+    ASSERT_NE(Tab(), nullptr);
+    ZelkTest::WaitForEffect([this] { return Tab()->isVisible(); });
+    ASSERT_TRUE(Tab()->isVisible());
+    ASSERT_NE(ClickOnTab<QCheckBox>("ShowCurvesCheckBox"), nullptr);
+    ASSERT_NE(ClickOnTab<QPushButton>("CopyFromArchButton"), nullptr);
+    Zelk::Geometry::Geometry& model = Model();
+    const Zelk::Geometry::GeometryObject* tooth = ItemsOf(model).GetGeometryObjectOfType(11 * 256);
+    ASSERT_NE(tooth, nullptr);
+    // Its place: the middle of its width on the arch's slot for it.
+    const auto places = ArchesOf(model).GetUpperArchCurve()->GetBoltonPoints();
+    ASSERT_EQ(places.count(GeneratedToothIndex(11)), 1u) << "the arch curve has a place for 11";
+    const auto& slot = places.at(GeneratedToothIndex(11));
+    const Zelk::Math::Point place = (slot.first + slot.second) * 0.5f;
+    const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(true, 11, m_cast);
+    const Zelk::Math::Point middle = ModelFileFixtures::LabBitePoint((picks.width[0] + picks.width[1]) * 0.5f);
+    const Zelk::Math::Point top = ModelFileFixtures::LabBitePoint(CrownedJaw::CrownTop(true, 11, m_cast));
+    const auto now = [tooth](const Zelk::Math::Point& p) { return p * tooth->GetSetupMatrix(-1, -1); };
+
+    auto* slider = Tab()->findChild<QSlider*>(QStringLiteral("SetupStepSlider"));
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(slider->isVisible() && slider->isEnabled());
+    EXPECT_EQ(slider->value(), slider->maximum()) << "the layout is shown at its end";
+    EXPECT_LT(now(middle).Distance(place), 0.1f) << "the crown's width stands on its place on the arch";
+    EXPECT_GT(now(top).Distance(top), 0.5f) << "the layout moves the tooth";
+    EXPECT_LT(now(top).z, now(middle).z) << "the upper crown still points down";
+
+    // The user drags the handle to the start, then over the whole groove to the end.
+    const auto drag = [slider](bool toEnd, const std::function<void()>& atEachMove) {
+        const QRect handle = ZelkTest::SliderHandle(slider);
+        QPoint at = handle.center();
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, at);
+        const int from = at.x(), to = toEnd ? slider->width() + handle.width() : -handle.width();
+        for (int k = 1; k <= 8; ++k) {
+            at.setX(from + (to - from) * k / 8);
+            QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(slider, &move);
+            atEachMove();
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    slider->setFocus();
+    drag(false, [] {});
+    ASSERT_EQ(slider->value(), slider->minimum());
+    EXPECT_LT(now(top).Distance(top), 0.01f) << "at the start the tooth stands where the lab's model has it";
+    const QImage atStart = OnScreen(ActiveView());
+    std::vector<float> distances;
+    drag(true, [&] { distances.push_back(now(middle).Distance(place)); });
+    ASSERT_EQ(slider->value(), slider->maximum());
+    for (std::size_t k = 1; k < distances.size(); ++k)
+        EXPECT_LE(distances[k], distances[k - 1] + 1e-4f) << "the tooth comes nearer its place at move " << k;
+    EXPECT_LT(now(middle).Distance(place), 0.1f);
+    // The view shows it: the pixels round the tooth change.
+    const auto changed = [&] {
+        const QImage atEnd = OnScreen(ActiveView());
+        int differing = 0;
+        for (int y = 0; y < atEnd.height() && y < atStart.height(); y += 2)
+            for (int x = 0; x < atEnd.width() && x < atStart.width(); x += 2)
+                differing += atEnd.pixel(x, y) != atStart.pixel(x, y) ? 1 : 0;
+        return differing;
+    };
+    ZelkTest::WaitForEffect([&] { return changed() > 30; });
+    EXPECT_GT(changed(), 30) << "the picture follows the slider";
+    for (const char* skin : { "Dark", "Light" }) {
+        ASSERT_NO_FATAL_FAILURE(ChooseSkin(skin));
+        KeepShot(QStringLiteral("bite-lab-setup-from-arch-%1").arg(QLatin1String(skin)));
+    }
 }

@@ -72,15 +72,25 @@ int CrownUnder(bool upper, const Zelk::Math::Point& p, const CrownedJaw::Cast& c
     return 0;
 }
 
-// The object's own vertices and faces out of the body's triangles given.
+std::vector<Zelk::Math::Point> Lab(const std::vector<Zelk::Math::Point>& points)
+{
+    std::vector<Zelk::Math::Point> lab;
+    for (const Zelk::Math::Point& p : points)
+        lab.push_back(LabBitePoint(p));
+    return lab;
+}
+
+// The object's own vertices and faces out of the body's triangles given, in the lab's frame (the
+// mirror keeps the faces facing out by turning their winding).
 Zelk::Geometry::LabObject ObjectOf(const CrownedJaw::Body& body, const std::vector<std::uint32_t>& triangles)
 {
     Zelk::Geometry::LabObject object;
     std::map<std::uint32_t, std::uint32_t> local;
-    for (std::uint32_t corner : triangles) {
+    for (std::size_t k = 0; k < triangles.size(); ++k) {
+        const std::uint32_t corner = triangles[k - k % 3 + (3 - k % 3) % 3];
         const auto found = local.emplace(corner, std::uint32_t(local.size()));
         if (found.second) {
-            const Zelk::Math::Point& p = body.points[corner];
+            const Zelk::Math::Point p = LabBitePoint(body.points[corner]);
             object.vertices.insert(object.vertices.end(), { p.x, p.y, p.z });
         }
         object.faces.push_back(found.first->second);
@@ -99,6 +109,11 @@ Zelk::Geometry::LabObjectPoint On(const Zelk::Math::Point& position, int type)
 }
 
 } // namespace
+
+Zelk::Math::Point LabBitePoint(const Zelk::Math::Point& p)
+{
+    return Zelk::Math::Point(p.x, -p.y, p.z);
+}
 
 bool WriteStudyFile(const QString& path, const Cube& cube)
 {
@@ -170,7 +185,7 @@ bool WriteLabModelFile(const QString& path, const BiteCase& bite)
             width.kind = upper ? 2 : 3;
             width.visible = true;
             for (int k = 0; k < 2; ++k)
-                width.points[k] = On(picks.width[k], cut ? jaw + crown.fdi * 256 : jaw);
+                width.points[k] = On(LabBitePoint(picks.width[k]), cut ? jaw + crown.fdi * 256 : jaw);
         }
         std::map<int, std::vector<std::uint32_t>> parts; // crown (0: the jaw) to its triangles
         for (std::size_t t = 0; t < body.triangles.size(); t += 3) {
@@ -193,25 +208,31 @@ bool WriteLabModelFile(const QString& path, const BiteCase& bite)
             model.objects.push_back(object);
             if (fdi == 0)
                 continue;
-            // The lab's measurement: width ends, the points of the bracket road, and the long axis
-            // from the crown's top into its root.
+            // The lab's measurement: width ends, the points of the bracket road, and the long axis.
             const int index = ToothIndexOf(fdi);
             Zelk::Geometry::LabBracket& b = model.brackets[index];
             b.toothNumber = (index % 8 == 7) ? index - 1 : index;
             b.use = true;
             const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(upper, fdi, cast);
             for (int k = 0; k < 2; ++k)
-                b.referencePoints[k] = On(picks.width[k], object.type);
-            for (std::size_t k = 0; k < picks.measurement.size() && k < 4; ++k)
-                b.measurementPoints[k] = On(picks.measurement[k], object.type);
+                b.referencePoints[k] = On(LabBitePoint(picks.width[k]), object.type);
+            const std::vector<Zelk::Math::Point> m = Lab(picks.measurement);
+            for (std::size_t k = 0; k < m.size() && k < 4; ++k)
+                b.measurementPoints[k] = On(m[k], object.type);
             // The bracket's base: from the buccal foot to the lingual one, as the program sets it
             // once a tooth's measurement points are in.
-            b.referencePoints[2] = On(picks.measurement.front(), object.type);
-            b.referencePoints[3] = On(picks.measurement.back(), object.type);
-            const Zelk::Math::Point top = CrownedJaw::CrownTop(upper, fdi, cast);
-            const float root = upper ? 12.0f : -12.0f;
-            b.longAxisPoints[0] = On(top, object.type);
-            b.longAxisPoints[1] = On(Zelk::Math::Point(top.x, top.y, top.z + root), object.type);
+            b.referencePoints[2] = On(m.front(), object.type);
+            b.referencePoints[3] = On(m.back(), object.type);
+            // The long axis as the program draws it from those points: from the middle of the
+            // crown's foot 15 mm on through its tip (the middle of its cusps).
+            const Zelk::Math::Point foot = (m.front() + m.back()) * 0.5f;
+            const Zelk::Math::Point tip = m.size() == 3 ? m[1] : (m[1] + m[2]) * 0.5f;
+            Zelk::Math::Point along = tip - foot;
+            along = along * (15.0f / std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z));
+            b.longAxisPoints[0] = On(foot, object.type);
+            b.longAxisPoints[1] = On(foot + along, object.type);
+            b.axisPoints[0] = foot;
+            b.axisPoints[1] = foot + along;
             b.toothMeasured = true;
         }
     }
