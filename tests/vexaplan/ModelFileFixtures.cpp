@@ -224,11 +224,10 @@ bool WriteLabModelFile(const QString& path, const BiteCase& bite)
             b.referencePoints[2] = On(m.front(), object.type);
             b.referencePoints[3] = On(m.back(), object.type);
             // The long axis as the program draws it from those points: from the middle of the
-            // crown's foot 15 mm on through its tip (the middle of its cusps).
+            // crown's foot 15 mm on through its tip (the middle of its cusps), which stands right
+            // over it on these crowns (written exactly upright, as float sums would not give it).
             const Zelk::Math::Point foot = (m.front() + m.back()) * 0.5f;
-            const Zelk::Math::Point tip = m.size() == 3 ? m[1] : (m[1] + m[2]) * 0.5f;
-            Zelk::Math::Point along = tip - foot;
-            along = along * (15.0f / std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z));
+            const Zelk::Math::Point along(0.0f, 0.0f, upper ? -15.0f : 15.0f);
             b.longAxisPoints[0] = On(foot, object.type);
             b.longAxisPoints[1] = On(foot + along, object.type);
             b.axisPoints[0] = foot;

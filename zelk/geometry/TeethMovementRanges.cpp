@@ -68,7 +68,10 @@ ToothMotion MeasureTooth(const GeometryObject& tooth, const GeometryObjectBracke
     }
     if (b.IsToothMeasured()) {
         motion.measured = true;
-        motion.cosine = std::max(-1.0f, std::min(1.0f, PlaneNormal(b, m0).Dot(PlaneNormal(b, m1))));
+        // Through the angle: the dot of two unit vectors in floats strays from 1 by rounding, and the
+        // reports' acos magnifies that near 0 (a tooth left in place read a turn of 0.03 degrees).
+        const Math::Vector n0 = PlaneNormal(b, m0), n1 = PlaneNormal(b, m1);
+        motion.cosine = std::cos(std::atan2(n0.Cross(n1).Length(), n0.Dot(n1)));
     }
     return motion;
 }
