@@ -17,6 +17,7 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -81,20 +82,27 @@ void BoundBoxLimits(benchmark::State& state)
 }
 BENCHMARK(BoundBoxLimits)->Unit(benchmark::kMillisecond);
 
-// Resident memory the structure built in `build` holds once it stands, beside the time.
+// Resident memory the structure built in `build` holds once it stands, and the most it added while
+// being built (the first build, over the resident memory before it), beside the time.
 template <class Build>
 void MeasureBuild(benchmark::State& state, Build build)
 {
-    long long held = 0;
+    long long held = 0, buildPeak = -1;
     for (auto _ : state) {
-        const long long before = BenchSupport::ReadStatusBytes("VmRSS");
-        auto kept = build();
-        held = BenchSupport::ReadStatusBytes("VmRSS") - before;
         state.PauseTiming();
+        const bool first = buildPeak < 0 && BenchSupport::ResetPeakBytes();
+        const long long before = BenchSupport::ReadStatusBytes("VmRSS");
+        state.ResumeTiming();
+        auto kept = build();
+        state.PauseTiming();
+        held = BenchSupport::ReadStatusBytes("VmRSS") - before;
+        if (first)
+            buildPeak = BenchSupport::ReadStatusBytes("VmHWM") - before;
         kept.reset();
         state.ResumeTiming();
     }
     state.counters["held_MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
+    state.counters["build_peak_MiB"] = static_cast<double>(std::max(buildPeak, 0LL)) / (1024.0 * 1024.0);
     state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
 }
 
@@ -110,13 +118,27 @@ std::size_t TreeBytes(const Zelk::Math::BoundingBox& box)
 
 void CellTree(benchmark::State& state)
 {
-    GeometryObject& object = Shared(static_cast<int>(state.range(0)));
+    const int shuffled = static_cast<int>(state.range(0));
+    GeometryObject& object = Shared(shuffled);
     object.CalculateBoundBoxLimits();
+    // The object's first build starts without a tree, so its peak is what a build adds.
+    static long long buildPeaks[2] = { -1, -1 };
+    long long& buildPeak = buildPeaks[shuffled];
     for (auto _ : state) {
+        state.PauseTiming();
+        const bool first = buildPeak < 0 && object.GetBoundBox().children.empty() && BenchSupport::ResetPeakBytes();
+        const long long before = BenchSupport::ReadStatusBytes("VmRSS");
+        state.ResumeTiming();
         object.SetBoundBoxCalculated(false);
         object.CalculateBoundBox();
+        if (first) {
+            state.PauseTiming();
+            buildPeak = BenchSupport::ReadStatusBytes("VmHWM") - before;
+            state.ResumeTiming();
+        }
     }
     state.counters["held_MiB"] = static_cast<double>(TreeBytes(object.GetBoundBox())) / (1024.0 * 1024.0);
+    state.counters["build_peak_MiB"] = static_cast<double>(std::max(buildPeak, 0LL)) / (1024.0 * 1024.0);
     state.counters["peak_MiB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / (1024.0 * 1024.0);
 }
 BENCHMARK(CellTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,8 @@
 // holes.
 #include "GeometryObjectTestScene.h"
 
+#include "zelk/geometry/BuildCellTree.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <limits>
 #include <list>
 #include <map>
+#include <numeric>
 #include <random>
 
 using namespace GeometryObjectTest;
@@ -262,6 +265,27 @@ ObjectPtr Damaged()
     return object;
 }
 
+// A few triangles, some long, spread over a box of 2000 units: far more top cells than elements.
+ObjectPtr FarApart()
+{
+    std::mt19937 random(4);
+    std::uniform_real_distribution<float> at(0.0f, 2000.0f);
+    std::vector<Point> p;
+    std::vector<std::array<unsigned, 3>> f;
+    for (unsigned i = 0; i < 12; ++i) {
+        const Point c(at(random), at(random), at(random));
+        const float r = i % 3 == 0 ? 90.0f : 2.0f;
+        const auto base = unsigned(p.size());
+        p.push_back(c);
+        p.push_back(c + Point(r, 0.3f * r, 0.0f));
+        p.push_back(c + Point(0.0f, r, 0.5f * r));
+        f.push_back({ base, base + 1, base + 2 });
+    }
+    ObjectPtr object = MakeObject();
+    SetMesh(*object, p, f);
+    return object;
+}
+
 struct Case {
     const char* name;
     std::function<ObjectPtr()> make;
@@ -285,6 +309,7 @@ const std::vector<Case>& Cases()
         { "triangle soup", [] { return Soup(3000, 21); } },
         { "corners on cell boundaries", OnBoundaries },
         { "damaged sheet", Damaged },
+        { "triangles far apart", FarApart },
     };
     return cases;
 }
@@ -323,4 +348,82 @@ TEST(GeometryObjectCellScan, HolesAreTheOnesAnEdgeTableScanFinds)
         EXPECT_EQ(object->GetMeshHoles(actual), closed);
         EXPECT_EQ(actual, expected);
     }
+}
+
+namespace {
+
+// Lists of a tree built on the shuffled mesh, read back through the shuffle: the same sets as the
+// ordered mesh's, and still ascending in the shuffled mesh's own indices.
+void ExpectSameTreeThrough(const BoundingBox& ordered, const BoundingBox& shuffled, const std::vector<int>& vertexOf,
+    const std::vector<int>& faceOf, const std::string& path)
+{
+    SCOPED_TRACE(path);
+    EXPECT_EQ(shuffled.level, ordered.level);
+    EXPECT_TRUE(SameBits(shuffled.min.x, ordered.min.x) && SameBits(shuffled.max.z, ordered.max.z));
+    EXPECT_TRUE(std::is_sorted(shuffled.vertices.begin(), shuffled.vertices.end()));
+    EXPECT_TRUE(std::is_sorted(shuffled.faces.begin(), shuffled.faces.end()));
+    std::vector<int> vertices, faces;
+    for (const int v : shuffled.vertices)
+        vertices.push_back(vertexOf[std::size_t(v)]);
+    for (const int f : shuffled.faces)
+        faces.push_back(faceOf[std::size_t(f)]);
+    std::sort(vertices.begin(), vertices.end());
+    std::sort(faces.begin(), faces.end());
+    EXPECT_EQ(vertices, ordered.vertices);
+    EXPECT_EQ(faces, ordered.faces);
+    ASSERT_EQ(shuffled.children.size(), ordered.children.size());
+    for (std::size_t i = 0; i < ordered.children.size(); ++i)
+        ExpectSameTreeThrough(ordered.children[i], shuffled.children[i], vertexOf, faceOf, path + "/" + std::to_string(i));
+}
+
+BoundingBox BuiltTree(const GeometryObject& object, unsigned workers)
+{
+    BoundingBox root(object.GetBoundBox().min, object.GetBoundBox().max, object.GetBoundBox().level);
+    Zelk::Geometry::BuildCellTree(root, object.GetVertices(), object.GetVertexCount(), object.GetFaces(),
+        object.GetFaceCount(), workers);
+    return root;
+}
+
+} // namespace
+
+// The tree is built from each element's position, whatever the order of the arrays, and the subtrees
+// of the top cells on several threads: a hilly sheet in grid order and the same sheet with its
+// vertices and faces shuffled give the same cells with the same contents, on one thread and on four.
+TEST(GeometryObjectCellScan, AShuffledMeshGetsTheOrderedOnesCellsOnAnyNumberOfThreads)
+{
+    ObjectPtr ordered = MakeObject();
+    SetGrid(*ordered, 120, 160.0f);
+    for (unsigned i = 0; i < ordered->GetVertexCount(); ++i) {
+        Point& p = ordered->GetVertices()[i].position;
+        p.z = 12.0f * std::sin(p.x / 9.0f) * std::cos(p.y / 7.0f);
+    }
+    ordered->UpdateAfterMeshChange();
+
+    std::mt19937 random(11);
+    std::vector<int> vertexOf(ordered->GetVertexCount()), faceOf(ordered->GetFaceCount());
+    std::iota(vertexOf.begin(), vertexOf.end(), 0);
+    std::iota(faceOf.begin(), faceOf.end(), 0);
+    std::shuffle(vertexOf.begin(), vertexOf.end(), random);
+    std::shuffle(faceOf.begin(), faceOf.end(), random);
+    std::vector<unsigned> placeOf(vertexOf.size());
+    for (std::size_t v = 0; v < vertexOf.size(); ++v)
+        placeOf[std::size_t(vertexOf[v])] = unsigned(v);
+    std::vector<Point> p;
+    for (const int v : vertexOf)
+        p.push_back(ordered->GetVertices()[v].position);
+    std::vector<std::array<unsigned, 3>> f;
+    for (const int face : faceOf) {
+        const auto& c = ordered->GetFaces()[face].indices;
+        f.push_back({ placeOf[c[0]], placeOf[c[1]], placeOf[c[2]] });
+    }
+    ObjectPtr shuffled = MakeObject();
+    SetMesh(*shuffled, p, f);
+    shuffled->UpdateAfterMeshChange();
+
+    const BoundingBox one = BuiltTree(*ordered, 1);
+    ASSERT_GE(one.children.size(), 8u);
+    ASSERT_FALSE(one.children[0].children.empty());
+    ExpectSameTree(one, BuiltTree(*ordered, 4), "ordered, four threads");
+    ExpectSameTreeThrough(one, BuiltTree(*shuffled, 4), vertexOf, faceOf, "shuffled, four threads");
+    ExpectSameTreeThrough(one, BuiltTree(*shuffled, 1), vertexOf, faceOf, "shuffled, one thread");
 }

@@ -415,12 +415,8 @@ private:
     const TriangleDrawOrder& DrawOrder(bool textured, float alpha, bool hideNotOriginal);
     // The triangle mesh emptied and given source's vertices with their normals and colours.
     void ResetMeshToVerticesOf(const Renderable& source);
-    void SubdivideBoundBox(Math::BoundingBox& cell, float cellSize, int number, int depth);
     bool MergePlaced(const std::vector<GeometryObject*>& objects, bool visibleOnly,
         const std::function<Math::Matrix(const GeometryObject*)>& placement);
-    // Splits the parent's vertices and faces over a grid of count cells of the given size from origin.
-    void DistributeIntoCells(Math::BoundingBox& parent, const Math::Point& origin, const Math::Point& cell,
-        const int count[3], int& number) const;
     void RecordParameters(History::HistorySet* set);
     void FillMeshLibMesh(MeshLib::Mesh& target) const;
     // Triangulates the polygon mesh and replaces the arrays by it; closing also carries the colours

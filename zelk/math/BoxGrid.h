@@ -11,21 +11,19 @@ namespace Zelk::Math {
 
 namespace BoxGridDetail {
 
-template <typename P>
-auto Coordinate(const P& p, int axis)
+template <typename P> auto Coordinate(const P& p, int axis)
 {
     return axis == 0 ? p.x : (axis == 1 ? p.y : p.z);
 }
 
 // Pairs (cell, element) in the order of their cells, elements of one cell in the order given.
-template <typename Pairs>
-void SortByCell(Pairs& pairs, std::uint64_t cellCount)
+template <typename Pairs> void SortByCell(Pairs& pairs, std::uint64_t cellCount)
 {
     if (pairs.size() < 2)
         return;
     if (cellCount > (std::uint64_t(1) << 20) || cellCount > 4 * pairs.size() + 64) {
-        std::stable_sort(pairs.begin(), pairs.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(
+            pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         return;
     }
     std::vector<std::uint32_t> start(static_cast<std::size_t>(cellCount) + 1, 0);
@@ -41,158 +39,217 @@ void SortByCell(Pairs& pairs, std::uint64_t cellCount)
 
 } // namespace BoxGridDetail
 
-// Gives `parent` the children that a scan over a grid of cells, x slowest and z fastest, would give
-// it: each vertex goes to the first cell holding it and leaves the parent; a face goes to every cell
-// that holds one of its corners or may meet it, up to the first cell holding all three corners, and
-// leaves the parent once such a cell holds it. Cells that get nothing are not made; the kept ones are
-// appended in scan order with the levels number, number + 1, ... Each element is placed by looking
-// only at the cells its position reaches, so the work does not grow with the number of cells.
-// makeCell(ix, iy, iz, level) makes a cell; its bounds along an axis must depend on that axis'
-// index alone. vertexAt(index) and cornerAt(face, k) give the positions.
-template <typename Box, typename MakeCell, typename VertexAt, typename CornerAt>
-void DistributeIntoGrid(Box& parent, const int count[3], MakeCell makeCell, VertexAt vertexAt,
-    CornerAt cornerAt, int& number)
-{
-    using T = std::remove_cv_t<std::remove_reference_t<decltype(parent.min.x)>>;
-    using BoxGridDetail::Coordinate;
-    if (count[0] <= 0 || count[1] <= 0 || count[2] <= 0)
-        return;
+// Where the elements of a box go in a grid of cells, x slowest and z fastest, as a scan over the
+// cells would place them: a vertex in the first cell holding it; a face in every cell that holds
+// one of its corners or may meet it, up to the first cell holding all three corners. Each element
+// is placed by looking only at the cells its position reaches, so the work does not grow with the
+// number of cells. makeCell(ix, iy, iz, level) makes a cell; its bounds along an axis must depend on
+// that axis' index alone. Needs at least one cell along each axis.
+template <typename T> class GridPlacement {
+public:
+    template <typename MakeCell> GridPlacement(const int count[3], MakeCell makeCell)
+    {
+        using Box = decltype(makeCell(0, 0, 0, 0));
+        using BoxGridDetail::Coordinate;
+        for (int a = 0; a < 3; ++a) {
+            m_count[a] = count[a];
+            const auto n = static_cast<std::size_t>(count[a]);
+            m_low[a].resize(n);
+            m_high[a].resize(n);
+            m_containLow[a].resize(n);
+            m_containHigh[a].resize(n);
+            m_bits[a].resize(n);
+            for (int i = 0; i < count[a]; ++i) {
+                const Box cell = makeCell(a == 0 ? i : 0, a == 1 ? i : 0, a == 2 ? i : 0, 0);
+                const auto k = static_cast<std::size_t>(i);
+                m_low[a][k] = Coordinate(cell.min, a);
+                m_high[a][k] = Coordinate(cell.max, a);
+                m_containLow[a][k] = m_low[a][k] - Box::kContainsMargin;
+                m_containHigh[a][k] = m_high[a][k] + Box::kContainsMargin;
+            }
+        }
+        // Bounds that are NaN or out of order (a box of infinite size) rule out the searches below:
+        // along such an axis every cell is tested.
+        for (int a = 0; a < 3; ++a) {
+            bool ordered = true;
+            for (std::size_t k = 0; k < m_low[a].size() && ordered; ++k) {
+                const T values[4] = { m_low[a][k], m_high[a][k], m_containLow[a][k], m_containHigh[a][k] };
+                for (const T value : values)
+                    ordered = ordered && !std::isnan(value);
+                if (k > 0)
+                    ordered = ordered && m_low[a][k - 1] <= m_low[a][k] && m_high[a][k - 1] <= m_high[a][k]
+                        && m_containLow[a][k - 1] <= m_containLow[a][k]
+                        && m_containHigh[a][k - 1] <= m_containHigh[a][k];
+            }
+            m_ordered[a] = ordered;
+        }
+    }
 
-    // Each axis' cell bounds, and the bounds Contains tests against (the margin added).
-    std::vector<T> low[3], high[3], containLow[3], containHigh[3];
-    for (int a = 0; a < 3; ++a) {
-        const auto n = static_cast<std::size_t>(count[a]);
-        low[a].resize(n);
-        high[a].resize(n);
-        containLow[a].resize(n);
-        containHigh[a].resize(n);
-        for (int i = 0; i < count[a]; ++i) {
-            const Box cell = makeCell(a == 0 ? i : 0, a == 1 ? i : 0, a == 2 ? i : 0, 0);
-            const auto k = static_cast<std::size_t>(i);
-            low[a][k] = Coordinate(cell.min, a);
-            high[a][k] = Coordinate(cell.max, a);
-            containLow[a][k] = low[a][k] - Box::kContainsMargin;
-            containHigh[a][k] = high[a][k] + Box::kContainsMargin;
-        }
+    std::uint64_t Flat(std::uint64_t ix, std::uint64_t iy, std::uint64_t iz) const
+    {
+        return (ix * std::uint64_t(m_count[1]) + iy) * std::uint64_t(m_count[2]) + iz;
     }
-    // Bounds that are NaN or out of order (a box of infinite size) rule out the searches below: along
-    // such an axis every cell is tested.
-    bool ordered[3];
-    for (int a = 0; a < 3; ++a) {
-        ordered[a] = true;
-        for (std::size_t k = 0; k < low[a].size() && ordered[a]; ++k) {
-            const T values[4] = { low[a][k], high[a][k], containLow[a][k], containHigh[a][k] };
-            for (const T value : values)
-                ordered[a] = ordered[a] && !std::isnan(value);
-            if (k > 0)
-                ordered[a] = ordered[a] && low[a][k - 1] <= low[a][k] && high[a][k - 1] <= high[a][k]
-                    && containLow[a][k - 1] <= containLow[a][k] && containHigh[a][k - 1] <= containHigh[a][k];
-        }
+    std::uint64_t CellCount() const
+    {
+        return Flat(std::uint64_t(m_count[0]) - 1, std::uint64_t(m_count[1]) - 1,
+                   std::uint64_t(m_count[2]) - 1)
+            + 1;
     }
-    const auto flat = [&](std::uint64_t ix, std::uint64_t iy, std::uint64_t iz) {
-        return (ix * std::uint64_t(count[1]) + iy) * std::uint64_t(count[2]) + iz;
-    };
-    const std::uint64_t cellCount = flat(std::uint64_t(count[0]) - 1, std::uint64_t(count[1]) - 1,
-                                        std::uint64_t(count[2]) - 1) + 1;
-    // The first cell along an axis whose containing bounds end at or after c.
-    const auto firstReaching = [&](int a, T c) {
+    void Indices(std::uint64_t cell, int& ix, int& iy, int& iz) const
+    {
+        iz = static_cast<int>(cell % std::uint64_t(m_count[2]));
+        iy = static_cast<int>((cell / std::uint64_t(m_count[2])) % std::uint64_t(m_count[1]));
+        ix = static_cast<int>(cell / (std::uint64_t(m_count[2]) * std::uint64_t(m_count[1])));
+    }
+
+    // The first cell holding p; false when none does.
+    template <typename P> bool CellOf(const P& p, std::uint64_t& cell) const
+    {
+        using BoxGridDetail::Coordinate;
+        std::uint64_t at[3];
+        for (int a = 0; a < 3; ++a) {
+            const int i = FirstHolding(a, Coordinate(p, a));
+            if (i >= m_count[a])
+                return false;
+            at[a] = static_cast<std::uint64_t>(i);
+        }
+        cell = Flat(at[0], at[1], at[2]);
+        return true;
+    }
+
+    // Calls place(cell) for each cell the face goes to, in scan order; true when the last one holds all
+    // three corners (the face leaves its box).
+    template <typename P, typename Place> bool PlaceFace(const P& p0, const P& p1, const P& p2, Place place)
+    {
+        using BoxGridDetail::Coordinate;
+        int from[3], to[3];
+        for (int a = 0; a < 3; ++a) {
+            const T c[3] = { Coordinate(p0, a), Coordinate(p1, a), Coordinate(p2, a) };
+            if (!m_ordered[a] || std::isnan(c[0]) || std::isnan(c[1]) || std::isnan(c[2])) {
+                // No comparison with a NaN holds, so every cell along the axis stays a candidate.
+                from[a] = 0;
+                to[a] = m_count[a] - 1;
+            } else {
+                from[a] = CountBelow(m_containHigh[a], std::min({ c[0], c[1], c[2] }));
+                to[a] = CountAtMost(m_containLow[a], std::max({ c[0], c[1], c[2] })) - 1;
+            }
+            if (from[a] > to[a])
+                return false;
+            const T* low = m_low[a].data();
+            const T* high = m_high[a].data();
+            const T* containLow = m_containLow[a].data();
+            const T* containHigh = m_containHigh[a].data();
+            std::uint8_t* bits = m_bits[a].data();
+            // Bit 0: the face may meet the cell along the axis; bit k + 1: corner k lies within the
+            // cell's containing bounds.
+            for (int i = from[a]; i <= to[a]; ++i) {
+                const bool below = c[0] < low[i] && c[1] < low[i] && c[2] < low[i];
+                const bool above = c[0] > high[i] && c[1] > high[i] && c[2] > high[i];
+                std::uint8_t b = (!below && !above) ? 1 : 0;
+                for (int j = 0; j < 3; ++j) {
+                    if (c[j] >= containLow[i] && c[j] <= containHigh[i])
+                        b = static_cast<std::uint8_t>(b | (2 << j));
+                }
+                bits[i] = b;
+            }
+        }
+        for (int ix = from[0]; ix <= to[0]; ++ix) {
+            const std::uint8_t bx = m_bits[0][static_cast<std::size_t>(ix)];
+            for (int iy = from[1]; iy <= to[1]; ++iy) {
+                const std::uint8_t bxy = bx & m_bits[1][static_cast<std::size_t>(iy)];
+                for (int iz = from[2]; iz <= to[2]; ++iz) {
+                    const std::uint8_t b = bxy & m_bits[2][static_cast<std::size_t>(iz)];
+                    if (b == 0)
+                        continue;
+                    place(Flat(std::uint64_t(ix), std::uint64_t(iy), std::uint64_t(iz)));
+                    if ((b & 14) == 14)
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    // How many of the ascending bounds lie below c (at most c): the first cell reaching c (past c).
+    // A few cells are counted straight through, which beats a search on the grids of the cell trees.
+    static int CountBelow(const std::vector<T>& bounds, T c)
+    {
+        if (bounds.size() <= 8) {
+            int n = 0;
+            for (const T b : bounds)
+                n += b < c ? 1 : 0;
+            return n;
+        }
         return static_cast<int>(
-            std::partition_point(containHigh[a].begin(), containHigh[a].end(), [c](T h) { return h < c; })
-            - containHigh[a].begin());
-    };
-    // The first cell along an axis whose containing bounds hold c, or count[a].
-    const auto firstHolding = [&](int a, T c) {
-        if (ordered[a]) {
-            const int i = firstReaching(a, c);
-            return i < count[a] && containLow[a][static_cast<std::size_t>(i)] <= c ? i : count[a];
+            std::partition_point(bounds.begin(), bounds.end(), [c](T b) { return b < c; }) - bounds.begin());
+    }
+    static int CountAtMost(const std::vector<T>& bounds, T c)
+    {
+        if (bounds.size() <= 8) {
+            int n = 0;
+            for (const T b : bounds)
+                n += b <= c ? 1 : 0;
+            return n;
+        }
+        return static_cast<int>(
+            std::partition_point(bounds.begin(), bounds.end(), [c](T b) { return b <= c; }) - bounds.begin());
+    }
+    // The first cell along an axis whose containing bounds hold c, or the count.
+    int FirstHolding(int a, T c) const
+    {
+        const std::vector<T>& containLow = m_containLow[a];
+        const std::vector<T>& containHigh = m_containHigh[a];
+        if (m_ordered[a]) {
+            const int i = CountBelow(containHigh, c);
+            return i < m_count[a] && containLow[static_cast<std::size_t>(i)] <= c ? i : m_count[a];
         }
         int i = 0;
-        while (i < count[a]
-            && !(c >= containLow[a][static_cast<std::size_t>(i)] && c <= containHigh[a][static_cast<std::size_t>(i)]))
+        while (i < m_count[a]
+            && !(c >= containLow[static_cast<std::size_t>(i)]
+                && c <= containHigh[static_cast<std::size_t>(i)]))
             ++i;
         return i;
-    };
+    }
+
+    int m_count[3];
+    std::vector<T> m_low[3], m_high[3], m_containLow[3], m_containHigh[3];
+    std::vector<std::uint8_t> m_bits[3];
+    bool m_ordered[3];
+};
+
+// Gives `parent` the children that a scan over a grid of cells would give it (see GridPlacement):
+// each vertex goes to its cell and leaves the parent; a face leaves the parent once a cell holds
+// all three corners. Cells that get nothing are not made; the kept ones are appended in scan order
+// with the levels number, number + 1, ... vertexAt(index) and cornerAt(face, k) give the positions.
+template <typename Box, typename MakeCell, typename VertexAt, typename CornerAt>
+void DistributeIntoGrid(
+    Box& parent, const int count[3], MakeCell makeCell, VertexAt vertexAt, CornerAt cornerAt, int& number)
+{
+    using T = std::remove_cv_t<std::remove_reference_t<decltype(parent.min.x)>>;
+    if (count[0] <= 0 || count[1] <= 0 || count[2] <= 0)
+        return;
+    GridPlacement<T> grid(count, makeCell);
+    const std::uint64_t cellCount = grid.CellCount();
 
     std::vector<std::pair<std::uint64_t, int>> vertexCells;
     vertexCells.reserve(parent.vertices.size());
     std::size_t kept = 0;
     for (const int v : parent.vertices) {
-        const auto& p = vertexAt(v);
-        std::uint64_t at[3];
-        bool inside = true;
-        for (int a = 0; a < 3 && inside; ++a) {
-            const int i = firstHolding(a, Coordinate(p, a));
-            inside = i < count[a];
-            at[a] = static_cast<std::uint64_t>(i);
-        }
-        if (inside)
-            vertexCells.emplace_back(flat(at[0], at[1], at[2]), v);
+        std::uint64_t cell;
+        if (grid.CellOf(vertexAt(v), cell))
+            vertexCells.emplace_back(cell, v);
         else
             parent.vertices[kept++] = v;
     }
     parent.vertices.resize(kept);
 
-    // Per axis and candidate cell: bit 0, the face may meet the cell along the axis; bit k + 1, corner
-    // k lies within the cell's containing bounds.
-    std::vector<std::uint8_t> bits[3];
     std::vector<std::pair<std::uint64_t, int>> faceCells;
     faceCells.reserve(parent.faces.size() + parent.faces.size() / 2);
     kept = 0;
     for (const int f : parent.faces) {
-        const auto& p0 = cornerAt(f, 0);
-        const auto& p1 = cornerAt(f, 1);
-        const auto& p2 = cornerAt(f, 2);
-        int from[3], to[3];
-        bool empty = false;
-        for (int a = 0; a < 3; ++a) {
-            const T c[3] = { Coordinate(p0, a), Coordinate(p1, a), Coordinate(p2, a) };
-            if (!ordered[a] || std::isnan(c[0]) || std::isnan(c[1]) || std::isnan(c[2])) {
-                // No comparison with a NaN holds, so every cell along the axis stays a candidate.
-                from[a] = 0;
-                to[a] = count[a] - 1;
-            } else {
-                const T lo = std::min({ c[0], c[1], c[2] });
-                const T hi = std::max({ c[0], c[1], c[2] });
-                from[a] = firstReaching(a, lo);
-                to[a] = static_cast<int>(std::partition_point(containLow[a].begin(), containLow[a].end(),
-                                             [hi](T l) { return l <= hi; })
-                            - containLow[a].begin())
-                    - 1;
-            }
-            if (from[a] > to[a]) {
-                empty = true;
-                break;
-            }
-            bits[a].resize(static_cast<std::size_t>(to[a] - from[a] + 1));
-            for (int i = from[a]; i <= to[a]; ++i) {
-                const auto k = static_cast<std::size_t>(i);
-                const bool below = c[0] < low[a][k] && c[1] < low[a][k] && c[2] < low[a][k];
-                const bool above = c[0] > high[a][k] && c[1] > high[a][k] && c[2] > high[a][k];
-                std::uint8_t b = (!below && !above) ? 1 : 0;
-                for (int j = 0; j < 3; ++j) {
-                    if (c[j] >= containLow[a][k] && c[j] <= containHigh[a][k])
-                        b = static_cast<std::uint8_t>(b | (2 << j));
-                }
-                bits[a][static_cast<std::size_t>(i - from[a])] = b;
-            }
-        }
-        bool whole = false;
-        for (int ix = from[0]; !empty && !whole && ix <= to[0]; ++ix) {
-            const std::uint8_t bx = bits[0][static_cast<std::size_t>(ix - from[0])];
-            for (int iy = from[1]; !whole && iy <= to[1]; ++iy) {
-                const std::uint8_t bxy = bx & bits[1][static_cast<std::size_t>(iy - from[1])];
-                for (int iz = from[2]; iz <= to[2]; ++iz) {
-                    const std::uint8_t b = bxy & bits[2][static_cast<std::size_t>(iz - from[2])];
-                    if (b == 0)
-                        continue;
-                    faceCells.emplace_back(flat(std::uint64_t(ix), std::uint64_t(iy), std::uint64_t(iz)), f);
-                    if ((b & 14) == 14) {
-                        whole = true;
-                        break;
-                    }
-                }
-            }
-        }
+        const bool whole = grid.PlaceFace(cornerAt(f, 0), cornerAt(f, 1), cornerAt(f, 2),
+            [&](std::uint64_t cell) { faceCells.emplace_back(cell, f); });
         if (!whole)
             parent.faces[kept++] = f;
     }
@@ -204,10 +261,9 @@ void DistributeIntoGrid(Box& parent, const int count[3], MakeCell makeCell, Vert
     while (v < vertexCells.size() || f < faceCells.size()) {
         const std::uint64_t cell = std::min(v < vertexCells.size() ? vertexCells[v].first : UINT64_MAX,
             f < faceCells.size() ? faceCells[f].first : UINT64_MAX);
-        const std::uint64_t iz = cell % std::uint64_t(count[2]);
-        const std::uint64_t iy = (cell / std::uint64_t(count[2])) % std::uint64_t(count[1]);
-        const std::uint64_t ix = cell / (std::uint64_t(count[2]) * std::uint64_t(count[1]));
-        parent.children.push_back(makeCell(static_cast<int>(ix), static_cast<int>(iy), static_cast<int>(iz), number));
+        int ix, iy, iz;
+        grid.Indices(cell, ix, iy, iz);
+        parent.children.push_back(makeCell(ix, iy, iz, number));
         ++number;
         Box& child = parent.children.back();
         const std::size_t firstVertex = v, firstFace = f;
