@@ -151,8 +151,45 @@ private:
         std::uint32_t cell;
         std::uint32_t element;
     };
+    // Entries in a block that doubles when full: adding one is a store, in the placement's loops.
+    class Entries {
+    public:
+        void Clear() { m_size = 0; }
+        void Reserve(std::size_t n)
+        {
+            if (n > m_capacity)
+                Grow(n);
+        }
+        void Add(std::uint32_t cell, std::uint32_t element)
+        {
+            if (m_size == m_capacity)
+                Grow(2 * m_capacity + 64);
+            m_data[m_size++] = { cell, element };
+        }
+        void Release()
+        {
+            m_data.reset();
+            m_size = m_capacity = 0;
+        }
+        std::size_t size() const { return m_size; }
+        Entry* begin() { return m_data.get(); }
+        Entry* end() { return m_data.get() + m_size; }
+        const Entry& operator[](std::size_t i) const { return m_data[i]; }
 
-    std::vector<Entry> m_vertexEntries, m_faceEntries;
+    private:
+        void Grow(std::size_t n)
+        {
+            std::unique_ptr<Entry[]> grown(new Entry[n]);
+            std::copy(m_data.get(), m_data.get() + m_size, grown.get());
+            m_data = std::move(grown);
+            m_capacity = n;
+        }
+
+        std::unique_ptr<Entry[]> m_data;
+        std::size_t m_size = 0, m_capacity = 0;
+    };
+
+    Entries m_vertexEntries, m_faceEntries;
     std::vector<std::uint64_t> m_sparseCells, m_cellIds;
     std::vector<std::uint32_t> m_vertexCounts, m_faceCounts;
     std::vector<CellVertex*> m_vertexTargets;
@@ -184,25 +221,23 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, const int coun
         return static_cast<std::uint32_t>(m_sparseCells.size() - 1);
     };
 
-    m_vertexEntries.clear();
-    m_vertexEntries.reserve(vertexCount);
+    m_vertexEntries.Clear();
+    m_vertexEntries.Reserve(vertexCount);
     for (std::size_t i = 0; i < vertexCount; ++i) {
         std::uint64_t c;
         if (grid.CellOf(in.VertexAt(i), c))
-            m_vertexEntries.push_back({ key(c), static_cast<std::uint32_t>(i) });
+            m_vertexEntries.Add(key(c), static_cast<std::uint32_t>(i));
         else
             node.vertices.push_back(in.VertexIndex(i));
     }
-    m_faceEntries.clear();
-    m_faceEntries.reserve(faceCount + faceCount / 8);
+    m_faceEntries.Clear();
+    m_faceEntries.Reserve(faceCount + faceCount / 8);
     for (std::size_t i = 0; i < faceCount; ++i) {
         in.AskForFace(i + kCornerLookAhead);
         const auto& face = in.Face(i);
         const auto element = static_cast<std::uint32_t>(i);
-        const bool whole
-            = grid.PlaceFace(face.corners[0], face.corners[1], face.corners[2], [&](std::uint64_t c) {
-                  m_faceEntries.push_back({ key(c), element });
-              });
+        const bool whole = grid.PlaceFace(face.corners[0], face.corners[1], face.corners[2],
+            [&](std::uint64_t c) { m_faceEntries.Add(key(c), element); });
         if (!whole)
             node.faces.push_back(face.index);
     }
@@ -298,10 +333,8 @@ void Worker::Subdivide(Math::BoundingBox& node, const Slice& in, float cellSize,
 
 void Worker::ReleaseScratch()
 {
-    for (auto* entries : { &m_vertexEntries, &m_faceEntries }) {
-        entries->clear();
-        entries->shrink_to_fit();
-    }
+    m_vertexEntries.Release();
+    m_faceEntries.Release();
 }
 
 } // namespace
