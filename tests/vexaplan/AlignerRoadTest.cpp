@@ -37,12 +37,12 @@ class AlignerRoadTest : public MainWindowFixture {
 protected:
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
     // Opens the bite case from the File menu and shows the set-up page.
-    void OpenBiteOnTheSetupPage()
+    void OpenBiteOnTheSetupPage(const ModelFileFixtures::BiteCase& bite = {})
     {
         OpenWindow(1280, 1000);
         ASSERT_TRUE(ShowWindow());
         const QString path = m_dir.FilePath(QStringLiteral("bite.qvr"));
-        ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(path, ModelFileFixtures::BiteCase {}));
+        ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(path, bite));
         m_dialogs.nextFile = path;
         m_window->GetLoadZELKFileAction()->trigger();
         ZelkTest::WaitForEffect([this] { return m_window->GetStudy() != nullptr; });
@@ -81,6 +81,18 @@ protected:
             ASSERT_TRUE(PressKey(Qt::Key_Right, Qt::ControlModifier | Qt::AltModifier));
         for (int i = 0; i < turns; ++i)
             ASSERT_TRUE(PressKey(Qt::Key_Up, Qt::ShiftModifier | Qt::AltModifier));
+    }
+    // How far the farthest point of the tooth goes from the initial layout to the final one.
+    float FarthestMove(int fdi) const
+    {
+        const Zelk::Geometry::GeometryObject* tooth = Tooth(fdi);
+        const Zelk::Math::Matrix from = tooth->GetSetupMatrix(0, 0), to = tooth->GetSetupMatrix(1000, 1000);
+        float farthest = 0.0f;
+        for (unsigned i = 0; i < tooth->GetVertexCount(); ++i) {
+            const Zelk::Math::Point& p = tooth->GetVertices()[i].position;
+            farthest = std::max(farthest, (p * from).Distance(p * to));
+        }
+        return farthest;
     }
     QPushButton* ScrolledTo(QWidget* tab, const char* name)
     {
@@ -133,11 +145,15 @@ protected:
 
 TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenBiteOnTheSetupPage());
+    // Teeth and models closed, as a lab gives them: every stage's model is closed too.
+    ModelFileFixtures::BiteCase bite;
+    bite.closedParts = true;
+    ASSERT_NO_FATAL_FAILURE(OpenBiteOnTheSetupPage(bite));
     const Zelk::Math::Point start = CrownMiddle(11);
     ASSERT_NO_FATAL_FAILURE(MoveToothElevenByKeys(4, 1));
     const float moved = CrownMiddle(11).Distance(start);
     ASSERT_GT(moved, 1.0f) << "the keys moved the tooth";
+    const float farthestMove = FarthestMove(11);
 
     // "Create" of the aligner group, found on the set-up page below the set-up group.
     QPushButton* create = ScrolledTo(SetupTab(), "CreateAlignersButton");
@@ -180,12 +196,12 @@ TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
         ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
         const std::vector<Zelk::Math::Point> corners = ZelkTest::ReadStlCorners(file);
         ASSERT_FALSE(corners.empty());
+        // Both models and the three teeth, each closed.
+        const ZelkTest::AdmeshReport mesh = ZelkTest::RunAdmesh(file);
+        ASSERT_TRUE(mesh.ok);
+        EXPECT_EQ(mesh.parts, 5);
+        EXPECT_EQ(mesh.totalDisconnected, 0);
         if (k == 0) {
-            // The start is the cast as the lab gave it: both plaster models closed.
-            const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(file);
-            ASSERT_TRUE(report.ok);
-            EXPECT_EQ(report.parts, 2);
-            EXPECT_EQ(report.totalDisconnected, 0);
             first = corners;
             continue;
         }
@@ -196,7 +212,7 @@ TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
         EXPECT_GT(farthest, last) << "each stage takes the tooth further";
         last = farthest;
     }
-    EXPECT_NEAR(last, moved, 0.6f) << "the last stage is the set-up";
+    EXPECT_NEAR(last, farthestMove, 0.01f) << "the last stage is the set-up";
 
     // The treatment report: "Print PDF" proposes the case's name with "_diagram.pdf".
     UrlRecorder opened(QStringLiteral("file"));

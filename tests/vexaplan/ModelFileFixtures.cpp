@@ -80,6 +80,38 @@ std::vector<Zelk::Math::Point> Lab(const std::vector<Zelk::Math::Point>& points)
     return lab;
 }
 
+// Closes every open border of the object with a fan to a point past the border's middle, shift
+// along z: a crown cut out of its model gets a root, the model a floor under the crown's place.
+void CloseBorders(Zelk::Geometry::LabObject& object, float shift)
+{
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+    for (std::size_t t = 0; t < object.faces.size(); t += 3)
+        for (std::size_t k = 0; k < 3; ++k)
+            ++edges[{ object.faces[t + k], object.faces[t + (k + 1) % 3] }];
+    std::map<std::uint32_t, std::uint32_t> next; // along the border, as the faces run
+    for (const auto& edge : edges)
+        if (edges.count({ edge.first.second, edge.first.first }) == 0)
+            next[edge.first.first] = edge.first.second;
+    while (!next.empty()) {
+        std::vector<std::uint32_t> loop;
+        for (std::uint32_t at = next.begin()->first; next.count(at) != 0;) {
+            loop.push_back(at);
+            const std::uint32_t to = next[at];
+            next.erase(at);
+            at = to;
+        }
+        Zelk::Math::Point middle;
+        for (std::uint32_t v : loop)
+            middle = middle + Zelk::Math::Point(object.vertices[3 * v], object.vertices[3 * v + 1], object.vertices[3 * v + 2]);
+        middle = middle * (1.0f / float(loop.size()));
+        const auto apex = std::uint32_t(object.GetVertexCount());
+        object.vertices.insert(object.vertices.end(), { middle.x, middle.y, middle.z + shift });
+        for (std::size_t i = 0; i < loop.size(); ++i)
+            object.faces.insert(object.faces.end(), { loop[(i + 1) % loop.size()], loop[i], apex });
+    }
+    object.faceFlags.assign(object.GetFaceCount(), 1);
+}
+
 // The object's own vertices and faces out of the body's triangles given, in the lab's frame (the
 // mirror keeps the faces facing out by turning their winding).
 Zelk::Geometry::LabObject ObjectOf(const CrownedJaw::Body& body, const std::vector<std::uint32_t>& triangles)
@@ -200,6 +232,8 @@ bool WriteLabModelFile(const QString& path, const BiteCase& bite)
         for (const auto& part : parts) {
             Zelk::Geometry::LabObject object = ObjectOf(body, part.second);
             const int fdi = part.first;
+            if (bite.closedParts)
+                CloseBorders(object, (upper ? 1.0f : -1.0f) * (fdi == 0 ? 0.5f : 6.0f));
             object.type = fdi == 0 ? jaw : jaw + fdi * 256;
             object.lowerJaw = !upper;
             object.name = fdi == 0 ? (upper ? L"Maxilla" : L"Mandible") : L"Tooth: " + std::to_wstring(fdi);

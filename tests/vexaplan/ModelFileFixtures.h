@@ -31,6 +31,9 @@ bool WriteStudyFile(const QString& path, const Cube& cube);
 // teeth's places on them (the layout from the arch) come from the file.
 struct BiteCase {
     std::vector<int> teeth { 11, 16, 41 };
+    // Each tooth closed by a root under its crown and each model by a floor where the crown stood,
+    // as a lab's teeth are: every part a closed solid wherever the teeth are moved.
+    bool closedParts = false;
 };
 
 // The bite case stands in the program's frame, its front towards -y, where the front view looks
