@@ -1,7 +1,7 @@
 // The aligner road on the bite case: a laboratory model file of both jaws in occlusion with measured
 // teeth is opened, a tooth is moved on the set-up page, the aligner group's "Create" stages the
 // movement, the aligners tab lists the stages, each stage is exported from the File menu and the
-// treatment report is printed; the files are read back.
+// treatment report is printed; the files are read back, and a saved case keeps its stages.
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
@@ -257,7 +257,8 @@ TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
 
 // The set-up from the arch: with the 3D arch shown, "Create layout from arch" puts every measured
 // tooth of both jaws on its arch; "Create" stages both jaws, the first and the last stage of each
-// are exported from the File menu, and the report's table tells each tooth's whole movement.
+// are exported from the File menu, the report's table tells each tooth's whole movement, and the
+// case saved and opened again keeps its stages.
 TEST_F(AlignerRoadTest, ALayoutFromTheArchIsStagedForBothJawsAndReported)
 {
     ASSERT_NO_FATAL_FAILURE(OpenBiteOnTheSetupPage());
@@ -349,6 +350,22 @@ TEST_F(AlignerRoadTest, ALayoutFromTheArchIsStagedForBothJawsAndReported)
         ASSERT_LT(at + 1, words.size());
         EXPECT_GT(words[at + 1].toDouble(), 0.5) << "its largest displacement";
     }
+
+    // Saved and opened again, the case keeps its stages: the same lists, the last stage the same.
+    const QStringList upperRows = Rows(upper), lowerRows = Rows(lower);
+    ASSERT_TRUE(SaveCloseAndReopen(m_dir.FilePath(QStringLiteral("bite-staged.vexa"))));
+    aligners = OpenAlignersTab();
+    ASSERT_NE(aligners, nullptr);
+    upper = aligners->findChild<QListWidget*>(QStringLiteral("AlignerList"));
+    lower = aligners->findChild<QListWidget*>(QStringLiteral("LowerAlignerList"));
+    EXPECT_EQ(Rows(upper), upperRows);
+    EXPECT_EQ(Rows(lower), lowerRows);
+    const std::vector<Zelk::Math::Point> again = exportStage(true, m_dir.FilePath(QStringLiteral("last-again.stl")));
+    ASSERT_EQ(again.size(), last.size());
+    float apart = 0.0f;
+    for (std::size_t i = 0; i < last.size(); ++i)
+        apart = std::max(apart, again[i].Distance(last[i]));
+    EXPECT_LT(apart, 1e-3f) << "the last stage stands where it stood before the save";
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QTest>
 #include <QMenu>
 #include <QApplication>
 #include <QToolBar>
@@ -119,6 +121,27 @@ protected:
         ASSERT_TRUE(entry->isEnabled()) << skin;
         entry->trigger();
         QApplication::processEvents();
+    }
+    // Saves the case from "Save model file as" under that name, closes it and opens the file again
+    // with the open-model-file command; the failure names the step that did not come.
+    ::testing::AssertionResult SaveCloseAndReopen(const QString& path)
+    {
+        m_dialogs.nextSaveFile = path;
+        m_window->GetAction(Vexa::MainWindow::Action::SaveStudyAs)->trigger();
+        if (!m_dialogs.criticals.isEmpty())
+            return ::testing::AssertionFailure() << m_dialogs.criticals.join('\n').toStdString();
+        if (!QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 10000))
+            return ::testing::AssertionFailure() << "not saved";
+        m_window->GetAction(Vexa::MainWindow::Action::CloseStudy)->trigger();
+        if (!QTest::qWaitFor([this] { return m_window->GetStudy() == nullptr; }, 10000))
+            return ::testing::AssertionFailure() << "not closed";
+        m_dialogs.nextFile = path;
+        m_window->GetLoadZELKFileAction()->trigger();
+        if (!QTest::qWaitFor([this] { return m_window->GetStudy() != nullptr; }, 20000))
+            return ::testing::AssertionFailure() << "not opened again";
+        if (!m_dialogs.criticals.isEmpty())
+            return ::testing::AssertionFailure() << m_dialogs.criticals.join('\n').toStdString();
+        return ::testing::AssertionSuccess();
     }
     static Zelk::History::HistoryManager& History() { return Zelk::History::HistoryManager::Instance(); }
     Zelk::Geometry::Geometry& Model() const { return *m_window->GetStudy()->GetCurrentGeometry(); }
