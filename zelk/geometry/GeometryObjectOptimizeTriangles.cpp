@@ -82,19 +82,43 @@ struct Collapser {
                 }
             }
         }
+        // Only alive faces are kept, in either list's storage, the larger: a list grows (and the
+        // pool with it) only when both are too small. Every reader takes a list in any order.
+        RemoveDead(keepList);
+        RemoveDead(dropList);
+        if (dropList.GetCapacity() > keepList.GetCapacity())
+            keepList.Swap(dropList);
         keepList.AddConnections(dropList, alive.Words());
         dropList.Reset();
+    }
+
+    void RemoveDead(VertexConnections& list) const
+    {
+        std::uint32_t* items = list.GetItems();
+        unsigned kept = 0;
+        for (unsigned i = 0; i < list.GetCount(); ++i) {
+            if (alive.Test(items[i]))
+                items[kept++] = items[i];
+        }
+        list.SetCount(kept);
     }
 };
 
 enum class VertexKind : std::uint8_t { Interior, Border, Fixed };
 
-// One edge collapse that a pass may do: drop merges into keep, which stays where it is.
-struct Candidate {
-    float error;
-    std::uint32_t drop;
-    std::uint32_t keep;
+// A unit vector in 16 bits an axis, kUnit long: the surface test needs no more, and a vertex's
+// normal is held through the whole simplification.
+struct ShortNormal {
+    static constexpr double kUnit = 32767.0;
+    std::int16_t x = 0, y = 0, z = 0;
+    ShortNormal() = default;
+    ShortNormal(double nx, double ny, double nz)
+        : x(static_cast<std::int16_t>(std::lround(nx * kUnit))), y(static_cast<std::int16_t>(std::lround(ny * kUnit))),
+          z(static_cast<std::int16_t>(std::lround(nz * kUnit)))
+    {
+    }
 };
+
 // A collapse may turn no face of the fan by more than this (cosine, about 78 degrees): beyond it
 // the face folds over.
 constexpr float kMinTurnCosine = 0.2f;
@@ -140,44 +164,36 @@ public:
         MakeQuadrics();
         m_faceCounts.resize(m_vertexCount);
         for (std::uint32_t v = 0; v < m_vertexCount; ++v)
-            m_faceCounts[v] = m_lists[v].GetCount();
+            m_faceCounts[v] = static_cast<std::uint16_t>(m_lists[v].GetCount());
         const double limit = tolerance * tolerance;
-        std::vector<std::uint32_t> live(m_faceCount);
-        for (std::uint32_t f = 0; f < m_faceCount; ++f)
-            live[f] = f;
-        std::vector<Candidate> candidates;
-        // At most one a face's edge, and the first pass lists nearly all of them.
-        candidates.reserve(3 * std::size_t(m_faceCount) / 2 + 16);
-        std::vector<std::uint32_t> order;
         std::vector<std::uint8_t> locked(m_vertexCount);
         for (int pass = 0; pass < kMaxSimplifyPasses; ++pass) {
-            std::size_t kept = 0;
-            for (std::uint32_t f : live) {
-                if (m_alive.Test(f))
-                    live[kept++] = f;
-            }
-            live.resize(kept);
-            ListCandidates(live, limit, candidates);
-            const float goal = FindGoal(candidates);
-            OrderCandidates(candidates, goal, order);
+            const float goal = FindGoal(limit);
             std::fill(locked.begin(), locked.end(), std::uint8_t(0));
             int removed = 0;
-            for (std::uint32_t i : order) {
-                const Candidate& candidate = candidates[i];
-                const std::uint32_t keep = candidate.keep;
-                if (locked[candidate.drop] || locked[keep])
-                    continue;
-                std::uint32_t thirds[2] = { 0, 0 };
-                const int wings = CanCollapse(keep, candidate.drop, thirds);
-                if (wings == 0)
-                    continue;
-                m_quadrics[keep] += m_quadrics[candidate.drop];
-                m_faceCounts[keep] += m_faceCounts[candidate.drop] - 2 * static_cast<std::uint32_t>(wings);
-                for (int w = 0; w < wings; ++w)
-                    --m_faceCounts[thirds[w]];
-                m_collapser.Collapse(keep, candidate.drop);
-                locked[keep] = locked[candidate.drop] = 1;
-                removed += wings;
+            // The collapses within the goal, in a few bands of error, cheapest first, each band in
+            // the order the faces lie: within a band the order matters less than staying near in
+            // memory. Their errors are read again for each band instead of kept: a face a collapse
+            // of the pass changed changed only at a corner it locked, so every collapse still open
+            // costs what it did when the pass began.
+            const float scale = float(kBands) / goal;
+            for (unsigned band = 0; band < kBands; ++band) {
+                const auto open = [&](std::uint32_t a, std::uint32_t b) { return !locked[a] && !locked[b]; };
+                ForEachCollapse(limit, open, [&](float error, std::uint32_t drop, std::uint32_t keep) {
+                    if (!(error <= goal) || std::min(kBands - 1, static_cast<unsigned>(error * scale)) != band)
+                        return;
+                    std::uint32_t thirds[2] = { 0, 0 };
+                    const int wings = CanCollapse(keep, drop, thirds);
+                    if (wings == 0)
+                        return;
+                    m_quadrics[keep] += m_quadrics[drop];
+                    m_faceCounts[keep] = static_cast<std::uint16_t>(m_faceCounts[keep] + m_faceCounts[drop] - 2 * wings);
+                    for (int w = 0; w < wings; ++w)
+                        --m_faceCounts[thirds[w]];
+                    m_collapser.Collapse(keep, drop);
+                    locked[keep] = locked[drop] = 1;
+                    removed += wings;
+                });
             }
             if (pass < kMaxProgressPasses)
                 StepProgress(progress);
@@ -264,7 +280,6 @@ private:
     void MakeQuadrics()
     {
         m_quadrics.assign(m_vertexCount, ErrorQuadric());
-        std::vector<Point3> sums(m_vertexCount);
         for (std::uint32_t f = 0; f < m_faceCount; ++f) {
             const auto& c = m_faces[f].indices;
             const Point3 p[3] = { Position(c[0]), Position(c[1]), Position(c[2]) };
@@ -274,8 +289,6 @@ private:
             const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
             if (!(length > 0.0))
                 continue;
-            for (std::uint32_t corner : c)
-                sums[corner] = { sums[corner].x + n.x, sums[corner].y + n.y, sums[corner].z + n.z };
             n = { n.x / length, n.y / length, n.z / length };
             const double d = -(n.x * p[0].x + n.y * p[0].y + n.z * p[0].z);
             for (std::uint32_t corner : c)
@@ -302,12 +315,21 @@ private:
                 m_quadrics[b].AddPlane(n.x, n.y, n.z, d, weight, 0.0);
             }
         }
+        // Each vertex's normal from its faces' in the order of its list, the faces' order: the
+        // same sums a pass over the faces would add, without an array of them.
         m_normals.resize(m_vertexCount);
         for (std::uint32_t v = 0; v < m_vertexCount; ++v) {
-            const Point3& n = sums[v];
+            Point3 n;
+            const VertexConnections& list = m_lists[v];
+            for (unsigned i = 0; i < list.GetCount(); ++i) {
+                const auto& c = m_faces[list[i]].indices;
+                const Point3 face = Normal(Position(c[0]), Position(c[1]), Position(c[2]));
+                // As the planes: a face without an area (or a position) adds nothing.
+                if (face.x * face.x + face.y * face.y + face.z * face.z > 0.0)
+                    n = { n.x + face.x, n.y + face.y, n.z + face.z };
+            }
             const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-            m_normals[v] = length > 0.0 ? Math::Vector(float(n.x / length), float(n.y / length), float(n.z / length))
-                                        : Math::Vector();
+            m_normals[v] = length > 0.0 ? ShortNormal(n.x / length, n.y / length, n.z / length) : ShortNormal();
         }
     }
 
@@ -317,14 +339,20 @@ private:
         return m_kinds[v] == VertexKind::Interior || (m_kinds[v] == VertexKind::Border && borderEdge);
     }
 
-    void ListCandidates(const std::vector<std::uint32_t>& live, double limit, std::vector<Candidate>& candidates) const
+    // Each edge of the alive faces, once, whose ends open(a, b) takes and that may collapse within
+    // the limit: visit(error, drop, keep) with the cheaper way along it.
+    template <class Open, class Visit>
+    void ForEachCollapse(double limit, const Open& open, const Visit& visit) const
     {
-        candidates.clear();
-        for (std::uint32_t f : live) {
+        for (std::uint32_t f = 0; f < m_faceCount; ++f) {
+            if (!m_alive.Test(f))
+                continue;
             const auto& c = m_faces[f].indices;
             for (int k = 0; k < 3; ++k) {
                 const std::uint32_t a = c[k];
                 const std::uint32_t b = c[(k + 1) % 3];
+                if (!open(a, b))
+                    continue;
                 bool borderEdge = false;
                 if (m_kinds[a] != VertexKind::Interior && m_kinds[b] != VertexKind::Interior) {
                     // Two border vertices joined across the inside would pinch the surface.
@@ -336,32 +364,37 @@ private:
                 }
                 const Point3 pa = Position(a);
                 const Point3 pb = Position(b);
-                Candidate best { std::numeric_limits<float>::max(), 0, 0 };
-                auto consider = [&](double error, std::uint32_t drop, std::uint32_t keep) {
-                    if (error < best.error)
-                        best = { static_cast<float>(error), drop, keep };
+                float error = std::numeric_limits<float>::max();
+                std::uint32_t drop = 0, keep = 0;
+                auto consider = [&](double e, std::uint32_t d, std::uint32_t k) {
+                    if (e < error)
+                        error = static_cast<float>(e), drop = d, keep = k;
                 };
                 if (CanDrop(a, borderEdge))
                     consider(m_quadrics[a].MeanSquare(pb.x, pb.y, pb.z), a, b);
                 if (CanDrop(b, borderEdge))
                     consider(m_quadrics[b].MeanSquare(pa.x, pa.y, pa.z), b, a);
-                if (best.error <= limit)
-                    candidates.push_back(best);
+                if (error <= limit)
+                    visit(error, drop, keep);
             }
         }
     }
 
-    // The pass's error goal: one and a half times the error of the candidate at the quantile, read
+    // The pass's error goal: one and a half times the error of the collapse at the quantile, read
     // from a histogram of the top 16 bits of the (never negative) floats.
-    float FindGoal(const std::vector<Candidate>& candidates) const
+    float FindGoal(double limit) const
     {
-        if (candidates.empty())
-            return 0.0f;
         constexpr unsigned kBuckets = 1u << 16;
         std::vector<std::uint32_t> counts(kBuckets, 0);
-        for (const Candidate& candidate : candidates)
-            ++counts[Bits(candidate.error) >> 16];
-        const auto rank = static_cast<std::size_t>(double(candidates.size()) * kGoalQuantile);
+        std::size_t total = 0;
+        const auto any = [](std::uint32_t, std::uint32_t) { return true; };
+        ForEachCollapse(limit, any, [&](float error, std::uint32_t, std::uint32_t) {
+            ++counts[Bits(error) >> 16];
+            ++total;
+        });
+        if (total == 0)
+            return 0.0f;
+        const auto rank = static_cast<std::size_t>(double(total) * kGoalQuantile);
         std::size_t seen = 0;
         unsigned bucket = 0;
         while (bucket + 1 < kBuckets && seen + counts[bucket] <= rank)
@@ -377,29 +410,6 @@ private:
         std::uint32_t bits;
         std::memcpy(&bits, &error, sizeof bits);
         return bits;
-    }
-
-    // The candidates within the goal, in a few bands of error, cheapest first, each band in the
-    // order the faces lie: within a band the order matters less than staying near in memory.
-    void OrderCandidates(const std::vector<Candidate>& candidates, float goal, std::vector<std::uint32_t>& order) const
-    {
-        std::vector<std::uint32_t> counts(kBands + 1, 0);
-        const float scale = float(kBands) / goal;
-        auto band = [&](float error) { return std::min(kBands - 1, static_cast<unsigned>(error * scale)); };
-        std::size_t within = 0;
-        for (const Candidate& candidate : candidates) {
-            if (candidate.error <= goal) {
-                ++counts[band(candidate.error) + 1];
-                ++within;
-            }
-        }
-        for (unsigned i = 1; i <= kBands; ++i)
-            counts[i] += counts[i - 1];
-        order.resize(within);
-        for (std::uint32_t i = 0; i < candidates.size(); ++i) {
-            if (candidates[i].error <= goal)
-                order[counts[band(candidates[i].error)]++] = i;
-        }
     }
 
     // The faces the collapse removes (one on a border, two inside), or 0 when it would change the
@@ -495,8 +505,8 @@ private:
             // add up to a face standing across it.
             const double length = std::sqrt(after.x * after.x + after.y * after.y + after.z * after.z);
             for (std::uint32_t corner : c) {
-                const Math::Vector& n = m_normals[corner];
-                if (!(after.x * n.x + after.y * n.y + after.z * n.z > double(kMinSurfaceCosine) * length))
+                const ShortNormal& n = m_normals[corner];
+                if (!(after.x * n.x + after.y * n.y + after.z * n.z > double(kMinSurfaceCosine) * ShortNormal::kUnit * length))
                     return false;
             }
         }
@@ -514,10 +524,10 @@ private:
     std::vector<VertexKind> m_kinds;
     std::vector<ErrorQuadric> m_quadrics;
     // The original surface's normal at each vertex, by area; zero where it has none.
-    std::vector<Math::Vector> m_normals;
+    std::vector<ShortNormal> m_normals;
     std::vector<std::uint32_t> m_stamps;
-    // Alive faces around each vertex.
-    std::vector<std::uint32_t> m_faceCounts;
+    // Alive faces around each vertex: a list holds at most 65535, a collapse joins fans of at most kMaxFan.
+    std::vector<std::uint16_t> m_faceCounts;
     std::uint32_t m_stamp = 0;
 };
 

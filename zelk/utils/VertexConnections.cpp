@@ -1,5 +1,7 @@
 #include "zelk/utils/VertexConnections.h"
 
+#include <utility>
+
 #include "zelk/utils/Log.h"
 #include "zelk/utils/MemoryPool.h"
 
@@ -147,6 +149,14 @@ void VertexConnections::Remove(unsigned index, unsigned groupSize)
     std::memmove(
         m_items + index, m_items + index + groupSize, (m_count - index - groupSize) * sizeof(std::uint32_t));
     m_count = static_cast<std::uint16_t>(m_count - groupSize);
+}
+
+void VertexConnections::Swap(VertexConnections& other)
+{
+    std::swap(m_pool, other.m_pool);
+    std::swap(m_items, other.m_items);
+    std::swap(m_count, other.m_count);
+    std::swap(m_capacity, other.m_capacity);
 }
 
 void VertexConnections::Reset()

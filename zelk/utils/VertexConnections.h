@@ -34,6 +34,8 @@ public:
     void SetMemoryPool(Utils::MemoryPool* pool) { m_pool = pool; }
     // Frees heap storage (never pool storage) and empties the list.
     void Reset();
+    // Trades entries and storage with other (of the same pool, or both from the heap).
+    void Swap(VertexConnections& other);
 
     unsigned GetCount() const { return m_count; }
     unsigned GetCapacity() const { return m_capacity; }
