@@ -265,25 +265,49 @@ ObjectPtr Damaged()
     return object;
 }
 
-// A few triangles, some long, spread over a box of 2000 units: far more top cells than elements.
-ObjectPtr FarApart()
+// Separate triangles, each given by its corners.
+ObjectPtr Triangles(const std::vector<std::array<Point, 3>>& corners)
 {
-    std::mt19937 random(4);
-    std::uniform_real_distribution<float> at(0.0f, 2000.0f);
     std::vector<Point> p;
     std::vector<std::array<unsigned, 3>> f;
-    for (unsigned i = 0; i < 12; ++i) {
-        const Point c(at(random), at(random), at(random));
-        const float r = i % 3 == 0 ? 90.0f : 2.0f;
+    for (const auto& t : corners) {
         const auto base = unsigned(p.size());
-        p.push_back(c);
-        p.push_back(c + Point(r, 0.3f * r, 0.0f));
-        p.push_back(c + Point(0.0f, r, 0.5f * r));
+        p.insert(p.end(), t.begin(), t.end());
         f.push_back({ base, base + 1, base + 2 });
     }
     ObjectPtr object = MakeObject();
     SetMesh(*object, p, f);
     return object;
+}
+
+// A few triangles, some long, spread over a box of 2000 units: far more top cells than elements.
+ObjectPtr FarApart()
+{
+    std::mt19937 random(4);
+    std::uniform_real_distribution<float> at(0.0f, 2000.0f);
+    std::vector<std::array<Point, 3>> corners;
+    for (unsigned i = 0; i < 12; ++i) {
+        const Point c(at(random), at(random), at(random));
+        const float r = i % 3 == 0 ? 90.0f : 2.0f;
+        corners.push_back({ c, c + Point(r, 0.3f * r, 0.0f), c + Point(0.0f, r, 0.5f * r) });
+    }
+    return Triangles(corners);
+}
+
+// Hundreds of slivers reaching across the middle top cells with no corner in them, beside a few
+// small triangles there: those cells get far more faces than have a corner in them.
+ObjectPtr Slivers()
+{
+    std::mt19937 random(8);
+    std::uniform_real_distribution<float> at(0.0f, 30.0f);
+    std::vector<std::array<Point, 3>> corners;
+    for (unsigned i = 0; i < 1600; ++i) {
+        const float y = at(random), z = at(random);
+        const bool small = i % 40 == 0;
+        const float x0 = small ? 40.0f + at(random) : 0.0f, x1 = small ? x0 + 1.0f : 150.0f;
+        corners.push_back({ Point(x0, y, z), Point(x1, y + 0.1f, z), Point(x1, y, z + 0.1f) });
+    }
+    return Triangles(corners);
 }
 
 struct Case {
@@ -310,6 +334,7 @@ const std::vector<Case>& Cases()
         { "corners on cell boundaries", OnBoundaries },
         { "damaged sheet", Damaged },
         { "triangles far apart", FarApart },
+        { "slivers across cells", Slivers },
     };
     return cases;
 }

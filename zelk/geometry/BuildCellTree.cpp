@@ -3,6 +3,7 @@
 #include "zelk/math/BoxGrid.h"
 #include "zelk/math/RenderableFace.h"
 #include "zelk/math/RenderableVertex.h"
+#include "zelk/utils/LargeBlock.h"
 #include "zelk/utils/ProcessUtils.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -29,6 +31,8 @@ constexpr std::size_t kSplitMinimum = 50;
 constexpr unsigned kThreadedFaceCount = 100000;
 // How many faces ahead the top level asks for the corners it will read.
 constexpr unsigned kCornerLookAhead = 16;
+// At most this many top cells are filled in one pass, each with blocks of its own.
+constexpr std::uint64_t kOnePassCells = 4096;
 
 // Cells per axis: one more than whole cell sizes fit, at least 4. Non-finite sizes (a corrupt
 // vertex) get the minimum rather than an undefined conversion.
@@ -78,7 +82,21 @@ private:
     std::size_t m_capacity = 0;
 };
 
-// A node's elements: the top node's straight from the mesh, the others from their parent's output.
+// The cells of a grid of the given cell size from origin.
+struct CellMaker {
+    Math::Point origin;
+    Math::Point cell;
+
+    Math::BoundingBox operator()(int ix, int iy, int iz, int level) const
+    {
+        const Math::Point cellMin = origin
+            + Math::Point(static_cast<float>(ix) * cell.x, static_cast<float>(iy) * cell.y,
+                static_cast<float>(iz) * cell.z);
+        return Math::BoundingBox(cellMin, cellMin + cell, level);
+    }
+};
+
+// A node's elements, from its parent's output.
 struct Slice {
     const CellVertex* vertices;
     std::size_t vertexCount;
@@ -87,50 +105,68 @@ struct Slice {
 
     int VertexIndex(std::size_t i) const { return vertices[i].index; }
     const Position& VertexAt(std::size_t i) const { return vertices[i].position; }
+    bool Listed(std::size_t) const { return true; }
     const CellFace& Face(std::size_t i) const { return faces[i]; }
-    void AskForFace(std::size_t) const { }
 };
-// The top node reads the corners through a copy of the positions alone, 12 bytes a vertex: on a mesh
-// in no spatial order each corner is a random read, and those hit the cache far more often there.
+
+// The top node's elements on a grid too large to count through cell by cell (see DistributeTop).
 struct MeshInput {
-    const Position* positions;
+    const RenderableVertex* vertices;
     std::size_t vertexCount;
     const RenderableFace* meshFaces;
-    const int* faceList;
     std::size_t faceCount;
 
     int VertexIndex(std::size_t i) const { return static_cast<int>(i); }
-    const Position& VertexAt(std::size_t i) const { return positions[i]; }
+    const Math::Point& VertexAt(std::size_t i) const { return vertices[i].position; }
+    bool Listed(std::size_t i) const
+    {
+        const auto& c = meshFaces[i].indices;
+        return c[0] < vertexCount && c[1] < vertexCount && c[2] < vertexCount;
+    }
     CellFace Face(std::size_t i) const
     {
-        const auto& c = meshFaces[faceList[i]].indices;
-        return { faceList[i], { positions[c[0]], positions[c[1]], positions[c[2]] } };
-    }
-    void AskForFace(std::size_t i) const
-    {
-        if (i < faceCount) {
-            for (const std::uint32_t v : meshFaces[faceList[i]].indices)
-                __builtin_prefetch(&positions[v]);
+        const auto& c = meshFaces[i].indices;
+        CellFace face;
+        face.index = static_cast<int>(i);
+        for (int k = 0; k < 3; ++k) {
+            const Math::Point& p = vertices[c[k]].position;
+            face.corners[k] = { p.x, p.y, p.z };
         }
+        return face;
     }
 };
 
-// What one split leaves for its children: their elements, child by child, each in the parent's
-// order; in one block, or (the top level, most of the mesh) in a block per child, which goes as
-// soon as the child's subtree stands.
+// What one split leaves for its children: their elements in one block, child by child, each in
+// the parent's order.
 struct Level {
-    bool blockPerChild = false;
     Buffer<CellVertex> vertexBuffer;
     Buffer<CellFace> faceBuffer;
-    std::vector<std::unique_ptr<CellVertex[]>> childVertices;
-    std::vector<std::unique_ptr<CellFace[]>> childFaces;
     std::vector<Slice> children;
+};
+
+// What the top level leaves for its cells, most of the mesh: in large blocks, each cell's pages
+// given back as soon as its subtree stands (small heap blocks would stay with the process).
+// A cell whose faces outgrew their room has them in a block of its own.
+struct TopLevel {
+    Utils::LargeArray<CellVertex> vertices;
+    Utils::LargeArray<CellFace> faces;
+    std::vector<std::unique_ptr<CellFace[]>> outgrown;
+    std::vector<Slice> children;
+    Level counted; // on a grid too large to fill cell by cell
 
     void ReleaseChild(std::size_t child)
     {
-        if (blockPerChild) {
-            childVertices[child].reset();
-            childFaces[child].reset();
+        const Slice& slice = children[child];
+        if (vertices) {
+            const auto from = static_cast<std::size_t>(slice.vertices - vertices.get()) * sizeof(CellVertex);
+            Utils::ReleaseLargeBlockPages(
+                vertices.get(), from, from + slice.vertexCount * sizeof(CellVertex));
+        }
+        if (outgrown[child]) {
+            outgrown[child].reset();
+        } else if (faces) {
+            const auto from = static_cast<std::size_t>(slice.faces - faces.get()) * sizeof(CellFace);
+            Utils::ReleaseLargeBlockPages(faces.get(), from, from + slice.faceCount * sizeof(CellFace));
         }
     }
 };
@@ -201,12 +237,7 @@ template <typename Input>
 void Worker::Distribute(Math::BoundingBox& node, const Input& in, const int count[3],
     const Math::Point& origin, const Math::Point& cell, int& number, Level& out)
 {
-    const auto makeCell = [&](int ix, int iy, int iz, int level) {
-        const Math::Point cellMin = origin
-            + Math::Point(static_cast<float>(ix) * cell.x, static_cast<float>(iy) * cell.y,
-                static_cast<float>(iz) * cell.z);
-        return Math::BoundingBox(cellMin, cellMin + cell, level);
-    };
+    const CellMaker makeCell { origin, cell };
     Math::GridPlacement<float> grid(count, makeCell);
     const std::uint64_t cellCount = grid.CellCount();
     const std::size_t vertexCount = in.vertexCount;
@@ -233,7 +264,8 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, const int coun
     m_faceEntries.Clear();
     m_faceEntries.Reserve(faceCount + faceCount / 8);
     for (std::size_t i = 0; i < faceCount; ++i) {
-        in.AskForFace(i + kCornerLookAhead);
+        if (!in.Listed(i))
+            continue;
         const auto& face = in.Face(i);
         const auto element = static_cast<std::uint32_t>(i);
         const bool whole = grid.PlaceFace(face.corners[0], face.corners[1], face.corners[2],
@@ -269,12 +301,10 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, const int coun
         children += (m_vertexCounts[c] | m_faceCounts[c]) != 0 ? 1 : 0;
     node.children.reserve(node.children.size() + children);
     out.children.clear();
-    out.childVertices.clear();
-    out.childFaces.clear();
     m_vertexTargets.assign(cells, nullptr);
     m_faceTargets.assign(cells, nullptr);
-    CellVertex* vertexBlock = out.blockPerChild ? nullptr : out.vertexBuffer.Take(m_vertexEntries.size());
-    CellFace* faceBlock = out.blockPerChild ? nullptr : out.faceBuffer.Take(m_faceEntries.size());
+    CellVertex* vertexBlock = out.vertexBuffer.Take(m_vertexEntries.size());
+    CellFace* faceBlock = out.faceBuffer.Take(m_faceEntries.size());
     for (std::size_t c = 0; c < cells; ++c) {
         const std::size_t vertices = m_vertexCounts[c], faces = m_faceCounts[c];
         if (vertices == 0 && faces == 0)
@@ -283,30 +313,18 @@ void Worker::Distribute(Math::BoundingBox& node, const Input& in, const int coun
         grid.Indices(dense ? std::uint64_t(c) : m_cellIds[c], ix, iy, iz);
         node.children.push_back(makeCell(ix, iy, iz, number));
         ++number;
-        if (out.blockPerChild) {
-            out.childVertices.emplace_back(new CellVertex[vertices]);
-            out.childFaces.emplace_back(new CellFace[faces]);
-            vertexBlock = out.childVertices.back().get();
-            faceBlock = out.childFaces.back().get();
-        }
         out.children.push_back({ vertexBlock, vertices, faceBlock, faces });
         m_vertexTargets[c] = vertexBlock;
         m_faceTargets[c] = faceBlock;
-        if (!out.blockPerChild) {
-            vertexBlock += vertices;
-            faceBlock += faces;
-        }
+        vertexBlock += vertices;
+        faceBlock += faces;
     }
     for (const Entry& e : m_vertexEntries) {
         const auto& p = in.VertexAt(e.element);
         *m_vertexTargets[e.cell]++ = { in.VertexIndex(e.element), { p.x, p.y, p.z } };
     }
-    for (std::size_t k = 0; k < m_faceEntries.size(); ++k) {
-        if (k + kCornerLookAhead < m_faceEntries.size())
-            in.AskForFace(m_faceEntries[k + kCornerLookAhead].element);
-        const Entry& e = m_faceEntries[k];
+    for (const Entry& e : m_faceEntries)
         *m_faceTargets[e.cell]++ = in.Face(e.element);
-    }
 }
 
 void Worker::Subdivide(Math::BoundingBox& node, const Slice& in, float cellSize, int number, int depth)
@@ -337,43 +355,170 @@ void Worker::ReleaseScratch()
     m_faceEntries.Release();
 }
 
+// A top cell's room while the top level is read: its vertices counted first; its faces added as
+// they come, into room for the faces that have a corner in it and a little more. Should that fill,
+// they move to a block of their own, half as large again each time, and the room goes back.
+struct TopCell {
+    CellVertex* vertices = nullptr;
+    std::size_t vertexCount = 0, vertexFill = 0;
+    CellFace* faces = nullptr;
+    std::size_t faceCount = 0, faceRoom = 0;
+    std::unique_ptr<CellFace[]> outgrown;
+
+    void AddFace(const CellFace& face, CellFace* block)
+    {
+        if (faceCount == faceRoom) {
+            const std::size_t room = faceRoom + faceRoom / 2 + 64;
+            std::unique_ptr<CellFace[]> grown(new CellFace[room]);
+            std::copy(faces, faces + faceCount, grown.get());
+            if (!outgrown) {
+                const auto from = static_cast<std::size_t>(faces - block) * sizeof(CellFace);
+                Utils::ReleaseLargeBlockPages(block, from, from + faceRoom * sizeof(CellFace));
+            }
+            outgrown = std::move(grown);
+            faces = outgrown.get();
+            faceRoom = room;
+        }
+        faces[faceCount++] = face;
+    }
+};
+
+template <typename T> Utils::LargeArray<T> AllocateArray(std::size_t count)
+{
+    Utils::LargeArray<T> array(
+        static_cast<T*>(Utils::AllocateLargeBlock(std::max<std::size_t>(count, 1) * sizeof(T), false)));
+    if (!array)
+        throw std::bad_alloc();
+    return array;
+}
+
+// The top level in one pass over the faces, whose corners on a mesh in no spatial order are a
+// cache miss each: every face goes straight to the room of its cells, asking a few faces ahead
+// for the corners. False, with nothing done, on a grid of more than kOnePassCells cells.
+bool DistributeTop(Math::BoundingBox& root, const RenderableVertex* vertices, unsigned vertexCount,
+    const RenderableFace* faces, unsigned faceCount, const int count[3], const CellMaker& makeCell,
+    int& number, TopLevel& top)
+{
+    Math::GridPlacement<float> grid(count, makeCell);
+    if (grid.CellCount() > kOnePassCells)
+        return false;
+    std::vector<TopCell> cells(static_cast<std::size_t>(grid.CellCount()));
+    constexpr std::uint32_t kKept = UINT32_MAX;
+    std::unique_ptr<std::uint32_t[]> cellOf(new std::uint32_t[vertexCount]);
+    for (unsigned v = 0; v < vertexCount; ++v) {
+        std::uint64_t c;
+        if (grid.CellOf(vertices[v].position, c)) {
+            cellOf[v] = static_cast<std::uint32_t>(c);
+            ++cells[static_cast<std::size_t>(c)].vertexCount;
+        } else {
+            cellOf[v] = kKept;
+            root.vertices.push_back(static_cast<int>(v));
+        }
+    }
+    // A cell's room for faces: one for each face with a corner in it, a little over. Reading the
+    // corners' cells takes far less than reading their positions twice.
+    for (unsigned f = 0; f < faceCount; ++f) {
+        const auto& c = faces[f].indices;
+        if (c[0] >= vertexCount || c[1] >= vertexCount || c[2] >= vertexCount)
+            continue;
+        const std::uint32_t a = cellOf[c[0]], b = cellOf[c[1]], d = cellOf[c[2]];
+        if (a != kKept)
+            ++cells[a].faceRoom;
+        if (b != kKept && b != a)
+            ++cells[b].faceRoom;
+        if (d != kKept && d != a && d != b)
+            ++cells[d].faceRoom;
+    }
+    std::size_t vertexRoom = 0, faceRoom = 0;
+    for (TopCell& cell : cells) {
+        if (cell.faceRoom > 0)
+            cell.faceRoom += cell.faceRoom / 32 + 64;
+        vertexRoom += cell.vertexCount;
+        faceRoom += cell.faceRoom;
+    }
+    top.vertices = AllocateArray<CellVertex>(vertexRoom);
+    top.faces = AllocateArray<CellFace>(faceRoom);
+    vertexRoom = faceRoom = 0;
+    for (TopCell& cell : cells) {
+        cell.vertices = top.vertices.get() + vertexRoom;
+        cell.faces = top.faces.get() + faceRoom;
+        vertexRoom += cell.vertexCount;
+        faceRoom += cell.faceRoom;
+    }
+    for (unsigned v = 0; v < vertexCount; ++v) {
+        if (cellOf[v] == kKept)
+            continue;
+        TopCell& cell = cells[cellOf[v]];
+        const Math::Point& p = vertices[v].position;
+        cell.vertices[cell.vertexFill++] = { static_cast<int>(v), { p.x, p.y, p.z } };
+    }
+    cellOf.reset();
+
+    for (unsigned f = 0; f < faceCount; ++f) {
+        if (f + kCornerLookAhead < faceCount) {
+            for (const std::uint32_t v : faces[f + kCornerLookAhead].indices) {
+                if (v < vertexCount)
+                    __builtin_prefetch(&vertices[v].position);
+            }
+        }
+        const auto& c = faces[f].indices;
+        if (c[0] >= vertexCount || c[1] >= vertexCount || c[2] >= vertexCount)
+            continue;
+        CellFace face;
+        face.index = static_cast<int>(f);
+        for (int k = 0; k < 3; ++k) {
+            const Math::Point& p = vertices[c[k]].position;
+            face.corners[k] = { p.x, p.y, p.z };
+        }
+        const bool whole
+            = grid.PlaceFace(face.corners[0], face.corners[1], face.corners[2], [&](std::uint64_t cell) {
+                  cells[static_cast<std::size_t>(cell)].AddFace(face, top.faces.get());
+              });
+        if (!whole)
+            root.faces.push_back(static_cast<int>(f));
+    }
+
+    std::size_t made = 0;
+    for (const TopCell& cell : cells)
+        made += cell.vertexCount > 0 || cell.faceCount > 0 ? 1 : 0;
+    root.children.reserve(root.children.size() + made);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        TopCell& cell = cells[c];
+        if (cell.vertexCount == 0 && cell.faceCount == 0)
+            continue;
+        int ix, iy, iz;
+        grid.Indices(c, ix, iy, iz);
+        root.children.push_back(makeCell(ix, iy, iz, number));
+        ++number;
+        top.children.push_back({ cell.vertices, cell.vertexCount, cell.faces, cell.faceCount });
+        top.outgrown.push_back(std::move(cell.outgrown));
+    }
+    return true;
+}
+
 } // namespace
 
 void BuildCellTree(Math::BoundingBox& root, const RenderableVertex* vertices, unsigned vertexCount,
     const RenderableFace* faces, unsigned faceCount, unsigned workers)
 {
-    std::vector<int> listed;
-    listed.reserve(faceCount);
-    for (unsigned f = 0; f < faceCount; ++f) {
-        const auto& c = faces[f].indices;
-        if (c[0] < vertexCount && c[1] < vertexCount && c[2] < vertexCount)
-            listed.push_back(static_cast<int>(f));
-    }
-
     const Math::Point margin(0.002f, 0.002f, 0.002f);
     const Math::Point size = (root.max - root.min) + margin;
     const int count[3] = { CellsAlong(size.x, kTopCellSize), CellsAlong(size.y, kTopCellSize),
         CellsAlong(size.z, kTopCellSize) };
     const Math::Point cell(size.x / static_cast<float>(count[0]), size.y / static_cast<float>(count[1]),
         size.z / static_cast<float>(count[2]));
-    const Math::Point origin = root.min - Math::Point(0.001f, 0.001f, 0.001f);
-
-    Buffer<Position> positionBuffer;
-    Position* positions = positionBuffer.Take(vertexCount);
-    for (unsigned v = 0; v < vertexCount; ++v) {
-        const Math::Point& p = vertices[v].position;
-        positions[v] = { p.x, p.y, p.z };
-    }
+    const CellMaker makeCell { root.min - Math::Point(0.001f, 0.001f, 0.001f), cell };
 
     auto first = std::make_unique<Worker>();
-    Level top;
-    top.blockPerChild = true;
+    TopLevel top;
     int number = root.level + 1;
-    first->Distribute(root, MeshInput { positions, vertexCount, faces, listed.data(), listed.size() }, count,
-        origin, cell, number, top);
-    first->ReleaseScratch();
-    listed = std::vector<int>();
-    positionBuffer.Release();
+    if (!DistributeTop(root, vertices, vertexCount, faces, faceCount, count, makeCell, number, top)) {
+        first->Distribute(root, MeshInput { vertices, vertexCount, faces, faceCount }, count, makeCell.origin,
+            cell, number, top.counted);
+        first->ReleaseScratch();
+        top.children = top.counted.children;
+        top.outgrown.resize(top.children.size());
+    }
 
     const std::size_t cells = root.children.size();
     if (workers == 0)
