@@ -4,6 +4,9 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/RegionNoteBrush.h"
+#include "zelk/geometry/Selection.h"
+#include "zelk/notes/RegionNote.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/utils/KeyboardState.h"
@@ -216,4 +219,93 @@ TEST_F(GLWidgetInputTest, DoubleClickIsReported)
     QSignalSpy doubles(view, &GLWidget::DoubleClick);
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     EXPECT_EQ(doubles.count(), 1);
+}
+
+// A right drag over the model with a brush paints where it goes, as one undo step, and never turns
+// the view; with a tool that takes single points the drag after the pick turns the view.
+TEST_F(GLWidgetInputTest, BrushStrokesPaintAlongTheDragAndPointToolsTurnTheViewAfterThePick)
+{
+    using Zelk::Geometry::RenderableFace;
+    enum Start { FaceBrush, RegionBrush, HiddenRegion, CoordinatePoints };
+    struct Row {
+        const char* name;
+        Start start;
+        unsigned flag; // what a painted face carries
+        bool paints;
+        bool turns;
+    };
+    const Row rows[] = {
+        { "face-selection brush", FaceBrush, RenderableFace::Selected, true, false },
+        { "region-note brush", RegionBrush, RenderableFace::InRegion, true, false },
+        { "a hidden region note refuses the press and holds the drag", HiddenRegion, RenderableFace::InRegion,
+            false, false },
+        { "coordinate-system points", CoordinatePoints, RenderableFace::Selected, false, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Zelk::Studies::Study study { true };
+        Zelk::Geometry::Geometry& scene = *study.GetGeometry(0);
+        auto* box = ViewFixtures::AddBox(scene, 0, Point(), 5.0f, Zelk::Geometry::Color(1, 1, 1, 1));
+        ViewFixtures::ShownLayout shown(&study, 201, 201);
+        ASSERT_TRUE(shown.exposed);
+        GLWidget* brushView = shown.view;
+        brushView->SetViewDirection(GLWidget::Front, false);
+        switch (row.start) {
+        case FaceBrush:
+            ItemsOf(scene).GetFaceSelection()->Start();
+            break;
+        case RegionBrush:
+        case HiddenRegion:
+            if (row.start == HiddenRegion)
+                RecordsOf(scene).AddRegionNote(4)->region = false;
+            PickingOf(scene).SetNotesTabShown(true);
+            Zelk::Geometry::SetCurrentRegionNote(scene, 4);
+            break;
+        case CoordinatePoints:
+            PickingOf(scene).StartCoordinateSystemPoints();
+            break;
+        }
+        HistoryManager::Instance().Clear();
+        const auto painted = [&] {
+            int count = 0;
+            for (unsigned f = 0; f < box->GetFaceCount(); ++f)
+                count += (box->GetFaces()[f].flags & row.flag) ? 1 : 0;
+            return count;
+        };
+        Matrix m;
+        brushView->GetViewMatrix(m, true, true, true);
+        // Near two opposite corners of the face seen from the front: the brush (1.5 wide) reaches
+        // only the faces there.
+        const QPoint from = ViewFixtures::NearestPixel(*brushView, Point(-4.8f, -5.0f, 4.8f) * m);
+        const QPoint to = ViewFixtures::NearestPixel(*brushView, Point(4.8f, -5.0f, -4.8f) * m);
+        const Matrix before = brushView->GetCameraState().rotation;
+        QMouseEvent press(QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(brushView, &press);
+        const int atPress = painted();
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(brushView, &move);
+        const int afterMove = painted();
+        if (!row.turns) {
+            EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "a stroke ends with its release";
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(brushView, &release);
+        EXPECT_EQ(brushView->GetCameraState().rotation != before, row.turns);
+        if (!row.paints) {
+            EXPECT_EQ(afterMove, 0);
+            if (!row.turns) {
+                EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+            }
+            continue;
+        }
+        EXPECT_GT(atPress, 0);
+        EXPECT_GT(afterMove, atPress) << "the move painted on";
+        EXPECT_EQ(painted(), afterMove);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(painted(), 0);
+        // A second release ends nothing more.
+        QApplication::sendEvent(brushView, &release);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    }
 }

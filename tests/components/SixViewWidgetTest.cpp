@@ -150,6 +150,44 @@ TEST_F(SixView, CuttingPolygonTakesPointsOnlyFromTheViewItWasBegunIn)
     EXPECT_EQ(PolygonSize(), 2u);
 }
 
+// A corner of the polygon shows the grab cursor under the pointer; a left drag from it moves the
+// corner and not the view, one undo step, and the release gives back the plain cursor.
+TEST_F(SixView, CuttingPolygonCornerFollowsADragFromItsCursor)
+{
+    GLWidget* view = View(SixViewWidget::FrontView);
+    Zelk::Geometry::StartCuttingPolygon(Scene());
+    const QPoint corner = view->rect().center();
+    for (QPoint at : { corner, QPoint(40, 60), QPoint(250, 60) })
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_EQ(PolygonSize(), 3u);
+    const Zelk::Math::Point before = ParametersOf(Scene()).GetParameters().cuttingPolygon.front();
+    HistoryManager::Instance().Clear();
+
+    const auto hover = [view](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        return view->GetCursorName();
+    };
+    EXPECT_EQ(hover(QPoint(150, 170)), QStringLiteral("main.png")) << "away from the polygon";
+    EXPECT_EQ(hover(corner), QStringLiteral("mouseboth.png"));
+
+    const GLWidget::CameraState camera = view->GetCameraState();
+    QMouseEvent press(QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, corner + QPoint(30, 20), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, corner + QPoint(30, 20), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QApplication::sendEvent(view, &move);
+    QApplication::sendEvent(view, &release);
+    const Zelk::Math::Point moved = ParametersOf(Scene()).GetParameters().cuttingPolygon.front();
+    EXPECT_FALSE(moved.IsNear(before, 0.01)) << "the corner followed the drag";
+    EXPECT_EQ(view->GetCameraState().rotation, camera.rotation);
+    EXPECT_EQ(view->GetCursorName(), QStringLiteral("main.png"));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(ParametersOf(Scene()).GetParameters().cuttingPolygon.front().IsNear(before, 1e-4));
+}
+
 TEST_F(SixView, CuttingPolygonWithoutStudyTakesNothing)
 {
     m_layout.SetStudy(nullptr);

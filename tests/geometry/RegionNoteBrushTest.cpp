@@ -1,10 +1,10 @@
 // Region and consultation notes: numbers, colours, undo, and the brush that paints their faces.
 #include "ImplantJobFixtures.h"
 
-#include "zelk/geometry/GeometryBrushPicks.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/RegionNoteBrush.h"
 #include "zelk/geometry/Selection.h"
+#include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/notes/RegionNote.h"
@@ -120,7 +120,8 @@ TEST_F(RegionNoteBrushTest, HiddenNoteIsNotPainted)
 TEST_F(RegionNoteBrushTest, BrushToolPicksPaintUntilTheStrokeEnds)
 {
     namespace Picks = Zelk::Geometry::GeometryMeasurements;
-    namespace Brushes = Zelk::Geometry::GeometryBrushPicks;
+    // The view hands the release to the tool that had the press.
+    const auto release = [this] { PickingOf(m_scene).GetPickToolHandler().Release(m_scene); };
     std::vector<Point> strip;
     for (int i = 0; i < 10; ++i)
         strip.insert(strip.end(), { Point(float(i), 0, 0), Point(float(i + 1), 0, 0), Point(float(i), 1, 0) });
@@ -137,13 +138,13 @@ TEST_F(RegionNoteBrushTest, BrushToolPicksPaintUntilTheStrokeEnds)
     ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, near));
     ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, far));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    Brushes::FinishStrokes(m_scene);
+    release();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(faces[1].regionId, 3);
     EXPECT_EQ(faces[8].regionId, 3);
     EXPECT_FALSE(faces[5].flags & RenderableFace::InRegion);
     // A release without a stroke adds nothing.
-    Brushes::FinishStrokes(m_scene);
+    release();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(faces[1].flags & RenderableFace::InRegion);
@@ -156,7 +157,7 @@ TEST_F(RegionNoteBrushTest, BrushToolPicksPaintUntilTheStrokeEnds)
     HistoryManager::Instance().Clear();
     ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, near));
     ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, far));
-    Brushes::FinishStrokes(m_scene);
+    release();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_TRUE(faces[1].flags & RenderableFace::Selected);
     EXPECT_TRUE(faces[8].flags & RenderableFace::Selected);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/components/ScenePasses.h"
+#include "zelk/geometry/SceneModes.h"
 #include "zelk/history/HistoryUpdateCounter.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Matrix.h"
@@ -441,6 +442,8 @@ private:
     bool m_cameraStepPending = false;
     bool m_additionalPointDrag = false;
     bool m_pointDragAfterPick = false;
+    // The pick tool current at the press: it gets the release, even when the tool changed between.
+    Geometry::PickTool m_pressTool = Geometry::PickTool::None;
     bool m_pressOnSelection = false;
     int m_dragKind = NoDrag;
     bool m_centralPress = false;

@@ -5,12 +5,13 @@
 #include "zelk/components/AttachmentDialogCommands.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewCursors.h"
-#include "zelk/geometry/GeometryBrushPicks.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/PointDragSteps.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
+#include "zelk/geometry/picktools/PickToolHandler.h"
+#include "zelk/geometry/picktools/PickToolRegistry.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/measurements/MeasurementScene.h"
 #include "zelk/opengl/Extensions.h"
@@ -145,6 +146,8 @@ void GLWidget::mousePressEvent(QMouseEvent* event)
     m_additionalPointDrag = false;
     m_pointDragAfterPick = false;
     m_pressedImplant = nullptr;
+    if (const Geometry::Geometry* scene = GetGeometry())
+        m_pressTool = PickingOf(*scene).GetPickTool();
     const QPoint position = event->pos();
     if (event->button() == Qt::MiddleButton) {
         m_lastMousePosition = position;
@@ -369,7 +372,14 @@ bool GLWidget::MovePoints(Geometry::Geometry& scene, const QPoint& position, con
             PickingOf(scene).MoveSuperimpositionVolumePoint(voxel);
         return true;
     }
-    if (Geometry::GeometryBrushPicks::ContinueStroke(scene, nx, ny, view, first, last))
+    Geometry::PickToolEvent toolEvent;
+    toolEvent.x = nx;
+    toolEvent.y = ny;
+    toolEvent.view = &view;
+    toolEvent.firstType = first;
+    toolEvent.lastType = last;
+    toolEvent.afterPick = m_pointDragAfterPick && m_leftDragActive;
+    if (PickingOf(scene).GetPickToolHandler().Move(scene, toolEvent))
         return true;
     if (PickingOf(scene).GetPointDragKind() != 0) {
         // A measurement point goes to the volume where the volume lies nearer than the surface.
@@ -670,8 +680,8 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
             break;
         default: break;
         }
-        // Point drags and brush strokes end here; each commits its undo step now.
-        Geometry::GeometryBrushPicks::FinishStrokes(*scene);
+        // Point drags and the tool's gesture end here; each commits its undo step now.
+        Geometry::PickToolRegistry::Shared().Find(m_pressTool).Release(*scene);
         PickingOf(*scene).MoveGeometryObjectPointFinished();
         PickingOf(*scene).MoveSuperimpositionPointFinished();
         PickingOf(*scene).MoveCoordinateSystemPointFinished();

@@ -186,17 +186,12 @@ void GLWidget::PickAtPress(const QPoint& position)
     if ((m_secondModelView || PickingOf(*scene).IsCurrentToolAvailable()) && objects && objectHit) {
         m_pendingObjectPick = true;
         emit GeometryObjectPointPicked(this, objectPoint);
-        // Dragging on after a surface pick turns the view, except for the tools that drag what
-        // they picked.
-        const Geometry::PickTool tool = PickingOf(*scene).GetPickTool();
-        if (tool != Geometry::PickTool::ConsultationNoteRegion
-            && tool != Geometry::PickTool::BrushSelection) {
-            m_lastMousePosition = position;
-            m_leftDragActive = true;
-            m_pointDragAfterPick = true;
-            m_centralPress = true;
-            m_cameraStepPending = true;
-        }
+        // Dragging on after a surface pick turns the view, unless the tool takes the moves.
+        m_lastMousePosition = position;
+        m_leftDragActive = true;
+        m_pointDragAfterPick = true;
+        m_centralPress = true;
+        m_cameraStepPending = true;
         return;
     }
     if ((m_secondModelView || IsVolumeTool(PickingOf(*scene).GetPickTool())) && volumeShown && volumeHit) {

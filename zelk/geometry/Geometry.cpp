@@ -10,7 +10,6 @@
 #include "zelk/geometry/GeometryContactColouring.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/WaferJob.h"
-#include "zelk/geometry/picktools/PickToolRegistry.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/TeethOnWire.h"
@@ -34,7 +33,6 @@ namespace Zelk::Geometry {
 
 Geometry::Geometry(Studies::Study* study)
     : m_study(study)
-    , m_pickTools(std::make_unique<PickToolRegistry>())
     , m_treatmentState(std::make_unique<SceneTreatmentState>())
 {
     // A failed allocation frees what was built and passes the failure on to the creator.

@@ -115,7 +115,6 @@ class GeometryJob;
 class GeometryObserver;
 class Moveable;
 class PickToolHandler;
-class PickToolRegistry;
 class SceneImplant;
 class Grid;
 struct LabModel;
@@ -1388,8 +1387,6 @@ private:
     GroupMake m_groupMake = &MakeDefaultGroup;
     ItemRelease m_groupRelease = &ReleaseDefaultGroup;
     std::uint8_t m_lastPickSide = 0;
-    // One handler per pick tool, chosen by the tool in the parameter block.
-    std::unique_ptr<PickToolRegistry> m_pickTools;
     // Whether the object takes part in a group of the given jaw choice.
     bool IsGroupCandidate(const Moveable* object, bool upper, bool lower) const;
     // Records into set; false, with nothing recorded, when there is no temporary group.

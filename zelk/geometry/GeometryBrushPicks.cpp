@@ -3,6 +3,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/RegionNoteBrush.h"
 #include "zelk/geometry/SceneDisplayState.h"
+#include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/geometry/Selection.h"
 #include "zelk/math/GeometryObjectPoint.h"
 
@@ -38,33 +39,50 @@ bool PaintFaceSelection(Geometry& scene, const Math::GeometryObjectPoint& point)
     return true;
 }
 
-bool ContinueStroke(Geometry& scene, float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)
+namespace {
+
+// The surface under the event's pointer, over the view's type range.
+bool PickUnder(Geometry& scene, const PickToolEvent& event, Math::GeometryObjectPoint& hit)
 {
-    const PickTool tool = scene.GetPickTool();
-    SceneDisplayState& state = scene.GetDisplayState();
-    const bool regionStroke
-        = tool == PickTool::ConsultationNoteRegion && state.regionBrush && state.regionBrush->IsStrokeOpen();
-    const bool faceStroke = tool == PickTool::BrushSelection && state.faceStrokeOpen;
-    if (!regionStroke && !faceStroke)
+    return event.view
+        && scene.PickGeometryObjectPoint(event.x, event.y, *event.view, hit, event.firstType, event.lastType);
+}
+
+} // namespace
+
+bool ContinueRegionNoteStroke(Geometry& scene, const PickToolEvent& event)
+{
+    const std::shared_ptr<RegionNoteBrush>& brush = scene.GetDisplayState().regionBrush;
+    if (!brush || !brush->IsStrokeOpen())
         return false;
     Math::GeometryObjectPoint hit;
-    if (scene.PickGeometryObjectPoint(x, y, view, hit, firstType, lastType)) {
-        if (regionStroke)
-            state.regionBrush->AddRegionNotePoint(hit);
-        else
-            scene.GetFaceSelection()->PaintAt(hit, true);
-    }
-    // Off the models the stroke pauses; the view still does not turn.
+    if (PickUnder(scene, event, hit))
+        brush->AddRegionNotePoint(hit);
     return true;
 }
 
-void FinishStrokes(Geometry& scene)
+bool ContinueFaceStroke(Geometry& scene, const PickToolEvent& event)
 {
-    SceneDisplayState& state = scene.GetDisplayState();
-    if (state.regionBrush && state.regionBrush->IsStrokeOpen()) {
-        state.regionBrush->FinishStroke();
+    if (!scene.GetDisplayState().faceStrokeOpen)
+        return false;
+    Math::GeometryObjectPoint hit;
+    if (PickUnder(scene, event, hit))
+        scene.GetFaceSelection()->PaintAt(hit, true);
+    return true;
+}
+
+void FinishRegionNoteStroke(Geometry& scene)
+{
+    const std::shared_ptr<RegionNoteBrush>& brush = scene.GetDisplayState().regionBrush;
+    if (brush && brush->IsStrokeOpen()) {
+        brush->FinishStroke();
         scene.NotifyComponentsChanged();
     }
+}
+
+void FinishFaceStroke(Geometry& scene)
+{
+    SceneDisplayState& state = scene.GetDisplayState();
     if (state.faceStrokeOpen) {
         state.faceStrokeOpen = false;
         scene.FinishFaceSelection();

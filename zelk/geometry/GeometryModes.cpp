@@ -174,7 +174,10 @@ void Geometry::ClearPickedPoints()
     NotifyComponentsChanged();
 }
 
-const PickToolHandler& Geometry::GetPickToolHandler() const { return m_pickTools->Find(m_parameters.pickTool); }
+const PickToolHandler& Geometry::GetPickToolHandler() const
+{
+    return PickToolRegistry::Shared().Find(m_parameters.pickTool);
+}
 
 bool Geometry::IsCurrentToolAvailable() const { return GetPickToolHandler().IsAvailable(*this); }
 

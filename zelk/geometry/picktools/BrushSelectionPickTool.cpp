@@ -11,4 +11,12 @@ bool BrushSelectionPickTool::AddPoint(Geometry& scene, const Math::GeometryObjec
     return GeometryBrushPicks::PaintFaceSelection(scene, point);
 }
 
+// A drag that began on the model is the brush's, even when its press painted nothing.
+bool BrushSelectionPickTool::Move(Geometry& scene, const PickToolEvent& event) const
+{
+    return GeometryBrushPicks::ContinueFaceStroke(scene, event) || event.afterPick;
+}
+
+void BrushSelectionPickTool::Release(Geometry& scene) const { GeometryBrushPicks::FinishFaceStroke(scene); }
+
 } // namespace Zelk::Geometry

@@ -9,6 +9,8 @@ class BrushSelectionPickTool final : public PickToolHandler {
 public:
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
+    bool Move(Geometry& scene, const PickToolEvent& event) const override;
+    void Release(Geometry& scene) const override;
 };
 
 } // namespace Zelk::Geometry

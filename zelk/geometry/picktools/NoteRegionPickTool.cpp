@@ -21,4 +21,12 @@ std::vector<const char*> NoteRegionPickTool::GetHints(const Geometry& scene, con
     return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to add note region") };
 }
 
+// A drag that began on the model is the brush's, even when its press painted nothing.
+bool NoteRegionPickTool::Move(Geometry& scene, const PickToolEvent& event) const
+{
+    return GeometryBrushPicks::ContinueRegionNoteStroke(scene, event) || event.afterPick;
+}
+
+void NoteRegionPickTool::Release(Geometry& scene) const { GeometryBrushPicks::FinishRegionNoteStroke(scene); }
+
 } // namespace Zelk::Geometry

@@ -9,6 +9,8 @@ class NoteRegionPickTool final : public PickToolHandler {
 public:
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
+    bool Move(Geometry& scene, const PickToolEvent& event) const override;
+    void Release(Geometry& scene) const override;
     std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const override;
 };
 

@@ -8,6 +8,10 @@ bool PickToolHandler::IsAvailable(const Geometry&) const { return false; }
 
 bool PickToolHandler::AddPoint(Geometry&, const Math::GeometryObjectPoint&) const { return false; }
 
+bool PickToolHandler::Move(Geometry&, const PickToolEvent&) const { return false; }
+
+void PickToolHandler::Release(Geometry&) const { }
+
 bool PickToolHandler::AddVolumePoint(Geometry&, const Math::Point&) const { return false; }
 
 bool PickToolHandler::AddSlicePoint(Geometry&, const Math::Point&) const { return false; }

@@ -24,7 +24,20 @@ struct PickHintView {
     bool picksViewPoints = false;
 };
 
-// What one pick tool does with the points the views pick while it is the scene's current tool.
+// A mouse event as a 3D view hands it to a tool: the pointer in the view's normalised coordinates,
+// the view matrix, and the range of object types the view picks on.
+struct PickToolEvent {
+    float x = 0.0f;
+    float y = 0.0f;
+    const Math::Matrix* view = nullptr;
+    unsigned firstType = 0;
+    unsigned lastType = 0;
+    // The press of this drag picked a point on a model for the tool, and the button is still held.
+    bool afterPick = false;
+};
+
+// What one pick tool does with the points the views pick and with the gestures the views hand it
+// while it is the scene's current tool.
 // Handlers hold no state of their own: what a tool has picked so far lives in the scene's
 // parameter block, so undo brings it back with the tool. The defaults are a tool that takes nothing.
 class PickToolHandler {
@@ -51,6 +64,11 @@ public:
     virtual bool IsAvailable(const Geometry& scene) const;
     // A point picked on an object while the tool is available; false when the tool refused it.
     virtual bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const;
+    // The mouse moved with a button held over a view; true when the tool took the move, so the
+    // view does not turn.
+    virtual bool Move(Geometry& scene, const PickToolEvent& event) const;
+    // The button went up, or the layout ended the drag; the tool that had the press gets it.
+    virtual void Release(Geometry& scene) const;
     // A point picked on the volume rendering.
     virtual bool AddVolumePoint(Geometry& scene, const Math::Point& position) const;
     // A point of the slice and panoramic views, where no object lies under the pointer.

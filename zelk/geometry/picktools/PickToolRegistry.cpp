@@ -66,6 +66,12 @@ PickToolRegistry::PickToolRegistry() : m_none(std::make_unique<PickToolHandler>(
 
 PickToolRegistry::~PickToolRegistry() = default;
 
+const PickToolRegistry& PickToolRegistry::Shared()
+{
+    static const PickToolRegistry registry;
+    return registry;
+}
+
 const PickToolHandler& PickToolRegistry::Find(PickTool tool) const
 {
     // Any int may arrive through a stored study: values outside the list take nothing.
