@@ -31,7 +31,7 @@ constexpr std::size_t kSplitMinimum = 50;
 constexpr unsigned kThreadedFaceCount = 100000;
 // How many faces ahead the top level asks for the corners it will read.
 constexpr unsigned kCornerLookAhead = 16;
-// At most this many top cells are filled in one pass, each with blocks of its own.
+// At most this many top cells are filled in one pass, each with room of its own.
 constexpr std::uint64_t kOnePassCells = 4096;
 
 // Cells per axis: one more than whole cell sizes fit, at least 4. Non-finite sizes (a corrupt
@@ -70,11 +70,6 @@ public:
             m_capacity = n;
         }
         return m_data.get();
-    }
-    void Release()
-    {
-        m_data.reset();
-        m_capacity = 0;
     }
 
 private:
