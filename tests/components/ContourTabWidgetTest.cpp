@@ -419,14 +419,21 @@ TEST_F(SetupButtons, ArchButtonsMakeTheirStagesAndNothingWithoutAStudy)
     tab.UpdateComponents(m_study.get());
     const int shown = HistoryManager::Instance().GetUndoCount();
     ASSERT_TRUE(fromArch->isEnabled());
-    fromArch->click();
-    EXPECT_EQ(CurrentStageName(), L"Setup from arch");
+    // These teeth have no measured widths, so the curves have no place for them: no layout, and
+    // the user is told why (the layout made on measured teeth is the window's road test).
+    FakeUserDialogs dialogs;
     const std::uint32_t first = m_scene->GetFinalMatrixID();
+    fromArch->click();
+    ASSERT_EQ(dialogs.informations.size(), 1);
+    EXPECT_TRUE(dialogs.informations.front().startsWith(QStringLiteral("Create layout from arch / No layout was made")))
+        << dialogs.informations.front().toStdString();
+    EXPECT_EQ(m_scene->GetFinalMatrixID(), first);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), shown);
     tab.findChild<QPushButton*>(QStringLiteral("CopyFrom3DArchButton"))->click();
     EXPECT_EQ(CurrentStageName(), L"Setup from arch");
     EXPECT_NE(m_scene->GetFinalMatrixID(), first);
-    EXPECT_EQ(m_scene->GetNamedMatricesTable().names.size(), 4u);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), shown + 2);
+    EXPECT_EQ(m_scene->GetNamedMatricesTable().names.size(), 3u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), shown + 1);
 }
 
 namespace {

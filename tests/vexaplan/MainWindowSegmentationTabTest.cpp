@@ -1315,3 +1315,29 @@ TEST_F(MainWindowSegmentationTabTest, OnTheLabBiteTheSetupSliderCarriesTooth11To
         KeepShot(QStringLiteral("bite-lab-setup-from-arch-%1").arg(QLatin1String(skin)));
     }
 }
+
+// A case whose arch curves cannot be drawn (a lab file without the teeth's widths): "Create layout
+// from arch" makes no layout and says why, where it used to add an empty "Setup from arch" silently.
+TEST_F(MainWindowSegmentationTabTest, CreateLayoutFromArchWithoutWidthsSaysWhyAndMakesNoLayout)
+{
+    ModelFileFixtures::BiteCase bite;
+    bite.widths = false;
+    ASSERT_NO_FATAL_FAILURE(OpenBiteLabFile(bite));
+    Press("Setup");
+    ASSERT_NE(Tab(), nullptr);
+    ZelkTest::WaitForEffect([this] { return Tab()->isVisible(); });
+    ASSERT_NE(ClickOnTab<QCheckBox>("ShowCurvesCheckBox"), nullptr);
+    const std::size_t stages = NamedMatricesOf(&Model())->GetNamedMatricesTable().names.size();
+    const std::uint32_t final = NamedMatricesOf(&Model())->GetFinalMatrixID();
+    const int undo = History().GetUndoCount();
+    ASSERT_NE(ClickOnTab<QPushButton>("CopyFromArchButton"), nullptr);
+    ASSERT_EQ(m_dialogs.informations.size(), 1);
+    EXPECT_EQ(m_dialogs.informations.front(),
+        QStringLiteral("Create layout from arch / No layout was made: the 3D arch has a place for none of the teeth. It is "
+                       "drawn through the teeth's measured widths and needs at least three measured teeth on each side "
+                       "of the midline."));
+    EXPECT_EQ(NamedMatricesOf(&Model())->GetNamedMatricesTable().names.size(), stages) << "no layout added";
+    EXPECT_EQ(NamedMatricesOf(&Model())->GetFinalMatrixID(), final);
+    EXPECT_EQ(History().GetUndoCount(), undo) << "nothing to undo";
+}
+

@@ -211,6 +211,8 @@ bool WriteLabModelFile(const QString& path, const BiteCase& bite)
         // The lab measured every crown's width, cut out or not: the widths give the arch curve and
         // the teeth's places along it.
         for (const CrownedJaw::Crown& crown : CrownedJaw::Crowns(upper)) {
+            if (!bite.widths)
+                break;
             const bool cut = std::find(bite.teeth.begin(), bite.teeth.end(), crown.fdi) != bite.teeth.end();
             const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(upper, crown.fdi, cast);
             Zelk::Geometry::LabToothMeasurement& width = model.toothMeasurements[ToothIndexOf(crown.fdi)];

@@ -34,6 +34,8 @@ struct BiteCase {
     // Each tooth closed by a root under its crown and each model by a floor where the crown stood,
     // as a lab's teeth are: every part a closed solid wherever the teeth are moved.
     bool closedParts = false;
+    // Off: the file carries no widths, so no arch curve can be drawn through the teeth.
+    bool widths = true;
 };
 
 // The bite case stands in the program's frame, its front towards -y, where the front view looks

@@ -325,8 +325,12 @@ void ContourTabWidget::CopyFrom3DArchButtonClickedSlot()
 
 void ContourTabWidget::CopyFromArchButtonClickedSlot()
 {
-    if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
-        Geometry::SetupFromArch(*scene);
+    Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
+    if (scene && !Geometry::SetupFromArch(*scene))
+        UserDialogs::Current().ShowInformation(this, tr("Create layout from arch"),
+            tr("No layout was made: the 3D arch has a place for none of the teeth. It is drawn through "
+               "the teeth's measured widths and needs at least three measured teeth on each side of "
+               "the midline."));
 }
 
 void ContourTabWidget::CutTeethSlot()

@@ -17,9 +17,11 @@
 #include "zelk/history/commands/HistoryCommandGavartArch.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/Vector.h"
+#include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <memory>
 
 namespace Zelk::Geometry {
@@ -125,8 +127,25 @@ void SetupFrom3DArch(Geometry& scene)
     FinishSetup(scene, stage, std::move(set), true);
 }
 
-void SetupFromArch(Geometry& scene)
+bool SetupFromArch(Geometry& scene)
 {
+    // A tooth without a place on its jaw's curve would take the identity: with none placed, a new
+    // stage would only claim a layout that is not there.
+    const Arches::ArchCurve* curves[2] = { scene.GetUpperArchCurve(), scene.GetLowerArchCurve() };
+    const Arches::ArchCurve::ToothEnds places[2] = { curves[0] ? curves[0]->GetBoltonPoints() : Arches::ArchCurve::ToothEnds(),
+        curves[1] ? curves[1]->GetBoltonPoints() : Arches::ArchCurve::ToothEnds() };
+    const bool anyPlaced = std::any_of(scene.GetObjects().begin(), scene.GetObjects().end(), [&](Moveable* item) {
+        const auto* object = dynamic_cast<const GeometryObject*>(item);
+        if (!object || object->IsAttachment() || !GeometryObjectTypes::IsToothType(object->GetType())
+            || !GetBracketOf(scene, *object))
+            return false;
+        const auto& jaw = places[GeometryObjectTypes::IsUpperJawType(object->GetType()) ? 0 : 1];
+        return jaw.count(Arches::ArchCurve::GetToothIdOfType(object->GetType())) > 0;
+    });
+    if (!curves[0] || !curves[1] || !anyPlaced) {
+        Utils::Log("SetupFromArch: the arch curves have a place for no bracketed tooth; no layout made");
+        return false;
+    }
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
     const std::uint32_t stage = AddStage(scene, "Setup from arch", set.get());
@@ -165,6 +184,7 @@ void SetupFromArch(Geometry& scene)
         }
     }
     FinishSetup(scene, stage, std::move(set), true);
+    return true;
 }
 
 void SetupFromBrackets(Geometry& scene)

@@ -13,8 +13,9 @@ class GeometryObject;
 // is one undo step, and the tooth-distance labels are measured again afterwards. GUI thread.
 
 // Every bracketed tooth seated on its jaw's arch curve by the Roth prescription (stage "Setup from
-// arch"); attachments follow their tooth, other objects keep their place.
-void SetupFromArch(Geometry& scene);
+// arch"); attachments follow their tooth, other objects keep their place. False, and no stage, when
+// the curves have a place for none of the bracketed teeth (too few measured widths to draw them).
+bool SetupFromArch(Geometry& scene);
 // Every tooth where its bracket sits on the wire (stage "Setup from brackets"); the first time the
 // teeth are arranged on the wire with collision checks. The set-up distances are then computed by
 // the registered calculator behind the shared progress dialog.

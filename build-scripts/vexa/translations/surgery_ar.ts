@@ -7796,6 +7796,10 @@ Try using the manual mode.
         <source>Second mandible</source>
         <translation>الفك السفلي الثاني</translation>
     </message>
+    <message>
+        <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
+        <translation>لم يتم إنشاء أي تخطيط: لا يحتوي القوس ثلاثي الأبعاد على مكان لأي من الأسنان. يُرسم القوس عبر عروض الأسنان المقاسة ويحتاج إلى ثلاثة أسنان مقاسة على الأقل على كل جانب من خط المنتصف.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

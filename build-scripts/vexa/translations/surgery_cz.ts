@@ -7796,6 +7796,10 @@ Zkuste ruční režim.
         <source>Second mandible</source>
         <translation>Druhá dolní čelist</translation>
     </message>
+    <message>
+        <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
+        <translation>Nebylo vytvořeno žádné uspořádání: 3D oblouk nemá místo pro žádný ze zubů. Vede se přes naměřené šířky zubů a potřebuje alespoň tři naměřené zuby na každé straně střední čáry.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

@@ -7796,6 +7796,10 @@ Prøv den manuelle tilstand.
         <source>Second mandible</source>
         <translation>Anden underkæbe</translation>
     </message>
+    <message>
+        <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
+        <translation>Der blev ikke oprettet noget layout: 3D-buen har ikke plads til nogen af tænderne. Den tegnes gennem tændernes målte bredder og kræver mindst tre målte tænder på hver side af midtlinjen.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

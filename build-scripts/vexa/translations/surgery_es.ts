@@ -7796,6 +7796,10 @@ Pruebe el modo manual.
         <source>Second mandible</source>
         <translation>Segunda mandíbula</translation>
     </message>
+    <message>
+        <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
+        <translation>No se creó ninguna disposición: la arcada 3D no tiene lugar para ninguno de los dientes. Se traza a través de los anchos medidos de los dientes y necesita al menos tres dientes medidos a cada lado de la línea media.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

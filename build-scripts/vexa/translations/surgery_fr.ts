@@ -7796,6 +7796,10 @@ Essayez le mode manuel.
         <source>Second mandible</source>
         <translation>Seconde mandibule</translation>
     </message>
+    <message>
+        <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
+        <translation>Aucune disposition créée : l&apos;arcade 3D n&apos;a de place pour aucune des dents. Elle est tracée par les largeurs mesurées des dents et demande au moins trois dents mesurées de chaque côté de la ligne médiane.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

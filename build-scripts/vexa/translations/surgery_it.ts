@@ -7796,6 +7796,10 @@ Provare la modalità manuale.
         <source>Second mandible</source>
         <translation>Seconda mandibola</translation>
     </message>
+    <message>
+        <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
+        <translation>Nessuna disposizione creata: l&apos;arcata 3D non ha posto per nessuno dei denti. Viene tracciata attraverso le larghezze misurate dei denti e richiede almeno tre denti misurati su ciascun lato della linea mediana.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

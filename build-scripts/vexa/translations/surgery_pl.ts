@@ -7796,6 +7796,10 @@ Spróbuj trybu ręcznego.
         <source>Second mandible</source>
         <translation>Druga żuchwa</translation>
     </message>
+    <message>
+        <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
+        <translation>Nie utworzono układu: łuk 3D nie ma miejsca dla żadnego z zębów. Łuk jest wyznaczany przez zmierzone szerokości zębów i wymaga co najmniej trzech zmierzonych zębów po każdej stronie linii pośrodkowej.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

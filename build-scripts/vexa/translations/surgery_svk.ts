@@ -7796,6 +7796,10 @@ Skúste ručný režim.
         <source>Second mandible</source>
         <translation>Druhá dolná čeľusť</translation>
     </message>
+    <message>
+        <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
+        <translation>Nebolo vytvorené žiadne usporiadanie: 3D oblúk nemá miesto pre žiadny zo zubov. Vedie sa cez namerané šírky zubov a potrebuje aspoň tri namerané zuby na každej strane strednej čiary.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

@@ -7796,6 +7796,10 @@ Elle modu deneyin.
         <source>Second mandible</source>
         <translation>İkinci alt çene</translation>
     </message>
+    <message>
+        <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
+        <translation>Yerleşim oluşturulmadı: 3B ark dişlerin hiçbiri için yer içermiyor. Ark, dişlerin ölçülmüş genişliklerinden geçirilerek çizilir ve orta hattın her iki yanında en az üç ölçülmüş diş gerektirir.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

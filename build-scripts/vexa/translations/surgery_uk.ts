@@ -7796,6 +7796,10 @@ Try using the manual mode.
         <source>Second mandible</source>
         <translation>Друга нижня щелепа</translation>
     </message>
+    <message>
+        <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
+        <translation>Розміщення не створено: 3D-дуга не має місця для жодного із зубів. Вона будується за виміряними ширинами зубів і потребує щонайменше трьох виміряних зубів з кожного боку від середньої лінії.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

@@ -7796,6 +7796,10 @@ Hãy thử chế độ thủ công.
         <source>Second mandible</source>
         <translation>Hàm dưới thứ hai</translation>
     </message>
+    <message>
+        <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
+        <translation>Không tạo được bố cục: cung 3D không có vị trí cho răng nào. Cung được vẽ qua chiều rộng đã đo của các răng và cần ít nhất ba răng đã đo ở mỗi bên đường giữa.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
