@@ -29,6 +29,7 @@ class QWindow;
 namespace Zelk::Geometry {
 class Geometry;
 class GeometryObject;
+struct PickToolEvent;
 }
 namespace Zelk::History {
 class HistorySet;
@@ -320,6 +321,8 @@ private:
     bool PressHandles(Geometry::Geometry& scene, const QPoint& position, const Math::Matrix& view);
     void PressLeft(const QPoint& position, const Math::Matrix& view);
     bool MovePoints(Geometry::Geometry& scene, const QPoint& position, const Math::Matrix& view);
+    // What the pick tool is told of the pointer at position (the view matrix must outlive it).
+    Geometry::PickToolEvent MakeToolEvent(const QPoint& position, const Math::Matrix& view);
     void RotateStep(const QPoint& position);
     void TranslateStep(const QPoint& position);
     void ZoomStep(const QPoint& position);

@@ -198,15 +198,24 @@ bool GLWidget::PressHandles(Geometry::Geometry& scene, const QPoint& position, c
         return true;
     if (PickingOf(scene).CheckMoveGeometryObjectPoint(nx, ny, view, true))
         return true;
-    if (PickingOf(scene).IsCuttingPolygonTool()) {
-        Math::Point nearPoint, farPoint;
-        if (GetPickRay(nx, ny, view, nearPoint, farPoint)) {
-            const Math::Point d = farPoint - nearPoint;
-            if (DisplayOf(scene).CheckMoveCuttingPolygon(view, nearPoint, Math::Vector(d.x, d.y, d.z), true))
-                return true;
-        }
-    }
-    return false;
+    return PickingOf(scene).GetPickToolHandler().Press(scene, MakeToolEvent(position, view));
+}
+
+Geometry::PickToolEvent GLWidget::MakeToolEvent(const QPoint& position, const Math::Matrix& view)
+{
+    Geometry::PickToolEvent event;
+    ToNormalized(position.x(), position.y(), event.x, event.y);
+    event.view = &view;
+    Math::Point nearPoint, farPoint;
+    GetPickRay(event.x, event.y, view, nearPoint, farPoint);
+    const Math::Point d = farPoint - nearPoint;
+    event.rayStart = nearPoint;
+    event.rayDirection = Math::Vector(d.x, d.y, d.z);
+    event.firstType = m_owner ? m_owner->GetFirstPickType(this) : 0u;
+    event.lastType = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
+    // A drag that began with a pick for the tool, with the button still held.
+    event.afterPick = m_pointDragAfterPick && m_leftDragActive;
+    return event;
 }
 
 void GLWidget::PressLeft(const QPoint& position, const Math::Matrix& view)
@@ -372,14 +381,7 @@ bool GLWidget::MovePoints(Geometry::Geometry& scene, const QPoint& position, con
             PickingOf(scene).MoveSuperimpositionVolumePoint(voxel);
         return true;
     }
-    Geometry::PickToolEvent toolEvent;
-    toolEvent.x = nx;
-    toolEvent.y = ny;
-    toolEvent.view = &view;
-    toolEvent.firstType = first;
-    toolEvent.lastType = last;
-    toolEvent.afterPick = m_pointDragAfterPick && m_leftDragActive;
-    if (PickingOf(scene).GetPickToolHandler().Move(scene, toolEvent))
+    if (PickingOf(scene).GetPickToolHandler().Move(scene, MakeToolEvent(position, view)))
         return true;
     if (PickingOf(scene).GetPointDragKind() != 0) {
         // A measurement point goes to the volume where the volume lies nearer than the surface.
@@ -398,14 +400,6 @@ bool GLWidget::MovePoints(Geometry::Geometry& scene, const QPoint& position, con
                 return true;
         }
         PickingOf(scene).MoveGeometryObjectPoint(nx, ny, view, first, last);
-        return true;
-    }
-    if (DisplayOf(scene).IsCuttingPolygonDragged()) {
-        Math::Point nearPoint, farPoint;
-        if (GetPickRay(nx, ny, view, nearPoint, farPoint)) {
-            const Math::Point d = farPoint - nearPoint;
-            DisplayOf(scene).MoveCuttingPolygon(view, nearPoint, Math::Vector(d.x, d.y, d.z));
-        }
         return true;
     }
     return false;
@@ -598,19 +592,11 @@ void GLWidget::UpdateCursor(const QPoint& position)
         SetViewCursor("mouseboth.png");
         return;
     }
-    if (objects && PickingOf(*scene).IsCuttingPolygonTool()) {
-        Math::Point nearPoint, farPoint;
-        if (GetPickRay(nx, ny, view, nearPoint, farPoint)) {
-            const Math::Point d = farPoint - nearPoint;
-            if (DisplayOf(*scene).CheckMoveCuttingPolygon(
-                    view, nearPoint, Math::Vector(d.x, d.y, d.z), false)) {
-                const int flags = DisplayOf(*scene).GetCuttingPolygonRingFlags();
-                SetViewCursor(flags == 8 ? "mousebothred.png"
-                        : flags == 16    ? "mousebothblue.png"
-                        : flags == 32    ? "mousebothyellow.png"
-                                         : "mouseboth.png");
-                return;
-            }
+    if (objects) {
+        const Geometry::PickToolHandler& tool = PickingOf(*scene).GetPickToolHandler();
+        if (const char* cursor = tool.Hover(*scene, MakeToolEvent(position, view))) {
+            SetViewCursor(cursor);
+            return;
         }
     }
     if (gizmoAllowed && mode >= 1 && mode <= 4) {
@@ -685,8 +671,6 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
         PickingOf(*scene).MoveGeometryObjectPointFinished();
         PickingOf(*scene).MoveSuperimpositionPointFinished();
         PickingOf(*scene).MoveCoordinateSystemPointFinished();
-        if (DisplayOf(*scene).IsCuttingPolygonDragged())
-            DisplayOf(*scene).MoveCuttingPolygonFinished();
         if (additionalDrag)
             PickingOf(*scene).MoveAdditionalPointFinished();
         if (m_gingivaAlphaSaved)

@@ -5,6 +5,7 @@
 #include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
+#include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -20,20 +21,6 @@
 
 namespace Zelk::Components {
 
-namespace {
-
-// Pick tools that take their point in the volume.
-bool IsVolumeTool(Geometry::PickTool tool)
-{
-    using Tool = Geometry::PickTool;
-    return tool == Tool::CoordinateSystemPoints || tool == Tool::RightCondylePoint
-        || tool == Tool::LeftCondylePoint || tool == Tool::PointToPointMeasurement
-        || tool == Tool::SegmentMeasurement || tool == Tool::SegmentAreaMeasurement
-        || tool == Tool::AngleMeasurement;
-}
-
-} // namespace
-
 bool GLWidget::HasVisibleGeometry() const
 {
     const Geometry::Geometry* scene = GetGeometry();
@@ -44,7 +31,8 @@ bool GLWidget::HasVisibleGeometry() const
         return true;
     if ((m_secondModelView || PickingOf(*scene).IsCurrentToolAvailable()) && objects)
         return true;
-    return (m_secondModelView || IsVolumeTool(PickingOf(*scene).GetPickTool())) && m_owner->IsVolumeShownIn(this);
+    const bool volumeTool = PickingOf(*scene).GetPickToolHandler().TakesVolumePoints();
+    return (m_secondModelView || volumeTool) && m_owner->IsVolumeShownIn(this);
 }
 
 bool GLWidget::PickGeometryObjectPoint(float nx, float ny, const Math::Matrix& m, Math::GeometryObjectPoint& out)
@@ -194,7 +182,8 @@ void GLWidget::PickAtPress(const QPoint& position)
         m_cameraStepPending = true;
         return;
     }
-    if ((m_secondModelView || IsVolumeTool(PickingOf(*scene).GetPickTool())) && volumeShown && volumeHit) {
+    const bool volumeTool = PickingOf(*scene).GetPickToolHandler().TakesVolumePoints();
+    if ((m_secondModelView || volumeTool) && volumeShown && volumeHit) {
         m_pendingVolumePick = true;
         emit VolumePointPicked(this, volumePoint);
         return;

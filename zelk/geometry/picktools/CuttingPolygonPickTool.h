@@ -5,12 +5,17 @@
 namespace Zelk::Geometry {
 
 // The surgery tab's view polygon: a point on a scene object adds a view point along the
-// polygon's depth. Used once the tab has started the polygon.
+// polygon's depth. Used once the tab has started the polygon. A press on a corner, the centre, the
+// depth end or a ring grabs it and a drag moves or turns the polygon.
 class CuttingPolygonPickTool final : public PickToolHandler {
 public:
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
     std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const override;
+    bool Press(Geometry& scene, const PickToolEvent& event) const override;
+    bool Move(Geometry& scene, const PickToolEvent& event) const override;
+    void Release(Geometry& scene) const override;
+    const char* Hover(Geometry& scene, const PickToolEvent& event) const override;
 };
 
 } // namespace Zelk::Geometry

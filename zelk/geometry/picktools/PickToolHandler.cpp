@@ -8,9 +8,13 @@ bool PickToolHandler::IsAvailable(const Geometry&) const { return false; }
 
 bool PickToolHandler::AddPoint(Geometry&, const Math::GeometryObjectPoint&) const { return false; }
 
+bool PickToolHandler::Press(Geometry&, const PickToolEvent&) const { return false; }
+
 bool PickToolHandler::Move(Geometry&, const PickToolEvent&) const { return false; }
 
 void PickToolHandler::Release(Geometry&) const { }
+
+const char* PickToolHandler::Hover(Geometry&, const PickToolEvent&) const { return nullptr; }
 
 bool PickToolHandler::AddVolumePoint(Geometry&, const Math::Point&) const { return false; }
 

@@ -2,6 +2,7 @@
 
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Point.h"
+#include "zelk/math/Vector.h"
 
 #include <vector>
 
@@ -25,11 +26,14 @@ struct PickHintView {
 };
 
 // A mouse event as a 3D view hands it to a tool: the pointer in the view's normalised coordinates,
-// the view matrix, and the range of object types the view picks on.
+// the view matrix, the pointer's ray in scene coordinates, and the range of object types the view
+// picks on.
 struct PickToolEvent {
     float x = 0.0f;
     float y = 0.0f;
     const Math::Matrix* view = nullptr;
+    Math::Point rayStart;
+    Math::Vector rayDirection;
     unsigned firstType = 0;
     unsigned lastType = 0;
     // The press of this drag picked a point on a model for the tool, and the button is still held.
@@ -64,11 +68,17 @@ public:
     virtual bool IsAvailable(const Geometry& scene) const;
     // A point picked on an object while the tool is available; false when the tool refused it.
     virtual bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const;
+    // A press over a view that shows the objects, before the view's own use of it; true when the
+    // tool grabbed something, so the press goes no further.
+    virtual bool Press(Geometry& scene, const PickToolEvent& event) const;
     // The mouse moved with a button held over a view; true when the tool took the move, so the
     // view does not turn.
     virtual bool Move(Geometry& scene, const PickToolEvent& event) const;
     // The button went up, or the layout ended the drag; the tool that had the press gets it.
     virtual void Release(Geometry& scene) const;
+    // The mouse moved with no button held over a view that shows the objects: the cursor (a file
+    // of the views' cursors) for what the tool would grab there; null leaves the cursor to the view.
+    virtual const char* Hover(Geometry& scene, const PickToolEvent& event) const;
     // A point picked on the volume rendering.
     virtual bool AddVolumePoint(Geometry& scene, const Math::Point& position) const;
     // A point of the slice and panoramic views, where no object lies under the pointer.
