@@ -1,19 +1,25 @@
 // The IPA tab reached as the user reaches it: a study is opened, the tab chosen from the tab
-// selector, and "Send model to server!" asks the main window to upload the model.
+// selector, and "Send model to server!" asks the main window to upload the model; on the lab's bite
+// a set of brackets is applied with the alignment mode on.
 #include "zelk/geometry/Geometry.h"
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
 #include "zelk/brackets/BracketCatalogue.h"
+#include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/AccountDialog.h"
 #include "zelk/components/BracketPositionHelper.h"
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/ComboBox.h"
+#include "zelk/components/ProgressDialog.h"
+#include "zelk/components/SharedProgressDialog.h"
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ToothChart.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "support/CrownedJaw.h"
+#include "support/ViewOnScreen.h"
 
 #include <QEnterEvent>
 #include <QPushButton>
@@ -31,19 +37,40 @@ int Id(int) { return 7; }
 const char* Name(int) { return "Roth"; }
 const char* Version(int) { return "2.1"; }
 bool Available(int, int, int) { return true; }
+// One library of brackets for every tooth.
+BracketCatalogue::Provider Library()
+{
+    BracketCatalogue::Provider provider;
+    provider.libraryCount = &Count;
+    provider.libraryId = &Id;
+    provider.libraryName = &Name;
+    provider.libraryVersion = &Version;
+    provider.isBracketAvailable = &Available;
+    return provider;
+}
+float DistanceToEdge(int, int bracketNumber, int) { return bracketNumber % 8 <= 2 ? 4.5f : 4.0f; }
+// A bracket as the library's hub gives it: a pad 3 mm square and 1 mm thick in the bracket's frame,
+// its back the face that meets the tooth; the corners of its back are its critical points.
+const Zelk::Math::Point kPad[8] = { { -1.5f, -1.5f, 0.0f }, { 1.5f, -1.5f, 0.0f }, { 1.5f, 1.5f, 0.0f }, { -1.5f, 1.5f, 0.0f },
+    { -1.5f, -1.5f, 1.0f }, { 1.5f, -1.5f, 1.0f }, { 1.5f, 1.5f, 1.0f }, { -1.5f, 1.5f, 1.0f } };
+bool PadMesh(int, int, int, Zelk::Brackets::BracketMesh& out)
+{
+    out.points.assign(std::begin(kPad), std::end(kPad));
+    out.faces = { 0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7 };
+    return true;
+}
+bool PadBack(int, int, int, std::vector<Zelk::Math::Point>& out)
+{
+    out.assign(std::begin(kPad), std::begin(kPad) + 4);
+    return true;
+}
 
 class IPATabRoadTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        BracketCatalogue::Provider provider;
-        provider.libraryCount = &Count;
-        provider.libraryId = &Id;
-        provider.libraryName = &Name;
-        provider.libraryVersion = &Version;
-        provider.isBracketAvailable = &Available;
-        BracketCatalogue::SetProvider(provider);
+        BracketCatalogue::SetProvider(Library());
         OpenWindow(0);
         ASSERT_TRUE(ShowWindow());
         const QString path = m_dir.FilePath(QStringLiteral("case.vexa"));
@@ -149,4 +176,81 @@ TEST_F(IPATabRoadTest, SendModelAsksForTheLogIn)
     tab->GetPositionHelper()->show();
     m_window->close();
     EXPECT_FALSE(tab->GetPositionHelper()->isVisible());
+}
+
+// Brackets bonded on the laboratory's bite: the user opens the lab file, turns the alignment mode on
+// in the General settings, picks the library in "Selected set to apply" and presses "Apply selected
+// set": the front teeth get their brackets, the slot on the buccal face of the crown.
+TEST_F(IPATabRoadTest, ASetAppliedOnTheLabBiteSeatsTheFrontTeethsBracketsOnTheirBuccalFaces)
+{
+    BracketCatalogue::Provider catalogue = Library();
+    catalogue.distanceToEdge = &DistanceToEdge;
+    BracketCatalogue::SetProvider(catalogue);
+    Zelk::Brackets::BracketMeshSource::SetBracketProvider(&PadMesh);
+    Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(&PadBack);
+    const std::shared_ptr<void> restore(nullptr, [](void*) {
+        Zelk::Brackets::BracketMeshSource::SetBracketProvider(nullptr);
+        Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(nullptr);
+    });
+    const QString path = m_dir.FilePath(QStringLiteral("bite.qvr"));
+    ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(path, ModelFileFixtures::BiteCase {}));
+    m_dialogs.nextFile = path;
+    m_window->GetLoadZELKFileAction()->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    Trigger("IPA");
+    BracketsTabWidget* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    OpenGroup(tab->GetGeneralGroup());
+    QPushButton* alignment = tab->GetButton("Point alignment mode");
+    ASSERT_NE(alignment, nullptr);
+    ASSERT_TRUE(alignment->isVisible() && alignment->isEnabled());
+    QTest::mouseClick(alignment, Qt::LeftButton);
+    EXPECT_EQ(alignment->text(), QStringLiteral("Turn off alignment mode"));
+    OpenGroup(tab->GetApplyGroup());
+    Zelk::Components::ComboBox* set = tab->GetSetCombo();
+    ASSERT_TRUE(set->isVisible() && set->isEnabled());
+    set->setFocus();
+    QTest::keyClick(set, Qt::Key_Down);
+    ASSERT_EQ(set->currentText(), QStringLiteral("Roth 2.1"));
+    QPushButton* apply = tab->GetButton("Apply selected set");
+    ASSERT_NE(apply, nullptr);
+    ASSERT_TRUE(apply->isVisible() && apply->isEnabled());
+    QTest::mouseClick(apply, Qt::LeftButton);
+    const Zelk::Geometry::Geometry& model = Model();
+    // The front teeth; the molar's seat is not checked here.
+    for (const int fdi : { 11, 41 }) {
+        SCOPED_TRACE(fdi);
+        const bool upper = fdi < 30;
+        const int index = (fdi / 10 - 1) * 8 + fdi % 10 - 1;
+        const Zelk::Brackets::ToothBracket* bracket = model.GetToothBracket(index);
+        ASSERT_NE(bracket, nullptr);
+        EXPECT_TRUE(bracket->IsUsed());
+        EXPECT_EQ(bracket->GetLibraryNr(), 7);
+        // Its slot stands on the crown: on its surface, on the buccal side, between the crown's
+        // tip and its foot.
+        const Zelk::Math::Point slot = bracket->GetSlotPoint();
+        const Zelk::Geometry::GeometryObject* tooth = model.GetGeometryObjectOfType((upper ? 0 : 0x10000) + fdi * 256);
+        ASSERT_NE(tooth, nullptr);
+        float nearest = 1e9f;
+        for (unsigned v = 0; v < tooth->GetVertexCount(); ++v)
+            nearest = std::min(nearest, tooth->GetVertices()[v].position.Distance(slot));
+        EXPECT_LT(nearest, 0.5f) << "on the crown's surface";
+        const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(upper, fdi, CrownedJaw::kBite);
+        const Zelk::Math::Point buccal = ModelFileFixtures::LabBitePoint(picks.measurement.front());
+        const Zelk::Math::Point lingual = ModelFileFixtures::LabBitePoint(picks.measurement.back());
+        EXPECT_LT(slot.Distance(buccal), slot.Distance(lingual)) << "on the buccal side";
+        const float tip = CrownedJaw::CrownTop(upper, fdi, CrownedJaw::kBite).z;
+        EXPECT_GT((slot.z - tip) / (buccal.z - tip), 0.1f) << "off the tip";
+        EXPECT_LT((slot.z - tip) / (buccal.z - tip), 0.9f) << "above the foot";
+    }
+    EXPECT_EQ(set->currentIndex(), 0) << "the set chooser goes back to its prompt";
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
+    ZelkTest::WaitForEffect([] { return !Zelk::Components::GetSharedProgressDialog()->isVisible(); });
+    for (const char* skin : { "Dark", "Light" }) {
+        ASSERT_NO_FATAL_FAILURE(ChooseSkin(skin));
+        if (!qEnvironmentVariable("ZELK_TEST_SHOTS").isEmpty())
+            ZelkTest::GrabFromScreen(m_window.get()).save(
+                qEnvironmentVariable("ZELK_TEST_SHOTS") + QStringLiteral("/bite-lab-brackets-%1.png").arg(QLatin1String(skin)));
+    }
 }
