@@ -171,6 +171,16 @@ TEST_F(GeometryCephalometryGLTest, HelpLineAndSoftTissuePointsAreGrabbedByTheirT
         }
     }
     EXPECT_FALSE(m_tracing->GetPoints()[0].placed) << "tool picks leave the landmarks alone";
+
+    // The eraser grabs the drawn point too, but a drag leaves it where it is.
+    m_scene.SetPickMode(PickTool::EraseSoftTissue, nullptr);
+    const Point press = Screen(-1.2f, -1.0f);
+    ASSERT_TRUE(m_scene.CheckMoveAdditionalPoint(press.x, press.y, m_view, kSize, kSize, false));
+    EXPECT_EQ(m_scene.GetCephalometryPointIndex(), 1);
+    Drag(press, Screen(-4, 2), 3);
+    const Point kept = m_tracing->GetContourPointPosition(0, 1);
+    EXPECT_NEAR(kept.y, -1.0f, 1e-3f);
+    EXPECT_NEAR(kept.z, -1.0f, 1e-3f);
 }
 
 TEST_F(GeometryCephalometryGLTest, EraserRemovesOnlyANearSoftTissuePoint)

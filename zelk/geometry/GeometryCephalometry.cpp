@@ -178,24 +178,13 @@ void Geometry::MoveCephalometryHandle(const Math::Matrix& view, const Math::Poin
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     if (!tracing || !PickCephalometryPoint(to.x, to.y, view, hit, true, true))
         return;
-    const PickToolHandler& tool = GetPickToolHandler();
-    const auto [first, second] = m_cephalometryIndices;
-    if (m_handle.kind == CephalometryHelpLineHandle) {
-        tracing->MoveHelpLineEnd(hit.position, first, second, firstMove);
-        return;
-    }
-    if (first >= 0) {
-        // A grabbed soft-tissue point: only the drawing tool moves it.
-        if (tool.MovesSoftTissuePoints()) {
-            tracing->MoveContourPoint(hit.position, first, second, firstMove);
-            tracing->SetCurrentContour(first);
-        }
-        return;
-    }
-    if (!tool.MovesLandmarks() || hit.position.IsNear(Math::Point(), 0.001))
-        return;
-    tracing->SetPointPosition(m_handle.index, hit.position, nullptr, firstMove);
-    NotifyCephalometryLiveTable(true);
+    PickToolHandler::TracingGrab grab;
+    grab.helpLine = m_handle.kind == CephalometryHelpLineHandle;
+    grab.line = m_cephalometryIndices[0];
+    grab.point = m_cephalometryIndices[1];
+    if (!grab.helpLine && grab.line < 0)
+        grab.landmark = m_handle.index;
+    GetPickToolHandler().DragOnTracing(*this, *tracing, grab, hit.position, firstMove);
 }
 
 int Geometry::BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode)

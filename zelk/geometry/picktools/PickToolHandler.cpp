@@ -1,5 +1,8 @@
 #include "zelk/geometry/picktools/PickToolHandler.h"
 
+#include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/geometry/Geometry.h"
+
 namespace Zelk::Geometry {
 
 PickToolHandler::~PickToolHandler() = default;
@@ -39,9 +42,15 @@ bool PickToolHandler::PressOnTracing(Geometry&, Cephalometry::Cephalometry&, con
 
 bool PickToolHandler::GrabOnTracing(Cephalometry::Cephalometry&, const Math::Point&, TracingGrab&) const { return false; }
 
-bool PickToolHandler::MovesSoftTissuePoints() const { return false; }
-
-bool PickToolHandler::MovesLandmarks() const { return true; }
+void PickToolHandler::DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing,
+    const TracingGrab& grab, const Math::Point& to, bool firstMove) const
+{
+    // The origin is where a pick off the picture lands, no place for a landmark.
+    if (grab.landmark < 0 || to.IsNear(Math::Point(), 0.001))
+        return;
+    tracing.SetPointPosition(grab.landmark, to, nullptr, firstMove);
+    scene.NotifyCephalometryLiveTable(true);
+}
 
 bool PickToolHandler::EditsSoftTissue() const { return false; }
 

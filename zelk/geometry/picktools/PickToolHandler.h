@@ -51,12 +51,13 @@ public:
     PickToolHandler& operator=(const PickToolHandler&) = delete;
     virtual ~PickToolHandler();
 
-    // What a press on the X-ray tracing grabbed besides a landmark: a soft-tissue contour's point
-    // or a help line's end.
+    // What a press on the X-ray tracing grabbed: a landmark, a soft-tissue contour's point or a
+    // help line's end.
     struct TracingGrab {
         bool helpLine = false;
         int line = -1;
         int point = -1;
+        int landmark = -1;
     };
     // The answers of BeginStroke, which the views take as their drag modes.
     static constexpr int kNoStroke = 0;
@@ -105,9 +106,10 @@ public:
         const Math::GeometryObjectPoint& point, bool selectOnly) const;
     // A press where no landmark lies; true when it grabbed a contour point or a help line end.
     virtual bool GrabOnTracing(Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const;
-    // Whether a grabbed contour point follows the mouse, and whether a grabbed landmark does.
-    virtual bool MovesSoftTissuePoints() const;
-    virtual bool MovesLandmarks() const;
+    // A drag of what the press grabbed to a point of the picture; the first move opens its undo
+    // step. By default a grabbed landmark follows and nothing else does.
+    virtual void DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const TracingGrab& grab,
+        const Math::Point& to, bool firstMove) const;
     // The soft-tissue tools, whose clicks on the picture go to the tracing in any mode.
     virtual bool EditsSoftTissue() const;
     // A press of the pen: kStrokeTaken when it added a point or lies on a contour in the primary

@@ -55,7 +55,16 @@ bool DrawSoftTissuePickTool::GrabOnTracing(
     return GrabSoftTissue(tracing, position, grab);
 }
 
-bool DrawSoftTissuePickTool::MovesSoftTissuePoints() const { return true; }
+void DrawSoftTissuePickTool::DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing,
+    const TracingGrab& grab, const Math::Point& to, bool firstMove) const
+{
+    if (grab.helpLine || grab.line < 0) {
+        PickToolHandler::DragOnTracing(scene, tracing, grab, to, firstMove);
+        return;
+    }
+    tracing.MoveContourPoint(to, grab.line, grab.point, firstMove);
+    tracing.SetCurrentContour(grab.line);
+}
 
 bool DrawSoftTissuePickTool::EditsSoftTissue() const { return true; }
 
@@ -90,7 +99,11 @@ bool EraseSoftTissuePickTool::GrabOnTracing(
     return GrabSoftTissue(tracing, position, grab);
 }
 
-bool EraseSoftTissuePickTool::MovesLandmarks() const { return false; }
+// The eraser drags nothing: neither the contour point nor the landmark under its press.
+void EraseSoftTissuePickTool::DragOnTracing(
+    Geometry&, Cephalometry::Cephalometry&, const TracingGrab&, const Math::Point&, bool) const
+{
+}
 
 bool EraseSoftTissuePickTool::EditsSoftTissue() const { return true; }
 
@@ -110,6 +123,15 @@ bool HelpLinePickTool::GrabOnTracing(
         return false;
     grab.helpLine = true;
     return true;
+}
+
+void HelpLinePickTool::DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing,
+    const TracingGrab& grab, const Math::Point& to, bool firstMove) const
+{
+    if (grab.helpLine)
+        tracing.MoveHelpLineEnd(to, grab.line, grab.point, firstMove);
+    else
+        PickToolHandler::DragOnTracing(scene, tracing, grab, to, firstMove);
 }
 
 bool TracingToothPointPickTool::PlaceOnModel(Geometry& scene, float x, float y, const Math::Matrix& view) const

@@ -11,7 +11,8 @@ public:
     bool PressOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
         bool selectOnly) const override;
     bool GrabOnTracing(Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const override;
-    bool MovesSoftTissuePoints() const override;
+    void DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const TracingGrab& grab,
+        const Math::Point& to, bool firstMove) const override;
     bool EditsSoftTissue() const override;
     int BeginStroke(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
         bool primaryMode) const override;
@@ -25,17 +26,20 @@ public:
     bool PressOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
         bool selectOnly) const override;
     bool GrabOnTracing(Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const override;
-    bool MovesLandmarks() const override;
+    void DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const TracingGrab& grab,
+        const Math::Point& to, bool firstMove) const override;
     bool EditsSoftTissue() const override;
     bool PicksWithoutObjects(const Geometry& scene) const override;
 };
 
-// Help lines of the tracing: clicks give a line's ends, a press on an end grabs it.
+// Help lines of the tracing: clicks give a line's ends, a press on an end grabs it and a drag moves it.
 class HelpLinePickTool final : public PickToolHandler {
 public:
     bool PressOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
         bool selectOnly) const override;
     bool GrabOnTracing(Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const override;
+    void DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const TracingGrab& grab,
+        const Math::Point& to, bool firstMove) const override;
 };
 
 // A landmark of the tracing that lies on a tooth: a click on the model places the current one.
