@@ -17,6 +17,7 @@ PACKAGES=(
   libssl-dev  # OpenSSL's signature check of update packages
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-dejavu-core libxcb1-dev adwaita-icon-theme
+  openbox xdotool  # tests: a window manager, and keys typed through the X server as a user types them
   python3 python3-pyftpdlib python3-aiosmtpd openssl
   python3-openssl  # tests: pyftpdlib's TLS, for the sharing server that requires it
   admesh assimp-testmodels assimp-utils libassimp-dev

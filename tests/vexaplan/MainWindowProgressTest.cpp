@@ -43,9 +43,6 @@ public:
         m_window.SetRange(0, m_maximum);
         for (int value : m_values) {
             m_window.SetValue(value);
-            // The report that reaches the maximum closes the dialog, which then shows no value.
-            if (value == m_maximum)
-                continue;
             // The report is blocking, so the dialog already shows it; ask the GUI thread to look.
             QProgressDialog* dialog = m_window.GetProgressDialog();
             int shown = -1;
@@ -99,8 +96,10 @@ TEST_F(MainWindowProgressTest, JobRunsOnAWorkerBehindTheDialogAndAlwaysClosesIt)
         std::vector<int> shown;
     };
     const Row rows[] = {
-        // The last report resets the dialog by itself.
-        { "reaches its maximum", 10, { 2, 5, 1, 10 }, { 2, 5, 5 } },
+        // At its maximum the dialog stays until the job ends: closed there, the next value would
+        // show it again for a moment.
+        { "reaches its maximum", 10, { 2, 5, 1, 10 }, { 2, 5, 5, 10 } },
+        { "reports its maximum twice", 10, { 10, 10 }, { 10, 10 } },
         { "stops half way, as a failed job does", 10, { 3, 4 }, { 3, 4 } },
         { "reports nothing", 10, {}, {} },
         { "sends values above the maximum", 4, { 1, 9, 3 }, { 1, 1, 3 } },
@@ -116,7 +115,7 @@ TEST_F(MainWindowProgressTest, JobRunsOnAWorkerBehindTheDialogAndAlwaysClosesIt)
         EXPECT_FALSE(m_window->GetProgressDialog()->isVisible()) << "closed when the job ended";
         EXPECT_FALSE(m_window->IsWorkerRunning());
         // The dialog was on screen while the job still had work to report.
-        if (!row.values.empty() && row.values.front() < row.maximum) {
+        if (!row.values.empty()) {
             EXPECT_TRUE(job.dialogVisible);
         }
         EXPECT_EQ(m_window->GetProgressDialog()->labelText(), QStringLiteral("Cutting objects..."));

@@ -6,6 +6,7 @@ namespace Zelk::Components {
 
 ProgressDialog::ProgressDialog(QWidget* parent, Qt::WindowFlags flags)
     : QProgressDialog(parent, flags)
+    , m_keyFocus(this)
 {
     setCancelButton(nullptr);
 }
@@ -20,8 +21,12 @@ bool ProgressDialog::event(QEvent* event)
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
         setCancelButton(nullptr);
+        m_keyFocus.DialogShown();
+    }
+    if (event->type() == QEvent::Hide)
+        m_keyFocus.DialogHidden();
     return QProgressDialog::event(event);
 }
 

@@ -35,6 +35,9 @@ QProgressDialog* MainWindow::GetProgressDialog()
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setCancelButton(nullptr);
     dialog->setMinimumDuration(0);
+    // The work's end closes it: a value reaching the maximum would close it early, and the next
+    // value would show it again for a moment.
+    dialog->setAutoReset(false);
     dialog->setFixedHeight(dialog->height());
     dialog->setFixedWidth(dialog->width());
     dialog->hide();

@@ -1,0 +1,209 @@
+// The built program on a desktop of its own: an X server, a window manager, and keys typed through
+// the server's input extension, so they reach the window the window system has given the focus to,
+// as a user's keys do.
+#include "EnglishChosen.h"
+#include "ModelFileFixtures.h"
+
+#include "support/PrivateDisplay.h"
+#include "support/StartedProgram.h"
+#include "support/TempDir.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+// xdotool on the test's display; its output, empty when it failed or found nothing.
+QString Xdotool(const ZelkTest::PrivateDisplay& display, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display.GetName());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+// The first shown window whose title matches the pattern; empty when there is none.
+QString ShownWindow(const ZelkTest::PrivateDisplay& display, const QString& pattern)
+{
+    return Xdotool(display, { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern })
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
+QString WaitForWindow(const ZelkTest::PrivateDisplay& display, const QString& pattern)
+{
+    QString window;
+    (void)QTest::qWaitFor([&] { return !(window = ShownWindow(display, pattern)).isEmpty(); }, kWaitMs);
+    return window;
+}
+
+bool WaitForFocus(const ZelkTest::PrivateDisplay& display, const QString& window)
+{
+    return QTest::qWaitFor(
+        [&] { return Xdotool(display, { QStringLiteral("getwindowfocus") }) == window; }, kWaitMs);
+}
+
+void PressKeys(const ZelkTest::PrivateDisplay& display, const QString& keys)
+{
+    Xdotool(display, { QStringLiteral("key"), keys });
+}
+
+// Presses the keys until the condition holds: a key pressed while the progress dialog is still up
+// goes to the dialog, which keeps it, as it would a user's; a dead key stays dead.
+template <typename Condition>
+bool PressUntil(const ZelkTest::PrivateDisplay& display, const QString& keys, Condition condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    bool held = false;
+    while (!held && timer.elapsed() < kWaitMs) {
+        PressKeys(display, keys);
+        held = QTest::qWaitFor(condition, 5000);
+    }
+    return held;
+}
+
+// The test's own connection to the display, held while the test runs: an X server resets when its
+// last client leaves, and a client connecting meanwhile is refused.
+class DisplayLook {
+public:
+    explicit DisplayLook(const ZelkTest::PrivateDisplay& display)
+        : m_connection(xcb_connect(display.GetName().toLatin1().constData(), nullptr))
+    {
+    }
+    ~DisplayLook() { xcb_disconnect(m_connection); }
+    DisplayLook(const DisplayLook&) = delete;
+    DisplayLook& operator=(const DisplayLook&) = delete;
+
+    bool IsOpen() const { return !xcb_connection_has_error(m_connection); }
+
+    // Whether a window manager has taken charge of the screen: it names its own window on the root.
+    bool ManagerRuns() const
+    {
+        const char name[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        bool runs = false;
+        if (atom && atom->atom) {
+            xcb_get_property_reply_t* property = xcb_get_property_reply(m_connection,
+                xcb_get_property(m_connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            runs = property && xcb_get_property_value_length(property) == 4;
+            std::free(property);
+        }
+        std::free(atom);
+        return runs;
+    }
+
+private:
+    xcb_connection_t* m_connection;
+};
+
+// The window manager's own process on the display; it stops with the test.
+class WindowManager {
+public:
+    WindowManager(const ZelkTest::PrivateDisplay& display, const QString& home)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display.GetName());
+        environment.insert(QStringLiteral("HOME"), home);
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral("openbox"), QStringList());
+    }
+    ~WindowManager()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    ::testing::AssertionResult Started(const DisplayLook& look)
+    {
+        if (m_process.waitForStarted(10000) && QTest::qWaitFor([&] { return look.ManagerRuns(); }, kWaitMs))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+            << "openbox did not take charge of the display ("
+            << (m_process.state() == QProcess::Running ? "still running" : "ended") << "): "
+            << m_process.readAll().toStdString();
+    }
+
+private:
+    QProcess m_process;
+};
+
+// A save runs behind the progress dialog, which shows and goes within moments. The keys typed after
+// it must reach the main window's shortcuts: F1 opens the help, Shift+M the measurements' print
+// preview, after every save, with other windows coming and going between.
+TEST(StartedProgramKeysTest, ShortcutsStillAnswerAfterEverySave)
+{
+    for (const char* tool : { "openbox", "xdotool" })
+        ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            << tool << " not found: run scripts/install-deps.sh";
+    ZelkTest::PrivateDisplay display;
+    ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
+    ZelkTest::TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    const DisplayLook look(display);
+    ASSERT_TRUE(look.IsOpen()) << "cannot connect to " << display.GetName().toStdString();
+    WindowManager manager(display, dir.Path());
+    ASSERT_TRUE(manager.Started(look));
+
+    const QString model = dir.FilePath(QStringLiteral("keys.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(model, ModelFileFixtures::Cube()));
+    const QString config = dir.FilePath(QStringLiteral("config"));
+    ASSERT_TRUE(ModelFileFixtures::WriteEnglishChosen(config));
+    ZelkTest::StartedProgram started(dir.Path(), config, display);
+    started.Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), dir.FilePath(QStringLiteral("documents")));
+    ASSERT_TRUE(started.Start(ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan")), { model }));
+
+    // The title names the study once it is loaded.
+    const QString main = WaitForWindow(display, QStringLiteral("^Vexaplan .*keys$"));
+    ASSERT_FALSE(main.isEmpty()) << "the main window never showed the study";
+    ASSERT_TRUE(WaitForFocus(display, main)) << "the window manager never gave the main window the focus";
+
+    struct Round {
+        const char* keys;
+        const char* window;
+    };
+    // The dialog does not go the same way each time: a few saves find the moment that went wrong.
+    const Round help = { "F1", "^Help - " };
+    const Round print = { "shift+m", "^Print Preview" };
+    const Round rounds[] = { help, print, help, print, help, print, help, print, help, print };
+    int index = 0;
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(QStringLiteral("round %1: %2").arg(++index).arg(QLatin1String(round.keys)).toStdString());
+        const QDateTime before = QFileInfo(model).lastModified();
+        ASSERT_TRUE(PressUntil(display, QStringLiteral("ctrl+s"), [&] { return QFileInfo(model).lastModified() != before; }))
+            << "Ctrl+S did not save";
+        QString opened;
+        ASSERT_TRUE(PressUntil(display, QLatin1String(round.keys),
+            [&] { return !(opened = ShownWindow(display, QLatin1String(round.window))).isEmpty(); }))
+            << round.keys << " did nothing after the save";
+        // Closed as a user closes it, once it has the focus; the main window has it back then.
+        ASSERT_TRUE(WaitForFocus(display, opened));
+        PressKeys(display, QStringLiteral("alt+F4"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ShownWindow(display, QLatin1String(round.window)).isEmpty(); }, kWaitMs));
+        ASSERT_TRUE(WaitForFocus(display, main));
+    }
+    EXPECT_TRUE(started.IsRunning());
+}
+
+} // namespace
