@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using Zelk::Geometry::Geometry;
@@ -99,11 +100,14 @@ bool ImportSheet(Geometry& scene, unsigned n)
 // cells then; the second pick places the faces on the curve, the third sorts them into runs, the
 // fourth and fifth make the runs' subtrees (their times, the slowest of the iterations, beside), after
 // which a pick takes what a hover takes. 1M and 2M triangles; the second argument: 0 the sheet in grid order, 1 its vertices and
-// faces shuffled, 2 imported from a binary STL file.
+// faces shuffled, 2 imported from a binary STL file; the third, seconds the new mesh lies before its
+// first pick: a virtual machine hands the memory freed meanwhile back to its host after a second or
+// two, so that the tree's pages are fresh ones then, as when the user looks at an import first.
 void BM_FirstPickOfNewMesh(benchmark::State& state)
 {
     const unsigned n = static_cast<unsigned>(state.range(0));
     const int order = static_cast<int>(state.range(1));
+    const auto pause = std::chrono::seconds(state.range(2));
     Zelk::Math::Matrix view;
     view.Scale(0.09f, 0.09f, 0.09f);
     Zelk::Math::GeometryObjectPoint hit;
@@ -123,6 +127,7 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
             if (order == 1)
                 ZelkBench::ShuffleMesh(*sheet, 177);
         }
+        std::this_thread::sleep_for(pause);
         BenchSupport::ResetPeakBytes();
         const long long before = BenchSupport::ReadStatusBytes("VmRSS");
         state.ResumeTiming();
@@ -152,7 +157,8 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
     state.counters["tree held MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_FirstPickOfNewMesh)
-    ->ArgsProduct({ { 708, 1000 }, { 0, 1, 2 } })
+    ->ArgsProduct({ { 708, 1000 }, { 0, 1, 2 }, { 0 } })
+    ->ArgsProduct({ { 1000 }, { 0, 1, 2 }, { 3 } })
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 

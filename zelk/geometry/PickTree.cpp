@@ -312,11 +312,14 @@ bool PickTree::Build(
     m_codes = NewArray<std::uint32_t>(faceCount);
     m_faceOrder = NewArray<std::uint32_t>(faceCount);
     m_leavesInFaceOrder = NewArray<std::uint32_t>(3 * std::size_t(faceCount));
-    // The vertices' cells lie where the nodes will, whose pages a block of their own would add.
+    // The vertices' cells lie where the face order will (a mesh has fewer vertices than faces), or
+    // the nodes: a block of their own would add its pages, and the step that sorts the faces into
+    // their runs writes on warm ones.
+    const bool cellsInOrder = vertexCount <= faceCount;
     const bool cellsInNodes = std::size_t(vertexCount) * sizeof(std::uint32_t) <= 2 * std::size_t(faceCount) * sizeof(Node);
-    if (!cellsInNodes)
+    if (!cellsInOrder && !cellsInNodes)
         m_cellArray = NewArray<std::uint32_t>(vertexCount);
-    if ((!cellsInNodes && !m_cellArray) || !m_nodes || !m_codes || !m_faceOrder || !m_leavesInFaceOrder) {
+    if ((!cellsInOrder && !cellsInNodes && !m_cellArray) || !m_nodes || !m_codes || !m_faceOrder || !m_leavesInFaceOrder) {
         Utils::Log("PickTree::Build No memory for the tree of %u faces", faceCount);
         Clear();
         return false;
@@ -345,7 +348,9 @@ bool PickTree::Build(
     // Each vertex's cell once: the face passes read three for each face, and on a mesh in no order
     // those reads go anywhere in the array, which at 4 bytes a vertex stays in the cache far better
     // than the vertex records. Left uninitialised, as every slot is written.
-    std::uint32_t* vertexCells = cellsInNodes ? reinterpret_cast<std::uint32_t*>(m_nodes.get()) : m_cellArray.get();
+    std::uint32_t* vertexCells = cellsInOrder ? m_faceOrder.get()
+        : cellsInNodes                        ? reinterpret_cast<std::uint32_t*>(m_nodes.get())
+                                              : m_cellArray.get();
     for (unsigned i = 0; i < vertexCount; ++i) {
         const Math::Point& p = vertices[i].position;
         const float q[3] = { p.x, p.y, p.z };
@@ -445,7 +450,7 @@ void PickTree::PlaceFaces()
         m_runDigits.push_back(static_cast<std::uint16_t>(run));
         first += topCounts[run];
     }
-    // The cells are done with: their pages become the nodes'.
+    // The cells are done with: their pages become the face order's (or the nodes').
     m_vertexCells = nullptr;
     m_cellArray.reset();
     m_stage = Stage::Codes;

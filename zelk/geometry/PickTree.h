@@ -105,7 +105,8 @@ private:
     Utils::LargeArray<std::uint32_t> m_leavesInFaceOrder;
     std::uint32_t m_leafCount = 0;
     // Each vertex's cell (10 bits an axis, and a flag for a position not finite), until the faces are
-    // placed; in the nodes' pages, which the tree uses later anyway, or in a block of their own.
+    // placed; in the face order's pages or the nodes', which the tree uses later anyway, or in a
+    // block of their own.
     const std::uint32_t* m_vertexCells = nullptr;
     Utils::LargeArray<std::uint32_t> m_cellArray;
     // Each face's code on the curve (in face order), from the second step until the tree is whole.
