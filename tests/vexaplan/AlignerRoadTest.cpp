@@ -63,7 +63,7 @@ protected:
     // Where the crown's middle stands now.
     Zelk::Math::Point CrownMiddle(int fdi) const
     {
-        const Zelk::Math::Point top = ModelFileFixtures::LabBitePoint(CrownedJaw::CrownTop(fdi < 30, fdi, CrownedJaw::kBite));
+        const Zelk::Math::Point top = CrownedJaw::CrownTop(fdi < 30, fdi, CrownedJaw::kBite);
         return Zelk::Math::Point(top.x, top.y, top.z + (fdi < 30 ? 3.0f : -3.0f)) * Tooth(fdi)->GetModelMatrix();
     }
     // The user's set-up: tooth 11 picked in the view with the right button, then moved sideways and

@@ -180,8 +180,8 @@ TEST_F(IPATabRoadTest, SendModelAsksForTheLogIn)
 
 // Brackets bonded on the laboratory's bite: the user opens the lab file, turns the alignment mode on
 // in the General settings, picks the library in "Selected set to apply" and presses "Apply selected
-// set": the front teeth get their brackets, the slot on the buccal face of the crown.
-TEST_F(IPATabRoadTest, ASetAppliedOnTheLabBiteSeatsTheFrontTeethsBracketsOnTheirBuccalFaces)
+// set": every measured tooth gets its bracket, seated on the buccal face of its crown.
+TEST_F(IPATabRoadTest, ASetAppliedOnTheLabBiteSeatsEveryMeasuredToothsBracketOnItsBuccalFace)
 {
     BracketCatalogue::Provider catalogue = Library();
     catalogue.distanceToEdge = &DistanceToEdge;
@@ -218,8 +218,7 @@ TEST_F(IPATabRoadTest, ASetAppliedOnTheLabBiteSeatsTheFrontTeethsBracketsOnTheir
     ASSERT_TRUE(apply->isVisible() && apply->isEnabled());
     QTest::mouseClick(apply, Qt::LeftButton);
     const Zelk::Geometry::Geometry& model = Model();
-    // The front teeth; the molar's seat is not checked here.
-    for (const int fdi : { 11, 41 }) {
+    for (const int fdi : ModelFileFixtures::BiteCase {}.teeth) {
         SCOPED_TRACE(fdi);
         const bool upper = fdi < 30;
         const int index = (fdi / 10 - 1) * 8 + fdi % 10 - 1;
@@ -237,12 +236,15 @@ TEST_F(IPATabRoadTest, ASetAppliedOnTheLabBiteSeatsTheFrontTeethsBracketsOnTheir
             nearest = std::min(nearest, tooth->GetVertices()[v].position.Distance(slot));
         EXPECT_LT(nearest, 0.5f) << "on the crown's surface";
         const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(upper, fdi, CrownedJaw::kBite);
-        const Zelk::Math::Point buccal = ModelFileFixtures::LabBitePoint(picks.measurement.front());
-        const Zelk::Math::Point lingual = ModelFileFixtures::LabBitePoint(picks.measurement.back());
+        const Zelk::Math::Point buccal = picks.measurement.front();
+        const Zelk::Math::Point lingual = picks.measurement.back();
         EXPECT_LT(slot.Distance(buccal), slot.Distance(lingual)) << "on the buccal side";
         const float tip = CrownedJaw::CrownTop(upper, fdi, CrownedJaw::kBite).z;
         EXPECT_GT((slot.z - tip) / (buccal.z - tip), 0.1f) << "off the tip";
         EXPECT_LT((slot.z - tip) / (buccal.z - tip), 0.9f) << "above the foot";
+        // The bracket itself, as drawn: seated with its pad on the crown at the slot.
+        EXPECT_TRUE(bracket->IsUsedAndPositioned());
+        EXPECT_LT((Zelk::Math::Point() * bracket->GetPositionMatrix()).Distance(slot), 2.0f) << "the pad on the crown";
     }
     EXPECT_EQ(set->currentIndex(), 0) << "the set chooser goes back to its prompt";
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();

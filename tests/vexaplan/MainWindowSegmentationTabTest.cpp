@@ -1262,8 +1262,8 @@ TEST_F(MainWindowSegmentationTabTest, OnTheLabBiteTheSetupSliderCarriesTooth11To
     const auto& slot = places.at(GeneratedToothIndex(11));
     const Zelk::Math::Point place = (slot.first + slot.second) * 0.5f;
     const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(true, 11, m_cast);
-    const Zelk::Math::Point middle = ModelFileFixtures::LabBitePoint((picks.width[0] + picks.width[1]) * 0.5f);
-    const Zelk::Math::Point top = ModelFileFixtures::LabBitePoint(CrownedJaw::CrownTop(true, 11, m_cast));
+    const Zelk::Math::Point middle = (picks.width[0] + picks.width[1]) * 0.5f;
+    const Zelk::Math::Point top = CrownedJaw::CrownTop(true, 11, m_cast);
     const auto now = [tooth](const Zelk::Math::Point& p) { return p * tooth->GetSetupMatrix(-1, -1); };
 
     auto* slider = Tab()->findChild<QSlider*>(QStringLiteral("SetupStepSlider"));

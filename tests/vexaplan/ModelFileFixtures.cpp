@@ -72,14 +72,6 @@ int CrownUnder(bool upper, const Zelk::Math::Point& p, const CrownedJaw::Cast& c
     return 0;
 }
 
-std::vector<Zelk::Math::Point> Lab(const std::vector<Zelk::Math::Point>& points)
-{
-    std::vector<Zelk::Math::Point> lab;
-    for (const Zelk::Math::Point& p : points)
-        lab.push_back(LabBitePoint(p));
-    return lab;
-}
-
 // Closes every open border of the object with a fan to a point past the border's middle, shift
 // along z: a crown cut out of its model gets a root, the model a floor under the crown's place.
 void CloseBorders(Zelk::Geometry::LabObject& object, float shift)
@@ -112,17 +104,15 @@ void CloseBorders(Zelk::Geometry::LabObject& object, float shift)
     object.faceFlags.assign(object.GetFaceCount(), 1);
 }
 
-// The object's own vertices and faces out of the body's triangles given, in the lab's frame (the
-// mirror keeps the faces facing out by turning their winding).
+// The object's own vertices and faces out of the body's triangles given.
 Zelk::Geometry::LabObject ObjectOf(const CrownedJaw::Body& body, const std::vector<std::uint32_t>& triangles)
 {
     Zelk::Geometry::LabObject object;
     std::map<std::uint32_t, std::uint32_t> local;
-    for (std::size_t k = 0; k < triangles.size(); ++k) {
-        const std::uint32_t corner = triangles[k - k % 3 + (3 - k % 3) % 3];
+    for (std::uint32_t corner : triangles) {
         const auto found = local.emplace(corner, std::uint32_t(local.size()));
         if (found.second) {
-            const Zelk::Math::Point p = LabBitePoint(body.points[corner]);
+            const Zelk::Math::Point& p = body.points[corner];
             object.vertices.insert(object.vertices.end(), { p.x, p.y, p.z });
         }
         object.faces.push_back(found.first->second);
@@ -141,11 +131,6 @@ Zelk::Geometry::LabObjectPoint On(const Zelk::Math::Point& position, int type)
 }
 
 } // namespace
-
-Zelk::Math::Point LabBitePoint(const Zelk::Math::Point& p)
-{
-    return Zelk::Math::Point(p.x, -p.y, p.z);
-}
 
 bool WriteStudyFile(const QString& path, const Cube& cube)
 {
@@ -219,7 +204,7 @@ bool WriteLabModelFile(const QString& path, const BiteCase& bite)
             width.kind = upper ? 2 : 3;
             width.visible = true;
             for (int k = 0; k < 2; ++k)
-                width.points[k] = On(LabBitePoint(picks.width[k]), cut ? jaw + crown.fdi * 256 : jaw);
+                width.points[k] = On(picks.width[k], cut ? jaw + crown.fdi * 256 : jaw);
         }
         std::map<int, std::vector<std::uint32_t>> parts; // crown (0: the jaw) to its triangles
         for (std::size_t t = 0; t < body.triangles.size(); t += 3) {
@@ -251,12 +236,14 @@ bool WriteLabModelFile(const QString& path, const BiteCase& bite)
             b.use = true;
             const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(upper, fdi, cast);
             for (int k = 0; k < 2; ++k)
-                b.referencePoints[k] = On(LabBitePoint(picks.width[k]), object.type);
-            const std::vector<Zelk::Math::Point> m = Lab(picks.measurement);
+                b.referencePoints[k] = On(picks.width[k], object.type);
+            // The program takes the lingual foot first and the buccal one last (the bracket's base
+            // runs from reference point 2 to 3, the buccal side), the cusps between them as picked.
+            std::vector<Zelk::Math::Point> m = picks.measurement;
+            std::swap(m.front(), m.back());
             for (std::size_t k = 0; k < m.size() && k < 4; ++k)
                 b.measurementPoints[k] = On(m[k], object.type);
-            // The bracket's base: from the buccal foot to the lingual one, as the program sets it
-            // once a tooth's measurement points are in.
+            // The bracket's base: the two feet, as the program sets it once the points are in.
             b.referencePoints[2] = On(m.front(), object.type);
             b.referencePoints[3] = On(m.back(), object.type);
             // The long axis as the program draws it from those points: from the middle of the

@@ -38,9 +38,6 @@ struct BiteCase {
     bool widths = true;
 };
 
-// The bite case stands in the program's frame, its front towards -y, where the front view looks
-// from (the crowned jaws face +y): a point of the crowned jaws as it lies in the lab file.
-Zelk::Math::Point LabBitePoint(const Zelk::Math::Point& crownedJawPoint);
 // A laboratory model file with the cube as the upper jaw, or with the bite case.
 bool WriteLabModelFile(const QString& path, const Cube& cube);
 bool WriteLabModelFile(const QString& path, const BiteCase& bite);
