@@ -256,6 +256,10 @@ TEST_F(PLYFormatTest, BrokenFilesAreRefusedWithoutAddingAnything)
         {"faces of which the mesh takes none", vertexHeader + faceHeader + "0 0 0\n0 0 0\n0 1 0\n3 0 1 2\n",
          "none of the file's 1 polygons could be added"},
         {"ASCII body cut short", vertexHeader + faceHeader + vertices + "3 0 1\n", "Could not read PLY content"},
+        {"an element after good faces cut short",
+         vertexHeader + "element face 1\nproperty list uchar int vertex_indices\nelement edge 2\nproperty int a\n"
+                        "end_header\n" + vertices + "3 0 1 2\n5\n",
+         "Could not read PLY content"},
         {"word where a number belongs", vertexHeader + faceHeader + "0 0 0\n1 x 0\n0 1 0\n3 0 1 2\n",
          "Could not read PLY content"},
         {"binary body cut short",

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 using MeshLib::Mesh;
 using MeshLib::Vertex;
@@ -118,4 +119,45 @@ TEST(PositionIndexTest, FarAndNotFinitePositionsAreFiledAndFound)
     EXPECT_TRUE(mesh.RemoveVertex(notANumber));
     EXPECT_EQ(mesh.FindNearestVertex(glm::dvec3(0.0), inf), mesh.GetVertex(4));
     EXPECT_EQ(mesh.FindNearestVertex(glm::dvec3(0.0), 1e17), nullptr);
+}
+
+TEST(PositionIndexTest, EmptiedAndMovedMeshesFindOnlyTheirVerticesNow)
+{
+    // Points on the lattice of the cells' edges (the default tolerance is an eighth of a cell), on
+    // both sides of zero, so that searches reach across cells and their blocks.
+    const double cell = Mesh::kCellsPerTolerance * Mesh::kDefaultTolerance;
+    std::mt19937 random(20261231);
+    std::uniform_int_distribution<int> lattice(-20, 20);
+    std::uniform_int_distribution<int> offset(-1, 1);
+    auto latticePoint = [&]() {
+        return glm::dvec3(lattice(random), lattice(random), lattice(random)) * cell +
+               glm::dvec3(offset(random), offset(random), offset(random)) * (0.5 * Mesh::kDefaultTolerance);
+    };
+    Mesh mesh;
+    std::vector<glm::dvec3> before;
+    for (int i = 0; i < 800; ++i) {
+        before.push_back(latticePoint());
+        mesh.AddVertex(before.back());
+    }
+    auto compare = [&](const std::vector<glm::dvec3>& probes) {
+        for (const glm::dvec3& p : probes)
+            ASSERT_EQ(mesh.FindVertex(p), BruteFindWithin(mesh, p, mesh.GetTolerance())) << p.x << ' ' << p.y << ' ' << p.z;
+    };
+    compare(before);
+    // Emptied, the room stays: nothing of the first filling may be found, the second is.
+    mesh.Empty();
+    std::vector<glm::dvec3> after;
+    for (int i = 0; i < 300; ++i) {
+        after.push_back(latticePoint() + glm::dvec3(0.25 * cell));
+        mesh.AddVertex(after.back());
+    }
+    compare(before);
+    compare(after);
+    // Moved as a whole and grown past its room.
+    mesh.Transform(glm::dmat4(1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, -3.0 * cell, cell, 0.0, 1.0));
+    mesh.Reserve(5000, 0);
+    for (int i = 0; i < 3000; ++i)
+        mesh.AddVertex(latticePoint());
+    compare(before);
+    compare(after);
 }

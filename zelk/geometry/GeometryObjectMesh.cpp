@@ -98,7 +98,7 @@ void GeometryObject::FillMeshLibMesh(MeshLib::Mesh& target) const
     // The weld waits on memory far more than on arithmetic: each vertex's search starts its loads
     // some vertices ahead, so that several are under way at once.
     constexpr unsigned kPrefetchDistance = 4;
-    std::vector<std::uint32_t> keys(count);
+    std::vector<MeshLib::PositionIndex::Key> keys(count);
     for (unsigned i = 0; i < count; ++i) {
         const Math::Point& p = vertices[i].position;
         keys[i] = target.GetPositionKey(glm::dvec3(p.x, p.y, p.z));
@@ -141,7 +141,13 @@ void CopyFilledMesh(const MeshLib::Mesh& filled, MeshLib::Mesh& target)
     const std::vector<MeshLib::Vertex*>& from = filled.GetVertexList();
     std::vector<MeshLib::Vertex*> copies;
     copies.reserve(from.size());
-    for (const MeshLib::Vertex* v : from) {
+    // Filing a vertex writes its hash bucket and its cell's occupancy bits: both fetched a few
+    // vertices ahead.
+    constexpr std::size_t kPrefetchDistance = 8;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (i + kPrefetchDistance < from.size())
+            target.PrefetchPosition(target.GetPositionKey(from[i + kPrefetchDistance]->GetPosition()), 0);
+        const MeshLib::Vertex* v = from[i];
         MeshLib::Vertex* copy = target.AddDistinctVertex(v->GetPosition());
         copy->SetColor(0, v->GetColor(0));
         copy->SetColor(1, v->GetColor(1));

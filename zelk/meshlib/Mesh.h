@@ -48,8 +48,8 @@ public:
     // For readers that know the positions they will add next: the key of a position, and a hint
     // that starts the memory loads AddVertex of it will make, in steps 0, 1 and 2 issued a few
     // additions apart. Changes nothing.
-    std::uint32_t GetPositionKey(const glm::dvec3& position) const { return m_positionIndex.GetCellHash(position); }
-    void PrefetchPosition(std::uint32_t key, int step) const { m_positionIndex.Prefetch(key, step); }
+    PositionIndex::Key GetPositionKey(const glm::dvec3& position) const { return m_positionIndex.GetKey(position); }
+    void PrefetchPosition(PositionIndex::Key key, int step) const { m_positionIndex.Prefetch(key, step); }
 
     // The vertex within the tolerance of the position on every axis (nearest one when several).
     Vertex* FindVertex(const glm::dvec3& position) const;

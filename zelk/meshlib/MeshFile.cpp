@@ -238,7 +238,7 @@ bool LoadCertainBinarySTL(Mesh* mesh, std::istream& stream, std::uint64_t count,
     constexpr int kPrefetchDistance = 4;
     std::vector<char> block(kRecordsPerBlock * 50);
     std::vector<float> corners(kRecordsPerBlock * 9);
-    std::vector<std::uint32_t> keys(kRecordsPerBlock * 3);
+    std::vector<PositionIndex::Key> keys(kRecordsPerBlock * 3);
     for (std::uint64_t done = 0; done < count;) {
         const std::size_t records = static_cast<std::size_t>(std::min<std::uint64_t>(kRecordsPerBlock, count - done));
         if (!stream.read(block.data(), static_cast<std::streamsize>(records * 50))) {

@@ -52,6 +52,12 @@ int ToByte(float channel)
     return scaled > 255.0f ? 255 : static_cast<int>(scaled);
 }
 
+// The rows an element's body holds: none without properties.
+std::size_t RowsOf(const PLYElement& element)
+{
+    return element.count > 0 && !element.properties.empty() ? static_cast<std::size_t>(element.count) : 0;
+}
+
 } // namespace
 
 bool LoadPLY(Mesh* mesh, const std::filesystem::path& path)
@@ -78,63 +84,37 @@ bool LoadPLYBytes(Mesh* mesh, const char* data, std::size_t size, const std::str
         MESHLIB_LOG_ERROR("Invalid format", name);
         return false;
     }
-    if (!ReadPLYBody(ply, bytes.data() + bodyOffset, bytes.size() - bodyOffset, &error)) {
-        MESHLIB_LOG_ERROR("Could not read PLY content", name, error);
-        return false;
-    }
-    if (ply.elements.empty()) {
-        MESHLIB_LOG_ERROR("MeshLib::LoadPLY -", name + ":", kNoSurfaceReason);
-        return false;
-    }
-
-    const PLYElement& vertexElement = ply.elements[0];
-    const std::size_t vertexRows = vertexElement.rowStarts.empty() ? 0 : vertexElement.rowStarts.size() - 1;
+    // The first element gives the vertices, the second the faces; their rows are kept only as
+    // the values the mesh takes (a generic value per property would hold ten times the file).
+    const PLYElement* vertexElement = ply.elements.empty() ? nullptr : &ply.elements[0];
     const PLYElement* faceElement = ply.elements.size() > 1 ? &ply.elements[1] : nullptr;
-    const std::size_t faceRows = faceElement && !faceElement->rowStarts.empty() ? faceElement->rowStarts.size() - 1 : 0;
     // Most converters name the corner list "vertex_index".
     int cornerProperty = faceElement ? faceElement->FindProperty("vertex_indices") : -1;
     if (faceElement && cornerProperty < 0)
         cornerProperty = faceElement->FindProperty("vertex_index");
     if (cornerProperty >= 0 && !faceElement->properties[std::size_t(cornerProperty)].IsList())
         cornerProperty = -1;
-    if (faceRows > 0 && cornerProperty < 0) {
-        std::string names;
-        for (const PLYProperty& property : faceElement->properties)
-            names += (names.empty() ? "" : ", ") + property.name;
-        MESHLIB_LOG_ERROR("Could not read PLY content", name, "element", faceElement->name,
-                          "has no corner list \"vertex_indices\" or \"vertex_index\"; its properties:", names);
-        return false;
-    }
     const int texcoordProperty = faceElement ? faceElement->FindProperty("texcoord") : -1;
-
-    // Every corner is checked before the mesh is touched, so a bad file adds nothing.
-    if (cornerProperty >= 0) {
-        for (std::size_t row = 0; row < faceRows; ++row) {
-            const PLYElement::Span corners = faceElement->GetValues(row, static_cast<std::size_t>(cornerProperty));
-            for (std::size_t j = 0; j < corners.size; ++j) {
-                if (corners[j].AsUInt() >= vertexRows) {
-                    MESHLIB_LOG_ERROR("Could not read PLY content", name, "corner index outside the vertices in face", row);
-                    return false;
-                }
-            }
-        }
-    }
-
-    std::vector<int> components(vertexElement.properties.size());
+    std::vector<int> components(vertexElement ? vertexElement->properties.size() : 0);
     for (std::size_t p = 0; p < components.size(); ++p)
-        components[p] = ComponentOf(vertexElement.properties[p].name);
+        components[p] = ComponentOf(vertexElement->properties[p].name);
 
-    mesh->Reserve(mesh->GetVertexCount() + vertexRows, mesh->GetPolygonCount() + faceRows);
-    PolygonAdder adder(mesh, "MeshLib::LoadPLY", name);
+    std::vector<glm::dvec3> positions;
+    std::vector<Color> colors;
     // The row's position, mirrored in X like every mesh file the library reads and writes, and colour.
-    const auto readVertex = [&](std::size_t row, glm::dvec3& out, Color& outColor) {
+    const auto readVertex = [&](const PLYRow& row, std::size_t) {
+        // Reserved once the reader has found the count to fit the bytes.
+        if (positions.empty()) {
+            positions.reserve(RowsOf(*vertexElement));
+            colors.reserve(RowsOf(*vertexElement));
+        }
         double position[3] = {0.0, 0.0, 0.0};
         float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
         bool alphaSeen = false;
         for (std::size_t p = 0; p < components.size(); ++p) {
             if (components[p] < 0)
                 continue;
-            const PLYElement::Span values = vertexElement.GetValues(row, p);
+            const PLYElement::Span values = row.Get(*vertexElement, p);
             if (values.size == 0)
                 continue;
             if (components[p] <= Z)
@@ -151,49 +131,112 @@ bool LoadPLYBytes(Mesh* mesh, const char* data, std::size_t size, const std::str
         }
         if (!alphaSeen)
             color[3] = 1.0f;
-        out = glm::dvec3(-position[0], position[1], position[2]);
-        outColor = Color{color[0], color[1], color[2], color[3]};
+        positions.emplace_back(-position[0], position[1], position[2]);
+        colors.push_back(Color{color[0], color[1], color[2], color[3]});
+        return true;
     };
-    // Rows are read a few ahead of their addition, so that each vertex's weld search starts its
-    // memory loads early (bucket, entry, vertex, issued some rows apart) and several are under way.
+    std::vector<std::uint32_t> cornerIndices;
+    std::vector<std::size_t> cornerStarts;
+    std::vector<float> texcoordValues;
+    std::vector<std::size_t> texcoordStarts;
+    const auto readFace = [&](const PLYRow& row, std::size_t) {
+        if (cornerStarts.empty()) {
+            cornerStarts.reserve(RowsOf(*faceElement) + 1);
+            cornerIndices.reserve(3 * RowsOf(*faceElement));
+        }
+        cornerStarts.push_back(cornerIndices.size());
+        const PLYElement::Span corners = row.Get(*faceElement, static_cast<std::size_t>(cornerProperty));
+        for (std::size_t j = 0; j < corners.size; ++j)
+            cornerIndices.push_back(corners[j].AsUInt());
+        if (texcoordProperty >= 0) {
+            texcoordStarts.push_back(texcoordValues.size());
+            const PLYElement::Span texcoords = row.Get(*faceElement, static_cast<std::size_t>(texcoordProperty));
+            for (std::size_t j = 0; j < texcoords.size; ++j)
+                texcoordValues.push_back(texcoords[j].AsFloat());
+        }
+        return true;
+    };
+    const auto skipRow = [](const PLYRow&, std::size_t) { return true; };
+    std::size_t elementStart = bodyOffset;
+    for (const PLYElement& element : ply.elements) {
+        PLYRowVisitor visit = skipRow;
+        if (&element == vertexElement)
+            visit = readVertex;
+        else if (&element == faceElement && cornerProperty >= 0)
+            visit = readFace;
+        std::size_t consumed = 0;
+        if (!ReadPLYRows(ply.encoding, element, bytes.data() + elementStart, bytes.size() - elementStart, visit,
+                consumed, &error)) {
+            MESHLIB_LOG_ERROR("Could not read PLY content", name, error);
+            return false;
+        }
+        elementStart += consumed;
+    }
+    if (ply.elements.empty()) {
+        MESHLIB_LOG_ERROR("MeshLib::LoadPLY -", name + ":", kNoSurfaceReason);
+        return false;
+    }
+    cornerStarts.push_back(cornerIndices.size());
+    if (texcoordProperty >= 0)
+        texcoordStarts.push_back(texcoordValues.size());
+
+    const std::size_t vertexRows = positions.size();
+    const std::size_t faceRows = faceElement ? RowsOf(*faceElement) : 0;
+    if (faceRows > 0 && cornerProperty < 0) {
+        std::string names;
+        for (const PLYProperty& property : faceElement->properties)
+            names += (names.empty() ? "" : ", ") + property.name;
+        MESHLIB_LOG_ERROR("Could not read PLY content", name, "element", faceElement->name,
+                          "has no corner list \"vertex_indices\" or \"vertex_index\"; its properties:", names);
+        return false;
+    }
+
+    // Every corner is checked before the mesh is touched, so a bad file adds nothing.
+    if (cornerProperty >= 0) {
+        for (std::size_t row = 0; row < faceRows; ++row) {
+            for (std::size_t j = cornerStarts[row]; j < cornerStarts[row + 1]; ++j) {
+                if (cornerIndices[j] >= vertexRows) {
+                    MESHLIB_LOG_ERROR("Could not read PLY content", name, "corner index outside the vertices in face", row);
+                    return false;
+                }
+            }
+        }
+    }
+
+    mesh->Reserve(mesh->GetVertexCount() + vertexRows, mesh->GetPolygonCount() + faceRows);
+    PolygonAdder adder(mesh, "MeshLib::LoadPLY", name);
+    // Each vertex's weld search starts its memory loads early (bucket, entry, vertex, issued some
+    // rows apart), so that several are under way.
     constexpr std::size_t kPrefetchDistance = 4;
-    constexpr std::size_t kAhead = 3 * kPrefetchDistance;
-    constexpr std::size_t kRing = 16;
-    static_assert(kRing > kAhead, "the ring holds the rows read ahead");
-    std::array<glm::dvec3, kRing> positions;
-    std::array<Color, kRing> colors;
-    for (std::size_t row = 0; row < std::min(kAhead, vertexRows); ++row)
-        readVertex(row, positions[row % kRing], colors[row % kRing]);
     std::vector<Vertex*> vertices;
     vertices.reserve(vertexRows);
     for (std::size_t row = 0; row < vertexRows; ++row) {
-        if (row + kAhead < vertexRows)
-            readVertex(row + kAhead, positions[(row + kAhead) % kRing], colors[(row + kAhead) % kRing]);
         for (int step = 0; step < 3; ++step) {
             const std::size_t ahead = row + kPrefetchDistance * std::size_t(3 - step);
             if (ahead < vertexRows)
-                mesh->PrefetchPosition(mesh->GetPositionKey(positions[ahead % kRing]), step);
+                mesh->PrefetchPosition(mesh->GetPositionKey(positions[ahead]), step);
         }
-        Vertex* vertex = mesh->AddVertex(positions[row % kRing]);
-        vertex->SetColor(0, colors[row % kRing]);
-        vertex->SetColor(1, colors[row % kRing]);
+        Vertex* vertex = mesh->AddVertex(positions[row]);
+        vertex->SetColor(0, colors[row]);
+        vertex->SetColor(1, colors[row]);
         vertices.push_back(vertex);
     }
+    std::vector<glm::dvec3>().swap(positions);
+    std::vector<Color>().swap(colors);
 
     if (cornerProperty < 0)
         return adder.Finish();
     std::vector<Vertex*> corners;
     for (std::size_t row = 0; row < faceRows; ++row) {
-        const PLYElement::Span indices = faceElement->GetValues(row, static_cast<std::size_t>(cornerProperty));
-        PLYElement::Span texcoords;
-        if (texcoordProperty >= 0)
-            texcoords = faceElement->GetValues(row, static_cast<std::size_t>(texcoordProperty));
+        const bool listed = texcoordProperty >= 0;
+        const float* texcoords = listed ? texcoordValues.data() + texcoordStarts[row] : nullptr;
+        const std::size_t texcoordCount = listed ? texcoordStarts[row + 1] - texcoordStarts[row] : 0;
         corners.clear();
-        for (std::size_t j = 0; j < indices.size; ++j) {
-            Vertex* vertex = vertices[indices[j].AsUInt()];
+        for (std::size_t j = 0; j < cornerStarts[row + 1] - cornerStarts[row]; ++j) {
+            Vertex* vertex = vertices[cornerIndices[cornerStarts[row] + j]];
             // A list shorter than the corners leaves the corners without a pair at (0, 0).
-            if (2 * j + 1 < texcoords.size)
-                vertex->SetTextureCoordinate(glm::vec2(texcoords[2 * j].AsFloat(), 1.0f - texcoords[2 * j + 1].AsFloat()));
+            if (2 * j + 1 < texcoordCount)
+                vertex->SetTextureCoordinate(glm::vec2(texcoords[2 * j], 1.0f - texcoords[2 * j + 1]));
             else
                 vertex->SetTextureCoordinate(glm::vec2(0.0f, 0.0f));
             corners.push_back(vertex);

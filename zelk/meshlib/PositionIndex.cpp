@@ -16,6 +16,12 @@ namespace {
 // Eight times the mesh's default tolerance.
 constexpr double kFirstCellSize = 0.0008;
 constexpr std::size_t kFirstBuckets = 64;
+// With at most one entry a bucket, at most one bit in 32 is set, so a cell that holds nothing
+// seldom passes for one that does.
+constexpr std::size_t kOccupiedBitsPerBucket = 32;
+constexpr std::size_t kBitsPerLine = 512;
+// Keys carry the block hash in 23 bits.
+constexpr std::size_t kMostOccupancyLines = std::size_t(1) << 23;
 
 // Far outside any model; keeps the conversion to an integer defined for huge and infinite values.
 constexpr double kCellLimit = 1.0e18;
@@ -85,38 +91,47 @@ std::uint32_t PositionIndex::HashOf(const Cell& cell)
     return static_cast<std::uint32_t>(h);
 }
 
-void PositionIndex::Link(Handle handle)
+void PositionIndex::Link(Handle handle, const Cell& cell)
 {
     Entry& entry = m_entries[handle];
     Handle& head = m_buckets[BucketOf(entry.cellHash)];
     entry.next = head;
     head = handle;
+    MarkOccupied(cell);
 }
 
-void PositionIndex::Rehash(std::size_t buckets)
+void PositionIndex::ResetBuckets(std::size_t buckets)
 {
     std::vector<Handle> fresh;
     fresh.reserve(buckets);
     AdviseHugePages(fresh.data(), buckets * sizeof(Handle));
     fresh.assign(buckets, kNone);
     m_buckets.swap(fresh);
+    m_occupied.assign(std::min(buckets * kOccupiedBitsPerBucket / kBitsPerLine, kMostOccupancyLines), OccupancyLine{});
+}
+
+void PositionIndex::Rehash(std::size_t buckets)
+{
+    ResetBuckets(buckets);
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         Entry& entry = m_entries[i];
         if (!entry.vertex)
             continue;
         // A new cell size files the entries anew, from the positions their vertices hold.
-        entry.cellHash = HashOf(CellOf(entry.vertex->GetPosition()));
-        Link(static_cast<Handle>(i));
+        const Cell cell = CellOf(entry.vertex->GetPosition());
+        entry.cellHash = HashOf(cell);
+        Link(static_cast<Handle>(i), cell);
     }
 }
 
 PositionIndex::Handle PositionIndex::Insert(const glm::dvec3& position, Vertex* vertex)
 {
     if (m_buckets.empty())
-        m_buckets.assign(kFirstBuckets, kNone);
+        ResetBuckets(kFirstBuckets);
     else if (m_size >= m_buckets.size())
         Rehash(m_buckets.size() * 2);
-    const std::uint32_t cellHash = HashOf(CellOf(position));
+    const Cell cell = CellOf(position);
+    const std::uint32_t cellHash = HashOf(cell);
     Handle handle = m_free;
     if (handle != kNone) {
         m_free = m_entries[handle].next;
@@ -125,7 +140,7 @@ PositionIndex::Handle PositionIndex::Insert(const glm::dvec3& position, Vertex* 
         handle = static_cast<Handle>(m_entries.size());
         m_entries.push_back(Entry{vertex, kNone, cellHash});
     }
-    Link(handle);
+    Link(handle, cell);
     ++m_size;
     return handle;
 }
@@ -150,6 +165,7 @@ void PositionIndex::Clear()
 {
     std::vector<Entry>().swap(m_entries);
     std::vector<Handle>().swap(m_buckets);
+    std::vector<OccupancyLine>().swap(m_occupied);
     m_free = kNone;
     m_size = 0;
 }
@@ -158,19 +174,34 @@ void PositionIndex::Empty()
 {
     m_entries.clear();
     std::fill(m_buckets.begin(), m_buckets.end(), kNone);
+    std::fill(m_occupied.begin(), m_occupied.end(), OccupancyLine{});
     m_free = kNone;
     m_size = 0;
 }
 
-void PositionIndex::Prefetch(std::uint32_t cellHash, int step) const
+PositionIndex::Key PositionIndex::GetKey(const glm::dvec3& position) const
+{
+    const Cell cell = CellOf(position);
+    return Key(HashOf(cell)) | Key(BlockHashOf(cell) & (kMostOccupancyLines - 1)) << 32 | Key(BitOf(cell)) << 55;
+}
+
+void PositionIndex::Prefetch(Key key, int step) const
 {
     if (m_buckets.empty())
         return;
+    const std::uint32_t cellHash = std::uint32_t(key);
+    const std::uint32_t blockHash = std::uint32_t(key >> 32) & std::uint32_t(kMostOccupancyLines - 1);
+    const unsigned bit = unsigned(key >> 55);
     const Handle* bucket = &m_buckets[BucketOf(cellHash)];
+    // The bucket is read by the search or written by the insertion that follows it; the entry and
+    // its vertex only when the cell holds something.
     if (step == 0) {
         __builtin_prefetch(bucket);
+        __builtin_prefetch(&LineOf(blockHash));
         return;
     }
+    if (!MayHold(blockHash, bit))
+        return;
     const Handle head = *bucket;
     if (head == kNone)
         return;
@@ -209,7 +240,10 @@ void PositionIndex::VisitBox(const glm::dvec3& low, const glm::dvec3& high, Visi
             for (std::int64_t z = from.z; z <= to.z; ++z) {
                 // A bucket may also hold entries of other cells; the hash tells most of them apart
                 // and the visitor's own test the rest.
-                const std::uint32_t cellHash = HashOf(Cell{x, y, z});
+                const Cell cell{x, y, z};
+                if (!MayHold(cell))
+                    continue;
+                const std::uint32_t cellHash = HashOf(cell);
                 for (Handle h = m_buckets[BucketOf(cellHash)]; h != kNone; h = m_entries[h].next) {
                     if (m_entries[h].cellHash == cellHash)
                         visit(m_entries[h]);
@@ -226,8 +260,10 @@ Vertex* PositionIndex::FindWithin(const glm::dvec3& position, double tolerance) 
     // Welding a triangle soup mostly meets positions that are already indexed exactly; identical
     // positions count as the same whatever the tolerance.
     Vertex* lowest = nullptr;
-    const std::uint32_t cellHash = HashOf(CellOf(position));
-    for (Handle h = m_buckets[BucketOf(cellHash)]; h != kNone; h = m_entries[h].next) {
+    const Cell cell = CellOf(position);
+    const std::uint32_t cellHash = HashOf(cell);
+    const Handle first = MayHold(cell) ? m_buckets[BucketOf(cellHash)] : kNone;
+    for (Handle h = first; h != kNone; h = m_entries[h].next) {
         const Entry& entry = m_entries[h];
         if (entry.cellHash == cellHash && entry.vertex->GetPosition() == position &&
             (!lowest || entry.vertex->GetIndex() < lowest->GetIndex()))

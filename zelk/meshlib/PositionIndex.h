@@ -39,12 +39,14 @@ public:
     std::size_t Size() const { return m_size; }
     Handle End() const { return kNone; }
 
-    // The cell key of a position, for Prefetch.
-    std::uint32_t GetCellHash(const glm::dvec3& position) const { return HashOf(CellOf(position)); }
-    // Starts a memory load that an exact search in the cell will make: step 0 the bucket, step 1
-    // its first entry, step 2 that entry's vertex. Each step reads what the one before fetched,
-    // so a caller issues them some searches apart. Changes nothing.
-    void Prefetch(std::uint32_t cellHash, int step) const;
+    // The key of a position's cell, for Prefetch: the cell's hash, its block's hash and its bit.
+    using Key = std::uint64_t;
+    Key GetKey(const glm::dvec3& position) const;
+    // Starts a memory load that an exact search in the cell will make: step 0 the bucket and the
+    // cell's occupancy word, step 1 the bucket's first entry, step 2 that entry's vertex. Each
+    // step reads what the one before fetched, so a caller issues them some searches apart.
+    // Changes nothing.
+    void Prefetch(Key key, int step) const;
 
     // The vertex nearest to the position among those whose every coordinate differs by strictly
     // less than the tolerance; the lowest index wins a tie. An identical position always matches,
@@ -68,8 +70,29 @@ private:
     Cell CellOf(const glm::dvec3& position) const;
     static std::uint32_t HashOf(const Cell& cell);
     std::size_t BucketOf(std::uint32_t cellHash) const { return cellHash & (m_buckets.size() - 1); }
-    void Link(Handle handle);
+    // Cells are grouped in blocks of 8 x 8 x 8, each block one cache line of occupancy bits, so
+    // that a search's neighbouring cells mostly share the line of its own.
+    struct alignas(64) OccupancyLine {
+        std::uint64_t words[8];
+    };
+    static std::uint32_t BlockHashOf(const Cell& cell) { return HashOf(Cell{cell.x >> 3, cell.y >> 3, cell.z >> 3}); }
+    static unsigned BitOf(const Cell& cell)
+    {
+        return unsigned(cell.x & 7) | unsigned(cell.y & 7) << 3 | unsigned(cell.z & 7) << 6;
+    }
+    const OccupancyLine& LineOf(std::uint32_t blockHash) const { return m_occupied[blockHash & (m_occupied.size() - 1)]; }
+    // False only when no entry was filed in the cell (or one sharing its bit) since the last rehash.
+    bool MayHold(std::uint32_t blockHash, unsigned bit) const { return (LineOf(blockHash).words[bit >> 6] >> (bit & 63)) & 1u; }
+    bool MayHold(const Cell& cell) const { return MayHold(BlockHashOf(cell), BitOf(cell)); }
+    void MarkOccupied(const Cell& cell)
+    {
+        const unsigned bit = BitOf(cell);
+        m_occupied[BlockHashOf(cell) & (m_occupied.size() - 1)].words[bit >> 6] |= std::uint64_t(1) << (bit & 63);
+    }
+    void Link(Handle handle, const Cell& cell);
     void Rehash(std::size_t buckets);
+    // Empty buckets and no occupied cells, for this many buckets.
+    void ResetBuckets(std::size_t buckets);
     // Visits every entry filed in a cell that the box [low, high] touches, or every entry when
     // the box spans more cells than there are entries.
     template <typename Visitor>
@@ -79,6 +102,10 @@ private:
     double m_cellsPerUnit; // 1 / m_cellSize
     std::vector<Entry> m_entries;
     std::vector<Handle> m_buckets; // a power of two in size
+    // A bit per cell, kOccupiedBitsPerBucket for each bucket, set when an entry is filed and
+    // cleared only by a rehash: most searches of a new position, and of the cells next to it, end
+    // here in one word instead of a cache miss on a bucket per cell.
+    std::vector<OccupancyLine> m_occupied;
     Handle m_free = kNone;
     std::size_t m_size = 0;
 };
