@@ -7,12 +7,15 @@
 #include "zelk/arches/GavartArch.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/ArchSetups.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/ToothStripping.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/namedmatrices/NamedMatrices.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <memory>
 
@@ -163,8 +166,28 @@ TEST_F(ArchSetupsTest, FromBracketsTheTeethTakeTheirPlacesOnTheWireAsTheCurrentS
     EXPECT_TRUE(m_scene.GetParameters().firstWireCollisionCheck);
 }
 
+// The measured widths of the three front teeth on each side of the upper midline, along a U of
+// radius 30, and the upper arch curve drawn through them, which lays the teeth along it.
+void MeasureUpperFrontWidths(Geometry& scene)
+{
+    for (int id : { 0, 1, 2, 8, 9, 10 }) {
+        const float side = id < 8 ? -1.0f : 1.0f;
+        const float middle = side * (0.15f + 0.26f * float(id % 8));
+        auto m = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+        for (int k = 0; k < 2; ++k) {
+            const float a = middle + (k == 0 ? -0.12f : 0.12f);
+            m->GetPoints()[k].defined = true;
+            m->GetPoints()[k].point.position = Point(30.0f * std::sin(a), 30.0f * std::cos(a), 0.0f);
+        }
+        MeasuringOf(scene).GetToothMeasurements()[id] = m;
+    }
+    // As the shown 3D arch draws it.
+    scene.GetUpperArchCurve()->BuildCurve(false);
+}
+
 TEST_F(ArchSetupsTest, FromArchEveryOtherObjectKeepsItsPlaceAndOneUndoRestores)
 {
+    MeasureUpperFrontWidths(m_scene);
     Matrix moved;
     moved.Translate(0.0f, 0.0f, 4.0f);
     m_jaw->SetMatrix(moved);
@@ -175,4 +198,13 @@ TEST_F(ArchSetupsTest, FromArchEveryOtherObjectKeepsItsPlaceAndOneUndoRestores)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(CurrentStageName(), L"Manual setup");
     EXPECT_EQ(m_jaw->GetMatrix(), moved);
+}
+
+TEST_F(ArchSetupsTest, FromArchWithoutWidthsMakesNoStage)
+{
+    const std::size_t stages = m_scene.GetNamedMatricesTable().names.size();
+    EXPECT_FALSE(Zelk::Geometry::SetupFromArch(m_scene)) << "the curves have a place for no tooth";
+    EXPECT_EQ(m_scene.GetNamedMatricesTable().names.size(), stages);
+    EXPECT_EQ(CurrentStageName(), L"Manual setup");
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

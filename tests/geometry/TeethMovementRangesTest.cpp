@@ -95,3 +95,30 @@ TEST(TeethMovementRanges, OneToothsMovementIgnoresTheAlignerStageShown)
         EXPECT_NEAR(cosine, 1.0f, 1e-5f);
     }
 }
+
+// A tooth the set-up leaves in place has turned by nothing, whatever its axis: float rounding of its
+// planes' normals must not read as a turn (the reports print acos of the cosine, 0.03 degrees for
+// a dot of 0.9999999).
+TEST(TeethMovementRanges, ATeethLeftInPlaceTurnsByExactlyNothingOnAnyAxis)
+{
+    const Point tips[] = { { 0.3f, 0.7f, 1.0f }, { 1.1f, -0.2f, 0.9f }, { 0.05f, 0.13f, 1.7f }, { -0.61f, 0.37f, 0.83f },
+        { 0.29f, -0.91f, 0.47f }, { 0.013f, 0.0f, 15.0f }, { -2.3f, 1.9f, 0.7f }, { 0.77f, 0.55f, -1.2f } };
+    for (const Point& tip : tips) {
+        SCOPED_TRACE(testing::Message() << tip.x << ' ' << tip.y << ' ' << tip.z);
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Geometry& scene = *sceneOwner;
+        GeometryObject* tooth = AddBracketMeasuredTooth(scene, 0);
+        auto& s = AppliancesOf(scene).GetToothBracket(0)->GetSettings();
+        s.longAxisPoints[0] = Point(0.4f, -0.3f, 0.2f);
+        s.longAxisPoints[1] = s.longAxisPoints[0] + tip;
+        s.measurementPoints[0] = Point(1.3f, 0.45f, -0.35f);
+        NamedMatricesOf(&scene)->InitializeNamedMatrices(nullptr);
+        Zelk::Geometry::SetSetupStep(scene, 1000, false);
+        int type = tooth->GetType();
+        const int step = 1000;
+        float displacement = -1.0f, cosine = -1.0f;
+        Zelk::Geometry::GetToothMovementBetweenSteps(scene, &type, &step, &step, &displacement, &cosine);
+        EXPECT_EQ(displacement, 0.0f);
+        EXPECT_EQ(cosine, 1.0f);
+    }
+}
