@@ -5,9 +5,12 @@
 #include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Plane.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <set>
@@ -207,6 +210,36 @@ TEST_F(PickToolRegistryTest, ToolsThatPickWithoutObjects)
         ParametersOf(scene).SetPickTool(row.tool);
         EXPECT_EQ(DisplayOf(scene).AcceptsPicksWithoutObjects(), row.expected);
     }
+}
+
+// With its region complete, a press beside the objects gives the drill-guide tool the point under
+// the pointer on the region's plane lowered by its height, lifted back by that height; a short
+// region gives none.
+TEST_F(PickToolRegistryTest, CompleteDrillGuideRegionPicksOnItsLoweredPlane)
+{
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Geometry& scene = *sceneOwner;
+    DisplayOf(scene).SetDrillGuideTabShown(true);
+    Zelk::Geometry::DrillGuideRegion region;
+    region.points = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(0, 10, 0) };
+    region.additionalHeight = 2.0f;
+    ParametersOf(scene).SetAdditionalPoints(region);
+    ParametersOf(scene).SetPickTool(PickTool::DrillGuideRegionPoints);
+    Zelk::Math::Matrix view;
+    view.RotateX(30.0f);
+    view.Scale(0.1f, 0.1f, 0.1f);
+    Zelk::Math::Point out;
+    ASSERT_TRUE(PickingOf(scene).PickAdditionalPoint(0.2f, 0.1f, view, out));
+    const Zelk::Math::Plane base = region.GetBasePlane();
+    const Zelk::Math::Point lowered = out - base.normal * region.additionalHeight;
+    const Zelk::Math::Point onScreen = lowered * view;
+    EXPECT_NEAR(onScreen.x, 0.2f, 1e-4f);
+    EXPECT_NEAR(onScreen.y, 0.1f, 1e-4f);
+    EXPECT_NEAR(std::abs(lowered.z), 2.0f, 1e-4f) << "on the lowered plane";
+
+    region.points.resize(2);
+    ParametersOf(scene).SetAdditionalPoints(region);
+    EXPECT_FALSE(PickingOf(scene).PickAdditionalPoint(0.2f, 0.1f, view, out));
 }
 
 // The contour tab's line below the hints: the tooth contour only while the tab is shown, the point

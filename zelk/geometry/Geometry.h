@@ -1618,8 +1618,6 @@ private:
     void MoveRegionNoteLabel(const Math::Point& from, const Math::Point& to, bool firstMove);
     bool CheckCephalometryHandles(float x, float y, const Math::Matrix& view, bool testOnly);
     void MoveCephalometryHandle(const Math::Matrix& view, const Math::Point& to, bool firstMove);
-    // The tool-35 and picture steps of PickAdditionalPoint; handled false lets the later steps run.
-    bool PickAdditionalCephalometry(float x, float y, const Math::Matrix& view, bool& handled);
     bool m_cephalometryCompare = false;
     std::array<int, 2> m_cephalometryIndices { -1, -1 };
     bool m_setupPictureRebuild = true;

@@ -128,24 +128,6 @@ bool Geometry::PickCephalometryPoint(float x, float y, const Math::Matrix& view,
     return true;
 }
 
-bool Geometry::PickAdditionalCephalometry(float x, float y, const Math::Matrix& view, bool& handled)
-{
-    handled = false;
-    const PickToolHandler& tool = GetPickToolHandler();
-    if (tool.PlaceOnModel(*this, x, y, view)) {
-        handled = true;
-        return true;
-    }
-    if (tool.PicksOnRegionPlane(*this))
-        return false;
-    handled = true;
-    if (tool.EditsSoftTissue() || m_cephalometryMode) {
-        Math::GeometryObjectPoint hit;
-        PickCephalometryPoint(x, y, view, hit, false, false);
-    }
-    return false;
-}
-
 bool Geometry::CheckCephalometryHandles(float x, float y, const Math::Matrix& view, bool)
 {
     if (!m_cephalometryMode || m_cephalometryCompare)

@@ -3,7 +3,6 @@
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
-#include "zelk/math/Plane.h"
 #include "zelk/utils/Log.h"
 
 #include <cmath>
@@ -119,27 +118,7 @@ bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, M
         if (stored == 3)
             PositionArchFromPoints(jaw);
     }
-    bool handled = false;
-    const bool picked = PickAdditionalCephalometry(x, y, view, handled);
-    if (handled)
-        return picked;
-    if (!GetPickToolHandler().PicksOnRegionPlane(*this))
-        return false;
-    const auto& region = m_parameters.additionalPoints;
-    // The plane of the region lowered by its additional height, hit under the mouse.
-    const Math::Plane base = region.GetBasePlane();
-    const Math::Vector lift = base.normal * region.additionalHeight;
-    const Math::Point p0 = (region.points[0] - lift) * view;
-    const Math::Point p1 = (region.points[1] - lift) * view;
-    const Math::Point p2 = (region.points[2] - lift) * view;
-    Math::Plane screen;
-    screen.SetByPoints(p0, p1, p2);
-    const Math::Point hit = screen.IntersectLine(Math::Point(x, y, 0.0f), Math::Point(x, y, 1.0f));
-    Math::Matrix inverse = view;
-    if (!inverse.Invert())
-        return false;
-    out = (hit * inverse) + lift;
-    return true;
+    return GetPickToolHandler().PickBesideObjects(*this, x, y, view, out);
 }
 
 } // namespace Zelk::Geometry

@@ -1,7 +1,10 @@
 #include "zelk/geometry/picktools/DrillGuidePickTool.h"
 
+#include "zelk/geometry/DrillGuideRegion.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/math/Matrix.h"
+#include "zelk/math/Plane.h"
 
 #include <cstddef>
 
@@ -20,9 +23,31 @@ bool DrillGuidePickTool::IsAvailable(const Geometry& scene) const
     return scene.IsDrillGuideTabShown() && scene.GetParameters().additionalPoints.points.size() < kRegionPoints;
 }
 
-bool DrillGuidePickTool::PicksOnRegionPlane(const Geometry& scene) const
+bool DrillGuidePickTool::PicksWithoutObjects(const Geometry& scene) const
 {
     return scene.IsDrillGuideTabShown() && scene.GetParameters().additionalPoints.points.size() >= kRegionPoints;
+}
+
+bool DrillGuidePickTool::PickBesideObjects(
+    Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const
+{
+    if (!PicksWithoutObjects(scene))
+        return PickToolHandler::PickBesideObjects(scene, x, y, view, out);
+    const DrillGuideRegion& region = scene.GetParameters().additionalPoints;
+    // The plane of the region lowered by its additional height, hit under the mouse.
+    const Math::Plane base = region.GetBasePlane();
+    const Math::Vector lift = base.normal * region.additionalHeight;
+    const Math::Point p0 = (region.points[0] - lift) * view;
+    const Math::Point p1 = (region.points[1] - lift) * view;
+    const Math::Point p2 = (region.points[2] - lift) * view;
+    Math::Plane screen;
+    screen.SetByPoints(p0, p1, p2);
+    const Math::Point hit = screen.IntersectLine(Math::Point(x, y, 0.0f), Math::Point(x, y, 1.0f));
+    Math::Matrix inverse = view;
+    if (!inverse.Invert())
+        return false;
+    out = (hit * inverse) + lift;
+    return true;
 }
 
 bool DrillGuidePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const

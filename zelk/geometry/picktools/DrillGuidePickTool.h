@@ -4,12 +4,15 @@
 
 namespace Zelk::Geometry {
 
-// The drill guide's region, three points on the drill guide tab.
+// The drill guide's region, three points on the drill guide tab; once complete, the views pick
+// its outline on the region's plane lowered by its additional height.
 class DrillGuidePickTool final : public PickToolHandler {
 public:
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
-    bool PicksOnRegionPlane(const Geometry& scene) const override;
+    bool PicksWithoutObjects(const Geometry& scene) const override;
+    bool PickBesideObjects(
+        Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const override;
     std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const override;
 };
 

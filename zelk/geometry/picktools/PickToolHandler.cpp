@@ -31,9 +31,17 @@ std::vector<const char*> PickToolHandler::GetHints(const Geometry&, const PickHi
 
 const char* PickToolHandler::GetContourHint(const Geometry&) const { return nullptr; }
 
-bool PickToolHandler::PicksWithoutObjects(const Geometry& scene) const { return PicksOnRegionPlane(scene); }
+bool PickToolHandler::PicksWithoutObjects(const Geometry&) const { return false; }
 
-bool PickToolHandler::PicksOnRegionPlane(const Geometry&) const { return false; }
+bool PickToolHandler::PickBesideObjects(
+    Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point&) const
+{
+    if (scene.IsCephalometryMode()) {
+        Math::GeometryObjectPoint hit;
+        scene.PickCephalometryPoint(x, y, view, hit, false, false);
+    }
+    return false;
+}
 
 bool PickToolHandler::PressOnTracing(Geometry&, Cephalometry::Cephalometry&, const Math::GeometryObjectPoint&, bool) const
 {
@@ -52,13 +60,10 @@ void PickToolHandler::DragOnTracing(Geometry& scene, Cephalometry::Cephalometry&
     scene.NotifyCephalometryLiveTable(true);
 }
 
-bool PickToolHandler::EditsSoftTissue() const { return false; }
 
 int PickToolHandler::BeginStroke(Geometry&, Cephalometry::Cephalometry&, const Math::GeometryObjectPoint&, bool) const
 {
     return kNoStroke;
 }
-
-bool PickToolHandler::PlaceOnModel(Geometry&, float, float, const Math::Matrix&) const { return false; }
 
 } // namespace Zelk::Geometry

@@ -96,8 +96,11 @@ public:
     virtual const char* GetContourHint(const Geometry& scene) const;
     // The views pick for the tool where no object lies (on the X-ray picture, on a plane).
     virtual bool PicksWithoutObjects(const Geometry& scene) const;
-    // The drill guide's region is complete: picks go to its lowered plane.
-    virtual bool PicksOnRegionPlane(const Geometry& scene) const;
+    // A press the scene takes beside the objects at (x, y) (normalised view coordinates): true when
+    // the tool has a point there (out, scene coordinates) for the view to add. By default a press
+    // on the X-ray picture in the tracing mode goes to the tracing.
+    virtual bool PickBesideObjects(
+        Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const;
 
     // On the cephalometric tracing of the X-ray picture:
     // A click; false leaves it to the landmark placement. With selectOnly the click only chooses
@@ -110,14 +113,10 @@ public:
     // step. By default a grabbed landmark follows and nothing else does.
     virtual void DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const TracingGrab& grab,
         const Math::Point& to, bool firstMove) const;
-    // The soft-tissue tools, whose clicks on the picture go to the tracing in any mode.
-    virtual bool EditsSoftTissue() const;
     // A press of the pen: kStrokeTaken when it added a point or lies on a contour in the primary
     // mouse mode, kStrokeMayStart when a stroke may start from it, else kNoStroke.
     virtual int BeginStroke(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
         bool primaryMode) const;
-    // A click on the model that places the tracing's current landmark; false when it did not.
-    virtual bool PlaceOnModel(Geometry& scene, float x, float y, const Math::Matrix& view) const;
 };
 
 } // namespace Zelk::Geometry

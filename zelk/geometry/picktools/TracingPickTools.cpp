@@ -22,6 +22,13 @@ bool IsCtrlHeld()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
+// The soft-tissue tools' clicks on the picture go to the tracing in any mode.
+void PressOnPicture(Geometry& scene, float x, float y, const Math::Matrix& view)
+{
+    Math::GeometryObjectPoint hit;
+    scene.PickCephalometryPoint(x, y, view, hit, false, false);
+}
+
 bool GrabSoftTissue(Cephalometry::Cephalometry& tracing, const Math::Point& position, PickToolHandler::TracingGrab& grab)
 {
     if (!tracing.FindNearestContour(position, kSoftTissueRadius, grab.line, grab.point))
@@ -66,7 +73,6 @@ void DrawSoftTissuePickTool::DragOnTracing(Geometry& scene, Cephalometry::Cephal
     tracing.SetCurrentContour(grab.line);
 }
 
-bool DrawSoftTissuePickTool::EditsSoftTissue() const { return true; }
 
 int DrawSoftTissuePickTool::BeginStroke(
     Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point, bool primaryMode) const
@@ -85,6 +91,13 @@ int DrawSoftTissuePickTool::BeginStroke(
 }
 
 bool DrawSoftTissuePickTool::PicksWithoutObjects(const Geometry&) const { return true; }
+
+bool DrawSoftTissuePickTool::PickBesideObjects(
+    Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point&) const
+{
+    PressOnPicture(scene, x, y, view);
+    return false;
+}
 
 bool EraseSoftTissuePickTool::PressOnTracing(
     Geometry&, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point, bool) const
@@ -105,9 +118,15 @@ void EraseSoftTissuePickTool::DragOnTracing(
 {
 }
 
-bool EraseSoftTissuePickTool::EditsSoftTissue() const { return true; }
 
 bool EraseSoftTissuePickTool::PicksWithoutObjects(const Geometry&) const { return true; }
+
+bool EraseSoftTissuePickTool::PickBesideObjects(
+    Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point&) const
+{
+    PressOnPicture(scene, x, y, view);
+    return false;
+}
 
 bool HelpLinePickTool::PressOnTracing(
     Geometry&, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point, bool) const
@@ -134,15 +153,17 @@ void HelpLinePickTool::DragOnTracing(Geometry& scene, Cephalometry::Cephalometry
         PickToolHandler::DragOnTracing(scene, tracing, grab, to, firstMove);
 }
 
-bool TracingToothPointPickTool::PlaceOnModel(Geometry& scene, float x, float y, const Math::Matrix& view) const
+// A click on the model places the tracing's current landmark when it lies on a tooth; else the
+// press goes on as any tool's.
+bool TracingToothPointPickTool::PickBesideObjects(
+    Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const
 {
     Cephalometry::Cephalometry* tracing = scene.GetCurrentCephalometry();
     const int current = tracing ? tracing->GetCurrentPointIndex() : -1;
-    if (!tracing || !tracing->IsPointIndex(current) || !tracing->GetPoints()[std::size_t(current)].toothPoint)
-        return false;
     Math::GeometryObjectPoint hit;
-    if (!scene.PickGeometryObjectPoint(x, y, view, hit, 0, 999999))
-        return false;
+    if (!tracing || !tracing->IsPointIndex(current) || !tracing->GetPoints()[std::size_t(current)].toothPoint
+        || !scene.PickGeometryObjectPoint(x, y, view, hit, 0, 999999))
+        return PickToolHandler::PickBesideObjects(scene, x, y, view, out);
     Cephalometry::CephalometryPoint& point = tracing->GetPoints()[std::size_t(current)];
     point.picked = hit;
     point.placed = true;

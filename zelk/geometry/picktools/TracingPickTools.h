@@ -13,10 +13,11 @@ public:
     bool GrabOnTracing(Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const override;
     void DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const TracingGrab& grab,
         const Math::Point& to, bool firstMove) const override;
-    bool EditsSoftTissue() const override;
     int BeginStroke(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
         bool primaryMode) const override;
     bool PicksWithoutObjects(const Geometry& scene) const override;
+    bool PickBesideObjects(
+        Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const override;
 };
 
 // The soft-tissue eraser: a click removes the nearest point (with Ctrl its whole contour); a
@@ -28,8 +29,9 @@ public:
     bool GrabOnTracing(Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const override;
     void DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const TracingGrab& grab,
         const Math::Point& to, bool firstMove) const override;
-    bool EditsSoftTissue() const override;
     bool PicksWithoutObjects(const Geometry& scene) const override;
+    bool PickBesideObjects(
+        Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const override;
 };
 
 // Help lines of the tracing: clicks give a line's ends, a press on an end grabs it and a drag moves it.
@@ -45,8 +47,9 @@ public:
 // A landmark of the tracing that lies on a tooth: a click on the model places the current one.
 class TracingToothPointPickTool final : public PickToolHandler {
 public:
-    bool PlaceOnModel(Geometry& scene, float x, float y, const Math::Matrix& view) const override;
     bool PicksWithoutObjects(const Geometry& scene) const override;
+    bool PickBesideObjects(
+        Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const override;
 };
 
 } // namespace Zelk::Geometry
