@@ -571,3 +571,74 @@ TEST(MeshTest, EmptyKeepsItsRoomAndAMeshBuiltAgainIsAsNew)
         mesh.Empty();
     }
 }
+
+TEST(MeshTest, DistinctPolygonsCopyAMeshAsTheCheckedAdditionDoes)
+{
+    // The source's own additions refuse a repeated directed edge, a repeated corner and a face of
+    // two corners, and keep a fin (an edge's third face, against the direction of the second), a
+    // vertex where two fans touch, a quad and a heptagon whose corner list lives on the heap.
+    LogCapture log;
+    Mesh source;
+    std::vector<Vertex*> v;
+    for (int i = 0; i < 12; ++i)
+        v.push_back(source.AddVertex(double(i % 4), double(i / 4), double(i % 3) * 0.5));
+    const std::vector<std::vector<int>> faces = {
+        {0, 1, 5}, {1, 0, 4}, {0, 1, 6}, {5, 1, 0, 4}, {4, 5, 9}, {5, 5, 9}, {2, 3}, {1, 5, 2},
+        {2, 5, 6, 7, 11, 10, 3}, {5, 4, 8}, {8, 9, 10}, {9, 8, 4},
+    };
+    for (const std::vector<int>& face : faces) {
+        std::vector<Vertex*> corners;
+        for (int i : face)
+            corners.push_back(v[std::size_t(i)]);
+        source.AddPolygon(corners, false);
+    }
+    ASSERT_GT(source.GetPolygonCount(), 5u);
+    ASSERT_LT(source.GetPolygonCount(), faces.size());
+    const auto copy = [&](Mesh& target, bool checked) {
+        std::vector<Vertex*> copies;
+        for (const Vertex* vertex : source.GetVertexList())
+            copies.push_back(target.AddDistinctVertex(vertex->GetPosition()));
+        std::vector<Vertex*> corners;
+        for (const Polygon* polygon : source.GetPolygonList()) {
+            corners.clear();
+            for (const Vertex* corner : polygon->GetVertexList())
+                corners.push_back(copies[corner->GetIndex()]);
+            if (checked)
+                ASSERT_NE(target.AddPolygon(corners, polygon->IsFlat()), nullptr);
+            else
+                ASSERT_NE(target.AddDistinctPolygon(corners.data(), corners.size(), polygon->IsFlat()), nullptr);
+        }
+    };
+    Mesh checked;
+    Mesh distinct;
+    copy(checked, true);
+    copy(distinct, false);
+    ASSERT_EQ(distinct.GetPolygonCount(), checked.GetPolygonCount());
+    for (std::uint32_t p = 0; p < checked.GetPolygonCount(); ++p) {
+        const MeshLib::CornerList& a = checked.GetPolygon(p)->GetVertexList();
+        const MeshLib::CornerList& b = distinct.GetPolygon(p)->GetVertexList();
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t k = 0; k < a.size(); ++k)
+            EXPECT_EQ(a[k]->GetIndex(), b[k]->GetIndex());
+    }
+    // Each vertex lists the same polygons, most recent first, and the adjacency queries agree.
+    for (std::uint32_t i = 0; i < checked.GetVertexCount(); ++i) {
+        std::vector<std::uint32_t> a, b;
+        for (const Polygon* polygon : checked.GetVertex(i)->GetPolygonList())
+            a.push_back(polygon->GetIndex());
+        for (const Polygon* polygon : distinct.GetVertex(i)->GetPolygonList())
+            b.push_back(polygon->GetIndex());
+        EXPECT_EQ(a, b) << i;
+        for (std::uint32_t j = 0; j < checked.GetVertexCount(); ++j)
+            EXPECT_EQ(checked.HasEdge(checked.GetVertex(i), checked.GetVertex(j)),
+                      distinct.HasEdge(distinct.GetVertex(i), distinct.GetVertex(j)));
+    }
+    EXPECT_EQ(distinct.GetBorderEdges().size(), checked.GetBorderEdges().size());
+    // A copy's polygons run their edges, so the checked addition refuses them again.
+    std::vector<Vertex*> again;
+    for (const Vertex* corner : distinct.GetPolygon(0)->GetVertexList())
+        again.push_back(distinct.GetVertex(corner->GetIndex()));
+    EXPECT_EQ(distinct.AddPolygon(again, false), nullptr);
+    distinct.Clear();
+    EXPECT_EQ(distinct.GetPolygonCount(), 0u);
+}

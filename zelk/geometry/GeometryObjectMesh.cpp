@@ -155,12 +155,13 @@ void CopyFilledMesh(const MeshLib::Mesh& filled, MeshLib::Mesh& target)
         copy->SetOriginal(v->IsOriginal());
         copies.push_back(copy);
     }
+    // The filled mesh's polygons obey the mesh's rules already, so their copies need no checks.
     std::vector<MeshLib::Vertex*> corners;
     for (const MeshLib::Polygon* polygon : filled.GetPolygonList()) {
         corners.clear();
         for (const MeshLib::Vertex* corner : polygon->GetVertexList())
             corners.push_back(copies[corner->GetIndex()]);
-        target.AddPolygon(corners, polygon->IsFlat());
+        target.AddDistinctPolygon(corners.data(), corners.size(), polygon->IsFlat());
     }
 }
 

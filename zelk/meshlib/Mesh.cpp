@@ -108,6 +108,11 @@ Polygon* Mesh::AddPolygon(Vertex* const* corners, std::size_t n, bool flat)
             return nullptr;
         }
     }
+    return AddDistinctPolygon(corners, n, flat);
+}
+
+Polygon* Mesh::AddDistinctPolygon(Vertex* const* corners, std::size_t n, bool flat)
+{
     Polygon* polygon = m_polygonPool.Create(static_cast<std::uint32_t>(m_polygons.size()), corners, n);
     polygon->m_flat = flat ? 1 : 0;
     m_polygons.push_back(polygon);

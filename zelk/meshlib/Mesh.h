@@ -44,6 +44,9 @@ public:
     // give a directed edge that a polygon of the mesh already has.
     Polygon* AddPolygon(const std::vector<Vertex*>& corners, bool flat);
     Polygon* AddPolygon(Vertex* const* corners, std::size_t count, bool flat);
+    // A new polygon without the checks, for a copy of a mesh's polygon onto the copies of its
+    // corners: three or more distinct corners of this mesh, no directed edge in use.
+    Polygon* AddDistinctPolygon(Vertex* const* corners, std::size_t count, bool flat);
 
     // For readers that know the positions they will add next: the key of a position, and a hint
     // that starts the memory loads AddVertex of it will make, in steps 0, 1 and 2 issued a few

@@ -235,14 +235,23 @@ void PositionIndex::VisitBox(const glm::dvec3& low, const glm::dvec3& high, Visi
         }
         return;
     }
+    // Neighbouring cells mostly lie in one block, whose hash is worked out once.
+    Cell block{0, 0, 0};
+    std::uint32_t blockHash = 0;
+    bool blockKnown = false;
     for (std::int64_t x = from.x; x <= to.x; ++x) {
         for (std::int64_t y = from.y; y <= to.y; ++y) {
             for (std::int64_t z = from.z; z <= to.z; ++z) {
+                const Cell cell{x, y, z};
+                if (!blockKnown || block.x != x >> 3 || block.y != y >> 3 || block.z != z >> 3) {
+                    block = Cell{x >> 3, y >> 3, z >> 3};
+                    blockHash = HashOf(block);
+                    blockKnown = true;
+                }
+                if (!MayHold(blockHash, BitOf(cell)))
+                    continue;
                 // A bucket may also hold entries of other cells; the hash tells most of them apart
                 // and the visitor's own test the rest.
-                const Cell cell{x, y, z};
-                if (!MayHold(cell))
-                    continue;
                 const std::uint32_t cellHash = HashOf(cell);
                 for (Handle h = m_buckets[BucketOf(cellHash)]; h != kNone; h = m_entries[h].next) {
                     if (m_entries[h].cellHash == cellHash)
