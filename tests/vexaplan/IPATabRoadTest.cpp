@@ -9,11 +9,13 @@
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/AccountDialog.h"
+#include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/BracketPositionHelper.h"
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/components/SharedProgressDialog.h"
+#include "zelk/components/GLWidget.h"
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ToothChart.h"
@@ -22,6 +24,7 @@
 #include "support/ViewOnScreen.h"
 
 #include <QEnterEvent>
+#include <QWindow>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -99,6 +102,28 @@ protected:
         QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, title);
     }
 
+    // What the display shows of a view.
+    static QImage OnScreen(QWidget* view)
+    {
+        const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+        return view->window()->windowHandle()->screen()->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height()).toImage();
+    }
+    // The layout's shown views with what they show, once two looks in a row agree.
+    std::vector<std::pair<Zelk::Components::GLWidget*, QImage>> SteadyViews() const
+    {
+        std::vector<std::pair<Zelk::Components::GLWidget*, QImage>> last;
+        ZelkTest::WaitForEffect([&] {
+            std::vector<std::pair<Zelk::Components::GLWidget*, QImage>> now;
+            for (auto* view : m_window->GetCurrentLayout()->findChildren<Zelk::Components::GLWidget*>())
+                if (view->isVisible())
+                    now.emplace_back(view, OnScreen(view));
+            const bool same = !now.empty() && now.size() == last.size()
+                && std::equal(now.begin(), now.end(), last.begin(), [](const auto& a, const auto& b) { return a.second == b.second; });
+            last = std::move(now);
+            return same;
+        });
+        return last;
+    }
     BracketsTabWidget* Tab() const { return qobject_cast<BracketsTabWidget*>(m_window->GetTab(MainWindow::IPATab)); }
 
     // A later model of the case with an accepted bracket on tooth 36, as a set-up model brings it.
@@ -180,7 +205,8 @@ TEST_F(IPATabRoadTest, SendModelAsksForTheLogIn)
 
 // Brackets bonded on the laboratory's bite: the user opens the lab file, turns the alignment mode on
 // in the General settings, picks the library in "Selected set to apply" and presses "Apply selected
-// set": every measured tooth gets its bracket, seated on the buccal face of its crown.
+// set": every measured tooth gets its bracket, seated on the buccal face of its crown; with the mode
+// off again the views show the brackets.
 TEST_F(IPATabRoadTest, ASetAppliedOnTheLabBiteSeatsEveryMeasuredToothsBracketOnItsBuccalFace)
 {
     BracketCatalogue::Provider catalogue = Library();
@@ -202,6 +228,7 @@ TEST_F(IPATabRoadTest, ASetAppliedOnTheLabBiteSeatsEveryMeasuredToothsBracketOnI
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->isVisible());
     OpenGroup(tab->GetGeneralGroup());
+    const auto before = SteadyViews();
     QPushButton* alignment = tab->GetButton("Point alignment mode");
     ASSERT_NE(alignment, nullptr);
     ASSERT_TRUE(alignment->isVisible() && alignment->isEnabled());
@@ -247,6 +274,23 @@ TEST_F(IPATabRoadTest, ASetAppliedOnTheLabBiteSeatsEveryMeasuredToothsBracketOnI
         EXPECT_LT((Zelk::Math::Point() * bracket->GetPositionMatrix()).Distance(slot), 2.0f) << "the pad on the crown";
     }
     EXPECT_EQ(set->currentIndex(), 0) << "the set chooser goes back to its prompt";
+    // The mode off again, the views draw the brackets: where tooth 11's slot lies the picture changes
+    // in at least one of them.
+    QTest::mouseClick(alignment, Qt::LeftButton);
+    EXPECT_EQ(alignment->text(), QStringLiteral("Point alignment mode"));
+    const auto after = SteadyViews();
+    ASSERT_EQ(after.size(), before.size());
+    const Zelk::Math::Point slot = model.GetToothBracket(0)->GetSlotPoint();
+    int most = 0;
+    for (std::size_t v = 0; v < after.size(); ++v) {
+        const QPoint at = ZelkTest::PixelOf(*after[v].first, slot);
+        int changed = 0;
+        for (int y = at.y() - 8; y <= at.y() + 8; ++y)
+            for (int x = at.x() - 8; x <= at.x() + 8; ++x)
+                changed += before[v].second.valid(x, y) && before[v].second.pixel(x, y) != after[v].second.pixel(x, y) ? 1 : 0;
+        most = std::max(most, changed);
+    }
+    EXPECT_GT(most, 4) << "tooth 11's bracket is seen";
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
     ZelkTest::WaitForEffect([] { return !Zelk::Components::GetSharedProgressDialog()->isVisible(); });
     for (const char* skin : { "Dark", "Light" }) {
