@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QToolBox>
@@ -109,7 +110,13 @@ TEST(ContourTabControls, BuiltHiddenAndShownAsTheFirstPageWants)
     EXPECT_EQ(toolBox->itemText(0), QStringLiteral("Setup"));
     EXPECT_EQ(toolBox->itemText(1), QStringLiteral("Setup superimposition"));
     EXPECT_EQ(tab->sizeHint(), QSize(150, 0));
-    EXPECT_EQ(tab->minimumSize(), QSize(150, 100));
+    // At least 150 x 100, and wide enough for the column of its first page.
+    EXPECT_GE(tab->minimumSizeHint().width(), 150);
+    EXPECT_GE(tab->minimumSizeHint().height(), 100);
+    auto* column = tab->findChild<QScrollArea*>(QStringLiteral("SetupScrollArea"));
+    ASSERT_NE(column, nullptr);
+    ASSERT_NE(column->widget(), nullptr);
+    EXPECT_GT(tab->minimumSizeHint().width(), column->widget()->minimumSizeHint().width());
 
     for (const char* hidden : { "AddIntermediateMatrixButton", "AlignerGroupBox", "SetupToothSlider", "SelectToothLabel",
              "CalculateTeethDistancesButton", "ConeRotationLabel", "ConeRotationSpinBox", "AddPointToContourButton",

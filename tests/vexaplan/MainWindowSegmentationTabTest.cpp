@@ -323,6 +323,27 @@ protected:
         ASSERT_NE(next, nullptr);
         ASSERT_TRUE(next->isEnabled());
         QTest::mouseClick(next, Qt::LeftButton);
+        QApplication::processEvents();
+        ExpectStepButtonsWhole();
+    }
+    // The step panel's buttons are seen whole from side to side, however narrow the window: the
+    // panel is neither cut at a side nor scrolled sideways ("revious", "inalize" were seen).
+    void ExpectStepButtonsWhole() const
+    {
+        for (auto* button : Tab()->findChildren<QPushButton*>()) {
+            const QString name = button->objectName();
+            if (!button->isVisible()
+                || !(name == QLatin1String("PreviousButton") || name == QLatin1String("CancelButton")
+                    || name.startsWith(QLatin1String("NextStepButton"))))
+                continue;
+            for (QWidget* around = button->parentWidget(); around && around != Tab(); around = around->parentWidget()) {
+                const int left = button->mapTo(around, QPoint(0, 0)).x();
+                EXPECT_TRUE(left >= 0 && left + button->width() <= around->width())
+                    << name.toStdString() << " (" << button->text().toStdString() << ") reaches from " << left << " to "
+                    << left + button->width() << " in a " << around->metaObject()->className() << " "
+                    << around->width() << " wide";
+            }
+        }
     }
     void ChooseTooth(int fdi)
     {

@@ -2,6 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AttachmentDialogCommands.h"
+#include "zelk/components/ColumnScrollArea.h"
 #include "zelk/components/CutTeethFloatingWindow.h"
 #include "zelk/components/HistoryCommandContourTabWidget.h"
 #include "zelk/components/Slider.h"
@@ -34,6 +35,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolBox>
@@ -53,7 +55,6 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
     Contours::SetCutTeethWindow(Contours::GetCutTeethWindowSlot(), m_cutTeethWindow);
 
     setObjectName(QStringLiteral("Teeth Segmentation"));
-    setMinimumSize(150, 100);
     m_ownerMainWindow = GetMainWindow();
 
     auto* columnWidget = new QWidget(this);
@@ -63,12 +64,11 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
     connect(m_cutTeethWindow, &CutTeethFloatingWindow::OnReleased, this, &ContourTabWidget::CutTeethSlot);
     CreateColumn(column);
 
-    auto* setupArea = new QScrollArea(this);
-    setupArea->setWidgetResizable(true);
+    auto* setupArea = new ColumnScrollArea(this);
+    setupArea->setObjectName(QStringLiteral("SetupScrollArea"));
     setupArea->setWidget(columnWidget);
-    m_superimpositionScrollArea = new QScrollArea(this);
+    m_superimpositionScrollArea = new ColumnScrollArea(this);
     m_superimpositionScrollArea->setObjectName(QStringLiteral("SuperimpositionScrollArea"));
-    m_superimpositionScrollArea->setWidgetResizable(true);
     m_superimpositionScrollArea->setWidget(CreateSuperimpositionPage());
     m_toolBox = new QToolBox(this);
     m_toolBox->setObjectName(QStringLiteral("SetupToolBox"));
@@ -125,6 +125,18 @@ ContourTabWidget::~ContourTabWidget()
 }
 
 void ContourTabWidget::SetStudy(Studies::Study* study) { UpdateComponents(study); }
+
+QSize ContourTabWidget::minimumSizeHint() const
+{
+    // The tool box scrolls its pages itself and asks for no width of theirs.
+    int column = 0;
+    for (const ColumnScrollArea* area : m_toolBox->findChildren<ColumnScrollArea*>())
+        column = qMax(column, area->minimumSizeHint().width());
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    return TabVisibility::minimumSizeHint()
+        .expandedTo(QSize(column + margins.left() + margins.right(), 0))
+        .expandedTo(QSize(150, 100));
+}
 
 void ContourTabWidget::visibilityChangedSlot(bool visible)
 {

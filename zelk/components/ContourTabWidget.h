@@ -61,6 +61,8 @@ public:
     ~ContourTabWidget() override;
 
     QSize sizeHint() const override { return QSize(150, 0); }
+    // At least 150 x 100, and as wide as the column of the shown page needs.
+    QSize minimumSizeHint() const override;
 
     // The main window's refresh: keeps the study and brings the page in line with its scene.
     void SetStudy(Studies::Study* study) override;
