@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTest>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -100,6 +102,30 @@ protected:
         return nullptr;
     }
 
+    // The title bar lays the title out by the bidirectional rules in either direction, as a window
+    // manager does: the version's parts stand left to right as written ("3.10.0_2026", never
+    // "2026_3.10.0").
+    static void ExpectVersionReadsAsWritten(const QString& title)
+    {
+        const Settings& settings = Settings::Instance();
+        const QString major = QStringLiteral("%1.").arg(settings.GetVersionMajor());
+        const QString year = QStringLiteral("_%1").arg(settings.GetVersionYear());
+        const int first = title.indexOf(major), last = title.indexOf(year);
+        ASSERT_TRUE(first >= 0 && last > first) << title.toStdString();
+        for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+            QTextLayout layout(title, QApplication::font());
+            QTextOption option;
+            option.setTextDirection(direction);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            EXPECT_LT(line.cursorToX(first + 1), line.cursorToX(last + 1))
+                << title.toStdString() << " in a " << (direction == Qt::LeftToRight ? "left" : "right") << "-to-"
+                << (direction == Qt::LeftToRight ? "right" : "left") << " title bar";
+        }
+    }
+
     ZelkTest::TempDir m_dir;
     FakeUserDialogs m_dialogs;
 };
@@ -127,6 +153,7 @@ TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
     m_dialogs.nextFile = study;
     window->GetAction(MainWindow::Action::OpenStudy)->trigger();
     ASSERT_NE(window->GetStudy(), nullptr);
+    ExpectVersionReadsAsWritten(window->windowTitle());
     QToolButton* tabButton = TabSelectorButton(window, QString::fromUtf8(language.tabButton));
     ASSERT_NE(tabButton, nullptr) << "no tab button " << language.tabButton;
     ASSERT_TRUE(tabButton->isVisible() && tabButton->isEnabled());

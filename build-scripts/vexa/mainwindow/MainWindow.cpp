@@ -4,6 +4,7 @@
 #include "mainwindow/HistoryCommandMainWindow.h"
 #include "mainwindow/MainWindowThreadLoadStudy.h"
 #include "mainwindow/MenuStyle.h"
+#include "mainwindow/TitleVersion.h"
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -235,7 +236,8 @@ void MainWindow::StartUpdater()
 void MainWindow::SetApplicationTitle()
 {
     const Settings& settings = Settings::Instance();
-    m_title = settings.GetProductTitle() + L" " + tr("version").toStdWString() + L" " + settings.GetVersionText();
+    m_title = settings.GetProductTitle() + L" " + tr("version").toStdWString() + L" "
+        + TitleVersion(QString::fromStdWString(settings.GetVersionText())).toStdWString();
     QString title = QString::fromStdWString(m_title);
     if (m_study) {
         // The file's name up to its first dot.

@@ -2,6 +2,7 @@
 // swapped and the frame's own texts applied again. Texts of tabs and dialogs are not part of it.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/TitleVersion.h"
 #include "mainwindow/UserDialogs.h"
 
 #include "translations/LanguageResources.h"
@@ -207,7 +208,7 @@ void MainWindow::UpdateWindowTitle()
                                 .arg(settings.GetVersionPatch())
                                 .arg(settings.GetVersionYear());
     const QString title = QString::fromStdWString(settings.GetProductTitle()) + QLatin1Char(' ')
-        + QCoreApplication::translate("QLabel", "version") + QLatin1Char(' ') + version + QLatin1Char(' ');
+        + QCoreApplication::translate("QLabel", "version") + QLatin1Char(' ') + TitleVersion(version) + QLatin1Char(' ');
     m_title = title.toStdWString();
     setWindowTitle(title);
 }
