@@ -36,12 +36,12 @@ void FillSheet(GeometryObject& object, unsigned n, float z)
     ZelkBench::FillSheet(object, n, shape);
 }
 
-// The first pick of a new mesh gives its vertices their cells, the second places its faces on the
-// curve, the third sorts them into runs, the fourth and fifth make the runs' subtrees.
+// The first pick of a new mesh gives its vertices their cells, the second and third place its
+// faces on the curve, the fourth sorts them into runs, the fifth and sixth make the runs' subtrees.
 void PickUntilTheTreeIsWhole(Geometry& scene, const Zelk::Math::Matrix& view)
 {
     Zelk::Math::GeometryObjectPoint hit;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         PickingOf(scene).PickGeometryObjectPoint(0.0f, 0.0f, view, hit, 0, 0xFFFFFFFEu);
 }
 
@@ -97,9 +97,9 @@ bool ImportSheet(Geometry& scene, unsigned n)
 }
 
 // The first pick on a mesh never picked before, as right after an import: the vertices get their
-// cells then; the second pick places the faces on the curve, the third sorts them into runs, the
-// fourth and fifth make the runs' subtrees (their times, the slowest of the iterations, beside), after
-// which a pick takes what a hover takes. 1M and 2M triangles; the second argument: 0 the sheet in grid order, 1 its vertices and
+// cells then; the second and third picks place the faces on the curve, the fourth sorts them into
+// runs, the fifth and sixth make the runs' subtrees (their times, the slowest of the iterations,
+// beside), after which a pick takes what a hover takes. 1M and 2M triangles; the second argument: 0 the sheet in grid order, 1 its vertices and
 // faces shuffled, 2 imported from a binary STL file; the third, seconds the new mesh lies before its
 // first pick: a virtual machine hands the memory freed meanwhile back to its host after a second or
 // two, so that the tree's pages are fresh ones then, as when the user looks at an import first.
@@ -111,7 +111,7 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
     Zelk::Math::Matrix view;
     view.Scale(0.09f, 0.09f, 0.09f);
     Zelk::Math::GeometryObjectPoint hit;
-    double first = 0.0, later[5] = {};
+    double first = 0.0, later[6] = {};
     long long peak = 0, held = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -151,7 +151,8 @@ void BM_FirstPickOfNewMesh(benchmark::State& state)
     state.counters["third pick ms"] = later[1] * 1e3;
     state.counters["fourth pick ms"] = later[2] * 1e3;
     state.counters["fifth pick ms"] = later[3] * 1e3;
-    state.counters["sixth pick us"] = later[4] * 1e6;
+    state.counters["sixth pick ms"] = later[4] * 1e3;
+    state.counters["seventh pick us"] = later[5] * 1e6;
     // What the tree adds to the process: at most while it is made, and kept once it is whole.
     state.counters["tree peak MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
     state.counters["tree held MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);

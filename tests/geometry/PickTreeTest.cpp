@@ -210,8 +210,8 @@ TEST(PickTreeTest, TreePickFindsWhatATestOfEveryFaceFinds)
     }
 }
 
-// A new mesh's tree is made in steps, a pick each: the vertices' cells, the faces' codes, the runs
-// with the top of the tree, half the runs' subtrees, the rest; then the whole tree. Each step on
+// A new mesh's tree is made in steps, a pick each: the vertices' cells, half the faces' codes, the
+// rest, the runs with the top of the tree, half the runs' subtrees, the rest; then the whole tree. Each step on
 // meshes whose cells are out of the ordinary: a flat one (one axis without cells) seen along that
 // axis and across, small faces beside a far one, one face over and over, a vertex without a position.
 TEST(PickTreeTest, EveryStepOfANewTreePicksWhatATestOfEveryFaceFinds)
@@ -250,7 +250,7 @@ TEST(PickTreeTest, EveryStepOfANewTreePicksWhatATestOfEveryFaceFinds)
         for (int trial = 0; trial < 40; ++trial) {
             TestItem item;
             mesh.make(item, trial);
-            for (int step = 0; step < 6; ++step) {
+            for (int step = 0; step < 7; ++step) {
                 SCOPED_TRACE(testing::Message() << "mesh " << trial << ", pick " << step);
                 // Every third mesh straight along z, the flat disc's axis without cells.
                 const bool straight = trial % 3 == 0;

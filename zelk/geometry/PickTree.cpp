@@ -68,6 +68,11 @@ void PickTree::Clear()
     m_vertexCells = nullptr;
     m_cellArray.reset();
     m_codes.reset();
+    m_placedFaces = 0;
+    m_topCounts.clear();
+    m_runLow.clear();
+    m_runHigh.clear();
+    m_smallSpread = 0;
     m_runs.clear();
     m_runDigits.clear();
     m_unsortedRuns.clear();
@@ -378,7 +383,8 @@ void PickTree::Refine()
 {
     switch (m_stage) {
     case Stage::Cells:
-        PlaceFaces();
+        // Half the faces a step, so that each step writes half the codes' fresh pages.
+        PlaceFaces(m_placedFaces, m_placedFaces == 0 ? (m_faceCount + 1) / 2 : m_faceCount);
         break;
     case Stage::Codes:
         SortIntoRuns();
@@ -393,7 +399,7 @@ void PickTree::Refine()
     }
 }
 
-void PickTree::PlaceFaces()
+void PickTree::PlaceFaces(std::uint32_t from, std::uint32_t to)
 {
     // Faces ordered along a space-filling curve through the middles of their corners' cells:
     // faces near each other in space lie near each other in the order, and a range of the order
@@ -404,12 +410,19 @@ void PickTree::PlaceFaces()
     const unsigned vertexCount = m_vertexCount;
     const std::uint32_t* vertexCells = m_vertexCells;
     std::uint32_t* codes = m_codes.get();
-    std::uint32_t topCounts[kDigits] = {};
-    // The cells of the faces of each top digit, for the picks before the tree is made, and the
+    // The faces of each top digit and their cells, for the picks before the tree is made, and the
     // widest spread of a small face's corners, along each axis.
-    std::vector<Lanes> runLow(kDigits, Lanes(0x03FF03FF03FFull)), runHigh(kDigits, 0);
-    Lanes smallSpread = 0;
-    for (std::uint32_t i = 0; i < faceCount; ++i) {
+    if (from == 0) {
+        m_topCounts.assign(kDigits, 0);
+        m_runLow.assign(kDigits, Lanes(0x03FF03FF03FFull));
+        m_runHigh.assign(kDigits, 0);
+        m_smallSpread = 0;
+    }
+    std::uint32_t* topCounts = m_topCounts.data();
+    Lanes* runLow = m_runLow.data();
+    Lanes* runHigh = m_runHigh.data();
+    Lanes smallSpread = m_smallSpread;
+    for (std::uint32_t i = from; i < to; ++i) {
         if (i + kCellsAhead < faceCount)
             for (std::uint32_t index : faces[i + kCellsAhead].indices)
                 __builtin_prefetch(&vertexCells[index < vertexCount ? index : 0]);
@@ -427,10 +440,14 @@ void PickTree::PlaceFaces()
         runLow[run] = LaneMin(runLow[run], c.low);
         runHigh[run] = LaneMax(runHigh[run], c.high);
     }
+    m_smallSpread = smallSpread;
+    m_placedFaces = to;
+    if (to < faceCount)
+        return;
     for (int k = 0; k < 3; ++k) {
         const float width = m_cellScale[k] > 0.0f ? 1.0f / m_cellScale[k] : 0.0f;
         // The corners of a small face lie within this many cells either side of its centre's.
-        m_smallHalf[k] = float((Lane(smallSpread, k) + 1) / 2) * width;
+        m_smallHalf[k] = float((Lane(m_smallSpread, k) + 1) / 2) * width;
     }
     // The runs' places in the order; the next pick sorts the faces into them.
     std::uint32_t first = 0;
@@ -453,6 +470,12 @@ void PickTree::PlaceFaces()
     // The cells are done with: their pages become the face order's (or the nodes').
     m_vertexCells = nullptr;
     m_cellArray.reset();
+    m_topCounts.clear();
+    m_topCounts.shrink_to_fit();
+    m_runLow.clear();
+    m_runLow.shrink_to_fit();
+    m_runHigh.clear();
+    m_runHigh.shrink_to_fit();
     m_stage = Stage::Codes;
 }
 
@@ -719,7 +742,7 @@ void PickTree::FitInnerBoxes(std::uint32_t from, std::uint32_t to)
 }
 
 void PickTree::CollectFacesAlongLineFromCells(
-    const float origin[3], const float direction[3], std::vector<std::uint32_t>& out) const
+    const float origin[3], const float direction[3], std::uint32_t from, std::vector<std::uint32_t>& out) const
 {
     // The line in cell units. A face's corners lie in the box of their cells widened by w cells
     // along each axis; the face is taken when, over the span of that box along the axis the line
@@ -746,7 +769,7 @@ void PickTree::CollectFacesAlongLineFromCells(
     const std::uint32_t* vertexCells = m_vertexCells;
     if (along < 0) {
         // No axis with cells: every face is taken.
-        for (std::uint32_t i = 0; i < faceCount; ++i)
+        for (std::uint32_t i = from; i < faceCount; ++i)
             out.push_back(i);
         return;
     }
@@ -786,7 +809,7 @@ void PickTree::CollectFacesAlongLineFromCells(
     const std::int32_t* high0 = low0 + 1024;
     const std::int32_t* low1 = low0 + 2048;
     const std::int32_t* high1 = low0 + 3072;
-    for (std::uint32_t i = 0; i < faceCount; ++i) {
+    for (std::uint32_t i = from; i < faceCount; ++i) {
         if (i + kCellsAhead < faceCount)
             for (std::uint32_t index : faces[i + kCellsAhead].indices)
                 __builtin_prefetch(&vertexCells[index < vertexCount ? index : 0]);
@@ -876,7 +899,27 @@ void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b,
         return true;
     };
     if (m_stage == Stage::Cells) {
-        CollectFacesAlongLineFromCells(origin, direction, out);
+        // The faces placed so far by their runs' boxes and codes, the others by their cells.
+        if (m_placedFaces > 0) {
+            bool crossed[kDigits] = {};
+            bool any = false;
+            for (std::uint32_t run = 0; run < kDigits; ++run) {
+                if (m_topCounts[run] == 0)
+                    continue;
+                const Lanes low = m_runLow[run], high = m_runHigh[run];
+                const std::uint32_t lowCell[3] = { Lane(low, 0), Lane(low, 1), Lane(low, 2) };
+                const std::uint32_t highCell[3] = { Lane(high, 0), Lane(high, 1), Lane(high, 2) };
+                const float none[3] = { 0.0f, 0.0f, 0.0f };
+                Node box;
+                CellsToBox(lowCell, highCell, none, box);
+                any = (crossed[run] = crosses(box)) || any;
+            }
+            const std::uint32_t* codes = m_codes.get();
+            for (std::uint32_t i = 0; any && i < m_placedFaces; ++i)
+                if (crossed[(codes[i] & kCodeBits) >> kTopShift])
+                    out.push_back(i);
+        }
+        CollectFacesAlongLineFromCells(origin, direction, m_placedFaces, out);
         return;
     }
     if (m_stage == Stage::Codes) {

@@ -17,13 +17,14 @@ struct RenderableVertex;
 // where the arrays are the same, which takes a small part of a build. Flat arrays: nodes, then
 // face indices in leaf order, in large blocks: a new mesh's tree is built right when it is first
 // picked, and on fresh small pages most of that time would go to the page faults.
-// A build comes in five steps, so that no one pick of a new mesh waits for all of it, nor for more
+// A build comes in six steps, so that no one pick of a new mesh waits for all of it, nor for more
 // fresh memory than a step needs (a fresh page costs far more than its use where the system backs
 // memory lazily): Build gives each vertex its cell of a grid, and a pick tests the faces whose cells'
-// box the line crosses; the next pick places each face on a curve through the cells, in runs of one
-// top digit with a box each; the next sorts the faces into the runs and makes the top of the tree
-// over them, each run a leaf until it is sorted through; the two after sort the runs and make their
-// subtrees, half the faces each (Refine).
+// box the line crosses; the next two picks place half the faces each on a curve through the cells,
+// in runs of one top digit with a box each (the faces not placed yet tested by their cells); the
+// next sorts the faces into the runs and makes the top of the tree over them, each run a leaf until
+// it is sorted through; the two after sort the runs and make their subtrees, half the faces each
+// (Refine).
 class PickTree {
 public:
     // The first step: the vertices' cells; false, with the tree cleared, when the memory for the
@@ -67,8 +68,8 @@ private:
         std::uint32_t first;
         std::uint32_t count;
     };
-    // The steps after Build.
-    void PlaceFaces();
+    // The steps after Build: the faces [from, to) placed on the curve, the runs made after the last.
+    void PlaceFaces(std::uint32_t from, std::uint32_t to);
     void SortIntoRuns();
     // The subtrees of the runs not yet sorted, until about faceBudget faces are; the tree is whole
     // once every run is.
@@ -78,8 +79,9 @@ private:
     // The leaves under the nodes enter(node) takes, left first.
     template <class Enter, class Leaf>
     void VisitLeaves(const Enter& enter, const Leaf& leaf) const;
-    // Before the faces are placed: the faces whose corners' cells lie in a box the line crosses.
-    void CollectFacesAlongLineFromCells(const float origin[3], const float direction[3],
+    // Before the faces are placed: the faces from from on whose corners' cells lie in a box the
+    // line crosses, added to out.
+    void CollectFacesAlongLineFromCells(const float origin[3], const float direction[3], std::uint32_t from,
         std::vector<std::uint32_t>& out) const;
     // Leaf boxes from the faces' corners (corner(index) gives three floats) widened by growth,
     // inner boxes from their children; the sum of the leaves' extents.
@@ -111,6 +113,12 @@ private:
     Utils::LargeArray<std::uint32_t> m_cellArray;
     // Each face's code on the curve (in face order), from the second step until the tree is whole.
     Utils::LargeArray<std::uint32_t> m_codes;
+    // While the faces are being placed: how many are, and the faces of each top digit, their cells'
+    // lowest and highest (three 16-bit lanes) and the widest spread of a small face's corners.
+    std::uint32_t m_placedFaces = 0;
+    std::vector<std::uint32_t> m_topCounts;
+    std::vector<std::uint64_t> m_runLow, m_runHigh;
+    std::uint64_t m_smallSpread = 0;
     // The runs of one top digit of the codes (a box and the range of m_faceOrder, as a leaf) and
     // their digits, for the picks before the faces are sorted into them.
     std::vector<Node> m_runs;
