@@ -3,7 +3,9 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -160,4 +162,61 @@ TEST(PositionIndexTest, EmptiedAndMovedMeshesFindOnlyTheirVerticesNow)
         mesh.AddVertex(latticePoint());
     compare(before);
     compare(after);
+}
+
+TEST(PositionIndexTest, WideNearestSearchesAnswerAsAScanThroughEdits)
+{
+    // Reaches of millimetres span far more cells than there are vertices: from the second such
+    // search on an unchanged mesh they go through a coarse grid, which must find what a scan finds,
+    // ties to the lowest index included, and forget itself on every edit.
+    std::mt19937 random(20261231);
+    std::uniform_int_distribution<int> lattice(-20, 20);
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+    std::uniform_int_distribution<int> pick(0, 9);
+    auto point = [&]() {
+        glm::dvec3 p(lattice(random) * 0.5, lattice(random) * 0.5, lattice(random) * 0.25);
+        if (pick(random) < 4)
+            p += glm::dvec3(jitter(random), jitter(random), jitter(random));
+        return p;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (bool extremes : {false, true}) {
+        SCOPED_TRACE(extremes);
+        Mesh mesh;
+        mesh.SetTolerance(0.0);
+        for (int i = 0; i < 2000; ++i)
+            mesh.AddVertex(point());
+        if (extremes) {
+            for (const glm::dvec3& p : {glm::dvec3(inf, 0, 0), glm::dvec3(std::nan(""), 1, 1), glm::dvec3(0, 0, 1e300),
+                     glm::dvec3(-1e300, 0, 0)})
+                mesh.AddVertex(p);
+        }
+        auto compare = [&]() {
+            for (int q = 0; q < 400; ++q) {
+                const glm::dvec3 p = q % 5 == 0 ? mesh.GetVertex(std::uint32_t(q) % mesh.GetVertexCount())->GetPosition()
+                                                : point() * 1.2;
+                const double reach = std::array<double, 4>{0.6, 1.5, 4.0, 40.0}[std::size_t(q) % 4];
+                ASSERT_EQ(mesh.FindNearestVertex(p, reach), BruteFindNearest(mesh, p, reach))
+                    << p.x << ' ' << p.y << ' ' << p.z << " reach " << reach;
+            }
+        };
+        compare();
+        // Removals alone, then searches where the removed vertices were; then moves alone.
+        std::vector<glm::dvec3> removed;
+        for (int i = 0; i < 100; ++i) {
+            Vertex* vertex = mesh.GetVertex(std::uint32_t(i * 13) % std::uint32_t(mesh.GetVertexCount()));
+            removed.push_back(vertex->GetPosition());
+            mesh.RemoveVertex(vertex);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const glm::dvec3& p : removed)
+                ASSERT_EQ(mesh.FindNearestVertex(p, 1.5), BruteFindNearest(mesh, p, 1.5));
+        }
+        compare();
+        for (int i = 0; i < 100; ++i)
+            mesh.GetVertex(std::uint32_t(i * 7) % std::uint32_t(mesh.GetVertexCount()))->SetPosition(point() + glm::dvec3(5.0, 0.0, 0.0));
+        compare();
+        mesh.Transform(glm::dmat4(1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 2.0, -1.0, 0.5, 1.0));
+        compare();
+    }
 }

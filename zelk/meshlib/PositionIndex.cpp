@@ -112,6 +112,7 @@ void PositionIndex::ResetBuckets(std::size_t buckets)
 
 void PositionIndex::Rehash(std::size_t buckets)
 {
+    Changed();
     ResetBuckets(buckets);
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         Entry& entry = m_entries[i];
@@ -130,6 +131,7 @@ PositionIndex::Handle PositionIndex::Insert(const glm::dvec3& position, Vertex* 
         ResetBuckets(kFirstBuckets);
     else if (m_size >= m_buckets.size())
         Rehash(m_buckets.size() * 2);
+    Changed();
     const Cell cell = CellOf(position);
     const std::uint32_t cellHash = HashOf(cell);
     Handle handle = m_free;
@@ -149,6 +151,7 @@ void PositionIndex::Erase(Handle handle)
 {
     if (handle >= m_entries.size() || !m_entries[handle].vertex)
         return;
+    Changed();
     Entry& entry = m_entries[handle];
     Handle* link = &m_buckets[BucketOf(entry.cellHash)];
     while (*link != kNone && *link != handle)
@@ -163,6 +166,7 @@ void PositionIndex::Erase(Handle handle)
 
 void PositionIndex::Clear()
 {
+    Changed();
     std::vector<Entry>().swap(m_entries);
     std::vector<Handle>().swap(m_buckets);
     std::vector<OccupancyLine>().swap(m_occupied);
@@ -172,6 +176,7 @@ void PositionIndex::Clear()
 
 void PositionIndex::Empty()
 {
+    Changed();
     m_entries.clear();
     std::fill(m_buckets.begin(), m_buckets.end(), kNone);
     std::fill(m_occupied.begin(), m_occupied.end(), OccupancyLine{});
@@ -212,13 +217,8 @@ void PositionIndex::Prefetch(Key key, int step) const
         __builtin_prefetch(entry.vertex);
 }
 
-template <typename Visitor>
-void PositionIndex::VisitBox(const glm::dvec3& low, const glm::dvec3& high, Visitor&& visit) const
+bool PositionIndex::SpansEveryEntry(const Cell& from, const Cell& to) const
 {
-    if (m_size == 0)
-        return;
-    const Cell from = CellOf(low);
-    const Cell to = CellOf(high);
     // NaN corners or a box wider than the index is long: walking the entries is cheaper.
     const double cells = (double(to.x) - double(from.x) + 1.0) * (double(to.y) - double(from.y) + 1.0) *
                          (double(to.z) - double(from.z) + 1.0);
@@ -228,7 +228,24 @@ void PositionIndex::VisitBox(const glm::dvec3& low, const glm::dvec3& high, Visi
                            to.x == std::numeric_limits<std::int64_t>::min() ||
                            to.y == std::numeric_limits<std::int64_t>::min() ||
                            to.z == std::numeric_limits<std::int64_t>::min();
-    if (nanCorner || !(cells <= 8.0 + double(m_size))) {
+    return nanCorner || !(cells <= 8.0 + double(m_size));
+}
+
+void PositionIndex::Changed()
+{
+    m_wideSearches = 0;
+    if (m_coarse.IsBuilt())
+        m_coarse.Clear();
+}
+
+template <typename Visitor>
+void PositionIndex::VisitBox(const glm::dvec3& low, const glm::dvec3& high, Visitor&& visit) const
+{
+    if (m_size == 0)
+        return;
+    const Cell from = CellOf(low);
+    const Cell to = CellOf(high);
+    if (SpansEveryEntry(from, to)) {
         for (const Entry& entry : m_entries) {
             if (entry.vertex)
                 visit(entry);
@@ -306,13 +323,36 @@ Vertex* PositionIndex::FindNearest(const glm::dvec3& position, double maxDistanc
     const double reach = maxDistance * (1.0 + 1e-6);
     Vertex* best = nullptr;
     double bestDistance = maxDistance;
-    VisitBox(position - glm::dvec3(reach), position + glm::dvec3(reach), [&](const Entry& entry) {
-        const double distance = glm::length(entry.vertex->GetPosition() - position);
-        if (distance < bestDistance || (best && distance == bestDistance && entry.vertex->GetIndex() < best->GetIndex())) {
-            best = entry.vertex;
+    // The nearest strictly within the distance, lowest index on a tie: the same whatever the order
+    // of the visits.
+    const auto consider = [&](Vertex* vertex) {
+        const double distance = glm::length(vertex->GetPosition() - position);
+        if (distance < bestDistance || (best && distance == bestDistance && vertex->GetIndex() < best->GetIndex())) {
+            best = vertex;
             bestDistance = distance;
         }
-    });
+    };
+    const glm::dvec3 low = position - glm::dvec3(reach);
+    const glm::dvec3 high = position + glm::dvec3(reach);
+    // A reach of many cells would walk every entry; with a finite box, a vertex that is not finite
+    // is never nearer than the distance, so the coarse grid, which leaves those out, finds the same.
+    const bool finiteBox = std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(low.z) &&
+                           std::isfinite(high.x) && std::isfinite(high.y) && std::isfinite(high.z);
+    if (m_size > 0 && finiteBox && SpansEveryEntry(CellOf(low), CellOf(high)) &&
+        (m_coarse.IsBuilt() || ++m_wideSearches >= 2)) {
+        if (!m_coarse.IsBuilt()) {
+            std::vector<Vertex*> vertices;
+            vertices.reserve(m_size);
+            for (const Entry& entry : m_entries) {
+                if (entry.vertex)
+                    vertices.push_back(entry.vertex);
+            }
+            m_coarse.Build(vertices);
+        }
+        m_coarse.VisitBox(low, high, consider);
+        return best;
+    }
+    VisitBox(low, high, [&](const Entry& entry) { consider(entry.vertex); });
     return best;
 }
 

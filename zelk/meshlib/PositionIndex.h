@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelk/meshlib/CoarseVertexGrid.h"
+
 #include <glm/vec3.hpp>
 
 #include <cstddef>
@@ -97,6 +99,10 @@ private:
     // the box spans more cells than there are entries.
     template <typename Visitor>
     void VisitBox(const glm::dvec3& low, const glm::dvec3& high, Visitor&& visit) const;
+    // Whether a box search walks every entry: NaN corners, or more cells than entries.
+    bool SpansEveryEntry(const Cell& from, const Cell& to) const;
+    // Every filing, removal and refiling forgets the coarse grid.
+    void Changed();
 
     double m_cellSize;
     double m_cellsPerUnit; // 1 / m_cellSize
@@ -108,6 +114,10 @@ private:
     std::vector<OccupancyLine> m_occupied;
     Handle m_free = kNone;
     std::size_t m_size = 0;
+    // For wide nearest searches on an unchanged index (a tool's starts on a jaw): built at the
+    // second such search since the last change, so that one search after each edit stays a walk.
+    mutable CoarseVertexGrid m_coarse;
+    mutable unsigned m_wideSearches = 0;
 };
 
 } // namespace MeshLib
