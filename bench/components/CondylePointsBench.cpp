@@ -79,6 +79,6 @@ int main(int argc, char** argv)
     }
     std::sort(ms.begin(), ms.end());
     std::printf("DEVICE\t%u\t%.2f\n", device->GetVertexCount(), ms[ms.size() / 2]);
-    std::printf("CONDYLES\t%.3f\t%.3f\n", ParametersOf(scene).GetParameters().rightCondylePoint.x, ParametersOf(scene).GetParameters().leftCondylePoint.x);
+    std::printf("CONDYLES\t%.3f\t%.3f\n", ArticulatorOf(scene).GetArticulator().rightCondylePoint.x, ArticulatorOf(scene).GetArticulator().leftCondylePoint.x);
     return 0;
 }

@@ -76,7 +76,7 @@ TEST_F(ArticulatorAnimationTest, LoopWithoutPingPongNeverAppliesTheMaximum)
     EXPECT_EQ(Run(ArticulatorAnimationWidget::Protrusion, false, true, 7), (std::vector<float> { 0, 1, 2, 0, 1, 2, 0 }));
     dialog.close();
     EXPECT_FALSE(dialog.IsRunning());
-    EXPECT_EQ(ParametersOf(Scene()).GetParameters().condylesProtrusion, 0.0f);
+    EXPECT_EQ(ArticulatorOf(Scene()).GetArticulator().condylesProtrusion, 0.0f);
 }
 
 TEST_F(ArticulatorAnimationTest, CondyleRotationPutsTheCondyleBack)
@@ -85,10 +85,10 @@ TEST_F(ArticulatorAnimationTest, CondyleRotationPutsTheCondyleBack)
     ArticulatorOf(Scene()).SetRightCondyleRotationAngle(-2.0f, false);
     const std::vector<float> values = Run(ArticulatorAnimationWidget::RightCondyle, true, true, 2);
     EXPECT_EQ(values, (std::vector<float> { 0, 1 }));
-    EXPECT_EQ(ParametersOf(Scene()).GetParameters().rotateAround, 2);
+    EXPECT_EQ(ArticulatorOf(Scene()).GetArticulator().rotateAround, 2);
     dialog.StopButtonClicked();
-    EXPECT_EQ(ParametersOf(Scene()).GetParameters().rotateAround, 1);
-    EXPECT_EQ(ParametersOf(Scene()).GetParameters().rightCondyleRotationAngle, -2.0f);
+    EXPECT_EQ(ArticulatorOf(Scene()).GetArticulator().rotateAround, 1);
+    EXPECT_EQ(ArticulatorOf(Scene()).GetArticulator().rightCondyleRotationAngle, -2.0f);
 }
 
 TEST_F(ArticulatorAnimationTest, AnInvertedRangeStartsNothing)

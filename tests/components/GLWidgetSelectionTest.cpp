@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 #include "support/ActiveWindow.h"
+#include "support/SceneParameters.h"
 #include "ViewFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -390,22 +391,20 @@ TEST_F(GLWidgetSelectionTest, ArticulatorLinesFollowTheMandibleSelection)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_tooth->GetMoveableParameters().lowerJaw = c.lowerJaw;
-        m_scene->SetCondylesProtrusion(c.protrusion);
-        m_scene->SetOpeningAngle(c.opening);
-        m_scene->SetRotateAround(c.rotateAround);
-        m_scene->StoreLeftCondyleRotationAngle(c.left);
-        m_scene->StoreRightCondyleRotationAngle(c.right);
+        SceneTest::EditParameters(*m_scene, [&c](auto& p) {
+            p.articulator.condylesProtrusion = c.protrusion;
+            p.articulator.openingAngle = c.opening;
+            p.articulator.rotateAround = c.rotateAround;
+            p.articulator.leftCondyleRotationAngle = c.left;
+            p.articulator.rightCondyleRotationAngle = c.right;
+        });
         const int rows = TextLines(shown.view->ScreenShot());
         if (atRest < 0)
             atRest = rows;
         EXPECT_EQ(rows, atRest + c.extraRows);
     }
     EXPECT_GE(atRest, 1) << "the selected line";
-    m_scene->SetCondylesProtrusion(0.0f);
-    m_scene->SetOpeningAngle(0.0f);
-    m_scene->StoreLeftCondyleRotationAngle(0.0f);
-    m_scene->StoreRightCondyleRotationAngle(0.0f);
-    m_scene->SetRotateAround(1);
+    SceneTest::EditParameters(*m_scene, [](auto& p) { p.articulator = Zelk::Geometry::ArticulatorState(); });
     shown.view->SetShowSelectionInfo(false);
 }
 

@@ -146,7 +146,7 @@ TEST_F(ArticulatorTabTest, RefreshOpensTheControlsByModelAndPickState)
     EXPECT_FALSE(m_tab->GetRightRotationSpinBox()->isEnabled());
     QTest::mouseClick(m_tab->GetRightCondyleRadioButton(), Qt::LeftButton);
     Refresh();
-    EXPECT_EQ(Values().rotateAround, 2);
+    EXPECT_EQ(Values().articulator.rotateAround, 2);
     EXPECT_TRUE(m_tab->GetRightRotationSpinBox()->isEnabled());
     EXPECT_FALSE(m_tab->GetLeftRotationSpinBox()->isEnabled());
 }
@@ -192,11 +192,11 @@ TEST_F(ArticulatorTabTest, EachValueBoxIsOneUndoStepPerGesture)
         Zelk::Components::DoubleSpinBox* box;
         std::function<float(const Zelk::Geometry::GeometryParameters&)> value;
     } rows[] = {
-        { "opening", m_tab->GetRotationSpinBox(), [](const auto& p) { return p.openingAngle; } },
-        { "protrusion", m_tab->GetProtrusionSpinBox(), [](const auto& p) { return p.condylesProtrusion; } },
-        { "left turn", m_tab->GetLeftRotationSpinBox(), [](const auto& p) { return p.leftCondyleRotationAngle; } },
-        { "right eminence", m_tab->GetRightEminenceSpinBox(), [](const auto& p) { return p.rightCondyleEminenceAngle; } },
-        { "left eminence", m_tab->GetLeftEminenceSpinBox(), [](const auto& p) { return p.leftCondyleEminenceAngle; } },
+        { "opening", m_tab->GetRotationSpinBox(), [](const auto& p) { return p.articulator.openingAngle; } },
+        { "protrusion", m_tab->GetProtrusionSpinBox(), [](const auto& p) { return p.articulator.condylesProtrusion; } },
+        { "left turn", m_tab->GetLeftRotationSpinBox(), [](const auto& p) { return p.articulator.leftCondyleRotationAngle; } },
+        { "right eminence", m_tab->GetRightEminenceSpinBox(), [](const auto& p) { return p.articulator.rightCondyleEminenceAngle; } },
+        { "left eminence", m_tab->GetLeftEminenceSpinBox(), [](const auto& p) { return p.articulator.leftCondyleEminenceAngle; } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -245,18 +245,18 @@ TEST_F(ArticulatorTabTest, DeviceGivesTheCondylePointsInOneStep)
         QPushButton* device = m_tab->GetDuzirurudButton();
         ASSERT_TRUE(device->isVisible());
         EXPECT_EQ(device->text(), QStringLiteral("Duzirurud"));
-        const Point rightBefore = Values().rightCondylePoint, leftBefore = Values().leftCondylePoint;
+        const Point rightBefore = Values().articulator.rightCondylePoint, leftBefore = Values().articulator.leftCondylePoint;
         QTest::mouseClick(device, Qt::LeftButton);
         EXPECT_EQ(device->text(), QStringLiteral("Manual"));
-        EXPECT_NEAR(Values().rightCondylePoint.x, row.right.x, 1e-4f);
-        EXPECT_NEAR(Values().leftCondylePoint.x, row.left.x, 1e-4f);
-        EXPECT_NEAR(Values().leftCondylePoint.y, row.left.y, 1e-4f);
-        EXPECT_NEAR(Values().leftCondylePoint.z, row.left.z, 1e-4f);
+        EXPECT_NEAR(Values().articulator.rightCondylePoint.x, row.right.x, 1e-4f);
+        EXPECT_NEAR(Values().articulator.leftCondylePoint.x, row.left.x, 1e-4f);
+        EXPECT_NEAR(Values().articulator.leftCondylePoint.y, row.left.y, 1e-4f);
+        EXPECT_NEAR(Values().articulator.leftCondylePoint.z, row.left.z, 1e-4f);
         EXPECT_EQ(m_dialogs.informations.size(), row.message ? 1 : 0);
         EXPECT_EQ(Undos(), 1);
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(Values().rightCondylePoint, rightBefore);
-        EXPECT_EQ(Values().leftCondylePoint, leftBefore);
+        EXPECT_EQ(Values().articulator.rightCondylePoint, rightBefore);
+        EXPECT_EQ(Values().articulator.leftCondylePoint, leftBefore);
         // Switched off, the mode alone changes.
         Refresh();
         if (!Values().duzirurud)
@@ -294,20 +294,20 @@ TEST_F(ArticulatorTabTest, PicturesRecordingsAndTheAnimationDialog)
     for (auto& recording : motion->recordings)
         recording.resize(3);
     Scene()->SetJawMotionData(motion);
-    Scene()->StoreJawMotionIndex(1);
+    Scene()->SetJawMotionIndex(1, false);
     Refresh();
     QComboBox* recordings = m_tab->GetExamineComboBox();
     ASSERT_EQ(recordings->count(), 2);
     EXPECT_EQ(recordings->itemText(1), QStringLiteral("Laterotrusion"));
     EXPECT_EQ(recordings->currentIndex(), 1);
-    Scene()->StoreJawMotionIndex(7);
+    Scene()->SetJawMotionIndex(7, false);
     Refresh();
     EXPECT_EQ(recordings->currentIndex(), -1);
     Zelk::Components::SpinBox* frame = m_tab->GetExamineSpinBox();
     frame->setEnabled(true);
     frame->setFocus();
     QTest::keyClick(frame, Qt::Key_Up);
-    EXPECT_EQ(Values().jawMotionSample, 0) << "no recording, no frame past it";
+    EXPECT_EQ(Values().articulator.jawMotionSample, 0) << "no recording, no frame past it";
     EXPECT_EQ(frame->value(), 0);
 
     QTest::mouseClick(m_tab->GetShowAnimationButton(), Qt::LeftButton);

@@ -156,12 +156,12 @@ TEST_F(GeometryAnalysisPicksTest, ToothMeasurementIntoACallersSetNeitherCommitsN
 TEST_F(GeometryAnalysisPicksTest, ReplacingTheJawMotionRecordingIsOneUndoStep)
 {
     auto first = std::make_shared<Zebris::JawMotionData>();
-    ParametersOf(scene).SetJawMotionSample(12);
-    ParametersOf(scene).StoreJawMotionIndex(2);
+    ArticulatorOf(scene).SetArticulatorExamineFrame(12, false);
+    ArticulatorOf(scene).SetJawMotionIndex(2, false);
     ArticulatorOf(scene).SetJawMotionData(first);
     EXPECT_EQ(ArticulatorOf(scene).GetJawMotionData(), first);
-    EXPECT_EQ(ParametersOf(scene).GetParameters().jawMotionSample, 0);
-    EXPECT_EQ(ParametersOf(scene).GetParameters().jawMotionIndex, 0);
+    EXPECT_EQ(ArticulatorOf(scene).GetArticulator().jawMotionSample, 0);
+    EXPECT_EQ(ArticulatorOf(scene).GetArticulator().jawMotionIndex, 0);
     auto second = std::make_shared<Zebris::JawMotionData>();
     ArticulatorOf(scene).SetJawMotionData(second);
     EXPECT_EQ(Steps(), 2);
@@ -170,8 +170,8 @@ TEST_F(GeometryAnalysisPicksTest, ReplacingTheJawMotionRecordingIsOneUndoStep)
     EXPECT_EQ(ArticulatorOf(scene).GetJawMotionData(), first);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(ArticulatorOf(scene).GetJawMotionData(), nullptr);
-    EXPECT_EQ(ParametersOf(scene).GetParameters().jawMotionSample, 12);
-    EXPECT_EQ(ParametersOf(scene).GetParameters().jawMotionIndex, 2);
+    EXPECT_EQ(ArticulatorOf(scene).GetArticulator().jawMotionSample, 12);
+    EXPECT_EQ(ArticulatorOf(scene).GetArticulator().jawMotionIndex, 2);
     HistoryManager::Instance().Redo();
     HistoryManager::Instance().Redo();
     EXPECT_EQ(ArticulatorOf(scene).GetJawMotionData(), second);

@@ -171,7 +171,7 @@ TEST(GeometryHandlesTest, EachKindDraggedAndReleasedIsOneUndoStep)
             } },
         { "condyle along X", [](Geometry& g) { g.SetArticulatorActive(true); }, Point(35, 25.01f, 0),
             Vector(1, 0, 0),
-            [](Geometry& g, const Matrix&) { EXPECT_EQ(g.GetParameters().rightCondylePoint.x, 48.0f); } },
+            [](Geometry& g, const Matrix&) { EXPECT_EQ(g.GetArticulator().rightCondylePoint.x, 48.0f); } },
         { "arch-positioning point",
             [](Geometry& g) {
                 g.SetArchPositioningPoint(1, Point(300, 300, 0));
@@ -219,7 +219,7 @@ TEST(GeometryHandlesTest, EachKindDraggedAndReleasedIsOneUndoStep)
             EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
             HistoryManager::Instance().Undo();
             EXPECT_EQ(scene.GetParameters().planePoints, before.planePoints);
-            EXPECT_EQ(scene.GetParameters().rightCondylePoint, before.rightCondylePoint);
+            EXPECT_EQ(scene.GetArticulator().rightCondylePoint, before.articulator.rightCondylePoint);
             EXPECT_EQ(scene.GetParameters().archPositioningPoints[1], before.archPositioningPoints[1]);
             EXPECT_EQ(scene.GetParameters().additionalPoints.points, before.additionalPoints.points);
             EXPECT_EQ(scene.GetSliceFrame(1).GetMatrix(), frameBefore);
@@ -235,7 +235,7 @@ TEST(GeometryHandlesTest, CondylesStopAtTheMidline)
     scene.SetArticulatorActive(true);
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(35, 25.01f, Matrix(), 800, 600, false));
     scene.MoveAdditionalPoint(Matrix(), Point(), Point(), Vector(-50, 0, 0), true);
-    EXPECT_EQ(scene.GetParameters().rightCondylePoint.x, 5.0f);
+    EXPECT_EQ(scene.GetArticulator().rightCondylePoint.x, 5.0f);
     EXPECT_TRUE(scene.IsArticulatorDragging());
     // The accumulator counts the change actually made.
     EXPECT_FLOAT_EQ(scene.GetArticulatorDragAccumulator(), 40.0f);
@@ -245,7 +245,7 @@ TEST(GeometryHandlesTest, CondylesStopAtTheMidline)
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(-55, 25.01f, Matrix(), 800, 600, false));
     EXPECT_EQ(scene.GetHandleState().index, 1);
     scene.MoveAdditionalPoint(Matrix(), Point(), Point(), Vector(50, 0, 0), true);
-    EXPECT_EQ(scene.GetParameters().leftCondylePoint.x, -5.0f);
+    EXPECT_EQ(scene.GetArticulator().leftCondylePoint.x, -5.0f);
     scene.MoveAdditionalPointFinished();
     HistoryManager::Instance().Clear();
 }

@@ -185,12 +185,12 @@ TEST_F(GeometryLifetimeTest, SliceFramesStandAroundTheCentre)
 TEST_F(GeometryLifetimeTest, ParameterDefaults)
 {
     const GeometryParameters p;
-    EXPECT_EQ(p.rightCondylePoint, Zelk::Math::Point(45, 25, 36));
-    EXPECT_EQ(p.leftCondylePoint, Zelk::Math::Point(-45, 25, 36));
-    EXPECT_EQ(p.incisalPoint, Zelk::Math::Point(0, -15, 0));
-    EXPECT_EQ(p.leftCondyleEminenceAngle, 40.0f);
-    EXPECT_EQ(p.rightCondyleEminenceAngle, 40.0f);
-    EXPECT_EQ(p.rotateAround, 1);
+    EXPECT_EQ(p.articulator.rightCondylePoint, Zelk::Math::Point(45, 25, 36));
+    EXPECT_EQ(p.articulator.leftCondylePoint, Zelk::Math::Point(-45, 25, 36));
+    EXPECT_EQ(p.articulator.incisalPoint, Zelk::Math::Point(0, -15, 0));
+    EXPECT_EQ(p.articulator.leftCondyleEminenceAngle, 40.0f);
+    EXPECT_EQ(p.articulator.rightCondyleEminenceAngle, 40.0f);
+    EXPECT_EQ(p.articulator.rotateAround, 1);
     EXPECT_EQ(p.pickTool, PickTool::None);
     EXPECT_EQ(p.contourTooth, 99999);
     EXPECT_EQ(p.currentContourTooth, 99999);

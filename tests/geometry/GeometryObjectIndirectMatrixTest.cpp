@@ -52,8 +52,8 @@ TEST(GeometryObjectIndirectMatrix, ArticulatorMovementsKeepTheirHinge)
         scene.articulator.condylesProtrusion = row.protrusion;
         scene.articulator.rotateAround = row.around;
         const Matrix m = GeometryObjectIndirectMatrix(&scene, 1).GetArticulator();
-        const Point& left = scene.articulator.leftCondyle;
-        const Point& right = scene.articulator.rightCondyle;
+        const Point& left = scene.articulator.leftCondylePoint;
+        const Point& right = scene.articulator.rightCondylePoint;
         EXPECT_EQ(left.Distance(left * m) < 1e-3f, row.leftFixed);
         EXPECT_EQ(right.Distance(right * m) < 1e-3f, row.rightFixed);
         const Point incisal(0, -15, 0);
@@ -65,15 +65,15 @@ TEST(GeometryObjectIndirectMatrix, ArticulatorMovementsKeepTheirHinge)
     protruded.articulator.condylesProtrusion = 3;
     const Matrix m = GeometryObjectIndirectMatrix(&protruded, 1).GetArticulator();
     EXPECT_NEAR(
-        protruded.articulator.leftCondyle.Distance(protruded.articulator.leftCondyle * m), 3.0f, 1e-3f);
+        protruded.articulator.leftCondylePoint.Distance(protruded.articulator.leftCondylePoint * m), 3.0f, 1e-3f);
 }
 
 TEST(GeometryObjectIndirectMatrix, JawMotionSample)
 {
     Scene scene;
-    scene.jawMotion[0] = scene.articulator.rightCondyle + Point(0, 1, 2);
-    scene.jawMotion[1] = scene.articulator.leftCondyle + Point(0, 1, 2);
-    scene.jawMotion[2] = scene.articulator.thirdPoint + Point(0, 1, 2);
+    scene.jawMotion[0] = scene.articulator.rightCondylePoint + Point(0, 1, 2);
+    scene.jawMotion[1] = scene.articulator.leftCondylePoint + Point(0, 1, 2);
+    scene.jawMotion[2] = scene.articulator.incisalPoint + Point(0, 1, 2);
     // Without a sample at the current index nothing is added.
     ExpectNear(GeometryObjectIndirectMatrix(&scene, 1).GetArticulator(), Matrix(), 1e-4);
 

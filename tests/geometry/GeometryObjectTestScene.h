@@ -71,7 +71,7 @@ struct Scene : Zelk::Geometry::GeometryObjectScene {
     bool IsScrewMovement() const override { return screw; }
     bool IsGizmoHidden() const override { return gizmoHidden; }
 
-    Articulator articulator;
+    Zelk::Geometry::ArticulatorState articulator;
     bool hasJawMotion = false;
     Point jawMotion[3];
     bool superimpositionShown = false;
@@ -84,7 +84,7 @@ struct Scene : Zelk::Geometry::GeometryObjectScene {
     bool teethOnWire = false;
     Matrix archPlacement[2];
 
-    Articulator GetArticulator() const override { return articulator; }
+    const Zelk::Geometry::ArticulatorState& GetArticulator() const override { return articulator; }
     bool GetJawMotionSample(Point out[3]) const override
     {
         for (int i = 0; i < 3; ++i)

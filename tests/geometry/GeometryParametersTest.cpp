@@ -19,6 +19,7 @@
 
 using Zelk::Geometry::PickTool;
 
+using Zelk::Geometry::ArticulatorState;
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryParameters;
 using Zelk::History::HistoryManager;
@@ -219,12 +220,12 @@ TEST_F(GeometryParametersTest, AChangeOfSeveralFieldsIsOneUndoStepAndOneNotifica
 
     log.events.clear();
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetParameters().rightCondylePoint, GeometryParameters().rightCondylePoint);
-    EXPECT_EQ(scene.GetParameters().leftCondylePoint, GeometryParameters().leftCondylePoint);
+    EXPECT_EQ(scene.GetArticulator().rightCondylePoint, ArticulatorState().rightCondylePoint);
+    EXPECT_EQ(scene.GetArticulator().leftCondylePoint, ArticulatorState().leftCondylePoint);
     EXPECT_EQ(scene.GetParameters().setupPicturePosition[0], 0.0f);
     EXPECT_EQ(scene.GetParameters().pickTool, PickTool::None);
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(scene.GetParameters().leftCondylePoint, Point(-40.0f, 20.0f, 30.0f));
+    EXPECT_EQ(scene.GetArticulator().leftCondylePoint, Point(-40.0f, 20.0f, 30.0f));
     EXPECT_EQ(scene.GetParameters().setupPictureOpacity, 30);
     scene.RemoveObserver(&log);
 }
@@ -236,7 +237,7 @@ TEST_F(GeometryParametersTest, AChangeThatRecordsNothingLeavesNoStep)
     scene.AddObserver(&log);
     {
         Zelk::Geometry::ParameterChange change(scene);
-        scene.SetRightCondylePoint(GeometryParameters().rightCondylePoint);
+        scene.SetRightCondylePoint(ArticulatorState().rightCondylePoint);
         scene.SetSetupPictureOpacity(55);
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

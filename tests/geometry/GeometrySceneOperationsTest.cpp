@@ -131,11 +131,11 @@ TEST_F(SceneOperationsTest, StateDigestFollowsObjectsArticulatorAndGlobalMatrixO
         { "vertex moved", [](Geometry&, GeometryObject& o) { o.GetVertices()[3].position.z += 0.5f; }, true },
         { "condyle point",
             [](Geometry& s, GeometryObject&) {
-                SceneTest::EditParameters(s, [](auto& p) { p.leftCondylePoint.y += 1; });
+                SceneTest::EditParameters(s, [](auto& p) { p.articulator.leftCondylePoint.y += 1; });
             },
             true },
-        { "protrusion", [](Geometry& s, GeometryObject&) { s.SetCondylesProtrusion(2); }, true },
-        { "rotate-around condyle", [](Geometry& s, GeometryObject&) { s.SetRotateAround(2); }, true },
+        { "protrusion", [](Geometry& s, GeometryObject&) { s.SetBothCondylesProtrusion(2, false); }, true },
+        { "rotate-around condyle", [](Geometry& s, GeometryObject&) { s.SetArticulatorRotateAround(2, nullptr, false); }, true },
         { "global matrix",
             [](Geometry& s, GeometryObject&) {
                 SceneTest::EditParameters(s, [](auto& p) { p.globalMatrix.RotateZ(1); });

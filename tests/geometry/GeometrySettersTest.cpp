@@ -161,7 +161,7 @@ TEST_F(GeometrySettersTest, ArticulatorAnglesTurnThePoseOnWithOrWithoutUndo)
     scene.SetBothCondylesProtrusion(2.0f, true);
     EXPECT_EQ(Steps(), 2);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetParameters().condylesProtrusion, 0.0f);
+    EXPECT_EQ(scene.GetArticulator().condylesProtrusion, 0.0f);
 }
 
 TEST_F(GeometrySettersTest, ExaminedFrameSwitchesTheColouringOffAndUndoShowsIt)
@@ -169,12 +169,12 @@ TEST_F(GeometrySettersTest, ExaminedFrameSwitchesTheColouringOffAndUndoShowsIt)
     scene.SetOcclusionShown(true);
     scene.SetOcclusionDisplayKind(1);
     scene.SetArticulatorExamineFrame(7, true);
-    EXPECT_EQ(scene.GetParameters().jawMotionSample, 7);
+    EXPECT_EQ(scene.GetArticulator().jawMotionSample, 7);
     EXPECT_FALSE(scene.GetParameters().occlusionShown);
     EXPECT_EQ(Steps(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(scene.GetParameters().occlusionShown);
-    EXPECT_EQ(scene.GetParameters().jawMotionSample, 0);
+    EXPECT_EQ(scene.GetArticulator().jawMotionSample, 0);
 
     // Without undo the colouring stays.
     scene.SetJawMotionIndex(2, false);

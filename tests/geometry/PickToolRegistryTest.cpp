@@ -107,8 +107,8 @@ TEST_F(PickToolRegistryTest, CondylePicksAlternateSides)
     EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::LeftCondylePoint);
     ASSERT_TRUE(Picks::AddMeasurementPointInVolume(scene, Zelk::Math::Point(-1.0f, 0.0f, 0.0f)));
     EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::RightCondylePoint);
-    EXPECT_FLOAT_EQ(ParametersOf(scene).GetParameters().rightCondylePoint.x, 1.0f);
-    EXPECT_FLOAT_EQ(ParametersOf(scene).GetParameters().leftCondylePoint.x, -1.0f);
+    EXPECT_FLOAT_EQ(ArticulatorOf(scene).GetArticulator().rightCondylePoint.x, 1.0f);
+    EXPECT_FLOAT_EQ(ArticulatorOf(scene).GetArticulator().leftCondylePoint.x, -1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 }
 

@@ -146,8 +146,8 @@ TEST_F(MeasurementPicksTest, CondylePointsAlternateAndTheContactColouringGoesOff
     EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::RightCondylePoint);
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(8, 0, 0)));
     EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::LeftCondylePoint);
-    EXPECT_EQ(ParametersOf(m_scene).GetParameters().rightCondylePoint.x, 8.0f);
-    EXPECT_EQ(ParametersOf(m_scene).GetParameters().leftCondylePoint.x, -7.0f);
+    EXPECT_EQ(ArticulatorOf(m_scene).GetArticulator().rightCondylePoint.x, 8.0f);
+    EXPECT_EQ(ArticulatorOf(m_scene).GetArticulator().leftCondylePoint.x, -7.0f);
     // A point on an object the scene does not hold is refused.
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(9, 0, 0, 0x30000)));
 }

@@ -233,10 +233,10 @@ TEST(StudyChunksTest, ObjectsRoundTripBitForBit)
     auto& second = AddTetrahedron(*model, 0x10000, L"Mandible")->GetObjectParameters();
     second.lowerJaw = true;
     second.secondColor = second.color;
-    model->SetOpeningAngle(3.5f);
+    model->SetArticulatorRotationAngle(3.5f, false);
     SceneTest::EditParameters(
         *model, [](Zelk::Geometry::GeometryParameters& p) { p.frontXrayPlacement[2] = -12.0f; });
-    model->SetRotateAround(2);
+    model->SetArticulatorRotateAround(2, nullptr, false);
 
     const std::string file = Save(original);
     Study loaded(false);
@@ -248,9 +248,9 @@ TEST(StudyChunksTest, ObjectsRoundTripBitForBit)
         SCOPED_TRACE(i);
         ExpectSameObject(*ObjectsOf(back)[i], *ObjectsOf(model)[i]);
     }
-    EXPECT_EQ(back->GetParameters().openingAngle, 3.5f);
+    EXPECT_EQ(back->GetArticulator().openingAngle, 3.5f);
     EXPECT_EQ(back->GetParameters().frontXrayPlacement[2], -12.0f);
-    EXPECT_EQ(back->GetParameters().rotateAround, 2);
+    EXPECT_EQ(back->GetArticulator().rotateAround, 2);
 
     // Saving what was loaded gives the same bytes, apart from the version history and save count.
     std::string again;
@@ -525,9 +525,9 @@ TEST(StudyChunksTest, GeometryChunkSizes)
         ASSERT_TRUE(Load(study, WithModel(ChunkBytes(row.id, bytes.substr(0, row.size)))));
         const auto& p = Model(study, 0)->GetParameters();
         EXPECT_EQ(p.globalMatrix[12], 5.0);
-        EXPECT_EQ(p.leftCondylePoint.x, -1.0f);
-        EXPECT_EQ(p.leftCondyleRotationAngle, row.leftRotation);
-        EXPECT_EQ(p.rotateAround, 1);
+        EXPECT_EQ(p.articulator.leftCondylePoint.x, -1.0f);
+        EXPECT_EQ(p.articulator.leftCondyleRotationAngle, row.leftRotation);
+        EXPECT_EQ(p.articulator.rotateAround, 1);
         EXPECT_EQ(p.xrayIndex, row.xRayIndex);
         EXPECT_EQ(p.frontXrayPlacement[2], row.frontZ);
     }
@@ -651,9 +651,9 @@ TEST(StudyChunksTest, ArticulatorObjectIsConverted)
     EXPECT_EQ(object.GetFaces()[0].indices[1], 2u);
     EXPECT_EQ(object.GetFaces()[0].indices[2], 1u);
     // Small mesh: no margin; extremes in x are vertex 2 (2, 4, -1) and the start point (0, 0, 0).
-    EXPECT_EQ(model->GetParameters().rightCondylePoint.x, 2.0f);
-    EXPECT_EQ(model->GetParameters().rightCondylePoint.y, 4.0f);
-    EXPECT_EQ(model->GetParameters().leftCondylePoint.x, 0.0f);
+    EXPECT_EQ(model->GetArticulator().rightCondylePoint.x, 2.0f);
+    EXPECT_EQ(model->GetArticulator().rightCondylePoint.y, 4.0f);
+    EXPECT_EQ(model->GetArticulator().leftCondylePoint.x, 0.0f);
     EXPECT_TRUE(model->GetParameters().duzirurud);
 }
 

@@ -895,7 +895,7 @@ protected:
 TEST_F(SurgicalGuideReportTest, PrintsTwelvePagesWithTheTablesAndLeavesTheCase)
 {
     Zelk::Geometry::Geometry& scene = Model();
-    const int rotation = ParametersOf(scene).GetParameters().rotateAround;
+    const int rotation = ArticulatorOf(scene).GetArticulator().rotateAround;
     Print(QStringLiteral("Print surgical guide report"));
     ASSERT_EQ(m_forms, 1);
     ASSERT_EQ(m_documentNames, QStringList { QStringLiteral("Surgical guide report") });
@@ -930,7 +930,7 @@ TEST_F(SurgicalGuideReportTest, PrintsTwelvePagesWithTheTablesAndLeavesTheCase)
     EXPECT_TRUE(m_lower->GetObjectParameters().lowerJaw);
     EXPECT_TRUE(m_upper->IsVisible());
     EXPECT_TRUE(m_lower->IsVisible());
-    EXPECT_EQ(ParametersOf(scene).GetParameters().rotateAround, rotation);
+    EXPECT_EQ(ArticulatorOf(scene).GetArticulator().rotateAround, rotation);
     Trigger(MainWindow::Action::Undo);
     EXPECT_FALSE(m_upper->GetObjectParameters().afterTreatment);
 }

@@ -98,13 +98,13 @@ void ArticulatorAnimationWidget::TypeChanged(int index)
 
 float ArticulatorAnimationWidget::ReadValue(const Geometry::Geometry& scene, int type)
 {
-    const auto& parameters = Geometry::ParametersOf(scene).GetParameters();
+    const Geometry::ArticulatorState& articulator = Geometry::ArticulatorOf(scene).GetArticulator();
     switch (type) {
-    case Protrusion: return parameters.condylesProtrusion;
-    case RotationAroundCondyles: return parameters.openingAngle;
-    case RightCondyle: return parameters.rightCondyleRotationAngle;
-    case LeftCondyle: return parameters.leftCondyleRotationAngle;
-    default: return float(parameters.jawMotionSample);
+    case Protrusion: return articulator.condylesProtrusion;
+    case RotationAroundCondyles: return articulator.openingAngle;
+    case RightCondyle: return articulator.rightCondyleRotationAngle;
+    case LeftCondyle: return articulator.leftCondyleRotationAngle;
+    default: return float(articulator.jawMotionSample);
     }
 }
 
@@ -155,7 +155,7 @@ void ArticulatorAnimationWidget::PlayButtonClicked()
         return;
     m_current = float(m_minimum->value());
     m_savedValue = ReadValue(*scene, m_type->currentIndex());
-    m_savedCondyle = Geometry::ParametersOf(*scene).GetParameters().rotateAround;
+    m_savedCondyle = Geometry::ArticulatorOf(*scene).GetArticulator().rotateAround;
     m_saved = true;
     m_forward = true;
     m_timer->start(m_interval->value());

@@ -249,7 +249,7 @@ int GLWidget::DrawArticulatorLines(QPainter& painter, const Geometry::Geometry& 
 {
     // Only the mandible follows the articulator, so its values are shown with lower-jaw items; a
     // value at rest says nothing and is left out.
-    const Geometry::GeometryObjectScene::Articulator articulator = ObjectSceneOf(&scene)->GetArticulator();
+    const Geometry::ArticulatorState& articulator = ArticulatorOf(scene).GetArticulator();
     const auto line = [&](const char* text, float value) {
         if (std::fabs(value) <= 0.001f)
             return;

@@ -60,7 +60,7 @@ DoubleSpinBox* ValueBox(QWidget* parent, double low, double high, double step)
 const std::vector<Zebris::JawMotionSample>* SelectedRecording(const Geometry::Geometry& scene)
 {
     const auto& data = ArticulatorOf(scene).GetJawMotionData();
-    const int index = ParametersOf(scene).GetParameters().jawMotionIndex;
+    const int index = ArticulatorOf(scene).GetArticulator().jawMotionIndex;
     if (!data || index < 0 || index >= static_cast<int>(data->recordings.size()))
         return nullptr;
     return &data->recordings[static_cast<std::size_t>(index)];
@@ -321,12 +321,13 @@ void VirtualArticulatorTabWidget::UpdateComponents(Studies::Study* study)
         return;
     }
     const Geometry::GeometryParameters& p = ParametersOf(*scene).GetParameters();
+    const Geometry::ArticulatorState& a = ArticulatorOf(*scene).GetArticulator();
     if (ArticulatorOf(*scene).GetJawMotionData()) {
         const QSignalBlocker blocker(m_examineCombo);
         FillExamineCombo(*scene);
         m_examineLabel->setEnabled(true);
         // A recording index past the list (it comes from the study file) selects nothing.
-        m_examineCombo->setCurrentIndex(SelectedRecording(*scene) ? p.jawMotionIndex : -1);
+        m_examineCombo->setCurrentIndex(SelectedRecording(*scene) ? a.jawMotionIndex : -1);
     } else {
         m_examineLabel->setEnabled(false);
     }
@@ -334,16 +335,16 @@ void VirtualArticulatorTabWidget::UpdateComponents(Studies::Study* study)
     RetranslateUi();
     RefreshObjectList(*scene);
 
-    m_rotation->SetValue(p.openingAngle);
-    m_rightRotation->SetValue(p.rightCondyleRotationAngle);
-    m_leftRotation->SetValue(p.leftCondyleRotationAngle);
-    m_protrusion->SetValue(p.condylesProtrusion);
+    m_rotation->SetValue(a.openingAngle);
+    m_rightRotation->SetValue(a.rightCondyleRotationAngle);
+    m_leftRotation->SetValue(a.leftCondyleRotationAngle);
+    m_protrusion->SetValue(a.condylesProtrusion);
     {
         const QSignalBlocker blocker(m_examine);
-        m_examine->setValue(p.jawMotionSample);
+        m_examine->setValue(a.jawMotionSample);
     }
-    m_leftEminence->SetValue(p.leftCondyleEminenceAngle);
-    m_rightEminence->SetValue(p.rightCondyleEminenceAngle);
+    m_leftEminence->SetValue(a.leftCondyleEminenceAngle);
+    m_rightEminence->SetValue(a.rightCondyleEminenceAngle);
 
     const bool picking
         = p.pickTool == Geometry::PickTool::RightCondylePoint || p.pickTool == Geometry::PickTool::LeftCondylePoint;
@@ -351,11 +352,11 @@ void VirtualArticulatorTabWidget::UpdateComponents(Studies::Study* study)
     m_pick->setEnabled(!picking);
     m_rotation->setEnabled(true);
     m_protrusion->setEnabled(true);
-    m_rightRotation->setEnabled(p.rotateAround == 2);
-    m_leftRotation->setEnabled(p.rotateAround == 1);
-    m_aroundRight->setChecked(p.rotateAround == 2);
-    m_aroundLeft->setChecked(p.rotateAround == 1);
-    if (p.rotateAround != 1 && p.rotateAround != 2)
+    m_rightRotation->setEnabled(a.rotateAround == 2);
+    m_leftRotation->setEnabled(a.rotateAround == 1);
+    m_aroundRight->setChecked(a.rotateAround == 2);
+    m_aroundLeft->setChecked(a.rotateAround == 1);
+    if (a.rotateAround != 1 && a.rotateAround != 2)
         for (QRadioButton* radio : { m_aroundRight, m_aroundLeft }) {
             radio->setAutoExclusive(false);
             radio->setChecked(false);
@@ -624,8 +625,8 @@ void VirtualArticulatorTabWidget::DuzirurudClickedSlot()
         }
         {
             Geometry::ParameterChange change(ParametersOf(*scene));
-            ParametersOf(*scene).SetRightCondylePoint(Math::Point(right.x - inset, right.y, right.z));
-            ParametersOf(*scene).SetLeftCondylePoint(Math::Point(left.x + inset, left.y, left.z));
+            ArticulatorOf(*scene).SetRightCondylePoint(Math::Point(right.x - inset, right.y, right.z));
+            ArticulatorOf(*scene).SetLeftCondylePoint(Math::Point(left.x + inset, left.y, left.z));
         }
         if (!hasRight || !hasLeft)
             UserDialogs::Current().ShowInformation(this, tr("Duzirurud"),

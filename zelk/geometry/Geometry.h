@@ -502,7 +502,8 @@ public:
     void SetScrewMovement(bool screw) { m_screwMovement = screw; }
     // The gizmo shows while either manipulator flag is set.
     bool IsGizmoHidden() const override { return !m_parameters.gizmoFlags[0] && !m_parameters.gizmoFlags[1]; }
-    Articulator GetArticulator() const override;
+    // Both the objects' view of the scene and the articulator's own read this one state.
+    const ArticulatorState& GetArticulator() const override { return m_parameters.articulator; }
     // Set by each view to its own superimposition property while it paints or handles the mouse.
     bool IsSuperimpositionShown() const override { return m_superimpositionView; }
     void SetSuperimpositionView(bool shown) override { m_superimpositionView = shown; }
@@ -1028,6 +1029,20 @@ public:
 
     // ---- Virtual articulator (GeometryArticulator.cpp) -----------------------------------------
 
+    bool SetRightCondylePoint(Math::Point point, History::HistorySet* set = nullptr, bool record = true) override
+    {
+        return ChangeField<ArticulatorState::kFrameRule>(
+            m_parameters.articulator.rightCondylePoint, point, set, record);
+    }
+    bool SetLeftCondylePoint(Math::Point point, History::HistorySet* set = nullptr, bool record = true) override
+    {
+        return ChangeField<ArticulatorState::kFrameRule>(
+            m_parameters.articulator.leftCondylePoint, point, set, record);
+    }
+    void SetArticulatorHandlesHidden(bool hidden) override
+    {
+        ChangeField<ArticulatorState::kHandlesRule>(m_parameters.articulator.handlesHidden, hidden, nullptr, false);
+    }
     void SetArticulatorRotationAngle(float value, bool addToHistory) override;
     void SetLeftCondyleRotationAngle(float value, bool addToHistory) override;
     void SetRightCondyleRotationAngle(float value, bool addToHistory) override;

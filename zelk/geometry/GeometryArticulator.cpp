@@ -19,39 +19,37 @@ void Geometry::SetArticulatorValue(float& field, float value, bool addToHistory)
     m_articulatorPoseActive = true;
     // The section through the teeth follows the new jaw pose.
     Contours::UpdateCutTeethPreviewOf(Contours::GetCutTeethWindowSlot(), this);
-    NotifyModified();
-    NotifyGeometryChanged();
-    NotifyComponentsChanged();
+    NotifyParameterChange(ArticulatorState::kPoseRule);
 }
 
 void Geometry::SetArticulatorRotationAngle(float value, bool addToHistory)
 {
-    SetArticulatorValue(m_parameters.openingAngle, value, addToHistory);
+    SetArticulatorValue(m_parameters.articulator.openingAngle, value, addToHistory);
 }
 
 void Geometry::SetLeftCondyleRotationAngle(float value, bool addToHistory)
 {
-    SetArticulatorValue(m_parameters.leftCondyleRotationAngle, value, addToHistory);
+    SetArticulatorValue(m_parameters.articulator.leftCondyleRotationAngle, value, addToHistory);
 }
 
 void Geometry::SetRightCondyleRotationAngle(float value, bool addToHistory)
 {
-    SetArticulatorValue(m_parameters.rightCondyleRotationAngle, value, addToHistory);
+    SetArticulatorValue(m_parameters.articulator.rightCondyleRotationAngle, value, addToHistory);
 }
 
 void Geometry::SetLeftCondyleEminenceAngle(float value, bool addToHistory)
 {
-    SetArticulatorValue(m_parameters.leftCondyleEminenceAngle, value, addToHistory);
+    SetArticulatorValue(m_parameters.articulator.leftCondyleEminenceAngle, value, addToHistory);
 }
 
 void Geometry::SetRightCondyleEminenceAngle(float value, bool addToHistory)
 {
-    SetArticulatorValue(m_parameters.rightCondyleEminenceAngle, value, addToHistory);
+    SetArticulatorValue(m_parameters.articulator.rightCondyleEminenceAngle, value, addToHistory);
 }
 
 void Geometry::SetBothCondylesProtrusion(float value, bool addToHistory)
 {
-    SetArticulatorValue(m_parameters.condylesProtrusion, value, addToHistory);
+    SetArticulatorValue(m_parameters.articulator.condylesProtrusion, value, addToHistory);
 }
 
 void Geometry::SetArticulatorSample(int& field, int value, bool addToHistory)
@@ -65,34 +63,30 @@ void Geometry::SetArticulatorSample(int& field, int value, bool addToHistory)
         DropOcclusionDisplay(set);
     }
     field = value;
-    NotifyModified();
-    NotifyGeometryChanged();
-    NotifyComponentsChanged();
+    NotifyParameterChange(ArticulatorState::kPoseRule);
 }
 
 void Geometry::SetArticulatorExamineFrame(int frame, bool addToHistory)
 {
-    SetArticulatorSample(m_parameters.jawMotionSample, frame, addToHistory);
+    SetArticulatorSample(m_parameters.articulator.jawMotionSample, frame, addToHistory);
 }
 
 void Geometry::SetJawMotionIndex(int index, bool addToHistory)
 {
-    SetArticulatorSample(m_parameters.jawMotionIndex, index, addToHistory);
+    SetArticulatorSample(m_parameters.articulator.jawMotionIndex, index, addToHistory);
 }
 
 void Geometry::SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory)
 {
-    if (m_parameters.rotateAround == condyle)
+    if (m_parameters.articulator.rotateAround == condyle)
         return;
     if (addToHistory) {
         HistoryStepScope scope(set);
         AddParametersToHistory(scope.Get());
     }
-    m_parameters.rotateAround = condyle;
-    if (addToHistory && !set) {
-        NotifyComponentsChanged();
-        NotifyRepaint();
-    }
+    m_parameters.articulator.rotateAround = condyle;
+    if (addToHistory && !set)
+        NotifyParameterChange(ArticulatorState::kPivotRule & kNotifyAll);
 }
 
 void Geometry::SetFrontXRayPictureIndex(int index, bool addToHistory)

@@ -41,8 +41,8 @@ void Geometry::SetJawMotionData(std::shared_ptr<Zebris::JawMotionData> data)
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, this));
     set->AddCommand(SceneCommands::MakeJawMotionCommand(set.get(), this));
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    m_parameters.jawMotionSample = 0;
-    m_parameters.jawMotionIndex = 0;
+    m_parameters.articulator.jawMotionSample = 0;
+    m_parameters.articulator.jawMotionIndex = 0;
     GetDisplayState().jawMotion = std::move(data);
     m_hasJawMotion = GetDisplayState().jawMotion != nullptr;
     NotifyModified();

@@ -79,9 +79,10 @@ bool Geometry::CheckMoveAdditionalPoint(
                     kPlaneTripod, PlanePointHandle, i))
                 return true;
     }
-    if (m_articulatorActive && !m_parameters.articulatorHandlesHidden) {
+    const ArticulatorState& articulator = m_parameters.articulator;
+    if (m_articulatorActive && !articulator.handlesHidden) {
         const Math::Point points[3]
-            = { m_parameters.rightCondylePoint, m_parameters.leftCondylePoint, m_parameters.incisalPoint };
+            = { articulator.rightCondylePoint, articulator.leftCondylePoint, articulator.incisalPoint };
         const int count = m_hasJawMotion ? 3 : 2;
         for (int i = 0; i < count; ++i)
             if (grabTripod(points[i] * inverseGlobal, kPlaneTripod, ArticulatorPointHandle, i))
@@ -169,7 +170,8 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
             m_articulatorAccumulator = 0.0f;
             AddParametersToHistory(nullptr);
         }
-        Math::Point* points[3] = { &p.rightCondylePoint, &p.leftCondylePoint, &p.incisalPoint };
+        ArticulatorState& a = p.articulator;
+        Math::Point* points[3] = { &a.rightCondylePoint, &a.leftCondylePoint, &a.incisalPoint };
         const Math::Matrix& global = p.globalMatrix;
         Math::Point local = *points[index] * Inverse(global);
         const Math::Point before = local;

@@ -71,12 +71,12 @@ void GeometryObjectIndirectMatrix::CalculateArticulatorMatrix()
     m_articulatorMatrix.SetIdentity();
     if (!m_scene)
         return;
-    const GeometryObjectScene::Articulator a = m_scene->GetArticulator();
+    const ArticulatorState& a = m_scene->GetArticulator();
     const Math::Matrix global = m_scene->GetGlobalMatrix();
     Math::Vector forward(Math::Point(0, 0, 1) * global - Math::Point(0, 0, 0) * global);
     forward.Normalize();
-    const Math::Point& r = a.rightCondyle;
-    const Math::Point& l = a.leftCondyle;
+    const Math::Point& r = a.rightCondylePoint;
+    const Math::Point& l = a.leftCondylePoint;
     Math::Plane plane;
     plane.SetByPoints(r, l, l + forward);
     const Math::Matrix s = Axes(Math::Vector(r - l), plane.normal);
@@ -110,7 +110,7 @@ void GeometryObjectIndirectMatrix::CalculateArticulatorMatrix()
     Math::Point sample[3];
     if (m_scene->GetJawMotionSample(sample)) {
         const Math::Matrix sampleFrame = PointFrame(sample[0], sample[1], sample[2]);
-        const Math::Matrix reference = PointFrame(r, l, a.thirdPoint);
+        const Math::Matrix reference = PointFrame(r, l, a.incisalPoint);
         Math::Matrix motion = Inverse(reference);
         motion.Multiply(sampleFrame);
         motion.Multiply(reference);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/geometry/ArticulatorState.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
@@ -31,20 +32,12 @@ public:
     virtual bool IsGizmoHidden() const = 0;
 
     // Virtual articulator, superimposition and teeth on the wire: what the indirect matrix reads.
-    // The defaults describe a scene with none of them.
-    struct Articulator {
-        Math::Point rightCondyle { 45.0f, 25.0f, 36.0f };
-        Math::Point leftCondyle { -45.0f, 25.0f, 36.0f };
-        Math::Point thirdPoint { 0.0f, -15.0f, 0.0f };
-        float openingAngle = 0.0f;
-        float leftCondyleRotationAngle = 0.0f;
-        float rightCondyleRotationAngle = 0.0f;
-        float leftCondyleEminenceAngle = 40.0f;
-        float rightCondyleEminenceAngle = 40.0f;
-        float condylesProtrusion = 0.0f;
-        int rotateAround = 1; // 1 left condyle, 2 right
-    };
-    virtual Articulator GetArticulator() const { return Articulator(); }
+    // The defaults describe a scene with none of them (the articulator's default frame and pose).
+    virtual const ArticulatorState& GetArticulator() const
+    {
+        static const ArticulatorState none;
+        return none;
+    }
     // The three points of the current sample of the current jaw-motion recording; false when there
     // is no such sample.
     virtual bool GetJawMotionSample(Math::Point[3]) const { return false; }

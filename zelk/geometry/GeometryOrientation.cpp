@@ -108,18 +108,18 @@ void Geometry::OrientByTwoOrbitalePoints()
 
 void Geometry::ComputeStateDigest(Math::MD5& digest) const
 {
-    const GeometryParameters& p = m_parameters;
-    for (const Math::Point* point : { &p.rightCondylePoint, &p.leftCondylePoint }) {
+    const ArticulatorState& a = m_parameters.articulator;
+    for (const Math::Point* point : { &a.rightCondylePoint, &a.leftCondylePoint }) {
         digest.UpdateFloat(point->x);
         digest.UpdateFloat(point->y);
         digest.UpdateFloat(point->z);
     }
-    for (float value : { p.openingAngle, p.leftCondyleRotationAngle, p.rightCondyleRotationAngle,
-             p.leftCondyleEminenceAngle, p.rightCondyleEminenceAngle, p.condylesProtrusion })
+    for (float value : { a.openingAngle, a.leftCondyleRotationAngle, a.rightCondyleRotationAngle,
+             a.leftCondyleEminenceAngle, a.rightCondyleEminenceAngle, a.condylesProtrusion })
         digest.UpdateFloat(value);
-    digest.UpdateInt(p.rotateAround);
+    digest.UpdateInt(a.rotateAround);
     for (int i = 0; i < 16; ++i)
-        digest.UpdateFloat(static_cast<float>(p.globalMatrix[i]));
+        digest.UpdateFloat(static_cast<float>(m_parameters.globalMatrix[i]));
     for (const Moveable* item : m_objects) {
         if (const auto* object = dynamic_cast<const GeometryObject*>(item))
             object->UpdateDigest(digest);

@@ -66,8 +66,9 @@ void Geometry::PaintArticulator()
     const Math::Matrix& global = m_parameters.globalMatrix;
     Math::Matrix inverse = global;
     inverse.Invert();
-    const Math::Point points[3] = { m_parameters.rightCondylePoint * inverse, m_parameters.leftCondylePoint * inverse,
-        m_parameters.incisalPoint * inverse };
+    const ArticulatorState& a = m_parameters.articulator;
+    const Math::Point points[3]
+        = { a.rightCondylePoint * inverse, a.leftCondylePoint * inverse, a.incisalPoint * inverse };
     const int shown = m_hasJawMotion ? 3 : 2;
 
     GLUquadric* quadric = gluNewQuadric();
@@ -77,7 +78,7 @@ void Geometry::PaintArticulator()
     glDisable(GL_LIGHTING);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    if (!m_parameters.articulatorHandlesHidden) {
+    if (!a.handlesHidden) {
         for (int i = 0; i < shown; ++i)
             PaintAxisMarker(points[i], 20.0f, 0.5f, 1.5f);
     }
@@ -123,7 +124,7 @@ void Geometry::PaintArticulator()
     glDisable(GL_LIGHTING);
     glLineWidth(2.0f);
     glBegin(GL_LINES);
-    const float eminence[2] = { m_parameters.rightCondyleEminenceAngle, m_parameters.leftCondyleEminenceAngle };
+    const float eminence[2] = { a.rightCondyleEminenceAngle, a.leftCondyleEminenceAngle };
     for (int i = 0; i < 2; ++i) {
         const float radians = eminence[i] * Math::kPiTo4PlacesF / 180.0f;
         Math::Vector direction(0.0f, -std::cos(radians), -std::sin(radians));

@@ -27,20 +27,8 @@
     F(std::vector<SuperimpositionTarget>, superimpositionTargets, SetSuperimpositionTargets, kPlain, {}) \
     /* Coordinate-system points, at most 4. */ \
     F(std::vector<Math::GeometryObjectPoint>, coordinateSystemPoints, SetCoordinateSystemPoints, kPlain, {}) \
-    /* Virtual articulator. */ \
-    F(Math::Point, rightCondylePoint, SetRightCondylePoint, kEdit, { 45.0f, 25.0f, 36.0f }) \
-    F(Math::Point, leftCondylePoint, SetLeftCondylePoint, kEdit, { -45.0f, 25.0f, 36.0f }) \
-    O(Math::Point, incisalPoint, { 0.0f, -15.0f, 0.0f }) \
-    F(bool, articulatorHandlesHidden, SetArticulatorHandlesHidden, kPlain, { false }) \
-    F(float, openingAngle, SetOpeningAngle, kPlain, { 0.0f }) \
-    F(float, leftCondyleRotationAngle, StoreLeftCondyleRotationAngle, kPlain, { 0.0f }) \
-    F(float, rightCondyleRotationAngle, StoreRightCondyleRotationAngle, kPlain, { 0.0f }) \
-    O(float, leftCondyleEminenceAngle, { 40.0f }) \
-    O(float, rightCondyleEminenceAngle, { 40.0f }) \
-    F(float, condylesProtrusion, SetCondylesProtrusion, kPlain, { 0.0f }) \
-    F(int, rotateAround, SetRotateAround, kPlain, { 1 }) /* 1 left condyle, 2 right */ \
-    F(int, jawMotionSample, SetJawMotionSample, kPlain, { 0 }) \
-    F(int, jawMotionIndex, StoreJawMotionIndex, kPlain, { 0 }) \
+    /* Virtual articulator: frame, pose and examined sample (ArticulatorState.h, its rules beside it). */ \
+    O(ArticulatorState, articulator, {}) \
     /* Pictures: indices into the study's list of pictures of all models, -1 none. */ \
     F(int, xrayIndex, StoreXRayIndex, kPlain, { -1 }) \
     F(int, setupPictureIndex, SetSetupPictureIndex, kPlain, { -1 }) \

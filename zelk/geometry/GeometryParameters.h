@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/geometry/ArticulatorState.h"
 #include "zelk/geometry/DrillGuideRegion.h"
 #include "zelk/geometry/GeometryParameterFields.h"
 #include "zelk/geometry/SceneModes.h"

@@ -22,23 +22,6 @@ int Geometry::GetSelectedObjectPointCount() const
     return object ? static_cast<int>(object->GetIntraoralSetFaces().size()) : 0;
 }
 
-GeometryObjectScene::Articulator Geometry::GetArticulator() const
-{
-    const GeometryParameters& p = m_parameters;
-    Articulator a;
-    a.rightCondyle = p.rightCondylePoint;
-    a.leftCondyle = p.leftCondylePoint;
-    a.thirdPoint = p.incisalPoint;
-    a.openingAngle = p.openingAngle;
-    a.leftCondyleRotationAngle = p.leftCondyleRotationAngle;
-    a.rightCondyleRotationAngle = p.rightCondyleRotationAngle;
-    a.leftCondyleEminenceAngle = p.leftCondyleEminenceAngle;
-    a.rightCondyleEminenceAngle = p.rightCondyleEminenceAngle;
-    a.condylesProtrusion = p.condylesProtrusion;
-    a.rotateAround = p.rotateAround;
-    return a;
-}
-
 bool Geometry::GetSuperimpositionPointType(int& type) const
 {
     if (m_parameters.superimpositionPoints.empty())

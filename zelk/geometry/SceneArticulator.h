@@ -1,19 +1,33 @@
 #pragma once
 
+#include "zelk/geometry/ArticulatorState.h"
 #include "zelk/geometry/SceneForward.h"
 
 namespace Zelk::Geometry {
 
 // The virtual articulator: its frame, rotations and condyles, the recorded jaw motion, and the
-// occlusion colouring.
+// occlusion colouring. Its state is read whole here and written only by these operations, each
+// applying its rule from ArticulatorState.
 class SceneArticulator {
 public:
+    virtual const ArticulatorState& GetArticulator() const = 0;
+    // The condyle points (kFrameRule): when the point differs, the block is recorded into set (an
+    // undo step of its own when null) unless record is false; inside a ParameterChange the change
+    // records and notifies. True when the point changed.
+    virtual bool SetRightCondylePoint(Math::Point point, History::HistorySet* set = nullptr, bool record = true) = 0;
+    virtual bool SetLeftCondylePoint(Math::Point point, History::HistorySet* set = nullptr, bool record = true) = 0;
+    // kHandlesRule.
+    virtual void SetArticulatorHandlesHidden(bool hidden) = 0;
     virtual void UpdateOcclusion() = 0;
+    // The pose (kPoseRule); addToHistory false is for a passing pose such as an animation frame.
     virtual void SetArticulatorRotationAngle(float value, bool addToHistory) = 0;
     virtual void SetLeftCondyleRotationAngle(float value, bool addToHistory) = 0;
     virtual void SetRightCondyleRotationAngle(float value, bool addToHistory) = 0;
     virtual void SetBothCondylesProtrusion(float value, bool addToHistory) = 0;
+    // kPivotRule.
     virtual void SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory) = 0;
+    // The examined sample and recording (kPoseRule); a recorded change also drops the occlusion
+    // colouring, which undo shows again.
     virtual void SetArticulatorExamineFrame(int frame, bool addToHistory) = 0;
     virtual void SetJawMotionIndex(int index, bool addToHistory) = 0;
     virtual void SetFrontXRayPictureIndex(int index, bool addToHistory) = 0;
@@ -30,6 +44,7 @@ public:
     virtual void SetFrontXRayPictureZ(float value, bool addToHistory) = 0;
     virtual void SetFrontXRayPictureRotation(float value, bool addToHistory) = 0;
 
+    // kPoseRule.
     virtual void SetLeftCondyleEminenceAngle(float value, bool addToHistory) = 0;
     virtual void SetRightCondyleEminenceAngle(float value, bool addToHistory) = 0;
 

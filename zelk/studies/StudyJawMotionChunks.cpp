@@ -8,6 +8,7 @@
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -74,8 +75,9 @@ bool Study::LoadZerbisData(ChunkInput& in)
     // A loaded recording is no edit: no undo step.
     DisplayOf(*m_loadingModel).GetDisplayState().jawMotion = std::move(data);
     ArticulatorOf(*m_loadingModel).SetHasJawMotion(true);
-    ParametersOf(*m_loadingModel).StoreJawMotionIndex(0);
-    ParametersOf(*m_loadingModel).SetJawMotionSample(0);
+    ParametersFill fill(*m_loadingModel);
+    fill.Block().articulator.jawMotionIndex = 0;
+    fill.Block().articulator.jawMotionSample = 0;
     return true;
 }
 

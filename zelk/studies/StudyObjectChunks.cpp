@@ -258,11 +258,12 @@ void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, Packed
 template <class Block, class Io>
 void WalkGeometryChunk(Block& p, Io& io)
 {
-    static_cast<void>(io.Field(1, p.globalMatrix) && io.Field(2, p.openingAngle)
-        && io.Field(3, p.rightCondylePoint) && io.Field(4, p.leftCondylePoint) && io.FormGoesOn(156)
-        && io.Field(5, p.leftCondyleRotationAngle) && io.Field(6, p.rightCondyleRotationAngle)
-        && io.Field(7, p.leftCondyleEminenceAngle) && io.Field(8, p.rightCondyleEminenceAngle)
-        && io.Field(8, p.condylesProtrusion) && io.Field(8, p.rotateAround) && io.FormGoesOn(180)
+    auto& a = p.articulator;
+    static_cast<void>(io.Field(1, p.globalMatrix) && io.Field(2, a.openingAngle)
+        && io.Field(3, a.rightCondylePoint) && io.Field(4, a.leftCondylePoint) && io.FormGoesOn(156)
+        && io.Field(5, a.leftCondyleRotationAngle) && io.Field(6, a.rightCondyleRotationAngle)
+        && io.Field(7, a.leftCondyleEminenceAngle) && io.Field(8, a.rightCondyleEminenceAngle)
+        && io.Field(8, a.condylesProtrusion) && io.Field(8, a.rotateAround) && io.FormGoesOn(180)
         && io.Field(9, p.xrayIndex) && io.Field(10, p.xrayPlacement[0]) && io.Field(11, p.xrayPlacement[1])
         && io.Field(12, p.xrayPlacement[2]) && io.Field(13, p.frontXrayIndex)
         && io.Field(14, p.frontXrayPlacement[0]) && io.Field(15, p.frontXrayPlacement[1])
@@ -350,8 +351,8 @@ bool Study::LoadChunkGEOMETRY(ChunkInput& in, std::uint32_t id)
     Geometry::GeometryParameters& p = fill.Block();
     GeometryChunkReader reader(in, id);
     WalkGeometryChunk(p, reader);
-    if (p.rotateAround != 1 && p.rotateAround != 2)
-        p.rotateAround = 1;
+    if (p.articulator.rotateAround != 1 && p.articulator.rotateAround != 2)
+        p.articulator.rotateAround = 1;
     return !reader.Failed();
 }
 
@@ -660,8 +661,8 @@ void Study::ConvertArticulatorObject(Geometry::GeometryObject& object)
     }
     if (model) {
         ParametersFill fill(*model);
-        fill.Block().rightCondylePoint = Math::Point(max.x - margin, max.y, max.z);
-        fill.Block().leftCondylePoint = Math::Point(min.x + margin, min.y, min.z);
+        fill.Block().articulator.rightCondylePoint = Math::Point(max.x - margin, max.y, max.z);
+        fill.Block().articulator.leftCondylePoint = Math::Point(min.x + margin, min.y, min.z);
         fill.Block().duzirurud = true;
     }
     for (unsigned f = 0; f < object.GetFaceCount(); ++f) {

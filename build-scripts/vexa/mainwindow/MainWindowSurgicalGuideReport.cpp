@@ -165,7 +165,7 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
         painter.drawText(0, 0, label);
         painter.restore();
     };
-    const int savedRotation = Zelk::Geometry::ParametersOf(*scene).GetParameters().rotateAround;
+    const int savedRotation = Zelk::Geometry::ArticulatorOf(*scene).GetArticulator().rotateAround;
 
     // Page 1: before treatment, both jaws, the mandible following neither condyle.
     startPage();
@@ -293,7 +293,7 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
         for (int k = 1; k <= 3; ++k) {
             const auto& entry = page[k - 1];
             fill(table[1], upper, entry.component);
-            const int rotation = Zelk::Geometry::ParametersOf(*scene).GetParameters().rotateAround;
+            const int rotation = Zelk::Geometry::ArticulatorOf(*scene).GetArticulator().rotateAround;
             Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(kNoCondyle, &changes, true);
             fill(table[2], lower, entry.component);
             Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(rotation, &changes, true);
