@@ -341,15 +341,12 @@ Vertex* PositionIndex::FindNearest(const glm::dvec3& position, double maxDistanc
     if (m_size > 0 && finiteBox && SpansEveryEntry(CellOf(low), CellOf(high)) &&
         (m_coarse.IsBuilt() || ++m_wideSearches >= 2)) {
         if (!m_coarse.IsBuilt()) {
-            std::vector<Vertex*> vertices;
-            vertices.reserve(m_size);
-            for (const Entry& entry : m_entries) {
-                if (entry.vertex)
-                    vertices.push_back(entry.vertex);
-            }
-            m_coarse.Build(vertices);
+            m_coarse.Build(m_entries.size(), [this](std::size_t handle) -> const glm::dvec3* {
+                const Vertex* vertex = m_entries[handle].vertex;
+                return vertex ? &vertex->GetPosition() : nullptr;
+            });
         }
-        m_coarse.VisitBox(low, high, consider);
+        m_coarse.VisitBox(low, high, [&](std::uint32_t handle) { consider(m_entries[handle].vertex); });
         return best;
     }
     VisitBox(low, high, [&](const Entry& entry) { consider(entry.vertex); });
