@@ -249,6 +249,31 @@ TEST_F(MainWindowStudyCommandsTest, RecentEntryReopensItsFileAndAMissingOneKeeps
     EXPECT_EQ(m_window->GetStudy(), current);
 }
 
+// A name typed without its extension in the save dialog: the study writes it with ".vexa", and the
+// recent entry the save adds names that file and opens it again.
+TEST_F(MainWindowStudyCommandsTest, SaveAsUnderANameWithoutExtensionListsTheFileItWrote)
+{
+    OpenStudy(WriteCase(QStringLiteral("typed.vexa")));
+    const QString typed = m_dir.FilePath(QStringLiteral("renamed"));
+    const QString written = typed + QStringLiteral(".vexa");
+    m_dialogs.nextSaveFile = typed;
+    m_window->GetAction(Action::SaveStudyAs)->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(written));
+    QAction* newest = m_window->GetAction(Action::LastOpenedModel0);
+    ASSERT_TRUE(newest->isVisible());
+    EXPECT_EQ(newest->text(), written);
+    EXPECT_NE(m_window->GetAction(Action::LastOpenedModel1)->text(), typed);
+
+    m_window->GetAction(Action::CloseStudy)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetStudy() == nullptr; }, 10000));
+    ASSERT_TRUE(newest->isVisible() && newest->isEnabled());
+    newest->trigger();
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetSourcePath()), written);
+}
+
 TEST_F(MainWindowStudyCommandsTest, CancelledSaveQuestionOpensNoFileChoice)
 {
     OpenStudy(WriteCase(QStringLiteral("asked.vexa")));

@@ -507,9 +507,10 @@ bool MainWindow::RunSave(const std::wstring& path, bool saveAs)
     if (saved) {
         // Saved under a name of the user's own: no longer the read-only copy it came from.
         m_study->ViewOnlyFlag() = false;
-        // A file saved under a new name is one the user will want back, as an opened one.
+        // A file saved under a new name is one the user will want back, as an opened one: the file
+        // written, with the extension the study gave a name typed without one.
         if (saveAs)
-            settings.AddLastOpenedModel(path);
+            settings.AddLastOpenedModel(m_study->GetStudyPath());
     } else {
         Zelk::Utils::Log("Saving the study failed; the file on disk was left as it was");
         const QString target = QString::fromStdWString(path);
