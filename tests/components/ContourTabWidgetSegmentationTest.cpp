@@ -12,6 +12,7 @@
 #include "zelk/components/SpinBox.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -247,9 +248,23 @@ TEST_F(ContourTabSegmentation, RefreshShowsTheStep)
         EXPECT_TRUE(Button("PreviousButton")->isVisibleTo(m_tab.get()));
         EXPECT_EQ(Button("PreviousButton")->isEnabled(), step >= 2);
         EXPECT_TRUE(Button("CancelButton")->isEnabled());
+        // The steps done green, the current one red, the rest black, each in the shade that reads on
+        // the list's ground.
+        const QWidget* list = m_tab->findChild<QWidget*>(QStringLiteral("StepListWidget"));
+        ASSERT_NE(list, nullptr);
+        const QColor ground = list->palette().color(list->backgroundRole());
         for (int label = 1; label <= 7; ++label) {
             const QString style = m_tab->findChild<QLabel*>(QStringLiteral("StepListLabel%1").arg(label))->styleSheet();
-            EXPECT_EQ(style, label < step ? "color: green;" : label == step ? "color: red;" : "color: black;");
+            ASSERT_TRUE(style.startsWith(QStringLiteral("color: "))) << style.toStdString();
+            const QColor shown(style.mid(7).remove(QLatin1Char(';')).trimmed());
+            ASSERT_TRUE(shown.isValid()) << style.toStdString();
+            EXPECT_GE(Zelk::Components::ContrastRatio(shown, ground), 4.5) << style.toStdString();
+            if (label < step)
+                EXPECT_TRUE(shown.green() > shown.red() && shown.green() > shown.blue()) << style.toStdString();
+            else if (label == step)
+                EXPECT_TRUE(shown.red() > shown.green() && shown.red() > shown.blue()) << style.toStdString();
+            else
+                EXPECT_TRUE(shown.red() == shown.green() && shown.green() == shown.blue()) << style.toStdString();
         }
         EXPECT_EQ(m_tab->findChild<QWidget*>(QStringLiteral("ConeSizeSpinBox"))->isVisibleTo(m_tab.get()),
             step == 5 || step == 6);

@@ -35,6 +35,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/STLImportDialog.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/contours/ToothContour.h"
@@ -692,6 +693,63 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationShowsTheJawAskedForClick
         EXPECT_TRUE(lower);
     }
     EXPECT_FALSE(cancel->isVisible());
+}
+
+// The step list of a manual run as the user reads it, in each skin and after a switch of skins
+// while it is shown: the steps done (green), the current one (red) and those to come stand out of
+// the panel's ground at the contrast text needs (on the dark skin's grey, plain black and red did not).
+TEST_F(MainWindowSegmentationTabTest, TheStepListReadsInEitherSkin)
+{
+    ASSERT_TRUE(ShowWindow());
+    m_modeButton = "ManualModeButton";
+    OpenCase("steps.vexa", true);
+    // The most contrast of any pixel of the label's text against the panel beside the label.
+    const auto contrast = [this](const QLabel* label) {
+        const QImage shot = ZelkTest::GrabFromScreen(m_window.get());
+        const QRect box(label->mapTo(m_window.get(), QPoint(0, 0)), label->size());
+        const QColor ground = shot.pixelColor(box.left() + 1, box.top() + 1);
+        double best = 1.0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                best = std::max(best, Zelk::Components::ContrastRatio(shot.pixelColor(x, y), ground));
+        return best;
+    };
+    const auto expectReadable = [&](int labels, const char* when) {
+        for (int k = 1; k <= labels; ++k) {
+            auto* label = Tab()->findChild<QLabel*>(QStringLiteral("StepListLabel%1").arg(k));
+            ASSERT_NE(label, nullptr);
+            ASSERT_TRUE(label->isVisible()) << when << " " << k;
+            // Scrolled to, as the user does on a panel taller than the window.
+            for (QWidget* up = label->parentWidget(); up; up = up->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                    area->ensureWidgetVisible(label);
+                    QApplication::processEvents();
+                    break;
+                }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return contrast(label) >= 4.5; }, 5000))
+                << when << ": step " << k << " \"" << label->text().toStdString() << "\" at " << contrast(label);
+        }
+    };
+    ChooseSkin("Dark");
+    Press("Setup");
+    ASSERT_EQ(m_modeDialogs, 1);
+    ASSERT_EQ(SegmentationOf(Model()).GetContourStep(), 1);
+    expectReadable(7, "dark, step 1");
+    ChooseSkin("Light");
+    expectReadable(7, "light after the switch, step 1");
+
+    // Step 2: the first step done, green.
+    auto* view = m_window->GetCurrentLayout()->GetViewState().activeGLWidget;
+    ASSERT_NE(view, nullptr);
+    const QPoint centre(view->width() / 2, view->height() / 2);
+    for (const QPoint& offset : { QPoint(-10, -10), QPoint(10, -10), QPoint(10, 10), QPoint(-10, 10) })
+        RightClick(view, centre + offset);
+    ClickNext();
+    ZelkTest::WaitForEffect([this] { return SegmentationOf(Model()).GetContourStep() == 2; });
+    ASSERT_EQ(SegmentationOf(Model()).GetContourStep(), 2);
+    expectReadable(7, "light, step 2");
+    ChooseSkin("Dark");
+    expectReadable(7, "dark after the switch, step 2");
 }
 
 TEST_F(MainWindowSegmentationTabTest, ClippedTeethWithoutACurrentToothTipTheClipping)

@@ -38,6 +38,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolBox>
 #include <QVBoxLayout>
 
@@ -283,6 +284,14 @@ void ContourTabWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
+    // A new skin: the step list takes colours readable on its new ground once it is restyled.
+    if ((event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) && !m_recolourPending) {
+        m_recolourPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_recolourPending = false;
+            ColourStepList();
+        });
+    }
     TabVisibility::changeEvent(event);
 }
 

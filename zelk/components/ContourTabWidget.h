@@ -74,6 +74,7 @@ public:
     // negative step.
     void ShowStepButtons(int step);
     void UpdateStepList(int step, bool visible);
+    void ColourStepList();
     void RetranslateStepLabel();
     void RetranslateUi();
 
@@ -304,6 +305,8 @@ private:
     int m_modelStateBeforeRun = -1;
     bool m_tabsReordering = false;
     int m_lastSegmentationStep = -1;
+    int m_stepListStep = 0;
+    bool m_recolourPending = false;
     int m_focusedToothIndex = -1;
     QWidget* m_ownerMainWindow = nullptr;
     CutTeethFloatingWindow* m_cutTeethWindow;

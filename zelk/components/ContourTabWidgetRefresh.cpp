@@ -6,6 +6,7 @@
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/PaddedText.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/SpinBox.h"
 #include "zelk/contours/CutTeethGlobals.h"
@@ -264,17 +265,26 @@ void ContourTabWidget::ShowStepButtons(int step)
 
 void ContourTabWidget::UpdateStepList(int step, bool visible)
 {
+    m_stepListStep = step;
     m_stepList->setVisible(visible);
-    for (QLabel* label : m_stepListLabels) {
-        label->setStyleSheet(QStringLiteral("color: black;"));
+    for (QLabel* label : m_stepListLabels)
         label->setVisible(visible && step != 0);
-    }
-    if (step < 1 || step > kNextButtons)
-        return;
+    ColourStepList();
+}
+
+void ContourTabWidget::ColourStepList()
+{
+    // The steps done green, the current one red, the rest black, each made readable on the skin's
+    // ground (on the dark skin's grey, black and red text would hardly show).
+    const QColor ground = m_stepList->palette().color(m_stepList->backgroundRole());
+    const auto style = [&ground](const QColor& wanted) {
+        return QStringLiteral("color: %1;").arg(ReadableColour(wanted, ground).name());
+    };
+    const int step = m_stepListStep >= 1 && m_stepListStep <= kNextButtons ? m_stepListStep : 0;
     for (int k = 1; k <= kNextButtons; ++k)
-        m_stepListLabels[k - 1]->setStyleSheet(k < step ? QStringLiteral("color: green;")
-                : k == step                              ? QStringLiteral("color: red;")
-                                                         : QStringLiteral("color: black;"));
+        m_stepListLabels[k - 1]->setStyleSheet(k < step ? style(QColor(0, 128, 0))
+                : k == step                      ? style(QColor(Qt::red))
+                                                 : style(QColor(Qt::black)));
 }
 
 void ContourTabWidget::ShowContourEditControls(bool show)
