@@ -18,12 +18,15 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/ToothChart.h"
+#include "zelk/components/ToothEdit.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "support/CrownedJaw.h"
 #include "support/ViewOnScreen.h"
 
 #include <QEnterEvent>
+#include <QMap>
 #include <QWindow>
 #include <QPushButton>
 #include <QScrollArea>
@@ -173,6 +176,51 @@ TEST_F(IPATabRoadTest, TabSelectorShowsTheChartListsAndGroups)
     // The case's own model has no brackets to measure.
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
     EXPECT_TRUE(m_dialogs.warnings.front().contains(QStringLiteral("Teeth do not have a measurements")));
+}
+
+// The chart in the Palmer numbering, as a fresh install shows it, read in each skin and after a
+// switch while the tab is shown: every tooth's drawn digit stands out of the panel's ground at the
+// contrast text needs (black digits and corners hardly showed on the dark skin's grey).
+TEST_F(IPATabRoadTest, ThePalmerChartReadsInEitherSkin)
+{
+    Settings::Instance().SetToothNumbering(1);
+    ChooseSkin("Dark");
+    Trigger("IPA");
+    ASSERT_NE(Tab(), nullptr);
+    Zelk::Components::ToothChart* chart = Tab()->GetToothChart();
+    ASSERT_TRUE(chart->isVisible());
+    ASSERT_TRUE(chart->GetPictureEdit(0)->isVisible()) << "the pictures stand for the numbers";
+    // The most contrast of any pixel of a tooth's picture, as the screen shows it, against the
+    // chart's ground beside the picture.
+    const auto weakest = [this, chart] {
+        const QImage shot = ZelkTest::GrabFromScreen(m_window.get());
+        // The chart's ground: its commonest colour.
+        QMap<QRgb, int> counts;
+        const QRect whole(chart->mapTo(m_window.get(), QPoint(0, 0)), chart->size());
+        for (int y = whole.top(); y <= whole.bottom(); y += 2)
+            for (int x = whole.left(); x <= whole.right(); x += 2)
+                ++counts[shot.pixel(x, y)];
+        QRgb commonest = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(commonest))
+                commonest = it.key();
+        const QColor ground(commonest);
+        double least = 21.0;
+        for (Zelk::Components::ToothEdit* picture : chart->GetPictureEdits()) {
+            const QRect box(picture->mapTo(m_window.get(), QPoint(0, 0)), picture->size());
+            double best = 1.0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    best = std::max(best, Zelk::Components::ContrastRatio(shot.pixelColor(x, y), ground));
+            least = std::min(least, best);
+        }
+        return least;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return weakest() >= 4.5; }, 5000)) << "dark: " << weakest();
+    ChooseSkin("Light");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return weakest() >= 4.5; }, 5000)) << "light: " << weakest();
+    ChooseSkin("Dark");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return weakest() >= 4.5; }, 5000)) << "dark again: " << weakest();
 }
 
 TEST_F(IPATabRoadTest, SendModelAsksForTheLogIn)

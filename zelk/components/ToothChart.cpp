@@ -1,6 +1,7 @@
 #include "zelk/components/ToothChart.h"
 
 #include "zelk/components/MeasurementEdit.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/math/ToothCodes.h"
 
@@ -9,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 namespace Zelk::Components {
 
@@ -73,7 +75,7 @@ ToothChart::ToothChart(QWidget* parent)
     for (int q : quadrants)
         for (int place = 0; place < 8; ++place) {
             const int index = q * 8 + place;
-            auto* picture = new ToothEdit(DrawToothPicture(index), index, this);
+            auto* picture = new ToothEdit(DrawToothPicture(index, Qt::black), index, this);
             picture->setGeometry(kPlaces[q][place][0], kPlaces[q][place][1], kBoxWidth, kBoxHeight);
             m_pictures[static_cast<std::size_t>(index)] = picture;
         }
@@ -94,6 +96,14 @@ ToothChart::ToothChart(QWidget* parent)
         setTabOrder(m_numbers[static_cast<std::size_t>(order[i])],
             m_numbers[static_cast<std::size_t>(order[(i + 1) % order.size()])]);
     RetranslateUi();
+    InkPictures();
+}
+
+void ToothChart::InkPictures()
+{
+    const QColor ink = ReadableColour(Qt::black, palette().color(backgroundRole()));
+    for (ToothEdit* picture : m_pictures)
+        picture->SetPicture(DrawToothPicture(picture->GetToothIndex(), ink));
 }
 
 QString ToothChart::ToothIndexToCode(int toothIndex)
@@ -102,14 +112,14 @@ QString ToothChart::ToothIndexToCode(int toothIndex)
     return fdi == 0 ? QStringLiteral("none") : QString::number(fdi);
 }
 
-QImage ToothChart::DrawToothPicture(int toothIndex)
+QImage ToothChart::DrawToothPicture(int toothIndex, const QColor& ink)
 {
     QImage picture(kBoxWidth, kBoxHeight, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     if (!Math::IsToothIndex(toothIndex))
         return picture;
     QPainter painter(&picture);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     QFont digit = painter.font();
     digit.setPixelSize(11);
     painter.setFont(digit);
@@ -164,6 +174,15 @@ void ToothChart::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
+    // A new skin: the pictures are drawn again once the chart has its new ground (black lines and
+    // digits hardly show on the dark skin's grey).
+    if ((event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) && !m_inkPending) {
+        m_inkPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_inkPending = false;
+            InkPictures();
+        });
+    }
     QWidget::changeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include <vector>
@@ -34,8 +35,8 @@ public:
     // The boxes' names ("Tooth 11" ...) in the user's language; the caption's text is the owner's.
     void RetranslateUi();
 
-    // The picture of the tooth: its place digit and the corner towards the chart's middle.
-    static QImage DrawToothPicture(int toothIndex);
+    // The picture of the tooth: its place digit and the corner towards the chart's middle, in ink.
+    static QImage DrawToothPicture(int toothIndex, const QColor& ink);
     // "11" to "48"; "none" for an index that names no tooth.
     static QString ToothIndexToCode(int toothIndex);
 
@@ -43,6 +44,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Draws the pictures again in black, or as near it as reads on the skin's ground.
+    void InkPictures();
+
+    bool m_inkPending = false;
     QLabel* m_caption;
     QLabel* m_currentTooth;
     std::vector<ToothEdit*> m_pictures;

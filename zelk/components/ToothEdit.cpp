@@ -17,6 +17,12 @@ ToothEdit::ToothEdit(const QImage& picture, int toothIndex, QWidget* parent)
 {
 }
 
+void ToothEdit::SetPicture(const QImage& picture)
+{
+    m_picture = picture;
+    update();
+}
+
 void ToothEdit::mousePressEvent(QMouseEvent* event)
 {
     emit FocusIn(this);

@@ -22,6 +22,7 @@ public:
     void SetSelected(bool selected) { m_selected = selected; }
     bool IsSelected() const { return m_selected; }
     const QImage& GetPicture() const { return m_picture; }
+    void SetPicture(const QImage& picture);
 
 signals:
     void FocusIn(ToothEdit* edit);
