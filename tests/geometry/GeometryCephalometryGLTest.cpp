@@ -25,6 +25,7 @@
 #include <string>
 
 using Zelk::Geometry::PickTool;
+using Zelk::Geometry::TracingStroke;
 
 using Zelk::Cephalometry::Cephalometry;
 using Zelk::Cephalometry::CephalometryPoint;
@@ -205,10 +206,11 @@ TEST_F(GeometryCephalometryGLTest, EraserRemovesOnlyANearSoftTissuePoint)
 TEST_F(GeometryCephalometryGLTest, SoftTissueStrokeDrawsAContourAsOneStep)
 {
     const Point start = Screen(-6, -3);
-    EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, start.x, start.y, true), 0) << "only with the pen";
+    EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, start.x, start.y, true), TracingStroke::None)
+        << "only with the pen";
     m_scene.SetPickMode(PickTool::DrawSoftTissue, nullptr);
     const int before = HistoryManager::Instance().GetUndoCount();
-    ASSERT_EQ(m_scene.BeginSoftTissueStroke(m_view, start.x, start.y, true), 8);
+    ASSERT_EQ(m_scene.BeginSoftTissueStroke(m_view, start.x, start.y, true), TracingStroke::Taken);
     for (int i = 1; i <= 3; ++i)
         m_scene.ContinueSoftTissueStroke(m_view, Screen(-6.0f + i, -3), Vector(0, 0, 0), i == 1);
     m_scene.EndSoftTissueStroke();
@@ -217,11 +219,11 @@ TEST_F(GeometryCephalometryGLTest, SoftTissueStrokeDrawsAContourAsOneStep)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 2) << "the first point, then the stroke";
 
     const Point onContour = Screen(-5.2f, -3);
-    EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, onContour.x, onContour.y, true), 8);
+    EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, onContour.x, onContour.y, true), TracingStroke::Taken);
     EXPECT_EQ(m_tracing->GetContours()[0].points.size(), 4u) << "a press on a contour adds nothing";
-    EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, onContour.x, onContour.y, false), 0);
+    EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, onContour.x, onContour.y, false), TracingStroke::None);
     const Point away = Screen(5, 3);
-    EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, away.x, away.y, false), 1);
+    EXPECT_EQ(m_scene.BeginSoftTissueStroke(m_view, away.x, away.y, false), TracingStroke::MayStart);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(m_tracing->GetContours()[0].points.size(), 1u);
 }

@@ -1588,7 +1588,7 @@ public:
     // The contour (or help line) and point of a grabbed soft-tissue or help-line point; -1 for none.
     int GetCephalometryContourIndex() const { return m_cephalometryIndices[0]; }
     int GetCephalometryPointIndex() const override { return m_cephalometryIndices[1]; }
-    int BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode) override;
+    TracingStroke BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode) override;
     void ContinueSoftTissueStroke(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector,
         bool first) override;
     void EndSoftTissueStroke() override;

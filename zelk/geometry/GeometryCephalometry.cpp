@@ -169,12 +169,12 @@ void Geometry::MoveCephalometryHandle(const Math::Matrix& view, const Math::Poin
     GetPickToolHandler().DragOnTracing(*this, *tracing, grab, hit.position, firstMove);
 }
 
-int Geometry::BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode)
+TracingStroke Geometry::BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode)
 {
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     Math::GeometryObjectPoint hit;
     if (!tracing || !PickCephalometryPicturePoint(x, y, view, hit, true))
-        return PickToolHandler::kNoStroke;
+        return TracingStroke::None;
     return GetPickToolHandler().BeginStroke(*this, *tracing, hit, primaryMode);
 }
 

@@ -42,6 +42,13 @@ enum class PickTool : int {
     OcclusionMeasurement = 36,
 };
 
+// What a press of the soft-tissue pen on the X-ray tracing began.
+enum class TracingStroke {
+    None, // nothing: the press goes on as any other
+    MayStart, // a drag from here may draw on the current contour
+    Taken, // the press added a point or lies on a contour: the pen holds the drag
+};
+
 // Which right-panel tab steers the keys, the select-next walk and a few view behaviours; the tab
 // shown last writes it.
 enum class WorkMode : int {

@@ -84,9 +84,9 @@ public:
     virtual void SetIpaValue(std::uint32_t value) = 0;
     virtual std::uint32_t GetIpaValue() const = 0;
 
-    // The soft-tissue pen (pick tool 33) of the X-ray view. Begin answers 8 when the press added a
-    // point or lies on a contour in the primary mouse mode, 1 when a stroke may start, else 0.
-    virtual int BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode) = 0;
+    // The soft-tissue pen (pick tool 33) of the X-ray view: what a press at (x, y) began, in the
+    // primary mouse mode or another.
+    virtual TracingStroke BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode) = 0;
     virtual Images::InternalImage* TakeInternalImage(int index) = 0;
     virtual void PaintCephalometry(Studies::Study* study, bool first, bool second) = 0;
     // The picture at the X-ray picture index takes the tracing over; outside the list it is dropped.

@@ -61,9 +61,9 @@ void PickToolHandler::DragOnTracing(Geometry& scene, Cephalometry::Cephalometry&
 }
 
 
-int PickToolHandler::BeginStroke(Geometry&, Cephalometry::Cephalometry&, const Math::GeometryObjectPoint&, bool) const
+TracingStroke PickToolHandler::BeginStroke(Geometry&, Cephalometry::Cephalometry&, const Math::GeometryObjectPoint&, bool) const
 {
-    return kNoStroke;
+    return TracingStroke::None;
 }
 
 } // namespace Zelk::Geometry

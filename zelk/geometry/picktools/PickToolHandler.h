@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/geometry/SceneModes.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
@@ -59,10 +60,6 @@ public:
         int point = -1;
         int landmark = -1;
     };
-    // The answers of BeginStroke, which the views take as their drag modes.
-    static constexpr int kNoStroke = 0;
-    static constexpr int kStrokeMayStart = 1;
-    static constexpr int kStrokeTaken = 8;
 
     // Whether a pick is used now: the tab or page that offers the tool is shown and the point has
     // somewhere to go. The views show the tool's hint and pick on objects only then.
@@ -113,9 +110,8 @@ public:
     // step. By default a grabbed landmark follows and nothing else does.
     virtual void DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const TracingGrab& grab,
         const Math::Point& to, bool firstMove) const;
-    // A press of the pen: kStrokeTaken when it added a point or lies on a contour in the primary
-    // mouse mode, kStrokeMayStart when a stroke may start from it, else kNoStroke.
-    virtual int BeginStroke(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
+    // A press of the pen on the tracing, in the primary mouse mode or another: what it began.
+    virtual TracingStroke BeginStroke(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
         bool primaryMode) const;
 };
 

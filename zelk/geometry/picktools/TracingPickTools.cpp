@@ -74,20 +74,20 @@ void DrawSoftTissuePickTool::DragOnTracing(Geometry& scene, Cephalometry::Cephal
 }
 
 
-int DrawSoftTissuePickTool::BeginStroke(
+TracingStroke DrawSoftTissuePickTool::BeginStroke(
     Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point, bool primaryMode) const
 {
     int contour = -1;
     int index = -1;
     const bool onContour = tracing.FindNearestContour(point.position, kSoftTissueRadius, contour, index);
     if (!primaryMode)
-        return !onContour && tracing.HasCurrentContour() ? kStrokeMayStart : kNoStroke;
+        return !onContour && tracing.HasCurrentContour() ? TracingStroke::MayStart : TracingStroke::None;
     if (onContour)
-        return kStrokeTaken;
+        return TracingStroke::Taken;
     tracing.AddContourPoint(point, IsCtrlHeld());
     scene.NotifyComponentsChanged();
     scene.NotifyRepaint();
-    return tracing.HasCurrentContour() ? kStrokeTaken : kNoStroke;
+    return tracing.HasCurrentContour() ? TracingStroke::Taken : TracingStroke::None;
 }
 
 bool DrawSoftTissuePickTool::PicksWithoutObjects(const Geometry&) const { return true; }

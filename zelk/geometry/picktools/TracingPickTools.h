@@ -13,7 +13,7 @@ public:
     bool GrabOnTracing(Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const override;
     void DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const TracingGrab& grab,
         const Math::Point& to, bool firstMove) const override;
-    int BeginStroke(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
+    TracingStroke BeginStroke(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
         bool primaryMode) const override;
     bool PicksWithoutObjects(const Geometry& scene) const override;
     bool PickBesideObjects(
