@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -810,6 +811,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    std::vector<void (MainWindow::*)()> m_postedNotifications;
+    std::mutex m_postedMutex;
     // The print preview frame the print commands share.
     void RunPrintPreview(const QString& documentName, void (MainWindow::*painter)(QPrinter*));
     // The views' shared context made current for an offscreen picture; false (logged) when no view has one.
@@ -825,6 +828,11 @@ private:
     // the worker has started: work that needs nothing the worker makes and touches nothing it uses.
     bool RunWorker(
         QThread* worker, const QString& label, WorkerGL gl, const std::function<void()>& meanwhile = {});
+    // A notification sent by work on a worker thread is answered on the GUI thread, where the
+    // widgets live: true when it was posted there (those of one kind sent meanwhile join it).
+    bool PostedToGuiThread(void (MainWindow::*notification)());
+    // The posted notifications, once no worker runs.
+    void AnswerPostedNotifications();
     // The layout a study opens in, as the settings choose it.
     Zelk::Components::BaseViewWidget* GetOpeningLayout() const;
     // Builds the views of the layout a study opens in where they need no study: while a file loads,

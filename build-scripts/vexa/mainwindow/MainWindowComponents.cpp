@@ -91,6 +91,8 @@ void MainWindow::ShowContourStepInEveryView(BaseViewWidget* layout, Zelk::Geomet
 
 void MainWindow::ComponentsChanged()
 {
+    if (PostedToGuiThread(&MainWindow::ComponentsChanged))
+        return;
     if (isFullScreen()) {
         std::fputs("Updated menu BAR\n", stderr);
         menuBar()->update();

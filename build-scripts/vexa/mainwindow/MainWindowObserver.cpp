@@ -14,10 +14,37 @@
 
 #include <QAction>
 #include <QStackedLayout>
+#include <QThread>
 
+#include <algorithm>
 #include <vector>
 
 namespace Vexa {
+
+bool MainWindow::PostedToGuiThread(void (MainWindow::*notification)())
+{
+    if (QThread::currentThread() == thread())
+        return false;
+    const std::lock_guard<std::mutex> lock(m_postedMutex);
+    if (std::find(m_postedNotifications.begin(), m_postedNotifications.end(), notification) == m_postedNotifications.end())
+        m_postedNotifications.push_back(notification);
+    QMetaObject::invokeMethod(this, [this] { AnswerPostedNotifications(); }, Qt::QueuedConnection);
+    return true;
+}
+
+void MainWindow::AnswerPostedNotifications()
+{
+    // The worker may still be changing what the widgets would read: its run answers them at its end.
+    if (m_workerRunning)
+        return;
+    std::vector<void (MainWindow::*)()> posted;
+    {
+        const std::lock_guard<std::mutex> lock(m_postedMutex);
+        posted.swap(m_postedNotifications);
+    }
+    for (void (MainWindow::*notification)() : posted)
+        (this->*notification)();
+}
 
 Zelk::Components::GLWidget* MainWindow::GetActiveGLWidget() const
 {
@@ -83,36 +110,48 @@ float MainWindow::CorrectZoomForPerspective(float zoom) const
 
 void MainWindow::ViewsChanged()
 {
+    if (PostedToGuiThread(&MainWindow::ViewsChanged))
+        return;
     if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
         layout->OnViewsChanged();
 }
 
 void MainWindow::ViewsHook2()
 {
+    if (PostedToGuiThread(&MainWindow::ViewsHook2))
+        return;
     if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
         layout->OnSliceViewsChanged();
 }
 
 void MainWindow::VolumeChanged()
 {
+    if (PostedToGuiThread(&MainWindow::VolumeChanged))
+        return;
     if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
         layout->OnVolumeChanged();
 }
 
 void MainWindow::GeometryChanged()
 {
+    if (PostedToGuiThread(&MainWindow::GeometryChanged))
+        return;
     if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
         layout->OnGeometryChanged();
 }
 
 void MainWindow::RepaintViews()
 {
+    if (PostedToGuiThread(&MainWindow::RepaintViews))
+        return;
     if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
         layout->RepaintViews();
 }
 
 void MainWindow::ViewsHook6()
 {
+    if (PostedToGuiThread(&MainWindow::ViewsHook6))
+        return;
     if (Zelk::Components::BaseViewWidget* layout = GetLayoutOnScreen())
         layout->UpdateLayoutFromStudy();
 }
@@ -127,6 +166,8 @@ void MainWindow::ViewsHook7(int pane)
 // (it lists again whenever it comes to the front).
 void MainWindow::PicturesChanged()
 {
+    if (PostedToGuiThread(&MainWindow::PicturesChanged))
+        return;
     auto* tab = qobject_cast<Zelk::Components::PictureTabWidget*>(m_tabs[PicturesTab]);
     if (tab && tab->IsTabVisible())
         tab->UpdateImages();
@@ -216,6 +257,8 @@ int MainWindow::GetTextWidth(const std::wstring& text)
 
 void MainWindow::TabsChanged()
 {
+    if (PostedToGuiThread(&MainWindow::TabsChanged))
+        return;
     for (Zelk::Components::TabVisibility* tab : m_tabs)
         if (tab)
             tab->TabsChanged();

@@ -35,9 +35,6 @@ QProgressDialog* MainWindow::GetProgressDialog()
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setCancelButton(nullptr);
     dialog->setMinimumDuration(0);
-    // The work's end closes it: a value reaching the maximum would close it early, and the next
-    // value would show it again for a moment.
-    dialog->setAutoReset(false);
     dialog->setFixedHeight(dialog->height());
     dialog->setFixedWidth(dialog->width());
     dialog->hide();
@@ -92,6 +89,10 @@ bool MainWindow::RunWorker(
     QProgressDialog* dialog = GetProgressDialog();
     dialog->setLabelText(label);
     dialog->setRange(0, 0);
+    // The work's end closes it: a value reaching the maximum would close it early, and the next
+    // value would show it again for a moment. Progress reported outside a worker still closes
+    // the dialog at its maximum.
+    dialog->setAutoReset(false);
     if (gl == WorkerGL::HandOverContext)
         HandOverGLContext(worker);
     else if (gl == WorkerGL::SuspendRendering)
@@ -111,9 +112,11 @@ bool MainWindow::RunWorker(
     disconnect(closer);
     dialog->reset();
     dialog->hide();
+    dialog->setAutoReset(true);
+    m_workerRunning = false;
+    AnswerPostedNotifications();
     if (gl != WorkerGL::Untouched)
         ResumeRendering(worker);
-    m_workerRunning = false;
     return true;
 }
 
