@@ -37,6 +37,7 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,28 @@ protected:
         History().Clear();
     }
 };
+
+// In French, as the program's translation gives it: the measured rows and the analyses' lines are
+// printed in the language (they were English in every language but the headings).
+TEST_F(MeasurementsReportTest, PrintsTheRowsAndAnalysesInTheUsersLanguage)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    QAction* action = m_window->GetAction(MainWindow::Action::PrintMeasurements);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    QCoreApplication::removeTranslator(&french);
+    const QStringList lines = FilledLines(
+        ToolOutput(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), m_pdf, QStringLiteral("-") }));
+    for (const char* line : { "Mesure 16 À 26: 46.00 mm.", "Tonn : 78.5714 %, attendu : 74 %" })
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << lines.join('\n').toStdString();
+    for (const char* start : { "Indice de Bolton global :", "Indice PAR somme :" })
+        EXPECT_FALSE(lines.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(QString::fromUtf8(start)))).isEmpty())
+            << start << "\n" << lines.join('\n').toStdString();
+    for (const char* english : { "Bolton entire index:", "Tonn Maxilla measured", "PARIndex sum:", "Measurement 16 TO 26" })
+        EXPECT_TRUE(lines.filter(QString::fromUtf8(english)).isEmpty()) << english;
+}
 
 TEST_F(MeasurementsReportTest, PrintsTheMeasuredLinesInTheirOrder)
 {

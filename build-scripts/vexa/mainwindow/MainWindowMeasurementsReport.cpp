@@ -17,6 +17,7 @@
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -81,7 +82,9 @@ Kind* FirstOfKind(const Zelk::Geometry::Geometry& scene)
     return nullptr;
 }
 
-QString Tr(const char* text) { return MainWindow::tr(text); }
+// The report's rows and analysis lines are marked in "MainWindow"; tr() would look them up under the
+// namespaced class name and leave them English in every language.
+QString Tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
 // A format filled with the values in order, each as QString::arg(double) gives it.
 QString Line(const char* format, std::initializer_list<float> values)
@@ -211,7 +214,7 @@ QString MainWindow::BuildMeasurementsReport(Zelk::Geometry::Geometry& scene, con
         text += ToothMeasurementLine(&scene, static_cast<unsigned>(76 + t), tr("Tooth %1").arg(FdiOfIndex(t)));
     text += QStringLiteral("\n\n");
     for (const SegmentRow& row : kSegmentRows)
-        text += ToothMeasurementLine(&scene, row.id, tr(row.label));
+        text += ToothMeasurementLine(&scene, row.id, Tr(row.label));
     text += QStringLiteral("\n\n");
     text += AnalysisLines(scene);
     text += QStringLiteral("\n\n");
