@@ -163,8 +163,10 @@ TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
     // The English file mends the source's misspellings the user would read.
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
         EXPECT_FALSE(button->text().contains(QStringLiteral("adjustemnts"))) << button->text().toStdString();
-    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>()) {
         EXPECT_FALSE(group->title().contains(QStringLiteral("Biomehanic"))) << group->title().toStdString();
+        EXPECT_FALSE(group->title().contains(QStringLiteral("treamtment"))) << group->title().toStdString();
+    }
 
     // The notes tab: its title and its tool bars' commands, in the language too.
     const QString notes = QCoreApplication::translate("Vexa::MainWindow", "Notes");

@@ -4372,7 +4372,7 @@ Are you sure you want to accept?</translation>
     </message>
     <message>
         <source>Print treamtment progress</source>
-        <translation>Print treamtment progress</translation>
+        <translation>Print treatment progress</translation>
     </message>
     <message>
         <source>Stripping</source>
