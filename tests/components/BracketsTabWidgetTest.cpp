@@ -26,6 +26,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -213,6 +214,29 @@ TEST_F(BracketsTabWidgetTest, ChartListsAndGroupsStandWithTheLibraries)
     EXPECT_EQ(BracketsTabWidget::ToothIndexToCode(32), "none");
     EXPECT_EQ(m_tab->LibraryComboIndexOf(kSecondLibrary), 1);
     EXPECT_EQ(m_tab->LibraryComboIndexOf(12345), 0);
+}
+
+TEST_F(BracketsTabWidgetTest, ANarrowPanelShowsEveryControlWholeFromSideToSide)
+{
+    // Its column scrolled sideways in a narrow dock: "kets settings", "elected set to apply".
+    AddTooth(0);
+    ShowStudy();
+    m_tab->resize(150, 900);
+    QApplication::processEvents();
+    EXPECT_GE(m_tab->minimumSizeHint().width(), 150);
+    int seen = 0;
+    for (QWidget* control : m_tab->findChildren<QWidget*>()) {
+        if (!control->isVisible() || !(qobject_cast<QPushButton*>(control) || qobject_cast<QComboBox*>(control)))
+            continue;
+        ++seen;
+        for (QWidget* around = control->parentWidget(); around && around != m_tab.get(); around = around->parentWidget()) {
+            const int left = control->mapTo(around, QPoint(0, 0)).x();
+            EXPECT_TRUE(left >= 0 && left + control->width() <= around->width())
+                << control->objectName().toStdString() << " reaches from " << left << " to " << left + control->width()
+                << " in a " << around->metaObject()->className() << " " << around->width() << " wide";
+        }
+    }
+    EXPECT_GT(seen, 5);
 }
 
 // A library that offers only the brackets 0, 1, 2 and 5, and one that offers none.

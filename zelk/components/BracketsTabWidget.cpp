@@ -32,7 +32,6 @@ BracketsTabWidget::BracketsTabWidget(const QString& title, QWidget* parent, Qt::
     connect(m_positionHelper, &BracketPositionHelper::MoveUpDown, this, &BracketsTabWidget::BracketMoveUpDown);
     connect(m_positionHelper, &BracketPositionHelper::MoveLeftRight, this, &BracketsTabWidget::BracketMoveLeftRight);
     setObjectName(QStringLiteral("Brackets"));
-    setMinimumSize(150, 100);
 
     m_bracketGroup = AddGroup(QStringLiteral("Brackets settings"));
     BuildBracketGroup();

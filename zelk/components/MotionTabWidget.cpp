@@ -29,7 +29,6 @@ MotionTabWidget::MotionTabWidget(const QString& title, QWidget* parent, Qt::Wind
     : ToothChartTabWidget(title, parent, flags, 24, Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter)
 {
     setObjectName(QStringLiteral("MotionBar"));
-    setMinimumSize(150, 100);
 
     m_settingsGroup = AddGroup(QStringLiteral("MotionBar settings"));
     BuildSettingsGroup();

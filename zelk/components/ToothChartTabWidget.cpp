@@ -1,5 +1,6 @@
 #include "zelk/components/ToothChartTabWidget.h"
 
+#include "zelk/components/ColumnScrollArea.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/MeasurementEdit.h"
@@ -19,8 +20,7 @@ ToothChartTabWidget::ToothChartTabWidget(const QString& title, QWidget* parent, 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(GetContentsMargins());
     outer->setSpacing(GetSpacing());
-    m_scroll = new QScrollArea(this);
-    m_scroll->setWidgetResizable(true);
+    m_scroll = new ColumnScrollArea(this);
     outer->addWidget(m_scroll);
     auto* content = new QWidget(m_scroll);
     m_column = new QVBoxLayout(content);
@@ -35,6 +35,11 @@ ToothChartTabWidget::ToothChartTabWidget(const QString& title, QWidget* parent, 
             qOverload<ToothEdit*>(&ToothChartTabWidget::EditFocusInSlot));
     }
     m_column->addWidget(m_chart, 0, chartAlignment);
+}
+
+QSize ToothChartTabWidget::minimumSizeHint() const
+{
+    return TabVisibility::minimumSizeHint().expandedTo(QSize(150, 100));
 }
 
 QWidget* ToothChartTabWidget::GetColumnWidget() const { return m_column->parentWidget(); }

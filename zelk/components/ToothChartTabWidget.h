@@ -16,7 +16,8 @@ class ToothEdit;
 
 // Base of the right-panel tabs built around a tooth chart (the bracket and motion appliance tabs):
 // a scrolled column with the chart on top and the tab's groups under it. A tooth's number or
-// picture taking the focus reaches the tab's EditFocusInSlot.
+// picture taking the focus reaches the tab's EditFocusInSlot. The column scrolls up and down only:
+// the tab asks for its width, at least 150 x 100.
 class ToothChartTabWidget : public TabVisibility {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
         Qt::Alignment chartAlignment);
 
     ToothChart* GetToothChart() const { return m_chart; }
+    QSize minimumSizeHint() const override;
 
 public slots:
     virtual void EditFocusInSlot(Zelk::Components::MeasurementEdit* pEdit) = 0;
