@@ -276,7 +276,7 @@ TEST_F(SetupPicture, TheSoftTissueSlidersSetTheSelectedToothsValuesAndMoveTheGum
     ASSERT_NE(tooth, nullptr);
     const int code = tooth->GetType();
     NamedMatricesOf(&Scene())->InitializeNamedMatrices(nullptr);
-    ParametersOf(Scene()).SetSoftTissueOn(true);
+    ParametersOf(Scene()).SetSoftTissueOn(true, nullptr, false);
     ParametersOf(Scene()).SetSelectionIsObject(true);
     ParametersOf(Scene()).SetSelectedObjectType(code);
     // The tooth's final layout 0.5 mm from its start, and the set-up shown at its end.

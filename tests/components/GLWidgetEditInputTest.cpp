@@ -15,6 +15,7 @@
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/utils/KeyboardState.h"
 #include "support/BoxAttachmentShape.h"
+#include "support/SceneParameters.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -171,7 +172,7 @@ TEST_F(GLWidgetEditInputTest, RightClickOnADistanceLabelOffersTheMinimalDistance
     Zelk::Geometry::ToothDistanceTable table = ParametersOf(*scene).GetParameters().toothDistances;
     table.distances.push_back({ Point(6, 0, 0), 1.25f });
     table.pairIndex[{ kTooth, 22 << 8 }] = 0;
-    ParametersOf(*scene).SetToothDistances(std::move(table));
+    SceneTest::EditParameters(*scene, [&table](auto& p) { p.toothDistances = std::move(table); });
     const QPoint at = PixelOf(Point(6, 0, 0));
     ASSERT_GE(at.x(), 0);
 

@@ -40,6 +40,7 @@
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 #include "support/TempDir.h"
+#include "support/SceneParameters.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -220,7 +221,7 @@ TEST_F(Objects3DTabWidgetTest, AHiddenAttachmentKindAndAnUntickedObject)
     ItemsOf(*Scene()).GetGeometryObjectOfType(kAttachment11)->GetObjectParameters().attachmentType = 1;
     ItemsOf(*Scene()).GetGeometryObjectOfType(kTooth21)->GetObjectParameters().visible = false;
     // The segmentation tab switches the plain attachments off.
-    ParametersOf(*Scene()).StoreAttachmentsDisabled(true);
+    SceneTest::EditParameters(*Scene(), [](auto& p) { p.attachmentsDisabled = true; });
     Show();
     EXPECT_EQ(Rows(m_tab->GetMaxillaList(), false), QStringList({ "Maxilla", "Tooth 11", "Tooth 21" }));
     EXPECT_EQ(m_tab->GetMaxillaList()->item(2)->checkState(), Qt::Unchecked);

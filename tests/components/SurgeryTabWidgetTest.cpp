@@ -11,6 +11,7 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"
+#include "support/SceneParameters.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -154,7 +155,7 @@ TEST_F(SurgeryTab, ARefusedCutNamesItsReasonAndKeepsThePolygon)
         QTest::mouseClick(m_tab.GetStartButton(), Qt::LeftButton);
         // As a study file or an undo brings it back, past the pick tool's own checks.
         ParametersOf(Scene()).SetCuttingPolygon(c.polygon);
-        ParametersOf(Scene()).SetPolygonDepthVector(Vector(0, 0, -20));
+        SceneTest::EditParameters(Scene(), [](auto& p) { p.polygonDepthVector = Vector(0, 0, -20); });
         m_tab.SetStudy(&m_study);
         m_dialogs.criticals.clear();
         const std::size_t objects = ObjectCount();

@@ -3,6 +3,7 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 
 #include "zelk/geometry/ContactMaps.h"
+#include "zelk/geometry/SceneDisplaySwitches.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/OcclusionColourScale.h"
@@ -87,7 +88,7 @@ TEST(ContactMaps, OcclusionColoursByTheGapBetweenTheJaws)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Bite bite(row.gap);
-        ParametersOf(bite.scene).SetOcclusionOnlyContact(row.contactsOnly);
+        ParametersOf(bite.scene).SetOcclusionOnlyContact(row.contactsOnly, nullptr, false);
         Maps::ThreadCalculateOcclusion(bite.scene);
         for (GeometryObject* o : { bite.upper, bite.lower }) {
             const auto& v = o->GetVertices()[2];
@@ -203,7 +204,7 @@ TEST(ContactMaps, ContactsOnlySwitchIsOneUndoStep)
     Bite bite(0.3f);
     ParametersOf(bite.scene).SetOcclusionShown(true);
     ParametersOf(bite.scene).SetOcclusionDisplayKind(1);
-    Maps::SetOcclusionOnlyContacts(bite.scene, true);
+    Zelk::Geometry::SetShowOcclusionContactOnly(bite.scene, true);
     EXPECT_TRUE(ParametersOf(bite.scene).GetParameters().occlusionOnlyContact);
     EXPECT_TRUE(Same(bite.upper->GetVertices()[0].color, kWhite));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

@@ -94,7 +94,7 @@ TEST(SoftTissueSwitch, GingivaFollowsTheTeethAndUndoBringsTheSwitchBack)
     moved.Translate(0.0f, 2.0f, 0.0f);
     tooth->SetMatrix(moved);
 
-    scene.SetSoftTissueOn(false);
+    scene.SetSoftTissueOn(false, nullptr, false);
     Zelk::Geometry::SetSimulateSoftTissue(scene, true);
     EXPECT_TRUE(scene.GetParameters().softTissueOn);
     float pulled = 0.0f;

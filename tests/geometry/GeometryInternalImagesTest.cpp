@@ -4,6 +4,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(GeometryInternalImagesTest, RemovalRenumbersEveryScenesIndices)
         second.InsertInternalImage(MakePicture(name), -1);
     const auto studyList = JoinAsStudy(first, second);
     first.StoreXRayIndex(3); // s1
-    first.StoreFrontXRayIndex(4); // s2
+    SceneTest::EditParameters(first, [](auto& p) { p.frontXrayIndex = 4; }); // s2
     second.StoreXRayIndex(1); // f1
     // Picture planes count their own model's pictures.
     second.SetPicturePlaneIndex(0, 1); // s1
@@ -148,12 +149,12 @@ TEST(GeometryInternalImagesTest, AddingToAnEarlierModelMovesTheLaterIndices)
             second.InsertInternalImage(MakePicture(name), -1);
         const auto studyList = JoinAsStudy(first, second);
         first.StoreXRayIndex(3); // s1
-        first.StoreFrontXRayIndex(1); // f1
+        SceneTest::EditParameters(first, [](auto& p) { p.frontXrayIndex = 1; }); // f1
         second.StoreXRayIndex(2); // s0
         second.SetSetupPictureIndex(3); // s1
         second.SetPicturePlaneIndex(0, 1); // s1 in its own list
         // Past the study's pictures: it may be waiting for the one being added, and stays.
-        second.StoreFrontXRayIndex(4);
+        SceneTest::EditParameters(second, [](auto& p) { p.frontXrayIndex = 4; });
         const auto named = [&](int index) {
             const std::vector<InternalImage*> all = studyList();
             return index >= 0 && index < static_cast<int>(all.size()) ? all[std::size_t(index)]->GetName()

@@ -93,13 +93,13 @@ TEST_F(SetupStepsTest, LimitsOneThousandthExceedsFailAndTheLauncherChangesNothin
     job.Run(nullptr, L"");
     EXPECT_FALSE(job.GetResult());
 
-    scene.StoreRequiredMaxDistance(0.0f);
+    SceneTest::EditParameters(scene, [](auto& p) { p.requiredMaxDistance = 0.0f; });
     scene.SetSetupSteps({ 0, 1000 });
     EXPECT_FALSE(Zelk::Geometry::GeometryJobLaunchers::CalculateRequiredSteps(scene));
     EXPECT_EQ(scene.GetParameters().setupSteps, (std::vector<int> { 0, 1000 }));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
-    scene.StoreRequiredMaxDistance(5.0f);
+    SceneTest::EditParameters(scene, [](auto& p) { p.requiredMaxDistance = 5.0f; });
     EXPECT_TRUE(Zelk::Geometry::GeometryJobLaunchers::CalculateRequiredSteps(scene));
     EXPECT_EQ(scene.GetParameters().setupSteps, (std::vector<int> { 0, 500, 1000 }));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

@@ -13,6 +13,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/ClipPlane.h"
 #include "zelk/measurements/Analyse.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -218,14 +219,14 @@ TEST_F(GeometryLifetimeTest, ParameterCopiesShareTheirRecordsAndKeepThemAlive)
     const GeometryParameters& live = scene.GetParameters();
     auto clip = std::make_shared<Zelk::Math::ClipPlane>();
     clip->SetPoints(Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(1, 0, 0), Zelk::Math::Point(0, 1, 0));
-    scene.SetAppliedClipPlanes({ clip });
+    SceneTest::EditParameters(scene, [&clip](auto& p) { p.appliedClipPlanes = { clip }; });
     scene.SetCuttingPolygon({ Zelk::Math::Point(1, 2, 3) });
     std::weak_ptr<Zelk::Math::ClipPlane> watch = clip;
     clip.reset();
 
     // What an undo step holds.
     auto undoCopy = std::make_unique<GeometryParameters>(live);
-    scene.SetAppliedClipPlanes({});
+    SceneTest::EditParameters(scene, [](auto& p) { p.appliedClipPlanes.clear(); });
     scene.SetCuttingPolygon({});
     scene.SetAdditionalPoints({});
 

@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObjectJobs.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/GeometryObjectPoint.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST_F(GeometryObjectJobsTest, SurgeryCutSplitsWhatThePrismMeetsAsOneUndoStep)
     GeometryObject* apart = AddObject(m_scene, 0x700);
     FillCube(*apart, 1.0f, Point(0, 0, 40));
     m_scene.SetCuttingPolygon({ Point(0.1f, -5, -5), Point(5, -5, -5), Point(5, 5, -5), Point(0.1f, 5, -5) });
-    m_scene.SetPolygonDepthVector(Vector(0, 0, 10));
+    SceneTest::EditParameters(m_scene, [](auto& p) { p.polygonDepthVector = Vector(0, 0, 10); });
 
     ASSERT_TRUE(Jobs::CutBySurgeryPolygon(m_scene, false));
     const auto objects = Objects();
@@ -128,7 +129,7 @@ TEST_F(GeometryObjectJobsTest, SurgeryCutThatMeetsNothingReportsFailure)
 {
     GeometryObject* jaw = AddObject(m_scene, 0);
     FillCube(*jaw, 1.0f, Point());
-    m_scene.SetPolygonDepthVector(Vector(0, 0, 10));
+    SceneTest::EditParameters(m_scene, [](auto& p) { p.polygonDepthVector = Vector(0, 0, 10); });
 
     m_scene.SetCuttingPolygon({});
     EXPECT_FALSE(Jobs::CutBySurgeryPolygon(m_scene, true));

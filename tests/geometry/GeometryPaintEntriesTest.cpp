@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 #include "SceneTestItems.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST_F(GeometryPaintEntriesTest, TypeRangeAttachmentsAndGroups)
         { "brackets tab hides attachments", [](Geometry& s, TestGroup&) { s.SetBracketsTabShown(true); }, 0,
             kAllTypes, { 0x20001, 0, 0x0B00 } },
         { "their kind switched off",
-            [](Geometry& s, TestGroup&) { s.StoreNegativeAttachmentsDisabled(true); }, 0, kAllTypes,
+            [](Geometry& s, TestGroup&) { SceneTest::EditParameters(s, [](auto& p) { p.negativeAttachmentsDisabled = true; }); }, 0, kAllTypes,
             { 0x20001, 0, 0x0B00 } },
         { "hidden group", [](Geometry&, TestGroup& g) { g.GetMoveableParameters().visible = false; }, 0,
             kAllTypes, { 0x20001, -0xB01, 0 } },
@@ -94,7 +95,7 @@ TEST_F(GeometryPaintEntriesTest, TypeRangeAttachmentsAndGroups)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         m_scene.SetBracketsTabShown(false);
-        m_scene.StoreNegativeAttachmentsDisabled(false);
+        SceneTest::EditParameters(m_scene, [](auto& p) { p.negativeAttachmentsDisabled = false; });
         group->GetMoveableParameters().visible = true;
         row.setUp(m_scene, *group);
         EXPECT_EQ(Order(row.first, row.last), row.expected);

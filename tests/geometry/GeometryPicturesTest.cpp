@@ -4,6 +4,7 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(GeometryPicturesTest, RenumberAgainstStudyAndOwnPositions)
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         const GeometryParameters& p = ParametersOf(scene).GetParameters();
         ParametersOf(scene).StoreXRayIndex(row.xray);
-        ParametersOf(scene).StoreFrontXRayIndex(row.front);
+        SceneTest::EditParameters(scene, [&row](auto& p) { p.frontXrayIndex = row.front; });
         ParametersOf(scene).SetSetupPictureIndex(row.setup);
         ParametersOf(scene).SetPicturePlaneIndex(0, row.removed);
         ParametersOf(scene).SetPicturePlaneIndex(1, row.removed + 1);

@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -305,19 +306,19 @@ TEST(GeometrySelectionTest, AttachmentKindsSwitchedOff)
     SelectionScene s;
     struct Row {
         int kind;
-        bool (Geometry::*store)(bool, Zelk::History::HistorySet*, bool);
+        bool GeometryParameters::*disabled;
     };
-    const Row rows[] = { { 1, &Geometry::StoreAttachmentsDisabled },
-        { 2, &Geometry::StoreNegativeAttachmentsDisabled }, { 3, &Geometry::StoreOtherAttachmentsDisabled } };
+    const Row rows[] = { { 1, &GeometryParameters::attachmentsDisabled },
+        { 2, &GeometryParameters::negativeAttachmentsDisabled }, { 3, &GeometryParameters::otherAttachmentsDisabled } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind);
         s.attachment->GetObjectParameters().attachmentType = row.kind;
         EXPECT_FALSE(s.scene.IsAttachmentDisabled(s.attachment));
-        (s.scene.*row.store)(true, nullptr, false);
+        SceneTest::EditParameters(s.scene, [&row](auto& p) { p.*row.disabled = true; });
         EXPECT_TRUE(s.scene.IsAttachmentDisabled(s.attachment));
-        (s.scene.*row.store)(false, nullptr, false);
+        SceneTest::EditParameters(s.scene, [&row](auto& p) { p.*row.disabled = false; });
     }
-    s.scene.StoreAttachmentsDisabled(true);
+    SceneTest::EditParameters(s.scene, [](auto& p) { p.attachmentsDisabled = true; });
     EXPECT_FALSE(s.scene.IsAttachmentDisabled(s.tooth11)) << "not an attachment";
     EXPECT_FALSE(s.scene.IsAttachmentDisabled(nullptr));
 }

@@ -64,7 +64,7 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
     tooth->UpdateAfterMeshChange();
     ItemsOf(scene).AdoptObject(tooth);
     NamedMatricesOf(&scene)->InitializeNamedMatrices(nullptr);
-    ParametersOf(scene).SetSoftTissueOn(true);
+    ParametersOf(scene).SetSoftTissueOn(true, nullptr, false);
     ParametersOf(scene).SetSelectionIsObject(true);
     ParametersOf(scene).SetSelectedObjectType(tooth->GetType());
     HistoryManager::Instance().Clear();
@@ -78,7 +78,7 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
         EXPECT_EQ(Offset(*gum, x), 0.0f) << x;
 
     // With the simulation off nothing follows.
-    ParametersOf(scene).SetSoftTissueOn(false);
+    ParametersOf(scene).SetSoftTissueOn(false, nullptr, false);
     ItemsOf(scene).TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true, true);
     EXPECT_EQ(Offset(*gum, 1.0f), 0.0f);
     HistoryManager::Instance().Clear();
@@ -102,7 +102,7 @@ TEST(GeometrySoftTissueTest, BracketAnchorPullsAtMostTenWithinItsReferenceWidth)
     Matrix far;
     far.Translate(25.0f, 0.0f, 0.0f);
     tooth->Zelk::Geometry::Moveable::SetMatrix(far);
-    ParametersOf(scene).SetSoftTissueOn(true);
+    ParametersOf(scene).SetSoftTissueOn(true, nullptr, false);
     // With the lower jaw only, the upper gum stays.
     Zelk::Geometry::UpdateSoftTissueMovement(scene, false, true, nullptr, false);
     EXPECT_EQ(Offset(*gum, 1.0f), 0.0f);
@@ -187,7 +187,7 @@ TEST_F(SoftTissueNeighbourTest, FramesFollowTheTeethAndReachTheGum)
     turned.RotateZ(90.0f);
     turned.Translate(-3.0f, -1.0f, 0.0f);
     second->Zelk::Geometry::Moveable::SetMatrix(turned);
-    ParametersOf(m_scene).SetSoftTissueOn(true);
+    ParametersOf(m_scene).SetSoftTissueOn(true, nullptr, false);
     Zelk::Geometry::UpdateSoftTissueMovement(m_scene, true, false, nullptr, false);
     const auto& kept = gum->GetObjectParameters().softTissueSecondMap;
     const unsigned key = 11 << 8;

@@ -2,6 +2,7 @@
 #include "ImplantJobFixtures.h"
 
 #include "zelk/geometry/GeometryWaferPlane.h"
+#include "support/SceneParameters.h"
 
 #include <algorithm>
 
@@ -52,8 +53,7 @@ TEST(GeometryWaferPlaneTest, OutlineSurroundsTheTeethNearThePlane)
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         AddJaws(scene, true);
         ParametersOf(scene).SetPlanePoints({ Point(0, 5, 0), Point(5, -5, 0), Point(-5, -5, 0) });
-        ParametersOf(scene).SetWaferHeightA(row.height);
-        ParametersOf(scene).SetWaferHeightB(row.height);
+        SceneTest::EditParameters(scene, [&row](auto& p) { p.waferHeightA = p.waferHeightB = row.height; });
         Zelk::Geometry::UpdateWaferOutline(scene);
         const std::vector<Point>& points = ParametersOf(scene).GetParameters().planePoints;
         ASSERT_EQ(points.size(), 7u);

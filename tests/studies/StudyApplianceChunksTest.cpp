@@ -11,6 +11,7 @@
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
 #include "zelk/utils/ChunkOutput.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -148,15 +149,16 @@ void FillModel(Study& study, Geometry& model)
     AddPictures(model, 3);
     model.GetInternalImages()[0]->SetMaskPoints({ { 1.5, 2.5 }, { 3.5, 4.5 }, { 5.0, 6.0 } });
     model.GetInternalImages()[2]->SetMaskPoints({ { -1.0, -2.0 } });
-    model.StoreNegativeAttachmentsDisabled(true);
-    model.StoreOtherAttachmentsDisabled(true);
+    SceneTest::EditParameters(model, [](auto& p) { p.negativeAttachmentsDisabled = p.otherAttachmentsDisabled = true; });
     model.SetSetupPictureControl(true);
     model.SetSetupPictureIndex(2);
     model.SetSetupPicturePosition(1, 7.5f);
     model.SetSetupPictureScale(1.25f);
     model.SetSetupPictureOpacity(60);
-    model.SetAlignerParameter(0, 0.3f);
-    model.SetAlignerParameter(2, 0.15f);
+    SceneTest::EditParameters(model, [](auto& p) {
+        p.alignerParameters[0] = 0.3f;
+        p.alignerParameters[2] = 0.15f;
+    });
     a.alignerLimitations[kTooth16] = { { 1, 0.5f }, { 3, 0.25f } };
     a.alignerMaxMoveRotation[kTooth11] = { { 0, { 0.2f, 1.0f } }, { 4, { 0.1f, 2.0f } } };
 }

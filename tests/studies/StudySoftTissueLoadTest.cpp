@@ -76,7 +76,7 @@ TEST(StudySoftTissueLoadTest, LoadedGumStandsWhereItWasSaved)
     Zelk::Math::Matrix moved;
     moved.Translate(1.0f, 0.5f, 0.0f);
     tooth->Zelk::Geometry::Moveable::SetMatrix(moved);
-    ParametersOf(*model).SetSoftTissueOn(true);
+    ParametersOf(*model).SetSoftTissueOn(true, nullptr, false);
     Zelk::Geometry::UpdateSoftTissueMovement(*model, true, true, nullptr, false);
     float pulled = 0.0f;
     for (unsigned i = 0; i < gum->GetVertexCount(); ++i)

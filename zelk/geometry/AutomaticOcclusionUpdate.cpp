@@ -1,6 +1,7 @@
 #include "zelk/geometry/AutomaticOcclusionUpdate.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/ParameterChange.h"
 
 namespace Zelk::Geometry {
 
@@ -8,11 +9,11 @@ void SwitchAutomaticOcclusionUpdate(Geometry& scene, bool on)
 {
     if (scene.GetParameters().automaticOcclusionUpdate == on)
         return;
-    scene.AddParametersToHistory(nullptr);
+    // One undo step of the block as it was before the colouring was brought up to date.
+    ParameterChange change(scene);
     if (on)
         scene.UpdateOcclusion();
     scene.SetAutomaticOcclusionUpdate(on);
-    scene.NotifyComponentsChanged();
 }
 
 } // namespace Zelk::Geometry

@@ -296,12 +296,4 @@ int ThreadCalculateCollisions(Geometry& scene)
     return triangles;
 }
 
-void SetOcclusionOnlyContacts(Geometry& scene, bool onlyContacts)
-{
-    History::HistoryManager::Instance().AddCommand(
-        new HistoryCommandGeometry(nullptr, HistoryCommandGeometry::Parameters, &scene));
-    scene.SetOcclusionOnlyContact(onlyContacts);
-    scene.UpdateOcclusion();
-}
-
 } // namespace Zelk::Geometry::ContactMaps

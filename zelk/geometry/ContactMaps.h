@@ -25,8 +25,6 @@ int ThreadCalculateCollisions(Geometry& scene);
 // map: below 0, 0.2 mm wide bands from 0 to 1.4 mm, then 1.4 mm and more (a face by the mean of
 // its corners).
 void GetOcclusionBands(const GeometryObject& object, unsigned counts[9], float areas[9]);
-// The contact-only colour scale on or off, one undo step of its own; the map is drawn again.
-void SetOcclusionOnlyContacts(Geometry& scene, bool onlyContacts);
 
 // Where an object of the scene is drawn: indirect corrections, the scene's global matrix, then
 // trial (when given) and the object's own matrix.

@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Progress.h"
@@ -133,13 +134,9 @@ void SetAutomaticallyUpdateOcclusion(Geometry& scene, bool on)
 {
     if (scene.GetParameters().automaticOcclusionUpdate == on)
         return;
-    auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
-    ShowOcclusion(scene, on, set.get());
+    ParameterChange change(scene);
+    ShowOcclusion(scene, on, change.Set());
     scene.SetAutomaticOcclusionUpdate(on);
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyComponentsChanged();
-    scene.NotifyRepaint();
 }
 
 bool PrepareOcclusionPrint(Geometry& scene)

@@ -9,17 +9,17 @@
 // its setter cannot miss its undo record or its notification. Types with a comma or an extent
 // are the block's aliases.
 #define ZELK_GEOMETRY_PARAMETERS(F, E, O) \
-    F(float, waferHeightA, SetWaferHeightA, kPlain, { 4.0f }) /* maxilla */ \
-    F(float, waferHeightB, SetWaferHeightB, kPlain, { 4.0f }) /* mandible */ \
+    O(float, waferHeightA, { 4.0f }) /* maxilla */ \
+    O(float, waferHeightB, { 4.0f }) /* mandible */ \
     /* The occlusal (wafer) plane; three or more points block other edits. */ \
     F(std::vector<Math::Point>, planePoints, SetPlanePoints, kPlain, {}) \
     F(DrillGuideRegion, additionalPoints, SetAdditionalPoints, kPlain, {}) \
     F(SetupDistances, setupDistances, SetSetupDistances, kPlain, {}) \
     /* Gaps between neighbouring teeth of the set-up and their labels. */ \
-    F(ToothDistanceTable, toothDistances, SetToothDistances, kPlain, {}) \
+    O(ToothDistanceTable, toothDistances, {}) \
     F(std::vector<Math::Point>, cuttingPolygon, SetCuttingPolygon, kPlain, {}) \
     /* Set by the first corner: view direction times the depth of the cut. */ \
-    F(Math::Vector, polygonDepthVector, SetPolygonDepthVector, kPlain, {}) \
+    O(Math::Vector, polygonDepthVector, {}) \
     F(int, currentMotionTooth, SetCurrentMotionTooth, kPlain, { kNoTooth }) \
     /* Every world matrix is indirect matrix x this x item matrix. */ \
     O(Math::Matrix, globalMatrix, {}) \
@@ -38,7 +38,7 @@
     F(int, setupPictureOpacity, SetSetupPictureOpacity, kRepaintView, { 100 }) /* percent */ \
     F(bool, setupPictureControl, SetSetupPictureControl, kUndo | kNotifyRepaint, { false }) \
     E(Float3, xrayPlacement, SetXRayPlacement, kPlacement, { 0.0f, 0.0f, 0.0f }) /* y, z, rotation */ \
-    F(int, frontXrayIndex, StoreFrontXRayIndex, kPlain, { -1 }) \
+    O(int, frontXrayIndex, { -1 }) \
     /* y, x, z, rotation */ \
     E(Float4, frontXrayPlacement, SetFrontXRayPlacement, kPlacement, { 0.0f, 0.0f, 0.0f, 0.0f }) \
     E(Int4, picturePlaneIndices, SetPicturePlaneIndex, kPlain, { -1, -1, -1, -1 }) \
@@ -52,15 +52,15 @@
     F(int, selectedMeasurement, SetSelectedMeasurement, kPlain, { 0 }) \
     F(int, selectedPlane, SetSelectedPlane, kPlain, { 0 }) \
     /* Stage distance, stage rotation, third. */ \
-    E(Float3, alignerParameters, SetAlignerParameter, kPlain, { 0.25f, 2.0f, 0.2f }) \
+    O(Float3, alignerParameters, { 0.25f, 2.0f, 0.2f }) \
     /* Display switches. */ \
     F(bool, jawClip, SetJawClip, kSwitch, { false }) \
     F(bool, xrayShownEverywhere, SetXrayShownEverywhere, kDisplay, { false }) \
     F(bool, collisionDetection, StoreCollisionDetection, kPlain, { false }) \
     F(bool, strippingForAllTeeth, SetStrippingForAllTeeth, kSwitch, { false }) \
-    F(bool, attachmentsDisabled, StoreAttachmentsDisabled, kPlain, { false }) \
-    F(bool, negativeAttachmentsDisabled, StoreNegativeAttachmentsDisabled, kPlain, { false }) \
-    F(bool, otherAttachmentsDisabled, StoreOtherAttachmentsDisabled, kPlain, { false }) \
+    O(bool, attachmentsDisabled, { false }) \
+    O(bool, negativeAttachmentsDisabled, { false }) \
+    O(bool, otherAttachmentsDisabled, { false }) \
     /* With the jaw clip: 1 keeps x >= 0, else x <= 0. */ \
     F(int, sideClip, SetSideClip, kSwitch, { 0 }) \
     F(bool, occlusionShown, SetOcclusionShown, kPlain, { false }) \
@@ -98,7 +98,7 @@
     O(bool, manualSegmentation, { false }) \
     /* Named-matrix ids of the set-up steps in order. */ \
     F(std::vector<int>, setupSteps, SetSetupSteps, kPlain, {}) \
-    F(float, requiredMaxDistance, StoreRequiredMaxDistance, kPlain, { 1.0f }) \
+    O(float, requiredMaxDistance, { 1.0f }) \
     O(float, requiredMaxRotation, { 1.4f }) \
     /* X-ray picture adjustments; 100, 0, 100 leave the picture unchanged. */ \
     O(int, xrayGamma, { 100 }) \
@@ -106,10 +106,10 @@
     O(int, xrayContrast, { 100 }) \
     O(int, xrayPointSize, { 100 }) \
     O(int, xrayLabelSize, { 100 }) \
-    F(bool, occlusionOnlyContact, SetOcclusionOnlyContact, kPlain, { false }) \
+    F(bool, occlusionOnlyContact, SetOcclusionOnlyContact, kDisplay, { false }) \
     F(bool, contourWorkflowFlag, StoreContourWorkflowFlag, kPlain, { false }) \
     F(int, coneSize, StoreConeSize, kPlain, { 3 }) \
-    F(bool, automaticOcclusionUpdate, SetAutomaticOcclusionUpdate, kPlain, { false }) \
+    F(bool, automaticOcclusionUpdate, SetAutomaticOcclusionUpdate, kSwitch, { false }) \
     F(bool, bracketsShown, SetBracketsShown, kPlain, { false }) \
     F(bool, archesShown, SetArchesShown, kView, { false }) \
     F(bool, contourTabVisible, SetContourTabVisible, kPlain, { false }) \
@@ -117,12 +117,12 @@
     /* Shared so that undo copies of the block keep the records alive as long as any copy refers */ \
     /* to them. */ \
     O(CuttingPlanes, cuttingPlanes, {}) \
-    F(ClipPlanes, appliedClipPlanes, SetAppliedClipPlanes, kPlain, {}) \
+    O(ClipPlanes, appliedClipPlanes, {}) \
     /* Not undone: set by the new-model and rename paths and by the study reader. */ \
     F(std::wstring, modelName, SetName, kPlain, {}) \
     /* Set when an older study's articulator object was converted; never stored in the model chunk. */ \
     F(bool, duzirurud, SetDuzirurud, kPlain, { false }) \
-    F(bool, softTissueOn, SetSoftTissueOn, kPlain, { true }) \
+    F(bool, softTissueOn, SetSoftTissueOn, kUndo | kNotifyRepaint, { true }) \
     F(bool, showCurves, SetShowCurves, kSwitch, { false }) \
     F(bool, showCurvesInGlobalScope, SetShowCurvesInGlobalScope, kSwitch, { false }) \
     /* Aligner stage names of the upper (A) and lower (B) jaw by stage number. */ \

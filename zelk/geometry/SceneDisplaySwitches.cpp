@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -89,12 +90,10 @@ void ShowCollisions(Geometry& scene, bool show) { SetOcclusionDisplay(scene, sho
 
 void SetShowOcclusionContactOnly(Geometry& scene, bool only)
 {
-    Step step(nullptr);
-    RecordParameters(scene, step.Get());
-    scene.SetOcclusionOnlyContact(only);
-    step.Commit();
-    scene.UpdateOcclusion();
-    NotifyDisplayChanged(scene);
+    // The display's notifications follow the colouring computed anew.
+    ParameterChange change(scene);
+    if (scene.SetOcclusionOnlyContact(only))
+        scene.UpdateOcclusion();
 }
 
 void SetShowRTG(Geometry& scene, bool show)

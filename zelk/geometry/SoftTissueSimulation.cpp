@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SoftTissueNeighbourContacts.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -119,20 +120,17 @@ void UpdateSoftTissueMovement(Geometry& scene, bool upper, bool lower, History::
 
 void SetSimulateSoftTissue(Geometry& scene, bool on)
 {
-    if (scene.GetParameters().softTissueOn == on)
+    // One undo step with the gingivae's movements; the views repaint at its end.
+    ParameterChange change(scene);
+    if (!scene.SetSoftTissueOn(on))
         return;
-    auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
-    scene.SetSoftTissueOn(on);
     if (on) {
-        UpdateSoftTissueMovement(scene, true, true, set.get(), true);
+        UpdateSoftTissueMovement(scene, true, true, change.Set(), true);
     } else {
         for (bool lower : { true, false })
             if (GeometryObject* gingiva = GetGingiva(scene, lower, false))
-                gingiva->SetSoftTissueMovement({}, {}, set.get(), true);
+                gingiva->SetSoftTissueMovement({}, {}, change.Set(), true);
     }
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
 }
 
