@@ -17,6 +17,7 @@
 using AnalisysTabTest::TabFixture;
 using Zelk::Components::MeasurementEdit;
 using Zelk::Geometry::PickTool;
+using Zelk::Geometry::SceneTab;
 
 namespace {
 
@@ -334,7 +335,7 @@ TEST_F(AnalisysTabWidgetTest, ShowingTheTabMarksTheScenesAndTipsWhereToStart)
     settings.SetShowTips(true);
     ParametersOf(Scene()).SetPickTool(PickTool::None);
     tab->visibilityChangedSlot(true);
-    EXPECT_TRUE(PickingOf(Scene()).IsAnalysisTabShown());
+    EXPECT_TRUE(DisplayOf(Scene()).IsTabShown(SceneTab::Analysis));
     EXPECT_EQ(DisplayOf(Scene()).GetWorkMode(), Zelk::Geometry::WorkMode::Analysis);
     EXPECT_TRUE(tab->GetTipDialog()->isVisible());
     EXPECT_EQ(tab->GetTipDialog()->GetText(), QStringLiteral("To start analysing please select tooth on a analysis tab."));
@@ -342,7 +343,7 @@ TEST_F(AnalisysTabWidgetTest, ShowingTheTabMarksTheScenesAndTipsWhereToStart)
     QTest::mouseClick(Field(0), Qt::LeftButton);
     EXPECT_FALSE(tab->GetTipDialog()->isVisible());
     tab->visibilityChangedSlot(false);
-    EXPECT_FALSE(PickingOf(Scene()).IsAnalysisTabShown());
+    EXPECT_FALSE(DisplayOf(Scene()).IsTabShown(SceneTab::Analysis));
     // While a tooth is being measured no tip comes.
     tab->visibilityChangedSlot(true);
     EXPECT_FALSE(tab->GetTipDialog()->isVisible());

@@ -102,7 +102,7 @@ protected:
         ASSERT_TRUE(m_shown->exposed);
         view = m_shown->view;
         view->SetViewDirection(GLWidget::Front, false);
-        SegmentationOf(*scene).SetContourTabShown(true);
+        DisplayOf(*scene).SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
         HistoryManager::Instance().Clear();
     }
     void TearDown() override

@@ -32,6 +32,7 @@
 #include <memory>
 
 using Zelk::Geometry::PickTool;
+using Zelk::Geometry::SceneTab;
 using Zelk::Geometry::WorkMode;
 
 using Zelk::Components::DICOMWidget;
@@ -222,7 +223,7 @@ TEST_F(SliceOverlays, HollowBodyIsARingAndDoubleClickSelects)
 // A point-to-point measurement is drawn only while both points lie within 0.1 mm of the section.
 TEST_F(SliceOverlays, PointToPointMeasurementNeedsItsPointsOnTheSection)
 {
-    MeasuringOf(Scene()).SetMeasurementsTabShown(true, 0);
+    DisplayOf(Scene()).SetTabShown(SceneTab::MeasurementsPage, true);
     auto measurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
     auto place = [&](int index, const Point& scenePoint) {
         Zelk::Measurements::MeasurementPoint& p = measurement->GetPoints()[std::size_t(index)];
@@ -268,7 +269,7 @@ TEST_F(SliceOverlays, NervePointsAreDiscs)
 // under it.
 TEST_F(SliceOverlays, PickPointAddsTheMeasurementPointUnderTheClick)
 {
-    MeasuringOf(Scene()).SetMeasurementsTabShown(true, 0);
+    DisplayOf(Scene()).SetTabShown(SceneTab::MeasurementsPage, true);
     ParametersOf(Scene()).SetPickTool(PickTool::PointToPointMeasurement);
     // Without a layout the view counts as active at once.
     DICOMWidget alone(Vector(1, 0, 0), Vector(0, 1, 0), 1.0f, nullptr, false, false, 0);
@@ -432,7 +433,7 @@ TEST_F(SliceOverlays, ContextMenuGroupsAndTheImplantPoint)
         return out;
     };
     EXPECT_EQ(view.CreateContextMenu(QPoint(150, 150)), nullptr) << "nothing applies";
-    DisplayOf(Scene()).SetImplantsTabShown(true);
+    DisplayOf(Scene()).SetTabShown(SceneTab::Implants, true);
     Zelk::Geometry::GeometryObject* nerve = Zelk::Geometry::AddNerve(Scene(), L"Canal");
     ASSERT_NE(nerve, nullptr);
     nerve->GetObjectParameters().nerveDiameter = 2.0f;
@@ -566,7 +567,7 @@ TEST_F(SliceOverlays, NerveAndMeasurementPointsAreDragged)
     EXPECT_NEAR(nerve->GetNervePoints()[0].y, 2.0f, 1e-4);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
-    MeasuringOf(Scene()).SetMeasurementsTabShown(true, 0);
+    DisplayOf(Scene()).SetTabShown(SceneTab::MeasurementsPage, true);
     auto measurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
     for (int i = 0; i < 2; ++i) {
         Zelk::Measurements::MeasurementPoint& p = measurement->GetPoints()[std::size_t(i)];

@@ -18,6 +18,7 @@ using ImplantJobs::MakeCylinder;
 using ImplantJobs::Point;
 using Zelk::Components::DrillGuideTabWidget;
 using Zelk::Geometry::GeometryObject;
+using Zelk::Geometry::SceneTab;
 using Zelk::History::HistoryManager;
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
@@ -152,10 +153,10 @@ TEST_F(DrillGuideTabWidgetTest, ValuesAndSwitchesReachTheScene)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 
     m_tab->visibilityChangedSlot(true);
-    EXPECT_TRUE(PickingOf(*Scene()).IsDrillGuideTabShown());
+    EXPECT_TRUE(DisplayOf(*Scene()).IsTabShown(SceneTab::DrillGuide));
     EXPECT_TRUE(m_tab->IsTabVisible());
     m_tab->visibilityChangedSlot(false);
-    EXPECT_FALSE(PickingOf(*Scene()).IsDrillGuideTabShown());
+    EXPECT_FALSE(DisplayOf(*Scene()).IsTabShown(SceneTab::DrillGuide));
 }
 
 TEST_F(DrillGuideTabWidgetTest, QuestionAboutNervesAndImplantsCanStopTheGuide)

@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(m_shown->exposed);
         view = m_shown->view;
         view->SetViewDirection(GLWidget::Front, false);
-        scene->SetContourTabShown(true);
+        scene->SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
         scene->SetManipulatorSwitch(1, true);
 
         Attach::AttachmentChoice choice;

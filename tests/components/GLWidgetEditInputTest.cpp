@@ -126,7 +126,7 @@ TEST_F(GLWidgetEditInputTest, DoubleClickOnAToothAddsAnAttachmentThroughTheDialo
     const QPoint onTooth = PixelOf(Point());
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, onTooth);
     EXPECT_EQ(asked, 0) << "only while the teeth-segmentation tab shows";
-    SegmentationOf(*scene).SetContourTabShown(true);
+    DisplayOf(*scene).SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(asked, 0) << "nothing under the cursor";
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, onTooth);

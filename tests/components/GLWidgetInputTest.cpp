@@ -258,7 +258,7 @@ TEST_F(GLWidgetInputTest, BrushStrokesPaintAlongTheDragAndPointToolsTurnTheViewA
         case HiddenRegion:
             if (row.start == HiddenRegion)
                 RecordsOf(scene).AddRegionNote(4)->region = false;
-            PickingOf(scene).SetNotesTabShown(true);
+            DisplayOf(scene).SetTabShown(Zelk::Geometry::SceneTab::Notes, true);
             Zelk::Geometry::SetCurrentRegionNote(scene, 4);
             break;
         case CoordinatePoints:

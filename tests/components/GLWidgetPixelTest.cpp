@@ -21,6 +21,7 @@
 #include <cstdlib>
 
 using Zelk::Geometry::PickTool;
+using Zelk::Geometry::SceneTab;
 
 using Zelk::Components::GLWidget;
 using Zelk::Math::Point;
@@ -244,12 +245,12 @@ TEST_F(GLWidgetPixelTest, ContourHintsAppearBelowTheSelection)
     ViewFixtures::ShownLayout shown(&m_study, 300, 200);
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
     const QRect secondRow(10, ViewFixtures::OverlayRowBaseline(1) - 10, 120, 11);
-    SegmentationOf(*scene).SetContourTabShown(true);
+    DisplayOf(*scene).SetTabShown(SceneTab::Contour, true);
     ParametersOf(*scene).SetPickTool(PickTool::None);
     EXPECT_EQ(CountText(shown.view->ScreenShot(), secondRow), 0);
     ParametersOf(*scene).SetPickTool(PickTool::ToothContour);
     EXPECT_GT(CountText(shown.view->ScreenShot(), secondRow), 20);
-    SegmentationOf(*scene).SetContourTabShown(false);
+    DisplayOf(*scene).SetTabShown(SceneTab::Contour, false);
     EXPECT_EQ(CountText(shown.view->ScreenShot(), secondRow), 0) << "the tooth contour off its tab";
     ParametersOf(*scene).SetPickTool(PickTool::RemoveContourPoint);
     EXPECT_GT(CountText(shown.view->ScreenShot(), secondRow), 20);

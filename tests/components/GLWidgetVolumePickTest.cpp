@@ -99,7 +99,7 @@ TEST_F(GLWidgetVolumePick, RightClickPicksTheVoxelUnderTheCursor)
     LayerContainer& volume = m_study.GetLayerContainer();
     const Point blockCentre = LayerContainer::SceneToVolume(volume.VoxelToVolumePoint(Point(5, 7, 13)));
     const QPoint at = PixelOf(blockCentre);
-    MeasuringOf(Scene()).SetMeasurementsTabShown(true, 0);
+    DisplayOf(Scene()).SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
     ParametersOf(Scene()).SetPickTool(PickTool::PointToPointMeasurement);
     std::vector<Zelk::Math::VolumePoint> picked;
     int finished = 0;

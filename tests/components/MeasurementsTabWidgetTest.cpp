@@ -24,6 +24,7 @@
 
 using namespace MeasurementsTabTest;
 using Zelk::Geometry::PickTool;
+using Zelk::Geometry::SceneTab;
 using Zelk::Math::Point;
 using Zelk::Measurements::CustomPlane;
 using Zelk::Measurements::Measurement;
@@ -380,19 +381,20 @@ TEST_F(MeasurementsTabWidgetTest, TheViewTurnsOntoAPlaneAndNotOntoThreePointsOnA
 
 TEST_F(MeasurementsTabWidgetTest, ThePageShownDecidesWhichToolsTheSceneTakes)
 {
-    EXPECT_TRUE(MeasuringOf(*Scene()).IsMeasurementsPageShown());
-    EXPECT_FALSE(PickingOf(*Scene()).IsMacroPageShown());
+    EXPECT_TRUE(DisplayOf(*Scene()).IsTabShown(SceneTab::MeasurementsPage));
+    EXPECT_FALSE(DisplayOf(*Scene()).IsTabShown(SceneTab::MacroPage));
     m_tab->GetToolBox()->setCurrentIndex(1);
-    EXPECT_FALSE(MeasuringOf(*Scene()).IsMeasurementsPageShown());
-    EXPECT_TRUE(PickingOf(*Scene()).IsMacroPageShown());
+    EXPECT_FALSE(DisplayOf(*Scene()).IsTabShown(SceneTab::MeasurementsPage));
+    EXPECT_TRUE(DisplayOf(*Scene()).IsTabShown(SceneTab::MacroPage));
     m_tab->GetToolBox()->setCurrentIndex(2);
-    EXPECT_TRUE(PickingOf(*Scene()).IsMacroPageShown()) << "the guides page keeps the last measuring page";
+    EXPECT_TRUE(DisplayOf(*Scene()).IsTabShown(SceneTab::MacroPage))
+        << "the guides page keeps the last measuring page";
     m_tab->GetToolBox()->setCurrentIndex(0);
     m_tab->GetToolBox()->setCurrentIndex(2);
-    EXPECT_TRUE(MeasuringOf(*Scene()).IsMeasurementsPageShown());
+    EXPECT_TRUE(DisplayOf(*Scene()).IsTabShown(SceneTab::MeasurementsPage));
     m_tab->visibilityChangedSlot(false);
-    EXPECT_FALSE(MeasuringOf(*Scene()).IsMeasurementsPageShown());
-    EXPECT_FALSE(PickingOf(*Scene()).IsMacroPageShown());
+    EXPECT_FALSE(DisplayOf(*Scene()).IsTabShown(SceneTab::MeasurementsPage));
+    EXPECT_FALSE(DisplayOf(*Scene()).IsTabShown(SceneTab::MacroPage));
 }
 
 TEST_F(MeasurementsTabWidgetTest, ShowBracketsKeepsItsOwnStateAndWritesTheScene)

@@ -80,7 +80,7 @@ protected:
         implant->GetMoveableParameters().color = Zelk::Math::Color(0.0f, 1.0f, 0.0f, 1.0f);
         ItemsOf(Scene()).AddImplant(implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
         if (planning)
-            DisplayOf(Scene()).SetImplantsTabShown(true);
+            DisplayOf(Scene()).SetTabShown(Zelk::Geometry::SceneTab::Implants, true);
         return implant;
     }
 

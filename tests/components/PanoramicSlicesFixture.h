@@ -55,7 +55,7 @@ inline Zelk::Implants::Implant* AddImplant(Zelk::Geometry::Geometry& scene, cons
     implant->Zelk::Geometry::Moveable::SetMatrix(placement);
     ItemsOf(scene).AddImplant(
         implant, [](Zelk::Geometry::Moveable* item) { delete static_cast<Zelk::Implants::Implant*>(item); });
-    DisplayOf(scene).SetImplantsTabShown(true);
+    DisplayOf(scene).SetTabShown(Zelk::Geometry::SceneTab::Implants, true);
     return implant;
 }
 

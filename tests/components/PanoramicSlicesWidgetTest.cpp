@@ -31,6 +31,7 @@
 #include <memory>
 
 using Zelk::Geometry::PickTool;
+using Zelk::Geometry::SceneTab;
 
 using Zelk::Components::ImplantHandle;
 using Zelk::Components::PanoramicSlicesWidget;
@@ -492,7 +493,7 @@ TEST_F(CrossSections, ContextMenuOffersWhatApplies)
     view.UpdateImage();
     // Nothing to offer: no menu at all.
     EXPECT_EQ(view.CreateContextMenu(QPoint(200, 150)), nullptr);
-    DisplayOf(Scene()).SetImplantsTabShown(true);
+    DisplayOf(Scene()).SetTabShown(SceneTab::Implants, true);
     std::unique_ptr<QMenu> menu(view.CreateContextMenu(QPoint(200, 150)));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(texts(menu.get()), QStringList({ "Add maxilla implant", "Add mandible implant" }));
@@ -555,7 +556,7 @@ TEST_F(CrossSections, MeasurementPointsAreDrawnNearTheSectionAndDragged)
 {
     view.Nuber1x1SlicesActionTriggered();
     view.UpdateImage();
-    MeasuringOf(Scene()).SetMeasurementsTabShown(true, 0);
+    DisplayOf(Scene()).SetTabShown(SceneTab::MeasurementsPage, true);
     const SlicesPane pane = view.GetPanes()[0];
     const Vector normal = Zelk::Math::Unit(pane.axisU.Cross(pane.axisV));
     auto measurement = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();

@@ -289,7 +289,7 @@ TEST_F(PanoramicView, ImplantCutsCarryHandlesAndDoubleClickSelects)
     Zelk::Implants::Implant* implant = AddImplant(0.0f, false);
     view.UpdateImage();
     EXPECT_TRUE(view.GetImplantHandles().empty());
-    DisplayOf(Scene()).SetImplantsTabShown(true);
+    DisplayOf(Scene()).SetTabShown(Zelk::Geometry::SceneTab::Implants, true);
     view.UpdateImage();
     const auto& handles = view.GetImplantHandles();
     ASSERT_GE(handles.size(), 2u);
@@ -418,7 +418,7 @@ TEST_F(PanoramicView, ContextMenuGroups)
     view.UpdateImage();
     // Nothing applies: no menu, the press stays a plain press.
     EXPECT_TRUE(MenuTexts(QPoint(200, 100)).empty());
-    DisplayOf(Scene()).SetImplantsTabShown(true);
+    DisplayOf(Scene()).SetTabShown(Zelk::Geometry::SceneTab::Implants, true);
     EXPECT_EQ(MenuTexts(QPoint(200, 100)), (std::vector<QString> { "Add maxilla implant", "Add mandible implant" }));
     Volume().viewState.panoramicCurves.GetCurrentCurve().toothPositions[1].selected = true;
     EXPECT_EQ(MenuTexts(QPoint(200, 100)), (std::vector<QString> { "Add implant" }));

@@ -13,6 +13,7 @@ namespace ArchFixtures {
 using Zelk::Arches::Arch;
 using Zelk::Arches::ArchShape;
 using Zelk::Geometry::Geometry;
+using Zelk::Geometry::SceneTab;
 using Zelk::Math::Point;
 
 // With the identity view the arches lie on screen where their points are: the upper wire along
@@ -32,13 +33,13 @@ inline void GiveArchesForms(Geometry& g)
 inline void ShowArches(Geometry& g)
 {
     GiveArchesForms(g);
-    DisplayOf(g).SetArchesTabShown(true);
+    DisplayOf(g).SetTabShown(SceneTab::Arches, true);
 }
 
 inline void ShowCurves(Geometry& g)
 {
     ParametersOf(g).SetShowCurves(true, nullptr, false);
-    ParametersOf(g).SetContourTabVisible(true);
+    DisplayOf(g).SetTabShown(SceneTab::Contour, true);
     ArchesOf(g).GetUpperArchCurve()->Points = { Point(10, 10, 0), Point(20, 10, 0), Point(30, 10, 0) };
     ArchesOf(g).GetLowerArchCurve()->Points = { Point(10, 50, 0), Point(20, 50, 0) };
 }

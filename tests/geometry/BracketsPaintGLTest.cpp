@@ -26,6 +26,7 @@ using Zelk::Brackets::BracketMesh;
 using Zelk::Brackets::BracketMeshSource;
 using Zelk::Brackets::BracketSettings;
 using Zelk::Geometry::Color;
+using Zelk::Geometry::SceneTab;
 
 namespace {
 
@@ -101,24 +102,24 @@ TEST_F(BracketsPaintGLTest, BracketsAndMotionsDrawOverTheirVisibleTeeth)
     };
     const QColor grey(128, 128, 128), red(255, 0, 0), green(0, 255, 0), black(0, 0, 0);
     const Row rows[] = {
-        { "brackets tab", [](Geometry& g, BracketSettings&) { DisplayOf(g).SetBracketsTabShown(true); },
-            red },
+        { "brackets tab",
+            [](Geometry& g, BracketSettings&) { DisplayOf(g).SetTabShown(SceneTab::Brackets, true); }, red },
         { "accepted bracket",
             [](Geometry& g, BracketSettings& s) {
-                DisplayOf(g).SetBracketsTabShown(true);
+                DisplayOf(g).SetTabShown(SceneTab::Brackets, true);
                 s.accept = 1;
             },
             green },
         { "brackets not shown", [](Geometry&, BracketSettings&) {}, grey },
         { "contour tab without the brackets switch",
             [](Geometry& g, BracketSettings&) {
-                DisplayOf(g).SetBracketsTabShown(true);
-                ParametersOf(g).SetContourTabVisible(true);
+                DisplayOf(g).SetTabShown(SceneTab::Brackets, true);
+                DisplayOf(g).SetTabShown(SceneTab::Contour, true);
             },
             grey },
         { "tooth hidden",
             [](Geometry& g, BracketSettings&) {
-                DisplayOf(g).SetBracketsTabShown(true);
+                DisplayOf(g).SetTabShown(SceneTab::Brackets, true);
                 ItemsOf(g)
                     .GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(3))
                     ->GetObjectParameters()
@@ -128,7 +129,7 @@ TEST_F(BracketsPaintGLTest, BracketsAndMotionsDrawOverTheirVisibleTeeth)
             black },
         { "not positioned",
             [](Geometry& g, BracketSettings& s) {
-                DisplayOf(g).SetBracketsTabShown(true);
+                DisplayOf(g).SetTabShown(SceneTab::Brackets, true);
                 s.positioned = false;
             },
             grey },
@@ -187,7 +188,7 @@ TEST_F(BracketsPaintGLTest, MotionAppliancesDrawOnlyOnTheMotionTabInTheColourOfT
         AppliancesOf(scene).AddToothMotion(5, std::move(motion));
         // Not the selected appliance: its construction marks stay out of the picture.
         ParametersOf(scene).SetCurrentMotionTooth(13);
-        DisplayOf(scene).SetMotionTabShown(row.tab);
+        DisplayOf(scene).SetTabShown(SceneTab::Motion, row.tab);
         DisplayOf(scene).PaintObjects(0, kAllTypes, false);
         const QColor centre = At(0.5f, 0.5f);
         EXPECT_NEAR(centre.red(), row.centre.red(), 2);
@@ -241,7 +242,7 @@ TEST_F(BracketsPaintGLTest, ContourAxisMarkersNeedTheEditedContourToothAndItsJaw
         if (row.contour)
             SegmentationOf(scene).GetToothContourMap()[3]
                 = std::make_shared<Zelk::Contours::ToothContour>(ContoursOf(&scene));
-        SegmentationOf(scene).SetContourTabShownOwn(true);
+        DisplayOf(scene).SetTabShown(SceneTab::Contour, true);
         ParametersOf(scene).StoreCurrentContourTooth(3);
         SegmentationOf(scene).SetModelState(row.modelState, nullptr);
         ArchesOf(scene).SetJawsVisibility(row.upperShown, true);

@@ -19,6 +19,7 @@
 
 using namespace SceneFixtures;
 using Zelk::Geometry::Color;
+using Zelk::Geometry::SceneTab;
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(FramePassesGLTest, ContourPassesDrawThroughTheContoursOnlyOnTheContourTab
 
     // Another tooth's contour is blue; the selected tooth's lines take the unfinished or the
     // finished colour.
-    m_scene.SetContourTabShownOwn(true);
+    m_scene.SetTabShown(SceneTab::Contour, true);
     const struct {
         const char* name;
         int selected;
@@ -208,11 +209,11 @@ TEST_F(FramePassesGLTest, ManipulatorOnlyWithASelectionItsTabAndNoArchesTab)
     m_scene.PaintManipulator(true, true, false);
     EXPECT_GT(CountLit(), 0);
 
-    m_scene.SetArchesTabShown(true);
+    m_scene.SetTabShown(SceneTab::Arches, true);
     Clear();
     m_scene.PaintManipulator(true, true, false);
     EXPECT_EQ(CountLit(), 0);
-    m_scene.SetArchesTabShown(false);
+    m_scene.SetTabShown(SceneTab::Arches, false);
     m_scene.SetManipulatorSwitch(1, false);
     Clear();
     m_scene.PaintManipulator(true, true, false);

@@ -19,6 +19,7 @@ using namespace ArchFixtures;
 using Zelk::Arches::Arch;
 using Zelk::Arches::ArchShape;
 using Zelk::Geometry::Geometry;
+using Zelk::Geometry::SceneTab;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
@@ -65,7 +66,7 @@ TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
             [](Geometry& g) {
                 GiveArchesForms(g);
                 g.SetArchesShown(true);
-                g.SetContourTabVisible(true);
+                g.SetTabShown(SceneTab::Contour, true);
             },
             Point(50, -20, 0), true, 4, Arch::kWholeArch, 0 },
         { "arches shown without the contour tab",
@@ -103,7 +104,7 @@ TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
         { "curves in global scope",
             [](Geometry& g) {
                 ShowCurves(g);
-                g.SetContourTabVisible(false);
+                g.SetTabShown(SceneTab::Contour, false);
                 g.SetShowCurvesInGlobalScope(true, nullptr, false);
             },
             Point(30, 10, 0), true, 15, 2, 2 },

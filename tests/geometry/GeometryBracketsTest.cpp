@@ -33,6 +33,7 @@
 #include <memory>
 #include <sstream>
 
+using Zelk::Geometry::SceneTab;
 using Zelk::Geometry::WorkMode;
 
 using namespace BracketFixtures;
@@ -325,7 +326,7 @@ TEST_F(GeometryBracketsTest, BracketPickTakesTheLowestToothIndexHit)
     AddBracket(scene, 4, -1.0f); // nearer, but walked later
     GeometryObjectPoint hit;
     EXPECT_FALSE(scene.PickBracketPoint(0.03f, 0.01f, View(), hit)) << "brackets neither shown nor edited";
-    scene.SetBracketsTabShown(true);
+    scene.SetTabShown(SceneTab::Brackets, true);
     ASSERT_TRUE(scene.PickBracketPoint(0.03f, 0.01f, View(), hit));
     EXPECT_EQ(hit.objectType, 3);
     EXPECT_EQ(scene.GetWorkMode(), WorkMode::Brackets);
@@ -346,7 +347,7 @@ TEST_F(GeometryBracketsTest, MotionPickSelectsItsToothAndDeselectsWithUndo)
     AddMotion(scene, 5);
     GeometryObjectPoint hit;
     EXPECT_FALSE(scene.PickMotionPoint(0.03f, 0.01f, View(), hit)) << "motion tab hidden";
-    scene.SetMotionTabShown(true);
+    scene.SetTabShown(SceneTab::Motion, true);
     ASSERT_TRUE(scene.PickMotionPoint(0.03f, 0.01f, View(), hit));
     EXPECT_EQ(scene.GetParameters().currentMotionTooth, 5);
     EXPECT_EQ(UndoSteps(), 0);
@@ -367,7 +368,7 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
         int kind, index, axis;
     };
     const auto contours = [](Geometry& g) {
-        g.SetContourTabShownOwn(true);
+        g.SetTabShown(SceneTab::Contour, true);
         g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&g);
         g.StoreCurrentContourTooth(3);
         g.SetModelState(3, nullptr);
@@ -388,27 +389,27 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
             2.0f, -0.35f, 19, 0, 2 },
         { "bracket gizmo of the picked tooth",
             [](Geometry& g) {
-                g.SetBracketsTabShown(true);
+                g.SetTabShown(SceneTab::Brackets, true);
                 g.SetPickedTooth(3);
             },
             0.0f, 0.05f, 7, 0, 4 },
         { "gizmo behind a tooth",
             [](Geometry& g) {
-                g.SetBracketsTabShown(true);
+                g.SetTabShown(SceneTab::Brackets, true);
                 g.SetPickedTooth(3);
                 FillSquare(*AddObject(g, 0x20001), 5.0f, 0.0f, 0.0f, -5.0f);
             },
             0.0f, 0.05f, 0, 0, 4 },
         { "brackets tab measuring teeth",
             [](Geometry& g) {
-                g.SetBracketsTabShown(true);
+                g.SetTabShown(SceneTab::Brackets, true);
                 g.SetToothMeasurementMode(1);
                 g.SetPickedTooth(3);
             },
             0.0f, 0.05f, 0, 0, 0 },
         { "motion appliance gizmo",
             [](Geometry& g) {
-                g.SetMotionTabShown(true);
+                g.SetTabShown(SceneTab::Motion, true);
                 g.SetCurrentMotionTooth(3);
             },
             0.0f, 0.05f, 18, 0, 4 },
@@ -452,7 +453,7 @@ TEST_F(GeometryBracketsTest, AxisPointDragIsOneUndoStep)
         BracketSettings& s = AddBracket(scene, 3)->GetSettings();
         s.axisPoints[1].position = Point(30, 0, 0);
         s.longAxisPoints[1] = Point(30, 0, 0);
-        scene.SetContourTabShownOwn(true);
+        scene.SetTabShown(SceneTab::Contour, true);
         scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
         scene.StoreCurrentContourTooth(3);
         scene.SetModelState(3, nullptr);
@@ -538,7 +539,7 @@ TEST_F(GeometryBracketsTest, BracketGizmoDragMovesTheBracketAsOneStep)
     Geometry scene;
     AddTooth(scene, 3);
     BracketSettings& s = AddBracket(scene, 3)->GetSettings();
-    scene.SetBracketsTabShown(true);
+    scene.SetTabShown(SceneTab::Brackets, true);
     scene.SetPickedTooth(3);
     SceneTest::EventLog log;
     scene.AddObserver(&log);
@@ -831,7 +832,7 @@ TEST_F(GeometryBracketsTest, PlacedBracketSitsOnItsToothAndOffersItsHandles)
     // Seen from the outer side (depth falls with z), the occluso-gingival line through the slot.
     Matrix view;
     view.Scale(0.1f, 0.1f, -0.1f);
-    scene.SetBracketsTabShown(true);
+    scene.SetTabShown(SceneTab::Brackets, true);
     scene.SetPickedTooth(3);
     const Point slot = bracket->GetSlotPoint();
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(0.1f * slot.x, 0.1f * slot.y, view, 800, 600, false));

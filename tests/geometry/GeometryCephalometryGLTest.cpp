@@ -338,7 +338,7 @@ TEST(GeometryRegionNotesGLTest, NotesAreDrawnOnlyWhileTheNotesTabShows)
         return int(rgba[0]);
     };
     EXPECT_EQ(redAtLabel(), 0);
-    scene.SetNotesTabShown(true);
+    scene.SetTabShown(Zelk::Geometry::SceneTab::Notes, true);
     EXPECT_GT(redAtLabel(), 50);
     EXPECT_LT(redAtLabel(), 240) << "shaded between 0.3 and 0.9 of the note colour";
     fbo.release();

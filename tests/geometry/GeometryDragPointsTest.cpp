@@ -128,7 +128,7 @@ TEST_F(GeometryDragPointsTest, DrillGuidePlanePointDrag)
         p.additionalPoints.points = { Point(0, 0, 0), Point(10, 0, 0), Point(0, 10, 0), Point(3, 3, 0) };
     });
     EXPECT_FALSE(scene.CheckMoveGeometryObjectPoint(10, 0, Matrix(), true)) << "drill-guide tab hidden";
-    scene.SetDrillGuideTabShown(true);
+    scene.SetTabShown(Zelk::Geometry::SceneTab::DrillGuide, true);
     EXPECT_TRUE(scene.CheckMoveGeometryObjectPoint(10, 0.005f, Matrix(), false));
     EXPECT_EQ(scene.GetPointDragKind(), 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

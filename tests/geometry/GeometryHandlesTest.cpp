@@ -27,6 +27,7 @@ using Zelk::Geometry::PickTool;
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
+using Zelk::Geometry::SceneTab;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Matrix;
 using Zelk::Math::Point;
@@ -46,7 +47,7 @@ void SetDrillGuide(Geometry& g)
         p.additionalPoints.points
             = { Point(150, 150, 0), Point(160, 150, 0), Point(150, 160, 0), Point(200, 200, 0) };
     });
-    g.SetDrillGuideTabShown(true);
+    g.SetTabShown(SceneTab::DrillGuide, true);
     // Dragged outline points land on the region's lowered plane under the mouse.
     g.SetPickTool(PickTool::DrillGuideRegionPoints);
 }
@@ -305,8 +306,8 @@ TEST_F(GizmoPressTest, SelectedGroupGizmoOnlyWhereTheSceneAllowsMoving)
     } rows[] = {
         { "arrow of the selected group", [](Geometry&) {}, 1 },
         { "no mouse-move switch on", [](Geometry& g) { g.SetManipulatorSwitch(1, false); }, 0 },
-        { "arches tab shown", [](Geometry& g) { g.SetArchesTabShown(true); }, 0 },
-        { "brackets tab shown", [](Geometry& g) { g.SetBracketsTabShown(true); }, 0 },
+        { "arches tab shown", [](Geometry& g) { g.SetTabShown(SceneTab::Arches, true); }, 0 },
+        { "brackets tab shown", [](Geometry& g) { g.SetTabShown(SceneTab::Brackets, true); }, 0 },
         { "object movement lock", [](Geometry& g) { LockAsReopened(g, &Geometry::SetObjectMovementLock); },
             0 },
         { "group locked against moving",
@@ -459,7 +460,7 @@ void ShowNotes(Geometry& g)
         note->region = true;
         note->position = Point(-0.5f, 0.0f, 0.0f);
     }
-    g.SetNotesTabShown(true);
+    g.SetTabShown(SceneTab::Notes, true);
 }
 
 // Tooth 3 behind its bracket and motion appliance, whose gizmos answer at (0, 0.05) on screen;
@@ -478,7 +479,7 @@ void SeatAppliances(Geometry& g)
 void ShowContourTooth(Geometry& g)
 {
     SeatAppliances(g);
-    g.SetContourTabShownOwn(true);
+    g.SetTabShown(SceneTab::Contour, true);
     g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&g);
     g.StoreCurrentContourTooth(3);
     g.SetModelState(3, nullptr);
@@ -487,7 +488,7 @@ void ShowContourTooth(Geometry& g)
 void PickBracketTooth(Geometry& g)
 {
     SeatAppliances(g);
-    g.SetBracketsTabShown(true);
+    g.SetTabShown(SceneTab::Brackets, true);
     g.SetPickedTooth(3);
 }
 
@@ -554,7 +555,7 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
         { "motion appliance gizmo",
             [](Geometry& g) {
                 SeatAppliances(g);
-                g.SetMotionTabShown(true);
+                g.SetTabShown(SceneTab::Motion, true);
                 g.SetCurrentMotionTooth(3);
             },
             true, Point(0, 0.05f, 0), 18, 0, 4 },
@@ -582,20 +583,20 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
                 ArchFixtures::GiveArchesForms(g);
                 g.GetUpperArch()->Parameters.Position = Point(-50, 0.5f, 0);
                 g.SetArchesShown(true);
-                g.SetContourTabVisible(true);
+                g.SetTabShown(SceneTab::Contour, true);
             },
             true, Point(0, 0.05f, 0), 4, kWholeArch, 0 },
         { "bracket gizmo over the Ctrl tooth grab",
             [](Geometry& g) {
                 HoldSetupTooth(g);
                 g.SetBracketsShown(true);
-                g.SetContourTabVisible(true);
+                g.SetTabShown(SceneTab::Contour, true);
             },
             true, Point(0, 0.05f, 0), 7, 0, 4 },
         { "motion appliance gizmo over the Ctrl implant grab",
             [](Geometry& g) {
                 HoldImplant(g);
-                g.SetMotionTabShown(true);
+                g.SetTabShown(SceneTab::Motion, true);
                 g.SetCurrentMotionTooth(3);
             },
             true, Point(0, 0.05f, 0), 18, 0, 4 },
@@ -606,7 +607,7 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
                     p.additionalPoints.points
                         = { Point(10, 10, 0), Point(11, 10, 0), Point(10, 11, 0), Point(0, 0.5f, 0) };
                 });
-                g.SetDrillGuideTabShown(true);
+                g.SetTabShown(SceneTab::DrillGuide, true);
             },
             true, Point(0, 0.05f, 0), 8, 3, 0 },
     };

@@ -75,7 +75,7 @@ TEST_F(GeometryMeasurementDragTest, TheCurrentMeasurementsPointFollowsTheMouseAs
     scene.GetMeasurements().push_back(measurement);
     scene.SetSelectedMeasurement(0);
     EXPECT_FALSE(scene.CheckMoveGeometryObjectPoint(0.2f, 0.2f, Matrix(), true)) << "measurements page hidden";
-    scene.SetMeasurementsTabShown(true, 0);
+    scene.SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
     EXPECT_TRUE(scene.CheckMoveGeometryObjectPoint(-0.3f, 0.105f, Matrix(), false)) << "the hover finds it";
     EXPECT_EQ(scene.GetPointDragKind(), 0);
     EXPECT_EQ(Steps(), 0) << "a hover records nothing";
@@ -100,7 +100,7 @@ TEST_F(GeometryMeasurementDragTest, AMeasurementPointTakesAVolumePointWithoutObj
 {
     scene.GetMeasurements().push_back(measurement);
     scene.SetSelectedMeasurement(0);
-    scene.SetMeasurementsTabShown(true, 0);
+    scene.SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
     EXPECT_FALSE(Zelk::Geometry::MoveMeasurementPointInVolume(scene, Point(1, 2, 3))) << "nothing grabbed";
     ASSERT_TRUE(scene.CheckMoveGeometryObjectPoint(0.2f, 0.2f, Matrix(), true));
     EXPECT_TRUE(Zelk::Geometry::MoveMeasurementPointInVolume(scene, Point(1, 2, 3)));
@@ -121,7 +121,7 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
         { "a measurement on the analysis tab is no overjet",
             [](GeometryMeasurementDragTest& t) {
                 t.scene.GetMeasurements().push_back(t.measurement);
-                t.scene.SetAnalysisTabShown(true);
+                t.scene.SetTabShown(Zelk::Geometry::SceneTab::Analysis, true);
             },
             0.2f, 0.2f, 0 },
         { "the current custom plane on the measurements page",
@@ -130,7 +130,7 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
                 plane->points[0].point = At(0.5f, -0.5f);
                 plane->points[0].defined = true;
                 t.scene.GetCustomPlanes().push_back(plane);
-                t.scene.SetMeasurementsTabShown(true, 0);
+                t.scene.SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
             },
             0.5f, -0.5f, 2 },
         { "a width the current analysis reads",
@@ -138,7 +138,7 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
                 t.scene.GetToothMeasurements()[5] = t.measurement;
                 t.scene.SetToothMeasurementId(5);
                 t.scene.SetCurrentAnalysis(t.FindAnalysis<Zelk::Measurements::BoltonAnalyse>());
-                t.scene.SetAnalysisTabShown(true);
+                t.scene.SetTabShown(Zelk::Geometry::SceneTab::Analysis, true);
             },
             0.2f, 0.2f, 3 },
         { "a width the current analysis does not read",
@@ -146,7 +146,7 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
                 t.scene.GetToothMeasurements()[5] = t.measurement;
                 t.scene.SetToothMeasurementId(5);
                 t.scene.SetCurrentAnalysis(t.FindAnalysis<Zelk::Measurements::ModellAnalyse>());
-                t.scene.SetAnalysisTabShown(true);
+                t.scene.SetTabShown(Zelk::Geometry::SceneTab::Analysis, true);
             },
             0.2f, 0.2f, 0 },
         { "a guide line on the measurements page",
@@ -155,7 +155,7 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
                 line->points[1].point = At(-0.5f, -0.5f);
                 line->points[1].defined = true;
                 t.scene.GetGuideLines().push_back(line);
-                t.scene.SetMeasurementsTabShown(true, 0);
+                t.scene.SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
             },
             -0.5f, -0.5f, 5 },
     };
@@ -166,8 +166,8 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
         scene.GetCustomPlanes().clear();
         scene.GetGuideLines().clear();
         scene.GetToothMeasurements().clear();
-        scene.SetMeasurementsTabShown(false, 0);
-        scene.SetAnalysisTabShown(false);
+        scene.SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, false);
+        scene.SetTabShown(Zelk::Geometry::SceneTab::Analysis, false);
         row.setUp(fixture);
         if (row.kind == 3) {
             ASSERT_NE(scene.GetParameters().currentAnalysis, nullptr);

@@ -11,11 +11,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 using Zelk::Geometry::PickTool;
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryParameters;
+using Zelk::Geometry::SceneTab;
 using Zelk::History::HistoryManager;
 using Zelk::Math::Point;
 
@@ -216,54 +219,55 @@ TEST(GeometryModesTest, ToolAvailability)
         { "brush always", PickTool::BrushSelection, nullptr, true },
         { "measurement without page", PickTool::PointToPointMeasurement, nullptr, false },
         { "measurement on page", PickTool::PointToPointMeasurement,
-            [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 0); }, true },
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MeasurementsPage, true); }, true },
         { "measurement on macro page", PickTool::PointToPointMeasurement,
-            [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 1); }, false },
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MacroPage, true); }, false },
         { "occlusion on page", PickTool::OcclusionMeasurement,
-            [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 0); }, true },
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MeasurementsPage, true); }, true },
         { "macro on macro page", PickTool::MacroMeasurementPoint,
-            [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 1); }, true },
-        { "guide on macro page", PickTool::GuideLine, [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 1); },
-            true },
-        { "overbite on analysis tab", PickTool::Overbite, [](Geometry& g) { PickingOf(g).SetAnalysisTabShown(true); },
-            true },
-        { "tooth measurement", PickTool::ToothMeasurement, [](Geometry& g) { PickingOf(g).SetAnalysisTabShown(true); },
-            true },
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MacroPage, true); }, true },
+        { "guide on macro page", PickTool::GuideLine,
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MacroPage, true); }, true },
+        { "overbite on analysis tab", PickTool::Overbite,
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Analysis, true); }, true },
+        { "tooth measurement", PickTool::ToothMeasurement,
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Analysis, true); }, true },
         { "tooth measurement on symmetry", PickTool::ToothMeasurement,
             [&](Geometry& g) {
-                PickingOf(g).SetAnalysisTabShown(true);
+                DisplayOf(g).SetTabShown(SceneTab::Analysis, true);
                 ParametersOf(g).SetCurrentAnalysis(&symmetry);
             },
             false },
         { "symmetry points", PickTool::SymmetryPoints,
             [&](Geometry& g) {
-                PickingOf(g).SetAnalysisTabShown(true);
+                DisplayOf(g).SetTabShown(SceneTab::Analysis, true);
                 ParametersOf(g).SetCurrentAnalysis(&symmetry);
             },
             true },
         { "symmetry points without symmetry", PickTool::SymmetryPoints,
-            [](Geometry& g) { PickingOf(g).SetAnalysisTabShown(true); }, false },
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Analysis, true); }, false },
         { "polygon without points", PickTool::CuttingPolygon, nullptr, false },
         { "polygon with a point", PickTool::CuttingPolygon,
             [](Geometry& g) { ParametersOf(g).SetCuttingPolygon({ Point() }); }, true },
-        { "contour on tab", PickTool::ToothContour, [](Geometry& g) { SegmentationOf(g).SetContourTabShown(true); }, true },
+        { "contour on tab", PickTool::ToothContour,
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Contour, true); }, true },
         { "contour off tab", PickTool::AddContourPoint, nullptr, false },
-        { "note region", PickTool::ConsultationNoteRegion, [](Geometry& g) { PickingOf(g).SetNotesTabShown(true); },
-            true },
+        { "note region", PickTool::ConsultationNoteRegion,
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Notes, true); }, true },
         { "drill guide below three", PickTool::DrillGuideRegionPoints,
             [](Geometry& g) {
-                DisplayOf(g).SetDrillGuideTabShown(true);
+                DisplayOf(g).SetTabShown(SceneTab::DrillGuide, true);
                 SceneTest::EditParameters(g, [](auto& p) { p.additionalPoints.points.resize(2); });
             },
             true },
         { "drill guide at three", PickTool::DrillGuideRegionPoints,
             [](Geometry& g) {
-                DisplayOf(g).SetDrillGuideTabShown(true);
+                DisplayOf(g).SetTabShown(SceneTab::DrillGuide, true);
                 SceneTest::EditParameters(g, [](auto& p) { p.additionalPoints.points.resize(3); });
             },
             false },
         { "remove contour point never", PickTool::RemoveContourPoint,
-            [](Geometry& g) { SegmentationOf(g).SetContourTabShown(true); }, false },
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Contour, true); }, false },
         { "help line never", PickTool::CephalometryHelpLine, nullptr, false },
     };
     for (const Row& row : rows) {
@@ -292,13 +296,80 @@ TEST(GeometryModesTest, TabFlagsNotifyOnlyOnChange)
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
     NotificationsOf(scene).AddObserver(&counter);
-    MeasuringOf(scene).SetMeasurementsTabShown(true, 0);
-    MeasuringOf(scene).SetMeasurementsTabShown(true, 0);
-    MeasuringOf(scene).SetMeasurementsTabShown(true, 1);
-    EXPECT_FALSE(MeasuringOf(scene).IsMeasurementsPageShown());
-    EXPECT_TRUE(PickingOf(scene).IsMacroPageShown());
-    PickingOf(scene).SetNotesTabShown(false);
+    using Zelk::Geometry::kMeasurementsTab;
+    DisplayOf(scene).SetTabsShown(kMeasurementsTab, SceneTab::MeasurementsPage);
+    DisplayOf(scene).SetTabsShown(kMeasurementsTab, SceneTab::MeasurementsPage);
+    // The other page: both flags change, one notification.
+    DisplayOf(scene).SetTabsShown(kMeasurementsTab, SceneTab::MacroPage);
+    EXPECT_FALSE(DisplayOf(scene).IsTabShown(SceneTab::MeasurementsPage));
+    EXPECT_TRUE(DisplayOf(scene).IsTabShown(SceneTab::MacroPage));
+    DisplayOf(scene).SetTabShown(SceneTab::Notes, false);
     EXPECT_EQ(counter.Count("TabsChanged"), 2);
+}
+
+// A tab shown or hidden is view state: it sends what its tab's rule names, once and only on a change,
+// and records nothing; the implants tab stays shown once it was.
+TEST(GeometryModesTest, EachTabSendsItsOwnNotificationsOnAChange)
+{
+    using Events = std::vector<std::string>;
+    const Events view { "ComponentsChanged", "Repaint" };
+    const struct Row {
+        SceneTab tab;
+        Events sent;
+    } rows[] = {
+        { SceneTab::MeasurementsPage, { "TabsChanged" } },
+        { SceneTab::MacroPage, { "TabsChanged" } },
+        { SceneTab::Analysis, { "TabsChanged" } },
+        { SceneTab::Notes, { "TabsChanged" } },
+        { SceneTab::DrillGuide, view },
+        { SceneTab::Contour, view },
+        { SceneTab::Brackets, {} },
+        { SceneTab::Arches, {} },
+        { SceneTab::Motion, {} },
+        { SceneTab::Implants, view },
+        { SceneTab::Articulator, { "GeometryChanged", "ComponentsChanged" } },
+    };
+    HistoryManager::Instance().Clear();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.tab));
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Zelk::Geometry::Geometry& scene = *sceneOwner;
+        SceneTest::SceneEventRecorder recorder;
+        NotificationsOf(scene).AddObserver(&recorder);
+
+        DisplayOf(scene).SetTabShown(row.tab, true);
+        EXPECT_TRUE(DisplayOf(scene).IsTabShown(row.tab));
+        EXPECT_EQ(recorder.events, row.sent);
+        EXPECT_EQ(DisplayOf(scene).IsRefreshPending(), row.tab == SceneTab::Articulator);
+        recorder.events.clear();
+        DisplayOf(scene).SetTabShown(row.tab, true);
+        EXPECT_TRUE(recorder.events.empty());
+
+        const bool kept = row.tab == SceneTab::Implants;
+        DisplayOf(scene).SetTabShown(row.tab, false);
+        EXPECT_EQ(DisplayOf(scene).IsTabShown(row.tab), kept);
+        EXPECT_EQ(recorder.events, kept ? Events() : row.sent);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+        NotificationsOf(scene).RemoveObserver(&recorder);
+    }
+}
+
+// Undoing an edit made while the segmentation tab was shown leaves the tab as it is now.
+TEST(GeometryModesTest, UndoLeavesTheTabsAsTheyAre)
+{
+    HistoryManager::Instance().Clear();
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    DisplayOf(scene).SetTabShown(SceneTab::Contour, true);
+    ParametersOf(scene).SetSafetyZonesShown(true);
+    DisplayOf(scene).SetTabShown(SceneTab::Contour, false);
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(ParametersOf(scene).GetParameters().safetyZonesShown);
+    EXPECT_FALSE(DisplayOf(scene).IsTabShown(SceneTab::Contour));
+    HistoryManager::Instance().Redo();
+    EXPECT_FALSE(DisplayOf(scene).IsTabShown(SceneTab::Contour));
+    HistoryManager::Instance().Clear();
 }
 
 TEST(GeometryModesTest, CephalometryModeHidesTheJawsInEveryView)
@@ -325,7 +396,7 @@ TEST(GeometryModesTest, PickingTabs)
     ParametersOf(scene).SetPickTool(PickTool::BrushSelection);
     EXPECT_TRUE(PickingOf(scene).IsPickingTabShown());
     ParametersOf(scene).SetPickTool(PickTool::None);
-    DisplayOf(scene).SetBracketsTabShown(true);
+    DisplayOf(scene).SetTabShown(SceneTab::Brackets, true);
     EXPECT_FALSE(PickingOf(scene).IsPickingTabShown());
     MeasuringOf(scene).SetToothMeasurementMode(1);
     EXPECT_TRUE(PickingOf(scene).IsPickingTabShown());

@@ -67,7 +67,10 @@ struct Scene : Zelk::Geometry::GeometryObjectScene {
     const GeometryObject* GetSelectedGeometryObject() const override { return selected; }
     bool IsStageMode() const override { return stageMode; }
     int GetStageIndex(int which) const override { return stages[which]; }
-    bool IsContourTabVisible() const override { return contourTabVisible; }
+    bool IsTabShown(Zelk::Geometry::SceneTab tab) const override
+    {
+        return tab == Zelk::Geometry::SceneTab::Contour && contourTabVisible;
+    }
     bool IsScrewMovement() const override { return screw; }
     bool IsGizmoHidden() const override { return gizmoHidden; }
 

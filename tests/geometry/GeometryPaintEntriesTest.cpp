@@ -10,6 +10,7 @@
 using namespace SceneFixtures;
 using SceneTest::TestGroup;
 using Zelk::Geometry::Color;
+using Zelk::Geometry::SceneTab;
 
 namespace {
 
@@ -84,8 +85,9 @@ TEST_F(GeometryPaintEntriesTest, TypeRangeAttachmentsAndGroups)
             { 0x20001, -0xB01, 0, 0x0B00 } },
         { "range leaves objects out but never an attachment", [](Geometry&, TestGroup&) {}, 0x20001, 0x20001,
             { 0x20001, -0xB01, 0 } },
-        { "brackets tab hides attachments", [](Geometry& s, TestGroup&) { s.SetBracketsTabShown(true); }, 0,
-            kAllTypes, { 0x20001, 0, 0x0B00 } },
+        { "brackets tab hides attachments",
+            [](Geometry& s, TestGroup&) { s.SetTabShown(SceneTab::Brackets, true); }, 0, kAllTypes,
+            { 0x20001, 0, 0x0B00 } },
         { "their kind switched off",
             [](Geometry& s, TestGroup&) { SceneTest::EditParameters(s, [](auto& p) { p.negativeAttachmentsDisabled = true; }); }, 0, kAllTypes,
             { 0x20001, 0, 0x0B00 } },
@@ -94,7 +96,7 @@ TEST_F(GeometryPaintEntriesTest, TypeRangeAttachmentsAndGroups)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        m_scene.SetBracketsTabShown(false);
+        m_scene.SetTabShown(SceneTab::Brackets, false);
         SceneTest::EditParameters(m_scene, [](auto& p) { p.negativeAttachmentsDisabled = false; });
         group->GetMoveableParameters().visible = true;
         row.setUp(m_scene, *group);

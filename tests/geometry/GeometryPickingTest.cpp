@@ -12,6 +12,7 @@
 #include <string>
 
 using Zelk::Geometry::PickTool;
+using Zelk::Geometry::SceneTab;
 
 using namespace SceneFixtures;
 using Zelk::Math::GeometryObjectPoint;
@@ -109,7 +110,7 @@ TEST(GeometryPicking, TypeRangeHiddenObjectsAndTabsFilter)
     EXPECT_FALSE(PickingOf(scene).PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0x20002, 0x20002));
     EXPECT_FALSE(PickingOf(scene).PickGeometryObjectPoint(0.9f, 0.9f, View(), hit, 0, kAllTypes))
         << "beside the squares";
-    DisplayOf(scene).SetMotionTabShown(true);
+    DisplayOf(scene).SetTabShown(SceneTab::Motion, true);
     EXPECT_FALSE(PickingOf(scene).PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
 }
 
@@ -255,7 +256,7 @@ TEST(GeometryPicking, DrillGuidePickLandsOnTheRegionPlane)
     const int jaw = 0x10000;
     AddObject(scene, jaw);
     ParametersOf(scene).SetPickTool(PickTool::DrillGuideRegionPoints);
-    DisplayOf(scene).SetDrillGuideTabShown(true);
+    DisplayOf(scene).SetTabShown(SceneTab::DrillGuide, true);
     // The region's corners go to the tool as a view's picks on the jaw do.
     for (const Point& corner : { Point(0, 0, 2), Point(10, 0, 2), Point(0, 10, 2) }) {
         GeometryObjectPoint hit(corner.x, corner.y, corner.z);

@@ -368,7 +368,7 @@ TEST_F(GeometryRemoveTest, AddAdditionalPointRecordsOnlyAddedPoints)
 
     scene.AddAdditionalPoint(crossing);
     EXPECT_TRUE(log.events.empty()) << "drill-guide tab hidden";
-    scene.SetDrillGuideTabShown(true);
+    scene.SetTabShown(Zelk::Geometry::SceneTab::DrillGuide, true);
     log.events.clear();
     EXPECT_FALSE(scene.AddAdditionalPoint(crossing));
     EXPECT_EQ(region.points.size(), 6u);

@@ -72,8 +72,9 @@ TEST_F(GeometrySettersTest, ChangeTestUndoAndNotifications)
             { "CC", "RP" }, 1 },
         { "picture plane", [](Geometry& g, bool c) { g.SetPicturePlane(1, c ? 4 : -1, true, c, nullptr); },
             {}, { "MD", "CC", "RP" }, 1 },
-        { "contour tab shown by the tab itself", [](Geometry& g, bool c) { g.SetContourTabShownOwn(c); }, {},
-            { "RP", "CC" }, 0 },
+        { "contour tab shown by the tab itself",
+            [](Geometry& g, bool c) { g.SetTabShown(Zelk::Geometry::SceneTab::Contour, c); }, {},
+            { "CC", "RP" }, 0 },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

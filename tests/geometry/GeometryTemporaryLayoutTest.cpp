@@ -287,7 +287,7 @@ TEST(GeometryTemporaryLayoutTest, CurvesAreBuiltWhenDrawnNeverFromPainting)
     Zelk::Geometry::BuildArchCurves(scene);
     EXPECT_TRUE(scene.GetUpperArchCurve()->Points.empty());
     scene.SetShowCurves(true);
-    scene.SetContourTabShown(true);
+    scene.SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
     EXPECT_EQ(scene.GetUpperArchCurve()->Points.size(), 8u);
     EXPECT_TRUE(scene.GetLowerArchCurve()->Points.empty());
     EXPECT_EQ(scene.GetNamedMatricesTable().names.at(scene.GetFinalMatrixID()), L"Temporary layout");

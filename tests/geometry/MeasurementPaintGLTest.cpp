@@ -31,6 +31,7 @@
 #include <vector>
 
 using Zelk::Geometry::Geometry;
+using Zelk::Geometry::SceneTab;
 using Zelk::Math::Point;
 
 namespace {
@@ -130,9 +131,13 @@ TEST_F(MeasurementPaintGLTest, MeasurementsPassDrawsWhatThePageShows)
     };
     const Row rows[] = {
         { "nothing shown", [](Geometry&) {}, 0, false },
-        { "measurements page", [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 0); }, 2 + 1 + 2, true },
-        { "analysis tab: only overjet and overbite", [](Geometry& g) { PickingOf(g).SetAnalysisTabShown(true); }, 1, true },
-        { "macro page: guide lines only", [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 1); }, 2, false },
+        { "measurements page",
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MeasurementsPage, true); }, 2 + 1 + 2,
+            true },
+        { "analysis tab: only overjet and overbite",
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Analysis, true); }, 1, true },
+        { "macro page: guide lines only",
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MacroPage, true); }, 2, false },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -163,7 +168,7 @@ TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
     EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintAnalysis(); }).points, 0);
 
     // Only the PAR index's tooth 60, not tooth 3.
-    PickingOf(scene).SetAnalysisTabShown(true);
+    DisplayOf(scene).SetTabShown(SceneTab::Analysis, true);
     EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintAnalysis(); }).lines, 2);
 
     ParametersOf(scene).SetCurrentAnalysis(MeasuringOf(scene).GetAnalyses().at(8)); // the symmetry analysis
@@ -188,7 +193,7 @@ TEST_F(MeasurementPaintGLTest, ArchAndCurvePassesFollowTheirSwitches)
     ArchesOf(scene).GetUpperArchCurve()->Points = { Point(-40, 0, 0), Point(0, 40, 0), Point(40, 0, 0) };
 
     EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintArches(); }).lines, 0);
-    DisplayOf(scene).SetArchesTabShown(true);
+    DisplayOf(scene).SetTabShown(SceneTab::Arches, true);
     // The object pass draws them twice among its sub-passes (once more through the auxiliary
     // pass), and leaves the lighting as it found it.
     glEnable(GL_LIGHTING);
@@ -246,7 +251,7 @@ TEST_F(MeasurementPaintGLTest, RestrictionSpheresOfTheSelectedToothsJaw)
     ParametersOf(scene).SetSelectedObjectType(0xB00);
     DisplayOf(scene).SetRestrictionPoints(false, { Point(0, 0, 0), Point(10, 0, 0) });
     DisplayOf(scene).SetRestrictionPoints(true, { Point(0, 0, -10) });
-    ParametersOf(scene).SetContourTabVisible(true);
+    DisplayOf(scene).SetTabShown(SceneTab::Contour, true);
 
     EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintArches(); }).polygons, 0);
     ItemsOf(scene).SetMovementRestriction(true);
@@ -257,7 +262,7 @@ TEST_F(MeasurementPaintGLTest, RestrictionSpheresOfTheSelectedToothsJaw)
     GLint depthFunction = 0;
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
     EXPECT_EQ(depthFunction, GL_LESS);
-    ParametersOf(scene).SetContourTabVisible(false);
+    DisplayOf(scene).SetTabShown(SceneTab::Contour, false);
     EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintArches(); }).polygons, 0);
 }
 
@@ -314,7 +319,7 @@ TEST_F(MeasurementPaintGLTest, CustomPlanesShowOnTheMeasurementsPage)
         }
         MeasuringOf(scene).GetCustomPlanes().push_back(plane);
         EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintMeasurements(); }).polygons, 0) << "the page is not shown";
-        MeasuringOf(scene).SetMeasurementsTabShown(true, 0);
+        DisplayOf(scene).SetTabShown(SceneTab::MeasurementsPage, true);
         const Primitives drawn = Count([&scene] { MeasuringOf(scene).PaintMeasurements(); });
         EXPECT_EQ(drawn.lines, row.lines);
         EXPECT_EQ(drawn.points, row.points);
@@ -345,7 +350,7 @@ TEST_F(MeasurementPaintGLTest, PlaneToPlaneDrawsThePlanesTheSceneNoLongerHolds)
     measurement->GetPlaneA().plane = planes[0];
     measurement->GetPlaneB().plane = planes[1];
     MeasuringOf(scene).GetMeasurements().push_back(measurement);
-    MeasuringOf(scene).SetMeasurementsTabShown(true, 0);
+    DisplayOf(scene).SetTabShown(SceneTab::MeasurementsPage, true);
     // Reading the value takes the planes' present forms.
     EXPECT_NEAR(Zelk::Geometry::GeometryMeasurements::GetValue(scene, *measurement), 90.0f, 0.01f);
 

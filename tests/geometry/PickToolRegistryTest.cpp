@@ -19,6 +19,7 @@
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::PickTool;
+using Zelk::Geometry::SceneTab;
 using Zelk::History::HistoryManager;
 namespace Picks = Zelk::Geometry::GeometryMeasurements;
 
@@ -60,11 +61,11 @@ TEST_F(PickToolRegistryTest, ValuesWithoutToolTakeNothing)
 {
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
-    MeasuringOf(scene).SetMeasurementsTabShown(true, 0);
-    PickingOf(scene).SetAnalysisTabShown(true);
-    PickingOf(scene).SetNotesTabShown(true);
-    SegmentationOf(scene).SetContourTabShown(true);
-    DisplayOf(scene).SetDrillGuideTabShown(true);
+    DisplayOf(scene).SetTabShown(SceneTab::MeasurementsPage, true);
+    DisplayOf(scene).SetTabShown(SceneTab::Analysis, true);
+    DisplayOf(scene).SetTabShown(SceneTab::Notes, true);
+    DisplayOf(scene).SetTabShown(SceneTab::Contour, true);
+    DisplayOf(scene).SetTabShown(SceneTab::DrillGuide, true);
     HistoryManager::Instance().Clear();
     const Zelk::Math::GeometryObjectPoint point(1.0f, 2.0f, 3.0f);
     for (int value : { 0, 5, 29, 37, 1000, -1 }) {
@@ -85,7 +86,7 @@ TEST_F(PickToolRegistryTest, UndoOfAToolSwitchBringsBackItsHandler)
 {
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
-    MeasuringOf(scene).SetMeasurementsTabShown(true, 0);
+    DisplayOf(scene).SetTabShown(SceneTab::MeasurementsPage, true);
     PickingOf(scene).SetPickMode(PickTool::PointToPlaneMeasurement, nullptr);
     EXPECT_TRUE(PickingOf(scene).IsMeasurementPickActive());
     PickingOf(scene).SetPickMode(PickTool::CoordinateSystemPoints, nullptr);
@@ -117,9 +118,9 @@ TEST_F(PickToolRegistryTest, HintsFollowTheTabsAndTheView)
 {
     using Hints = std::vector<std::string>;
     const std::string measurement = "Right mouse click to pick measurement point";
-    const auto page = [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 0); };
-    const auto macro = [](Geometry& g) { MeasuringOf(g).SetMeasurementsTabShown(true, 1); };
-    const auto analysis = [](Geometry& g) { PickingOf(g).SetAnalysisTabShown(true); };
+    const auto page = [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MeasurementsPage, true); };
+    const auto macro = [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::MacroPage, true); };
+    const auto analysis = [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Analysis, true); };
     const struct Row {
         const char* name;
         PickTool tool;
@@ -154,11 +155,13 @@ TEST_F(PickToolRegistryTest, HintsFollowTheTabsAndTheView)
             { "Right mouse click to pick macro measurement point" } },
         { "guide on the macro page", PickTool::GuideLine, macro, false, false,
             { "Right mouse click to pick guide point" } },
-        { "note region", PickTool::ConsultationNoteRegion, [](Geometry& g) { PickingOf(g).SetNotesTabShown(true); }, false,
-            false, { "Right mouse click to add note region" } },
+        { "note region", PickTool::ConsultationNoteRegion,
+            [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Notes, true); }, false, false,
+            { "Right mouse click to add note region" } },
         { "drill guide", PickTool::DrillGuideRegionPoints, nullptr, true, false,
             { "Right mouse click to pick drill guide points" } },
-        { "split", PickTool::SplitObject, nullptr, false, false, { "Right mouse click to pick object to split" } },
+        { "split", PickTool::SplitObject, nullptr, false, false,
+            { "Right mouse click to pick object to split" } },
         { "occlusion has none", PickTool::OcclusionMeasurement, page, true, true, {} },
     };
     for (const Row& row : rows) {
@@ -203,7 +206,7 @@ TEST_F(PickToolRegistryTest, ToolsThatPickWithoutObjects)
         SCOPED_TRACE(row.name);
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
-        DisplayOf(scene).SetDrillGuideTabShown(row.drillTab);
+        DisplayOf(scene).SetTabShown(SceneTab::DrillGuide, row.drillTab);
         Zelk::Geometry::DrillGuideRegion region;
         region.points.resize(row.regionPoints);
         ParametersOf(scene).SetAdditionalPoints(region);
@@ -219,7 +222,7 @@ TEST_F(PickToolRegistryTest, CompleteDrillGuideRegionPicksOnItsLoweredPlane)
 {
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Geometry& scene = *sceneOwner;
-    DisplayOf(scene).SetDrillGuideTabShown(true);
+    DisplayOf(scene).SetTabShown(SceneTab::DrillGuide, true);
     Zelk::Geometry::DrillGuideRegion region;
     region.points = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(0, 10, 0) };
     region.additionalHeight = 2.0f;
@@ -267,7 +270,7 @@ TEST_F(PickToolRegistryTest, ContourHintsComeFromTheContourTools)
         SCOPED_TRACE(row.name);
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
-        SegmentationOf(scene).SetContourTabShown(row.contourTab);
+        DisplayOf(scene).SetTabShown(SceneTab::Contour, row.contourTab);
         ParametersOf(scene).SetPickTool(row.tool);
         const char* hint = PickingOf(scene).GetPickToolHandler().GetContourHint(scene);
         EXPECT_EQ(hint ? std::string(hint) : std::string("(none)"), row.hint ? std::string(row.hint) : std::string("(none)"));
@@ -275,7 +278,7 @@ TEST_F(PickToolRegistryTest, ContourHintsComeFromTheContourTools)
     // The remove tool writes its line but takes no pick, even on its tab.
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
-    SegmentationOf(scene).SetContourTabShown(true);
+    DisplayOf(scene).SetTabShown(SceneTab::Contour, true);
     ParametersOf(scene).SetPickTool(PickTool::RemoveContourPoint);
     EXPECT_FALSE(PickingOf(scene).IsCurrentToolAvailable());
     EXPECT_FALSE(Picks::AddMeasurementPoint(scene, Zelk::Math::GeometryObjectPoint(1.0f, 2.0f, 3.0f)));

@@ -18,6 +18,7 @@ using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
 using Zelk::Geometry::RegionNoteBrush;
 using Zelk::Geometry::RenderableFace;
+using Zelk::Geometry::SceneTab;
 using Zelk::History::HistoryManager;
 using namespace ImplantJobs;
 
@@ -134,7 +135,7 @@ TEST_F(RegionNoteBrushTest, BrushToolPicksPaintUntilTheStrokeEnds)
     Zelk::Geometry::SetCurrentRegionNote(m_scene, 3);
     HistoryManager::Instance().Clear();
     EXPECT_FALSE(Picks::AddMeasurementPoint(m_scene, near));
-    PickingOf(m_scene).SetNotesTabShown(true);
+    DisplayOf(m_scene).SetTabShown(SceneTab::Notes, true);
     ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, near));
     ASSERT_TRUE(Picks::AddMeasurementPoint(m_scene, far));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -174,7 +175,7 @@ TEST_F(RegionNoteBrushTest, OpenStrokeDiesWithItsScene)
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         GeometryObject* object = MakeObject(scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
-        PickingOf(scene).SetNotesTabShown(true);
+        DisplayOf(scene).SetTabShown(SceneTab::Notes, true);
         Zelk::Geometry::SetCurrentRegionNote(scene, 1);
         HistoryManager::Instance().Clear();
         Zelk::Math::GeometryObjectPoint point(0.0f, 0.0f, 0.0f);

@@ -142,7 +142,7 @@ TEST_F(SetupStepsTest, PhantomsStandAtTheInitialPositionWhileTheSegmentationTabI
     EXPECT_EQ(phantom->GetMatrix(), phantom->GetInitialMatrix());
     SetSetupStep(m_scene, 500, false);
     EXPECT_EQ(phantom->GetMatrix(), phantom->GetInitialMatrix());
-    m_scene.SetContourTabVisible(true);
+    m_scene.SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
     SetSetupStep(m_scene, 600, false);
     EXPECT_EQ(phantom->GetMatrix(), placed);
 }

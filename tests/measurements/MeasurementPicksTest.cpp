@@ -15,6 +15,7 @@ using Zelk::Geometry::PickTool;
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
+using Zelk::Geometry::SceneTab;
 using Zelk::History::HistoryManager;
 using Zelk::Math::GeometryObjectPoint;
 using Zelk::Math::Point;
@@ -43,7 +44,7 @@ protected:
             object->SetType(static_cast<unsigned>(type));
             ItemsOf(m_scene).AdoptObject(object);
         }
-        MeasuringOf(m_scene).SetMeasurementsTabShown(true, 0);
+        DisplayOf(m_scene).SetTabShown(SceneTab::MeasurementsPage, true);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
     void Tool(PickTool tool) { ParametersOf(m_scene).SetPickTool(tool); }
@@ -102,10 +103,10 @@ TEST_F(MeasurementPicksTest, ATooledPickGoesToItsMeasurementKindOneUndoStepEach)
 TEST_F(MeasurementPicksTest, ToolsTheShownTabsDoNotOfferTakeNothing)
 {
     Tool(PickTool::AngleMeasurement);
-    MeasuringOf(m_scene).SetMeasurementsTabShown(false, 0);
+    DisplayOf(m_scene).SetTabShown(SceneTab::MeasurementsPage, false);
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
     Tool(PickTool::None);
-    MeasuringOf(m_scene).SetMeasurementsTabShown(true, 0);
+    DisplayOf(m_scene).SetTabShown(SceneTab::MeasurementsPage, true);
     EXPECT_FALSE(GM::AddMeasurementPoint(m_scene, At(1, 0, 0)));
     // The slice views serve only the measurement tools and the nerve points.
     Tool(PickTool::CoordinateSystemPoints);

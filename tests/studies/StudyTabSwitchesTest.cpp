@@ -15,6 +15,7 @@
 #include <memory>
 
 using Zelk::Geometry::Geometry;
+using Zelk::Geometry::SceneTab;
 using Zelk::Studies::Study;
 
 namespace {
@@ -53,14 +54,19 @@ TEST(StudyTabSwitchesTest, EachSwitchReachesEveryModel)
     };
     const Row rows[] = {
         { "analysis", [](Study& s, bool on) { s.SetAnalysisTabActive(on); },
-            [](Geometry& m) { return m.IsAnalysisTabShown(); } },
-        { "notes", [](Study& s, bool on) { s.SetNotesTabActive(on); }, [](Geometry& m) { return m.IsNotesTabShown(); } },
+            [](Geometry& m) { return m.IsTabShown(SceneTab::Analysis); } },
+        { "notes", [](Study& s, bool on) { s.SetNotesTabActive(on); },
+            [](Geometry& m) { return m.IsTabShown(SceneTab::Notes); } },
         { "measurements page", [](Study& s, bool on) { s.SetMeasurementsTabActive(on, false); },
-            [](Geometry& m) { return m.IsMeasurementsPageShown() && !m.IsMacroPageShown(); } },
+            [](Geometry& m) {
+                return m.IsTabShown(SceneTab::MeasurementsPage) && !m.IsTabShown(SceneTab::MacroPage);
+            } },
         { "macro page", [](Study& s, bool on) { s.SetMeasurementsTabActive(false, on); },
-            [](Geometry& m) { return m.IsMacroPageShown() && !m.IsMeasurementsPageShown(); } },
+            [](Geometry& m) {
+                return m.IsTabShown(SceneTab::MacroPage) && !m.IsTabShown(SceneTab::MeasurementsPage);
+            } },
         { "articulator", [](Study& s, bool on) { s.SetArticulatorTabActive(on); },
-            [](Geometry& m) { return m.IsArticulatorTabShown(); } },
+            [](Geometry& m) { return m.IsTabShown(SceneTab::Articulator); } },
         { "cephalometry", [](Study& s, bool on) { s.SetCephalometryTabActive(on); },
             [](Geometry& m) { return m.IsCephalometryMode(); } },
         // A model's picking tab with the tooth-measurement tool depends on the brackets tab.
@@ -108,8 +114,8 @@ TEST(StudyTabSwitchesTest, ArticulatorAndImplantsFlags)
 
     // Leaving the implants tab keeps the flag on.
     entries.study.SetImplantsTabActive(false);
-    EXPECT_TRUE(entries.First().IsImplantsTabShown());
-    EXPECT_TRUE(entries.Last().IsImplantsTabShown());
+    EXPECT_TRUE(entries.First().IsTabShown(SceneTab::Implants));
+    EXPECT_TRUE(entries.Last().IsTabShown(SceneTab::Implants));
 }
 
 TEST(StudyTabSwitchesTest, ArchesTabShowsBracketsOnlyWithTheOption)

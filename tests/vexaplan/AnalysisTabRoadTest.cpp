@@ -190,7 +190,7 @@ TEST_F(AnalysisTabRoadTest, TheTabButtonShowsTheChooserTheGridAndTheBoltonPage)
     auto* tab = qobject_cast<AnalisysTabWidget*>(m_window->GetTabStack()->currentWidget());
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(tab->isVisible());
-    EXPECT_TRUE(PickingOf(Model()).IsAnalysisTabShown());
+    EXPECT_TRUE(DisplayOf(Model()).IsTabShown(Zelk::Geometry::SceneTab::Analysis));
     QComboBox* chooser = tab->GetAnalysisChooser();
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_EQ(chooser->count(), 10);

@@ -53,7 +53,7 @@ TEST_F(MainWindowArchesTabTest, TheArchesButtonShowsTheTabFilledFromTheScene)
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->IsTabVisible());
     EXPECT_TRUE(tab->isVisible());
-    EXPECT_TRUE(MeasuringOf(Model()).IsArchesTabShown());
+    EXPECT_TRUE(DisplayOf(Model()).IsTabShown(Zelk::Geometry::SceneTab::Arches));
     const Zelk::Components::ArchesTabWidget::JawPage& page = tab->GetPage(upper);
     EXPECT_TRUE(page.position[0]->isVisible());
     EXPECT_EQ(page.wireForm->count(), int(arch.Shapes.size()));

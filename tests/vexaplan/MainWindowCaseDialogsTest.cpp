@@ -241,9 +241,10 @@ TEST_F(MainWindowRefreshRowsTest, APhantomToothIsScaledOnlyOutsideTeethSegmentat
     Model().SetSelectedObjectType(11 * 256);
     m_window->ComponentsChanged();
     EXPECT_TRUE(m_window->GetAction(Action::ScaleObject)->isEnabled());
-    // The refresh reads the scene's mirror of the segmentation tab before it brings it in line.
-    Model().SetContourTabVisible(true);
+    // An empty study offers no Setup button: the tab is brought to the front as the window does it.
+    m_window->GetTab(MainWindow::SegmentationTab)->visibilityChangedSlot(true);
     m_window->ComponentsChanged();
+    EXPECT_TRUE(Model().IsTabShown(Zelk::Geometry::SceneTab::Contour));
     EXPECT_FALSE(m_window->GetAction(Action::ScaleObject)->isEnabled());
     // An ordinary tooth is never scaled.
     tooth->SetPhantom(false);

@@ -68,7 +68,7 @@ TEST_F(MotionTabRoadTest, TheButtonShowsTheTabFilledFromTheScene)
     EXPECT_TRUE(tab->isVisible());
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
     EXPECT_EQ(DisplayOf(Model()).GetWorkMode(), Zelk::Geometry::WorkMode::MotionAppliance);
-    EXPECT_TRUE(MeasuringOf(Model()).IsMotionTabShown());
+    EXPECT_TRUE(DisplayOf(Model()).IsTabShown(Zelk::Geometry::SceneTab::Motion));
     Zelk::Components::ToothChart* chart = tab->GetToothChart();
     // The settings' notation, Palmer: the four molars' pictures, the current one framed.
     for (int i = 0; i < 32; ++i) {

@@ -54,7 +54,7 @@ TEST_F(NotesTabRoadTest, AddNoteFromTheTabAndEditItInTheCustomView)
     NotesTabWidget* tab = ShowNotesTab();
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->IsTabVisible());
-    EXPECT_TRUE(DisplayOf(Model()).IsNotesTabShown());
+    EXPECT_TRUE(DisplayOf(Model()).IsTabShown(Zelk::Geometry::SceneTab::Notes));
 
     QAction* add = tab->GetAction(NotesTabWidget::Command::AddNote);
     auto* addButton = qobject_cast<QToolButton*>(tab->GetToolBarOf(NotesTabWidget::Command::AddNote)->widgetForAction(add));

@@ -51,6 +51,7 @@ using Vexa::MainWindow;
 using Zelk::Components::NewCalculationDialog;
 using Zelk::Components::VectorsTabWidget;
 using Zelk::Geometry::GeometryObject;
+using Zelk::Geometry::SceneTab;
 using Zelk::Math::GavartVectors;
 using Zelk::Math::Point;
 
@@ -609,10 +610,10 @@ TEST_F(VectorsTabRoadTest, TheLinesBoxShowsAndHidesTheLinesOfAction)
 // tabs; showing another tab takes them off.
 TEST_F(VectorsTabRoadTest, TheMeasuringToolsStayOnWhileTheTabIsShown)
 {
-    EXPECT_TRUE(MeasuringOf(Model()).IsMeasurementsPageShown());
+    EXPECT_TRUE(DisplayOf(Model()).IsTabShown(SceneTab::MeasurementsPage));
     AddCalculation(QStringLiteral("kept"), GavartVectors::Sum);
-    EXPECT_TRUE(MeasuringOf(Model()).IsMeasurementsPageShown());
+    EXPECT_TRUE(DisplayOf(Model()).IsTabShown(SceneTab::MeasurementsPage));
     ASSERT_NO_FATAL_FAILURE(ClickTabButton(QStringLiteral("Object 3D")));
     EXPECT_FALSE(tab->isVisible());
-    EXPECT_FALSE(MeasuringOf(Model()).IsMeasurementsPageShown());
+    EXPECT_FALSE(DisplayOf(Model()).IsTabShown(SceneTab::MeasurementsPage));
 }

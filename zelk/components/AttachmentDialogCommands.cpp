@@ -6,7 +6,7 @@
 #include "zelk/geometry/AttachmentsOnTeeth.h"
 #include "zelk/geometry/GeometryApplyTransformations.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/GeometryObjectScene.h"
+#include "zelk/geometry/SceneDisplay.h"
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneNotifications.h"
 #include "zelk/geometry/SceneRecords.h"
@@ -105,7 +105,8 @@ bool AddChosenAttachment(Geometry::Geometry& scene, Geometry::GeometryObject* to
 
 bool AddByDialog(Geometry::Geometry& scene, Geometry::GeometryObject* tooth)
 {
-    if (!tooth || tooth->IsAttachment() || !Geometry::ObjectSceneOf(&scene)->IsContourTabVisible())
+    if (!tooth || tooth->IsAttachment()
+        || !Geometry::DisplayOf(scene).IsTabShown(Geometry::SceneTab::Contour))
         return false;
     if (Attach::GetNextAttachmentCode(scene, *tooth) == 0) {
         Utils::Log("AttachmentDialogCommands::AddByDialog tooth %d carries the most attachments it may (%d)",
@@ -138,7 +139,7 @@ bool WarnAttachmentModification(Geometry::Geometry& scene)
 {
     Studies::Study* study = Geometry::RecordsOf(scene).GetStudy();
     if (!study || !study->GetWarnAttachmentModification() || !Geometry::HasAlignersData(scene)
-        || !Geometry::ObjectSceneOf(&scene)->IsContourTabVisible())
+        || !Geometry::DisplayOf(scene).IsTabShown(Geometry::SceneTab::Contour))
         return true;
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("AttachmentDialogCommands", "Warning"),
         QCoreApplication::translate("AttachmentDialogCommands", "Modifying attachment may influence existing aligners treatment"),

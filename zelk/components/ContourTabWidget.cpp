@@ -184,9 +184,8 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     }
     if (!study || m_tabsReordering || study->IsComparison() || study->IsEmptyStudy() || !scene)
         return;
-    Geometry::ParametersOf(*scene).SetContourTabVisible(visible);
     // The picked points and the contours are drawn while the tab is shown.
-    Geometry::SegmentationOf(*scene).SetContourTabShownOwn(visible);
+    Geometry::DisplayOf(*scene).SetTabShown(Geometry::SceneTab::Contour, visible);
     if (!visible) {
         m_tipsDialog->hide();
         return;
@@ -199,11 +198,9 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         ShowSegmentationModeDialog(study, nullptr);
         // The run may have moved to a new set-up copy: the tab is shown on the model now in front.
         if (Geometry::Geometry* worked = study->GetCurrentGeometry(); worked && worked != scene) {
-            Geometry::ParametersOf(*scene).SetContourTabVisible(false);
-            Geometry::SegmentationOf(*scene).SetContourTabShownOwn(false);
+            Geometry::DisplayOf(*scene).SetTabShown(Geometry::SceneTab::Contour, false);
             scene = worked;
-            Geometry::ParametersOf(*scene).SetContourTabVisible(true);
-            Geometry::SegmentationOf(*scene).SetContourTabShownOwn(true);
+            Geometry::DisplayOf(*scene).SetTabShown(Geometry::SceneTab::Contour, true);
         }
     }
     switch (Geometry::SegmentationOf(*scene).GetModelState()) {
@@ -221,10 +218,8 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
                 m_selectToothLabel);
         break;
     default:
-        if (Geometry::ObjectSceneOf(scene)->HasSeparateTeeth()) {
-            Geometry::SegmentationOf(*scene).SetContourTabShown(visible);
+        if (Geometry::ObjectSceneOf(scene)->HasSeparateTeeth())
             study->GeometryChanged();
-        }
         break;
     }
 }

@@ -112,7 +112,7 @@ int DICOMWidget::HitTestReferenceLines(const QPoint& position) const
 bool DICOMWidget::HitTestCurrentMeasurementPoint(const QPoint& position, int* index, bool* plane) const
 {
     const Geometry::Geometry* scene = GetScene();
-    if (!scene || !MeasuringOf(*scene).IsMeasurementsPageShown())
+    if (!scene || !DisplayOf(*scene).IsTabShown(Geometry::SceneTab::MeasurementsPage))
         return false;
     const SectionMapping mapping = GetSectionMapping();
     const Math::Point p = ToPoint(position);

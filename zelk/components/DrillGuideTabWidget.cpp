@@ -205,7 +205,7 @@ void DrillGuideTabWidget::visibilityChangedSlot(bool visible)
     TabVisibility::visibilityChangedSlot(visible);
     if (GetStudy() && !GetStudy()->IsComparison())
         if (Geometry::Geometry* scene = GetScene())
-            Geometry::DisplayOf(*scene).SetDrillGuideTabShown(visible);
+            Geometry::DisplayOf(*scene).SetTabShown(Geometry::SceneTab::DrillGuide, visible);
 }
 
 void DrillGuideTabWidget::PickDrillGuideRegionClickSlot()

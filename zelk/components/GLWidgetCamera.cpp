@@ -1,4 +1,3 @@
-#include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/components/GLWidget.h"
 
 #include "zelk/components/BaseViewWidget.h"
@@ -66,7 +65,8 @@ void GLWidget::BuildRotation(int direction, bool withTilt, Math::Matrix& rotatio
     float tilt = 0.0f;
     if (withTilt) {
         if (const Geometry::Geometry* scene = GetGeometry()) {
-            if (ObjectSceneOf(scene)->IsContourTabVisible() && ParametersOf(*scene).GetSetupPictureControl())
+            if (DisplayOf(*scene).IsTabShown(Geometry::SceneTab::Contour)
+                && ParametersOf(*scene).GetSetupPictureControl())
                 tilt = ParametersOf(*scene).GetSetupPictureTilt();
         }
     }

@@ -417,7 +417,7 @@ void ImplantsTabWidget::visibilityChangedSlot(bool visible)
     if (Geometry::Geometry* scene = Scene()) {
         if (visible)
             Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Implants);
-        Geometry::DisplayOf(*scene).SetImplantsTabShown(visible);
+        Geometry::DisplayOf(*scene).SetTabShown(Geometry::SceneTab::Implants, visible);
         study->GeometryChanged();
     }
 }

@@ -11,6 +11,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneDisplay.h"
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/geometry/SceneObjects.h"
@@ -120,7 +121,7 @@ int PanoramicSlicesWidget::HitTestHandles(const QPoint& position, bool& rotate) 
 bool PanoramicSlicesWidget::HitTestMeasurementPoints(const QPoint& position, int& point, int& pane, bool& plane) const
 {
     Geometry::Geometry* scene = GetScene();
-    if (!scene || !Geometry::MeasuringOf(*scene).IsMeasurementsPageShown())
+    if (!scene || !Geometry::DisplayOf(*scene).IsTabShown(Geometry::SceneTab::MeasurementsPage))
         return false;
     const Math::Point p = ToPoint(position);
     const auto measurement = SelectedMeasurement(*scene);

@@ -244,7 +244,8 @@ SectionPainter::SectionPainter(const Geometry::Geometry& scene)
 
 bool SectionPainter::IsImplantPlanningOn(const Geometry::Geometry& scene)
 {
-    return DisplayOf(scene).IsImplantsTabShown() || PickingOf(scene).IsDrillGuideTabShown();
+    return DisplayOf(scene).IsTabShown(Geometry::SceneTab::Implants)
+        || DisplayOf(scene).IsTabShown(Geometry::SceneTab::DrillGuide);
 }
 
 bool SectionPainter::IsNervePointToolActive(const Geometry::Geometry& scene)
@@ -427,7 +428,7 @@ void SectionPainter::DrawNerveCircles(QPainter& painter, const SectionMapping& m
 
 void SectionPainter::DrawMeasurements(QPainter& painter, const SectionMapping& mapping) const
 {
-    if (!MeasuringOf(m_scene).IsMeasurementsPageShown())
+    if (!DisplayOf(m_scene).IsTabShown(Geometry::SceneTab::MeasurementsPage))
         return;
     painter.save();
     painter.setClipRect(mapping.clip);

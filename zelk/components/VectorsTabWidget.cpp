@@ -13,7 +13,6 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneDisplay.h"
 #include "zelk/geometry/SceneInterfaces.h"
-#include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/SceneParameters.h"
 #include "zelk/history/HistorySet.h"
@@ -483,7 +482,8 @@ void VectorsTabWidget::visibilityChangedSlot(bool visible)
             Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Vectors);
             // The measuring tools stay at hand beside the vectors; the measurements tab clears the
             // flag again when another tab is shown.
-            Geometry::MeasuringOf(*scene).SetMeasurementsTabShown(true, 0);
+            Geometry::DisplayOf(*scene).SetTabsShown(
+                Geometry::kMeasurementsTab, Geometry::SceneTab::MeasurementsPage);
         }
         if (changed)
             ApplicationSettings::ApplicationSettings::Instance().SetScrewMovement(visible);

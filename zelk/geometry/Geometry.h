@@ -497,7 +497,6 @@ public:
     int GetSelectedObjectPointCount() const override;
     bool IsStageMode() const override { return m_alignerDisplay; }
     int GetStageIndex(int which) const override;
-    bool IsContourTabVisible() const override { return m_parameters.contourTabVisible; }
     bool IsScrewMovement() const override { return m_screwMovement; }
     void SetScrewMovement(bool screw) { m_screwMovement = screw; }
     // The gizmo shows while either manipulator flag is set.
@@ -785,22 +784,6 @@ public:
     {
         return m_parameters.pickTool == PickTool::CuttingPolygon;
     }
-    void SetDrillGuideTabShown(bool shown) override;
-    void SetMeasurementsTabShown(bool visible, int currentPage) override;
-    void SetAnalysisTabShown(bool shown) override;
-    void SetContourTabShown(bool shown) override;
-    void SetNotesTabShown(bool shown) override;
-    bool IsMeasurementsPageShown() const override
-    {
-        return m_measurementsPageShown;
-    }
-    bool IsMacroPageShown() const override { return m_macroPageShown; }
-    bool IsAnalysisTabShown() const override { return m_analysisTabShown; }
-    bool IsNotesTabShown() const override
-    {
-        return m_notesTabShown;
-    }
-    bool IsDrillGuideTabShown() const override { return m_drillGuideTabShown; }
     bool IsArticulatorPoseActive() const override { return m_articulatorPoseActive; }
     void SetCephalometryMode(bool on, bool updateVisibility, History::HistorySet* set) override;
     bool IsCephalometryMode() const override
@@ -990,8 +973,6 @@ public:
     void SetXRayAdjustments(
         int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory) override;
     void SetCurrentArch(Arches::Arch* arch, History::HistorySet* set);
-    void SetContourTabShownOwn(bool shown) override;
-    bool IsContourTabShownOwn() const { return m_contourTabShownOwn; }
     void SetCutWindowMode(bool mode) override
     {
         m_cutWindowMode = mode;
@@ -1197,9 +1178,6 @@ public:
     bool PickPoint(float x, float y, float& depth, const Math::Matrix& view, Math::GeometryObjectPoint& out) override;
     bool IsOnSelected(const Math::Matrix& view, float x, float y) const override;
     bool PickProductionMeasurePoint(float, float, const Math::Matrix&, Math::GeometryObjectPoint&) { return false; }
-    void SetMotionTabShown(bool shown) override { m_motionTabShown = shown; }
-    void SetBracketsTabShown(bool shown) override { m_bracketsTabShown = shown; }
-    void SetArchesTabShown(bool shown) override { m_archesTabShown = shown; }
 
     void DragSelectedMove(const Math::Matrix& view, const Math::Point& point, const Math::Vector& vector, bool first) override;
     void DragSelectedRotate(const Math::Matrix& view, const Math::Point& point, const Math::Vector& a,
@@ -1385,11 +1363,6 @@ private:
     void ToggleCameraTool(PickTool tool);
     void StartContourTool(PickTool tool);
     void StartTool(PickTool tool, bool articulatorPose);
-    bool m_measurementsPageShown = false;
-    bool m_macroPageShown = false;
-    bool m_analysisTabShown = false;
-    bool m_notesTabShown = false;
-    bool m_drillGuideTabShown = false;
     bool m_cephalometryMode = false;
     bool m_xrayReload = false;
     int m_toothMeasurementMode = 0;
@@ -1441,7 +1414,6 @@ private:
         }
     };
     ImplantList m_implants;
-    bool m_contourTabShownOwn = false;
     bool m_cutWindowMode = false;
     bool m_pictureFlag = false;
     bool m_segmentationEditing = false;
@@ -1507,9 +1479,6 @@ private:
     int OwnGroupId(const Moveable* group) const { return m_groupIdOf ? m_groupIdOf(group) : -1; }
     std::array<int, 200> m_occlusionHistogram {};
     std::array<std::vector<Math::Point>, 2> m_auxiliaryPoints;
-    bool m_motionTabShown = false;
-    bool m_bracketsTabShown = false;
-    bool m_archesTabShown = false;
     std::array<bool, 4> m_manipulatorSwitches { false, false, false, false };
     int m_nudgeStepId = 0;
     Math::Point m_cutPosition;
@@ -1850,8 +1819,6 @@ public:
     void SetPlaneRoles(int first, int second, int third) override;
     void InverseSelectedObjectPoints() override;
     bool AttachCephalometryToPicture(Cephalometry::Cephalometry* record) override;
-    // The Cracow analysis tab changes nothing in the scene.
-    void SetCracowTabShown(bool) { }
 
     // Named-matrix stages. Into set, or one undo step of its own that then notifies.
     void SetCurrentStage(int stage, History::HistorySet* set);
@@ -2079,10 +2046,12 @@ public:
 
     // ---- Tab switches and marks the study sets on its models (GeometryStudySwitches.cpp) -------
 public:
-    void SetImplantsTabShown(bool shown) override;
-    bool IsImplantsTabShown() const override { return m_implantsTabShown; }
-    void SetArticulatorTabShown(bool shown) override;
-    bool IsArticulatorTabShown() const override { return m_articulatorTabShown; }
+    bool IsTabShown(SceneTab tab) const override { return m_tabsShown.Has(tab); }
+    void SetTabShown(SceneTab tab, bool shown) override
+    {
+        SetTabsShown(tab, shown ? SceneTabs(tab) : SceneTabs());
+    }
+    void SetTabsShown(SceneTabs tabs, SceneTabs shown) override;
     void SetPendingRefresh() { m_pendingRefresh = true; }
     bool IsRefreshPending() const override { return m_pendingRefresh; }
     void SetShowBracketsInArches(bool show) override
@@ -2103,8 +2072,7 @@ public:
     void SortGeometryObjectsByType() override;
 
 private:
-    bool m_implantsTabShown = false;
-    bool m_articulatorTabShown = false;
+    SceneTabs m_tabsShown;
     bool m_pendingRefresh = false;
     bool m_showBracketsInArches = false;
     bool m_showBracketsWhileMeasuring = false;
@@ -2170,11 +2138,8 @@ public:
     bool IsObjectEditingTabActive() const
     {
         return m_manipulatorSwitches[0] || m_manipulatorSwitches[1] || m_manipulatorSwitches[3]
-            || m_parameters.contourTabVisible;
+            || IsTabShown(SceneTab::Contour);
     }
-    bool IsBracketsTabShown() const { return m_bracketsTabShown; }
-    bool IsMotionTabShown() const override { return m_motionTabShown; }
-    bool IsArchesTabShown() const override { return m_archesTabShown; }
 
 private:
     mutable std::unique_ptr<SceneDisplayState, void (*)(SceneDisplayState*)> m_displayState { nullptr, nullptr };

@@ -62,7 +62,8 @@ bool MoveDraggedPointTo(Geometry& scene, int kind, int dragged, const Math::Geom
 {
     const int item = dragged / kItemStride;
     const int point = dragged % kItemStride;
-    const bool measuring = scene.IsMeasurementsPageShown() || scene.IsAnalysisTabShown();
+    const bool measuring
+        = scene.IsTabShown(SceneTab::MeasurementsPage) || scene.IsTabShown(SceneTab::Analysis);
     switch (kind) {
     case kMeasurementPointDrag:
         if (const MeasurementPtr m = MeasurementAt(scene.GetMeasurements(), item); m && measuring) {
@@ -78,26 +79,26 @@ bool MoveDraggedPointTo(Geometry& scene, int kind, int dragged, const Math::Geom
         return false;
     case kGuideLinePointDrag:
         if (const auto line = MeasurementAt(scene.GetGuideLines(), item);
-            line && (scene.IsMeasurementsPageShown() || scene.IsMacroPageShown())) {
+            line && (scene.IsTabShown(SceneTab::MeasurementsPage) || scene.IsTabShown(SceneTab::MacroPage))) {
             GeometryGuideLines::SetPoint(scene, *line, point, to);
             return true;
         }
         return false;
     case kMacroPointDrag:
-        if (!scene.IsMacroPageShown())
+        if (!scene.IsTabShown(SceneTab::MacroPage))
             return false;
         GeometryMacroPrograms::MovePoint(scene, point, to);
         return true;
     case kToothMeasurementPointDrag: {
         const auto& table = scene.GetToothMeasurements();
         const auto found = table.find(item);
-        if (!scene.IsAnalysisTabShown() || found == table.end() || !found->second)
+        if (!scene.IsTabShown(SceneTab::Analysis) || found == table.end() || !found->second)
             return false;
         GeometryMeasurements::MovePoint(scene, found->second, point, to, false);
         return true;
     }
     case kSymetryPointDrag:
-        if (!scene.IsAnalysisTabShown())
+        if (!scene.IsTabShown(SceneTab::Analysis))
             return false;
         SymetryEdits::MovePoint(scene, point, to);
         return true;
@@ -121,7 +122,7 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
         }
         return true;
     };
-    if (m_drillGuideTabShown) {
+    if (IsTabShown(SceneTab::DrillGuide)) {
         const int point = m_parameters.additionalPoints.PickPlanePoint(x, y, view);
         if (point >= 0) {
             if (grab) {
@@ -136,15 +137,15 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
     // The current measurement, and on the measurements page the current custom plane. The
     // analysis tab edits only the overjet and overbite it shows.
     const int measurementIndex = m_parameters.selectedMeasurement;
-    if (m_measurementsPageShown || m_analysisTabShown) {
+    if (IsTabShown(SceneTab::MeasurementsPage) || IsTabShown(SceneTab::Analysis)) {
         const MeasurementPtr measurement = MeasurementAt(m_measurements, measurementIndex);
-        if (measurement && (m_measurementsPageShown || IsOverjetOrOverbite(*measurement))) {
+        if (measurement && (IsTabShown(SceneTab::MeasurementsPage) || IsOverjetOrOverbite(*measurement))) {
             const int point = GeometryMeasurements::PickPoint(*this, measurement, x, y, view, grab);
             if (point >= 0)
                 return take(kMeasurementPointDrag, measurementIndex, point);
         }
     }
-    if (m_measurementsPageShown) {
+    if (IsTabShown(SceneTab::MeasurementsPage)) {
         const int planeIndex = m_parameters.selectedPlane;
         if (planeIndex >= 0 && static_cast<std::size_t>(planeIndex) < m_customPlanes.size()) {
             const int point = GeometryCustomPlanes::PickPoint(
@@ -153,7 +154,7 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
                 return take(kCustomPlanePointDrag, planeIndex, point);
         }
     }
-    if (m_analysisTabShown && m_parameters.currentAnalysis) {
+    if (IsTabShown(SceneTab::Analysis) && m_parameters.currentAnalysis) {
         // A width the current analysis does not read is neither drawn nor dragged.
         const int id = m_parameters.toothMeasurementId;
         const auto found = m_toothMeasurements.find(id);
@@ -169,13 +170,13 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
                 return take(kSymetryPointDrag, 0, point);
         }
     }
-    if (m_measurementsPageShown || m_macroPageShown) {
+    if (IsTabShown(SceneTab::MeasurementsPage) || IsTabShown(SceneTab::MacroPage)) {
         for (std::size_t i = 0; i < m_guideLines.size(); ++i) {
             const int point = GeometryGuideLines::PickPoint(*this, m_guideLines[i], x, y, view, grab);
             if (point >= 0)
                 return take(kGuideLinePointDrag, static_cast<int>(i), point);
         }
-        if (m_macroPageShown) {
+        if (IsTabShown(SceneTab::MacroPage)) {
             const int point = GeometryMacroPrograms::PickPoint(*this, x, y, view, grab);
             if (point >= 0)
                 return take(kMacroPointDrag, 0, point);
@@ -186,7 +187,7 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
 
 bool Geometry::MoveDrillGuidePlanePoint(const Math::Point& p)
 {
-    if (!m_drillGuideTabShown || m_pointDrag.kind != kDrillGuidePlanePointDrag)
+    if (!IsTabShown(SceneTab::DrillGuide) || m_pointDrag.kind != kDrillGuidePlanePointDrag)
         return false;
     m_parameters.additionalPoints.SetPlanePoint(m_pointDrag.point, p);
     NotifyGeometryChanged();
@@ -225,7 +226,7 @@ bool Geometry::MoveSuperimpositionPoint(
 
 bool Geometry::AddAdditionalPoint(const Math::Point& p)
 {
-    if (!AcceptsPicksWithoutObjects() || !m_drillGuideTabShown
+    if (!AcceptsPicksWithoutObjects() || !IsTabShown(SceneTab::DrillGuide)
         || m_parameters.pickTool != PickTool::DrillGuideRegionPoints)
         return false;
     const GeometryParameters before = m_parameters;
@@ -378,7 +379,7 @@ bool Geometry::AreNervesVisible() const
 
 bool MoveMeasurementPointInVolume(Geometry& scene, const Math::Point& p)
 {
-    if (!scene.IsMeasurementsPageShown() || scene.GetPointDragKind() != kMeasurementPointDrag)
+    if (!scene.IsTabShown(SceneTab::MeasurementsPage) || scene.GetPointDragKind() != kMeasurementPointDrag)
         return false;
     Math::GeometryObjectPoint point;
     point.position = p;

@@ -1,7 +1,5 @@
 #include "zelk/geometry/Geometry.h"
 
-#include "zelk/geometry/ArchCurvesBuild.h"
-
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/geometry/picktools/PickToolRegistry.h"
@@ -183,7 +181,7 @@ bool Geometry::IsCurrentToolAvailable() const { return GetPickToolHandler().IsAv
 
 bool Geometry::IsMeasurementPickActive() const
 {
-    if (m_measurementsPageShown && GetPickToolHandler().IsMeasurementPageTool())
+    if (IsTabShown(SceneTab::MeasurementsPage) && GetPickToolHandler().IsMeasurementPageTool())
         return true;
     return CanPickNervePoint();
 }
@@ -191,50 +189,6 @@ bool Geometry::IsMeasurementPickActive() const
 bool Geometry::IsEditingAllowed() const
 {
     return m_parameters.planePoints.size() < 3 && m_editEnabled;
-}
-
-void Geometry::SetDrillGuideTabShown(bool shown)
-{
-    m_drillGuideTabShown = shown;
-    NotifyRepaint();
-    NotifyComponentsChanged();
-}
-
-void Geometry::SetMeasurementsTabShown(bool visible, int currentPage)
-{
-    const bool measurements = visible && currentPage == 0;
-    const bool macro = visible && currentPage == 1;
-    if (measurements == m_measurementsPageShown && macro == m_macroPageShown)
-        return;
-    m_measurementsPageShown = measurements;
-    m_macroPageShown = macro;
-    NotifyTabsChanged();
-}
-
-void Geometry::SetAnalysisTabShown(bool shown)
-{
-    if (shown == m_analysisTabShown)
-        return;
-    m_analysisTabShown = shown;
-    NotifyTabsChanged();
-}
-
-void Geometry::SetContourTabShown(bool shown)
-{
-    if (shown == m_parameters.contourTabVisible)
-        return;
-    // A tab flag, not an edit: it is not undone.
-    m_parameters.contourTabVisible = shown;
-    BuildArchCurves(*this);
-    NotifyTabsChanged();
-}
-
-void Geometry::SetNotesTabShown(bool shown)
-{
-    if (shown == m_notesTabShown)
-        return;
-    m_notesTabShown = shown;
-    NotifyTabsChanged();
 }
 
 } // namespace Zelk::Geometry
@@ -259,9 +213,10 @@ void Geometry::SetCephalometryMode(bool on, bool updateVisibility, History::Hist
 
 bool Geometry::IsPickingTabShown() const
 {
-    return m_measurementsPageShown || m_analysisTabShown || m_macroPageShown || m_parameters.contourTabVisible
-        || m_notesTabShown || m_drillGuideTabShown || m_parameters.pickTool == PickTool::BrushSelection
-        || (m_bracketsTabShown && m_toothMeasurementMode != 0);
+    return IsTabShown(SceneTab::MeasurementsPage) || IsTabShown(SceneTab::Analysis)
+        || IsTabShown(SceneTab::MacroPage) || IsTabShown(SceneTab::Contour) || IsTabShown(SceneTab::Notes)
+        || IsTabShown(SceneTab::DrillGuide) || m_parameters.pickTool == PickTool::BrushSelection
+        || (IsTabShown(SceneTab::Brackets) && m_toothMeasurementMode != 0);
 }
 
 } // namespace Zelk::Geometry

@@ -23,7 +23,7 @@ void Geometry::CollectPaintEntries(unsigned firstType, unsigned lastType, std::v
         const bool attachment = object->IsAttachment();
         if (!(firstType <= type && type <= lastType) && !attachment)
             continue;
-        if (attachment && (m_bracketsTabShown || IsAttachmentDisabled(object)))
+        if (attachment && (IsTabShown(SceneTab::Brackets) || IsAttachmentDisabled(object)))
             continue;
         // The view's hidden jaw is left out with its teeth and attachments: facing away from the
         // eye, an open scan's other jaw would vanish by culling anyway, a closed model's base not.
@@ -67,8 +67,8 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
         else
             gl->Color4f(entry.colour);
         entry.object->OGLRender(m_parameters.globalMatrix, indirect.GetMatrix(entry.object),
-            m_parameters.occlusionShown, m_notesTabShown, m_parameters.pickTool == PickTool::BrushSelection,
-            1.0f, previewView);
+            m_parameters.occlusionShown, IsTabShown(SceneTab::Notes),
+            m_parameters.pickTool == PickTool::BrushSelection, 1.0f, previewView);
     };
     for (const PaintEntry& entry : opaque)
         draw(entry);
@@ -80,7 +80,7 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
     glDepthMask(GL_TRUE);
     for (const PaintEntry& entry : transparent)
         draw(entry);
-    if (!m_parameters.contourTabVisible)
+    if (!IsTabShown(SceneTab::Contour))
         RestoreColors();
     // Arches, the drill-guide region and the set points come twice (the auxiliary pass draws them
     // too), so their see-through parts are denser; the order fixes what covers what.

@@ -25,15 +25,16 @@ constexpr int kLongAxisColour = 22;
 void Geometry::PaintBrackets()
 {
     const bool switches = m_parameters.bracketsShown || m_showBracketsWhileMeasuring;
-    if (!m_bracketsTabShown && !switches && !m_parameters.contourTabVisible)
+    if (!IsTabShown(SceneTab::Brackets) && !switches && !IsTabShown(SceneTab::Contour))
         return;
-    if (m_parameters.contourTabVisible && !m_parameters.bracketsShown)
+    if (IsTabShown(SceneTab::Contour) && !m_parameters.bracketsShown)
         return;
     for (const auto& entry : m_toothBrackets) {
         const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(entry.first));
         if (!tooth || !tooth->IsVisible())
             continue;
-        const bool highlighted = (m_bracketsTabShown || switches) && entry.first == m_parameters.pickedTooth;
+        const bool highlighted
+            = (IsTabShown(SceneTab::Brackets) || switches) && entry.first == m_parameters.pickedTooth;
         entry.second->Paint(GetGeometryObjectMatrix(tooth->GetType()), highlighted, m_toothMeasurementMode != 0,
             m_parameters.bracketsOnWires);
     }
@@ -41,7 +42,7 @@ void Geometry::PaintBrackets()
 
 void Geometry::PaintMotions()
 {
-    if (!m_motionTabShown)
+    if (!IsTabShown(SceneTab::Motion))
         return;
     for (const auto& entry : m_toothMotions) {
         const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(entry.first));
@@ -57,9 +58,9 @@ void Geometry::PaintSelectedBracketAxis()
     if (!m_bracketAxisHandles)
         return;
     const GeometryObject* tooth = nullptr;
-    if (m_parameters.contourTabVisible)
+    if (IsTabShown(SceneTab::Contour))
         tooth = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
-    else if (m_bracketsTabShown && m_parameters.pickedTooth >= 0)
+    else if (IsTabShown(SceneTab::Brackets) && m_parameters.pickedTooth >= 0)
         tooth = GetToothObjectOrJaw(static_cast<unsigned>(m_parameters.pickedTooth));
     if (!tooth || !tooth->IsVisible())
         return;
@@ -75,7 +76,7 @@ void Geometry::PaintSelectedBracketAxis()
 void Geometry::PaintSelectedContourAxis()
 {
     const int index = m_parameters.currentContourTooth;
-    if (m_parameters.modelState != 3 || index == kNoTooth || !m_contourTabShownOwn)
+    if (m_parameters.modelState != 3 || index == kNoTooth || !IsTabShown(SceneTab::Contour))
         return;
     const Brackets::ToothBracket* bracket = GetToothBracket(index);
     const Contours::ToothContour* contour = GetToothContourOfIndex(index);

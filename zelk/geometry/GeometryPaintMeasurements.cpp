@@ -127,30 +127,30 @@ void PaintMeasurementLabel(Geometry& scene, const Measurements::Measurement& mea
 
 void Geometry::PaintMeasurements()
 {
-    const bool analysisTab = m_analysisTabShown;
-    if (!m_measurementsPageShown && !analysisTab && !m_macroPageShown)
+    const bool analysisTab = IsTabShown(SceneTab::Analysis);
+    if (!IsTabShown(SceneTab::MeasurementsPage) && !analysisTab && !IsTabShown(SceneTab::MacroPage))
         return;
     glDisable(GL_LIGHTING);
-    if (m_measurementsPageShown || analysisTab) {
+    if (IsTabShown(SceneTab::MeasurementsPage) || analysisTab) {
         for (std::size_t i = 0; i < m_measurements.size(); ++i) {
             const Measurements::Measurement* m = m_measurements[i].get();
-            if (!m || (!m_measurementsPageShown && !IsIncisorRelation(*m)))
+            if (!m || (!IsTabShown(SceneTab::MeasurementsPage) && !IsIncisorRelation(*m)))
                 continue;
             GeometryMeasurements::Paint(*this, *m, static_cast<int>(i) == m_parameters.selectedMeasurement);
-            if (m_measurementsPageShown)
+            if (IsTabShown(SceneTab::MeasurementsPage))
                 PaintMeasurementLabel(*this, *m);
         }
     }
-    if (m_measurementsPageShown)
+    if (IsTabShown(SceneTab::MeasurementsPage))
         for (std::size_t i = 0; i < m_customPlanes.size(); ++i)
             if (m_customPlanes[i])
                 GeometryCustomPlanes::Paint(
                     *this, *m_customPlanes[i], static_cast<int>(i) == m_parameters.selectedPlane);
-    if (m_measurementsPageShown || m_macroPageShown)
+    if (IsTabShown(SceneTab::MeasurementsPage) || IsTabShown(SceneTab::MacroPage))
         for (const auto& line : m_guideLines)
             if (line)
                 GeometryGuideLines::Paint(*this, *line);
-    if (m_macroPageShown)
+    if (IsTabShown(SceneTab::MacroPage))
         GeometryMacroPrograms::Paint(*this);
     glEnable(GL_LIGHTING);
 }
@@ -158,7 +158,7 @@ void Geometry::PaintMeasurements()
 void Geometry::PaintAnalysis()
 {
     const Measurements::Analyse* analyse = m_parameters.currentAnalysis;
-    if (!m_analysisTabShown || !analyse)
+    if (!IsTabShown(SceneTab::Analysis) || !analyse)
         return;
     glDisable(GL_LIGHTING);
     if (dynamic_cast<const Measurements::SymetryAnalyse*>(analyse)) {
@@ -174,14 +174,14 @@ void Geometry::PaintAnalysis()
 void Geometry::PaintArches()
 {
     const GeometryObject* selected = GetSelectedGeometryObject();
-    if (selected && m_parameters.contourTabVisible && m_movementRestriction) {
+    if (selected && IsTabShown(SceneTab::Contour) && m_movementRestriction) {
         if (GeometryObjectTypes::IsUpperJawType(selected->GetType()))
             PaintHiddenSpheres(m_upperRestrictionPoints, kBoneThickness, 0.35f);
         else if (GeometryObjectTypes::IsLowerJawType(selected->GetType()))
             PaintHiddenSpheres(m_lowerRestrictionPoints, kLowerRestrictionRadius, 0.75f);
     }
-    const bool shown = m_archesTabShown || (m_parameters.archesShown && m_parameters.contourTabVisible)
-        || m_archesShownGlobally;
+    const bool shown = IsTabShown(SceneTab::Arches)
+        || (m_parameters.archesShown && IsTabShown(SceneTab::Contour)) || m_archesShownGlobally;
     if (!shown)
         return;
     // A sub-pass of the object pass: the passes after it find the state as it was.

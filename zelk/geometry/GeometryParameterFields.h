@@ -112,7 +112,6 @@
     F(bool, automaticOcclusionUpdate, SetAutomaticOcclusionUpdate, kSwitch, { false }) \
     F(bool, bracketsShown, SetBracketsShown, kPlain, { false }) \
     F(bool, archesShown, SetArchesShown, kView, { false }) \
-    F(bool, contourTabVisible, SetContourTabVisible, kPlain, { false }) \
     F(bool, objectListChanged, SetObjectListChanged, kPlain, { false }) \
     /* Shared so that undo copies of the block keep the records alive as long as any copy refers */ \
     /* to them. */ \

@@ -55,9 +55,9 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
 bool Geometry::PickShownGeometryObjectPoint(float x, float y, const Math::Matrix& view,
     Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType, bool upperShown, bool lowerShown)
 {
-    if (m_motionTabShown || (m_bracketsTabShown && m_toothMeasurementMode == 0)
-        || (m_archesTabShown && !m_archPositioning[0] && !m_archPositioning[1])
-        || (m_parameters.bracketsShown && m_parameters.contourTabVisible))
+    if (IsTabShown(SceneTab::Motion) || (IsTabShown(SceneTab::Brackets) && m_toothMeasurementMode == 0)
+        || (IsTabShown(SceneTab::Arches) && !m_archPositioning[0] && !m_archPositioning[1])
+        || (m_parameters.bracketsShown && IsTabShown(SceneTab::Contour)))
         return false;
     const auto filter = [this, &view](const Math::Point& ndc) { return PassesClipPlanes(ndc, view); };
     float depth = kNoDepth;

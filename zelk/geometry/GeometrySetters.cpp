@@ -231,15 +231,6 @@ void Geometry::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
     m_parameters.currentArch = arch;
 }
 
-void Geometry::SetContourTabShownOwn(bool shown)
-{
-    if (m_contourTabShownOwn == shown)
-        return;
-    m_contourTabShownOwn = shown;
-    NotifyRepaint();
-    NotifyComponentsChanged();
-}
-
 void Geometry::SetWaferHeights(float maxillaHeight, float mandibleHeight)
 {
     AddParametersStep(*this);

@@ -47,8 +47,7 @@ bool Geometry::IsObjectOfTypeVisible(int code) const
 
 bool Geometry::AreCurvesDrawn() const
 {
-    return m_parameters.showCurves
-        && (m_parameters.contourTabVisible || m_parameters.showCurvesInGlobalScope);
+    return m_parameters.showCurves && (IsTabShown(SceneTab::Contour) || m_parameters.showCurvesInGlobalScope);
 }
 
 bool Geometry::IsCurrentArchUpper() const

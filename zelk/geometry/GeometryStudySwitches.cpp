@@ -1,24 +1,26 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/ArchCurvesBuild.h"
+
 #include <algorithm>
 
 namespace Zelk::Geometry {
 
-void Geometry::SetImplantsTabShown(bool)
+void Geometry::SetTabsShown(SceneTabs tabs, SceneTabs shown)
 {
-    m_implantsTabShown = true;
-    NotifyRepaint();
-    NotifyComponentsChanged();
-}
-
-void Geometry::SetArticulatorTabShown(bool shown)
-{
-    if (shown == m_articulatorTabShown)
+    const SceneTabs next = (m_tabsShown & ~tabs) | (shown & tabs) | ((m_tabsShown | tabs) & TabsWithRule(kTabKept));
+    const SceneTabs changed = next ^ m_tabsShown;
+    if (changed.Empty())
         return;
-    m_articulatorTabShown = shown;
-    m_pendingRefresh = true;
-    NotifyGeometryChanged();
-    NotifyComponentsChanged();
+    m_tabsShown = next;
+    const unsigned rule = RuleOfTabs(changed);
+    if (rule & kTabRefresh)
+        m_pendingRefresh = true;
+    if (rule & kTabArchCurves)
+        BuildArchCurves(*this);
+    NotifyParameterChange(rule & kNotifyAll);
+    if (rule & kTabNotifyTabs)
+        NotifyTabsChanged();
 }
 
 void Geometry::SortGeometryObjectsByType()

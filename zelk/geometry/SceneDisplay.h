@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/geometry/SceneForward.h"
+#include "zelk/geometry/SceneTabs.h"
 
 namespace Zelk::Geometry {
 
@@ -21,8 +22,13 @@ public:
     virtual void InvalidateObjects(bool geometry) = 0;
     virtual void SetWorkMode(WorkMode mode) = 0;
     virtual bool IsEditingAllowed() const = 0;
-    virtual void SetDrillGuideTabShown(bool shown) = 0;
-    virtual bool IsNotesTabShown() const = 0;
+    // The tabs the study shows on this scene, the one place that keeps them (SceneTabs.h): view
+    // state, never undone or saved. A change of a tab sends what its rule names, once for a whole
+    // call; an equal value sends nothing.
+    virtual bool IsTabShown(SceneTab tab) const = 0;
+    virtual void SetTabShown(SceneTab tab, bool shown) = 0;
+    // Of the tabs in tabs, those in shown are shown and the others hidden, as one change.
+    virtual void SetTabsShown(SceneTabs tabs, SceneTabs shown) = 0;
     virtual bool AreCurvesDrawn() const = 0;
 
     // Layer 0 to 5; any other is ignored.
@@ -41,9 +47,6 @@ public:
     // Whether Shift was held when the tooth was chosen: the long-axis handles of its bracket show.
     virtual void SetBracketAxisHandles(bool on) = 0;
 
-    // Stays on once set: leaving the implants tab keeps the implant handles available.
-    virtual void SetImplantsTabShown(bool shown) = 0;
-
     virtual int GetCutPermille() const = 0;
     // The four slice-frame pictures, 0 and 1 on +Y and -Y, 2 and 3 on +X and -X.
     virtual OpenGL::BigImageWithMatrix& GetSliceFrame(int index) const = 0;
@@ -58,14 +61,9 @@ public:
     virtual void SetGridShown(bool shown) = 0;
     // While the cut window is open the views show the cut plane at the cut position.
     virtual bool IsCutWindowMode() const = 0;
-    virtual void SetArchesTabShown(bool shown) = 0;
-    virtual void SetBracketsTabShown(bool shown) = 0;
-    // Tab flags the picks look at.
-    virtual void SetMotionTabShown(bool shown) = 0;
     // Settings and switches the tabs keep on the scene without undo (SceneDisplayState.h); made on
     // first use, one per scene.
     virtual SceneDisplayState& GetDisplayState() const = 0;
-    virtual bool IsImplantsTabShown() const = 0;
     virtual bool IsShowBracketsInArches() const = 0;
     // Bases hidden and the hidden side (0 none, 1 left, 2 right), set by SetHideBases and
     // SetHiddenSide: a change is one undo step of its own and refreshes the components and the views.
@@ -73,7 +71,6 @@ public:
     virtual void SetJawsVisibilityFlags(bool upper, bool lower) = 0;
     // The four manipulator switches: implants tab, 3D objects tab, segmentation editing, vectors tab.
     virtual void SetManipulatorSwitch(int which, bool on) = 0;
-    virtual bool IsArticulatorTabShown() const = 0;
     virtual bool IsRefreshPending() const = 0;
 
     virtual void SetRestrictionPoints(bool lower, std::vector<Math::Point> points) = 0;
@@ -162,8 +159,6 @@ public:
     virtual void PaintOcclusionHistogram(int x, int y) = 0;
     virtual void PaintSuperimpositionModelPoints() = 0;
 
-    // A change also asks the next drawing for a refresh.
-    virtual void SetArticulatorTabShown(bool shown) = 0;
     virtual bool IsOcclusionColouringShown() const = 0;
     // Rows the aligners tab has selected; the tab keeps them here while the scene lives.
     virtual std::vector<int>& GetAlignerRowSelections() = 0;

@@ -24,9 +24,6 @@ public:
     // Whether some listed object is one half of a section.
     virtual bool HasCutObjects() const = 0;
 
-    // Tab flags the study sets when a tab's visibility changes; they notify only on a change.
-    virtual void SetMeasurementsTabShown(bool visible, int currentPage) = 0;
-    virtual bool IsMeasurementsPageShown() const = 0;
     virtual void SetCurrentMeasurementIndex(int index) = 0;
     virtual void SetCurrentPlaneIndex(int index) = 0;
     virtual int GetToothMeasurementMode() const = 0;
@@ -162,8 +159,6 @@ public:
     // newest undo step (false); Yes drops the aligner data as an undo step of its own (true). True
     // without aligner data; with no one to ask, the answer is No.
     virtual bool ConfirmSetupChange() = 0;
-    virtual bool IsArchesTabShown() const = 0;
-    virtual bool IsMotionTabShown() const = 0;
 
     // Reads a jaw-motion recorder's export and attaches it as one undo step; a refused file
     // attaches nothing. The progress runs from 0 to 100.

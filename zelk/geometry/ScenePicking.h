@@ -99,14 +99,11 @@ public:
     // below onto its jaw. Records into set; without a set, an undo step of its own only with ownStep.
     virtual void StartSymmetryPoints(History::HistorySet* set, bool ownStep) = 0;
 
-    virtual void SetAnalysisTabShown(bool shown) = 0;
     virtual bool PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
         Math::GeometryObjectPoint& out, unsigned firstType, unsigned lastType)
         = 0;
     // The slice frames' axis handles; switched on by their owner.
     virtual AxisHandle& GetSliceFrameHandle(int index) = 0;
-    virtual void SetNotesTabShown(bool shown) = 0;
-    virtual bool IsMacroPageShown() const = 0;
     // Whether a point picked on a model may reach the current tool now.
     virtual bool IsCurrentToolAvailable() const = 0;
     virtual bool PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point& out) = 0;
@@ -119,7 +116,6 @@ public:
     virtual void StartEraseSoftTissue() = 0;
     virtual void StartCephalometryPointStep(History::HistorySet* set) = 0;
     virtual void StartCephalometricPointPick(History::HistorySet* set) = 0;
-    virtual bool IsAnalysisTabShown() const = 0;
     virtual bool IsPickingTabShown() const = 0;
 
     virtual void MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& from, const Math::Point& to,
@@ -170,7 +166,6 @@ public:
     virtual bool MoveGeometryObjectPoint(
         float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)
         = 0;
-    virtual bool IsDrillGuideTabShown() const = 0;
     virtual int GetPointDragIndex() const = 0;
 
     virtual bool AddAdditionalPoint(const Math::Point& p) = 0;

@@ -19,11 +19,9 @@ public:
     virtual const ToothContourMap& GetToothContourMap(ToothContourSet set = CurrentToothContours) const = 0;
 
     virtual void UpdateSavedVisibility() = 0;
-    virtual void SetContourTabShown(bool shown) = 0;
 
     // Stores size clamped to 0..10; the application setting takes it unclamped.
     virtual void SetConeSize(int size, bool addToHistory) = 0;
-    virtual void SetContourTabShownOwn(bool shown) = 0;
     virtual void SetCutWindowMode(bool mode) = 0;
     virtual void SetContourStep(unsigned step, History::HistorySet* set) = 0;
     virtual void SetCurrentContourTooth(unsigned tooth, History::HistorySet* set) = 0;

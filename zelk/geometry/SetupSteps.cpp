@@ -54,7 +54,7 @@ void PlacePhantoms(Geometry& scene, int step)
 {
     std::map<int, Math::Matrix>& saved = scene.GetTreatmentState().phantomMatrices;
     const Math::Matrix identity;
-    const bool tabShown = scene.GetParameters().contourTabVisible;
+    const bool tabShown = scene.IsTabShown(SceneTab::Contour);
     for (Moveable* item : scene.GetObjects()) {
         auto* phantom = dynamic_cast<GeometryObject*>(item);
         if (!phantom || !phantom->IsPhantom())

@@ -54,7 +54,7 @@ void Study::InvalidateCurrentModel()
 void Study::SetBracketsTabActive(bool on)
 {
     ForEachModel(m_models, [on](Geometry::Geometry& model) {
-        DisplayOf(model).SetBracketsTabShown(on);
+        DisplayOf(model).SetTabShown(Geometry::SceneTab::Brackets, on);
         RestoreUncut(model);
     });
     GeometryChanged();
@@ -63,7 +63,7 @@ void Study::SetBracketsTabActive(bool on)
 void Study::SetMotionTabActive(bool on)
 {
     ForEachModel(m_models, [on](Geometry::Geometry& model) {
-        DisplayOf(model).SetMotionTabShown(on);
+        DisplayOf(model).SetTabShown(Geometry::SceneTab::Motion, on);
         RestoreUncut(model);
     });
     GeometryChanged();
@@ -71,14 +71,15 @@ void Study::SetMotionTabActive(bool on)
 
 void Study::SetAnalysisTabActive(bool on)
 {
-    ForEachModel(m_models, [on](Geometry::Geometry& model) { PickingOf(model).SetAnalysisTabShown(on); });
+    ForEachModel(m_models,
+        [on](Geometry::Geometry& model) { DisplayOf(model).SetTabShown(Geometry::SceneTab::Analysis, on); });
 }
 
 void Study::SetArchesTabActive(bool on)
 {
     const bool brackets = on && ApplicationSettings::ApplicationSettings::Instance().GetShowBracketsInArchTab();
     ForEachModel(m_models, [on, brackets](Geometry::Geometry& model) {
-        DisplayOf(model).SetArchesTabShown(on);
+        DisplayOf(model).SetTabShown(Geometry::SceneTab::Arches, on);
         ArchesOf(model).SetShowBracketsInArches(brackets);
     });
 }
@@ -104,22 +105,26 @@ void Study::SetCephalometryTabActive(bool on)
 
 void Study::SetImplantsTabActive(bool on)
 {
-    ForEachModel(m_models, [on](Geometry::Geometry& model) { DisplayOf(model).SetImplantsTabShown(on); });
+    ForEachModel(m_models,
+        [on](Geometry::Geometry& model) { DisplayOf(model).SetTabShown(Geometry::SceneTab::Implants, on); });
 }
 
 void Study::SetMeasurementsTabActive(bool first, bool second)
 {
-    // The scene keeps the tab's visibility with the page it shows.
-    const int page = first ? 0 : (second ? 1 : -1);
-    ForEachModel(
-        m_models, [first, second, page](Geometry::Geometry& model) { MeasuringOf(model).SetMeasurementsTabShown(first || second, page); });
+    // The scene keeps the page the tab shows; the first page wins when both are asked for.
+    const Geometry::SceneTabs shown = first ? Geometry::SceneTabs(Geometry::SceneTab::MeasurementsPage)
+        : second                            ? Geometry::SceneTabs(Geometry::SceneTab::MacroPage)
+                                            : Geometry::SceneTabs();
+    ForEachModel(m_models, [shown](Geometry::Geometry& model) {
+        DisplayOf(model).SetTabsShown(Geometry::kMeasurementsTab, shown);
+    });
 }
 
 void Study::SetNotesTabActive(bool on)
 {
     ForEachModel(m_models, [on](Geometry::Geometry& model) {
-        const bool changed = DisplayOf(model).IsNotesTabShown() != on;
-        PickingOf(model).SetNotesTabShown(on);
+        const bool changed = DisplayOf(model).IsTabShown(Geometry::SceneTab::Notes) != on;
+        DisplayOf(model).SetTabShown(Geometry::SceneTab::Notes, on);
         if (changed)
             DisplayOf(model).InvalidateObjects(true);
     });
@@ -127,7 +132,9 @@ void Study::SetNotesTabActive(bool on)
 
 void Study::SetArticulatorTabActive(bool on)
 {
-    ForEachModel(m_models, [on](Geometry::Geometry& model) { DisplayOf(model).SetArticulatorTabShown(on); });
+    ForEachModel(m_models, [on](Geometry::Geometry& model) {
+        DisplayOf(model).SetTabShown(Geometry::SceneTab::Articulator, on);
+    });
 }
 
 } // namespace Zelk::Studies

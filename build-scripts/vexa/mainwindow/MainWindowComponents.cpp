@@ -43,6 +43,7 @@ namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Action = MainWindow::Action;
+using SceneTab = Zelk::Geometry::SceneTab;
 using Types = Zelk::Geometry::GeometryObjectTypes;
 using Zelk::Components::BaseViewWidget;
 
@@ -123,6 +124,11 @@ void MainWindow::ComponentsChanged()
         return;
 
     Zelk::Geometry::Geometry* scene = SceneOf(study);
+    // The scene learns of the segmentation tab from the tab itself, except where the tab keeps out
+    // (a comparison, an empty study, tabs being moved); brought in line before anything reads it. A
+    // change refreshes the window once more from the start.
+    if (scene)
+        DisplayOf(*scene).SetTabShown(SceneTab::Contour, IsTabShown(SegmentationTab));
     ShowContourStepInEveryView(layout, scene);
     const bool has = study != nullptr;
     const bool comparison = has && study->IsComparison();
@@ -253,8 +259,6 @@ void MainWindow::ComponentsChanged()
 
     // The first refresh after the teeth-segmentation tab came to front shows the one-view layout.
     const bool segmentationShown = IsTabShown(SegmentationTab);
-    if (scene && ParametersOf(*scene).GetParameters().contourTabVisible != segmentationShown)
-        ParametersOf(*scene).SetContourTabVisible(segmentationShown);
     if (segmentationShown && m_contourSwitchPending) {
         UpdateContourActions(true);
         SetChecked(*this, Action::OneView, m_currentLayout.shown == m_layouts[OneView]);
@@ -417,7 +421,7 @@ void MainWindow::UpdateMouseModeActions(BaseViewWidget* layout, bool cephShown)
                 resetMode({ 3, 4 });
             } else if (selected->IsPhantom()) {
                 // A phantom tooth is sized only outside teeth segmentation.
-                if (ObjectSceneOf(scene)->IsContourTabVisible()) {
+                if (DisplayOf(*scene).IsTabShown(SceneTab::Contour)) {
                     scaleEnabled = false;
                     resetMode({ 4 });
                 }

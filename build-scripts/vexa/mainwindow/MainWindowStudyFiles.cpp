@@ -41,6 +41,7 @@ namespace Vexa {
 
 namespace {
 
+using SceneTab = Zelk::Geometry::SceneTab;
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
 std::string LocalPath(const std::wstring& path) { return QString::fromStdWString(path).toLocal8Bit().toStdString(); }
@@ -323,19 +324,19 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
             if (m_tabs[CephalometryTab])
                 CephalometryOf(*scene).SetCephalometryMode(shown(CephalometryTab), false, nullptr);
             if (m_tabs[ArticulatorTab])
-                DisplayOf(*scene).SetArticulatorTabShown(shown(ArticulatorTab));
+                DisplayOf(*scene).SetTabShown(SceneTab::Articulator, shown(ArticulatorTab));
             if (m_tabs[IPATab])
-                DisplayOf(*scene).SetBracketsTabShown(shown(IPATab));
+                DisplayOf(*scene).SetTabShown(SceneTab::Brackets, shown(IPATab));
             if (m_tabs[MotionTab])
-                DisplayOf(*scene).SetMotionTabShown(shown(MotionTab));
+                DisplayOf(*scene).SetTabShown(SceneTab::Motion, shown(MotionTab));
             if (m_tabs[MeasurementsTab] && m_tabs[AnalysisTab])
-                PickingOf(*scene).SetAnalysisTabShown(shown(AnalysisTab));
+                DisplayOf(*scene).SetTabShown(SceneTab::Analysis, shown(AnalysisTab));
             if (m_tabs[SegmentationTab])
-                SegmentationOf(*scene).SetContourTabShown(shown(SegmentationTab));
+                DisplayOf(*scene).SetTabShown(SceneTab::Contour, shown(SegmentationTab));
             if (m_tabs[NotesTab])
-                PickingOf(*scene).SetNotesTabShown(shown(NotesTab));
+                DisplayOf(*scene).SetTabShown(SceneTab::Notes, shown(NotesTab));
             if (m_tabs[ArchesTab])
-                DisplayOf(*scene).SetArchesTabShown(shown(ArchesTab));
+                DisplayOf(*scene).SetTabShown(SceneTab::Arches, shown(ArchesTab));
         }
         m_study->AddObserver(this);
     }

@@ -9,7 +9,7 @@ namespace Zelk::Geometry {
 
 bool ContourPickTool::IsAvailable(const Geometry& scene) const
 {
-    return m_kind != RemoveContourPoint && scene.IsContourTabVisible();
+    return m_kind != RemoveContourPoint && scene.IsTabShown(SceneTab::Contour);
 }
 
 bool ContourPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const

@@ -33,7 +33,7 @@ bool CustomPlanePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPo
 
 std::vector<const char*> CustomPlanePickTool::GetHints(const Geometry& scene, const PickHintView&) const
 {
-    if (!scene.IsMeasurementsPageShown())
+    if (!scene.IsTabShown(SceneTab::MeasurementsPage))
         return {};
     return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick plane point") };
 }

@@ -20,12 +20,14 @@ constexpr std::size_t kRegionPoints = 3;
 
 bool DrillGuidePickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsDrillGuideTabShown() && scene.GetParameters().additionalPoints.points.size() < kRegionPoints;
+    return scene.IsTabShown(SceneTab::DrillGuide)
+        && scene.GetParameters().additionalPoints.points.size() < kRegionPoints;
 }
 
 bool DrillGuidePickTool::PicksWithoutObjects(const Geometry& scene) const
 {
-    return scene.IsDrillGuideTabShown() && scene.GetParameters().additionalPoints.points.size() >= kRegionPoints;
+    return scene.IsTabShown(SceneTab::DrillGuide)
+        && scene.GetParameters().additionalPoints.points.size() >= kRegionPoints;
 }
 
 bool DrillGuidePickTool::PickBesideObjects(

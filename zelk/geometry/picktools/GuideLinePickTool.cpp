@@ -9,7 +9,7 @@ namespace Zelk::Geometry {
 
 bool GuideLinePickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsMeasurementsPageShown() || scene.IsMacroPageShown();
+    return scene.IsTabShown(SceneTab::MeasurementsPage) || scene.IsTabShown(SceneTab::MacroPage);
 }
 
 bool GuideLinePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const

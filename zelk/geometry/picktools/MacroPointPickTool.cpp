@@ -7,7 +7,10 @@
 
 namespace Zelk::Geometry {
 
-bool MacroPointPickTool::IsAvailable(const Geometry& scene) const { return scene.IsMacroPageShown(); }
+bool MacroPointPickTool::IsAvailable(const Geometry& scene) const
+{
+    return scene.IsTabShown(SceneTab::MacroPage);
+}
 
 bool MacroPointPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
 {
@@ -16,7 +19,7 @@ bool MacroPointPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoi
 
 std::vector<const char*> MacroPointPickTool::GetHints(const Geometry& scene, const PickHintView&) const
 {
-    if (!scene.IsMacroPageShown())
+    if (!scene.IsTabShown(SceneTab::MacroPage))
         return {};
     return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick macro measurement point") };
 }

@@ -5,7 +5,10 @@
 
 namespace Zelk::Geometry {
 
-bool MeasurementPagePickTool::IsAvailable(const Geometry& scene) const { return scene.IsMeasurementsPageShown(); }
+bool MeasurementPagePickTool::IsAvailable(const Geometry& scene) const
+{
+    return scene.IsTabShown(SceneTab::MeasurementsPage);
+}
 
 bool MeasurementPagePickTool::AddSlicePoint(Geometry& scene, const Math::Point& position) const
 {
@@ -16,7 +19,7 @@ bool MeasurementPagePickTool::IsMeasurementPageTool() const { return true; }
 
 std::vector<const char*> MeasurementPagePickTool::GetHints(const Geometry& scene, const PickHintView&) const
 {
-    if (!scene.IsMeasurementsPageShown())
+    if (!scene.IsTabShown(SceneTab::MeasurementsPage))
         return {};
     return { PickToolSupport::MeasurementPointHint() };
 }

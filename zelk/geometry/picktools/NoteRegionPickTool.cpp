@@ -7,7 +7,10 @@
 
 namespace Zelk::Geometry {
 
-bool NoteRegionPickTool::IsAvailable(const Geometry& scene) const { return scene.IsNotesTabShown(); }
+bool NoteRegionPickTool::IsAvailable(const Geometry& scene) const
+{
+    return scene.IsTabShown(SceneTab::Notes);
+}
 
 bool NoteRegionPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
 {
@@ -16,7 +19,7 @@ bool NoteRegionPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoi
 
 std::vector<const char*> NoteRegionPickTool::GetHints(const Geometry& scene, const PickHintView&) const
 {
-    if (!scene.IsNotesTabShown())
+    if (!scene.IsTabShown(SceneTab::Notes))
         return {};
     return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to add note region") };
 }

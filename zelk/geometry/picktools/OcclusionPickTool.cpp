@@ -5,7 +5,10 @@
 
 namespace Zelk::Geometry {
 
-bool OcclusionPickTool::IsAvailable(const Geometry& scene) const { return scene.IsMeasurementsPageShown(); }
+bool OcclusionPickTool::IsAvailable(const Geometry& scene) const
+{
+    return scene.IsTabShown(SceneTab::MeasurementsPage);
+}
 
 bool OcclusionPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
 {

@@ -14,7 +14,7 @@ namespace Zelk::Geometry {
 
 bool OverMeasurementPickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsMeasurementsPageShown() || scene.IsAnalysisTabShown();
+    return scene.IsTabShown(SceneTab::MeasurementsPage) || scene.IsTabShown(SceneTab::Analysis);
 }
 
 bool OverMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
@@ -49,7 +49,7 @@ bool OverMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObje
 std::vector<const char*> OverMeasurementPickTool::GetHints(const Geometry& scene, const PickHintView&) const
 {
     // Also usable from the analysis tab, but hinted on the measurements page only.
-    if (!scene.IsMeasurementsPageShown())
+    if (!scene.IsTabShown(SceneTab::MeasurementsPage))
         return {};
     return { PickToolSupport::MeasurementPointHint() };
 }

@@ -10,8 +10,9 @@ namespace Zelk::Geometry {
 
 bool SymmetryPickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsAnalysisTabShown()
-        && dynamic_cast<const Measurements::SymetryAnalyse*>(scene.GetParameters().currentAnalysis) != nullptr;
+    return scene.IsTabShown(SceneTab::Analysis)
+        && dynamic_cast<const Measurements::SymetryAnalyse*>(scene.GetParameters().currentAnalysis)
+        != nullptr;
 }
 
 bool SymmetryPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
@@ -21,7 +22,7 @@ bool SymmetryPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint
 
 std::vector<const char*> SymmetryPickTool::GetHints(const Geometry& scene, const PickHintView&) const
 {
-    if (!scene.IsAnalysisTabShown())
+    if (!scene.IsTabShown(SceneTab::Analysis))
         return {};
     return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick symetry point"),
         QT_TRANSLATE_NOOP("QLabel", "You can't pick more than one point on the same side of the 'y' axis at the same time") };

@@ -9,8 +9,9 @@ namespace Zelk::Geometry {
 
 bool ToothMeasurementPickTool::IsAvailable(const Geometry& scene) const
 {
-    return scene.IsAnalysisTabShown()
-        && dynamic_cast<const Measurements::SymetryAnalyse*>(scene.GetParameters().currentAnalysis) == nullptr;
+    return scene.IsTabShown(SceneTab::Analysis)
+        && dynamic_cast<const Measurements::SymetryAnalyse*>(scene.GetParameters().currentAnalysis)
+        == nullptr;
 }
 
 bool ToothMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const
@@ -20,7 +21,7 @@ bool ToothMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObj
 
 std::vector<const char*> ToothMeasurementPickTool::GetHints(const Geometry& scene, const PickHintView&) const
 {
-    if (!scene.IsAnalysisTabShown())
+    if (!scene.IsTabShown(SceneTab::Analysis))
         return {};
     return { PickToolSupport::MeasurementPointHint() };
 }
