@@ -11,6 +11,7 @@
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
+#include "support/SceneParameters.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
     tab.SetStudy(&study);
     ParametersOf(scene).SetPickTool(Zelk::Geometry::PickTool::ToothMeasurement);
     const double refresh = Median(31, [&](int run) {
-        ParametersOf(scene).SetToothMeasurementId(run % 32);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.toothMeasurementId = run % 32; });
         tab.SetStudy(&study);
     });
     const double steady = Median(31, [&](int) { tab.SetStudy(&study); });

@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/importers/ImportOptions.h"
+#include "support/SceneParameters.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -205,7 +206,7 @@ void BM_CollisionStep28Teeth(benchmark::State& state)
 {
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
-    ParametersOf(scene).StoreCollisionDetection(true);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.collisionDetection = true; });
     std::vector<GeometryObject*> teeth;
     const unsigned indices[28] = { 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22,
         24, 25, 26, 27, 28, 29, 30 };

@@ -9,6 +9,7 @@
 #include "zelk/measurements/ModellAnalyse.h"
 #include "zelk/measurements/RusianAnalyse.h"
 #include "zelk/studies/RusianData.h"
+#include "support/SceneParameters.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,14 +32,14 @@ protected:
     }
     void TearDown() override
     {
-        ParametersOf(Scene()).SetCurrentAnalysis(m_previous);
+        SceneTest::EditParameters(Scene(), [&](auto& p) { p.currentAnalysis = m_previous; });
         RecordsOf(Scene()).SetClinicalCard(nullptr);
         QLocale::setDefault(m_locale);
         TabFixture::TearDown();
     }
     void Give(Zelk::Measurements::Analyse& analyse)
     {
-        ParametersOf(Scene()).SetCurrentAnalysis(&analyse);
+        SceneTest::EditParameters(Scene(), [&](auto& p) { p.currentAnalysis = &analyse; });
         Refresh();
     }
     static QStringList Texts(QWidget* page)

@@ -7,6 +7,7 @@
 #include "zelk/measurements/Analyse.h"
 #include "zelk/measurements/BoltonAnalyse.h"
 #include "zelk/zebris/JawMotionData.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST_F(GeometryAnalysisPicksTest, TheSceneHoldsTheTenAnalysesWithBoltonCurrent)
 TEST_F(GeometryAnalysisPicksTest, ChoosingAnAnalysisStartsMeasuringAtItsStartIdInOneStep)
 {
     const unsigned popovich = IndexOf(L"Popovich");
-    ParametersOf(scene).SetToothMeasurementId(40);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.toothMeasurementId = 40; });
     MeasuringOf(scene).SetCurrentAnalyse(popovich);
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(ParametersOf(scene).GetParameters().currentAnalysis, MeasuringOf(scene).GetAnalyses()[popovich]);
@@ -85,7 +86,7 @@ TEST_F(GeometryAnalysisPicksTest, ChoosingAnAnalysisStartsMeasuringAtItsStartIdI
 
 TEST_F(GeometryAnalysisPicksTest, ChoosingSymmetryStartsSymmetryPointsAndKeepsTheToothId)
 {
-    ParametersOf(scene).SetToothMeasurementId(7);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.toothMeasurementId = 7; });
     MeasuringOf(scene).SetCurrentAnalyse(IndexOf(L"Symetry"));
     EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::SymmetryPoints);
     EXPECT_EQ(ParametersOf(scene).GetParameters().toothMeasurementId, 7);

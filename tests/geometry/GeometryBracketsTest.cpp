@@ -862,7 +862,7 @@ TEST_F(GeometryBracketsTest, DistanceToPreviousOnTheWireRecomputesTheToothCollis
     for (const Row& row : rows_) {
         SCOPED_TRACE(row.name);
         SceneTest::EditParameters(scene, [](auto& p) { p.setupDistances.finalRows.clear(); });
-        scene.StoreCollisionDetection(row.checking);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.collisionDetection = row.checking; });
         EXPECT_EQ(asBracketScene.ChecksToothCollisions(), row.checking);
         bracket->SetDistanceToPrevious(0.4f, false, row.putOnWire);
         EXPECT_EQ(bracket->GetSettings().distanceToPrevious, 0.4f);

@@ -2,6 +2,7 @@
 #include "SceneFixtures.h"
 
 #include "zelk/geometry/ObjectCollision.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
             object->GetObjectParameters().color = own;
             object->GetObjectParameters().secondColor = own;
         }
-        m_scene.StoreCollisionDetection(true);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.collisionDetection = true; });
     }
     void Place(GeometryObject* object, float x, float y, float z)
     {
@@ -108,7 +109,7 @@ TEST_F(GeometryCollisionsTest, SwitchedOffDetectionRestoresColours)
     Place(m_other, 1.9f, 0.3f, 0.2f);
     m_scene.DetectCollisionsOfObject(m_tooth);
     ASSERT_EQ(OtherColour().GetRGB(), Color(1, 0, 0, 1).GetRGB());
-    m_scene.StoreCollisionDetection(false);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.collisionDetection = false; });
     m_scene.DetectCollisionsOfObject(m_tooth);
     EXPECT_EQ(OtherColour().GetRGB(), Color(0.2f, 0.6f, 0.4f, 1).GetRGB()) << "own colour back";
     m_scene.DetectCollisionsOfGroup(0);

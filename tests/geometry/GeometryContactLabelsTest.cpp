@@ -114,7 +114,7 @@ TEST_F(GeometryContactLabelsTest, StageOverlapsByViewAndSwitches)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         m_scene.SetStrippingForAllTeeth(row.stripping, nullptr, false);
-        m_scene.StoreCollisionDetection(row.collision);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.collisionDetection = row.collision; });
         m_scene.SetSelectedObjectType(-1);
         if (row.selectTooth)
             Select(kTooth12);
@@ -194,7 +194,7 @@ TEST_F(GeometryContactLabelsTest, AlignerStagesShowTheWorstOverlapToo)
 TEST_F(GeometryContactLabelsTest, MovementLimitMarkers)
 {
     const Color yellow(1, 1, 0, 1), red(1, 0, 0, 1);
-    m_scene.StoreCollisionDetection(true);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.collisionDetection = true; });
     Rotate(kTooth11, 55.0f);
     Rotate(kTooth31, 45.0f);
     Rotate(kTooth32, 0.0f);

@@ -10,6 +10,7 @@
 #include "zelk/measurements/GuideLine.h"
 #include "zelk/measurements/ModellAnalyse.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -136,16 +137,16 @@ TEST_F(GeometryMeasurementDragTest, WhatAPressGrabsByTabAndAnalysis)
         { "a width the current analysis reads",
             [](GeometryMeasurementDragTest& t) {
                 t.scene.GetToothMeasurements()[5] = t.measurement;
-                t.scene.SetToothMeasurementId(5);
-                t.scene.SetCurrentAnalysis(t.FindAnalysis<Zelk::Measurements::BoltonAnalyse>());
+                SceneTest::EditParameters(t.scene, [&](auto& p) { p.toothMeasurementId = 5; });
+                SceneTest::EditParameters(t.scene, [&](auto& p) { p.currentAnalysis = t.FindAnalysis<Zelk::Measurements::BoltonAnalyse>(); });
                 t.scene.SetTabShown(Zelk::Geometry::SceneTab::Analysis, true);
             },
             0.2f, 0.2f, 3 },
         { "a width the current analysis does not read",
             [](GeometryMeasurementDragTest& t) {
                 t.scene.GetToothMeasurements()[5] = t.measurement;
-                t.scene.SetToothMeasurementId(5);
-                t.scene.SetCurrentAnalysis(t.FindAnalysis<Zelk::Measurements::ModellAnalyse>());
+                SceneTest::EditParameters(t.scene, [&](auto& p) { p.toothMeasurementId = 5; });
+                SceneTest::EditParameters(t.scene, [&](auto& p) { p.currentAnalysis = t.FindAnalysis<Zelk::Measurements::ModellAnalyse>(); });
                 t.scene.SetTabShown(Zelk::Geometry::SceneTab::Analysis, true);
             },
             0.2f, 0.2f, 0 },

@@ -235,13 +235,13 @@ TEST(GeometryModesTest, ToolAvailability)
         { "tooth measurement on symmetry", PickTool::ToothMeasurement,
             [&](Geometry& g) {
                 DisplayOf(g).SetTabShown(SceneTab::Analysis, true);
-                ParametersOf(g).SetCurrentAnalysis(&symmetry);
+                SceneTest::EditParameters(g, [&](auto& p) { p.currentAnalysis = &symmetry; });
             },
             false },
         { "symmetry points", PickTool::SymmetryPoints,
             [&](Geometry& g) {
                 DisplayOf(g).SetTabShown(SceneTab::Analysis, true);
-                ParametersOf(g).SetCurrentAnalysis(&symmetry);
+                SceneTest::EditParameters(g, [&](auto& p) { p.currentAnalysis = &symmetry; });
             },
             true },
         { "symmetry points without symmetry", PickTool::SymmetryPoints,

@@ -6,6 +6,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/math/Color.h"
+#include "support/SceneParameters.h"
 
 #include <QString>
 
@@ -177,7 +178,7 @@ TEST_F(GeometryToothMovementsTest, WarningColourIsTheWorstGrade)
 TEST_F(GeometryToothMovementsTest, MovementLimitMarkersShowTheGradesOfTheTopViewsTeeth)
 {
     m_scene.SetWorkMode(WorkMode::Brackets);
-    m_scene.StoreCollisionDetection(true);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.collisionDetection = true; });
     GeometryObject* tipped = AddToothWithBracket(m_scene, 11);
     Matrix tip;
     tip.RotateX(20.0f);

@@ -20,6 +20,7 @@
 
 #include "SceneFixtures.h"
 #include "support/GLContext.h"
+#include "support/SceneParameters.h"
 
 #include <GL/gl.h>
 
@@ -162,8 +163,8 @@ TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
     MeasuringOf(scene).GetSymetry().axisPoints[1].position = Point(0, 10, 0);
     MeasuringOf(scene).GetSymetry().upperJawPoints.resize(3);
     // The PAR index, the last analysis, reads ids 54 to 75.
-    ParametersOf(scene).SetCurrentAnalysis(MeasuringOf(scene).GetAnalyses().back());
-    ParametersOf(scene).SetToothMeasurementId(60);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.currentAnalysis = MeasuringOf(scene).GetAnalyses().back(); });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.toothMeasurementId = 60; });
 
     EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintAnalysis(); }).points, 0);
 
@@ -171,7 +172,7 @@ TEST_F(MeasurementPaintGLTest, AnalysisPassDrawsTheCurrentAnalysis)
     DisplayOf(scene).SetTabShown(SceneTab::Analysis, true);
     EXPECT_EQ(Count([&scene] { MeasuringOf(scene).PaintAnalysis(); }).lines, 2);
 
-    ParametersOf(scene).SetCurrentAnalysis(MeasuringOf(scene).GetAnalyses().at(8)); // the symmetry analysis
+    SceneTest::EditParameters(scene, [&](auto& p) { p.currentAnalysis = MeasuringOf(scene).GetAnalyses().at(8); }); // the symmetry analysis
     const Primitives drawn = Count([&scene] { MeasuringOf(scene).PaintAnalysis(); });
     EXPECT_EQ(drawn.points, 2);
     EXPECT_EQ(drawn.lines, 1);

@@ -3,6 +3,7 @@
 #include "geometry/PaintFrame.h"
 #include "support/GLContext.h"
 #include "zelk/implants/ImplantLayer.h"
+#include "support/SceneParameters.h"
 
 #include <QColor>
 #include <QOpenGLFramebufferObject>
@@ -106,7 +107,7 @@ TEST_F(ImplantPaintGLTest, VisibleImplantsDrawTheirShownLayersWhereTheyStand)
         // One implant at x = 5 on the right, lying along y.
         Implant* implant = ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
         implant->GetMoveableParameters().color = Color(0, 1, 0, 1);
-        ParametersOf(scene).SetImplantDrawingOption(0, false);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[0] = false; });
         row.setUp(scene, *implant);
         Clear();
         AppliancesOf(scene).PaintImplants(1.0f);
@@ -128,7 +129,7 @@ TEST_F(ImplantPaintGLTest, BodyWithAMeshFileIsDrawnAsThatMesh)
         const std::string box = ImplantFixtures::BoxMeshFile(
             Zelk::Math::Point(2.5f, -1.0f, -1.0f), Zelk::Math::Point(3.5f, 1.0f, 1.0f));
         implant->GetDefinition()->GetLayer(0)->SetMeshData(readable ? box : box.substr(0, 20));
-        ParametersOf(scene).SetImplantDrawingOption(0, false);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[0] = false; });
         Clear();
         AppliancesOf(scene).PaintImplants(1.0f);
         EXPECT_EQ(Near(At(8, 0), green), readable) << At(8, 0).name().toStdString();
@@ -144,7 +145,7 @@ TEST_F(ImplantPaintGLTest, ImplantAxisRisesFromTheTopOfTheBody)
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
-        ParametersOf(scene).SetImplantDrawingOption(0, shown);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[0] = shown; });
         Clear();
         AppliancesOf(scene).PaintImplants(1.0f);
         // The body lies along y, so its axis leaves one of its ends: the first dash covers 5 to 6.
@@ -216,7 +217,7 @@ TEST_F(ImplantPaintGLTest, GuidingIsDrawnOnceOrTwiceForADualSleeve)
         ParametersOf(scene).SetImplantLayer(0, false);
         ParametersOf(scene).SetImplantLayer(3, true);
         ParametersOf(scene).SetImplantLayer(4, row.shown);
-        ParametersOf(scene).SetImplantDrawingOption(0, false);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[0] = false; });
         Clear();
         AppliancesOf(scene).PaintImplants(1.0f);
         EXPECT_EQ(Near(At(5, 0), guiding), row.middle) << At(5, 0).name().toStdString();
@@ -242,7 +243,7 @@ TEST_F(ImplantPaintGLTest, ScanBodyShowsInTheImplantColour)
         ParametersOf(scene).SetImplantLayer(0, false);
         ParametersOf(scene).SetImplantLayer(3, true);
         ParametersOf(scene).SetImplantLayer(5, shown);
-        ParametersOf(scene).SetImplantDrawingOption(0, false);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[0] = false; });
         Clear();
         AppliancesOf(scene).PaintImplants(1.0f);
         // Stood up by a quarter turn about x, the scan body is a disc of radius 1.5 seen from above.
@@ -268,7 +269,7 @@ TEST_F(ImplantPaintGLTest, ScanBodyMeshStandsAtTheLayerOffset)
         ParametersOf(scene).SetImplantLayer(0, false);
         ParametersOf(scene).SetImplantLayer(3, true);
         ParametersOf(scene).SetImplantLayer(5, true);
-        ParametersOf(scene).SetImplantDrawingOption(0, false);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[0] = false; });
         Clear();
         AppliancesOf(scene).PaintImplants(1.0f);
         EXPECT_EQ(AnyNear(5, float(offset), QColor(0, 0, 255)), true);
@@ -312,8 +313,8 @@ TEST_F(ImplantPaintGLTest, AbutmentAxisLeansWithTheAbutment)
         abutment->rotationAngle = row.rotation;
         ASSERT_TRUE(implant->Generate());
         ParametersOf(scene).SetImplantLayer(1, true);
-        ParametersOf(scene).SetImplantDrawingOption(0, row.implantAxis);
-        ParametersOf(scene).SetImplantDrawingOption(1, true);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[0] = row.implantAxis; });
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[1] = true; });
         Clear();
         AppliancesOf(scene).PaintImplants(1.0f);
         // The implant lies along y; its axes run from the body's top towards one end of the view.

@@ -11,6 +11,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ protected:
     }
     void MeasureWidth(int id, const Point& a, const Point& b)
     {
-        ParametersOf(m_scene).SetToothMeasurementId(id);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.toothMeasurementId = id; });
         EXPECT_TRUE(GM::AddToothMeasurementPoint(m_scene, At(a.x, a.y, a.z)));
         EXPECT_TRUE(GM::AddToothMeasurementPoint(m_scene, At(b.x, b.y, b.z)));
     }
@@ -147,7 +148,7 @@ TEST_F(ToothMeasurementSetsTest, ParSegmentsJoinTheNearestEndsAndFollowARemeasur
 TEST_F(ToothMeasurementSetsTest, ParSegmentsAcrossTheMidlineAndTheWholeTable)
 {
     Settings::Instance().ChangeGeneral().createParIndexSegments = true;
-    ParametersOf(m_scene).SetToothMeasurementId(8);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.toothMeasurementId = 8; });
     // Widths of 21 (id 8), 11 (id 0), 41 (id 24) and 31 (id 16), set directly.
     struct Width {
         int id;

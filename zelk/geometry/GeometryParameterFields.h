@@ -56,7 +56,7 @@
     /* Display switches. */ \
     F(bool, jawClip, SetJawClip, kSwitch, { false }) \
     F(bool, xrayShownEverywhere, SetXrayShownEverywhere, kDisplay, { false }) \
-    F(bool, collisionDetection, StoreCollisionDetection, kPlain, { false }) \
+    O(bool, collisionDetection, { false }) \
     F(bool, strippingForAllTeeth, SetStrippingForAllTeeth, kSwitch, { false }) \
     O(bool, attachmentsDisabled, { false }) \
     O(bool, negativeAttachmentsDisabled, { false }) \
@@ -75,8 +75,8 @@
     /* Stored by SetPickTool (GeometryModes.cpp); switched with undo by SetPickMode and TogglePickTool. */ \
     O(PickTool, pickTool, { PickTool::None }) \
     F(bool, superimpositionSingleMode, SetSuperimpositionSingleMode, kPlain, { false }) \
-    F(int, toothMeasurementId, SetToothMeasurementId, kPlain, { 0 }) \
-    F(Measurements::Analyse*, currentAnalysis, SetCurrentAnalysis, kPlain, { nullptr }) \
+    O(int, toothMeasurementId, { 0 }) \
+    O(Measurements::Analyse*, currentAnalysis, { nullptr }) \
     O(Arches::Arch*, currentArch, { nullptr }) \
     F(std::uint8_t, currentRegionNote, SetCurrentRegionNote, kPlain, { kNoNote }) \
     F(std::uint8_t, currentConsultationNote, SetCurrentConsultationNote, kPlain, { kNoNote }) \
@@ -88,7 +88,7 @@
     /* Implant layers: implants, abutments, inserts, sleeves, then two more (the second the scan body). */ \
     E(Bool6, implantLayers, SetImplantLayer, kPlain, { true, false, false, false, false, false }) \
     F(bool, safetyZonesShown, SetSafetyZonesShown, kEdit, { false }) \
-    E(Bool2, implantDrawingOptions, SetImplantDrawingOption, kPlain, { true, true }) \
+    O(Bool2, implantDrawingOptions, { true, true }) \
     F(float, insertDiameter, StoreInsertDiameter, kPlain, { 0.0f }) \
     F(float, insertHeightToStopper, StoreInsertHeightToStopper, kPlain, { 0.0f }) \
     F(bool, bracketsOnWires, SetBracketsOnWires, kPlain, { false }) \
