@@ -163,6 +163,9 @@ TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
     EXPECT_TRUE(SetupTab()->findChild<QRadioButton*>(QStringLiteral("AlignerBothJawsRadioButton"))->isChecked());
     KeepShots("setup-create");
     QTest::mouseClick(create, Qt::LeftButton);
+    // Only the set-up page is shown in the panel: the aligners tab waits for its button.
+    EXPECT_FALSE(m_window->GetTab(MainWindow::AlignersTab)->isVisible());
+    EXPECT_TRUE(SetupTab()->isVisible());
     EXPECT_TRUE(m_dialogs.informations.isEmpty()) << "every tooth is measured: "
                                                   << m_dialogs.informations.join('\n').toStdString();
 

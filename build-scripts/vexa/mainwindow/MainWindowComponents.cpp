@@ -335,8 +335,10 @@ void MainWindow::UpdateTabsEnabled(bool study, bool comparison, bool zeroModel, 
     const bool aligners = scene
         && (!ParametersOf(*scene).GetParameters().alignerMapA.empty() || !ParametersOf(*scene).GetParameters().alignerMapB.empty()
             || !ParametersOf(*scene).GetParameters().alignerIndexPairs.empty());
+    // A page of the tab stack shows only as the one on top: shown beside it, it floated over the
+    // shown tab at the stack's corner.
     if (m_tabs[AlignersTab])
-        m_tabs[AlignersTab]->setVisible(aligners);
+        m_tabs[AlignersTab]->setVisible(aligners && m_tabStack->currentWidget() == m_tabs[AlignersTab]);
     enum { AlignersButton = 10 };
     if (m_tabActions.size() > AlignersButton)
         m_tabActions[AlignersButton]->setVisible(aligners);
