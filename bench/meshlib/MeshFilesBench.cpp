@@ -171,14 +171,21 @@ void BM_ParseStlTwoMillionFacets(benchmark::State& state)
 
 // Saving the 2M-facet sheet read back from its STL: the facets, the check that floats keep the
 // mesh's vertices apart, and the write.
-void BM_SaveStlTwoMillionFacets(benchmark::State& state)
+// The 2M-facet sheet as a mesh; false (the run skipped) when it cannot be read.
+bool LoadSheet(benchmark::State& state, MeshLib::Mesh& mesh)
 {
     MeshLib::SetLoggingLevel(5);
+    if (MeshLib::LoadSTL(&mesh, StlFile().wstring()))
+        return true;
+    state.SkipWithError("LoadSTL failed");
+    return false;
+}
+
+void BM_SaveStlTwoMillionFacets(benchmark::State& state)
+{
     MeshLib::Mesh mesh;
-    if (!MeshLib::LoadSTL(&mesh, StlFile().wstring())) {
-        state.SkipWithError("LoadSTL failed");
+    if (!LoadSheet(state, mesh))
         return;
-    }
     const fs::path out = ScratchFile("saved.stl");
     for (auto _ : state) {
         if (!MeshLib::SaveSTL(&mesh, out))
@@ -190,12 +197,9 @@ void BM_SaveStlTwoMillionFacets(benchmark::State& state)
 
 void BM_FloatLosesVerticesTwoMillionFacets(benchmark::State& state)
 {
-    MeshLib::SetLoggingLevel(5);
     MeshLib::Mesh mesh;
-    if (!MeshLib::LoadSTL(&mesh, StlFile().wstring())) {
-        state.SkipWithError("LoadSTL failed");
+    if (!LoadSheet(state, mesh))
         return;
-    }
     for (auto _ : state)
         benchmark::DoNotOptimize(MeshLib::FloatLosesVertices(&mesh));
 }
