@@ -401,9 +401,11 @@ TEST_F(AnalysisTabRoadTest, WidthsPickedOnBothJawsReachThePagesAndTheMeasurement
     pdftotext.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
     ASSERT_TRUE(pdftotext.waitForFinished(60000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    // The field shows one decimal, the report two: the same width either way.
     const QString tooth11 = tab->FindGridField(0)->text();
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Tooth 11\\D*") + QRegularExpression::escape(tooth11.left(3)))))
-        << text.toStdString();
+    const QRegularExpressionMatch printed = QRegularExpression(QStringLiteral("Tooth 11\\D*([0-9]+\\.[0-9]+)")).match(text);
+    ASSERT_TRUE(printed.hasMatch()) << text.toStdString();
+    EXPECT_NEAR(printed.captured(1).toDouble(), tooth11.toDouble(), 0.051) << tooth11.toStdString();
     const QRegularExpression bolton(QStringLiteral("Bolton entire index: ([0-9.]+) %"));
     const QRegularExpressionMatch match = bolton.match(text);
     ASSERT_TRUE(match.hasMatch()) << text.toStdString();
