@@ -26,9 +26,12 @@ bool MainWindow::PostedToGuiThread(void (MainWindow::*notification)())
     if (QThread::currentThread() == thread())
         return false;
     const std::lock_guard<std::mutex> lock(m_postedMutex);
-    if (std::find(m_postedNotifications.begin(), m_postedNotifications.end(), notification) == m_postedNotifications.end())
-        m_postedNotifications.push_back(notification);
-    QMetaObject::invokeMethod(this, [this] { AnswerPostedNotifications(); }, Qt::QueuedConnection);
+    if (std::find(m_postedNotifications.begin(), m_postedNotifications.end(), notification) != m_postedNotifications.end())
+        return true;
+    // One answer serves all that are posted before it runs.
+    if (m_postedNotifications.empty())
+        QMetaObject::invokeMethod(this, [this] { AnswerPostedNotifications(); }, Qt::QueuedConnection);
+    m_postedNotifications.push_back(notification);
     return true;
 }
 
