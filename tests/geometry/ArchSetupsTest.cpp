@@ -179,7 +179,7 @@ void MeasureUpperFrontWidths(Geometry& scene)
             m->GetPoints()[k].defined = true;
             m->GetPoints()[k].point.position = Point(30.0f * std::sin(a), 30.0f * std::cos(a), 0.0f);
         }
-        MeasuringOf(scene).GetToothMeasurements()[id] = m;
+        scene.GetToothMeasurements()[id] = m;
     }
     // As the shown 3D arch draws it.
     scene.GetUpperArchCurve()->BuildCurve(false);

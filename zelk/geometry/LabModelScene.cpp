@@ -52,7 +52,7 @@ void AddLabModelToScene(const LabModel& model, Geometry& scene)
     const Math::Matrix inverse = GetInverseGlobalMatrix(scene);
     for (const LabObject& source : model.objects) {
         // With the scene's named matrices, as every imported object: a set-up keeps its start.
-        auto* object = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
+        auto* object = new GeometryObject(&scene, false, &scene);
         object->SetType(static_cast<unsigned>(source.type));
         object->SetNameValue(source.name);
         const unsigned vertexCount = static_cast<unsigned>(source.GetVertexCount());

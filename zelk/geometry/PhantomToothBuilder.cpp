@@ -36,7 +36,7 @@ struct ToothRecords {
     GeometryMeasurements::MeasurementPtr width;
 };
 
-ToothRecords RecordsOf(Geometry& scene, int type)
+ToothRecords ToothRecordsOf(Geometry& scene, int type)
 {
     ToothRecords records;
     const int index = GetToothIndexOfType(static_cast<unsigned>(type));
@@ -97,8 +97,8 @@ bool AddMirrored(Geometry& scene, int toothNumber, const std::wstring& name, His
     if (!phantom)
         return false;
     set->AddCommand(new HistoryCommandAddedItem(set, &scene, phantom, HistoryCommandAddedItem::Objects));
-    const ToothRecords from = RecordsOf(scene, mirrorType);
-    const ToothRecords to = RecordsOf(scene, type);
+    const ToothRecords from = ToothRecordsOf(scene, mirrorType);
+    const ToothRecords to = ToothRecordsOf(scene, type);
     if (from.bracket && from.width && to.bracket && to.width) {
         const auto mirrored = [](Math::Point p) {
             p.x = -p.x;
@@ -197,7 +197,7 @@ bool AddPhantomTooth(Geometry& scene, int toothNumber, PhantomSource source, con
         place.Translate(centre.x, centre.y, centre.z * 0.5f);
         const Math::Matrix turn = ArchTurn(scene, toothNumber, centre);
         tooth->CalculateBoundBoxLimits();
-        const ToothRecords records = RecordsOf(scene, type);
+        const ToothRecords records = ToothRecordsOf(scene, type);
         if (records.bracket && records.width) {
             const Math::BoundingBox box = tooth->GetBoundBox();
             const Math::Point m = box.GetCenter();
