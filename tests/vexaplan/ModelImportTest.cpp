@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRectF>
 #include <QTimer>
+#include <QTranslator>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -381,6 +382,59 @@ TEST_F(ModelImportTest, FailedImportShowsTheErrorAndLeavesNoDialogOpen)
     Import(MainWindow::ModelImport, kWuson);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
     EXPECT_TRUE(MeshObjects(Scene()).empty());
+}
+
+// In French the reasons of a refused file read in French, the mesh reader's own words included
+// (they were English in every language beside the translated file-system reasons).
+TEST_F(ModelImportTest, RefusedFilesGiveTheirReasonInTheUsersLanguage)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    ZelkTest::TempDir dir;
+    QByteArray letter;
+    while (letter.size() < 300)
+        letter += "Lettre au laboratoire, pas un modèle.\n";
+    const QByteArray facet = "solid x\nfacet normal 0 0 1\n outer loop\n  vertex 0 0 0\n  vertex 1 0 0\n  vertex 0 1 0\n";
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const Row rows[] = {
+        { "model.xyz", QByteArray(300, 'x'), "aucun importateur ne lit les fichiers de cette extension" },
+        { "letter.stl", letter,
+            "ce n'est pas un fichier STL : ni un STL texte (il ne commence pas par « solid ») ni un STL binaire "
+            "(fichier plus court que ne l'exige son nombre de facettes)" },
+        { "short.stl", QByteArray(20, 'x'),
+            "ce n'est pas un fichier STL : ni un STL texte (il ne commence pas par « solid ») ni un STL binaire "
+            "(fichier trop court)" },
+        { "cut.stl", QByteArray(200, '\0'), "le fichier STL ne contient aucune facette" },
+        { "words.stl", "solid x\nhello\n", "le fichier STL texte ne peut pas être lu (« facet » attendu)" },
+        { "normal.stl", "solid x\nfacet normal a b c\n",
+            "le fichier STL texte ne peut pas être lu (normale de facette invalide)" },
+        { "loop.stl", "solid x\nfacet normal 0 0 1\n inner loop\n",
+            "le fichier STL texte ne peut pas être lu (« outer loop » attendu)" },
+        { "vertex.stl", "solid x\nfacet normal 0 0 1\n outer loop\n vertex 0 0\n",
+            "le fichier STL texte ne peut pas être lu (sommet invalide)" },
+        { "end.stl", facet + " endloop\n", "le fichier STL texte ne peut pas être lu (fin de facette attendue)" },
+        { "outside.stl", "solid x\nendsolid x\nfacet\n",
+            "le fichier STL texte ne peut pas être lu (texte en dehors d'un « solid »)" },
+        { "letter.ply", letter, "ce n'est pas un fichier PLY (il ne commence pas par « ply »)" },
+        { "letter.wrl", letter, "ce n'est pas un fichier VRML 2.0 (il ne commence pas par « #VRML V2.0 »)" },
+        { "binary.obj", QByteArray(300, '\0'), "ce n'est pas un fichier OBJ (ce n'est pas du texte)" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_dialogs.criticals.clear();
+        const QString path = dir.WriteFile(QString::fromLatin1(row.name), row.bytes);
+        Import(MainWindow::ModelImport, path);
+        const QString shown = QStringLiteral("Erreur de chargement / Erreur lors de l'importation du fichier STL\n")
+            + path + QStringLiteral(": ") + QString::fromUtf8(row.reason);
+        EXPECT_EQ(m_dialogs.criticals, QStringList { shown });
+        EXPECT_TRUE(MeshObjects(Scene()).empty());
+    }
+    QCoreApplication::removeTranslator(&french);
 }
 
 // Right after start-up no case is open: the import starts one, and its views draw the model.

@@ -114,7 +114,7 @@ void MainWindow::ChooseModelImportOptions(ModelImportKind kind)
     // asked for.
     QString problem = GetFileAccessProblem(state.path);
     if (problem.isEmpty())
-        problem = QString::fromStdString(Zelk::Geometry::Importers::GetImportProblem(state.path.toStdWString(), false));
+        problem = Zelk::Geometry::Importers::GetImportProblem(state.path.toStdWString(), false);
     if (!problem.isEmpty()) {
         ShowFileError(this, tr("Loading error"), tr("Error during importing STL file"), state.path, problem);
         return;
@@ -205,7 +205,7 @@ void MainWindow::RunModelImport(ModelImportKind kind)
     // The reader's own reason where it has one; a file may also have changed since it was chosen.
     QString reason = GetFileAccessProblem(state.path);
     if (reason.isEmpty())
-        reason = QString::fromStdString(Zelk::Geometry::Importers::GetImportProblem(path, true));
+        reason = Zelk::Geometry::Importers::GetImportProblem(path, true);
     if (reason.isEmpty())
         reason = tr("the file holds no object with faces");
     ShowFileError(this, tr("Loading error"), tr("Error during importing STL file"), state.path, reason);

@@ -344,6 +344,45 @@ between teeth</source>
     </message>
 </context>
 <context>
+    <name>GeometryObjectImporter</name>
+    <message>
+        <source>the text STL file cannot be read (%1)</source>
+        <translation>تعذرت قراءة ملف STL النصي (%1)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</source>
+        <translation>ليس ملف STL: ليس ملف STL نصيًا (لا يبدأ بـ &quot;solid&quot;) ولا ثنائيًا (%1)</translation>
+    </message>
+    <message>
+        <source>the STL file holds no facet</source>
+        <translation>لا يحتوي ملف STL على أي وجه</translation>
+    </message>
+    <message>
+        <source>no importer reads files of this suffix</source>
+        <translation>لا يوجد مستورد يقرأ الملفات ذات هذا الامتداد</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>تعذر فتح الملف</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>الملف فارغ</translation>
+    </message>
+    <message>
+        <source>not a PLY file (it does not start with &quot;ply&quot;)</source>
+        <translation>ليس ملف PLY (لا يبدأ بـ &quot;ply&quot;)</translation>
+    </message>
+    <message>
+        <source>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</source>
+        <translation>ليس ملف VRML 2.0 (لا يبدأ بـ &quot;#VRML V2.0&quot;)</translation>
+    </message>
+    <message>
+        <source>not an OBJ file (it is not text)</source>
+        <translation>ليس ملف OBJ (ليس نصًا)</translation>
+    </message>
+</context>
+<context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
@@ -2240,6 +2279,45 @@ between teeth</source>
     <message>
         <source>The ISO file could not be written.</source>
         <translation>تعذرت كتابة ملف ISO.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshReader</name>
+    <message>
+        <source>file too short</source>
+        <translation>الملف قصير جدًا</translation>
+    </message>
+    <message>
+        <source>file shorter than its facet count</source>
+        <translation>الملف أقصر مما يتطلبه عدد وجوهه</translation>
+    </message>
+    <message>
+        <source>text outside a solid</source>
+        <translation>نص خارج كتلة &quot;solid&quot;</translation>
+    </message>
+    <message>
+        <source>facet expected</source>
+        <translation>متوقع &quot;facet&quot;</translation>
+    </message>
+    <message>
+        <source>bad facet normal</source>
+        <translation>متجه عمودي غير صالح للوجه</translation>
+    </message>
+    <message>
+        <source>outer loop expected</source>
+        <translation>متوقع &quot;outer loop&quot;</translation>
+    </message>
+    <message>
+        <source>bad vertex</source>
+        <translation>رأس غير صالح</translation>
+    </message>
+    <message>
+        <source>facet end expected</source>
+        <translation>متوقع نهاية الوجه</translation>
+    </message>
+    <message>
+        <source>no solid</source>
+        <translation>لا توجد كتلة &quot;solid&quot;</translation>
     </message>
 </context>
 <context>

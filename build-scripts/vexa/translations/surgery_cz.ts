@@ -344,6 +344,45 @@ mezi zuby</translation>
     </message>
 </context>
 <context>
+    <name>GeometryObjectImporter</name>
+    <message>
+        <source>the text STL file cannot be read (%1)</source>
+        <translation>textový soubor STL nelze přečíst (%1)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</source>
+        <translation>není to soubor STL: ani textový STL (nezačíná slovem &quot;solid&quot;), ani binární (%1)</translation>
+    </message>
+    <message>
+        <source>the STL file holds no facet</source>
+        <translation>soubor STL neobsahuje žádnou stěnu</translation>
+    </message>
+    <message>
+        <source>no importer reads files of this suffix</source>
+        <translation>žádný importér nečte soubory s touto příponou</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>soubor se nepodařilo otevřít</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>soubor je prázdný</translation>
+    </message>
+    <message>
+        <source>not a PLY file (it does not start with &quot;ply&quot;)</source>
+        <translation>není to soubor PLY (nezačíná slovem &quot;ply&quot;)</translation>
+    </message>
+    <message>
+        <source>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</source>
+        <translation>není to soubor VRML 2.0 (nezačíná textem &quot;#VRML V2.0&quot;)</translation>
+    </message>
+    <message>
+        <source>not an OBJ file (it is not text)</source>
+        <translation>není to soubor OBJ (není to text)</translation>
+    </message>
+</context>
+<context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
@@ -2240,6 +2279,45 @@ mezi zuby</translation>
     <message>
         <source>The ISO file could not be written.</source>
         <translation>Soubor ISO nelze zapsat.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshReader</name>
+    <message>
+        <source>file too short</source>
+        <translation>soubor je příliš krátký</translation>
+    </message>
+    <message>
+        <source>file shorter than its facet count</source>
+        <translation>soubor je kratší, než vyžaduje počet jeho stěn</translation>
+    </message>
+    <message>
+        <source>text outside a solid</source>
+        <translation>text mimo blok &quot;solid&quot;</translation>
+    </message>
+    <message>
+        <source>facet expected</source>
+        <translation>očekáváno &quot;facet&quot;</translation>
+    </message>
+    <message>
+        <source>bad facet normal</source>
+        <translation>chybná normála stěny</translation>
+    </message>
+    <message>
+        <source>outer loop expected</source>
+        <translation>očekáváno &quot;outer loop&quot;</translation>
+    </message>
+    <message>
+        <source>bad vertex</source>
+        <translation>chybný vrchol</translation>
+    </message>
+    <message>
+        <source>facet end expected</source>
+        <translation>očekáván konec stěny</translation>
+    </message>
+    <message>
+        <source>no solid</source>
+        <translation>žádný blok &quot;solid&quot;</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,45 @@ mellem tænder</translation>
     </message>
 </context>
 <context>
+    <name>GeometryObjectImporter</name>
+    <message>
+        <source>the text STL file cannot be read (%1)</source>
+        <translation>tekst-STL-filen kan ikke læses (%1)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</source>
+        <translation>ikke en STL-fil: hverken en tekst-STL (den begynder ikke med &quot;solid&quot;) eller en binær (%1)</translation>
+    </message>
+    <message>
+        <source>the STL file holds no facet</source>
+        <translation>STL-filen indeholder ingen facetter</translation>
+    </message>
+    <message>
+        <source>no importer reads files of this suffix</source>
+        <translation>ingen importør læser filer med denne endelse</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>filen kunne ikke åbnes</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>filen er tom</translation>
+    </message>
+    <message>
+        <source>not a PLY file (it does not start with &quot;ply&quot;)</source>
+        <translation>ikke en PLY-fil (den begynder ikke med &quot;ply&quot;)</translation>
+    </message>
+    <message>
+        <source>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</source>
+        <translation>ikke en VRML 2.0-fil (den begynder ikke med &quot;#VRML V2.0&quot;)</translation>
+    </message>
+    <message>
+        <source>not an OBJ file (it is not text)</source>
+        <translation>ikke en OBJ-fil (den er ikke tekst)</translation>
+    </message>
+</context>
+<context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
@@ -2240,6 +2279,45 @@ mellem tænder</translation>
     <message>
         <source>The ISO file could not be written.</source>
         <translation>ISO-filen kunne ikke skrives.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshReader</name>
+    <message>
+        <source>file too short</source>
+        <translation>filen er for kort</translation>
+    </message>
+    <message>
+        <source>file shorter than its facet count</source>
+        <translation>filen er kortere end dens antal facetter kræver</translation>
+    </message>
+    <message>
+        <source>text outside a solid</source>
+        <translation>tekst uden for en &quot;solid&quot;-blok</translation>
+    </message>
+    <message>
+        <source>facet expected</source>
+        <translation>&quot;facet&quot; forventet</translation>
+    </message>
+    <message>
+        <source>bad facet normal</source>
+        <translation>ugyldig facetnormal</translation>
+    </message>
+    <message>
+        <source>outer loop expected</source>
+        <translation>&quot;outer loop&quot; forventet</translation>
+    </message>
+    <message>
+        <source>bad vertex</source>
+        <translation>ugyldigt hjørnepunkt</translation>
+    </message>
+    <message>
+        <source>facet end expected</source>
+        <translation>facettens slutning forventet</translation>
+    </message>
+    <message>
+        <source>no solid</source>
+        <translation>ingen &quot;solid&quot;-blok</translation>
     </message>
 </context>
 <context>

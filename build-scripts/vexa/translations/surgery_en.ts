@@ -344,6 +344,45 @@ between teeth</translation>
     </message>
 </context>
 <context>
+    <name>GeometryObjectImporter</name>
+    <message>
+        <source>the text STL file cannot be read (%1)</source>
+        <translation>the text STL file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</source>
+        <translation>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</translation>
+    </message>
+    <message>
+        <source>the STL file holds no facet</source>
+        <translation>the STL file holds no facet</translation>
+    </message>
+    <message>
+        <source>no importer reads files of this suffix</source>
+        <translation>no importer reads files of this suffix</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>the file could not be opened</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>not a PLY file (it does not start with &quot;ply&quot;)</source>
+        <translation>not a PLY file (it does not start with &quot;ply&quot;)</translation>
+    </message>
+    <message>
+        <source>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</source>
+        <translation>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</translation>
+    </message>
+    <message>
+        <source>not an OBJ file (it is not text)</source>
+        <translation>not an OBJ file (it is not text)</translation>
+    </message>
+</context>
+<context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
@@ -2240,6 +2279,45 @@ between teeth</translation>
     <message>
         <source>The ISO file could not be written.</source>
         <translation>The ISO file could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshReader</name>
+    <message>
+        <source>file too short</source>
+        <translation>file too short</translation>
+    </message>
+    <message>
+        <source>file shorter than its facet count</source>
+        <translation>file shorter than its facet count</translation>
+    </message>
+    <message>
+        <source>text outside a solid</source>
+        <translation>text outside a solid</translation>
+    </message>
+    <message>
+        <source>facet expected</source>
+        <translation>facet expected</translation>
+    </message>
+    <message>
+        <source>bad facet normal</source>
+        <translation>bad facet normal</translation>
+    </message>
+    <message>
+        <source>outer loop expected</source>
+        <translation>outer loop expected</translation>
+    </message>
+    <message>
+        <source>bad vertex</source>
+        <translation>bad vertex</translation>
+    </message>
+    <message>
+        <source>facet end expected</source>
+        <translation>facet end expected</translation>
+    </message>
+    <message>
+        <source>no solid</source>
+        <translation>no solid</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,45 @@ entre dientes</translation>
     </message>
 </context>
 <context>
+    <name>GeometryObjectImporter</name>
+    <message>
+        <source>the text STL file cannot be read (%1)</source>
+        <translation>no se puede leer el archivo STL de texto (%1)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</source>
+        <translation>no es un archivo STL: ni un STL de texto (no empieza por &quot;solid&quot;) ni uno binario (%1)</translation>
+    </message>
+    <message>
+        <source>the STL file holds no facet</source>
+        <translation>el archivo STL no contiene ninguna faceta</translation>
+    </message>
+    <message>
+        <source>no importer reads files of this suffix</source>
+        <translation>ningún importador lee archivos con esta extensión</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>not a PLY file (it does not start with &quot;ply&quot;)</source>
+        <translation>no es un archivo PLY (no empieza por &quot;ply&quot;)</translation>
+    </message>
+    <message>
+        <source>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</source>
+        <translation>no es un archivo VRML 2.0 (no empieza por &quot;#VRML V2.0&quot;)</translation>
+    </message>
+    <message>
+        <source>not an OBJ file (it is not text)</source>
+        <translation>no es un archivo OBJ (no es texto)</translation>
+    </message>
+</context>
+<context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
@@ -2240,6 +2279,45 @@ entre dientes</translation>
     <message>
         <source>The ISO file could not be written.</source>
         <translation>No se pudo escribir el archivo ISO.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshReader</name>
+    <message>
+        <source>file too short</source>
+        <translation>archivo demasiado corto</translation>
+    </message>
+    <message>
+        <source>file shorter than its facet count</source>
+        <translation>archivo más corto de lo que exige su número de facetas</translation>
+    </message>
+    <message>
+        <source>text outside a solid</source>
+        <translation>texto fuera de un bloque &quot;solid&quot;</translation>
+    </message>
+    <message>
+        <source>facet expected</source>
+        <translation>se esperaba &quot;facet&quot;</translation>
+    </message>
+    <message>
+        <source>bad facet normal</source>
+        <translation>normal de faceta no válida</translation>
+    </message>
+    <message>
+        <source>outer loop expected</source>
+        <translation>se esperaba &quot;outer loop&quot;</translation>
+    </message>
+    <message>
+        <source>bad vertex</source>
+        <translation>vértice no válido</translation>
+    </message>
+    <message>
+        <source>facet end expected</source>
+        <translation>se esperaba el final de la faceta</translation>
+    </message>
+    <message>
+        <source>no solid</source>
+        <translation>ningún bloque &quot;solid&quot;</translation>
     </message>
 </context>
 <context>

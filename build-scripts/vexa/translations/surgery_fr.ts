@@ -344,6 +344,45 @@ entre les dents</translation>
     </message>
 </context>
 <context>
+    <name>GeometryObjectImporter</name>
+    <message>
+        <source>the text STL file cannot be read (%1)</source>
+        <translation>le fichier STL texte ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</source>
+        <translation>ce n&apos;est pas un fichier STL : ni un STL texte (il ne commence pas par « solid ») ni un STL binaire (%1)</translation>
+    </message>
+    <message>
+        <source>the STL file holds no facet</source>
+        <translation>le fichier STL ne contient aucune facette</translation>
+    </message>
+    <message>
+        <source>no importer reads files of this suffix</source>
+        <translation>aucun importateur ne lit les fichiers de cette extension</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>le fichier n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>not a PLY file (it does not start with &quot;ply&quot;)</source>
+        <translation>ce n&apos;est pas un fichier PLY (il ne commence pas par « ply »)</translation>
+    </message>
+    <message>
+        <source>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</source>
+        <translation>ce n&apos;est pas un fichier VRML 2.0 (il ne commence pas par « #VRML V2.0 »)</translation>
+    </message>
+    <message>
+        <source>not an OBJ file (it is not text)</source>
+        <translation>ce n&apos;est pas un fichier OBJ (ce n&apos;est pas du texte)</translation>
+    </message>
+</context>
+<context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
@@ -2240,6 +2279,45 @@ entre les dents</translation>
     <message>
         <source>The ISO file could not be written.</source>
         <translation>Le fichier ISO n&apos;a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshReader</name>
+    <message>
+        <source>file too short</source>
+        <translation>fichier trop court</translation>
+    </message>
+    <message>
+        <source>file shorter than its facet count</source>
+        <translation>fichier plus court que ne l&apos;exige son nombre de facettes</translation>
+    </message>
+    <message>
+        <source>text outside a solid</source>
+        <translation>texte en dehors d&apos;un « solid »</translation>
+    </message>
+    <message>
+        <source>facet expected</source>
+        <translation>« facet » attendu</translation>
+    </message>
+    <message>
+        <source>bad facet normal</source>
+        <translation>normale de facette invalide</translation>
+    </message>
+    <message>
+        <source>outer loop expected</source>
+        <translation>« outer loop » attendu</translation>
+    </message>
+    <message>
+        <source>bad vertex</source>
+        <translation>sommet invalide</translation>
+    </message>
+    <message>
+        <source>facet end expected</source>
+        <translation>fin de facette attendue</translation>
+    </message>
+    <message>
+        <source>no solid</source>
+        <translation>aucun « solid »</translation>
     </message>
 </context>
 <context>

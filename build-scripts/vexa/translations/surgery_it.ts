@@ -344,6 +344,45 @@ tra i denti</translation>
     </message>
 </context>
 <context>
+    <name>GeometryObjectImporter</name>
+    <message>
+        <source>the text STL file cannot be read (%1)</source>
+        <translation>impossibile leggere il file STL di testo (%1)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</source>
+        <translation>non è un file STL: né un STL di testo (non inizia con &quot;solid&quot;) né uno binario (%1)</translation>
+    </message>
+    <message>
+        <source>the STL file holds no facet</source>
+        <translation>il file STL non contiene alcuna faccia</translation>
+    </message>
+    <message>
+        <source>no importer reads files of this suffix</source>
+        <translation>nessun importatore legge i file con questa estensione</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>not a PLY file (it does not start with &quot;ply&quot;)</source>
+        <translation>non è un file PLY (non inizia con &quot;ply&quot;)</translation>
+    </message>
+    <message>
+        <source>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</source>
+        <translation>non è un file VRML 2.0 (non inizia con &quot;#VRML V2.0&quot;)</translation>
+    </message>
+    <message>
+        <source>not an OBJ file (it is not text)</source>
+        <translation>non è un file OBJ (non è testo)</translation>
+    </message>
+</context>
+<context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
@@ -2240,6 +2279,45 @@ tra i denti</translation>
     <message>
         <source>The ISO file could not be written.</source>
         <translation>Impossibile scrivere il file ISO.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshReader</name>
+    <message>
+        <source>file too short</source>
+        <translation>file troppo corto</translation>
+    </message>
+    <message>
+        <source>file shorter than its facet count</source>
+        <translation>file più corto di quanto richiede il numero delle sue facce</translation>
+    </message>
+    <message>
+        <source>text outside a solid</source>
+        <translation>testo fuori da un blocco &quot;solid&quot;</translation>
+    </message>
+    <message>
+        <source>facet expected</source>
+        <translation>atteso &quot;facet&quot;</translation>
+    </message>
+    <message>
+        <source>bad facet normal</source>
+        <translation>normale della faccia non valida</translation>
+    </message>
+    <message>
+        <source>outer loop expected</source>
+        <translation>atteso &quot;outer loop&quot;</translation>
+    </message>
+    <message>
+        <source>bad vertex</source>
+        <translation>vertice non valido</translation>
+    </message>
+    <message>
+        <source>facet end expected</source>
+        <translation>attesa la fine della faccia</translation>
+    </message>
+    <message>
+        <source>no solid</source>
+        <translation>nessun blocco &quot;solid&quot;</translation>
     </message>
 </context>
 <context>

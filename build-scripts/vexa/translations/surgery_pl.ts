@@ -344,6 +344,45 @@ między zębami</translation>
     </message>
 </context>
 <context>
+    <name>GeometryObjectImporter</name>
+    <message>
+        <source>the text STL file cannot be read (%1)</source>
+        <translation>nie można odczytać tekstowego pliku STL (%1)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</source>
+        <translation>to nie jest plik STL: ani tekstowy STL (nie zaczyna się od &quot;solid&quot;), ani binarny (%1)</translation>
+    </message>
+    <message>
+        <source>the STL file holds no facet</source>
+        <translation>plik STL nie zawiera żadnej ścianki</translation>
+    </message>
+    <message>
+        <source>no importer reads files of this suffix</source>
+        <translation>żaden importer nie czyta plików z tym rozszerzeniem</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>nie można otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>not a PLY file (it does not start with &quot;ply&quot;)</source>
+        <translation>to nie jest plik PLY (nie zaczyna się od &quot;ply&quot;)</translation>
+    </message>
+    <message>
+        <source>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</source>
+        <translation>to nie jest plik VRML 2.0 (nie zaczyna się od &quot;#VRML V2.0&quot;)</translation>
+    </message>
+    <message>
+        <source>not an OBJ file (it is not text)</source>
+        <translation>to nie jest plik OBJ (nie jest tekstem)</translation>
+    </message>
+</context>
+<context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
@@ -2240,6 +2279,45 @@ między zębami</translation>
     <message>
         <source>The ISO file could not be written.</source>
         <translation>Nie można zapisać pliku ISO.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshReader</name>
+    <message>
+        <source>file too short</source>
+        <translation>plik za krótki</translation>
+    </message>
+    <message>
+        <source>file shorter than its facet count</source>
+        <translation>plik krótszy, niż wymaga liczba jego ścianek</translation>
+    </message>
+    <message>
+        <source>text outside a solid</source>
+        <translation>tekst poza blokiem &quot;solid&quot;</translation>
+    </message>
+    <message>
+        <source>facet expected</source>
+        <translation>oczekiwano &quot;facet&quot;</translation>
+    </message>
+    <message>
+        <source>bad facet normal</source>
+        <translation>błędna normalna ścianki</translation>
+    </message>
+    <message>
+        <source>outer loop expected</source>
+        <translation>oczekiwano &quot;outer loop&quot;</translation>
+    </message>
+    <message>
+        <source>bad vertex</source>
+        <translation>błędny wierzchołek</translation>
+    </message>
+    <message>
+        <source>facet end expected</source>
+        <translation>oczekiwano końca ścianki</translation>
+    </message>
+    <message>
+        <source>no solid</source>
+        <translation>brak bloku &quot;solid&quot;</translation>
     </message>
 </context>
 <context>

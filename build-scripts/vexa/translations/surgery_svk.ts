@@ -344,6 +344,45 @@ medzi zubami</translation>
     </message>
 </context>
 <context>
+    <name>GeometryObjectImporter</name>
+    <message>
+        <source>the text STL file cannot be read (%1)</source>
+        <translation>textový súbor STL sa nedá prečítať (%1)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</source>
+        <translation>nie je to súbor STL: ani textový STL (nezačína sa slovom &quot;solid&quot;), ani binárny (%1)</translation>
+    </message>
+    <message>
+        <source>the STL file holds no facet</source>
+        <translation>súbor STL neobsahuje žiadnu stenu</translation>
+    </message>
+    <message>
+        <source>no importer reads files of this suffix</source>
+        <translation>žiadny importér nečíta súbory s touto príponou</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>súbor sa nepodarilo otvoriť</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>súbor je prázdny</translation>
+    </message>
+    <message>
+        <source>not a PLY file (it does not start with &quot;ply&quot;)</source>
+        <translation>nie je to súbor PLY (nezačína sa slovom &quot;ply&quot;)</translation>
+    </message>
+    <message>
+        <source>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</source>
+        <translation>nie je to súbor VRML 2.0 (nezačína sa textom &quot;#VRML V2.0&quot;)</translation>
+    </message>
+    <message>
+        <source>not an OBJ file (it is not text)</source>
+        <translation>nie je to súbor OBJ (nie je to text)</translation>
+    </message>
+</context>
+<context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
@@ -2240,6 +2279,45 @@ medzi zubami</translation>
     <message>
         <source>The ISO file could not be written.</source>
         <translation>Súbor ISO nemožno zapísať.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshReader</name>
+    <message>
+        <source>file too short</source>
+        <translation>súbor je príliš krátky</translation>
+    </message>
+    <message>
+        <source>file shorter than its facet count</source>
+        <translation>súbor je kratší, než vyžaduje počet jeho stien</translation>
+    </message>
+    <message>
+        <source>text outside a solid</source>
+        <translation>text mimo bloku &quot;solid&quot;</translation>
+    </message>
+    <message>
+        <source>facet expected</source>
+        <translation>očakávalo sa &quot;facet&quot;</translation>
+    </message>
+    <message>
+        <source>bad facet normal</source>
+        <translation>chybná normála steny</translation>
+    </message>
+    <message>
+        <source>outer loop expected</source>
+        <translation>očakávalo sa &quot;outer loop&quot;</translation>
+    </message>
+    <message>
+        <source>bad vertex</source>
+        <translation>chybný vrchol</translation>
+    </message>
+    <message>
+        <source>facet end expected</source>
+        <translation>očakával sa koniec steny</translation>
+    </message>
+    <message>
+        <source>no solid</source>
+        <translation>žiadny blok &quot;solid&quot;</translation>
     </message>
 </context>
 <context>

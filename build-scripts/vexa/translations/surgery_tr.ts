@@ -344,6 +344,45 @@ between teeth</source>
     </message>
 </context>
 <context>
+    <name>GeometryObjectImporter</name>
+    <message>
+        <source>the text STL file cannot be read (%1)</source>
+        <translation>metin STL dosyası okunamıyor (%1)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</source>
+        <translation>bir STL dosyası değil: ne metin STL (&quot;solid&quot; ile başlamıyor) ne de ikili STL (%1)</translation>
+    </message>
+    <message>
+        <source>the STL file holds no facet</source>
+        <translation>STL dosyası hiç yüzey içermiyor</translation>
+    </message>
+    <message>
+        <source>no importer reads files of this suffix</source>
+        <translation>bu uzantıdaki dosyaları okuyan bir içe aktarıcı yok</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>dosya açılamadı</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>dosya boş</translation>
+    </message>
+    <message>
+        <source>not a PLY file (it does not start with &quot;ply&quot;)</source>
+        <translation>bir PLY dosyası değil (&quot;ply&quot; ile başlamıyor)</translation>
+    </message>
+    <message>
+        <source>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</source>
+        <translation>bir VRML 2.0 dosyası değil (&quot;#VRML V2.0&quot; ile başlamıyor)</translation>
+    </message>
+    <message>
+        <source>not an OBJ file (it is not text)</source>
+        <translation>bir OBJ dosyası değil (metin değil)</translation>
+    </message>
+</context>
+<context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
@@ -2240,6 +2279,45 @@ between teeth</source>
     <message>
         <source>The ISO file could not be written.</source>
         <translation>ISO dosyası yazılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshReader</name>
+    <message>
+        <source>file too short</source>
+        <translation>dosya çok kısa</translation>
+    </message>
+    <message>
+        <source>file shorter than its facet count</source>
+        <translation>dosya, yüzey sayısının gerektirdiğinden kısa</translation>
+    </message>
+    <message>
+        <source>text outside a solid</source>
+        <translation>&quot;solid&quot; bloğu dışında metin</translation>
+    </message>
+    <message>
+        <source>facet expected</source>
+        <translation>&quot;facet&quot; bekleniyordu</translation>
+    </message>
+    <message>
+        <source>bad facet normal</source>
+        <translation>geçersiz yüzey normali</translation>
+    </message>
+    <message>
+        <source>outer loop expected</source>
+        <translation>&quot;outer loop&quot; bekleniyordu</translation>
+    </message>
+    <message>
+        <source>bad vertex</source>
+        <translation>geçersiz köşe</translation>
+    </message>
+    <message>
+        <source>facet end expected</source>
+        <translation>yüzey sonu bekleniyordu</translation>
+    </message>
+    <message>
+        <source>no solid</source>
+        <translation>&quot;solid&quot; bloğu yok</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,45 @@ between teeth</source>
     </message>
 </context>
 <context>
+    <name>GeometryObjectImporter</name>
+    <message>
+        <source>the text STL file cannot be read (%1)</source>
+        <translation>не вдається прочитати текстовий файл STL (%1)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</source>
+        <translation>це не файл STL: ні текстовий STL (не починається з &quot;solid&quot;), ні двійковий (%1)</translation>
+    </message>
+    <message>
+        <source>the STL file holds no facet</source>
+        <translation>файл STL не містить жодної грані</translation>
+    </message>
+    <message>
+        <source>no importer reads files of this suffix</source>
+        <translation>жоден імпортер не читає файли з цим розширенням</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>не вдалося відкрити файл</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл порожній</translation>
+    </message>
+    <message>
+        <source>not a PLY file (it does not start with &quot;ply&quot;)</source>
+        <translation>це не файл PLY (не починається з &quot;ply&quot;)</translation>
+    </message>
+    <message>
+        <source>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</source>
+        <translation>це не файл VRML 2.0 (не починається з &quot;#VRML V2.0&quot;)</translation>
+    </message>
+    <message>
+        <source>not an OBJ file (it is not text)</source>
+        <translation>це не файл OBJ (це не текст)</translation>
+    </message>
+</context>
+<context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
@@ -2240,6 +2279,45 @@ between teeth</source>
     <message>
         <source>The ISO file could not be written.</source>
         <translation>Не вдалося записати файл ISO.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshReader</name>
+    <message>
+        <source>file too short</source>
+        <translation>файл надто короткий</translation>
+    </message>
+    <message>
+        <source>file shorter than its facet count</source>
+        <translation>файл коротший, ніж вимагає кількість його граней</translation>
+    </message>
+    <message>
+        <source>text outside a solid</source>
+        <translation>текст поза блоком &quot;solid&quot;</translation>
+    </message>
+    <message>
+        <source>facet expected</source>
+        <translation>очікувалося &quot;facet&quot;</translation>
+    </message>
+    <message>
+        <source>bad facet normal</source>
+        <translation>хибна нормаль грані</translation>
+    </message>
+    <message>
+        <source>outer loop expected</source>
+        <translation>очікувалося &quot;outer loop&quot;</translation>
+    </message>
+    <message>
+        <source>bad vertex</source>
+        <translation>хибна вершина</translation>
+    </message>
+    <message>
+        <source>facet end expected</source>
+        <translation>очікувався кінець грані</translation>
+    </message>
+    <message>
+        <source>no solid</source>
+        <translation>немає блоку &quot;solid&quot;</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,45 @@ giữa các răng</translation>
     </message>
 </context>
 <context>
+    <name>GeometryObjectImporter</name>
+    <message>
+        <source>the text STL file cannot be read (%1)</source>
+        <translation>không đọc được tệp STL dạng văn bản (%1)</translation>
+    </message>
+    <message>
+        <source>not an STL file: no text STL (it does not start with &quot;solid&quot;) nor a binary one (%1)</source>
+        <translation>không phải tệp STL: không phải STL văn bản (không bắt đầu bằng &quot;solid&quot;) cũng không phải STL nhị phân (%1)</translation>
+    </message>
+    <message>
+        <source>the STL file holds no facet</source>
+        <translation>tệp STL không chứa mặt nào</translation>
+    </message>
+    <message>
+        <source>no importer reads files of this suffix</source>
+        <translation>không có trình nhập nào đọc được tệp có phần mở rộng này</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>không mở được tệp</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>tệp trống</translation>
+    </message>
+    <message>
+        <source>not a PLY file (it does not start with &quot;ply&quot;)</source>
+        <translation>không phải tệp PLY (không bắt đầu bằng &quot;ply&quot;)</translation>
+    </message>
+    <message>
+        <source>not a VRML 2.0 file (it does not start with &quot;#VRML V2.0&quot;)</source>
+        <translation>không phải tệp VRML 2.0 (không bắt đầu bằng &quot;#VRML V2.0&quot;)</translation>
+    </message>
+    <message>
+        <source>not an OBJ file (it is not text)</source>
+        <translation>không phải tệp OBJ (không phải văn bản)</translation>
+    </message>
+</context>
+<context>
     <name>ImplantPropertiesActionsGenerator</name>
     <message>
         <source>Set leading abutment</source>
@@ -2240,6 +2279,45 @@ giữa các răng</translation>
     <message>
         <source>The ISO file could not be written.</source>
         <translation>Không ghi được tệp ISO.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshReader</name>
+    <message>
+        <source>file too short</source>
+        <translation>tệp quá ngắn</translation>
+    </message>
+    <message>
+        <source>file shorter than its facet count</source>
+        <translation>tệp ngắn hơn số mặt của nó yêu cầu</translation>
+    </message>
+    <message>
+        <source>text outside a solid</source>
+        <translation>văn bản nằm ngoài khối &quot;solid&quot;</translation>
+    </message>
+    <message>
+        <source>facet expected</source>
+        <translation>cần &quot;facet&quot;</translation>
+    </message>
+    <message>
+        <source>bad facet normal</source>
+        <translation>pháp tuyến của mặt không hợp lệ</translation>
+    </message>
+    <message>
+        <source>outer loop expected</source>
+        <translation>cần &quot;outer loop&quot;</translation>
+    </message>
+    <message>
+        <source>bad vertex</source>
+        <translation>đỉnh không hợp lệ</translation>
+    </message>
+    <message>
+        <source>facet end expected</source>
+        <translation>cần kết thúc mặt</translation>
+    </message>
+    <message>
+        <source>no solid</source>
+        <translation>không có khối &quot;solid&quot;</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include "zelk/meshlib/StlFile.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -69,22 +70,45 @@ bool StartsWithWord(const char* data, std::size_t size, const char* word, bool a
     return true;
 }
 
-std::string GetStlProblem(const char* data, std::size_t size, bool thorough)
+QString Tr(const char* text) { return QCoreApplication::translate("GeometryObjectImporter", text); }
+
+// The mesh library has no translator: its refusals are looked up here, by their English words.
+QString TrReaderReason(const std::string& reason)
+{
+    static const char* const kReasons[] = {
+        QT_TRANSLATE_NOOP("MeshReader", "file too short"),
+        QT_TRANSLATE_NOOP("MeshReader", "file shorter than its facet count"),
+        QT_TRANSLATE_NOOP("MeshReader", "text outside a solid"),
+        QT_TRANSLATE_NOOP("MeshReader", "facet expected"),
+        QT_TRANSLATE_NOOP("MeshReader", "bad facet normal"),
+        QT_TRANSLATE_NOOP("MeshReader", "outer loop expected"),
+        QT_TRANSLATE_NOOP("MeshReader", "bad vertex"),
+        QT_TRANSLATE_NOOP("MeshReader", "facet end expected"),
+        QT_TRANSLATE_NOOP("MeshReader", "no solid"),
+    };
+    for (const char* known : kReasons)
+        if (reason == known)
+            return QCoreApplication::translate("MeshReader", known);
+    return QString::fromStdString(reason);
+}
+
+QString GetStlProblem(const char* data, std::size_t size, bool thorough)
 {
     if (MeshLib::GetCertainBinaryStlFacetCount(data, size) > 0)
-        return std::string();
+        return QString();
     if (!thorough && size > kThoroughStlSize && StartsWithWord(data, size, "solid", true))
-        return std::string();
+        return QString();
     MeshLib::StlData parsed;
     std::string reason;
     if (!MeshLib::ParseStl(data, size, parsed, &reason)) {
         if (StartsWithWord(data, size, "solid", true))
-            return "the text STL file cannot be read (" + reason + ")";
-        return "not an STL file: no text STL (it does not start with \"solid\") nor a binary one (" + reason + ")";
+            return Tr("the text STL file cannot be read (%1)").arg(TrReaderReason(reason));
+        return Tr("not an STL file: no text STL (it does not start with \"solid\") nor a binary one (%1)")
+            .arg(TrReaderReason(reason));
     }
     if (parsed.GetFacetCount() == 0)
-        return "the STL file holds no facet";
-    return std::string();
+        return Tr("the STL file holds no facet");
+    return QString();
 }
 
 // Text formats: a file with a zero byte near its start is some other, binary, file.
@@ -145,33 +169,34 @@ std::vector<std::wstring> GetImportSuffixes()
     return suffixes;
 }
 
-std::string GetImportProblem(const std::wstring& path, bool thorough)
+QString GetImportProblem(const std::wstring& path, bool thorough)
 {
     const Format format = GetFormat(path);
     if (format == Format::None)
-        return "no importer reads files of this suffix";
+        return Tr("no importer reads files of this suffix");
     ImportFile file(QString::fromStdWString(path));
     if (!file.Open())
-        return "the file could not be opened";
+        return Tr("the file could not be opened");
     const char* data = file.GetData();
     const std::size_t size = file.GetSize();
     if (size == 0)
-        return "the file is empty";
+        return Tr("the file is empty");
     switch (format) {
     case Format::Stl:
         return GetStlProblem(data, size, thorough);
     case Format::Ply:
-        return StartsWithWord(data, size, "ply", false) ? std::string() : "not a PLY file (it does not start with \"ply\")";
+        return StartsWithWord(data, size, "ply", false) ? QString()
+                                                       : Tr("not a PLY file (it does not start with \"ply\")");
     case Format::Wrl:
         return StartsWithWord(data, size, "#VRML V2.0", false)
-            ? std::string()
-            : "not a VRML 2.0 file (it does not start with \"#VRML V2.0\")";
+            ? QString()
+            : Tr("not a VRML 2.0 file (it does not start with \"#VRML V2.0\")");
     case Format::Obj:
-        return LooksLikeText(data, size) ? std::string() : "not an OBJ file (it is not text)";
+        return LooksLikeText(data, size) ? QString() : Tr("not an OBJ file (it is not text)");
     case Format::None:
         break;
     }
-    return std::string();
+    return QString();
 }
 
 } // namespace Zelk::Geometry::Importers

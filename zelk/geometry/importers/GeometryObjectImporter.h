@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,10 +58,10 @@ std::unique_ptr<GeometryObjectImporter> CreateImporter(const std::wstring& path,
     Geometry* geometry, const ImportOptions* options);
 // True when CreateImporter has an importer for the path's suffix.
 bool IsImportableFile(const std::wstring& path);
-// Why the file's bytes are not the format its suffix names, in a few words for the user; empty when
-// they may well be. Text STL files up to a few megabytes are read through, larger ones only looked
+// Why the file's bytes are not the format its suffix names, in a few words for the user in the
+// user's language; empty when they may well be. Text STL files up to a few megabytes are read through, larger ones only looked
 // at, unless thorough (the reader's own reason for a file it refused).
-std::string GetImportProblem(const std::wstring& path, bool thorough);
+QString GetImportProblem(const std::wstring& path, bool thorough);
 // The name filters of the import file dialogs, one entry per format the importers read.
 std::vector<std::wstring> GetImportSuffixes();
 
