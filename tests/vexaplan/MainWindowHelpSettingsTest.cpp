@@ -10,15 +10,23 @@
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
 using Vexa::MainWindow;
 
@@ -150,4 +158,62 @@ TEST_F(MainWindowFileCommandsTest, SettingsDropTheGumInfluenceTablesOfTheCurrent
     m_dialogs.acceptDialogs = false;
     Trigger(MainWindow::Action::ApplicationSettings);
     EXPECT_FALSE(jaw->GetToothInfluence().IsBuilt()) << "a changed multiplier must rebuild the tables";
+}
+
+// In every language the settings dialog opens as wide as its pages and its tab bar: no label, box
+// or field is cut at the right (French was cut, the page being held at 450 pixels).
+TEST_F(MainWindowFileCommandsTest, SettingsDialogShowsEveryTextWholeInEveryLanguage)
+{
+    const QDir languages(ZelkTest::ProgramDir() + QStringLiteral("/language"));
+    const QStringList files = languages.entryList({ QStringLiteral("surgery_*.qm") });
+    ASSERT_EQ(files.size(), 12);
+    m_dialogs.acceptDialogs = false;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(languages.filePath(file)));
+        QCoreApplication::installTranslator(&translator);
+        m_dialogs.beforeAccept = [](QDialog* dialog) {
+            auto* settingsDialog = qobject_cast<Zelk::Components::ApplicationSettingsDialog*>(dialog);
+            ASSERT_NE(settingsDialog, nullptr);
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            auto* scroll = dialog->findChild<QScrollArea*>();
+            ASSERT_NE(scroll, nullptr);
+            const QWidget* viewport = scroll->viewport();
+            QTabWidget* tabs = settingsDialog->GetTabs();
+            const QTabBar* bar = tabs->tabBar();
+            EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width()) << "every tab shown";
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                for (QWidget* widget : tabs->currentWidget()->findChildren<QWidget*>()) {
+                    const bool text = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)
+                        || qobject_cast<QGroupBox*>(widget);
+                    const bool field = qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
+                        || qobject_cast<QComboBox*>(widget);
+                    if (!widget->isVisible() || (!text && !field) || widget->parentWidget()->inherits("QAbstractSpinBox")
+                        || widget->parentWidget()->inherits("QComboBox"))
+                        continue;
+                    const QString name = tabs->tabText(page) + QStringLiteral(" / ")
+                        + QString::fromLatin1(widget->metaObject()->className()) + QStringLiteral(" ")
+                        + widget->property("text").toString() + widget->property("title").toString();
+                    const QRect shown(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
+                    EXPECT_GE(shown.left(), 0) << name.toStdString();
+                    EXPECT_LE(shown.right(), viewport->width() - 1) << name.toStdString();
+                    // Push buttons may be narrower than the style's least width when their text fits.
+                    const auto* label = qobject_cast<QLabel*>(widget);
+                    if (const auto* button = qobject_cast<QPushButton*>(widget)) {
+                        EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+                            << name.toStdString();
+                    } else if (text && !(label && label->wordWrap())) {
+                        EXPECT_GE(widget->width(), widget->sizeHint().width()) << name.toStdString();
+                    }
+                }
+            }
+            settingsDialog->GetCancelButton()->click();
+        };
+        Trigger(MainWindow::Action::ApplicationSettings);
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

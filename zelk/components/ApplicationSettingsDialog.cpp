@@ -3,6 +3,7 @@
 #include "zelk/components/PaddedText.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/components/WindowPlacement.h"
 #include "zelk/utils/Log.h"
 
 #include <QCheckBox>
@@ -16,10 +17,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Zelk::Components {
 
@@ -37,7 +42,7 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
     setWindowTitle(tr("Settings"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(450, 650);
-    setMaximumSize(450, 750);
+    setMaximumHeight(750);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* main = new QWidget;
@@ -83,7 +88,6 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
     connect(m_reset, &QPushButton::clicked, this, &ApplicationSettingsDialog::ResetToDefaultClickedSlot);
 
     auto* scroll = new QScrollArea(this);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setWidget(main);
     auto* outer = new QVBoxLayout(this);
@@ -93,6 +97,18 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
     m_colorList->setCurrentRow(0);
     m_restartNeeded = false;
     LoadValues();
+    // As wide as the widest page and the whole tab bar in the language shown, so no text is cut;
+    // a screen narrower than that scrolls the page across.
+    ensurePolished();
+    const QMargins margins = mainLayout->contentsMargins();
+    const int frame = 2 * m_tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_tabs);
+    const int content = std::max(
+        main->sizeHint().width(), m_tabs->tabBar()->sizeHint().width() + frame + margins.left() + margins.right());
+    int width = std::max(450, content + scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth());
+    if (const QRect screen = WindowPlacement::ScreenArea(parent); !screen.isEmpty())
+        width = std::min(width, screen.width());
+    setMinimumWidth(width);
+    resize(width, minimumHeight());
 }
 
 QWidget* ApplicationSettingsDialog::BuildGeneralPage()
