@@ -63,6 +63,9 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -940,16 +943,23 @@ TEST_F(DicomLayoutRoadTest, FiltersTabCreatesTheVolumesSurface)
 
 namespace {
 
-// Answers the next modal item choice with the item, once the window system shows it.
-void AnswerItemChoice(const QString& item)
+// Answers the next modal item choice with the item, once the window system shows it; an empty
+// item cancels it. look sees the dialog first.
+void AnswerItemChoice(const QString& item, std::function<void(QInputDialog*)> look = {})
 {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, item] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, item, look] {
         auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
+        if (!dialog || !dialog->isVisible())
             return;
-        dialog->setTextValue(item);
-        dialog->accept();
+        if (look)
+            look(dialog);
+        if (item.isEmpty()) {
+            dialog->reject();
+        } else {
+            dialog->setTextValue(item);
+            dialog->accept();
+        }
         poll->deleteLater();
     });
     poll->start(20);
@@ -1047,6 +1057,36 @@ TEST_F(DicomLayoutRoadTest, APanoramicCurveIsClickedInAndComesBackWithTheCase)
     ZelkTest::WaitForEffect([&] { return slice->GetPanoramicPointMarks().size() == 3u; });
     EXPECT_EQ(slice->GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Maxilla"));
     EXPECT_EQ(slice->GetPanoramicPointMarks().size(), 3u) << "the reopened curve is drawn";
+}
+
+// In French the curve choice's title, "Définir la courbe panoramique", is not elided by the window
+// manager: the dialog is as wide as the title in bold beside the title bar's icon and three buttons.
+TEST_F(DicomLayoutRoadTest, TheCurveChoiceIsWideEnoughForItsTitle)
+{
+    ImportPhantom();
+    ASSERT_FALSE(HasFatalFailure());
+    QTranslator french;
+    ASSERT_TRUE(french.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    DICOMWidget* axial = Dicom()->GetAxialView();
+    axial->update();
+    ZelkTest::WaitForEffect([&] { return axial->GetPanoramicCurveText().startsWith(QStringLiteral("Courbe")); });
+    QString title;
+    int width = 0, needed = 0;
+    AnswerItemChoice(QString(), [&](QInputDialog* dialog) {
+        title = dialog->windowTitle();
+        width = dialog->width();
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        const int bar = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+        needed = QFontMetrics(bold).horizontalAdvance(title) + 4 * bar;
+    });
+    QTest::mouseClick(axial, Qt::LeftButton, Qt::NoModifier, axial->GetPanoramicCurveTextRect().center());
+    ZelkTest::WaitForEffect([&] { return !title.isEmpty(); });
+    QCoreApplication::removeTranslator(&french);
+    EXPECT_EQ(title, QStringLiteral("Définir la courbe panoramique"));
+    EXPECT_GE(width, needed);
+    EXPECT_TRUE(axial->GetPanoramicCurveText().endsWith(QStringLiteral("Off"))) << "cancelled: still off";
 }
 
 // A CT case just imported, on a machine without a print service: Measurements > "Print

@@ -4,6 +4,7 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandDICOMWidget.h"
+#include "zelk/components/TitleWidth.h"
 #include "zelk/geometry/SceneObjects.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistorySet.h"
@@ -312,11 +313,15 @@ void DICOMWidget::ShowPanoramicCurveDialog()
         return;
     const QStringList items = { tr("Off"), tr("Maxilla"), tr("Mandible") };
     const int current = m_state.usePanoramicSection ? 1 + volume->viewState.panoramicCurves.GetCurrentJaw() : 0;
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(
-        this, tr("Set panoramic curve"), tr("Set panoramic curve"), items, current, false, &ok);
-    if (ok)
-        ApplyPanoramicCurveChoice(items.indexOf(chosen));
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(tr("Set panoramic curve"));
+    dialog.setLabelText(tr("Set panoramic curve"));
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(items.at(current));
+    WidenToFitTitle(&dialog);
+    if (dialog.exec() == QDialog::Accepted)
+        ApplyPanoramicCurveChoice(items.indexOf(dialog.textValue()));
 }
 
 void DICOMWidget::ApplyPanoramicCurveChoice(int choice)
