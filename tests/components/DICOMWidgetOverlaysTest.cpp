@@ -265,6 +265,29 @@ TEST_F(SliceOverlays, NervePointsAreDiscs)
     EXPECT_TRUE(view.GetNerveCircles().empty());
 }
 
+// On the shown view, the nerve tool draws the selected canal's points near the section in the
+// canal's colour; with another tool the view shows none.
+TEST_F(SliceOverlays, TheNerveToolDrawsItsPointsOnTheShownSection)
+{
+    Zelk::Geometry::GeometryObject* nerve = Zelk::Geometry::AddNerve(Scene(), L"Canal");
+    ASSERT_NE(nerve, nullptr);
+    ASSERT_EQ(PickingOf(Scene()).GetPickTool(), PickTool::NerveObjectPoints);
+    nerve->GetObjectParameters().nerveDiameter = 4.0f;
+    nerve->GetObjectParameters().color = Zelk::Geometry::Color { 0.0f, 1.0f, 0.0f, 1.0f };
+    nerve->GetNervePoints() = { Point(5, 5, 0) };
+    view.SetShowCrossLines(false);
+    ASSERT_TRUE(ZelkTest::ShowActive(&view));
+    const auto green = [](QRgb c) { return qGreen(c) > 200 && qRed(c) < 60 && qBlue(c) < 60; };
+    view.UpdateImage();
+    EXPECT_TRUE(green(view.grab().toImage().pixel(Pixel(5, 5)))) << "the disc at the point";
+    EXPECT_FALSE(green(view.grab().toImage().pixel(Pixel(-5, -5)))) << "nothing where no point lies";
+    ParametersOf(Scene()).SetPickTool(PickTool::None);
+    view.UpdateImage();
+    EXPECT_FALSE(green(view.grab().toImage().pixel(Pixel(5, 5)))) << "no disc without the tool";
+    EXPECT_TRUE(view.GetNerveCircles().empty());
+    view.hide();
+}
+
 // With the pick-point tool a click adds a measurement point at the scene position of the voxel
 // under it.
 TEST_F(SliceOverlays, PickPointAddsTheMeasurementPointUnderTheClick)

@@ -1,17 +1,20 @@
 #include "ViewFixtures.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/ViewCamera.h"
 #include "zelk/components/ViewTextColour.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/images/ImageBuffer.h"
+#include "zelk/images/InternalImage.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/opengl/VertexBuffer.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QSignalSpy>
 
 #include <GL/gl.h>
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 using Zelk::Geometry::PickTool;
 using Zelk::Geometry::SceneTab;
@@ -183,6 +187,65 @@ TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
     EXPECT_GT(CountText(hinted, secondRow), 20);
     EXPECT_EQ(CountText(hinted, QRect(10, ViewFixtures::OverlayRowBaseline(2) - 11, 120, 12)), 0) << "one line only";
     ParametersOf(*scene).SetPickTool(PickTool::None);
+}
+
+// On the X-ray tracing with no tool or the step-point tool, the view names the landmark the next
+// click places on the row below "Selected:"; another tool writes its own hint or none.
+TEST_F(GLWidgetPixelTest, TracingNamesTheNextLandmarkWithoutATool)
+{
+    ViewFixtures::ShownLayout shown(&m_study, 300, 200);
+    ASSERT_TRUE(shown.exposed);
+    Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
+    auto* picture = new Zelk::Images::InternalImage();
+    QImage grey(8, 4, QImage::Format_RGB32);
+    grey.fill(QColor(60, 60, 60));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    grey.save(&buffer, "PNG");
+    picture->Allocate(std::size_t(bytes.size()), L"ceph", L"");
+    picture->GetData().assign(bytes.constData(), std::size_t(bytes.size()));
+    auto tracing = std::make_unique<Zelk::Cephalometry::Cephalometry>();
+    tracing->GetPoints().resize(2);
+    tracing->GetPoints()[0].name = L"Sella";
+    tracing->GetPoints()[0].sign = L"S";
+    tracing->SetCurrentPointIndex(0);
+    picture->SetCephalometry(std::move(tracing));
+    RecordsOf(*scene).InsertInternalImage(picture, -1);
+    ParametersOf(*scene).StoreXRayIndex(0);
+    CephalometryOf(*scene).SetCephalometryMode(true, false, nullptr);
+    const QRect secondRow(10, ViewFixtures::OverlayRowBaseline(1) - 10, 120, 11);
+    const struct {
+        const char* name;
+        PickTool tool;
+        bool named;
+    } rows[] = {
+        { "no tool", PickTool::None, true },
+        { "step point", PickTool::CephalometricStepPoint, true },
+        { "soft-tissue pen", PickTool::DrawSoftTissue, false },
+        { "split", PickTool::SplitObject, false },
+    };
+    const int quiet = [&] {
+        CephalometryOf(*scene).SetCephalometryMode(false, false, nullptr);
+        ParametersOf(*scene).SetPickTool(PickTool::None);
+        const int n = CountText(shown.view->ScreenShot(), secondRow);
+        CephalometryOf(*scene).SetCephalometryMode(true, false, nullptr);
+        return n;
+    }();
+    EXPECT_EQ(quiet, 0);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ParametersOf(*scene).SetPickTool(row.tool);
+        const QImage shot = shown.view->ScreenShot();
+        if (row.named)
+            EXPECT_GT(CountText(shot, secondRow), 20);
+        else if (row.tool == PickTool::SplitObject)
+            EXPECT_GT(CountText(shot, secondRow), 20) << "its own hint";
+        else
+            EXPECT_EQ(CountText(shot, secondRow), 0);
+    }
+    ParametersOf(*scene).SetPickTool(PickTool::None);
+    CephalometryOf(*scene).SetCephalometryMode(false, false, nullptr);
 }
 
 // The view as shown, its ruler read apart from its texts (the picture with the ruler against the

@@ -2,11 +2,14 @@
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
+
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,19 @@ protected:
     void SetUp() override { HistoryManager::Instance().Clear(); }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 };
+
+// The lines the current tool writes on a 3D view that knows itself as given.
+struct WrittenLines final : Zelk::Geometry::PickToolCanvas {
+    Zelk::Geometry::PickHintView view;
+    std::vector<std::string> hints;
+    std::vector<std::string> footnotes;
+
+    Zelk::Geometry::PickHintView GetHintView() const override { return view; }
+    void WriteHintLine(const QString& line) override { hints.push_back(line.toStdString()); }
+    void WriteFootnoteLine(const QString& line) override { footnotes.push_back(line.toStdString()); }
+};
+
+void DrawTool(const Geometry& scene, WrittenLines& lines) { PickingOf(scene).GetPickToolHandler().Draw(scene, lines); }
 
 } // namespace
 
@@ -174,10 +190,11 @@ TEST_F(PickToolRegistryTest, HintsFollowTheTabsAndTheView)
         Zelk::Geometry::PickHintView view;
         view.showsOwnHints = row.ownHints;
         view.picksViewPoints = row.viewPoints;
-        Hints hints;
-        for (const char* hint : PickingOf(scene).GetPickToolHandler().GetHints(scene, view))
-            hints.emplace_back(hint);
-        EXPECT_EQ(hints, row.hints);
+        WrittenLines lines;
+        lines.view = view;
+        DrawTool(scene, lines);
+        EXPECT_EQ(lines.hints, row.hints);
+        EXPECT_TRUE(lines.footnotes.empty());
     }
 }
 
@@ -272,8 +289,10 @@ TEST_F(PickToolRegistryTest, ContourHintsComeFromTheContourTools)
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         DisplayOf(scene).SetTabShown(SceneTab::Contour, row.contourTab);
         ParametersOf(scene).SetPickTool(row.tool);
-        const char* hint = PickingOf(scene).GetPickToolHandler().GetContourHint(scene);
-        EXPECT_EQ(hint ? std::string(hint) : std::string("(none)"), row.hint ? std::string(row.hint) : std::string("(none)"));
+        WrittenLines lines;
+        DrawTool(scene, lines);
+        EXPECT_EQ(lines.footnotes, row.hint ? std::vector<std::string> { row.hint } : std::vector<std::string> {});
+        EXPECT_TRUE(lines.hints.empty());
     }
     // The remove tool writes its line but takes no pick, even on its tab.
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();

@@ -139,7 +139,7 @@ void DICOMWidget::DrawSceneOverlays(QPainter* painter)
     style.axisLength = 20.0f;
     style.recordEndOn = true;
     overlays.DrawImplants(*painter, mapping, 0, style, m_implantOutlines);
-    overlays.DrawNerveCircles(*painter, mapping, m_nerveCircles);
+    overlays.DrawToolMarks(*painter, mapping, m_nerveCircles);
 }
 
 void DICOMWidget::RebuildImage()

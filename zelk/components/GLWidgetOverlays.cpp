@@ -3,12 +3,12 @@
 #include "zelk/components/ViewTextColour.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/opengl/Extensions.h"
@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <GL/gl.h>
 
@@ -47,6 +48,29 @@ bool HasCollisionContacts(const Geometry::Geometry& scene)
     }
     return false;
 }
+
+// The current tool's lines in the view: its pick hints, or the line written below them.
+class ToolLines final : public Geometry::PickToolCanvas {
+public:
+    ToolLines(const Geometry::PickHintView& view, bool footnotes) : m_view(view), m_footnotes(footnotes) {}
+    Geometry::PickHintView GetHintView() const override { return m_view; }
+    void WriteHintLine(const QString& line) override
+    {
+        if (!m_footnotes)
+            lines.push_back(line);
+    }
+    void WriteFootnoteLine(const QString& line) override
+    {
+        if (m_footnotes)
+            lines.push_back(line);
+    }
+
+    QStringList lines;
+
+private:
+    Geometry::PickHintView m_view;
+    bool m_footnotes;
+};
 
 QString OneDecimal(double value) { return QString::number(value, 'f', 1); }
 
@@ -168,22 +192,13 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
     const Geometry::GeometryParameters& parameters = ParametersOf(scene).GetParameters();
     const bool collisionsShown = parameters.occlusionShown && parameters.occlusionDisplayKind == 2;
     if (m_owner) {
-        const Geometry::PickTool tool = PickingOf(scene).GetPickTool();
         Geometry::PickHintView view;
         view.showsOwnHints = m_showPickHints;
         view.picksViewPoints = m_owner->IsViewPointPickingAllowed(this) && m_owner->AreObjectsShownIn(this);
-        for (const char* hint : PickingOf(scene).GetPickToolHandler().GetHints(scene, view))
-            line(Label(hint));
-        if ((tool == Geometry::PickTool::None || tool == Geometry::PickTool::CephalometricStepPoint)
-            && CephalometryOf(scene).IsCephalometryMode()) {
-            // The landmark the next click places, by its name and sign.
-            const Cephalometry::Cephalometry* analysis = CephalometryOf(scene).GetCurrentCephalometry();
-            const Cephalometry::CephalometryPoint* next
-                = analysis ? analysis->GetPoint(analysis->GetCurrentPointIndex()) : nullptr;
-            if (next)
-                line(Label("Right mouse click to pick cephalometry point %1 [ %2 ]")
-                         .arg(QString::fromStdWString(next->name), QString::fromStdWString(next->sign)));
-        }
+        ToolLines hints(view, false);
+        PickingOf(scene).GetPickToolHandler().Draw(scene, hints);
+        for (const QString& hint : hints.lines)
+            line(hint);
         if (collisionsShown)
             line(Label("Collision detected"));
     }
@@ -194,8 +209,12 @@ int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
 
 void GLWidget::DrawContourHints(QPainter& painter, Geometry::Geometry& scene, int y)
 {
-    if (const char* hint = PickingOf(scene).GetPickToolHandler().GetContourHint(scene))
-        DrawViewText(painter, QPointF(10, y), Label(hint));
+    ToolLines below(Geometry::PickHintView(), true);
+    PickingOf(scene).GetPickToolHandler().Draw(scene, below);
+    for (const QString& line : below.lines) {
+        DrawViewText(painter, QPointF(10, y), line);
+        y += ViewCamera::OverlayLineStep(painter);
+    }
 }
 
 void GLWidget::DrawCoordinateAxes(QPainter* painter)

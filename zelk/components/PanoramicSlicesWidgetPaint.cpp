@@ -130,7 +130,7 @@ void PanoramicSlicesWidget::DrawOverlays()
     for (int i = 0; i < count; ++i)
         overlays.DrawObjectOutlines(painter, GetPaneMapping(i), showObjects, projection);
     for (int i = 0; i < count; ++i)
-        overlays.DrawNerveCircles(painter, GetPaneMapping(i), m_nerveCircles);
+        overlays.DrawToolMarks(painter, GetPaneMapping(i), m_nerveCircles);
     ImplantDrawStyle style;
     for (int i = 0; i < count; ++i)
         overlays.DrawImplants(painter, GetPaneMapping(i), i, style, m_implantHandles);

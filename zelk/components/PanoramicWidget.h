@@ -130,7 +130,7 @@ protected:
 private:
     void DrawImplants(QPainter* painter);
     void DrawNerveSections(QPainter* painter);
-    void DrawNerveCircles(QPainter* painter);
+    void DrawToolMarks(QPainter* painter);
     void DrawTexts(QPainter* painter);
     void DrawScale(QPainter* painter);
     // Where the cross sections are taken and the free section's height, in pixels; false without a

@@ -91,7 +91,7 @@ void PanoramicWidget::RebuildImage()
     QPainter painter(m_image.get());
     DrawImplants(&painter);
     DrawNerveSections(&painter);
-    DrawNerveCircles(&painter);
+    DrawToolMarks(&painter);
     painter.end();
 
     const float length = volume->GetPanoramicCurveLength();
@@ -134,14 +134,14 @@ void PanoramicWidget::DrawNerveSections(QPainter* painter)
         overlays.DrawObjectOutlines(*painter, GetPaneMapping(int(i)), false, false);
 }
 
-void PanoramicWidget::DrawNerveCircles(QPainter* painter)
+void PanoramicWidget::DrawToolMarks(QPainter* painter)
 {
     const Geometry::Geometry* scene = GetScene();
     if (!scene)
         return;
     const SectionPainter overlays(*scene);
     for (std::size_t i = 0; i < m_panes.size(); ++i)
-        overlays.DrawNerveCircles(*painter, GetPaneMapping(int(i)), m_nerveCircles);
+        overlays.DrawToolMarks(*painter, GetPaneMapping(int(i)), m_nerveCircles);
 }
 
 void PanoramicWidget::paintEvent(QPaintEvent*)

@@ -5,6 +5,8 @@
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
+#include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/implants/ImplantMeasures.h"
@@ -53,6 +55,52 @@ Math::Point SceneToVolume(const Math::Point& scenePoint)
     Utils::MirrorPoint(p);
     return p;
 }
+
+// A pane's section as the current tool draws on it. The painter is clipped to the pane from the
+// first time the tool takes it until the end.
+class SectionCanvas final : public Geometry::PickToolCanvas {
+public:
+    SectionCanvas(QPainter& painter, const SectionMapping& mapping, std::vector<NerveCircle>& marks)
+        : m_painter(painter), m_mapping(mapping), m_marks(marks)
+    {
+    }
+    QPainter* GetSectionPainter() override
+    {
+        if (!m_begun) {
+            m_painter.save();
+            m_painter.setClipRect(m_mapping.clip);
+            m_begun = true;
+        }
+        return &m_painter;
+    }
+    float GetSectionDistance(const Math::Point& scenePoint) const override
+    {
+        return m_mapping.GetSignedDistance(SceneToVolume(scenePoint));
+    }
+    Math::Point GetSectionPixel(const Math::Point& scenePoint) const override
+    {
+        return m_mapping.ToPixel(SceneToVolume(scenePoint));
+    }
+    float GetSectionScale() const override { return m_mapping.scale; }
+    void AddPointMark(int index, const Math::Point& centre, float radius) override
+    {
+        m_marks.push_back({ index, centre, radius });
+    }
+    void End()
+    {
+        if (!m_begun)
+            return;
+        m_painter.restore();
+        m_painter.setClipping(false);
+        m_begun = false;
+    }
+
+private:
+    QPainter& m_painter;
+    const SectionMapping& m_mapping;
+    std::vector<NerveCircle>& m_marks;
+    bool m_begun = false;
+};
 
 // Triangle corners are matched across triangles by position, so that neighbouring triangles of a
 // corner soup share their edges' cut points.
@@ -393,35 +441,11 @@ void SectionPainter::DrawImplants(QPainter& painter, const SectionMapping& mappi
 
 // ---- Nerve canals --------------------------------------------------------------------------------
 
-void SectionPainter::DrawNerveCircles(QPainter& painter, const SectionMapping& mapping, std::vector<NerveCircle>& circles) const
+void SectionPainter::DrawToolMarks(QPainter& painter, const SectionMapping& mapping, std::vector<NerveCircle>& marks) const
 {
-    if (!IsNervePointToolActive(m_scene))
-        return;
-    auto* nerve = const_cast<Geometry::GeometryObject*>(ItemsOf(m_scene).GetSelectedGeometryObject());
-    const float radius = nerve->GetObjectParameters().nerveDiameter * 0.5f;
-    // A canal without a radius has no disc to show, and would divide by zero below.
-    if (!(radius > 0.0f) || !(mapping.scale > 0.0f))
-        return;
-    const QColor colour = ToQColor(nerve->GetObjectParameters().color);
-    painter.save();
-    painter.setClipRect(mapping.clip);
-    painter.setPen(colour);
-    painter.setBrush(colour);
-    const std::vector<Math::Point>& points = nerve->GetNervePoints();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Math::Point v = SceneToVolume(points[i]);
-        const float distance = std::fabs(mapping.GetSignedDistance(v));
-        if (distance > radius)
-            continue;
-        const float k = 1.0f - distance / radius;
-        const float r = k * radius / mapping.scale;
-        const Math::Point pixel = mapping.ToPixel(v);
-        const int side = int(2.0f * k * radius / mapping.scale);
-        painter.drawEllipse(QRect(int(pixel.x - r), int(pixel.y - r), side, side));
-        circles.push_back({ int(i), pixel, r });
-    }
-    painter.restore();
-    painter.setClipping(false);
+    SectionCanvas canvas(painter, mapping, marks);
+    PickingOf(m_scene).GetPickToolHandler().Draw(m_scene, canvas);
+    canvas.End();
 }
 
 // ---- Measurements and custom planes ---------------------------------------------------------------

@@ -89,9 +89,9 @@ public:
     // With the setting "ShowImplantsOutlineOnly" the cuts are lines, never filled.
     void DrawImplants(QPainter& painter, const SectionMapping& mapping, int paneIndex, const ImplantDrawStyle& style,
         std::vector<ImplantHandle>& handles) const;
-    // The points of the selected nerve canal within its radius of the section, while the scene
-    // picks nerve points; a record per disc drawn.
-    void DrawNerveCircles(QPainter& painter, const SectionMapping& mapping, std::vector<NerveCircle>& circles) const;
+    // The current tool's marks on the pane's section (the nerve tool's discs), a record per mark
+    // drawn.
+    void DrawToolMarks(QPainter& painter, const SectionMapping& mapping, std::vector<NerveCircle>& marks) const;
     // Measurement points and lines and custom-plane points, while the scene's measurements flag is set.
     void DrawMeasurements(QPainter& painter, const SectionMapping& mapping) const;
     // The outlines of visible mesh objects in the section: nerve canals always, the others when

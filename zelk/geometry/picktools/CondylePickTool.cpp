@@ -3,6 +3,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/ParameterChange.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/geometry/picktools/PickToolSupport.h"
 
 #include <QtGlobal>
@@ -41,13 +42,12 @@ bool CondylePickTool::Take(Geometry& scene, const Math::Point& world) const
     return true;
 }
 
-std::vector<const char*> CondylePickTool::GetHints(const Geometry&, const PickHintView& view) const
+void CondylePickTool::Draw(const Geometry&, PickToolCanvas& canvas) const
 {
-    if (!view.showsOwnHints)
-        return {};
-    if (m_right)
-        return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick right condyle point") };
-    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick left condyle point") };
+    if (!canvas.GetHintView().showsOwnHints)
+        return;
+    canvas.WriteHint(m_right ? QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick right condyle point")
+                             : QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick left condyle point"));
 }
 
 } // namespace Zelk::Geometry

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 
 #include <QtGlobal>
 
@@ -17,15 +18,20 @@ bool ContourPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint&
     return m_kind == TraceContour && GeometryMeasurements::AddToothContourPoint(scene, point);
 }
 
-const char* ContourPickTool::GetContourHint(const Geometry& scene) const
+void ContourPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     switch (m_kind) {
     case TraceContour:
-        return IsAvailable(scene) ? QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick contour point") : nullptr;
-    case AddContourPoint: return QT_TRANSLATE_NOOP("QLabel", "Right mouse click on contour point to add new point");
-    case RemoveContourPoint: return QT_TRANSLATE_NOOP("QLabel", "Right mouse click on contour point to remove this point");
+        if (IsAvailable(scene))
+            canvas.WriteFootnote(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick contour point"));
+        return;
+    case AddContourPoint:
+        canvas.WriteFootnote(QT_TRANSLATE_NOOP("QLabel", "Right mouse click on contour point to add new point"));
+        return;
+    case RemoveContourPoint:
+        canvas.WriteFootnote(QT_TRANSLATE_NOOP("QLabel", "Right mouse click on contour point to remove this point"));
+        return;
     }
-    return nullptr;
 }
 
 } // namespace Zelk::Geometry

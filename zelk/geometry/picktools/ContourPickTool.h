@@ -14,7 +14,7 @@ public:
     explicit ContourPickTool(Kind kind) : m_kind(kind) {}
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
-    const char* GetContourHint(const Geometry& scene) const override;
+    void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;
 
 private:
     Kind m_kind;

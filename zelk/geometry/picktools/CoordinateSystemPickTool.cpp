@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/geometry/picktools/PickToolSupport.h"
 
 #include <cstddef>
@@ -50,9 +51,9 @@ bool CoordinateSystemPickTool::Take(Geometry& scene, const Math::GeometryObjectP
     return true;
 }
 
-std::vector<const char*> CoordinateSystemPickTool::GetHints(const Geometry&, const PickHintView&) const
+void CoordinateSystemPickTool::Draw(const Geometry&, PickToolCanvas& canvas) const
 {
-    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick global coordinate system point") };
+    canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick global coordinate system point"));
 }
 
 } // namespace Zelk::Geometry

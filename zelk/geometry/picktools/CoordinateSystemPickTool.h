@@ -10,7 +10,7 @@ class CoordinateSystemPickTool final : public PickToolHandler {
 public:
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
-    std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const override;
+    void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;
     bool AddVolumePoint(Geometry& scene, const Math::Point& position) const override;
     bool TakesVolumePoints() const override;
 

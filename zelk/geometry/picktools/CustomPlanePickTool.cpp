@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/geometry/picktools/PickToolSupport.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -31,11 +32,11 @@ bool CustomPlanePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPo
     return true;
 }
 
-std::vector<const char*> CustomPlanePickTool::GetHints(const Geometry& scene, const PickHintView&) const
+void CustomPlanePickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     if (!scene.IsTabShown(SceneTab::MeasurementsPage))
-        return {};
-    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick plane point") };
+        return;
+    canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick plane point"));
 }
 
 } // namespace Zelk::Geometry

@@ -12,7 +12,7 @@ public:
 
     explicit CustomPlanePickTool(Kind kind) : m_kind(kind) {}
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
-    std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const override;
+    void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;
 
 private:
     Kind m_kind;

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/geometry/picktools/PickToolSupport.h"
 
 #include <QtGlobal>
@@ -21,11 +22,11 @@ bool CuttingPolygonPickTool::AddPoint(Geometry& scene, const Math::GeometryObjec
         GeometryMeasurements::GetWorldPosition(scene, point), scene.GetParameters().polygonDepthVector);
 }
 
-std::vector<const char*> CuttingPolygonPickTool::GetHints(const Geometry&, const PickHintView& view) const
+void CuttingPolygonPickTool::Draw(const Geometry&, PickToolCanvas& canvas) const
 {
-    if (!view.picksViewPoints)
-        return {};
-    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick point for surgery") };
+    if (!canvas.GetHintView().picksViewPoints)
+        return;
+    canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick point for surgery"));
 }
 
 bool CuttingPolygonPickTool::Press(Geometry& scene, const PickToolEvent& event) const

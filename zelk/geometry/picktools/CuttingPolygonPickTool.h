@@ -11,7 +11,7 @@ class CuttingPolygonPickTool final : public PickToolHandler {
 public:
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
-    std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const override;
+    void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;
     bool Press(Geometry& scene, const PickToolEvent& event) const override;
     bool Move(Geometry& scene, const PickToolEvent& event) const override;
     void Release(Geometry& scene) const override;

@@ -3,6 +3,7 @@
 #include "zelk/geometry/DrillGuideRegion.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurements.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Plane.h"
 
@@ -69,11 +70,11 @@ bool DrillGuidePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoi
     return true;
 }
 
-std::vector<const char*> DrillGuidePickTool::GetHints(const Geometry&, const PickHintView& view) const
+void DrillGuidePickTool::Draw(const Geometry&, PickToolCanvas& canvas) const
 {
-    if (!view.showsOwnHints)
-        return {};
-    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick drill guide points") };
+    if (!canvas.GetHintView().showsOwnHints)
+        return;
+    canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick drill guide points"));
 }
 
 } // namespace Zelk::Geometry

@@ -13,7 +13,7 @@ public:
     bool PicksWithoutObjects(const Geometry& scene) const override;
     bool PickBesideObjects(
         Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const override;
-    std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const override;
+    void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;
 };
 
 } // namespace Zelk::Geometry

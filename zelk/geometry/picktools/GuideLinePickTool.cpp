@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryGuideLines.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 
 #include <QtGlobal>
 
@@ -18,11 +19,11 @@ bool GuideLinePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoin
     return true;
 }
 
-std::vector<const char*> GuideLinePickTool::GetHints(const Geometry& scene, const PickHintView&) const
+void GuideLinePickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     if (!IsAvailable(scene))
-        return {};
-    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick guide point") };
+        return;
+    canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick guide point"));
 }
 
 } // namespace Zelk::Geometry

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMacroPrograms.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 
 #include <QtGlobal>
 
@@ -17,11 +18,11 @@ bool MacroPointPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoi
     return GeometryMacroPrograms::AddPoint(scene, point);
 }
 
-std::vector<const char*> MacroPointPickTool::GetHints(const Geometry& scene, const PickHintView&) const
+void MacroPointPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     if (!scene.IsTabShown(SceneTab::MacroPage))
-        return {};
-    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick macro measurement point") };
+        return;
+    canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick macro measurement point"));
 }
 
 } // namespace Zelk::Geometry

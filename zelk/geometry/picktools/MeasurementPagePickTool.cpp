@@ -1,6 +1,7 @@
 #include "zelk/geometry/picktools/MeasurementPagePickTool.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/geometry/picktools/PickToolSupport.h"
 
 namespace Zelk::Geometry {
@@ -17,11 +18,11 @@ bool MeasurementPagePickTool::AddSlicePoint(Geometry& scene, const Math::Point& 
 
 bool MeasurementPagePickTool::IsMeasurementPageTool() const { return true; }
 
-std::vector<const char*> MeasurementPagePickTool::GetHints(const Geometry& scene, const PickHintView&) const
+void MeasurementPagePickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     if (!scene.IsTabShown(SceneTab::MeasurementsPage))
-        return {};
-    return { PickToolSupport::MeasurementPointHint() };
+        return;
+    canvas.WriteHint(PickToolSupport::MeasurementPointHint());
 }
 
 } // namespace Zelk::Geometry

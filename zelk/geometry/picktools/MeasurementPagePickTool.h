@@ -11,7 +11,7 @@ public:
     bool IsAvailable(const Geometry& scene) const override;
     bool AddSlicePoint(Geometry& scene, const Math::Point& position) const override;
     bool IsMeasurementPageTool() const override;
-    std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const override;
+    void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;
 };
 
 } // namespace Zelk::Geometry

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryBrushPicks.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 
 #include <QtGlobal>
 
@@ -17,11 +18,11 @@ bool NoteRegionPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoi
     return GeometryBrushPicks::AddRegionNotePoint(scene, point);
 }
 
-std::vector<const char*> NoteRegionPickTool::GetHints(const Geometry& scene, const PickHintView&) const
+void NoteRegionPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     if (!scene.IsTabShown(SceneTab::Notes))
-        return {};
-    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to add note region") };
+        return;
+    canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to add note region"));
 }
 
 // A drag that began on the model is the brush's, even when its press painted nothing.

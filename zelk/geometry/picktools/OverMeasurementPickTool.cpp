@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/geometry/picktools/PickToolSupport.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -46,12 +47,12 @@ bool OverMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObje
     return true;
 }
 
-std::vector<const char*> OverMeasurementPickTool::GetHints(const Geometry& scene, const PickHintView&) const
+void OverMeasurementPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     // Also usable from the analysis tab, but hinted on the measurements page only.
     if (!scene.IsTabShown(SceneTab::MeasurementsPage))
-        return {};
-    return { PickToolSupport::MeasurementPointHint() };
+        return;
+    canvas.WriteHint(PickToolSupport::MeasurementPointHint());
 }
 
 } // namespace Zelk::Geometry

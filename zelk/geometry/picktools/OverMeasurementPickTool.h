@@ -11,7 +11,7 @@ public:
     explicit OverMeasurementPickTool(bool overbite) : m_overbite(overbite) {}
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
-    std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const override;
+    void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;
 
 private:
     bool m_overbite;

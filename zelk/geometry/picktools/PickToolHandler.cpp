@@ -27,9 +27,7 @@ bool PickToolHandler::IsMeasurementPageTool() const { return false; }
 
 bool PickToolHandler::TakesVolumePoints() const { return false; }
 
-std::vector<const char*> PickToolHandler::GetHints(const Geometry&, const PickHintView&) const { return {}; }
-
-const char* PickToolHandler::GetContourHint(const Geometry&) const { return nullptr; }
+void PickToolHandler::Draw(const Geometry&, PickToolCanvas&) const { }
 
 bool PickToolHandler::PicksWithoutObjects(const Geometry&) const { return false; }
 

@@ -5,8 +5,6 @@
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
 
-#include <vector>
-
 namespace Zelk::Cephalometry {
 class Cephalometry;
 }
@@ -17,14 +15,7 @@ class Matrix;
 namespace Zelk::Geometry {
 
 class Geometry;
-
-// What a view knows of itself for the tools' hints.
-struct PickHintView {
-    // The view shows the hints of the tools that pick in it alone (the condyles, the drill guide).
-    bool showsOwnHints = false;
-    // The view takes the surgery polygon's view points and shows the objects.
-    bool picksViewPoints = false;
-};
+class PickToolCanvas;
 
 // A mouse event as a 3D view hands it to a tool: the pointer in the view's normalised coordinates,
 // the view matrix, the pointer's ray in scene coordinates, and the range of object types the view
@@ -85,12 +76,9 @@ public:
     virtual bool IsMeasurementPageTool() const;
     // The tool takes single points on the volume rendering as well as on the model.
     virtual bool TakesVolumePoints() const;
-    // The lines a view writes while the tool is current, untranslated (context "QLabel"); none when
-    // the tool has nothing to say now.
-    virtual std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const;
-    // The line every 3D view of the study writes below those hints, in its pictures too (the contour
-    // tab's tools), untranslated (context "QLabel"); null for none.
-    virtual const char* GetContourHint(const Geometry& scene) const;
+    // The tool's overlay while a view paints: its hint lines in the 3D views, its marks on the slice
+    // views' sections. By default none.
+    virtual void Draw(const Geometry& scene, PickToolCanvas& canvas) const;
     // The views pick for the tool where no object lies (on the X-ray picture, on a plane).
     virtual bool PicksWithoutObjects(const Geometry& scene) const;
     // A press the scene takes beside the objects at (x, y) (normalised view coordinates): true when

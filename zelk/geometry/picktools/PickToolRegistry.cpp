@@ -29,6 +29,8 @@ namespace Zelk::Geometry {
 
 PickToolRegistry::PickToolRegistry() : m_none(std::make_unique<PickToolHandler>())
 {
+    Add(PickTool::None, std::make_unique<TracingLandmarkPickTool>());
+    Add(PickTool::CephalometricStepPoint, std::make_unique<TracingLandmarkPickTool>());
     Add(PickTool::CuttingPolygon, std::make_unique<CuttingPolygonPickTool>());
     Add(PickTool::CoordinateSystemPoints, std::make_unique<CoordinateSystemPickTool>());
     Add(PickTool::RightCondylePoint, std::make_unique<CondylePickTool>(true));

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/geometry/picktools/PickToolSupport.h"
 #include "zelk/measurements/AngleMeasurement.h"
 
@@ -26,11 +27,11 @@ bool SegmentPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint&
     return GeometryMeasurements::AddSegmentMeasurementPoint(scene, point, m_area);
 }
 
-std::vector<const char*> SegmentPickTool::GetHints(const Geometry& scene, const PickHintView& view) const
+void SegmentPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     if (m_area)
-        return {};
-    return PointMeasurementPickTool::GetHints(scene, view);
+        return;
+    PointMeasurementPickTool::Draw(scene, canvas);
 }
 
 bool AnglePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const

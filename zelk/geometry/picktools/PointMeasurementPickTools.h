@@ -23,7 +23,7 @@ public:
     explicit SegmentPickTool(bool area) : m_area(area) {}
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
     // The area segment has no hint of its own.
-    std::vector<const char*> GetHints(const Geometry& scene, const PickHintView& view) const override;
+    void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;
 
 private:
     bool m_area;

@@ -1,6 +1,7 @@
 #include "zelk/geometry/picktools/SplitObjectPickTool.h"
 
 #include "zelk/geometry/GeometryObjectJobs.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 
 #include <QtGlobal>
 
@@ -14,9 +15,9 @@ bool SplitObjectPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPo
     return true;
 }
 
-std::vector<const char*> SplitObjectPickTool::GetHints(const Geometry&, const PickHintView&) const
+void SplitObjectPickTool::Draw(const Geometry&, PickToolCanvas& canvas) const
 {
-    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick object to split") };
+    canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick object to split"));
 }
 
 } // namespace Zelk::Geometry

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/SymetryEdits.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/measurements/SymetryAnalyse.h"
 
 #include <QtGlobal>
@@ -20,12 +21,12 @@ bool SymmetryPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint
     return SymetryEdits::AddPoint(scene, point);
 }
 
-std::vector<const char*> SymmetryPickTool::GetHints(const Geometry& scene, const PickHintView&) const
+void SymmetryPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     if (!scene.IsTabShown(SceneTab::Analysis))
-        return {};
-    return { QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick symetry point"),
-        QT_TRANSLATE_NOOP("QLabel", "You can't pick more than one point on the same side of the 'y' axis at the same time") };
+        return;
+    canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick symetry point"));
+    canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "You can't pick more than one point on the same side of the 'y' axis at the same time"));
 }
 
 } // namespace Zelk::Geometry

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/geometry/picktools/PickToolSupport.h"
 #include "zelk/measurements/SymetryAnalyse.h"
 
@@ -19,11 +20,11 @@ bool ToothMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObj
     return GeometryMeasurements::AddToothMeasurementPoint(scene, point);
 }
 
-std::vector<const char*> ToothMeasurementPickTool::GetHints(const Geometry& scene, const PickHintView&) const
+void ToothMeasurementPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     if (!scene.IsTabShown(SceneTab::Analysis))
-        return {};
-    return { PickToolSupport::MeasurementPointHint() };
+        return;
+    canvas.WriteHint(PickToolSupport::MeasurementPointHint());
 }
 
 } // namespace Zelk::Geometry

@@ -3,9 +3,12 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/cephalometry/CephalometryPoint.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/math/Matrix.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QString>
 
 #include <cstddef>
 
@@ -171,5 +174,16 @@ bool TracingToothPointPickTool::PickBesideObjects(
 }
 
 bool TracingToothPointPickTool::PicksWithoutObjects(const Geometry&) const { return true; }
+
+void TracingLandmarkPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
+{
+    if (!scene.IsCephalometryMode())
+        return;
+    const Cephalometry::Cephalometry* tracing = scene.GetCurrentCephalometry();
+    const Cephalometry::CephalometryPoint* next = tracing ? tracing->GetPoint(tracing->GetCurrentPointIndex()) : nullptr;
+    if (next)
+        canvas.WriteHintLine(QCoreApplication::translate("QLabel", "Right mouse click to pick cephalometry point %1 [ %2 ]")
+                                 .arg(QString::fromStdWString(next->name), QString::fromStdWString(next->sign)));
+}
 
 } // namespace Zelk::Geometry

@@ -52,4 +52,11 @@ public:
         Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const override;
 };
 
+// The tracing's landmarks in their order, without a tool or with the step-point tool: the views name
+// the landmark the next click places.
+class TracingLandmarkPickTool final : public PickToolHandler {
+public:
+    void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;
+};
+
 } // namespace Zelk::Geometry
