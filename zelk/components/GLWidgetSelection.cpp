@@ -210,7 +210,9 @@ int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, in
         const QString help = QStringList { tr("CTRL - translate"), tr("SHIFT - rotation"),
             tr("CTRL + SHIFT - rotation around long axis"), tr("ALT + M.WHEEL - slow movement") }
                                  .join(QLatin1Char('\n'));
-        const int flags = Qt::AlignLeft | Qt::AlignRight;
+        // Right-aligned to the corner in either writing direction: a right-to-left painter swaps
+        // left and right unless they are absolute, and the text ran off the view's edge.
+        const int flags = Qt::AlignRight | Qt::AlignAbsolute;
         const QRect box = painter.boundingRect(QRect(width() - 20, 45, 2, 2), flags, help);
         DrawViewText(painter, box, flags, help);
         painter.setPen(ViewTextColour(Qt::white));
