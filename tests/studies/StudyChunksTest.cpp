@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 
@@ -581,6 +583,184 @@ TEST(StudyChunksTest, GeometryChunkSavesTheBytesItWasRead)
             EXPECT_EQ(saved.substr(size), initial.substr(size));
         }
     }
+}
+
+// The model's chunks that hold fields of the scene's parameter block are saved as the bytes they were
+// read from, in every form a reader takes; a form without a field saves it as the reader left it.
+TEST(StudyChunksTest, BlockChunksSaveTheBytesTheyWereRead)
+{
+    using Zelk::Math::Point;
+    const auto payload = [](const std::function<void(ChunkOutput&)>& write) {
+        ChunkOutput out;
+        write(out);
+        return out.GetPayload();
+    };
+    const auto floats = [&](std::initializer_list<float> values) {
+        return payload([&](ChunkOutput& out) {
+            for (float value : values)
+                out.WriteFloat(value);
+        });
+    };
+    const auto matrix = [&](double first) {
+        return payload([&](ChunkOutput& out) {
+            Zelk::Math::Matrix m;
+            for (int i = 0; i < 16; ++i)
+                m[i] = first + 0.5 * i;
+            out.WriteMatrix(m);
+        });
+    };
+    const std::string identity = payload([](ChunkOutput& out) { out.WriteMatrix(Zelk::Math::Matrix()); });
+    const std::string planeIndices = payload([](ChunkOutput& out) {
+        for (std::int32_t index : { 0, 1, -1, 2 })
+            out.WriteI32(index);
+    });
+    const std::string points = payload([](ChunkOutput& out) {
+        for (int i = 0; i < 4; ++i)
+            out.WritePoint(Point(1.5f * i, -2.0f, 30.25f + i));
+    });
+    // The smile-design settings: the two switches, the set-up picture, no masks.
+    const auto dsdHead = [&](std::uint8_t first, std::uint8_t second) {
+        return payload([&](ChunkOutput& out) {
+            out.WriteU8(first);
+            out.WriteU8(second);
+            out.WriteI32(2);
+            for (float value : { 1.5f, -2.0f, 3.25f, 0.5f, 1.25f })
+                out.WriteFloat(value);
+            out.WriteI32(80);
+            out.WriteU32(0);
+        });
+    };
+    const std::string dsdInitialTail = payload([](ChunkOutput& out) {
+        out.WriteI32(-1);
+        for (float value : { 0.0f, 0.0f, 0.0f, 0.0f, 1.0f })
+            out.WriteFloat(value);
+        out.WriteI32(100);
+        out.WriteU32(0);
+    });
+    const std::string stageNames = payload([](ChunkOutput& out) {
+        out.WriteU32(2);
+        out.WriteI32(1);
+        out.WriteText(L"one");
+        out.WriteI32(3);
+        out.WriteText(L"three \U0001F9B7");
+        out.WriteU32(1);
+        out.WriteI32(2);
+        out.WriteText(L"B");
+        out.WriteU32(2);
+        for (std::uint32_t stage : { 1u, 2u, 3u, 0u })
+            out.WriteU32(stage);
+        out.WriteU32(0); // teeth
+    });
+    const std::string noStages(16, '\0');
+    const std::string distances = payload([](ChunkOutput& out) {
+        out.WriteU32(2);
+        out.WriteU32(2);
+        out.WriteI32(5);
+        for (std::uint32_t type : { 0x1100u, 0x1101u }) {
+            out.WriteU32(type);
+            out.WriteU32(type + 1);
+            out.WriteFloat(type == 0x1100u ? 1.5f : 0.25f);
+        }
+        out.WriteU32(0);
+        out.WriteI32(-1);
+    });
+    const std::string step = payload([](ChunkOutput& out) {
+        out.WriteI32(5);
+        out.WriteU8(1);
+    });
+    struct Row {
+        const char* name;
+        std::uint32_t id;
+        std::string read;
+        std::uint32_t savedId;
+        std::string saved;
+    };
+    const Row rows[] = {
+        { "insert sizes", 0x1A00, floats({ 2.5f, 11.25f }), 0x1A00, floats({ 2.5f, 11.25f }) },
+        { "model state", 0x960, ZelkTest::U32Bytes(4), 0x960, ZelkTest::U32Bytes(4) },
+        { "cone size", 0x1850, ZelkTest::U32Bytes(7), 0x1850, ZelkTest::U32Bytes(7) },
+        { "segmentation step", 0x1600, step, 0x1600, step },
+        { "segmentation step: any byte but 0 is set", 0x1600, ZelkTest::U32Bytes(5) + "\x02", 0x1600, step },
+        { "aligner parameters", 0x2600, floats({ 0.5f, 3.0f, -0.125f }), 0x2600,
+            floats({ 0.5f, 3.0f, -0.125f }) },
+        { "upper arch points", 0x631, points, 0x631, points },
+        { "lower arch points", 0x641, points, 0x641, points },
+        { "brackets on wires", 0x1810, std::string("\x01\x01", 2), 0x1810, std::string("\x01\x01", 2) },
+        { "smile design", 0x2506, dsdHead(1, 0) + "\x01\x01", 0x2506, dsdHead(1, 0) + "\x01\x01" },
+        { "smile design 0x2505: no picture control", 0x2505, dsdHead(1, 0) + "\x01", 0x2506,
+            dsdHead(1, 0) + std::string("\x01\x00", 2) },
+        { "smile design 0x2503: neither last switch", 0x2503, dsdHead(1, 0), 0x2506,
+            dsdHead(1, 0) + std::string(2, '\0') },
+        { "smile design cut after the masks: the last switches repeat the one before", 0x2506, dsdHead(0, 1),
+            0x2506, dsdHead(0, 1) + "\x01\x01" },
+        { "smile design of two switches", 0x2506, dsdHead(0, 1).substr(0, 2), 0x2506,
+            dsdHead(0, 1).substr(0, 2) + dsdInitialTail + "\x01\x01" },
+        { "picture planes", 0x4C0, planeIndices + matrix(1) + matrix(20) + matrix(-3) + matrix(0.25), 0x4C0,
+            planeIndices + matrix(1) + matrix(20) + matrix(-3) + matrix(0.25) },
+        { "picture planes: a missing frame repeats the one before", 0x4C0,
+            planeIndices + matrix(1) + matrix(20), 0x4C0,
+            planeIndices + matrix(1) + matrix(20) + matrix(20) + matrix(20) },
+        { "picture planes without frames", 0x4C0, planeIndices, 0x4C0,
+            planeIndices + identity + identity + identity + identity },
+        { "picture planes, empty", 0x4C0, "", 0x4C0,
+            std::string(16, '\xFF') + identity + identity + identity + identity },
+        { "aligner stages", 0x2300, stageNames, 0x2300, stageNames },
+        { "aligner stages without teeth", 0x2300, noStages.substr(0, 12), 0x2300, noStages },
+        { "aligner stages, empty", 0x2300, "", 0x2300, noStages },
+        { "aligner stages of 4 bytes", 0x2300, ZelkTest::U32Bytes(9), 0x2300, noStages },
+        { "aligner stages of 8 bytes", 0x2300, std::string(8, '\x07'), 0x2300, noStages },
+        { "first distances", 0x2450, distances, 0x2450, distances },
+        { "set-up distances", 0x2500, distances, 0x2500, distances },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Study study(false);
+        ASSERT_TRUE(Load(study, WithModel(ChunkBytes(row.id, row.read))));
+        const auto chunks = ZelkTest::Chunks(Save(study));
+        const auto saved = std::find_if(
+            chunks.begin(), chunks.end(), [&](const auto& chunk) { return chunk.first == row.savedId; });
+        ASSERT_NE(saved, chunks.end());
+        EXPECT_EQ(saved->second, row.saved);
+    }
+}
+
+TEST(StudyChunksTest, BlockChunkReadErrorsNameTheirField)
+{
+    using ZelkTest::U32Bytes;
+    struct Row {
+        const char* name;
+        std::string chunks;
+        const char* logged;
+    };
+    const Row rows[] = {
+        { "insert sizes", ChunkBytes(0x1A00, ""),
+            "Study::LoadChunkGEOMETRY_INSERT_PARAMETERS read error(1)" },
+        { "insert height", ChunkBytes(0x1A00, U32Bytes(0)),
+            "Study::LoadChunkGEOMETRY_INSERT_PARAMETERS read error(2)" },
+        { "model state", ChunkBytes(0x960, "ab"), "Study::LoadChunkMODEL_STATE read error(0)" },
+        { "cone size", ChunkBytes(0x1850, ""), "Study::LoadChunkCONESIZE read error(1)" },
+        { "segmentation step", ChunkBytes(0x1600, "a"), "Study::LoadChunkSEGMENTATION_STEP read error(1)" },
+        { "segmentation switch", ChunkBytes(0x1600, U32Bytes(2)),
+            "Study::LoadChunkSEGMENTATION_STEP read error(2)" },
+        { "aligner parameters", ChunkBytes(0x2600, std::string(8, '\0')),
+            "Geometry::LoadZELKAlignersParameters read error (3)" },
+        { "upper arch points", ChunkBytes(0x631, std::string(20, '\0')),
+            "Study::LoadChunkMANDIBLEARCHPOINTS read error(2)" },
+        { "brackets pending", ChunkBytes(0x1810, ""), "Study::LoadChunkBRACKETSONWIRE read error(1)" },
+        { "brackets on wires", ChunkBytes(0x1810, "\x01"), "Study::LoadChunkBRACKETSONWIRE read error(2)" },
+        { "smile design", ChunkBytes(0x2506, "\x01\x01\x02"),
+            "Study::LoadDSDAdditionalAttachments read error(3)" },
+        { "picture index", ChunkBytes(0x4C0, std::string(6, '\0')),
+            "Study::LoadChunkGEOMETRY_PICTURES read error(2)" },
+        { "picture frame", ChunkBytes(0x4C0, std::string(116, '\0')),
+            "Study::LoadChunkGEOMETRY_PICTURES read error(5)" },
+        { "aligner stage name", ChunkBytes(0x2300, U32Bytes(1) + U32Bytes(1) + U32Bytes(5)),
+            "Study::LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES read error(2)" },
+        { "set-up distance",
+            ChunkBytes(0x2500, U32Bytes(1) + U32Bytes(1) + U32Bytes(5) + U32Bytes(1) + U32Bytes(2)),
+            "Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES read error(4 - distance)" },
+    };
+    ZelkTest::ExpectRefusedWithLog(rows);
 }
 
 TEST(StudyChunksTest, ReadErrorsNameTheirField)
