@@ -585,6 +585,40 @@ TEST(StudyChunksTest, GeometryChunkSavesTheBytesItWasRead)
     }
 }
 
+// A model's opening chunk is saved as the bytes it was read from; the older forms' missing note and
+// set-up mark as an empty note and 0, and any set-up mark but 1 as 0.
+TEST(StudyChunksTest, ModelChunkSavesTheBytesItWasRead)
+{
+    const auto text = [](const std::wstring& value) {
+        ChunkOutput out;
+        out.WriteText(value);
+        return out.GetPayload();
+    };
+    const std::string name = text(L"Setup \U0001F9B7");
+    const std::string note = text(L"a note");
+    const std::string empty = text(L"");
+    struct Row {
+        const char* name;
+        std::uint32_t id;
+        std::string read;
+        std::string saved;
+    };
+    const Row rows[] = {
+        { "0x1872", 0x1872, name + note + ZelkTest::U32Bytes(1), name + note + ZelkTest::U32Bytes(1) },
+        { "0x1872, set-up mark 2", 0x1872, name + note + ZelkTest::U32Bytes(2),
+            name + note + ZelkTest::U32Bytes(0) },
+        { "0x1871: no set-up mark", 0x1871, name + note, name + note + ZelkTest::U32Bytes(0) },
+        { "0x1870: name only", 0x1870, name, name + empty + ZelkTest::U32Bytes(0) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Study study(false);
+        ASSERT_TRUE(Load(
+            study, StudyFileBuilder().RawChunk(row.id, std::uint32_t(row.read.size()), row.read).Build()));
+        EXPECT_EQ(ZelkTest::PayloadOf(Save(study), 0x1872), row.saved);
+    }
+}
+
 // The model's chunks that hold fields of the scene's parameter block are saved as the bytes they were
 // read from, in every form a reader takes; a form without a field saves it as the reader left it.
 TEST(StudyChunksTest, BlockChunksSaveTheBytesTheyWereRead)
@@ -727,12 +761,18 @@ TEST(StudyChunksTest, BlockChunksSaveTheBytesTheyWereRead)
 TEST(StudyChunksTest, BlockChunkReadErrorsNameTheirField)
 {
     using ZelkTest::U32Bytes;
+    ChunkOutput name;
+    name.WriteText(L"m");
+    const std::string nameOnly = name.GetPayload();
     struct Row {
         const char* name;
         std::string chunks;
         const char* logged;
     };
     const Row rows[] = {
+        { "model without its note", ChunkBytes(0x1871, nameOnly), "Study::FC_NEXTGEOMETRY read error(2)" },
+        { "model without its set-up mark", ChunkBytes(0x1872, nameOnly + U32Bytes(0)),
+            "Study::FC_NEXTGEOMETRY read error(3)" },
         { "insert sizes", ChunkBytes(0x1A00, ""),
             "Study::LoadChunkGEOMETRY_INSERT_PARAMETERS read error(1)" },
         { "insert height", ChunkBytes(0x1A00, U32Bytes(0)),
