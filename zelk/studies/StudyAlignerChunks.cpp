@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
@@ -31,84 +32,51 @@ bool IsAlignerTooth(const Geometry::GeometryObject& object)
     return Geometry::GeometryObjectTypes::IsToothType(object.GetType()) && !object.IsAttachment();
 }
 
-void WriteStageNames(ChunkOutput& chunk, const std::map<std::int32_t, std::wstring>& names)
+// The aligner stage names of the upper jaw, those of the lower, then the aligner positions (upper
+// stage, lower stage). Names read overwrite what the scene holds under the same stage number.
+template <class Block, class Io>
+bool WalkAlignerStages(Block& p, Io& io)
 {
-    chunk.WriteU32(static_cast<std::uint32_t>(names.size()));
-    for (const auto& [stage, name] : names) {
-        chunk.WriteI32(stage);
-        chunk.WriteText(name);
-    }
+    const auto names = [&io](const char* bracket) {
+        return [&io, bracket](auto& stage, auto& name) {
+            return io.Field(bracket, stage) && io.Field(bracket, name);
+        };
+    };
+    std::uint32_t upperNames = EntryCount(p.alignerMapA);
+    std::uint32_t lowerNames = EntryCount(p.alignerMapB);
+    std::uint32_t positions = EntryCount(p.alignerIndexPairs);
+    // Every name is a stage number and a name's length at least, every position two stages.
+    return io.Count("(1)", upperNames, 8) && io.Entries(p.alignerMapA, upperNames, names("(2)"))
+        && io.Count("(3)", lowerNames, 8) && io.Entries(p.alignerMapB, lowerNames, names("(4)"))
+        && io.Count("(positions)", positions, 8)
+        && io.Entries(p.alignerIndexPairs, positions, [&io](auto& pair) {
+               return io.Field("(positions)", pair.first) && io.Field("(positions)", pair.second);
+           });
 }
 
-// Entries overwrite what the scene holds under the same stage number.
-bool ReadStageNames(ChunkInput& in, std::map<std::int32_t, std::wstring>& names, const char* countError,
-    const char* entryError)
+// A distance table: its rows, each its entry count, its number and its entries, an entry two type
+// codes and their distance.
+template <class Rows, class Io>
+bool WalkDistanceTable(Rows& rows, Io& io)
 {
-    std::uint32_t count = 0;
-    // Every entry is a stage number and a name's length at least.
-    if (!in.ReadU32(count) || std::uint64_t(count) * 8 > in.GetRemaining())
-        return MatricesFailed(countError);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::int32_t stage = 0;
-        std::wstring name;
-        if (!in.ReadI32(stage) || !in.ReadText(name))
-            return MatricesFailed(entryError);
-        names[stage] = std::move(name);
-    }
-    return true;
-}
-
-bool WriteDistanceTable(std::ostream& out, std::uint32_t id, const std::vector<Geometry::ToothDistances>& rows)
-{
-    ChunkOutput chunk;
-    chunk.WriteU32(static_cast<std::uint32_t>(rows.size()));
-    for (const Geometry::ToothDistances& row : rows) {
-        chunk.WriteU32(static_cast<std::uint32_t>(row.values.size()));
-        chunk.WriteI32(row.id);
-        for (const auto& [pair, distance] : row.values) {
-            chunk.WriteU32(static_cast<std::uint32_t>(pair.first));
-            chunk.WriteU32(static_cast<std::uint32_t>(pair.second));
-            chunk.WriteFloat(distance);
-        }
-    }
-    return chunk.WriteChunk(out, id);
+    std::uint32_t rowCount = EntryCount(rows);
+    // A row is at least its entry count and number, an entry two types and a distance.
+    return io.Count("(1)", rowCount, 8) && io.Entries(rows, rowCount, [&io](auto& row) {
+        std::uint32_t entries = EntryCount(row.values);
+        return io.Count("(2 - rowSize)", entries, 12) && io.Field("(3 - rowNumber)", row.id)
+            && io.Entries(row.values, entries, [&io](auto& pair, auto& distance) {
+                   return io.Field("(4 - leftObject)", pair.first)
+                       && io.Field("(4 - rightObject)", pair.second) && io.Field("(4 - distance)", distance);
+               });
+    });
 }
 
 // Replaces the table; the rows read before a failure stay.
-bool ReadDistanceTable(ChunkInput& in, std::vector<Geometry::ToothDistances>& rows, const char* reader)
+bool ReadDistanceTable(ChunkInput& in, std::vector<Geometry::ToothDistances>& rows, const char* errorLine)
 {
-    const auto fail = [reader](const char* bracket) {
-        Utils::Log("Study::%s read error(%s)", reader, bracket);
-        return false;
-    };
     rows.clear();
-    std::uint32_t rowCount = 0;
-    // A row is at least its entry count and number, an entry two types and a distance.
-    if (!in.ReadU32(rowCount) || std::uint64_t(rowCount) * 8 > in.GetRemaining())
-        return fail("1");
-    for (std::uint32_t r = 0; r < rowCount; ++r) {
-        std::uint32_t entries = 0;
-        std::int32_t id = 0;
-        if (!in.ReadU32(entries) || std::uint64_t(entries) * 12 > in.GetRemaining())
-            return fail("2 - rowSize");
-        if (!in.ReadI32(id))
-            return fail("3 - rowNumber");
-        Geometry::ToothDistances row(id);
-        for (std::uint32_t e = 0; e < entries; ++e) {
-            std::uint32_t left = 0;
-            std::uint32_t right = 0;
-            float distance = 0.0f;
-            if (!in.ReadU32(left))
-                return fail("4 - leftObject");
-            if (!in.ReadU32(right))
-                return fail("4 - rightObject");
-            if (!in.ReadFloat(distance))
-                return fail("4 - distance");
-            row.values[{ static_cast<int>(left), static_cast<int>(right) }] = distance;
-        }
-        rows.push_back(std::move(row));
-    }
-    return true;
+    FieldWalkReader reader(in, errorLine);
+    return WalkDistanceTable(rows, reader);
 }
 
 } // namespace
@@ -118,15 +86,9 @@ bool Study::SaveChunkAlignersMatrices(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    const Geometry::GeometryParameters& p = ParametersOf(*model).GetParameters();
     ChunkOutput chunk;
-    WriteStageNames(chunk, p.alignerMapA);
-    WriteStageNames(chunk, p.alignerMapB);
-    chunk.WriteU32(static_cast<std::uint32_t>(p.alignerIndexPairs.size()));
-    for (const auto& [upper, lower] : p.alignerIndexPairs) {
-        chunk.WriteU32(static_cast<std::uint32_t>(upper));
-        chunk.WriteU32(static_cast<std::uint32_t>(lower));
-    }
+    FieldWalkWriter writer(chunk);
+    WalkAlignerStages(ParametersOf(*model).GetParameters(), writer);
     std::vector<const Geometry::GeometryObject*> teeth;
     for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
         const Geometry::GeometryObject* object = GetStoredObject(item);
@@ -164,20 +126,9 @@ bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(ChunkInput& in)
             return MatricesFailed("read error(1)");
         return true;
     }
-    if (!ReadStageNames(in, p.alignerMapA, "read error(1)", "read error(2)")
-        || !ReadStageNames(in, p.alignerMapB, "read error(3)", "read error(4)"))
+    FieldWalkReader reader(in, "Study::LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES read error");
+    if (!WalkAlignerStages(p, reader))
         return false;
-    // Positions have no log text of their own; a cut list is still refused.
-    std::uint32_t positions = 0;
-    if (!in.ReadU32(positions) || std::uint64_t(positions) * 8 > in.GetRemaining())
-        return MatricesFailed("read error(positions)");
-    for (std::uint32_t i = 0; i < positions; ++i) {
-        std::uint32_t upper = 0;
-        std::uint32_t lower = 0;
-        if (!in.ReadU32(upper) || !in.ReadU32(lower))
-            return MatricesFailed("read error(positions)");
-        p.alignerIndexPairs.emplace_back(static_cast<int>(upper), static_cast<int>(lower));
-    }
     if (in.GetSize() == 12)
         return true;
     std::uint32_t teeth = 0;
@@ -212,8 +163,11 @@ bool Study::SaveChunkToothDistances(std::ostream& out)
     if (!model)
         return true;
     const Geometry::SetupDistances& tables = ParametersOf(*model).GetParameters().setupDistances;
-    return WriteDistanceTable(out, StudyChunkIds::kAlignersDistances, tables.initialRows)
-        && WriteDistanceTable(out, StudyChunkIds::kSetupDistances, tables.finalRows);
+    return WriteWalkedChunk(out, StudyChunkIds::kAlignersDistances, [&](auto& io) {
+        return WalkDistanceTable(tables.initialRows, io);
+    }) && WriteWalkedChunk(out, StudyChunkIds::kSetupDistances, [&](auto& io) {
+        return WalkDistanceTable(tables.finalRows, io);
+    });
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES(ChunkInput& in)
@@ -222,8 +176,8 @@ bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES(ChunkInput& in)
     if (!model)
         return false;
     ParametersFill fill(*model);
-    return ReadDistanceTable(
-        in, fill.Block().setupDistances.initialRows, "LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES");
+    return ReadDistanceTable(in, fill.Block().setupDistances.initialRows,
+        "Study::LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES read error");
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(ChunkInput& in)
@@ -232,8 +186,8 @@ bool Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(ChunkInput& in)
     if (!model)
         return false;
     ParametersFill fill(*model);
-    return ReadDistanceTable(
-        in, fill.Block().setupDistances.finalRows, "LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES");
+    return ReadDistanceTable(in, fill.Block().setupDistances.finalRows,
+        "Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES read error");
 }
 
 } // namespace Zelk::Studies

@@ -5,6 +5,7 @@
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyParametersFill.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -37,6 +38,16 @@ void WriteArch(ChunkOutput& out, const Arches::Arch& arch)
     out.WriteI32(p.BoltonDisplayMode);
     for (float value : p.ToothGaps)
         out.WriteFloat(value);
+}
+
+// The four positioning points of one jaw's arch.
+template <class Point, class Io>
+bool WalkArchPointsChunk(Point* points, Io& io)
+{
+    for (int i = 0; i < 4; ++i)
+        if (!io.Field(i + 1, points[i]))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -93,13 +104,9 @@ bool Study::LoadChunkArchPoints(ChunkInput& in, bool upper)
     if (!model)
         return false;
     ParametersFill fill(*model);
-    Math::Point* points = fill.Block().archPositioningPoints + (upper ? 0 : 4);
-    for (int i = 0; i < 4; ++i)
-        if (!in.ReadPoint(points[i])) {
-            Utils::Log("Study::LoadChunkMANDIBLEARCHPOINTS read error(%d)", i + 1);
-            return false;
-        }
-    return true;
+    // Both jaws' points log under the lower jaw's chunk name.
+    FieldWalkReader reader(in, "Study::LoadChunkMANDIBLEARCHPOINTS read error");
+    return WalkArchPointsChunk(fill.Block().archPositioningPoints + (upper ? 0 : 4), reader);
 }
 
 bool Study::LoadArchCurve(ChunkInput& in, Arches::ArchCurve* curve)
@@ -165,10 +172,10 @@ bool Study::SaveChunkArches(std::ostream& out)
             return false;
     }
     for (int jaw = 0; jaw < 2; ++jaw) {
-        ChunkOutput chunk;
-        for (int i = 0; i < 4; ++i)
-            chunk.WritePoint(ParametersOf(*model).GetParameters().archPositioningPoints[jaw * 4 + i]);
-        if (!chunk.WriteChunk(out, jaw == 0 ? StudyChunkIds::kMaxillaArchPoints : StudyChunkIds::kMandibleArchPoints))
+        const Math::Point* points = ParametersOf(*model).GetParameters().archPositioningPoints + jaw * 4;
+        if (!WriteWalkedChunk(out,
+                jaw == 0 ? StudyChunkIds::kMaxillaArchPoints : StudyChunkIds::kMandibleArchPoints,
+                [&](auto& io) { return WalkArchPointsChunk(points, io); }))
             return false;
     }
     return SaveChunkArchCurve(out, StudyChunkIds::kArchCurveLower, ArchesOf(*model).GetLowerArchCurve())

@@ -8,6 +8,7 @@
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyModelAppliances.h"
 #include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
@@ -34,14 +35,16 @@ bool IsToothObject(const Geometry::GeometryObject& object)
     return Geometry::GeometryObjectTypes::IsToothType(object.GetType()) && !object.IsAttachment();
 }
 
-// Reads a field only while the payload still holds bytes; a read that runs out fails.
-class BoundedReader {
+// The smile-design chunk's reader: a field is read only while the payload holds bytes, so one the
+// payload lacks keeps its value, and a flag it lacks repeats the last flag read; a field cut short
+// fails.
+class DsdChunkReader {
 public:
-    explicit BoundedReader(ChunkInput& in)
+    explicit DsdChunkReader(ChunkInput& in)
         : m_in(in)
     {
     }
-    bool HasBytes() const { return m_in.GetRemaining() > 0; }
+    bool HasMore() const { return m_in.GetRemaining() > 0; }
     bool Bytes(void* value, std::size_t size, int code)
     {
         if (m_in.ReadBytes(value, size))
@@ -49,10 +52,9 @@ public:
         Utils::Log("Study::LoadDSDAdditionalAttachments read error(%d)", code);
         return false;
     }
-    // Beyond the end a flag repeats the last flag read.
-    bool Flag(bool& value, int code)
+    bool Field(int code, bool& value)
     {
-        if (!HasBytes()) {
+        if (!HasMore()) {
             value = m_lastFlag;
             return true;
         }
@@ -63,16 +65,39 @@ public:
         return true;
     }
     template <class T>
-    bool Field(T& value, int code)
+    bool Field(int code, T& value)
     {
         static_assert(sizeof(T) == 4, "4-byte fields only");
-        return !HasBytes() || Bytes(&value, 4, code);
+        return !HasMore() || Bytes(&value, 4, code);
     }
 
 private:
     ChunkInput& m_in;
     bool m_lastFlag = false;
 };
+
+// The smile-design settings in file order, with the picture masks (masks(), the count numbered 10)
+// between them. Older forms end before the last switches: 0x2503 before both, 0x2505 before the
+// picture control.
+template <class Block, class Io, class Masks>
+bool WalkDsdChunk(Block& p, std::uint32_t id, Io& io, Masks&& masks)
+{
+    return io.Field(1, p.attachmentsDisabled) && io.Field(2, p.negativeAttachmentsDisabled)
+        && io.Field(3, p.setupPictureIndex) && io.Field(4, p.setupPicturePosition[0])
+        && io.Field(5, p.setupPicturePosition[1]) && io.Field(6, p.setupPicturePosition[2])
+        && io.Field(7, p.setupPictureRotation) && io.Field(8, p.setupPictureScale)
+        && io.Field(9, p.setupPictureOpacity) && masks()
+        && (id < StudyChunkIds::kDsdAdditionalAttachments2505 || io.Field(15, p.otherAttachmentsDisabled))
+        && (id < StudyChunkIds::kDsdAdditionalAttachments || io.Field(16, p.setupPictureControl));
+}
+
+// The aligner parameters: stage distance, stage rotation, third.
+template <class Block, class Io>
+bool WalkAlignersParametersChunk(Block& p, Io& io)
+{
+    return io.Field(1, p.alignerParameters[0]) && io.Field(2, p.alignerParameters[1])
+        && io.Field(3, p.alignerParameters[2]);
+}
 
 } // namespace
 
@@ -128,50 +153,46 @@ bool Study::LoadDSDAdditionalAttachments(ChunkInput& in, std::uint32_t id)
         return false;
     }
     ParametersFill fill(*model);
-    Geometry::GeometryParameters& parameters = fill.Block();
-    BoundedReader reader(in);
-    std::uint32_t maskCount = 0;
-    if (!reader.Flag(parameters.attachmentsDisabled, 1) || !reader.Flag(parameters.negativeAttachmentsDisabled, 2)
-        || !reader.Field(parameters.setupPictureIndex, 3) || !reader.Field(parameters.setupPicturePosition[0], 4)
-        || !reader.Field(parameters.setupPicturePosition[1], 5) || !reader.Field(parameters.setupPicturePosition[2], 6)
-        || !reader.Field(parameters.setupPictureRotation, 7) || !reader.Field(parameters.setupPictureScale, 8)
-        || !reader.Field(parameters.setupPictureOpacity, 9) || !reader.Field(maskCount, 10))
-        return false;
-    // Every mask is at least its picture position and point count.
-    if (std::uint64_t(maskCount) * 8 > in.GetRemaining()) {
-        Utils::Log("Study::LoadDSDAdditionalAttachments read error(%d)", 10);
-        return false;
-    }
+    DsdChunkReader reader(in);
     const std::vector<Images::InternalImage*>& pictures = RecordsOf(*model).GetInternalImages();
-    for (std::uint32_t i = 0; i < maskCount && reader.HasBytes(); ++i) {
-        std::int32_t position = -1;
-        std::uint32_t pointCount = 0;
-        if (!reader.Field(position, 11) || !reader.Field(pointCount, 12))
+    const auto masks = [&] {
+        std::uint32_t maskCount = 0;
+        if (!reader.Field(10, maskCount))
             return false;
-        if (std::uint64_t(pointCount) * 8 > in.GetRemaining()) {
-            Utils::Log("Study::LoadDSDAdditionalAttachments read error(%d)", 13);
+        // Every mask is at least its picture position and point count.
+        if (std::uint64_t(maskCount) * 8 > in.GetRemaining()) {
+            Utils::Log("Study::LoadDSDAdditionalAttachments read error(%d)", 10);
             return false;
         }
-        // Points of a mask whose picture is not there are read past.
-        const bool found = position >= 0 && std::size_t(position) < pictures.size();
-        QVector<QPointF> polygon;
-        polygon.reserve(found ? static_cast<int>(pointCount) : 0);
-        for (std::uint32_t k = 0; k < pointCount; ++k) {
-            float x = 0.0f;
-            float y = 0.0f;
-            if (!reader.Bytes(&x, 4, 13) || !reader.Bytes(&y, 4, 14))
+        for (std::uint32_t i = 0; i < maskCount && reader.HasMore(); ++i) {
+            std::int32_t position = -1;
+            std::uint32_t pointCount = 0;
+            if (!reader.Field(11, position) || !reader.Field(12, pointCount))
                 return false;
+            if (std::uint64_t(pointCount) * 8 > in.GetRemaining()) {
+                Utils::Log("Study::LoadDSDAdditionalAttachments read error(%d)", 13);
+                return false;
+            }
+            // Points of a mask whose picture is not there are read past.
+            const bool found = position >= 0 && std::size_t(position) < pictures.size();
+            QVector<QPointF> polygon;
+            polygon.reserve(found ? static_cast<int>(pointCount) : 0);
+            for (std::uint32_t k = 0; k < pointCount; ++k) {
+                float x = 0.0f;
+                float y = 0.0f;
+                if (!reader.Bytes(&x, 4, 13) || !reader.Bytes(&y, 4, 14))
+                    return false;
+                if (found)
+                    polygon.append(QPointF(double(x), double(y)));
+            }
             if (found)
-                polygon.append(QPointF(double(x), double(y)));
+                pictures[std::size_t(position)]->SetMaskPoints(std::move(polygon));
         }
-        if (found)
-            pictures[std::size_t(position)]->SetMaskPoints(std::move(polygon));
-    }
-    if (id >= StudyChunkIds::kDsdAdditionalAttachments2505 && !reader.Flag(parameters.otherAttachmentsDisabled, 15))
+        return true;
+    };
+    if (!WalkDsdChunk(fill.Block(), id, reader, masks))
         return false;
-    if (id >= StudyChunkIds::kDsdAdditionalAttachments && !reader.Flag(parameters.setupPictureControl, 16))
-        return false;
-    if (reader.HasBytes()) {
+    if (reader.HasMore()) {
         in.Skip(in.GetRemaining());
         Utils::Log("Study::LoadDSDAdditionalAttachments read error(10 + 1)");
     }
@@ -183,35 +204,30 @@ bool Study::SaveChunkDSDAdditionalAttachments(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    const Geometry::GeometryParameters& parameters = ParametersOf(*model).GetParameters();
-    ChunkOutput chunk;
-    chunk.WriteFlagByte(parameters.attachmentsDisabled);
-    chunk.WriteFlagByte(parameters.negativeAttachmentsDisabled);
-    chunk.WriteI32(parameters.setupPictureIndex);
-    for (float value : parameters.setupPicturePosition)
-        chunk.WriteFloat(value);
-    chunk.WriteFloat(parameters.setupPictureRotation);
-    chunk.WriteFloat(parameters.setupPictureScale);
-    chunk.WriteI32(parameters.setupPictureOpacity);
     const std::vector<Images::InternalImage*>& pictures = RecordsOf(*model).GetInternalImages();
-    std::uint32_t count = 0;
-    for (const Images::InternalImage* picture : pictures)
-        count += picture->GetMaskPoints().empty() ? 0 : 1;
-    chunk.WriteU32(count);
-    // The picture's position in the model's list: the one reference a reader can resolve.
-    for (std::size_t position = 0; position < pictures.size(); ++position) {
-        const QVector<QPointF>& mask = pictures[position]->GetMaskPoints();
-        if (mask.empty())
-            continue;
-        chunk.WriteI32(static_cast<std::int32_t>(position));
-        chunk.WriteU32(static_cast<std::uint32_t>(mask.size()));
-        for (const QPointF& point : mask) {
-            chunk.WriteFloat(float(point.x()));
-            chunk.WriteFloat(float(point.y()));
+    ChunkOutput chunk;
+    const auto masks = [&] {
+        std::uint32_t count = 0;
+        for (const Images::InternalImage* picture : pictures)
+            count += picture->GetMaskPoints().empty() ? 0 : 1;
+        chunk.WriteU32(count);
+        // The picture's position in the model's list: the one reference a reader can resolve.
+        for (std::size_t position = 0; position < pictures.size(); ++position) {
+            const QVector<QPointF>& mask = pictures[position]->GetMaskPoints();
+            if (mask.empty())
+                continue;
+            chunk.WriteI32(static_cast<std::int32_t>(position));
+            chunk.WriteU32(static_cast<std::uint32_t>(mask.size()));
+            for (const QPointF& point : mask) {
+                chunk.WriteFloat(float(point.x()));
+                chunk.WriteFloat(float(point.y()));
+            }
         }
-    }
-    chunk.WriteFlagByte(parameters.otherAttachmentsDisabled);
-    chunk.WriteFlagByte(parameters.setupPictureControl);
+        return true;
+    };
+    FieldWalkWriter writer(chunk);
+    WalkDsdChunk(
+        ParametersOf(*model).GetParameters(), StudyChunkIds::kDsdAdditionalAttachments, writer, masks);
     return chunk.WriteChunk(out, StudyChunkIds::kDsdAdditionalAttachments);
 }
 
@@ -221,13 +237,8 @@ bool Study::LoadZELKAlignersParameters(ChunkInput& in)
     if (!model)
         return false;
     ParametersFill fill(*model);
-    float* values = fill.Block().alignerParameters;
-    for (int i = 0; i < 3; ++i)
-        if (!in.ReadFloat(values[i])) {
-            Utils::Log("Geometry::LoadZELKAlignersParameters read error (%d)", i + 1);
-            return false;
-        }
-    return true;
+    FieldWalkReader reader(in, "Geometry::LoadZELKAlignersParameters read error ");
+    return WalkAlignersParametersChunk(fill.Block(), reader);
 }
 
 bool Study::SaveChunkAlignersParameters(std::ostream& out)
@@ -235,10 +246,8 @@ bool Study::SaveChunkAlignersParameters(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    ChunkOutput chunk;
-    for (float value : ParametersOf(*model).GetParameters().alignerParameters)
-        chunk.WriteFloat(value);
-    return chunk.WriteChunk(out, StudyChunkIds::kAlignersParameters);
+    return WriteWalkedChunk(out, StudyChunkIds::kAlignersParameters,
+        [&](auto& io) { return WalkAlignersParametersChunk(ParametersOf(*model).GetParameters(), io); });
 }
 
 bool Study::LoadChunkAlignersLimitations(ChunkInput& in, bool maxMoveRotation)

@@ -8,8 +8,10 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyModelAids.h"
 #include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -282,6 +284,13 @@ void FinishLoaded(BracketSettings& settings, const HeldFields& held, bool open, 
 
 constexpr std::size_t kAttachmentRecord2510 = 544;
 
+// Whether the wire collision check is still to run, then whether the brackets sit on the wires.
+template <class Appliances, class Block, class Io>
+bool WalkBracketsOnWireChunk(Appliances& appliances, Block& p, Io& io)
+{
+    return io.Field(1, appliances.collisionCheckPending) && io.Field(2, p.bracketsOnWires);
+}
+
 } // namespace
 
 StudyModelAppliances* Study::GetModelAppliances(const Geometry::Geometry* model)
@@ -371,19 +380,9 @@ bool Study::LoadChunkBRACKETSONWIRE(ChunkInput& in)
     StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
     if (!appliances)
         return false;
-    std::uint8_t pending = 0;
-    std::uint8_t onWires = 0;
-    if (!in.ReadU8(pending)) {
-        Utils::Log("Study::LoadChunkBRACKETSONWIRE read error(1)");
-        return false;
-    }
-    appliances->collisionCheckPending = pending == 1;
-    if (!in.ReadU8(onWires)) {
-        Utils::Log("Study::LoadChunkBRACKETSONWIRE read error(2)");
-        return false;
-    }
-    ParametersOf(*m_loadingModel).SetBracketsOnWires(onWires == 1);
-    return true;
+    ParametersFill fill(*m_loadingModel);
+    FieldWalkReader reader(in, "Study::LoadChunkBRACKETSONWIRE read error");
+    return WalkBracketsOnWireChunk(*appliances, fill.Block(), reader);
 }
 
 bool Study::LoadChunkIPA(ChunkInput& in)
@@ -521,10 +520,10 @@ bool Study::SaveChunkBracketsOnWire(std::ostream& out)
     StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
     if (!appliances)
         return true;
-    ChunkOutput chunk;
-    chunk.WriteFlagByte(appliances->collisionCheckPending);
-    chunk.WriteFlagByte(ParametersOf(*m_loadingModel).GetParameters().bracketsOnWires);
-    return chunk.WriteChunk(out, StudyChunkIds::kBracketsOnWire);
+    const StudyModelAppliances& pending = *appliances;
+    return WriteWalkedChunk(out, StudyChunkIds::kBracketsOnWire, [&](auto& io) {
+        return WalkBracketsOnWireChunk(pending, ParametersOf(*m_loadingModel).GetParameters(), io);
+    });
 }
 
 bool Study::SaveChunkIPA(std::ostream& out)

@@ -8,6 +8,7 @@
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/Log.h"
 
@@ -15,6 +16,20 @@ namespace Zelk::Studies {
 
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
+
+namespace {
+
+// A model's name, its consultation note (after the first form) and its set-up mark (in the written
+// form; 1 marks a set-up copy).
+template <class Io>
+bool WalkNextGeometryChunk(
+    std::wstring& name, std::wstring& note, std::uint32_t& setup, std::uint32_t id, Io& io)
+{
+    return io.Field(1, name) && (id == StudyChunkIds::kNextGeometryFirst || io.Field(2, note))
+        && (id < StudyChunkIds::kNextGeometryWritten || io.Field(3, setup));
+}
+
+} // namespace
 
 bool Study::LoadChunkFC_NEXTGEOMETRY(ChunkInput& in, std::uint32_t id, bool dropPictures)
 {
@@ -26,20 +41,11 @@ bool Study::LoadChunkFC_NEXTGEOMETRY(ChunkInput& in, std::uint32_t id, bool drop
     Geometry::Geometry* model = m_loadingModel.get();
 
     std::wstring name;
-    if (!in.ReadText(name)) {
-        Utils::Log("Study::FC_NEXTGEOMETRY read error(1)");
-        return false;
-    }
     std::wstring note;
-    if (id >= 0x1871 && !in.ReadText(note)) {
-        Utils::Log("Study::FC_NEXTGEOMETRY read error(2)");
-        return false;
-    }
     std::uint32_t setup = 0;
-    if (id >= 0x1872 && !in.ReadU32(setup)) {
-        Utils::Log("Study::FC_NEXTGEOMETRY read error(3)");
+    FieldWalkReader reader(in, "Study::FC_NEXTGEOMETRY read error");
+    if (!WalkNextGeometryChunk(name, note, setup, id, reader))
         return false;
-    }
     ParametersOf(*model).SetName(std::move(name));
     RecordsOf(*model).SetConsultationNote(std::move(note));
     RecordsOf(*model).SetSetupCopy(setup == 1);
@@ -93,11 +99,12 @@ bool Study::LoadChunkFC_ZEROMODEL(ChunkInput& in)
 bool Study::SaveChunkFCNextGeometry(std::ostream& out)
 {
     const Geometry::Geometry* model = m_loadingModel.get();
-    ChunkOutput chunk;
-    chunk.WriteText(model ? RecordsOf(*model).GetName() : std::wstring());
-    chunk.WriteText(model ? RecordsOf(*model).GetConsultationNote() : std::wstring());
-    chunk.WriteU32(model && RecordsOf(*model).IsSetupCopy() ? 1 : 0);
-    return chunk.WriteChunk(out, StudyChunkIds::kNextGeometryWritten);
+    std::wstring name = model ? RecordsOf(*model).GetName() : std::wstring();
+    std::wstring note = model ? RecordsOf(*model).GetConsultationNote() : std::wstring();
+    std::uint32_t setup = model && RecordsOf(*model).IsSetupCopy() ? 1 : 0;
+    return WriteWalkedChunk(out, StudyChunkIds::kNextGeometryWritten, [&](auto& io) {
+        return WalkNextGeometryChunk(name, note, setup, StudyChunkIds::kNextGeometryWritten, io);
+    });
 }
 
 bool Study::SaveChunkFCPivotPoints(std::ostream& out)

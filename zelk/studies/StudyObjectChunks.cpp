@@ -9,6 +9,7 @@
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyMeshPrefetch.h"
 #include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
@@ -270,65 +271,26 @@ void WalkGeometryChunk(Block& p, Io& io)
         && io.Field(16, p.frontXrayPlacement[3]) && io.LatestForm() && io.Field(15, p.frontXrayPlacement[2]));
 }
 
-class GeometryChunkReader {
+// The GEOMETRY walk also asks where an older form ends.
+class GeometryChunkReader : public FieldWalkReader {
 public:
     GeometryChunkReader(ChunkInput& in, std::uint32_t id)
-        : m_in(in)
+        : FieldWalkReader(in, "Study::LoadChunkGEOMETRY read error")
         , m_id(id)
     {
     }
-    bool Field(int number, Math::Matrix& value) { return Took(number, m_in.ReadMatrix(value)); }
-    bool Field(int number, float& value) { return Took(number, m_in.ReadFloat(value)); }
-    bool Field(int number, Math::Point& value) { return Took(number, m_in.ReadPoint(value)); }
-    bool Field(int number, std::int32_t& value) { return Took(number, m_in.ReadI32(value)); }
-    bool FormGoesOn(std::size_t olderSize) const { return m_in.GetSize() != olderSize; }
+    bool FormGoesOn(std::size_t olderSize) const { return Input().GetSize() != olderSize; }
     bool LatestForm() const { return m_id == StudyChunkIds::kGeometry303; }
-    bool Failed() const { return m_failed; }
 
 private:
-    bool Took(int number, bool read)
-    {
-        if (!read)
-            m_failed = !ReadFailed("LoadChunkGEOMETRY", number);
-        return read;
-    }
-
-    ChunkInput& m_in;
     std::uint32_t m_id;
-    bool m_failed = false;
 };
 
-class GeometryChunkWriter {
+class GeometryChunkWriter : public FieldWalkWriter {
 public:
-    explicit GeometryChunkWriter(ChunkOutput& out)
-        : m_out(out)
-    {
-    }
-    bool Field(int, const Math::Matrix& value)
-    {
-        m_out.WriteMatrix(value);
-        return true;
-    }
-    bool Field(int, float value)
-    {
-        m_out.WriteFloat(value);
-        return true;
-    }
-    bool Field(int, const Math::Point& value)
-    {
-        m_out.WritePoint(value);
-        return true;
-    }
-    bool Field(int, std::int32_t value)
-    {
-        m_out.WriteI32(value);
-        return true;
-    }
+    using FieldWalkWriter::FieldWalkWriter;
     bool FormGoesOn(std::size_t) const { return true; }
     bool LatestForm() const { return true; }
-
-private:
-    ChunkOutput& m_out;
 };
 
 // Clears the thread's packed meshes however SaveGeometry leaves.

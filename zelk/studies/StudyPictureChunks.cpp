@@ -13,8 +13,10 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyModelEntries.h"
 #include "zelk/studies/StudyModelRecords.h"
+#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -30,6 +32,28 @@ using Utils::ChunkInput;
 using Utils::ChunkOutput;
 
 namespace {
+
+constexpr int kPicturePlanes = 4;
+
+// The picture planes: the picture each of the four shows, then each plane's frame. A shorter payload
+// may end after any of them: an index it lacks keeps its value, a frame it lacks repeats the one
+// before it (the first, as it was given).
+template <class Indices, class Io>
+bool WalkPicturePlanesChunk(Indices& indices, Math::Matrix (&frames)[kPicturePlanes], Io& io)
+{
+    for (int i = 0; i < kPicturePlanes; ++i)
+        if (io.HasMore() && !io.Field(i + 1, indices[i]))
+            return false;
+    for (int plane = 0; plane < kPicturePlanes; ++plane) {
+        if (!io.HasMore()) {
+            if (plane > 0)
+                frames[plane] = frames[plane - 1];
+        } else if (!io.Field(kPicturePlanes + 1 + plane, frames[plane])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Sizes a byte buffer from a count read from the file, refusing counts past the payload's end.
 bool ReadCountedBytes(ChunkInput& in, std::uint32_t count, std::string& bytes)
@@ -77,12 +101,12 @@ bool Study::SaveModelPictureChunks(std::ostream& out)
         return false;
     if (!SaveGeometryImages(out) || !SaveGeometryCephalometry(out))
         return false;
-    ChunkOutput planes;
-    for (int index : ParametersOf(*model).GetParameters().picturePlaneIndices)
-        planes.WriteI32(index);
-    for (int plane = 0; plane < 4; ++plane)
-        planes.WriteMatrix(DisplayOf(*model).GetSliceFrame(plane).GetMatrix());
-    if (!planes.WriteChunk(out, StudyChunkIds::kGeometryPictures))
+    Math::Matrix frames[kPicturePlanes];
+    for (int plane = 0; plane < kPicturePlanes; ++plane)
+        frames[plane] = DisplayOf(*model).GetSliceFrame(plane).GetMatrix();
+    const auto& indices = ParametersOf(*model).GetParameters().picturePlaneIndices;
+    if (!WriteWalkedChunk(out, StudyChunkIds::kGeometryPictures,
+            [&](auto& io) { return WalkPicturePlanesChunk(indices, frames, io); }))
         return false;
     if (!SaveGeometryAttachedFiles(out) || !SaveGeometryAttachementFiles(out))
         return false;
@@ -237,19 +261,22 @@ bool Study::LoadChunkGEOMETRY_PICTURES(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    for (int i = 0; i < 4 && in.GetRemaining() > 0; ++i) {
-        std::int32_t index = -1;
-        if (!in.ReadI32(index))
-            return ReadFailed("LoadChunkGEOMETRY_PICTURES", i + 1);
-        ParametersOf(*model).SetPicturePlaneIndex(i, index);
+    Math::Matrix frames[kPicturePlanes];
+    bool read = false;
+    {
+        ParametersFill fill(*model);
+        FieldWalkReader reader(in, "Study::LoadChunkGEOMETRY_PICTURES read error");
+        read = WalkPicturePlanesChunk(fill.Block().picturePlaneIndices, frames, reader);
     }
-    Math::Matrix last;
-    for (int plane = 0; plane < 4; ++plane) {
-        if (in.GetRemaining() > 0 && !in.ReadMatrix(last))
-            return ReadFailed("LoadChunkGEOMETRY_PICTURES", plane + 5);
-        DisplayOf(*model).GetSliceFrame(plane).SetMatrix(last);
-    }
-    return true;
+    // After a failed read, the planes whose frames the payload held whole take them.
+    constexpr std::size_t kIndexBytes = 4 * kPicturePlanes;
+    constexpr std::size_t kFrameBytes = 16 * 8;
+    const std::size_t size = in.GetSize();
+    const std::size_t taken
+        = read ? kPicturePlanes : size > kIndexBytes ? (size - kIndexBytes) / kFrameBytes : 0;
+    for (std::size_t plane = 0; plane < taken; ++plane)
+        DisplayOf(*model).GetSliceFrame(int(plane)).SetMatrix(frames[plane]);
+    return read;
 }
 
 bool Study::LoadChunkATTACHEDFILES(ChunkInput& in)

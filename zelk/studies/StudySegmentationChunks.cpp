@@ -7,6 +7,8 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyFieldWalk.h"
+#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -23,6 +25,19 @@ using Utils::ChunkOutput;
 namespace {
 
 constexpr std::uint32_t kContourReserved = 3;
+
+// The segmentation wizard's step, then whether the user picks the contours by hand.
+template <class Block, class Io>
+bool WalkSegmentationStepChunk(Block& p, Io& io)
+{
+    return io.Field(1, p.contourStep) && io.AnyByteFlag(2, p.contourWorkflowFlag);
+}
+
+template <class Block, class Io>
+bool WalkConeSizeChunk(Block& p, Io& io)
+{
+    return io.Field(1, p.coneSize);
+}
 
 bool WriteContours(
     std::ostream& out, std::uint32_t id, const Geometry::SceneSegmentation::ToothContourMap& contours)
@@ -59,10 +74,8 @@ bool Study::SaveChunkSegmentation(std::ostream& out)
     if (!model)
         return false;
     const Geometry::GeometryParameters& p = ParametersOf(*model).GetParameters();
-    ChunkOutput step;
-    step.WriteI32(p.contourStep);
-    step.WriteFlagByte(p.contourWorkflowFlag);
-    if (!step.WriteChunk(out, StudyChunkIds::kSegmentationStep))
+    if (!WriteWalkedChunk(out, StudyChunkIds::kSegmentationStep,
+            [&](auto& io) { return WalkSegmentationStepChunk(p, io); }))
         return false;
     for (const Geometry::GeometryObject* retained : ItemsOf(*model).GetRetainedObjects()) {
         const Geometry::GeometryObject& object = GetStoredObject(*retained);
@@ -84,9 +97,8 @@ bool Study::SaveChunkSegmentation(std::ostream& out)
         || !WriteContours(out, StudyChunkIds::kToothContourSecondSaved,
             SegmentationOf(*model).GetToothContourMap(Geometry::SceneSegmentation::SecondSavedToothContours)))
         return false;
-    ChunkOutput cone;
-    cone.WriteI32(p.coneSize);
-    return cone.WriteChunk(out, StudyChunkIds::kConeSize);
+    return WriteWalkedChunk(
+        out, StudyChunkIds::kConeSize, [&](auto& io) { return WalkConeSizeChunk(p, io); });
 }
 
 bool Study::LoadChunkTOOTH_CONTOUR(ChunkInput& in, bool firstSaved, bool secondSaved)
@@ -145,15 +157,24 @@ bool Study::LoadChunkSEGMENTATION_STEP(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    std::int32_t step = 0;
-    std::uint8_t manual = 0;
-    if (!in.ReadI32(step))
-        return ReadFailed("LoadChunkSEGMENTATION_STEP", "(1)");
-    if (!in.ReadU8(manual))
-        return ReadFailed("LoadChunkSEGMENTATION_STEP", "(2)");
-    ParametersOf(*model).StoreContourStep(step);
-    ParametersOf(*model).StoreContourWorkflowFlag(manual != 0);
+    ParametersFill fill(*model);
+    // The step and the switch, or neither.
+    Geometry::GeometryParameters read = fill.Block();
+    FieldWalkReader reader(in, "Study::LoadChunkSEGMENTATION_STEP read error");
+    if (!WalkSegmentationStepChunk(read, reader))
+        return false;
+    fill.Block() = std::move(read);
     return true;
+}
+
+bool Study::LoadChunkCONESIZE(ChunkInput& in)
+{
+    Geometry::Geometry* model = m_loadingModel.get();
+    if (!model)
+        return false;
+    ParametersFill fill(*model);
+    FieldWalkReader reader(in, "Study::LoadChunkCONESIZE read error");
+    return WalkConeSizeChunk(fill.Block(), reader);
 }
 
 bool Study::LoadChunkSEGMENTATION_OBJECT(ChunkInput& in)

@@ -1,5 +1,5 @@
 // Treatment records of a model that its scene keeps: drill-guide insert sizes, study locks, phantom
-// teeth, the surgical-guide report flags, the model state and the cone size; the writer also calls
+// teeth, the surgical-guide report flags and the model state; the writer also calls
 // those of the aligner, object-record and segmentation chunks.
 #include "zelk/studies/Study.h"
 
@@ -8,6 +8,8 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyFieldWalk.h"
+#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -18,6 +20,23 @@ using StudyChunkEncoding::ReadFailed;
 using StudyChunkEncoding::ReadModelObject;
 using Utils::ChunkInput;
 using Utils::ChunkOutput;
+
+namespace {
+
+// The drill-guide insert: its diameter, then its height to the stopper.
+template <class Block, class Io>
+bool WalkInsertChunk(Block& p, Io& io)
+{
+    return io.Field(1, p.insertDiameter) && io.Field(2, p.insertHeightToStopper);
+}
+
+template <class Block, class Io>
+bool WalkModelStateChunk(Block& p, Io& io)
+{
+    return io.Field(0, p.modelState);
+}
+
+} // namespace
 
 bool Study::SaveModelTreatmentChunks(std::ostream& out)
 {
@@ -45,20 +64,19 @@ bool Study::SaveModelTreatmentChunks(std::ostream& out)
             && SaveChunkGEOMETRYOBJECT_SPECIALPOINT(out, *object)
             && treatment.WriteChunk(out, StudyChunkIds::kBeforeTreatment);
     }
-    ChunkOutput insert;
-    insert.WriteFloat(parameters.insertDiameter);
-    insert.WriteFloat(parameters.insertHeightToStopper);
     ChunkOutput locks;
     for (const std::string& digest : LocksOf(*model).GetStoredLockDigests()) {
         locks.WriteU32(static_cast<std::uint32_t>(digest.size()));
         locks.WriteBytes(digest.data(), digest.size());
     }
-    ChunkOutput state;
-    state.WriteI32(parameters.modelState);
-    return ok && insert.WriteChunk(out, StudyChunkIds::kInsertParameters)
+    return ok
+        && WriteWalkedChunk(
+            out, StudyChunkIds::kInsertParameters, [&](auto& io) { return WalkInsertChunk(parameters, io); })
         && locks.WriteChunk(out, StudyChunkIds::kLocks) && SaveChunkToothContours(out)
-        && state.WriteChunk(out, StudyChunkIds::kModelState) && SaveChunkLabText(out)
-        && SaveChunkSegmentation(out) && SaveChunkBeforeSetupLengths(out) && SaveChunkAlignersMatrices(out)
+        && WriteWalkedChunk(
+            out, StudyChunkIds::kModelState, [&](auto& io) { return WalkModelStateChunk(parameters, io); })
+        && SaveChunkLabText(out) && SaveChunkSegmentation(out) && SaveChunkBeforeSetupLengths(out)
+        && SaveChunkAlignersMatrices(out)
         && StudyChunkEncoding::WriteCountedChunk(out, StudyChunkIds::kPhantoms, phantomCount, phantomEntries)
         && SaveChunkToothDistances(out);
 }
@@ -113,13 +131,13 @@ bool Study::LoadChunkGEOMETRY_INSERT_PARAMETERS(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    float values[2] = { 0.0f, 0.0f };
-    if (!in.ReadFloat(values[0]))
-        return ReadFailed("LoadChunkGEOMETRY_INSERT_PARAMETERS", "(1)");
-    if (!in.ReadFloat(values[1]))
-        return ReadFailed("LoadChunkGEOMETRY_INSERT_PARAMETERS", "(2)");
-    ParametersOf(*model).StoreInsertDiameter(values[0]);
-    ParametersOf(*model).StoreInsertHeightToStopper(values[1]);
+    ParametersFill fill(*model);
+    // Both sizes or neither.
+    Geometry::GeometryParameters read = fill.Block();
+    FieldWalkReader reader(in, "Study::LoadChunkGEOMETRY_INSERT_PARAMETERS read error");
+    if (!WalkInsertChunk(read, reader))
+        return false;
+    fill.Block() = std::move(read);
     return true;
 }
 
@@ -147,23 +165,9 @@ bool Study::LoadChunkMODEL_STATE(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    std::int32_t state = 0;
-    if (!in.ReadI32(state))
-        return ReadFailed("LoadChunkMODEL_STATE", "(0)");
-    SegmentationOf(*model).SetModelState(state, nullptr);
-    return true;
-}
-
-bool Study::LoadChunkCONESIZE(ChunkInput& in)
-{
-    Geometry::Geometry* model = m_loadingModel.get();
-    if (!model)
-        return false;
-    std::int32_t size = 0;
-    if (!in.ReadI32(size))
-        return ReadFailed("LoadChunkCONESIZE", "(1)");
-    ParametersOf(*model).StoreConeSize(size);
-    return true;
+    ParametersFill fill(*model);
+    FieldWalkReader reader(in, "Study::LoadChunkMODEL_STATE read error");
+    return WalkModelStateChunk(fill.Block(), reader);
 }
 
 int Study::DispatchTreatmentChunk(std::uint32_t id, ChunkInput& in)
