@@ -273,29 +273,13 @@ TEST(DICOMLayoutImplantFocus, FirstPictureFacesTheJawWithACurve)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     layout.SetStudy(nullptr);
 
-    // Without implant focus the 3D view keeps its direction; the axial view shows the stored curve
-    // (a study file does not keep whether it was on), and its text says so. The same study handed
-    // again keeps the user's choice; a study without a curve keeps the cross lines and the free section.
+    // Without implant focus the axial view keeps its cross lines and the free section.
     DICOMViewWidget plain(false, true, false);
     plain.resize(400, 300);
     plain.SetStudy(&study);
     EXPECT_EQ(plain.GetPendingViewDirection(), -1);
-    Zelk::Components::DICOMWidget* axial = plain.GetAxialView();
-    axial->SetShowPanoramicCurveText(true);
-    EXPECT_TRUE(axial->GetViewState().usePanoramicSection);
-    EXPECT_FALSE(axial->GetViewState().showCrossLines);
-    EXPECT_EQ(axial->GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Mandible"));
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    axial->ApplyPanoramicCurveChoice(0);
-    plain.SetStudy(&study);
-    EXPECT_FALSE(axial->GetViewState().usePanoramicSection) << "the same study keeps the user's Off";
-    plain.SetStudy(nullptr);
-    Zelk::Studies::Study bare(true);
-    FillVolume(bare);
-    plain.SetStudy(&bare);
-    EXPECT_FALSE(axial->GetViewState().usePanoramicSection);
-    EXPECT_TRUE(axial->GetViewState().showCrossLines);
-    EXPECT_EQ(axial->GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Off"));
+    EXPECT_FALSE(plain.GetAxialView()->GetViewState().usePanoramicSection);
+    EXPECT_TRUE(plain.GetAxialView()->GetViewState().showCrossLines);
     plain.SetStudy(nullptr);
     HistoryManager::Instance().Clear();
 }

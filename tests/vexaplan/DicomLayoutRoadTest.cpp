@@ -1059,50 +1059,6 @@ TEST_F(DicomLayoutRoadTest, APanoramicCurveIsClickedInAndComesBackWithTheCase)
     EXPECT_EQ(slice->GetPanoramicPointMarks().size(), 3u) << "the reopened curve is drawn";
 }
 
-// The DICOM layout's axial view: its "Panoramic curve" text answered "Maxilla" lays the curve; the
-// case saved and opened again, the text still says "Maxilla" and the curve is drawn (it said "Off"
-// while the panoramic layout showed the curve).
-TEST_F(DicomLayoutRoadTest, TheAxialViewsCurveTextReadsTheReopenedCasesCurve)
-{
-    ImportPhantom();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(m_window->GetCurrentLayout(), Dicom());
-    DICOMWidget* axial = Dicom()->GetAxialView();
-    ZelkTest::WaitForEffect([&] { return axial->isVisible() && !axial->GetPanoramicCurveTextRect().isEmpty(); });
-    ASSERT_FALSE(axial->GetPanoramicCurveTextRect().isEmpty());
-    EXPECT_EQ(axial->GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Off"));
-    AnswerItemChoice(QStringLiteral("Maxilla"));
-    QTest::mouseClick(axial, Qt::LeftButton, Qt::NoModifier, axial->GetPanoramicCurveTextRect().center());
-    ZelkTest::WaitForEffect([&] { return axial->GetPanoramicCurveText() == QStringLiteral("Panoramic curve: Maxilla"); });
-    ASSERT_EQ(axial->GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Maxilla"));
-    const std::size_t marks = axial->GetPanoramicPointMarks().size();
-    ASSERT_GT(marks, 0u);
-
-    const QString saved = m_dir.FilePath(QStringLiteral("axial-curve.vexa"));
-    m_dialogs.nextSaveFile = saved;
-    Trigger(MainWindow::Action::SaveStudyAs);
-    ZelkTest::WaitForEffect([&] { return QFileInfo::exists(saved); });
-    ASSERT_TRUE(QFileInfo::exists(saved)) << m_dialogs.criticals.join('\n').toStdString();
-    Trigger(MainWindow::Action::CloseStudy);
-    ZelkTest::WaitForEffect([this] { return m_window->GetStudy() == nullptr; });
-    ASSERT_EQ(m_window->GetStudy(), nullptr);
-    m_dialogs.nextFile = saved;
-    Trigger(MainWindow::Action::OpenStudy);
-    ZelkTest::WaitForEffect(
-        [this] { return m_window->GetStudy() && m_window->GetStudy()->GetLayerContainer().GetLayerCount() > 0; });
-    ASSERT_NE(m_window->GetStudy(), nullptr);
-    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-    // The user brings the DICOM layout back from the View menu.
-    if (m_window->GetCurrentLayout() != Dicom())
-        Trigger(MainWindow::Action::DicomView);
-    ZelkTest::WaitForEffect([&] { return m_window->GetCurrentLayout() == Dicom() && axial->isVisible(); });
-    ASSERT_EQ(m_window->GetCurrentLayout(), Dicom());
-    axial->update();
-    ZelkTest::WaitForEffect([&] { return axial->GetPanoramicPointMarks().size() == marks; });
-    EXPECT_EQ(axial->GetPanoramicCurveText(), QStringLiteral("Panoramic curve: Maxilla"));
-    EXPECT_EQ(axial->GetPanoramicPointMarks().size(), marks) << "the reopened curve is drawn";
-}
-
 // In French the curve choice's title, "Définir la courbe panoramique", is not elided by the window
 // manager: the dialog is as wide as the title in bold beside the title bar's icon and three buttons.
 TEST_F(DicomLayoutRoadTest, TheCurveChoiceIsWideEnoughForItsTitle)

@@ -309,7 +309,6 @@ bool DICOMViewWidget::HasActiveViewGeometry() const
 
 void DICOMViewWidget::SetStudy(Studies::Study* study)
 {
-    const bool otherStudy = study != GetStudy();
     ApplySplitterSizes();
     BaseViewWidget::SetStudy(study);
     for (DICOMWidget* view : SliceViews())
@@ -337,10 +336,6 @@ void DICOMViewWidget::SetStudy(Studies::Study* study)
                 ApplyJawStep(jaw, &scope);
         } else if (!m_implantFocus) {
             m_axialView->SetShowCrossLines(true, true);
-            // The study file keeps the curves but not whether they were switched on: the axial view
-            // of a study that comes with a curve shows it, as the panoramic layout does.
-            if (otherStudy)
-                m_axialView->ShowStoredPanoramicCurve();
         }
         // Nothing of a new study's first picture is undoable.
         scope.DiscardCollected();
