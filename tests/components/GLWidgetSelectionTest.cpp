@@ -178,14 +178,15 @@ TEST_F(GLWidgetSelectionTest, PickingPromptsStandCentredAtTheBottom)
 
     m_scene->SetArchPositioningMode(0, true);
     const QImage arch = shown.view->ScreenShot();
-    m_scene->SetArchPositioningPoint(0, Point(1, 2, 3));
+    SceneTest::EditParameters(*m_scene, [&](auto& p) { p.archPositioningPoints[0] = Point(1, 2, 3); });
     const QImage second = shown.view->ScreenShot();
     for (int i = 0; i < 4; ++i)
-        m_scene->SetArchPositioningPoint(i, Point(1, 2, 3 + i));
+        SceneTest::EditParameters(
+            *m_scene, [&](auto& p) { p.archPositioningPoints[i] = Point(1, 2, 3 + i); });
     const QImage done = shown.view->ScreenShot();
     m_scene->SetArchPositioningMode(0, false);
     for (int i = 0; i < 4; ++i)
-        m_scene->SetArchPositioningPoint(i, Point());
+        SceneTest::EditParameters(*m_scene, [&](auto& p) { p.archPositioningPoints[i] = Point(); });
     EXPECT_GT(CountIn(arch, bottom, IsGrey), 100);
     EXPECT_GT(CountIn(second, bottom, IsGrey), 100);
     EXPECT_NE(CountIn(arch, bottom, IsGrey), CountIn(second, bottom, IsGrey)) << "the next prompt";
@@ -208,13 +209,13 @@ TEST_F(GLWidgetSelectionTest, ArchCentrePointsAreDrawnInTheirFourColours)
     // In front of the box and inside the fitted view.
     const Point at[4] = { Point(-2.5f, -8, 2.5f), Point(2.5f, -8, 2.5f), Point(-2.5f, -8, -2.5f), Point(2.5f, -8, -2.5f) };
     for (int i = 0; i < 4; ++i)
-        m_scene->SetArchPositioningPoint(i, at[i]);
+        SceneTest::EditParameters(*m_scene, [&](auto& p) { p.archPositioningPoints[i] = at[i]; });
     const QImage off = shown.view->ScreenShot();
     m_scene->SetArchPositioningMode(0, true);
     const QImage on = shown.view->ScreenShot();
     m_scene->SetArchPositioningMode(0, false);
     for (int i = 0; i < 4; ++i)
-        m_scene->SetArchPositioningPoint(i, Point());
+        SceneTest::EditParameters(*m_scene, [&](auto& p) { p.archPositioningPoints[i] = Point(); });
 
     const auto darkRed = [](QRgb p) { return qRed(p) > 100 && qRed(p) < 150 && qGreen(p) < 30 && qBlue(p) < 30; };
     EXPECT_EQ(CountIn(off, off.rect(), IsPureGreen), 0);

@@ -7,17 +7,18 @@
 #include "support/FakeUserDialogs.h"
 #include "support/PointerDrag.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/SuperimpositionViewWidget.h"
-#include "zelk/geometry/OwnedScene.h"
-#include "zelk/measurements/MeasurementScene.h"
-#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/measurements/MeasurementScene.h"
 #include "zelk/studies/Study.h"
 
 #include <QAction>
@@ -483,7 +484,8 @@ TEST_F(SuperimpositionLayout, TypeRangesPerView)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         if (row.study)
-            ParametersOf(*row.study->GetCurrentGeometry()).SetSuperimpositionSingleMode(row.single);
+            SceneTest::EditParameters(
+                *row.study->GetCurrentGeometry(), [&](auto& p) { p.superimpositionSingleMode = row.single; });
         Show(row.study);
         for (int index = 0; index < 3; ++index) {
             const GLWidget* view = View(static_cast<Layout::ViewIndex>(index));

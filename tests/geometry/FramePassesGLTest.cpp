@@ -8,6 +8,7 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "support/GLContext.h"
+#include "support/SceneParameters.h"
 
 #include <QOpenGLFramebufferObject>
 
@@ -200,7 +201,7 @@ TEST_F(FramePassesGLTest, ManipulatorOnlyWithASelectionItsTabAndNoArchesTab)
     GeometryObject* object = AddObject(m_scene, 5);
     FillSquare(*object, 2.0f, 0, 0, 0);
     m_scene.SetManipulatorSwitch(1, true);
-    m_scene.SetGizmoFlag(0, true);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.gizmoFlags[0] = true; });
     m_scene.PaintManipulator(true, true, false);
     EXPECT_EQ(CountLit(), 0) << "nothing selected";
 

@@ -1,8 +1,9 @@
 #include "SceneTestItems.h"
 
+#include "support/SceneParameters.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
-#include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/VolumePoint.h"
 
@@ -151,13 +152,15 @@ TEST(GeometryAddTest, OneItemSuperimpositionKeepsToTheFirstItem)
             first->GetParameters().groupId = 1;
             next->GetParameters().groupId = 2;
         }
-        ParametersOf(scene).SetSuperimpositionSingleMode(true);
-        ParametersOf(scene).SetSuperimpositionPoints({ PointOn(row.first) });
+        SceneTest::EditParameters(scene, [&](auto& p) {
+            p.superimpositionSingleMode = true;
+            p.superimpositionPoints = { PointOn(row.first) };
+        });
 
         EXPECT_EQ(ItemsOf(scene).AddPickedObjectPoint(PointOn(row.next)), row.accepted);
         EXPECT_EQ(ParametersOf(scene).GetParameters().superimpositionPoints.size(), row.accepted ? 2u : 1u);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.accepted ? 1 : 0);
-        ParametersOf(scene).SetSuperimpositionPoints({});
+        SceneTest::EditParameters(scene, [&](auto& p) { p.superimpositionPoints = {}; });
         HistoryManager::Instance().Clear();
     }
 }

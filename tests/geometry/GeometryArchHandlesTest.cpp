@@ -2,6 +2,7 @@
 #include "HandlePress.h"
 #include "SceneEventLog.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/geometry/Geometry.h"
@@ -124,7 +125,8 @@ TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
         { "an arch-positioning point wins over the arch",
             [](Geometry& g) {
                 ShowArches(g);
-                g.SetArchPositioningPoint(0, Point(50, -20, 0));
+                SceneTest::EditParameters(
+                    g, [&](auto& p) { p.archPositioningPoints[0] = Point(50, -20, 0); });
                 g.SetArchPositioningMode(0, true);
             },
             Point(50, -20.5f, 0), true, 20, 0, 2 },
@@ -251,10 +253,12 @@ TEST(GeometryArchHandlesTest, DraggingAPositioningPointPlacesTheArchAgain)
     HistoryManager::Instance().Clear();
     {
         Geometry scene;
-        scene.SetArchPositioningPoint(0, Point(-10, 0, 1));
-        scene.SetArchPositioningPoint(1, Point(10, 0, 1));
-        scene.SetArchPositioningPoint(2, Point(-20, -20, 1));
-        scene.SetArchPositioningPoint(3, Point(20, -20, 1));
+        SceneTest::EditParameters(scene, [](auto& p) {
+            p.archPositioningPoints[0] = Point(-10, 0, 1);
+            p.archPositioningPoints[1] = Point(10, 0, 1);
+            p.archPositioningPoints[2] = Point(-20, -20, 1);
+            p.archPositioningPoints[3] = Point(20, -20, 1);
+        });
         scene.SetArchPositioningMode(0, true);
         // The Y arm of point 1's tripod.
         ASSERT_TRUE(scene.CheckMoveAdditionalPoint(10.01f, -0.5f, Matrix(), 800, 600, false));
@@ -266,7 +270,7 @@ TEST(GeometryArchHandlesTest, DraggingAPositioningPointPlacesTheArchAgain)
         EXPECT_EQ(scene.GetLowerArch()->Parameters.Position, Point(0, -20, 0));
 
         // With a point still unpicked the arch stays where it is.
-        scene.SetArchPositioningPoint(6, Point(300, 300, 0));
+        SceneTest::EditParameters(scene, [&](auto& p) { p.archPositioningPoints[6] = Point(300, 300, 0); });
         scene.SetArchPositioningMode(0, false);
         scene.SetArchPositioningMode(1, true);
         ASSERT_TRUE(scene.CheckMoveAdditionalPoint(300.01f, 299.5f, Matrix(), 800, 600, false));

@@ -2,6 +2,7 @@
 
 #include "brackets/WedgeCrown.h"
 #include "support/BoxAttachmentShape.h"
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/AttachmentShapeSource.h"
 #include "zelk/brackets/ToothBracket.h"
@@ -61,7 +62,7 @@ protected:
         attachment->CalculateLocalAxes();
         scene.SetSelectionIsObject(true);
         scene.SetSelectedObjectType(attachment->GetType());
-        scene.SetGizmoFlag(0, true);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.gizmoFlags[0] = true; });
 
         Zelk::Brackets::BracketSettings& s = placement.GetSettings();
         s.use = true;
@@ -180,7 +181,7 @@ protected:
         attachment->CalculateLocalAxes();
         scene.SetSelectionIsObject(true);
         scene.SetSelectedObjectType(attachment->GetType());
-        scene.SetGizmoFlag(0, true);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.gizmoFlags[0] = true; });
         scene.SetAttachmentPlacementLookup(
             [this](int code) { return code == attachment->GetType() ? &placement : nullptr; });
     }

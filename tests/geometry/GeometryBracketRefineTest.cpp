@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/ToothBracket.h"
@@ -106,7 +107,7 @@ protected:
         SetReferencePoints(bracket->GetSettings());
         m_bracket = bracket.get();
         m_scene.SetToothBracket(kTooth, std::move(bracket));
-        m_scene.SetPickedTooth(kTooth);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.pickedTooth = kTooth; });
         m_scene.SetWorkMode(WorkMode::Brackets);
     }
     void TearDown() override
@@ -244,7 +245,7 @@ TEST_F(GeometryBracketRefineTest, PlacementParametersAreClampedAndUndoable)
 TEST_F(GeometryBracketRefineTest, ForwardersWithoutAPickedBracketChangeNothing)
 {
     const BracketSettings before = m_bracket->GetSettings();
-    m_scene.SetPickedTooth(kTooth + 1);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.pickedTooth = kTooth + 1; });
     m_scene.SetSelectedBracketParam2(0.2f, true);
     m_scene.SetSelectedBracketParam3(4.0f, true);
     m_scene.SetSelectedBracketOffset1(1.0f, true);
@@ -264,7 +265,7 @@ TEST_F(GeometryBracketRefineTest, SelectingAToothSeatsItsBracketAtTheCataloguesD
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(distances[i]);
         g_distanceToEdge = distances[i];
-        m_scene.SetPickedTooth(Geometry::kNoTooth);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.pickedTooth = Geometry::kNoTooth; });
         m_bracket->GetSettings().SetLibraryNr(-1);
         HistoryManager::Instance().Clear();
         m_scene.SelectTooth(kTooth);

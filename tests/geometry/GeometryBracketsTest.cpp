@@ -255,7 +255,7 @@ TEST_F(GeometryBracketsTest, ArrowKeysNudgeThePickedBracket)
         FillCube(*AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(3)), 1.0f, Point(0, 0, 0));
         BracketSettings& s = AddBracket(scene, 3)->GetSettings();
         s.afterPositioningMode = row.afterPositioning ? 1 : 0;
-        scene.SetPickedTooth(3);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.pickedTooth = 3; });
         scene.SetBracketsOnWires(row.onWires);
         scene.SetWorkMode(row.workMode);
         (scene.*row.key)();
@@ -271,7 +271,7 @@ TEST_F(GeometryBracketsTest, ArrowKeysNudgeThePickedBracket)
     }
     Geometry scene;
     scene.SetWorkMode(WorkMode::Brackets);
-    scene.SetPickedTooth(3);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.pickedTooth = 3; });
     scene.NudgeSelectedBracketRight();
     EXPECT_EQ(UndoSteps(), 0) << "no bracket on the picked tooth";
 }
@@ -390,13 +390,13 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
         { "bracket gizmo of the picked tooth",
             [](Geometry& g) {
                 g.SetTabShown(SceneTab::Brackets, true);
-                g.SetPickedTooth(3);
+                SceneTest::EditParameters(g, [&](auto& p) { p.pickedTooth = 3; });
             },
             0.0f, 0.05f, 7, 0, 4 },
         { "gizmo behind a tooth",
             [](Geometry& g) {
                 g.SetTabShown(SceneTab::Brackets, true);
-                g.SetPickedTooth(3);
+                SceneTest::EditParameters(g, [&](auto& p) { p.pickedTooth = 3; });
                 FillSquare(*AddObject(g, 0x20001), 5.0f, 0.0f, 0.0f, -5.0f);
             },
             0.0f, 0.05f, 0, 0, 4 },
@@ -404,7 +404,7 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
             [](Geometry& g) {
                 g.SetTabShown(SceneTab::Brackets, true);
                 g.SetToothMeasurementMode(1);
-                g.SetPickedTooth(3);
+                SceneTest::EditParameters(g, [&](auto& p) { p.pickedTooth = 3; });
             },
             0.0f, 0.05f, 0, 0, 0 },
         { "motion appliance gizmo",
@@ -540,7 +540,7 @@ TEST_F(GeometryBracketsTest, BracketGizmoDragMovesTheBracketAsOneStep)
     AddTooth(scene, 3);
     BracketSettings& s = AddBracket(scene, 3)->GetSettings();
     scene.SetTabShown(SceneTab::Brackets, true);
-    scene.SetPickedTooth(3);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.pickedTooth = 3; });
     SceneTest::EventLog log;
     scene.AddObserver(&log);
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(0.0f, 0.05f, View(), 800, 600, false));
@@ -833,7 +833,7 @@ TEST_F(GeometryBracketsTest, PlacedBracketSitsOnItsToothAndOffersItsHandles)
     Matrix view;
     view.Scale(0.1f, 0.1f, -0.1f);
     scene.SetTabShown(SceneTab::Brackets, true);
-    scene.SetPickedTooth(3);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.pickedTooth = 3; });
     const Point slot = bracket->GetSlotPoint();
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(0.1f * slot.x, 0.1f * slot.y, view, 800, 600, false));
     EXPECT_EQ(scene.GetHandleState().kind, Zelk::Geometry::Geometry::BracketGizmoHandle);

@@ -88,8 +88,10 @@ TEST_F(GeometryDragPointsTest, SingleModeKeepsAModelPointOnItsJaw)
     Add(lowerTooth);
     Add(upperTooth);
     Add(0x10000);
-    scene.SetSuperimpositionPoints({ At(0, 0, lowerTooth) });
-    scene.SetSuperimpositionSingleMode(true);
+    SceneTest::EditParameters(scene, [&](auto& p) {
+        p.superimpositionPoints = { At(0, 0, lowerTooth) };
+        p.superimpositionSingleMode = true;
+    });
     ASSERT_TRUE(scene.CheckMoveSuperimpositionPoint(0, 0, Matrix(), 0, 0xFFFFFF, true));
 
     scene.MoveSuperimpositionPointTo(At(5, 5, upperTooth));
@@ -98,7 +100,7 @@ TEST_F(GeometryDragPointsTest, SingleModeKeepsAModelPointOnItsJaw)
     EXPECT_EQ(scene.GetParameters().superimpositionPoints[0].objectType, 0x10000);
     EXPECT_EQ(scene.GetParameters().superimpositionPoints[0].position, Point(6, 6, 0));
 
-    scene.SetSuperimpositionSingleMode(false);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.superimpositionSingleMode = false; });
     scene.MoveSuperimpositionPointTo(At(7, 7, upperTooth));
     EXPECT_EQ(scene.GetParameters().superimpositionPoints[0].objectType, upperTooth);
     scene.MoveSuperimpositionPointFinished();
@@ -109,7 +111,7 @@ TEST_F(GeometryDragPointsTest, ReferencePointFollowsTheVolumePoint)
 {
     Zelk::Geometry::GeometryParameters::SuperimpositionTarget target;
     target.point = Point(10, 10, 0);
-    scene.SetSuperimpositionTargets({ target, target });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.superimpositionTargets = { target, target }; });
     SceneTest::EditParameters(scene, [](auto& p) { p.superimpositionTargets[1].point = Point(20, 20, 0); });
     EXPECT_FALSE(scene.MoveSuperimpositionVolumePoint(Zelk::Math::VolumePoint(Point(1, 1, 1), 3)));
     ASSERT_TRUE(scene.CheckMoveSuperimpositionVolumePoint(20, 20.005f, Matrix(), true));

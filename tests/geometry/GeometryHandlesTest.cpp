@@ -99,13 +99,15 @@ TEST(GeometryHandlesTest, PressFindsTheHandleInPriorityOrder)
             [](Geometry&) { return Point(-10, -14.99f, 0); }, true, 2, 2, 1 },
         { "upper arch-positioning point",
             [](Geometry& g) {
-                g.SetArchPositioningPoint(1, Point(300, 300, 0));
+                SceneTest::EditParameters(
+                    g, [&](auto& p) { p.archPositioningPoints[1] = Point(300, 300, 0); });
                 g.SetArchPositioningMode(0, true);
             },
             [](Geometry&) { return Point(300.01f, 299.5f, 0); }, true, 20, 1, 2 },
         { "lower arch-positioning point",
             [](Geometry& g) {
-                g.SetArchPositioningPoint(6, Point(300, 300, 0));
+                SceneTest::EditParameters(
+                    g, [&](auto& p) { p.archPositioningPoints[6] = Point(300, 300, 0); });
                 g.SetArchPositioningMode(1, true);
             },
             [](Geometry&) { return Point(299.5f, 300.01f, 0); }, true, 21, 2, 1 },
@@ -175,7 +177,8 @@ TEST(GeometryHandlesTest, EachKindDraggedAndReleasedIsOneUndoStep)
             [](Geometry& g, const Matrix&) { EXPECT_EQ(g.GetArticulator().rightCondylePoint.x, 48.0f); } },
         { "arch-positioning point",
             [](Geometry& g) {
-                g.SetArchPositioningPoint(1, Point(300, 300, 0));
+                SceneTest::EditParameters(
+                    g, [&](auto& p) { p.archPositioningPoints[1] = Point(300, 300, 0); });
                 g.SetArchPositioningMode(0, true);
             },
             Point(300.01f, 299.5f, 0), Vector(1, 1, 1),
@@ -489,7 +492,7 @@ void PickBracketTooth(Geometry& g)
 {
     SeatAppliances(g);
     g.SetTabShown(SceneTab::Brackets, true);
-    g.SetPickedTooth(3);
+    SceneTest::EditParameters(g, [&](auto& p) { p.pickedTooth = 3; });
 }
 
 // Set-up movement with Ctrl held and tooth 3 selected; the bracket stays out of the brackets tab.
@@ -498,7 +501,7 @@ void HoldSetupTooth(Geometry& g)
     SeatAppliances(g);
     g.SetSetupTranslationStep(1000);
     g.SetSelectedObjectType(BracketFixtures::ToothType(3));
-    g.SetPickedTooth(3);
+    SceneTest::EditParameters(g, [&](auto& p) { p.pickedTooth = 3; });
     Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Control, true);
 }
 

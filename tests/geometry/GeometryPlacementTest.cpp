@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
@@ -51,7 +52,7 @@ TEST(GeometryPlacementTest, SelectionAndStagesAsObjectsSeeThem)
     EXPECT_EQ(scene.GetSelectedGeometryObject(), nullptr) << "a group is selected";
 
     EXPECT_TRUE(scene.IsGizmoHidden());
-    scene.SetGizmoFlag(1, true);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.gizmoFlags[1] = true; });
     EXPECT_FALSE(scene.IsGizmoHidden());
 
     EXPECT_FALSE(scene.IsStageMode());

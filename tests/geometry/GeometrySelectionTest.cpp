@@ -143,7 +143,7 @@ TEST(GeometrySelectionTest, SelectingTheSelectionChangesNothing)
 TEST(GeometrySelectionTest, SelectResetsPickedToothUnlessMeasuringTeeth)
 {
     SelectionScene s;
-    s.scene.SetPickedTooth(3);
+    SceneTest::EditParameters(s.scene, [&](auto& p) { p.pickedTooth = 3; });
     s.scene.SelectGeometryItem(kLowerJaw, true, nullptr);
     EXPECT_EQ(s.P().pickedTooth, GeometryParameters::kNoTooth);
     s.scene.SetToothMeasurementMode(1);

@@ -1,6 +1,7 @@
 #include "NullGeometryObserver.h"
 #include "SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
@@ -102,7 +103,7 @@ TEST_F(ToothSelectionTest, CameraPresetTurnsBothViewsTowardTheTooth)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         AddBracket(row.tooth)->SetLingual(row.lingual ? 1 : 0);
-        scene.SetPickedTooth(Geometry::kNoTooth);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.pickedTooth = Geometry::kNoTooth; });
         recorder = ViewRecorder();
         scene.SelectTooth(row.tooth);
         ASSERT_EQ(recorder.order, (std::vector<char> { 'c', 'j', 'c', 'j' }));
@@ -203,10 +204,10 @@ TEST_F(ToothSelectionTest, ForwardersReachThePickedBracketWithUndo)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
-        scene.SetPickedTooth(Geometry::kNoTooth);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.pickedTooth = Geometry::kNoTooth; });
         row.set(scene);
         EXPECT_FALSE(row.changed(*bracket)) << "no picked tooth";
-        scene.SetPickedTooth(12);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.pickedTooth = 12; });
         row.set(scene);
         EXPECT_TRUE(row.changed(*bracket));
         ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

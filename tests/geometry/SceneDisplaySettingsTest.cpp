@@ -111,15 +111,19 @@ TEST_F(SceneDisplaySettingsTest, MovementHandlesFollowTheKeysHeld)
         Qt::KeyboardModifiers keys;
         bool first;
         bool second;
+        Events sent;
     } rows[] = {
-        { "no key", Qt::NoModifier, true, false },
-        { "ctrl and shift", Qt::ControlModifier | Qt::ShiftModifier, false, true },
-        { "ctrl alone", Qt::ControlModifier, false, false },
-        { "shift alone", Qt::ShiftModifier, false, false },
+        { "no key", Qt::NoModifier, true, false, { "GC" } },
+        { "ctrl and shift", Qt::ControlModifier | Qt::ShiftModifier, false, true, { "GC" } },
+        { "ctrl alone", Qt::ControlModifier, false, false, { "GC" } },
+        // The same handles: the objects are not drawn again.
+        { "shift alone", Qt::ShiftModifier, false, false, {} },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        log.events.clear();
         Geo::UpdateGizmoFromKeyboard(scene, row.keys);
+        EXPECT_EQ(log.events, row.sent);
         EXPECT_EQ(ParametersOf(scene).GetParameters().gizmoFlags[0], row.first);
         EXPECT_EQ(Geo::IsSecondGizmoFlagSet(scene), row.second);
         EXPECT_EQ(Geo::IsGizmoVisible(scene), row.first || row.second);

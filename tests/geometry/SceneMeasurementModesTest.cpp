@@ -1,6 +1,7 @@
 #include "SceneEventLog.h"
 #include "SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneMeasurementModes.h"
@@ -44,8 +45,10 @@ protected:
         }
         for (int i = 0; i < countB; ++i)
             targets.push_back({ Zelk::Math::Point(i == countB - 1 ? g : 0.0f, 0.0f, 0.0f), 0 });
-        scene.SetSuperimpositionPoints(std::move(points));
-        scene.SetSuperimpositionTargets(std::move(targets));
+        SceneTest::EditParameters(scene, [&](auto& p) {
+            p.superimpositionPoints = std::move(points);
+            p.superimpositionTargets = std::move(targets);
+        });
     }
 
     Geometry scene;
@@ -143,9 +146,12 @@ TEST_F(SceneMeasurementModesTest, ToolQueries)
 
 TEST_F(SceneMeasurementModesTest, SuperimpositionListsChangeInUndoSteps)
 {
+    // Nothing to remove or clear, the mode as it is: no step, nothing sent (clearing empty lists
+    // used to leave a step that undid nothing).
     Geo::RemoveLastSuperimpositionPointA(scene);
     Geo::RemoveLastSuperimpositionPointB(scene);
-    Geo::SetSuperimpositionSingleMode(scene, false);
+    Geo::ClearSuperimpositionPoints(scene);
+    scene.SetSuperimpositionSingleMode(false);
     EXPECT_EQ(Steps(), 0);
     EXPECT_TRUE(log.events.empty());
 
@@ -154,10 +160,13 @@ TEST_F(SceneMeasurementModesTest, SuperimpositionListsChangeInUndoSteps)
     Geo::RemoveLastSuperimpositionPointB(scene);
     EXPECT_EQ(scene.GetParameters().superimpositionPoints.size(), 2u);
     EXPECT_EQ(scene.GetParameters().superimpositionTargets.size(), 1u);
+    log.events.clear();
+    // Both lists in one step, the tabs and the views told once.
     Geo::ClearSuperimpositionPoints(scene);
     EXPECT_TRUE(scene.GetParameters().superimpositionPoints.empty());
     EXPECT_TRUE(scene.GetParameters().superimpositionTargets.empty());
-    Geo::SetSuperimpositionSingleMode(scene, true);
+    EXPECT_EQ(log.events, (Events { "CC", "RP" }));
+    scene.SetSuperimpositionSingleMode(true);
     EXPECT_EQ(Steps(), 4);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();

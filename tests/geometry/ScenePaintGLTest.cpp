@@ -309,7 +309,7 @@ TEST_F(ScenePaintGLTest, LandmarksOfRemovedObjectsAreSkippedButKeepTheirNumbers)
     Zelk::Math::GeometryObjectPoint a(1, 0, 0), gone(2, 0, 0), b(3, 0, 0);
     a.objectType = b.objectType = 0x20001;
     gone.objectType = 0x20099;
-    m_scene.SetSuperimpositionPoints({ a, gone, b });
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.superimpositionPoints = { a, gone, b }; });
     const auto drawn = Feedback([&] { m_scene.PaintSuperimpositionModelPoints(); });
     EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 0, 0, 1, 1), 2) << "one cross arm per remaining point";
     ASSERT_EQ(m_labels.labels.size(), 2u);

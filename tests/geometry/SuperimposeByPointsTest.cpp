@@ -103,7 +103,7 @@ TEST_F(SuperimposeByPointsTest, ARigidCopyIsRecoveredAndNoisyPicksStayWithinHalf
     std::vector<GeometryParameters::SuperimpositionTarget> targets;
     for (const Point& p : exact)
         targets.push_back({ p + Point(noise(random), noise(random), noise(random)), 0 });
-    m_scene.SetSuperimpositionTargets(std::move(targets));
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.superimpositionTargets = std::move(targets); });
     EXPECT_LT(AngleBetween(m_scene.GetSuperimpositionMatrix(), truth), 0.5);
 }
 

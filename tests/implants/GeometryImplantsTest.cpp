@@ -1,5 +1,6 @@
 #include "ImplantFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -185,7 +186,7 @@ protected:
         implant = ImplantFixtures::AddImplant(scene);
         implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
         ParametersOf(scene).StoreSelectedImplant(0);
-        ParametersOf(scene).SetGizmoFlag(0, true);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.gizmoFlags[0] = true; });
         ApplicationSettings::Instance().SetMoveAndRotateImplantsIn3DView(true);
         // The classic gizmo's arrows are known without a drawing.
         ApplicationSettings::Instance().SetCustomGizmosDesign(false);

@@ -1,5 +1,6 @@
 #include "ImplantFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
@@ -143,12 +144,12 @@ TEST_F(ImplantTest, NoHandlesWhileHiddenOrWithoutGizmo)
     Implant* implant = ImplantFixtures::AddImplant(scene);
     implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
     const Point onArrow = ImplantFixtures::OnArrow();
-    ParametersOf(scene).SetGizmoFlag(0, true);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.gizmoFlags[0] = true; });
     const int shown = implant->HitTestHandles(ImplantFixtures::View(), onArrow, 0);
     EXPECT_NE(shown, 0);
-    ParametersOf(scene).SetGizmoFlag(0, false);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.gizmoFlags[0] = false; });
     EXPECT_EQ(implant->HitTestHandles(ImplantFixtures::View(), onArrow, 0), 0);
-    ParametersOf(scene).SetGizmoFlag(0, true);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.gizmoFlags[0] = true; });
     implant->GetMoveableParameters().visible = false;
     EXPECT_EQ(implant->HitTestHandles(ImplantFixtures::View(), onArrow, 0), 0);
 }
@@ -156,7 +157,7 @@ TEST_F(ImplantTest, NoHandlesWhileHiddenOrWithoutGizmo)
 TEST_F(ImplantTest, PivotDragMovesOnlyTheGrabbedComponent)
 {
     Implant* implant = ImplantFixtures::AddImplant(scene);
-    ParametersOf(scene).SetGizmoFlag(0, true);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.gizmoFlags[0] = true; });
     implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
     const Point onArrow = ImplantFixtures::OnArrow();
     implant->MovePivot(ImplantFixtures::View(), onArrow, Point(1, 2, 3), true);

@@ -2,11 +2,12 @@
 #include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
+#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
-#include "zelk/geometry/GeometryParameters.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"
 
@@ -42,7 +43,8 @@ void Fill(Geometry& model)
         upper.ToothGaps[i] = 0.1f * float(i);
     ArchesOf(model).GetLowerArch()->Parameters.MiddlePointOffset = -1.5f;
     for (int i = 0; i < 8; ++i)
-        ParametersOf(model).SetArchPositioningPoint(i, Zelk::Math::Point(float(i), 1.0f, 2.0f));
+        SceneTest::EditParameters(
+            model, [&](auto& p) { p.archPositioningPoints[i] = Zelk::Math::Point(float(i), 1.0f, 2.0f); });
     auto& curve = *ArchesOf(model).GetUpperArchCurve();
     curve.Points = { { 1.0f, 2.0f, 3.0f }, { -1.0f, 2.0f, 3.0f } };
     for (int i = 0; i < 16; ++i)

@@ -342,7 +342,7 @@ void SuperimpositionViewWidget::SingleModeActionTriggered()
     Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr;
     if (!scene)
         return;
-    Geometry::SetSuperimpositionSingleMode(*scene, m_actions[SingleModeAction]->isChecked());
+    ParametersOf(*scene).SetSuperimpositionSingleMode(m_actions[SingleModeAction]->isChecked());
     RepaintViews();
 }
 

@@ -23,8 +23,8 @@
     F(int, currentMotionTooth, SetCurrentMotionTooth, kPlain, { kNoTooth }) \
     /* Every world matrix is indirect matrix x this x item matrix. */ \
     O(Math::Matrix, globalMatrix, {}) \
-    F(std::vector<Math::GeometryObjectPoint>, superimpositionPoints, SetSuperimpositionPoints, kPlain, {}) \
-    F(std::vector<SuperimpositionTarget>, superimpositionTargets, SetSuperimpositionTargets, kPlain, {}) \
+    F(std::vector<Math::GeometryObjectPoint>, superimpositionPoints, SetSuperimpositionPoints, kPicking, {}) \
+    F(std::vector<SuperimpositionTarget>, superimpositionTargets, SetSuperimpositionTargets, kPicking, {}) \
     /* Coordinate-system points, at most 4. */ \
     F(std::vector<Math::GeometryObjectPoint>, coordinateSystemPoints, SetCoordinateSystemPoints, kPlain, {}) \
     /* Virtual articulator: frame, pose and examined sample (ArticulatorState.h, its rules beside it). */ \
@@ -44,7 +44,7 @@
     E(Int4, picturePlaneIndices, SetPicturePlaneIndex, kPlain, { -1, -1, -1, -1 }) \
     O(float, picturePlaneDistance, { 60.0f }) \
     /* Selection. */ \
-    E(Bool2, gizmoFlags, SetGizmoFlag, kPlain, { false, false }) \
+    E(Bool2, gizmoFlags, SetGizmoFlag, kObjectsView, { false, false }) \
     F(int, selectedObjectType, SetSelectedObjectType, kPlain, { kNoObjectType }) \
     F(int, selectedGroupId, SetSelectedGroupId, kPlain, { kNoGroup }) \
     F(int, toolObjectType, SetToolObjectType, kPlain, { kNoObjectType }) \
@@ -74,7 +74,7 @@
         { nullptr }) \
     /* Stored by SetPickTool (GeometryModes.cpp); switched with undo by SetPickMode and TogglePickTool. */ \
     O(PickTool, pickTool, { PickTool::None }) \
-    F(bool, superimpositionSingleMode, SetSuperimpositionSingleMode, kPlain, { false }) \
+    F(bool, superimpositionSingleMode, SetSuperimpositionSingleMode, kPicking, { false }) \
     O(int, toothMeasurementId, { 0 }) \
     O(Measurements::Analyse*, currentAnalysis, { nullptr }) \
     O(Arches::Arch*, currentArch, { nullptr }) \
@@ -83,7 +83,7 @@
     O(int, modelState, { 0 }) \
     F(int, contourTooth, SetContourTooth, kPlain, { kNoTooth }) \
     F(int, currentContourTooth, StoreCurrentContourTooth, kPlain, { kNoTooth }) \
-    F(int, pickedTooth, SetPickedTooth, kPlain, { kNoTooth }) \
+    O(int, pickedTooth, { kNoTooth }) \
     F(int, selectedImplant, StoreSelectedImplant, kPlain, { 0 }) \
     /* Implant layers: implants, abutments, inserts, sleeves, then two more (the second the scan body). */ \
     E(Bool6, implantLayers, SetImplantLayer, kPlain, { true, false, false, false, false, false }) \
@@ -130,7 +130,7 @@
     /* The aligner positions: (upper stage, lower stage) in the order the aligners tab uses them. */ \
     F(StagePairs, alignerIndexPairs, SetAlignerIndexPairs, kPlain, {}) \
     /* Four upper, then four lower; (0, 0, 0) not yet picked. */ \
-    E(Point8, archPositioningPoints, SetArchPositioningPoint, kPlain, {}) \
+    O(Point8, archPositioningPoints, {}) \
     /* Set-up switches of the teeth-segmentation tab. */ \
     F(bool, toothPositionFrom, SetToothPositionFrom, kUndo | kNotifyComponents, { false }) \
     /* Raised whenever one of the three attachment switches changes. */ \

@@ -28,6 +28,13 @@ enum ParameterRule : unsigned {
     kRepaintView = kNotifyRepaint,
     // A display switch: an undo step of its own, then the tabs and the views refresh.
     kSwitch = kUndo | kNotifyComponents | kNotifyRepaint,
+    // What a pick tool collects and how it collects it (the superimposition's point lists and its
+    // single mode): an undo step of its own, then the tabs and the views refresh; the study stays
+    // unmodified.
+    kPicking = kUndo | kNotifyComponents | kNotifyRepaint,
+    // What only the objects' drawing shows, such as the movement handles: the objects are drawn
+    // again; nothing recorded, the study not marked modified.
+    kObjectsView = kNotifyGeometry,
     // A picture placement: an undo step of its own unless the move is within the tolerance, then
     // the study, the tabs and the views hear of it.
     kPlacement = kUndoWithin | kNotifyModified | kNotifyComponents | kNotifyRepaint,

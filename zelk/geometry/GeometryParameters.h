@@ -57,6 +57,8 @@ public:
     struct SuperimpositionTarget {
         Math::Point point;
         std::int32_t value = 0;
+
+        bool operator==(const SuperimpositionTarget& o) const { return point == o.point && value == o.value; }
     };
 
     // Drill-guide dimensions and the X-ray placements closer than this count as unchanged.

@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SceneImplant.h"
@@ -107,20 +108,13 @@ void SetSetupPictureOption(Geometry& scene, bool on)
     scene.SetSetupPictureControl(on);
 }
 
-void SetGizmoVisible(Geometry& scene, bool visible)
-{
-    scene.SetGizmoFlag(0, visible);
-    scene.NotifyGeometryChanged();
-    scene.NotifyRepaint();
-}
-
 void UpdateGizmoFromKeyboard(Geometry& scene, Qt::KeyboardModifiers modifiers)
 {
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    ParameterChange change(scene);
     scene.SetGizmoFlag(0, !control && !shift);
     scene.SetGizmoFlag(1, control && shift);
-    scene.NotifyGeometryChanged();
 }
 
 void UpdateGizmoFromKeyboard(Geometry& scene)

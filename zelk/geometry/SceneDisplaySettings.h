@@ -39,9 +39,8 @@ void SetSetupPicture(Geometry& scene, int index, bool addHistory, bool refresh, 
 bool HasSetupPicture(const Geometry& scene);
 // Whether the set-up picture control tilts the views; no undo, no notification.
 void SetSetupPictureOption(Geometry& scene, bool on);
-// The movement handles: the first flag from the transform tools, both from the keys held (neither
-// Ctrl nor Shift: the full handle; both: the second one; one of them: none). No undo.
-void SetGizmoVisible(Geometry& scene, bool visible);
+// The movement handles from the keys held (neither Ctrl nor Shift: the full handle; both: the
+// second one; one of them: none); no undo, the objects drawn again when a flag changes.
 void UpdateGizmoFromKeyboard(Geometry& scene, Qt::KeyboardModifiers modifiers);
 void UpdateGizmoFromKeyboard(Geometry& scene);
 bool IsGizmoVisible(const Geometry& scene);

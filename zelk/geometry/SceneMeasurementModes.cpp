@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryWaferPlane.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -171,45 +172,27 @@ bool HasCuttingPolygon(const Geometry& scene)
 
 void RemoveLastSuperimpositionPointA(Geometry& scene)
 {
-    if (scene.GetParameters().superimpositionPoints.empty())
-        return;
-    scene.AddParametersToHistory(nullptr);
     auto points = scene.GetParameters().superimpositionPoints;
+    if (points.empty())
+        return;
     points.pop_back();
     scene.SetSuperimpositionPoints(std::move(points));
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
 }
 
 void RemoveLastSuperimpositionPointB(Geometry& scene)
 {
-    if (scene.GetParameters().superimpositionTargets.empty())
-        return;
-    scene.AddParametersToHistory(nullptr);
     auto targets = scene.GetParameters().superimpositionTargets;
+    if (targets.empty())
+        return;
     targets.pop_back();
     scene.SetSuperimpositionTargets(std::move(targets));
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
 }
 
 void ClearSuperimpositionPoints(Geometry& scene)
 {
-    scene.AddParametersToHistory(nullptr);
+    ParameterChange change(scene);
     scene.SetSuperimpositionPoints({});
     scene.SetSuperimpositionTargets({});
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
-}
-
-void SetSuperimpositionSingleMode(Geometry& scene, bool single)
-{
-    if (scene.GetParameters().superimpositionSingleMode == single)
-        return;
-    RecordStep(scene);
-    scene.SetSuperimpositionSingleMode(single);
-    scene.NotifyComponentsChanged();
-    scene.NotifyRepaint();
 }
 
 bool CheckSuperimpositionPointsOnModel(const Geometry& scene, QString& warning)

@@ -38,12 +38,11 @@ bool IsPointMeasurementTool(const Geometry& scene);
 // A cutting polygon needs three corners.
 bool HasCuttingPolygon(const Geometry& scene);
 
-// Each is one undo step when it changes anything.
+// Each is one undo step when it changes anything (the lists' rule). The single mode, all A points
+// on the jaw or group of the first one, is the scene's SetSuperimpositionSingleMode.
 void RemoveLastSuperimpositionPointA(Geometry& scene);
 void RemoveLastSuperimpositionPointB(Geometry& scene);
 void ClearSuperimpositionPoints(Geometry& scene);
-// All A points on the jaw or group of the first one.
-void SetSuperimpositionSingleMode(Geometry& scene, bool single);
 
 // Whether the newest pair of corresponding points is plausible: the distance between it and the
 // pair before is taken on both lists, and more than 5 mm between the two gives warning the text to

@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandBakedTransform.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -125,10 +126,11 @@ void ApplySuperimposition(Geometry& scene)
         History::HistoryManager::Instance().AddHistorySet(set.release());
         scene.NotifyModified();
     }
-    scene.SetSuperimpositionTargets({});
-    scene.SetSuperimpositionPoints({});
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    // The lists go with the step recorded above; the moved objects are refreshed with them.
+    ParameterChange change(scene);
+    change.Notify(kNotifyRepaint | kNotifyComponents);
+    scene.SetSuperimpositionTargets({}, nullptr, false);
+    scene.SetSuperimpositionPoints({}, nullptr, false);
 }
 
 } // namespace Zelk::Geometry

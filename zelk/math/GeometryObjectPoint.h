@@ -12,6 +12,12 @@ struct GeometryObjectPoint {
 
     GeometryObjectPoint() = default;
     GeometryObjectPoint(float x, float y, float z) : position(x, y, z) {}
+
+    bool operator==(const GeometryObjectPoint& o) const
+    {
+        return position == o.position && objectType == o.objectType && elementIndex == o.elementIndex;
+    }
+    bool operator!=(const GeometryObjectPoint& o) const { return !(*this == o); }
 };
 
 } // namespace Zelk::Math
