@@ -8,6 +8,7 @@
 #include "geometry/SceneFixtures.h"
 #include "support/LockedFolder.h"
 #include "support/PdfProbe.h"
+#include "support/SceneParameters.h"
 #include "support/TempDir.h"
 #include "support/FakeUserDialogs.h"
 #include "support/UrlRecorder.h"
@@ -97,9 +98,7 @@ protected:
                     rows.emplace_back(static_cast<int>(step));
                 rows[step].values[Key(pair.first, pair.second)] = values[step];
             }
-        Zelk::Geometry::SetupDistances tables = ParametersOf(m_scene).GetParameters().setupDistances;
-        tables.initialRows = rows;
-        ParametersOf(m_scene).SetSetupDistances(tables);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.setupDistances.initialRows = rows; });
     }
 
     // Runs the report as the aligners tab does; the error text, empty once the file is written.

@@ -6,6 +6,7 @@
 #include "geometry/SceneFixtures.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/SceneParameters.h"
 #include "support/TempDir.h"
 #include "support/UrlRecorder.h"
 #include "zelk/components/MyLabel.h"
@@ -341,7 +342,7 @@ TEST_F(AlignersTab, CalculateStrippingMeasuresTheStagedJawsBehindTheSharedProgre
             release = ItemsOf(Scene()).RemoveItem(m_upper);
         Zelk::Geometry::SetupDistances tables;
         tables.initialRows.emplace_back(77);
-        ParametersOf(Scene()).SetSetupDistances(tables);
+        SceneTest::EditParameters(Scene(), [&](auto& p) { p.setupDistances = tables; });
 
         auto* stripping = Find<QPushButton>("CalculateStrippingButton");
         ASSERT_NE(stripping, nullptr);

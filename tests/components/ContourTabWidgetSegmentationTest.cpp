@@ -5,6 +5,7 @@
 #include "support/FakeUserDialogs.h"
 #include "support/PointerDrag.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/CutPreviewWindow.h"
@@ -108,7 +109,7 @@ protected:
             SegmentationJaw::AddTooth(Scene(), *jaw, tooth, SegmentationJaw::kCrowns[c], bracket);
         }
         Scene().SetModelState(modelState, nullptr);
-        Scene().StoreContourStep(step);
+        SceneTest::EditParameters(Scene(), [&](auto& p) { p.contourStep = step; });
         m_tab = std::make_unique<ContourTabWidget>(
             QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
         m_tab->SetStudy(m_study.get());

@@ -4,6 +4,7 @@
 #include "ViewFixtures.h"
 #include "geometry/SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/arches/ArchShape.h"
@@ -209,7 +210,7 @@ TEST_F(ContourTab, NeighbourCountIsOneUndoStepInTabAndScene)
 {
     // The box is there to use while the upper points are picked.
     Scene().SetSetupCopy(true);
-    Scene().StoreContourStep(1);
+    SceneTest::EditParameters(Scene(), [](auto& p) { p.contourStep = 1; });
     ContourTabWidget tab(QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
     tab.SetStudy(m_study.get());
     ASSERT_TRUE(tab.GetNeighbourPointsBox()->isEnabled());

@@ -1,5 +1,6 @@
 #include "zelk/geometry/Geometry.h"
 #include "BracketFixtures.h"
+#include "support/SceneParameters.h"
 
 #include "zelk/geometry/BracketDisplaySwitches.h"
 #include "zelk/history/HistoryManager.h"
@@ -81,7 +82,7 @@ TEST_F(BracketDisplayTest, ShowingBracketsClearsTheSelectionAndRestoresOnlyWithR
 
 TEST_F(BracketDisplayTest, NothingDuringSegmentationOrWithoutTeeth)
 {
-    scene.StoreContourStep(3);
+    SceneTest::EditParameters(scene, [](auto& p) { p.contourStep = 3; });
     Switches::SetShowBrackets(scene, true, true, nullptr);
     EXPECT_FALSE(scene.GetParameters().bracketsShown);
     Geometry jawOnly;

@@ -180,6 +180,12 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
             { "Modified", "GeometryChanged", "ComponentsChanged" } },
         { "same set-up step state", [](Geometry& s) { return s.SetSetupStepState({ 0, 0, 0 }); }, false, 0,
             {} },
+        { "set-up steps", [](Geometry& s) { return s.SetSetupSteps({ 0, 500, 1000 }); }, true, 1,
+            { "Modified", "GeometryChanged", "ComponentsChanged" } },
+        { "same set-up steps", [](Geometry& s) { return s.SetSetupSteps({}); }, false, 0, {} },
+        { "aligner step layouts, the tab's own", [](Geometry& s) { return s.SetAlignerIndexPairs({ { 0, 0 } }); },
+            true, 0, {} },
+        { "same aligner step layouts", [](Geometry& s) { return s.SetAlignerIndexPairs({}); }, false, 0, {} },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -192,6 +198,21 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
         EXPECT_EQ(log.events, row.events);
         scene.RemoveObserver(&log);
     }
+}
+
+TEST_F(GeometryParametersTest, TheObjectListMarkRefreshesOnceAndIsTakenOnce)
+{
+    Geometry scene;
+    EventLog log;
+    scene.AddObserver(&log);
+    scene.MarkObjectListChanged();
+    EXPECT_EQ(log.events, (std::vector<std::string>{ "ComponentsChanged", "Repaint" }));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    log.events.clear();
+    EXPECT_TRUE(scene.TakeObjectListChanged());
+    EXPECT_FALSE(scene.TakeObjectListChanged()) << "taken by the first look";
+    EXPECT_TRUE(log.events.empty()) << "the objects tab takes it from its refresh";
+    scene.RemoveObserver(&log);
 }
 
 TEST_F(GeometryParametersTest, AChangeOfSeveralFieldsIsOneUndoStepAndOneNotification)

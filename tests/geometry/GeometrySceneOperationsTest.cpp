@@ -647,7 +647,7 @@ TEST_F(SceneOperationsTest, NextRequiredSetupStep)
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
         Geometry scene;
-        scene.SetSetupSteps(row.steps);
+        scene.SetSetupSteps(row.steps, nullptr, false);
         scene.SetOcclusionShown(true);
         scene.SetOcclusionDisplayKind(1);
         scene.SetSetupTranslationStep(row.current);

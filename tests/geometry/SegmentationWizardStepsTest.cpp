@@ -1,6 +1,7 @@
 // The segmentation wizard's steps on the scene: teeth lists, walking the teeth, going back.
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
+#include "support/SceneParameters.h"
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
@@ -66,13 +67,13 @@ TEST_F(SegmentationWizardSteps, TeethListFollowsStateAndStep)
     };
     for (const Case& c : cases) {
         m_scene.SetModelState(c.state, nullptr);
-        m_scene.StoreContourStep(c.step);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.contourStep = c.step; });
         EXPECT_EQ(Steps::PrepareSegmentationTeethList(m_scene), c.expected) << c.state << " " << c.step;
         EXPECT_EQ(m_scene.GetSegmentationWalkOrder(), c.expected);
     }
     // Steps 1 and 2 take every tooth of their jaw, contour or not, in arch order.
     m_scene.SetModelState(0, nullptr);
-    m_scene.StoreContourStep(1);
+    SceneTest::EditParameters(m_scene, [](auto& p) { p.contourStep = 1; });
     const std::vector<unsigned> upper = Steps::PrepareSegmentationTeethList(m_scene);
     ASSERT_EQ(upper.size(), 16u);
     EXPECT_EQ(upper.front(), 7u);
@@ -88,7 +89,7 @@ TEST_F(SegmentationWizardSteps, NextToothStartsPickingAndWrapsAround)
     AddContour(7, 4);
     m_scene.SetWorkMode(WorkMode::Segmentation);
     m_scene.SetModelState(2, nullptr);
-    m_scene.StoreContourStep(3);
+    SceneTest::EditParameters(m_scene, [](auto& p) { p.contourStep = 3; });
 
     Steps::SelectNextTooth(m_scene); // not started yet: the first of the list
     EXPECT_EQ(m_scene.GetParameters().currentContourTooth, 7);
@@ -154,7 +155,7 @@ TEST_F(SegmentationWizardSteps, ResetBringsBackTheJawsAndDropsTheContours)
     AddObject(m_scene, 0x700);
     AddObject(m_scene, Zelk::Geometry::GetTypeOfToothIndex(0));
     AddContour(0, 4);
-    m_scene.StoreContourStep(7);
+    SceneTest::EditParameters(m_scene, [](auto& p) { p.contourStep = 7; });
     m_scene.SetModelState(5, nullptr);
 
     Steps::ResetSegmentation(m_scene, nullptr);
@@ -199,7 +200,7 @@ TEST_F(SegmentationWizardSteps, AcceptedContoursComeBackAsCopies)
 
 TEST_F(SegmentationWizardSteps, PreviousRequiredStepIsTheLastOneBelow)
 {
-    m_scene.SetSetupSteps({ 2, 5, 9 });
+    m_scene.SetSetupSteps({ 2, 5, 9 }, nullptr, false);
     m_scene.SetOcclusionShown(true);
     struct Case {
         int from;

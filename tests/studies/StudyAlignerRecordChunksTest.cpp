@@ -1,5 +1,6 @@
 #include "StudyChunkTestSupport.h"
 #include "support/StudyFileBuilder.h"
+#include "support/SceneParameters.h"
 #include "StudyTestSupport.h"
 
 #include "zelk/brackets/ToothBracket.h"
@@ -70,7 +71,7 @@ void Fill(Study& study)
     tables.initialRows
         = { Row(0, { { { kTooth11, kTooth12 }, -0.25f }, { { kTooth12, -3 }, 0.5f } }), Row(1, {}) };
     tables.finalRows = { Row(77, { { { kTooth11, kTooth12 }, -1.5f } }) };
-    model.SetSetupDistances(std::move(tables));
+    SceneTest::EditParameters(model, [&](auto& block) { block.setupDistances = std::move(tables); });
 
     attachment->GetObjectParameters().isAttachment = true;
     attachment->SetAttachmentOffset(Zelk::Math::Vector(0.5f, -1.0f, 2.0f));

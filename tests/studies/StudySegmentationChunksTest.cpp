@@ -2,6 +2,7 @@
 #include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
@@ -67,8 +68,10 @@ void Fill(Geometry& model)
     AddContour(model, Zelk::Geometry::SceneSegmentation::CurrentToothContours, 31, 0, false);
     AddContour(model, Zelk::Geometry::SceneSegmentation::FirstSavedToothContours, 8, 2, true);
     AddContour(model, Zelk::Geometry::SceneSegmentation::SecondSavedToothContours, 16, 1, false);
-    ParametersOf(model).StoreContourStep(2);
-    ParametersOf(model).StoreContourWorkflowFlag(true);
+    SceneTest::EditParameters(model, [](auto& p) {
+        p.contourStep = 2;
+        p.contourWorkflowFlag = true;
+    });
     ParametersOf(model).StoreConeSize(5);
     SegmentationOf(model).SetModelState(4, nullptr);
 }

@@ -223,9 +223,7 @@ void AlignersToothDistancesObject::CalculateAligners(Jaws jaws)
         }
         m_alignerRows.push_back(std::move(row));
     }
-    Geometry::SetupDistances tables = Geometry::ParametersOf(*m_scene).GetParameters().setupDistances;
-    tables.initialRows = m_alignerRows;
-    Geometry::ParametersOf(*m_scene).SetSetupDistances(std::move(tables));
+    Geometry::ParametersOf(*m_scene).StoreAlignerDistanceRows(m_alignerRows);
     reportProgress(100);
     emit finished();
 }
@@ -290,9 +288,7 @@ void AlignersToothDistancesObject::calculateSetupDistances()
         }
         m_setupRows.push_back(std::move(row));
     }
-    Geometry::SetupDistances tables = Geometry::ParametersOf(*m_scene).GetParameters().setupDistances;
-    tables.finalRows = m_setupRows;
-    Geometry::ParametersOf(*m_scene).SetSetupDistances(std::move(tables));
+    Geometry::ParametersOf(*m_scene).StoreSetupDistanceRows(m_setupRows);
     reportProgress(100);
     emit finished();
 }

@@ -6,7 +6,6 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameters.h"
-#include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneNotifications.h"
 #include "zelk/geometry/SceneObjects.h"
@@ -31,12 +30,6 @@ namespace {
 constexpr int kIdRole = Qt::UserRole;
 
 enum LayoutAction { Rename = 0, Remove = 2, MoveUp = 4, MoveDown = 5, Copy = 8 };
-
-std::vector<Geometry::ToothDistances>::iterator FindRow(std::vector<Geometry::ToothDistances>& rows, std::uint32_t id)
-{
-    return std::find_if(rows.begin(), rows.end(),
-        [id](const Geometry::ToothDistances& row) { return row.id == static_cast<int>(id); });
-}
 
 } // namespace
 
@@ -177,16 +170,9 @@ void ContourTabWidget::CopyLayout(bool initial)
     const std::uint32_t source = item->data(kIdRole).toUInt();
     auto set = std::make_unique<History::HistorySet>();
     Geometry::NamedMatricesOf(scene)->CopyNamedMatrix(source, name.toStdWString(), set.get());
-    set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, scene));
     const std::uint32_t copy
         = Geometry::NamedMatricesOf(scene)->GetNamedMatricesTable().names.rbegin()->first;
-    Geometry::SetupDistances tables = Geometry::ParametersOf(*scene).GetParameters().setupDistances;
-    const auto found = FindRow(tables.finalRows, source);
-    Geometry::ToothDistances row(static_cast<int>(copy));
-    if (found != tables.finalRows.end())
-        row.values = found->values;
-    tables.finalRows.push_back(std::move(row));
-    Geometry::ParametersOf(*scene).SetSetupDistances(std::move(tables));
+    Geometry::ParametersOf(*scene).CopySetupDistanceRow(source, copy, *set);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     GetStudy()->ComponentsChanged();
     GetStudy()->Repaint();
@@ -202,14 +188,9 @@ void ContourTabWidget::RemoveLayout(bool initial)
         return;
     const std::uint32_t id = item->data(kIdRole).toUInt();
     auto set = std::make_unique<History::HistorySet>();
-    // The parameter block is taken before the table changes: undo brings both back together.
-    set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, scene));
+    // The layout's row and the layout go in one step: undo brings both back together.
+    Geometry::ParametersOf(*scene).RemoveSetupDistanceRow(id, *set);
     Geometry::NamedMatricesOf(scene)->RemoveNamedMatrix(id, set.get());
-    Geometry::SetupDistances tables = Geometry::ParametersOf(*scene).GetParameters().setupDistances;
-    const auto found = FindRow(tables.finalRows, id);
-    if (found != tables.finalRows.end())
-        tables.finalRows.erase(found);
-    Geometry::ParametersOf(*scene).SetSetupDistances(std::move(tables));
     History::HistoryManager::Instance().AddHistorySet(set.release());
     GetStudy()->ComponentsChanged();
     GetStudy()->Repaint();
@@ -226,17 +207,11 @@ void ContourTabWidget::MoveLayout(bool initial, int direction)
     const std::uint32_t a = list->item(row)->data(kIdRole).toUInt();
     const std::uint32_t b = list->item(row + direction)->data(kIdRole).toUInt();
     auto set = std::make_unique<History::HistorySet>();
-    set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, scene));
+    Geometry::ParametersOf(*scene).SwapSetupDistanceRows(a, b, *set);
     Geometry::NamedMatricesOf(scene)->SwapNamedMatrices(a, b, initial, set.get());
     // The names go with the contents; the table step taken before the swap brings them back on undo.
     auto& names = Geometry::NamedMatricesOf(scene)->GetNamedMatricesTable().names;
     std::swap(names[a], names[b]);
-    Geometry::SetupDistances tables = Geometry::ParametersOf(*scene).GetParameters().setupDistances;
-    const auto rowA = FindRow(tables.finalRows, a);
-    const auto rowB = FindRow(tables.finalRows, b);
-    if (rowA != tables.finalRows.end() && rowB != tables.finalRows.end())
-        std::swap(rowA->values, rowB->values);
-    Geometry::ParametersOf(*scene).SetSetupDistances(std::move(tables));
     History::HistoryManager::Instance().AddHistorySet(set.release());
     {
         const QSignalBlocker blocker(list);

@@ -92,9 +92,7 @@ bool Objects3DTabWidget::IsUpperGroup(const GeometryGroup& group) const
 bool Objects3DTabWidget::ListsMatchScene(const std::vector<GeometryObject*>& objects) const
 {
     Geometry::Geometry* scene = Scene();
-    const bool changed = Geometry::ParametersOf(*scene).GetParameters().objectListChanged;
-    Geometry::ParametersOf(*scene).SetObjectListChanged(false);
-    if (changed)
+    if (Geometry::ParametersOf(*scene).TakeObjectListChanged())
         return false;
     if (static_cast<std::size_t>(m_maxillaList->count() + m_mandibleList->count())
         != Geometry::ItemsOf(*scene).GetObjects().size() + Geometry::ItemsOf(*scene).GetGroups().size())

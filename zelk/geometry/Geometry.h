@@ -275,7 +275,21 @@ public:
     void ClearToolPoints();
     void UpdateToothDistances() override;
     void ClearToothDistances() { m_parameters.toothDistances.Clear(); }
+    void StoreAlignerDistanceRows(std::vector<ToothDistances> rows) override
+    {
+        m_parameters.setupDistances.initialRows = std::move(rows);
+    }
+    void StoreSetupDistanceRows(std::vector<ToothDistances> rows) override
+    {
+        m_parameters.setupDistances.finalRows = std::move(rows);
+    }
+    void ClearSetupDistanceRows(History::HistorySet* set, bool record = true) override;
+    void CopySetupDistanceRow(std::uint32_t source, std::uint32_t copy, History::HistorySet& set) override;
+    void RemoveSetupDistanceRow(std::uint32_t layout, History::HistorySet& set) override;
+    void SwapSetupDistanceRows(std::uint32_t a, std::uint32_t b, History::HistorySet& set) override;
     void RestoreParameters(GeometryParameters parameters) override { m_parameters = std::move(parameters); }
+    void MarkObjectListChanged() override;
+    bool TakeObjectListChanged() override { return std::exchange(m_parameters.objectListChanged, false); }
 
     // One setter per field of the table in GeometryParameterFields.h, named there, applying the
     // field's rule: a plain field is stored and nothing else (its owner records and notifies the
@@ -321,7 +335,7 @@ private:
                 changed = !(field == value);
             field = std::move(value);
         }
-        if constexpr ((Rule & ~(kUndo | kUndoWithin)) != 0) {
+        if constexpr ((Rule & kNotifyAll) != 0) {
             if (changed)
                 NotifyParameterChange(Rule);
         }
@@ -965,7 +979,9 @@ public:
     void SetNegativeAttachmentsDisabled(bool disabled) override;
     void SetOtherAttachmentsDisabled(bool disabled) override;
     void SetConeSize(int size, bool addToHistory) override;
-    void SetContourWorkflowFlag(bool value);
+    // The contour workflow flag the study keeps; the block recorded into set first when given (the
+    // caller's step notifies), else only stored.
+    void SetContourWorkflowFlag(bool value, History::HistorySet* set);
     void SetRequiredMaxDistance(float value, bool addToHistory);
     void SetRequiredMaxRotation(float value, bool addToHistory);
     void SetPicturePlane(
@@ -1055,6 +1071,9 @@ public:
     // ---- Teeth-segmentation steps (GeometrySegmentation.cpp) -----------------------------------
 
     void SetContourStep(unsigned step, History::HistorySet* set) override;
+    // The wizard at no step (0); the block recorded into set first when given, else only stored. The
+    // caller's step notifies.
+    void ClearContourStep(History::HistorySet* set);
     bool GetContourStepView(ContourStepView& view) const override;
     void SetCurrentContourTooth(unsigned tooth, History::HistorySet* set) override;
     void SetModelState(int state, History::HistorySet* set) override;

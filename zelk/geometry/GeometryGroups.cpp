@@ -281,9 +281,7 @@ bool Geometry::RemoveTemporaryGroup(History::HistorySet* set)
             item->ClearGroupId();
         }
     ValidateSelection(set);
-    m_parameters.objectListChanged = true;
-    NotifyRepaint();
-    NotifyComponentsChanged();
+    MarkObjectListChanged();
     return true;
 }
 

@@ -58,13 +58,7 @@ bool CalculateRequiredSteps(Geometry& scene)
     job.Run(scene.GetProgress(), Translated("Calculating setup steps..."));
     if (!job.GetResult())
         return false;
-    auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.SetSetupSteps(job.GetSteps());
-    scene.NotifyModified();
-    scene.NotifyGeometryChanged();
-    scene.NotifyComponentsChanged();
     return true;
 }
 

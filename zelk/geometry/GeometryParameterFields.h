@@ -14,7 +14,7 @@
     /* The occlusal (wafer) plane; three or more points block other edits. */ \
     F(std::vector<Math::Point>, planePoints, SetPlanePoints, kPlain, {}) \
     F(DrillGuideRegion, additionalPoints, SetAdditionalPoints, kPlain, {}) \
-    F(SetupDistances, setupDistances, SetSetupDistances, kPlain, {}) \
+    O(SetupDistances, setupDistances, {}) /* measured; the rows follow the layouts (SceneParameters.h) */ \
     /* Gaps between neighbouring teeth of the set-up and their labels. */ \
     O(ToothDistanceTable, toothDistances, {}) \
     F(std::vector<Math::Point>, cuttingPolygon, SetCuttingPolygon, kPlain, {}) \
@@ -93,11 +93,11 @@
     F(float, insertHeightToStopper, StoreInsertHeightToStopper, kPlain, { 0.0f }) \
     F(bool, bracketsOnWires, SetBracketsOnWires, kPlain, { false }) \
     F(bool, firstWireCollisionCheck, SetFirstWireCollisionCheck, kPlain, { true }) \
-    F(int, contourStep, StoreContourStep, kPlain, { 0 }) \
+    O(int, contourStep, { 0 }) /* the wizard's step, 0 none: SetContourStep, ClearContourStep */ \
     /* The user chose to pick the contours by hand in the segmentation mode dialog. */ \
     O(bool, manualSegmentation, { false }) \
     /* Named-matrix ids of the set-up steps in order. */ \
-    F(std::vector<int>, setupSteps, SetSetupSteps, kPlain, {}) \
+    F(std::vector<int>, setupSteps, SetSetupSteps, kStaging, {}) \
     O(float, requiredMaxDistance, { 1.0f }) \
     O(float, requiredMaxRotation, { 1.4f }) \
     /* X-ray picture adjustments; 100, 0, 100 leave the picture unchanged. */ \
@@ -107,12 +107,12 @@
     O(int, xrayPointSize, { 100 }) \
     O(int, xrayLabelSize, { 100 }) \
     F(bool, occlusionOnlyContact, SetOcclusionOnlyContact, kDisplay, { false }) \
-    F(bool, contourWorkflowFlag, StoreContourWorkflowFlag, kPlain, { false }) \
+    O(bool, contourWorkflowFlag, { false }) \
     F(int, coneSize, StoreConeSize, kPlain, { 3 }) \
     F(bool, automaticOcclusionUpdate, SetAutomaticOcclusionUpdate, kSwitch, { false }) \
     F(bool, bracketsShown, SetBracketsShown, kPlain, { false }) \
     F(bool, archesShown, SetArchesShown, kView, { false }) \
-    F(bool, objectListChanged, SetObjectListChanged, kPlain, { false }) \
+    O(bool, objectListChanged, { false }) /* MarkObjectListChanged; the objects tab takes it */ \
     /* Shared so that undo copies of the block keep the records alive as long as any copy refers */ \
     /* to them. */ \
     O(CuttingPlanes, cuttingPlanes, {}) \
@@ -128,7 +128,7 @@
     F(StageNames, alignerMapA, SetAlignerMapA, kPlain, {}) \
     F(StageNames, alignerMapB, SetAlignerMapB, kPlain, {}) \
     /* The aligner positions: (upper stage, lower stage) in the order the aligners tab uses them. */ \
-    F(StagePairs, alignerIndexPairs, SetAlignerIndexPairs, kPlain, {}) \
+    F(StagePairs, alignerIndexPairs, SetAlignerIndexPairs, kTabOwned, {}) \
     /* Four upper, then four lower; (0, 0, 0) not yet picked. */ \
     O(Point8, archPositioningPoints, {}) \
     /* Set-up switches of the teeth-segmentation tab. */ \

@@ -15,6 +15,8 @@ enum ParameterRule : unsigned {
     kNotifyRepaint = 1u << 3,
     kNotifyComponents = 1u << 4,
     kNotifyGeometry = 1u << 5,
+    // Compares first, so that an equal value is no change; on its own nothing is recorded or sent.
+    kCompare = 1u << 7,
     kNotifyAll = kNotifyModified | kNotifyRepaint | kNotifyComponents | kNotifyGeometry,
     // An edit of the plan: an undo step, then the study is marked modified and the tabs and the
     // views refresh.
@@ -35,6 +37,12 @@ enum ParameterRule : unsigned {
     // What only the objects' drawing shows, such as the movement handles: the objects are drawn
     // again; nothing recorded, the study not marked modified.
     kObjectsView = kNotifyGeometry,
+    // An edit of the set-up's stages: an undo step, then the study is marked modified and the objects
+    // and the tabs refresh.
+    kStaging = kUndo | kNotifyModified | kNotifyGeometry | kNotifyComponents,
+    // What a tab keeps with the study for its own drawing, written from its own refresh: compared and
+    // stored, nothing recorded and nothing sent (the tab that writes it already shows it).
+    kTabOwned = kCompare,
     // A picture placement: an undo step of its own unless the move is within the tolerance, then
     // the study, the tabs and the views hear of it.
     kPlacement = kUndoWithin | kNotifyModified | kNotifyComponents | kNotifyRepaint,

@@ -324,7 +324,8 @@ bool CreateAllToothContours(
     o.allTeeth = true;
     const bool result = RunContourJob(scene, o, set, commit, "Conturing...", nullptr, nullptr, nullptr, traceFailures);
     scene.SetModelState(kContouredState, set);
-    scene.StoreContourStep(0);
+    // Recorded at no step, so that undo leaves the wizard's steps.
+    scene.ClearContourStep(nullptr);
     scene.SetContourStep(kUpperContourStep, set);
     NotifyAfterJob(scene);
     return result;
@@ -499,8 +500,7 @@ void ResetSegmentation(Geometry& scene, History::HistorySet* given)
         Utils::Log("Segmentation reset: no jaws kept from before clipping, the objects stay");
     RemoveAllContours(scene, *set);
     scene.SetModelState(kContouredState, set);
-    scene.AddParametersToHistory(set);
-    scene.StoreContourStep(0);
+    scene.ClearContourStep(set);
     // The run is over: no tooth is walked through any more and a click picks no contour point.
     scene.SetSegmentationWalkOrder({});
     scene.SetPickTool(PickTool::None);

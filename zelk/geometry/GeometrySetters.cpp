@@ -147,11 +147,69 @@ void Geometry::SetConeSize(int size, bool addToHistory)
     NotifyComponentsChanged();
 }
 
-void Geometry::SetContourWorkflowFlag(bool value)
+void Geometry::SetContourWorkflowFlag(bool value, History::HistorySet* set)
 {
-    AddParametersToHistory(nullptr);
+    if (set)
+        AddParametersToHistory(set);
     m_parameters.contourWorkflowFlag = value;
-    NotifyModified();
+}
+
+void Geometry::ClearContourStep(History::HistorySet* set)
+{
+    if (set)
+        AddParametersToHistory(set);
+    m_parameters.contourStep = 0;
+}
+
+namespace {
+
+std::vector<ToothDistances>::iterator FindDistanceRow(std::vector<ToothDistances>& rows, std::uint32_t layout)
+{
+    return std::find_if(rows.begin(), rows.end(),
+        [layout](const ToothDistances& row) { return row.id == static_cast<int>(layout); });
+}
+
+} // namespace
+
+void Geometry::ClearSetupDistanceRows(History::HistorySet* set, bool record)
+{
+    if (record)
+        AddParametersToHistory(set);
+    m_parameters.setupDistances.finalRows.clear();
+}
+
+void Geometry::CopySetupDistanceRow(std::uint32_t source, std::uint32_t copy, History::HistorySet& set)
+{
+    AddParametersToHistory(&set);
+    std::vector<ToothDistances>& rows = m_parameters.setupDistances.finalRows;
+    ToothDistances row(static_cast<int>(copy));
+    if (const auto found = FindDistanceRow(rows, source); found != rows.end())
+        row.values = found->values;
+    rows.push_back(std::move(row));
+}
+
+void Geometry::RemoveSetupDistanceRow(std::uint32_t layout, History::HistorySet& set)
+{
+    AddParametersToHistory(&set);
+    std::vector<ToothDistances>& rows = m_parameters.setupDistances.finalRows;
+    if (const auto found = FindDistanceRow(rows, layout); found != rows.end())
+        rows.erase(found);
+}
+
+void Geometry::SwapSetupDistanceRows(std::uint32_t a, std::uint32_t b, History::HistorySet& set)
+{
+    AddParametersToHistory(&set);
+    std::vector<ToothDistances>& rows = m_parameters.setupDistances.finalRows;
+    const auto rowA = FindDistanceRow(rows, a);
+    const auto rowB = FindDistanceRow(rows, b);
+    if (rowA != rows.end() && rowB != rows.end())
+        std::swap(rowA->values, rowB->values);
+}
+
+void Geometry::MarkObjectListChanged()
+{
+    m_parameters.objectListChanged = true;
+    NotifyParameterChange(kView);
 }
 
 void Geometry::SetRequiredMaxDistance(float value, bool addToHistory)

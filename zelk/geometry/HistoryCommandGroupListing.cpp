@@ -1,7 +1,6 @@
 #include "zelk/geometry/HistoryCommandGroupListing.h"
 
 #include "zelk/geometry/Moveable.h"
-#include "zelk/geometry/SceneNotifications.h"
 #include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/SceneParameters.h"
 
@@ -43,9 +42,7 @@ void HistoryCommandGroupListing::SwapState()
 
 void HistoryCommandGroupListing::Finish()
 {
-    ParametersOf(*m_scene).SetObjectListChanged(true);
-    NotificationsOf(*m_scene).NotifyComponentsChanged();
-    NotificationsOf(*m_scene).NotifyRepaint();
+    ParametersOf(*m_scene).MarkObjectListChanged();
 }
 
 } // namespace Zelk::Geometry

@@ -65,6 +65,13 @@ public:
     // when the tool changed.
     virtual bool SetPickTool(PickTool tool) = 0;
 
+    // The scene's list of objects and groups changed: marked for the objects tab, whose next refresh
+    // rebuilds its lists, and the tabs and the views refresh. Nothing is recorded.
+    virtual void MarkObjectListChanged() = 0;
+    // Whether the list changed since the last call, and the mark cleared; sends nothing, so that the
+    // objects tab may ask from its refresh.
+    virtual bool TakeObjectListChanged() = 0;
+
     // What the study file stored: the whole block at once, no undo, no notification.
     virtual void RestoreParameters(GeometryParameters parameters) = 0;
 
@@ -86,6 +93,20 @@ public:
     virtual void SetJobKind(int kind) = 0;
     // The set-up's gap labels measured anew, or dropped until the next measurement; no undo.
     virtual void UpdateToothDistances() = 0;
+    // The set-up's distance tables (SetupDistances.h). A measurement stores its rows as it leaves them,
+    // the aligner stages' (initial) or the set-up layouts' (final): no undo record and no
+    // notification, the one who asked for it records and refreshes.
+    virtual void StoreAlignerDistanceRows(std::vector<ToothDistances> rows) = 0;
+    virtual void StoreSetupDistanceRows(std::vector<ToothDistances> rows) = 0;
+    // The set-up-distance rows dropped before they are measured again; the block recorded first (into
+    // set, or as an undo step of its own when null) unless record is false.
+    virtual void ClearSetupDistanceRows(History::HistorySet* set, bool record = true) = 0;
+    // The rows follow the set-up's layouts: a layout copied under the id copy takes its source's
+    // row, a removed one loses its row, two swapped ones swap their rows' values. The block is
+    // recorded into set first, with the layouts' own change; the caller refreshes.
+    virtual void CopySetupDistanceRow(std::uint32_t source, std::uint32_t copy, History::HistorySet& set) = 0;
+    virtual void RemoveSetupDistanceRow(std::uint32_t layout, History::HistorySet& set) = 0;
+    virtual void SwapSetupDistanceRows(std::uint32_t a, std::uint32_t b, History::HistorySet& set) = 0;
 
     // The views hand over their own grid flag; the scene's grid follows its own switch instead.
     virtual void SetGridVisible(bool /*shown*/) = 0;

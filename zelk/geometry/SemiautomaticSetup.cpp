@@ -61,8 +61,7 @@ bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary,
         *foundNoTooth = false;
     auto own = std::make_unique<History::HistorySet>();
     History::HistorySet* set = own.get();
-    scene.AddParametersToHistory(set);
-    scene.StoreContourWorkflowFlag(false);
+    scene.SetContourWorkflowFlag(false, set);
 
     std::vector<std::wstring> untraced;
     GeometrySegmentationSteps::CreateAllToothContours(scene, set, true, &untraced);

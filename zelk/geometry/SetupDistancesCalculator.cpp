@@ -29,10 +29,7 @@ bool RecalculateSetupDistances(Geometry& scene)
     SetupDistancesCalculator* calculator = g_calculator;
     if (!calculator)
         return false;
-    ParametersOf(scene).AddParametersToHistory(nullptr);
-    SetupDistances tables = ParametersOf(scene).GetParameters().setupDistances;
-    tables.finalRows.clear();
-    ParametersOf(scene).SetSetupDistances(std::move(tables));
+    ParametersOf(scene).ClearSetupDistanceRows(nullptr);
     calculator->CalculateSetupDistances(scene, nullptr);
     NotificationsOf(scene).NotifyGeometryChanged();
     return true;

@@ -20,9 +20,7 @@ void CalculateSetupDistances(Study& study, QObject* progressDialog)
         Geometry::SetupDistancesCalculator* calculator = Geometry::GetSetupDistancesCalculator();
         if (!calculator)
             continue;
-        Geometry::SetupDistances tables = model->GetParameters().setupDistances;
-        tables.finalRows.clear();
-        model->SetSetupDistances(std::move(tables));
+        model->ClearSetupDistanceRows(nullptr, false);
         calculator->CalculateSetupDistances(*model, progressDialog);
     }
 }
