@@ -5,8 +5,10 @@
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/ViewCamera.h"
 #include "zelk/components/ViewTextColour.h"
+#include "zelk/geometry/DrillGuideRegion.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/images/ImageBuffer.h"
+#include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <GL/gl.h>
 
@@ -381,6 +384,44 @@ TEST_F(GLWidgetPixelTest, RightClickReportsThePointUnderTheCursor)
     QTest::mousePress(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     QTest::mouseRelease(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     EXPECT_EQ(picked.count(), 1);
+}
+
+// With its region's plane complete, a right click beside the objects on the shown view adds an
+// outline point of the drill guide on the plane, as one undo step; off the tab it adds none.
+TEST_F(GLWidgetPixelTest, DrillGuideRightClickBesideTheObjectsAddsAnOutlinePoint)
+{
+    Zelk::Studies::Study study(true);
+    Zelk::Geometry::Geometry* scene = study.GetGeometry(0);
+    ViewFixtures::ShownLayout shown(&study, 201, 201);
+    ASSERT_TRUE(shown.exposed);
+    shown.view->SetViewDirection(GLWidget::Front, false);
+    DisplayOf(*scene).SetTabShown(SceneTab::DrillGuide, true);
+    Zelk::Geometry::DrillGuideRegion region;
+    region.points = { Point(0, 0, 0), Point(10, 0, 0), Point(0, 0, 10) };
+    ParametersOf(*scene).SetAdditionalPoints(region);
+    ParametersOf(*scene).SetPickTool(PickTool::DrillGuideRegionPoints);
+    Zelk::History::HistoryManager::Instance().Clear();
+    // A click that found nothing would open the view's menu: close it rather than wait on it.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    guard.start(50);
+    QTest::mousePress(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(120, 80));
+    QTest::mouseRelease(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(120, 80));
+    const auto& points = ParametersOf(*scene).GetParameters().additionalPoints.points;
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_NEAR(points[3].y, 0.0f, 1e-3f) << "on the region's plane";
+    EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 1);
+    Zelk::History::HistoryManager::Instance().Undo();
+    EXPECT_EQ(ParametersOf(*scene).GetParameters().additionalPoints.points.size(), 3u);
+    // Off its tab the tool takes no point there.
+    DisplayOf(*scene).SetTabShown(SceneTab::DrillGuide, false);
+    QTest::mousePress(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(120, 80));
+    QTest::mouseRelease(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(120, 80));
+    EXPECT_EQ(ParametersOf(*scene).GetParameters().additionalPoints.points.size(), 3u);
+    ParametersOf(*scene).SetPickTool(PickTool::None);
 }
 
 // The study's volume drawn from its textures: a cube of samples inside the volume window, coloured

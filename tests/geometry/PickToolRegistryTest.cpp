@@ -198,37 +198,46 @@ TEST_F(PickToolRegistryTest, HintsFollowTheTabsAndTheView)
     }
 }
 
-// The views pick where no object lies for the tracing's picture tools and, once its region is
-// complete on the drill guide tab, for the drill guide tool.
-TEST_F(PickToolRegistryTest, ToolsThatPickWithoutObjects)
+// A point picked beside the objects goes to the drill guide's outline on its tab once the region's
+// plane is complete, or before that while a mode of the scene picks beside the objects; no other
+// tool takes one.
+TEST_F(PickToolRegistryTest, OnlyTheDrillGuideTakesPointsBesideTheObjects)
 {
     const struct Row {
         const char* name;
         PickTool tool;
         bool drillTab;
         std::size_t regionPoints;
-        bool expected;
+        bool cutWindow;
+        bool taken;
     } rows[] = {
-        { "no tool", PickTool::None, true, 3, false },
-        { "soft-tissue pen", PickTool::DrawSoftTissue, false, 0, true },
-        { "soft-tissue eraser", PickTool::EraseSoftTissue, false, 0, true },
-        { "tooth landmark", PickTool::CephalometricPointPosition, false, 0, true },
-        { "help line", PickTool::CephalometryHelpLine, true, 3, false },
-        { "drill guide region complete", PickTool::DrillGuideRegionPoints, true, 3, true },
-        { "drill guide region short", PickTool::DrillGuideRegionPoints, true, 2, false },
-        { "drill guide off its tab", PickTool::DrillGuideRegionPoints, false, 3, false },
-        { "angle", PickTool::AngleMeasurement, true, 3, false },
+        { "no tool", PickTool::None, true, 3, false, false },
+        { "soft-tissue pen", PickTool::DrawSoftTissue, true, 3, false, false },
+        { "tooth landmark", PickTool::CephalometricPointPosition, true, 3, false, false },
+        { "help line", PickTool::CephalometryHelpLine, true, 3, true, false },
+        { "drill guide plane complete", PickTool::DrillGuideRegionPoints, true, 3, false, true },
+        { "drill guide plane short", PickTool::DrillGuideRegionPoints, true, 2, false, false },
+        { "drill guide plane short, cut window on", PickTool::DrillGuideRegionPoints, true, 2, true, false },
+        { "drill guide off its tab", PickTool::DrillGuideRegionPoints, false, 3, false, false },
+        { "drill guide off its tab, cut window on", PickTool::DrillGuideRegionPoints, false, 3, true, false },
+        { "angle", PickTool::AngleMeasurement, true, 3, false, false },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         DisplayOf(scene).SetTabShown(SceneTab::DrillGuide, row.drillTab);
         Zelk::Geometry::DrillGuideRegion region;
+        region.points = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(0, 10, 0) };
         region.points.resize(row.regionPoints);
         ParametersOf(scene).SetAdditionalPoints(region);
         ParametersOf(scene).SetPickTool(row.tool);
-        EXPECT_EQ(DisplayOf(scene).AcceptsPicksWithoutObjects(), row.expected);
+        SegmentationOf(scene).SetCutWindowMode(row.cutWindow);
+        HistoryManager::Instance().Clear();
+        EXPECT_EQ(PickingOf(scene).AddAdditionalPoint(Zelk::Math::Point(2, 2, 0)), row.taken);
+        EXPECT_EQ(ParametersOf(scene).GetParameters().additionalPoints.points.size(), row.regionPoints + (row.taken ? 1 : 0));
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.taken ? 1 : 0);
     }
 }
 

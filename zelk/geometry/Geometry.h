@@ -1154,6 +1154,9 @@ public:
         return m_listDragIndex.at(static_cast<std::size_t>(list));
     }
     bool AddAdditionalPoint(const Math::Point& p) override;
+    // An outline point of the drill guide's region, one undo step; false when it would cross the
+    // outline or the plane is not complete.
+    bool AddDrillGuideOutlinePoint(const Math::Point& p);
     bool AreImplantsVisible() const override;
     bool HasNerves() const override;
     bool AreNervesVisible() const override;
@@ -1230,7 +1233,7 @@ public:
     void TransformSelectedFromPanel(const Math::Point& rotationAngles, const Math::Point& translation,
         bool localAxes, bool addToHistory) override;
 
-    bool AcceptsPicksWithoutObjects() const override;
+    bool IsPickingBesideObjectsMode() const override;
     bool PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point& out) override;
     const Math::Point& GetCutPosition() const override { return m_cutPosition; }
     void SetCutPosition(const Math::Point& at) override { m_cutPosition = at; }

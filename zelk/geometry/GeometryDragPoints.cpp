@@ -10,6 +10,7 @@
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/SymetryEdits.h"
+#include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/VolumePoint.h"
 #include "zelk/measurements/Analyse.h"
@@ -224,18 +225,18 @@ bool Geometry::MoveSuperimpositionPoint(
     return false;
 }
 
-bool Geometry::AddAdditionalPoint(const Math::Point& p)
+bool Geometry::AddAdditionalPoint(const Math::Point& p) { return GetPickToolHandler().AddPointBesideObjects(*this, p); }
+
+bool Geometry::AddDrillGuideOutlinePoint(const Math::Point& p)
 {
-    if (!AcceptsPicksWithoutObjects() || !IsTabShown(SceneTab::DrillGuide)
-        || m_parameters.pickTool != PickTool::DrillGuideRegionPoints)
-        return false;
     const GeometryParameters before = m_parameters;
-    if (m_parameters.additionalPoints.AddPoint(p))
+    const bool added = m_parameters.additionalPoints.AddPoint(p);
+    if (added)
         History::HistoryManager::Instance().AddCommand(
             new HistoryCommandGeometry(nullptr, HistoryCommandGeometry::Parameters, this, &before));
     NotifyComponentsChanged();
     NotifyGeometryChanged();
-    return false;
+    return added;
 }
 
 int Geometry::FindListPoint(const std::vector<Math::GeometryObjectPoint>& list, float x, float y,

@@ -64,16 +64,13 @@ int Geometry::GetNearestCurvePermille(
     return total > 0.0 ? static_cast<int>(std::lround(bestArc / total * 1000.0)) : 0;
 }
 
-bool Geometry::AcceptsPicksWithoutObjects() const
+bool Geometry::IsPickingBesideObjectsMode() const
 {
-    return GetPickToolHandler().PicksWithoutObjects(*this) || m_cephalometryMode || m_cutWindowMode
-        || m_archPositioning[0] || m_archPositioning[1];
+    return m_cephalometryMode || m_cutWindowMode || m_archPositioning[0] || m_archPositioning[1];
 }
 
 bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point& out)
 {
-    if (!AcceptsPicksWithoutObjects())
-        return false;
     if (m_cutWindowMode) {
         Math::GeometryObjectPoint hit;
         // A miss keeps the cut where it was; a zero point would move it to the curve's nearest end.

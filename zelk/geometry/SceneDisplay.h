@@ -83,9 +83,10 @@ public:
     virtual void InvalidateXRayTexture() = 0;
     virtual bool IsPictureFlagSet() const = 0;
     virtual void PaintAllObjects() = 0;
-    // Picks that need no object under the pointer (GeometryPickingAdditional.cpp): the cut
-    // position of the cut window, the arch-positioning points and the drill-guide plane.
-    virtual bool AcceptsPicksWithoutObjects() const = 0;
+    // A mode of the scene takes presses where no object lies (GeometryPickingAdditional.cpp): the
+    // tracing, the cut window's cut position, the arch-positioning points. The current tool takes
+    // them besides (PickToolHandler::PickBesideObjects).
+    virtual bool IsPickingBesideObjectsMode() const = 0;
     // Implants rebuild themselves from the insert dimensions; the scene repaints.
     virtual void RegenerateImplants() = 0;
 

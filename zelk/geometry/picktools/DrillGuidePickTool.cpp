@@ -17,6 +17,13 @@ namespace {
 
 constexpr std::size_t kRegionPoints = 3;
 
+// On the tab, the region's three plane points are picked: the outline comes next.
+bool IsPlaneComplete(const Geometry& scene)
+{
+    return scene.IsTabShown(SceneTab::DrillGuide)
+        && scene.GetParameters().additionalPoints.points.size() >= kRegionPoints;
+}
+
 } // namespace
 
 bool DrillGuidePickTool::IsAvailable(const Geometry& scene) const
@@ -25,16 +32,11 @@ bool DrillGuidePickTool::IsAvailable(const Geometry& scene) const
         && scene.GetParameters().additionalPoints.points.size() < kRegionPoints;
 }
 
-bool DrillGuidePickTool::PicksWithoutObjects(const Geometry& scene) const
-{
-    return scene.IsTabShown(SceneTab::DrillGuide)
-        && scene.GetParameters().additionalPoints.points.size() >= kRegionPoints;
-}
 
 bool DrillGuidePickTool::PickBesideObjects(
     Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const
 {
-    if (!PicksWithoutObjects(scene))
+    if (!IsPlaneComplete(scene))
         return PickToolHandler::PickBesideObjects(scene, x, y, view, out);
     const DrillGuideRegion& region = scene.GetParameters().additionalPoints;
     // The plane of the region lowered by its additional height, hit under the mouse.
@@ -75,6 +77,15 @@ void DrillGuidePickTool::Draw(const Geometry&, PickToolCanvas& canvas) const
     if (!canvas.GetHintView().showsOwnHints)
         return;
     canvas.WriteHint(QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick drill guide points"));
+}
+
+bool DrillGuidePickTool::AddPointBesideObjects(Geometry& scene, const Math::Point& position) const
+{
+    // A mode of the scene that picks beside the objects lets the outline go on before the plane is
+    // complete.
+    if (!scene.IsTabShown(SceneTab::DrillGuide) || !(IsPlaneComplete(scene) || scene.IsPickingBesideObjectsMode()))
+        return false;
+    return scene.AddDrillGuideOutlinePoint(position);
 }
 
 } // namespace Zelk::Geometry

@@ -29,7 +29,6 @@ bool PickToolHandler::TakesVolumePoints() const { return false; }
 
 void PickToolHandler::Draw(const Geometry&, PickToolCanvas&) const { }
 
-bool PickToolHandler::PicksWithoutObjects(const Geometry&) const { return false; }
 
 bool PickToolHandler::PickBesideObjects(
     Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point&) const
@@ -58,6 +57,8 @@ void PickToolHandler::DragOnTracing(Geometry& scene, Cephalometry::Cephalometry&
     scene.NotifyCephalometryLiveTable(true);
 }
 
+
+bool PickToolHandler::AddPointBesideObjects(Geometry&, const Math::Point&) const { return false; }
 
 TracingStroke PickToolHandler::BeginStroke(Geometry&, Cephalometry::Cephalometry&, const Math::GeometryObjectPoint&, bool) const
 {

@@ -79,13 +79,14 @@ public:
     // The tool's overlay while a view paints: its hint lines in the 3D views, its marks on the slice
     // views' sections. By default none.
     virtual void Draw(const Geometry& scene, PickToolCanvas& canvas) const;
-    // The views pick for the tool where no object lies (on the X-ray picture, on a plane).
-    virtual bool PicksWithoutObjects(const Geometry& scene) const;
     // A press the scene takes beside the objects at (x, y) (normalised view coordinates): true when
     // the tool has a point there (out, scene coordinates) for the view to add. By default a press
     // on the X-ray picture in the tracing mode goes to the tracing.
     virtual bool PickBesideObjects(
         Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const;
+    // The point PickBesideObjects gave, as the view's layout hands it on; false when the tool took
+    // none. By default none is taken.
+    virtual bool AddPointBesideObjects(Geometry& scene, const Math::Point& position) const;
 
     // On the cephalometric tracing of the X-ray picture:
     // A click; false leaves it to the landmark placement. With selectOnly the click only chooses

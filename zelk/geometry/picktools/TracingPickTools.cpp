@@ -93,8 +93,6 @@ TracingStroke DrawSoftTissuePickTool::BeginStroke(
     return tracing.HasCurrentContour() ? TracingStroke::Taken : TracingStroke::None;
 }
 
-bool DrawSoftTissuePickTool::PicksWithoutObjects(const Geometry&) const { return true; }
-
 bool DrawSoftTissuePickTool::PickBesideObjects(
     Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point&) const
 {
@@ -121,8 +119,6 @@ void EraseSoftTissuePickTool::DragOnTracing(
 {
 }
 
-
-bool EraseSoftTissuePickTool::PicksWithoutObjects(const Geometry&) const { return true; }
 
 bool EraseSoftTissuePickTool::PickBesideObjects(
     Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point&) const
@@ -172,8 +168,6 @@ bool TracingToothPointPickTool::PickBesideObjects(
     point.placed = true;
     return true;
 }
-
-bool TracingToothPointPickTool::PicksWithoutObjects(const Geometry&) const { return true; }
 
 void TracingLandmarkPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {

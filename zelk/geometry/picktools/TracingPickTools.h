@@ -15,7 +15,6 @@ public:
         const Math::Point& to, bool firstMove) const override;
     TracingStroke BeginStroke(Geometry& scene, Cephalometry::Cephalometry& tracing, const Math::GeometryObjectPoint& point,
         bool primaryMode) const override;
-    bool PicksWithoutObjects(const Geometry& scene) const override;
     bool PickBesideObjects(
         Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const override;
 };
@@ -29,7 +28,6 @@ public:
     bool GrabOnTracing(Cephalometry::Cephalometry& tracing, const Math::Point& position, TracingGrab& grab) const override;
     void DragOnTracing(Geometry& scene, Cephalometry::Cephalometry& tracing, const TracingGrab& grab,
         const Math::Point& to, bool firstMove) const override;
-    bool PicksWithoutObjects(const Geometry& scene) const override;
     bool PickBesideObjects(
         Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const override;
 };
@@ -47,7 +45,6 @@ public:
 // A landmark of the tracing that lies on a tooth: a click on the model places the current one.
 class TracingToothPointPickTool final : public PickToolHandler {
 public:
-    bool PicksWithoutObjects(const Geometry& scene) const override;
     bool PickBesideObjects(
         Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const override;
 };
