@@ -3,6 +3,7 @@
 #include "ViewFixtures.h"
 
 #include "support/ImplantLayerMesh.h"
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/DICOMWidget.h"
@@ -232,7 +233,7 @@ TEST_F(SliceOverlays, PointToPointMeasurementNeedsItsPointsOnTheSection)
         p.defined = true;
     };
     MeasuringOf(Scene()).GetMeasurements().push_back(measurement);
-    ParametersOf(Scene()).SetSelectedMeasurement(0);
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectedMeasurement = 0; });
     const struct {
         float offset;
         bool drawn;
@@ -599,7 +600,7 @@ TEST_F(SliceOverlays, NerveAndMeasurementPointsAreDragged)
         p.defined = true;
     }
     MeasuringOf(Scene()).GetMeasurements().push_back(measurement);
-    ParametersOf(Scene()).SetSelectedMeasurement(0);
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectedMeasurement = 0; });
     view.UpdateImage();
     HistoryManager::Instance().Clear();
     drag(Pixel(5, -5) + QPoint(1, 1), Pixel(5, -5) + QPoint(9, 1));

@@ -8,6 +8,7 @@
 #include "geometry/SceneFixtures.h"
 #include "support/ListUserActions.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/components/MeasurementsTabWidget.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/math/Matrix.h"
@@ -56,8 +57,9 @@ protected:
     std::shared_ptr<CustomPlane> AddHorizontalPlane(const std::wstring& name, float height)
     {
         auto plane = AddPlane(name, Point(-10, -10, height), Point(10, -10, height), Point(0, 10, height));
-        ParametersOf(*Scene()).SetSelectedPlane(
-            static_cast<int>(MeasuringOf(*Scene()).GetCustomPlanes().size()) - 1);
+        SceneTest::EditParameters(*Scene(), [&](auto& p) {
+            p.selectedPlane = static_cast<int>(MeasuringOf(*Scene()).GetCustomPlanes().size()) - 1;
+        });
         return plane;
     }
     template <typename Kind>
@@ -208,7 +210,7 @@ TEST_F(MeasurementsTabWidgetTest, RefreshUpdatesInPlaceRebuildsOnACountChangeAnd
     AddGuide(L"g1");
     AddGuide(L"g2");
     AddGuide(L"g3");
-    ParametersOf(*Scene()).SetSelectedMeasurement(1);
+    SceneTest::EditParameters(*Scene(), [&](auto& p) { p.selectedMeasurement = 1; });
     Refresh();
     QListWidget* measurements = m_tab->GetMeasurementsList();
     QListWidget* guides = m_tab->GetGuidesList();
@@ -302,7 +304,7 @@ TEST_F(MeasurementsTabWidgetTest, TheMeasurementMenuOffersWhatTheKindTakes)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ParametersOf(*Scene()).SetSelectedMeasurement(row.row);
+        SceneTest::EditParameters(*Scene(), [&](auto& p) { p.selectedMeasurement = row.row; });
         Refresh();
         QStringList expected = common;
         for (int i = 0; i < row.extra.size(); ++i)
@@ -310,7 +312,7 @@ TEST_F(MeasurementsTabWidgetTest, TheMeasurementMenuOffersWhatTheKindTakes)
         EXPECT_EQ(UseMenu(m_tab->GetMeasurementsList(), row.row), expected);
     }
     // The segment's entry switches its point input.
-    ParametersOf(*Scene()).SetSelectedMeasurement(0);
+    SceneTest::EditParameters(*Scene(), [&](auto& p) { p.selectedMeasurement = 0; });
     Refresh();
     UseMenu(m_tab->GetMeasurementsList(), 0, "Disable adding new points");
     EXPECT_TRUE(segment->IsAllFinished());
@@ -326,7 +328,7 @@ TEST_F(MeasurementsTabWidgetTest, ProjectionActionsWithAndWithoutACurrentMeasure
 {
     auto first = AddMeasurement<Zelk::Measurements::PointToPointMeasurement>(L"first");
     auto second = AddMeasurement<Zelk::Measurements::PointToPointMeasurement>(L"second");
-    ParametersOf(*Scene()).SetSelectedMeasurement(1);
+    SceneTest::EditParameters(*Scene(), [&](auto& p) { p.selectedMeasurement = 1; });
     Refresh();
     QListWidget* list = m_tab->GetMeasurementsList();
     UseMenu(list, 1, "Change the projection of the selected measurement to a plane");
@@ -341,7 +343,7 @@ TEST_F(MeasurementsTabWidgetTest, ProjectionActionsWithAndWithoutACurrentMeasure
     EXPECT_FALSE(list->item(1)->text().startsWith("(PROJECTED) "));
 
     // No current measurement: nothing changes and nothing is told.
-    ParametersOf(*Scene()).SetSelectedMeasurement(5);
+    SceneTest::EditParameters(*Scene(), [&](auto& p) { p.selectedMeasurement = 5; });
     Refresh();
     const int refreshes = m_window.refreshes;
     UseMenu(list, -1, "Change the projection of the selected measurement to a plane");
@@ -354,7 +356,7 @@ TEST_F(MeasurementsTabWidgetTest, TheViewTurnsOntoAPlaneAndNotOntoThreePointsOnA
 {
     AddPlane(L"Flat", Point(0, 0, 0), Point(10, 0, 0), Point(0, 10, 0));
     AddPlane(L"Line", Point(0, 0, 0), Point(10, 0, 0), Point(20, 0, 0));
-    ParametersOf(*Scene()).SetSelectedPlane(0);
+    SceneTest::EditParameters(*Scene(), [&](auto& p) { p.selectedPlane = 0; });
     Refresh();
     UseMenu(m_tab->GetPlanesList(), 0, "Set view on plane");
     ASSERT_EQ(m_window.cameras.size(), 1u);
@@ -373,7 +375,7 @@ TEST_F(MeasurementsTabWidgetTest, TheViewTurnsOntoAPlaneAndNotOntoThreePointsOnA
     EXPECT_NEAR(camera.translation.y, 10.0f * 0.33333f, 1e-5);
     EXPECT_FLOAT_EQ(camera.zoom, 1.0f);
 
-    ParametersOf(*Scene()).SetSelectedPlane(1);
+    SceneTest::EditParameters(*Scene(), [&](auto& p) { p.selectedPlane = 1; });
     Refresh();
     UseMenu(m_tab->GetPlanesList(), 1, "Set view on plane");
     EXPECT_EQ(m_window.cameras.size(), 1u) << "the camera stays as it was";
@@ -416,7 +418,7 @@ TEST_F(MeasurementsTabWidgetTest, RemovalsFromTheMenus)
     AddMeasurement<Zelk::Measurements::PointToPointMeasurement>(L"m");
     AddGuide(L"a");
     AddGuide(L"b");
-    ParametersOf(*Scene()).SetSelectedPlane(0);
+    SceneTest::EditParameters(*Scene(), [&](auto& p) { p.selectedPlane = 0; });
     Refresh();
     UseMenu(m_tab->GetPlanesList(), 0, "Remove all visible planes");
     EXPECT_EQ(ZelkTest::ListTexts(m_tab->GetPlanesList()), QStringList { "two" });

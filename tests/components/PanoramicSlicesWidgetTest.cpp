@@ -3,6 +3,7 @@
 
 #include "PanoramicSlicesFixture.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ImplantInserter.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
@@ -569,7 +570,7 @@ TEST_F(CrossSections, MeasurementPointsAreDrawnNearTheSectionAndDragged)
     place(0, pane.centre + pane.axisU * 2.0f);
     place(1, pane.centre - pane.axisV * 3.0f);
     MeasuringOf(Scene()).GetMeasurements().push_back(measurement);
-    ParametersOf(Scene()).SetSelectedMeasurement(0);
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectedMeasurement = 0; });
     view.UpdateImage();
     const auto mapping = view.GetPaneMapping(0);
     const Point a = mapping.ToPixel(pane.centre + pane.axisU * 2.0f);

@@ -47,7 +47,8 @@ protected:
             plane->points[k].defined = true;
         }
         m_scene.GetCustomPlanes().push_back(plane);
-        m_scene.SetSelectedPlane(static_cast<int>(m_scene.GetCustomPlanes().size()) - 1);
+        SceneTest::EditParameters(m_scene,
+            [&](auto& p) { p.selectedPlane = static_cast<int>(m_scene.GetCustomPlanes().size()) - 1; });
         return plane;
     }
     GeometryObject* Listed(std::size_t i) const { return dynamic_cast<GeometryObject*>(m_scene.GetObjects().at(i)); }
@@ -219,7 +220,7 @@ TEST_F(GeometryCuttingPlanesTest, IncompleteOrMissingPlaneDoesNotSection)
     auto plane = AddHorizontalPlane(0.0f);
     plane->points[2].defined = false;
     m_scene.SectionByActivePlane();
-    m_scene.SetSelectedPlane(5);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedPlane = 5; });
     m_scene.SectionByActivePlane();
     EXPECT_EQ(Listed(0), m_jaw);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -235,7 +236,7 @@ TEST_F(GeometryCuttingPlanesTest, MovingTheCurrentPlane)
     sagittal->points[0].defined = true;
     m_scene.GetCustomPlanes().push_back(sagittal);
 
-    m_scene.SetSelectedPlane(0);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedPlane = 0; });
     m_scene.MoveCurrentCustomPlane(1.0f);
     // The normal of the plane through the corners points down.
     for (int k = 0; k < 3; ++k)
@@ -243,13 +244,13 @@ TEST_F(GeometryCuttingPlanesTest, MovingTheCurrentPlane)
     HistoryManager::Instance().Undo();
     EXPECT_NEAR(horizontal->points[0].point.position.z, 0.0f, 1e-6);
 
-    m_scene.SetSelectedPlane(1);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedPlane = 1; });
     m_scene.MoveCurrentCustomPlane(0.1f);
     EXPECT_NEAR(sagittal->points[0].point.position.x, 0.9f, 1e-5);
     EXPECT_EQ(sagittal->points[0].point.position.y, 2.0f);
 
     const int steps = HistoryManager::Instance().GetUndoCount();
-    m_scene.SetSelectedPlane(2);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedPlane = 2; });
     m_scene.MoveCurrentCustomPlane(1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
 }

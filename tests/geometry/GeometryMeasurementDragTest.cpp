@@ -74,7 +74,7 @@ public:
 TEST_F(GeometryMeasurementDragTest, TheCurrentMeasurementsPointFollowsTheMouseAsOneUndoStep)
 {
     scene.GetMeasurements().push_back(measurement);
-    scene.SetSelectedMeasurement(0);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedMeasurement = 0; });
     EXPECT_FALSE(scene.CheckMoveGeometryObjectPoint(0.2f, 0.2f, Matrix(), true)) << "measurements page hidden";
     scene.SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
     EXPECT_TRUE(scene.CheckMoveGeometryObjectPoint(-0.3f, 0.105f, Matrix(), false)) << "the hover finds it";
@@ -100,7 +100,7 @@ TEST_F(GeometryMeasurementDragTest, TheCurrentMeasurementsPointFollowsTheMouseAs
 TEST_F(GeometryMeasurementDragTest, AMeasurementPointTakesAVolumePointWithoutObject)
 {
     scene.GetMeasurements().push_back(measurement);
-    scene.SetSelectedMeasurement(0);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedMeasurement = 0; });
     scene.SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
     EXPECT_FALSE(Zelk::Geometry::MoveMeasurementPointInVolume(scene, Point(1, 2, 3))) << "nothing grabbed";
     ASSERT_TRUE(scene.CheckMoveGeometryObjectPoint(0.2f, 0.2f, Matrix(), true));

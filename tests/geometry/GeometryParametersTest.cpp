@@ -186,6 +186,16 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
         { "aligner step layouts, the tab's own", [](Geometry& s) { return s.SetAlignerIndexPairs({ { 0, 0 } }); },
             true, 0, {} },
         { "same aligner step layouts", [](Geometry& s) { return s.SetAlignerIndexPairs({}); }, false, 0, {} },
+        { "superimposition single mode, a picking state",
+            [](Geometry& s) { return s.SetSuperimpositionSingleMode(true); }, true, 1,
+            { "ComponentsChanged", "Repaint" } },
+        { "same superimposition points", [](Geometry& s) { return s.SetSuperimpositionPoints({}); }, false, 0,
+            {} },
+        { "movement handle, drawn by the objects", [](Geometry& s) { return s.SetGizmoFlag(1, true); }, true,
+            0, { "GeometryChanged" } },
+        { "current measurement, an edit", [](Geometry& s) { return s.SetSelectedMeasurement(2); }, true, 1,
+            { "Modified", "ComponentsChanged", "Repaint" } },
+        { "same current plane", [](Geometry& s) { return s.SetSelectedPlane(0); }, false, 0, {} },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -263,6 +273,32 @@ TEST_F(GeometryParametersTest, AChangeThatRecordsNothingLeavesNoStep)
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(log.events, (std::vector<std::string>{ "Repaint" })) << "the view state still refreshes the views";
+    scene.RemoveObserver(&log);
+}
+
+TEST_F(GeometryParametersTest, WhatAChangeDoesOutsideTheBlockIsToldOnceWithItsFields)
+{
+    Geometry scene;
+    EventLog log;
+    scene.AddObserver(&log);
+    {
+        Zelk::Geometry::ParameterChange change(scene);
+        change.Notify(Zelk::Geometry::kNotifyModified | Zelk::Geometry::kNotifyRepaint);
+        scene.SetSelectedPlane(1);
+        change.Notify(Zelk::Geometry::kNotifyRepaint);
+        EXPECT_TRUE(log.events.empty());
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(log.events, (std::vector<std::string> { "Modified", "ComponentsChanged", "Repaint" }));
+    log.events.clear();
+    {
+        // Nothing of the block changed: no step, only what was marked.
+        Zelk::Geometry::ParameterChange change(scene);
+        change.Notify(Zelk::Geometry::kNotifyGeometry);
+        scene.SetSelectedPlane(1);
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(log.events, (std::vector<std::string> { "GeometryChanged" }));
     scene.RemoveObserver(&log);
 }
 

@@ -245,10 +245,10 @@ TEST(GeometrySelectionTest, ValidateSelectionWithoutGroupsOrItems)
 TEST(GeometrySelectionTest, CurrentMeasurementAndPlaneAreUndoSteps)
 {
     SelectionScene s;
-    s.scene.SetCurrentMeasurementIndex(0);
+    s.scene.SetSelectedMeasurement(0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    s.scene.SetCurrentMeasurementIndex(3);
-    s.scene.SetCurrentPlaneIndex(2);
+    s.scene.SetSelectedMeasurement(3);
+    s.scene.SetSelectedPlane(2);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();

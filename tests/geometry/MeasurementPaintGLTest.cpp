@@ -117,7 +117,7 @@ void AddMeasurements(Geometry& g)
     auto line = std::make_shared<Zelk::Measurements::GuideLine>();
     Pick(line->points, 2);
     MeasuringOf(g).GetGuideLines().push_back(line);
-    ParametersOf(g).SetSelectedMeasurement(1);
+    SceneTest::EditParameters(g, [&](auto& p) { p.selectedMeasurement = 1; });
 }
 
 } // namespace

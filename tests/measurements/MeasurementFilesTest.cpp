@@ -3,8 +3,7 @@
 #include "studies/StudyTestSupport.h"
 #include "support/TempDir.h"
 
-#include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneAllInterfaces.h"
+#include "support/SceneParameters.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurementRemoval.h"
 #include "zelk/geometry/GeometryMeasurements.h"
@@ -12,6 +11,8 @@
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelReader.h"
 #include "zelk/geometry/LabModelWriter.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/measurements/AngleMeasurement.h"
 #include "zelk/measurements/BoltonAnalyse.h"
@@ -378,13 +379,13 @@ TEST_F(MeasurementFilesTest, RemovalsAreUndoneByteForByte)
     const Step steps[] = {
         { "remove the selected area",
             [&] {
-                ParametersOf(model).SetSelectedMeasurement(6);
+                SceneTest::EditParameters(model, [&](auto& p) { p.selectedMeasurement = 6; });
                 GM::RemoveSelectedMeasurement(model);
             } },
         { "remove the visible ones", [&] { GM::RemoveVisibleMeasurements(model); } },
         { "remove a plane",
             [&] {
-                ParametersOf(model).SetSelectedPlane(1);
+                SceneTest::EditParameters(model, [&](auto& p) { p.selectedPlane = 1; });
                 GM::RemoveSelectedPlane(model);
             } },
     };

@@ -1,5 +1,6 @@
 #include "../geometry/SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurementRemoval.h"
 #include "zelk/geometry/GeometryMeasurements.h"
@@ -94,13 +95,13 @@ TEST_F(MeasurementRemovalTest, SelectedMeasurementComesBackAtItsPlace)
     list.push_back(Made<AngleMeasurement>(L"angle", true, 3));
     list.push_back(Made<SegmentAreaMeasurement>(L"area", true, 4));
     list.push_back(Made<ReferencePointMeasurement>(L"reference", true, 1));
-    ParametersOf(m_scene).SetSelectedMeasurement(3);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedMeasurement = 3; });
     GM::RemoveSelectedMeasurement(m_scene);
     EXPECT_EQ(list.size(), 3u) << "an index past the list changes nothing";
     EXPECT_EQ(Steps(), 0);
 
     const auto before = Snapshot(m_scene);
-    ParametersOf(m_scene).SetSelectedMeasurement(1);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedMeasurement = 1; });
     GM::RemoveSelectedMeasurement(m_scene);
     const auto after = Snapshot(m_scene);
     ASSERT_EQ(list.size(), 2u);
@@ -128,6 +129,9 @@ TEST_F(MeasurementRemovalTest, RemovingVisibleMeasurementsKeepsTheHiddenOnes)
     EXPECT_EQ(list[0]->GetName(), L"hidden");
     const auto after = Snapshot(m_scene);
     EXPECT_EQ(Steps(), 1) << "one step for all of them";
+    // Nothing shown is left and the first one is selected: no step (one that undid nothing, before).
+    GM::RemoveVisibleMeasurements(m_scene);
+    EXPECT_EQ(Steps(), 1);
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Snapshot(m_scene), before) << "every measurement back at its old place";
@@ -153,7 +157,7 @@ TEST_F(MeasurementRemovalTest, PlanesAreRemovedWithUndoAndMeasurementsKeepTheirA
     angle->GetPlaneB().plane = planes[1];
     MeasuringOf(m_scene).GetMeasurements().push_back(angle);
 
-    ParametersOf(m_scene).SetSelectedPlane(1);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedPlane = 1; });
     GM::RemoveSelectedPlane(m_scene);
     ASSERT_EQ(planes.size(), 2u);
     EXPECT_EQ(planes[1], original[2]);
@@ -245,7 +249,7 @@ TEST_F(MeasurementRemovalTest, OverjetSectionPassesThroughTheWorldPoint)
     EXPECT_EQ(Steps(), 1) << "there is no second overjet";
     GM::ShowOverbiteSection(m_scene, 0);
     EXPECT_EQ(Steps(), 1) << "there is no overbite";
-    ParametersOf(m_scene).SetSelectedMeasurement(5);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedMeasurement = 5; });
     GM::ShowOverjetSection(m_scene, 0);
     EXPECT_EQ(Steps(), 2);
     EXPECT_EQ(ParametersOf(m_scene).GetParameters().selectedMeasurement, 0);
@@ -256,7 +260,7 @@ TEST_F(MeasurementRemovalTest, OverjetSectionPassesThroughTheWorldPoint)
 
     // A measurement without its point 0 shows nothing.
     MeasuringOf(m_scene).GetMeasurements().push_back(std::make_shared<OverbiteMeasurement>());
-    ParametersOf(m_scene).SetSelectedMeasurement(1);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedMeasurement = 1; });
     GM::ShowMeasurementSection(m_scene);
     EXPECT_EQ(Steps(), 2);
 }

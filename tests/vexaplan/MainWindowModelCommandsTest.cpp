@@ -22,6 +22,7 @@
 #include "zelk/zebris/JawMotionData.h"
 
 #include "geometry/SceneFixtures.h"
+#include "support/SceneParameters.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -433,7 +434,7 @@ TEST_F(MainWindowModelCommandsTest, SectionByTheActivePlaneAndItsResetRestoreThe
         plane->points[k].defined = true;
     }
     Model().GetCustomPlanes().push_back(plane);
-    Model().SetSelectedPlane(0);
+    SceneTest::EditParameters(Model(), [&](auto& p) { p.selectedPlane = 0; });
     m_window->ComponentsChanged();
     History().Clear();
 
@@ -451,7 +452,7 @@ TEST_F(MainWindowModelCommandsTest, SectionByTheActivePlaneAndItsResetRestoreThe
     const int steps = History().GetUndoCount();
     Trigger(Action::MovePlaneAnteriorly);
     EXPECT_EQ(History().GetUndoCount(), steps + 1);
-    Model().SetSelectedPlane(3);
+    SceneTest::EditParameters(Model(), [&](auto& p) { p.selectedPlane = 3; });
     Trigger(Action::MovePlanePosteriorlySmall);
     EXPECT_EQ(History().GetUndoCount(), steps + 1) << "no current plane: nothing moves";
 }

@@ -175,14 +175,14 @@ void MeasurementsTabWidget::PlanesCurrentRowChanged(int row)
 {
     Geometry* scene = Scene();
     if (!m_updating && scene && row >= 0)
-        Zelk::Geometry::MeasuringOf(*scene).SetCurrentPlaneIndex(row);
+        Zelk::Geometry::ParametersOf(*scene).SetSelectedPlane(row);
 }
 
 void MeasurementsTabWidget::MeasurementsCurrentRowChanged(int row)
 {
     Geometry* scene = Scene();
     if (!m_updating && scene && row >= 0)
-        Zelk::Geometry::MeasuringOf(*scene).SetCurrentMeasurementIndex(row);
+        Zelk::Geometry::ParametersOf(*scene).SetSelectedMeasurement(row);
 }
 
 void MeasurementsTabWidget::DoubleClickedRow(QListWidget* list, QMouseEvent* event)

@@ -838,8 +838,6 @@ public:
     void SelectGeometryItemByIndex(int index) override;
     void ValidateSelection(History::HistorySet* set) override;
     std::wstring GetSelectionDescription() const override;
-    void SetCurrentMeasurementIndex(int index) override;
-    void SetCurrentPlaneIndex(int index) override;
     // The outermost group holding the item, or the item itself when it is in no group.
     Moveable* GetOutermostGroup(Moveable* item) const;
     int GetOutermostGroupID(const Moveable* item) const override;

@@ -3,6 +3,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/history/commands/HistoryCommandAngleMeasurement.h"
@@ -394,19 +395,12 @@ void AddMeasurement(Geometry& scene, const MeasurementPtr& measurement, History:
 {
     if (!measurement)
         return;
-    std::unique_ptr<History::HistorySet> own;
-    if (!set)
-        own = std::make_unique<History::HistorySet>();
-    History::HistorySet* target = set ? set : own.get();
-    scene.AddParametersToHistory(target);
+    ParameterChange change(scene, set);
+    History::HistorySet* target = change.Set();
     scene.GetMeasurements().push_back(measurement);
     target->AddCommand(MakeCommand(target, HistoryCommandMeasurement::Added, scene, measurement));
     scene.SetSelectedMeasurement(static_cast<int>(scene.GetMeasurements().size()) - 1);
-    if (own)
-        History::HistoryManager::Instance().AddHistorySet(own.release());
-    scene.NotifyRepaint();
-    scene.NotifyModified();
-    scene.NotifyComponentsChanged();
+    change.Notify(kEdit);
 }
 
 History::HistoryCommand* MakeRemovalCommand(Geometry& scene, History::HistorySet* set, const MeasurementPtr& measurement)
@@ -419,20 +413,13 @@ bool RemoveMeasurement(Geometry& scene, int index, History::HistorySet* set)
     auto& list = scene.GetMeasurements();
     if (index < 0 || static_cast<std::size_t>(index) >= list.size() || !list[static_cast<std::size_t>(index)])
         return false;
-    std::unique_ptr<History::HistorySet> own;
-    if (!set)
-        own = std::make_unique<History::HistorySet>();
-    History::HistorySet* target = set ? set : own.get();
+    ParameterChange change(scene, set);
+    History::HistorySet* target = change.Set();
     const MeasurementPtr removed = list[static_cast<std::size_t>(index)];
     target->AddCommand(MakeCommand(target, HistoryCommandMeasurement::Removed, scene, removed));
-    scene.AddParametersToHistory(target);
     list.erase(list.begin() + index);
     scene.SetSelectedMeasurement(0);
-    if (own)
-        History::HistoryManager::Instance().AddHistorySet(own.release());
-    scene.NotifyRepaint();
-    scene.NotifyModified();
-    scene.NotifyComponentsChanged();
+    change.Notify(kEdit);
     return true;
 }
 

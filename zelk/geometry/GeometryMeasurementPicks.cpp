@@ -67,9 +67,7 @@ void AddCoordinatePlanes(Geometry& scene)
             continue;
         const Math::GeometryObjectPoint origin;
         auto plane = PickToolSupport::MakePlane(row.name, origin, 2);
-        const int selected = scene.GetParameters().selectedPlane;
         PickToolSupport::AppendPlane(scene, plane, *set, false);
-        scene.SetSelectedPlane(selected);
         Math::GeometryObjectPoint second = origin;
         second.position = row.second;
         Math::GeometryObjectPoint third = origin;

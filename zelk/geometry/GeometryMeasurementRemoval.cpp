@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/HistoryCommandCustomPlane.h"
 #include "zelk/geometry/HistoryCommandGuideLine.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/history/commands/HistoryCommandMeasurement.h"
@@ -22,6 +23,13 @@ namespace {
 
 using Type = Measurements::Measurement::Type;
 using History::Measurements::HistoryCommandMeasurement;
+
+// What a removal sends: the study modified, the tabs refreshed, and the objects drawn again where
+// they showed what went (else a repaint).
+unsigned RemovedRule(bool geometry)
+{
+    return kNotifyModified | kNotifyComponents | (geometry ? kNotifyGeometry : kNotifyRepaint);
+}
 
 void NotifyRemoved(Geometry& scene, bool geometry)
 {
@@ -58,16 +66,16 @@ void RunSection(Geometry& scene, int n)
     Math::Point p;
     if (!GetPointPosition(scene, *list[static_cast<std::size_t>(n)], 0, p))
         return;
-    auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
-    scene.SetSelectedMeasurement(n);
-    scene.RestoreUncutObjects(set.get(), true);
-    scene.SetCamera(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, -90.0f), 0.6f, set.get());
-    scene.SetJawsVisibility(true, true, set.get());
-    scene.CutObjectsByPlane(p, p + Math::Vector(0.0f, 1.0f, 0.0f), p + Math::Vector(0.0f, 0.0f, 1.0f), set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyGeometryChanged();
-    scene.NotifyComponentsChanged();
+    ParameterChange change(scene);
+    History::HistorySet* set = change.Set();
+    // The cut below changes the block's cutting state as well.
+    scene.AddParametersToHistory(set);
+    scene.SetSelectedMeasurement(n, nullptr, false);
+    scene.RestoreUncutObjects(set, true);
+    scene.SetCamera(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, -90.0f), 0.6f, set);
+    scene.SetJawsVisibility(true, true, set);
+    scene.CutObjectsByPlane(p, p + Math::Vector(0.0f, 1.0f, 0.0f), p + Math::Vector(0.0f, 0.0f, 1.0f), set);
+    change.Notify(kNotifyGeometry | kNotifyComponents);
 }
 
 void ShowNthSection(Geometry& scene, Type type, int n)
@@ -97,7 +105,8 @@ void RemoveSelectedMeasurement(Geometry& scene)
 
 void RemoveVisibleMeasurements(Geometry& scene)
 {
-    auto set = std::make_unique<History::HistorySet>();
+    ParameterChange change(scene);
+    History::HistorySet* set = change.Set();
     auto& list = scene.GetMeasurements();
     std::size_t i = 0;
     while (i < list.size()) {
@@ -107,13 +116,12 @@ void RemoveVisibleMeasurements(Geometry& scene)
             continue;
         }
         // Made while the measurement is still at i, so undo, running backwards, puts each back there.
-        set->AddCommand(MakeRemovalCommand(scene, set.get(), m));
+        set->AddCommand(MakeRemovalCommand(scene, set, m));
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    scene.AddParametersToHistory(set.get());
+    // Nothing visible and the first one selected: no undo step.
     scene.SetSelectedMeasurement(0);
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    NotifyRemoved(scene, false);
+    change.Notify(RemovedRule(false));
 }
 
 void RemoveSelectedPlane(Geometry& scene)
@@ -123,21 +131,21 @@ void RemoveSelectedPlane(Geometry& scene)
     if (index < 0 || static_cast<std::size_t>(index) >= planes.size())
         return;
     KeepPlaneCopies(scene);
-    auto set = std::make_unique<History::HistorySet>();
+    ParameterChange change(scene);
+    History::HistorySet* set = change.Set();
     const auto plane = planes[static_cast<std::size_t>(index)];
     if (plane)
-        set->AddCommand(new HistoryCommandCustomPlane(set.get(), HistoryCommandCustomPlane::Removed, &scene, plane));
-    scene.AddParametersToHistory(set.get());
+        set->AddCommand(new HistoryCommandCustomPlane(set, HistoryCommandCustomPlane::Removed, &scene, plane));
     planes.erase(planes.begin() + index);
     scene.SetSelectedPlane(0);
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    NotifyRemoved(scene, true);
+    change.Notify(RemovedRule(true));
 }
 
 void RemoveVisiblePlanes(Geometry& scene)
 {
     KeepPlaneCopies(scene);
-    auto set = std::make_unique<History::HistorySet>();
+    ParameterChange change(scene);
+    History::HistorySet* set = change.Set();
     auto& planes = scene.GetCustomPlanes();
     std::size_t i = 0;
     while (i < planes.size()) {
@@ -146,13 +154,12 @@ void RemoveVisiblePlanes(Geometry& scene)
             ++i;
             continue;
         }
-        set->AddCommand(new HistoryCommandCustomPlane(set.get(), HistoryCommandCustomPlane::Removed, &scene, plane));
+        set->AddCommand(new HistoryCommandCustomPlane(set, HistoryCommandCustomPlane::Removed, &scene, plane));
         planes.erase(planes.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    scene.AddParametersToHistory(set.get());
+    // Nothing visible and the first one selected: no undo step.
     scene.SetSelectedPlane(0);
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    NotifyRemoved(scene, false);
+    change.Notify(RemovedRule(false));
 }
 
 bool RemoveGuide(Geometry& scene, int index)

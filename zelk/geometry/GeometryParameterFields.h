@@ -49,8 +49,8 @@
     F(int, selectedGroupId, SetSelectedGroupId, kPlain, { kNoGroup }) \
     F(int, toolObjectType, SetToolObjectType, kPlain, { kNoObjectType }) \
     F(bool, selectionIsObject, SetSelectionIsObject, kPlain, { true }) \
-    F(int, selectedMeasurement, SetSelectedMeasurement, kPlain, { 0 }) \
-    F(int, selectedPlane, SetSelectedPlane, kPlain, { 0 }) \
+    F(int, selectedMeasurement, SetSelectedMeasurement, kEdit, { 0 }) \
+    F(int, selectedPlane, SetSelectedPlane, kEdit, { 0 }) \
     /* Stage distance, stage rotation, third. */ \
     O(Float3, alignerParameters, { 0.25f, 2.0f, 0.2f }) \
     /* Display switches. */ \
@@ -70,7 +70,7 @@
     /* Colour-scanned models show their own colours. */ \
     F(bool, scanColorsShown, SetScanColorsShown, kPlain, { false }) \
     /* Tools and current records; not owned. */ \
-    F(Measurements::Measurement*, measurementUnderConstruction, SetMeasurementUnderConstruction, kPlain, \
+    F(Measurements::Measurement*, measurementUnderConstruction, SetMeasurementUnderConstruction, kEdit, \
         { nullptr }) \
     /* Stored by SetPickTool (GeometryModes.cpp); switched with undo by SetPickMode and TogglePickTool. */ \
     O(PickTool, pickTool, { PickTool::None }) \

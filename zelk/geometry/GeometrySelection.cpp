@@ -174,28 +174,6 @@ void Geometry::ValidateSelection(History::HistorySet* set)
     p.selectedObjectType = GetItemType(m_objects.front());
 }
 
-void Geometry::SetCurrentMeasurementIndex(int index)
-{
-    if (index == m_parameters.selectedMeasurement)
-        return;
-    AddParametersToHistory(nullptr);
-    m_parameters.selectedMeasurement = index;
-    NotifyRepaint();
-    NotifyModified();
-    NotifyComponentsChanged();
-}
-
-void Geometry::SetCurrentPlaneIndex(int index)
-{
-    if (index == m_parameters.selectedPlane)
-        return;
-    AddParametersToHistory(nullptr);
-    m_parameters.selectedPlane = index;
-    NotifyRepaint();
-    NotifyModified();
-    NotifyComponentsChanged();
-}
-
 } // namespace Zelk::Geometry
 
 namespace Zelk::Geometry {

@@ -24,8 +24,6 @@ public:
     // Whether some listed object is one half of a section.
     virtual bool HasCutObjects() const = 0;
 
-    virtual void SetCurrentMeasurementIndex(int index) = 0;
-    virtual void SetCurrentPlaneIndex(int index) = 0;
     virtual int GetToothMeasurementMode() const = 0;
     virtual void SetToothMeasurementMode(int mode) = 0;
 

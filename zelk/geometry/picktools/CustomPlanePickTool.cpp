@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/geometry/picktools/PickToolSupport.h"
 #include "zelk/history/HistoryManager.h"
@@ -23,12 +24,9 @@ bool CustomPlanePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPo
     }
     static const char* const kNames[] = { "Sagittal plane", "Frontal plane", "Horizontal plane" };
     auto plane = PickToolSupport::MakePlane(PickToolSupport::Translated(kNames[m_kind]), point, m_kind);
-    auto set = std::make_unique<History::HistorySet>();
-    PickToolSupport::AppendPlane(scene, plane, *set, true);
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyRepaint();
-    scene.NotifyModified();
-    scene.NotifyComponentsChanged();
+    ParameterChange change(scene);
+    PickToolSupport::AppendPlane(scene, plane, *change.Set(), true);
+    change.Notify(kEdit);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/picktools/PickToolCanvas.h"
 #include "zelk/geometry/picktools/PickToolSupport.h"
 #include "zelk/history/HistoryManager.h"
@@ -36,14 +37,14 @@ bool OverMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObje
     else
         created = std::make_shared<Measurements::OverjetMeasurement>();
     created->SetName(PickToolSupport::Translated(m_overbite ? "Overbite" : "Overjet"));
-    auto set = std::make_unique<History::HistorySet>();
-    GeometryMeasurements::AddMeasurement(scene, created, set.get());
+    // One undo step and one notification for the new measurement, its first point and the tool's
+    // hold on it.
+    ParameterChange change(scene);
+    History::HistorySet* set = change.Set();
+    GeometryMeasurements::AddMeasurement(scene, created, set);
     scene.SetMeasurementUnderConstruction(created.get());
-    GeometryMeasurements::AddPoint(scene, created, point, set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyGeometryChanged();
-    scene.NotifyModified();
-    scene.NotifyComponentsChanged();
+    GeometryMeasurements::AddPoint(scene, created, point, set);
+    change.Notify(kEdit | kNotifyGeometry);
     return true;
 }
 

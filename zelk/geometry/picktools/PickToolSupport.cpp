@@ -66,11 +66,11 @@ std::shared_ptr<Measurements::CustomPlane> MakePlane(
 void AppendPlane(Geometry& scene, const std::shared_ptr<Measurements::CustomPlane>& plane, History::HistorySet& set,
     bool makeCurrent)
 {
-    scene.AddParametersToHistory(&set);
     scene.GetCustomPlanes().push_back(plane);
     set.AddCommand(new HistoryCommandCustomPlane(&set, HistoryCommandCustomPlane::Added, &scene, plane));
+    // Recorded into set when it changes; inside the caller's change it is told with the rest.
     if (makeCurrent)
-        scene.SetSelectedPlane(static_cast<int>(scene.GetCustomPlanes().size()) - 1);
+        scene.SetSelectedPlane(static_cast<int>(scene.GetCustomPlanes().size()) - 1, &set);
 }
 
 } // namespace Zelk::Geometry::PickToolSupport
