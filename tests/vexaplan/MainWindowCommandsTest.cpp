@@ -352,6 +352,22 @@ TEST(MainWindowCaseImageTest, StudyOfACaseImageLiesBesideTheProgramFolder)
         QFileInfo(QCoreApplication::applicationDirPath() + "/../study/study.qvs").absoluteFilePath());
 }
 
+// A release from an earlier year warns once as its window opens, and the window opens all the same;
+// in its own year it does not warn.
+TEST_F(MainWindowCommandsTest, AReleaseOfAnEarlierYearWarnsAsItsWindowOpens)
+{
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    m_window.reset();
+    Settings& settings = Settings::Instance();
+    settings.FixCalendarYear(settings.GetVersionYear() + 1);
+    OpenWindow();
+    settings.FixCalendarYear(settings.GetVersionYear());
+    EXPECT_EQ(m_dialogs.criticals,
+        QStringList { QStringLiteral("VERSION / Version you are using is outdated. Please upgrade it!") });
+    ASSERT_TRUE(ShowWindow());
+    EXPECT_TRUE(m_window->GetAction(MainWindow::Action::OpenStudy)->isEnabled());
+}
+
 TEST_F(MainWindowCommandsTest, ResetSoftwareGUIClosesAndAsksForARestartWithoutTheSavedLayout)
 {
     ASSERT_TRUE(ShowWindow());

@@ -1,6 +1,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,6 +84,12 @@ void ApplicationSettings::SetVersionNumbers(int major, int minor, int year, int 
     m_versionMinor = minor;
     m_versionYear = year;
     m_versionPatch = patch;
+}
+
+bool ApplicationSettings::IsVersionOutdated() const
+{
+    const int year = m_fixedCalendarYear != 0 ? m_fixedCalendarYear : QDate::currentDate().year();
+    return year > m_versionYear;
 }
 
 std::wstring ApplicationSettings::GetDocumentsDirectory() const

@@ -101,6 +101,10 @@ public:
     int GetVersionYear() const { return m_versionYear; }
     int GetVersionPatch() const { return m_versionPatch; }
     void SetVersionNumbers(int major, int minor, int year, int patch);
+    // Whether the calendar has passed the release year. The calendar's year is today's unless
+    // FixCalendarYear set one (0 gives today's back), for runs that must not depend on the date.
+    bool IsVersionOutdated() const;
+    void FixCalendarYear(int year) { m_fixedCalendarYear = year; }
 
     // The user's documents folder: an override when one is set (tests, portable installs), else the
     // ZELK_DOCUMENTS_DIR environment variable, else the system's documents location. Empty when none
@@ -487,6 +491,7 @@ private:
     int m_versionMinor = ZELK_VERSION_MINOR;
     int m_versionYear = ZELK_VERSION_YEAR;
     int m_versionPatch = ZELK_VERSION_FOURTH;
+    int m_fixedCalendarYear = 0;
 
     std::atomic<bool> m_hideNotOriginal { false };
     std::map<int, Math::Color> m_colors;

@@ -43,7 +43,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenu>
-#include <QDate>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QKeySequence>
@@ -87,7 +86,7 @@ MainWindow::MainWindow()
     Settings& settings = Settings::Instance();
     settings.CreateWorkingDirectories();
 
-    if (QDate::currentDate().year() > settings.GetVersionYear())
+    if (settings.IsVersionOutdated())
         UserDialogs::Current().ShowCritical(
             this, QStringLiteral("VERSION"), QStringLiteral("Version you are using is outdated. Please upgrade it!"));
 
