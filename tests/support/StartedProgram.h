@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <functional>
@@ -29,6 +30,8 @@ public:
         m_environment.insert(QStringLiteral("HOME"), home);
         m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_answerTimer.setInterval(250);
+        QObject::connect(&m_answerTimer, &QTimer::timeout, [this] { AnswerOutdatedVersionBox(); });
     }
     StartedProgram(const QString& home, const QString& config, const PrivateDisplay& display)
         : StartedProgram(home, config)
@@ -58,7 +61,10 @@ public:
     {
         m_process.setProcessEnvironment(m_environment);
         m_process.start(program, arguments);
-        return m_process.waitForStarted(10000);
+        if (!m_process.waitForStarted(10000))
+            return false;
+        m_answerTimer.start();
+        return true;
     }
 
     // The screen every quarter second until accept takes it, the program ends or the time is up;
@@ -94,8 +100,33 @@ public:
     }
 
 private:
+    // Once the calendar passes the program's release year, its window opens behind the
+    // outdated-version box; the user presses Enter on it, and so does this, while the test waits.
+    void AnswerOutdatedVersionBox()
+    {
+        if (!IsRunning() || !m_environment.contains(QStringLiteral("DISPLAY"))) {
+            m_answerTimer.stop();
+            return;
+        }
+        QProcess search;
+        search.setProcessEnvironment(m_environment);
+        search.start(QStringLiteral("xdotool"), { QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^VERSION$") });
+        if (!search.waitForFinished(5000))
+            return;
+        const QStringList windows = QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& window : windows) {
+            QProcess key;
+            key.setProcessEnvironment(m_environment);
+            key.start(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("Return") });
+            key.waitForFinished(5000);
+        }
+        if (!windows.isEmpty())
+            m_answerTimer.stop();
+    }
+
     QProcessEnvironment m_environment;
     QProcess m_process;
+    QTimer m_answerTimer;
 };
 
 // Keeps a screenshot in the screenshots folder beside the test programs, where a failure message
