@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     tab.show();
     QApplication::processEvents();
     tab.SetStudy(&study);
-    ParametersOf(scene).SetPickTool(Zelk::Geometry::PickTool::ToothMeasurement);
+    SceneTest::ArrangePickTool(scene, Zelk::Geometry::PickTool::ToothMeasurement);
     const double refresh = Median(31, [&](int run) {
         SceneTest::EditParameters(scene, [&](auto& p) { p.toothMeasurementId = run % 32; });
         tab.SetStudy(&study);

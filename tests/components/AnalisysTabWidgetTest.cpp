@@ -1,5 +1,6 @@
 #include "AnalisysTabFixture.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/geometry/SceneModes.h"
@@ -333,7 +334,7 @@ TEST_F(AnalisysTabWidgetTest, ShowingTheTabMarksTheScenesAndTipsWhereToStart)
 {
     Zelk::ApplicationSettings::ApplicationSettings& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
     settings.SetShowTips(true);
-    ParametersOf(Scene()).SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(Scene(), PickTool::None);
     tab->visibilityChangedSlot(true);
     EXPECT_TRUE(DisplayOf(Scene()).IsTabShown(SceneTab::Analysis));
     EXPECT_EQ(DisplayOf(Scene()).GetWorkMode(), Zelk::Geometry::WorkMode::Analysis);

@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "zelk/measurements/MeasurementScene.h"
 #include "PanoramicSlicesFixture.h"
 #include "ViewFixtures.h"
@@ -282,7 +283,7 @@ TEST_F(SliceOverlays, TheNerveToolDrawsItsPointsOnTheShownSection)
     view.UpdateImage();
     EXPECT_TRUE(green(view.grab().toImage().pixel(Pixel(5, 5)))) << "the disc at the point";
     EXPECT_FALSE(green(view.grab().toImage().pixel(Pixel(-5, -5)))) << "nothing where no point lies";
-    ParametersOf(Scene()).SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(Scene(), PickTool::None);
     view.UpdateImage();
     EXPECT_FALSE(green(view.grab().toImage().pixel(Pixel(5, 5)))) << "no disc without the tool";
     EXPECT_TRUE(view.GetNerveCircles().empty());
@@ -294,7 +295,7 @@ TEST_F(SliceOverlays, TheNerveToolDrawsItsPointsOnTheShownSection)
 TEST_F(SliceOverlays, PickPointAddsTheMeasurementPointUnderTheClick)
 {
     DisplayOf(Scene()).SetTabShown(SceneTab::MeasurementsPage, true);
-    ParametersOf(Scene()).SetPickTool(PickTool::PointToPointMeasurement);
+    SceneTest::ArrangePickTool(Scene(), PickTool::PointToPointMeasurement);
     // Without a layout the view counts as active at once.
     DICOMWidget alone(Vector(1, 0, 0), Vector(0, 1, 0), 1.0f, nullptr, false, false, 0);
     alone.resize(200, 200);

@@ -2,6 +2,7 @@
 
 #include "ViewFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/RegionNoteBrush.h"
@@ -173,7 +174,7 @@ TEST_F(GLWidgetInputTest, AltPressSetsThePivotOnTheSurface)
 
 TEST_F(GLWidgetInputTest, ContextMenuOpensOnlyWhereTheViewAllowsIt)
 {
-    ParametersOf(*m_study.GetGeometry(0)).SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(*m_study.GetGeometry(0), PickTool::None);
     QStringList shown;
     const auto watchMenu = [&shown] {
         QTimer::singleShot(0, [&shown] {

@@ -1,5 +1,6 @@
 #include "ViewFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/components/ReadableColour.h"
@@ -180,16 +181,16 @@ TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
 {
     ViewFixtures::ShownLayout shown(&m_study, 300, 200);
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
-    ParametersOf(*scene).SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(*scene, PickTool::None);
     const QImage quiet = shown.view->ScreenShot();
     // Tool 2 has one line, below the "Selected:" line of the first row.
-    ParametersOf(*scene).SetPickTool(PickTool::CoordinateSystemPoints);
+    SceneTest::ArrangePickTool(*scene, PickTool::CoordinateSystemPoints);
     const QImage hinted = shown.view->ScreenShot();
     const QRect secondRow(10, ViewFixtures::OverlayRowBaseline(1) - 10, 120, 11);
     EXPECT_EQ(CountText(quiet, secondRow), 0);
     EXPECT_GT(CountText(hinted, secondRow), 20);
     EXPECT_EQ(CountText(hinted, QRect(10, ViewFixtures::OverlayRowBaseline(2) - 11, 120, 12)), 0) << "one line only";
-    ParametersOf(*scene).SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(*scene, PickTool::None);
 }
 
 // On the X-ray tracing with no tool or the step-point tool, the view names the landmark the next
@@ -230,7 +231,7 @@ TEST_F(GLWidgetPixelTest, TracingNamesTheNextLandmarkWithoutATool)
     };
     const int quiet = [&] {
         CephalometryOf(*scene).SetCephalometryMode(false, false, nullptr);
-        ParametersOf(*scene).SetPickTool(PickTool::None);
+        SceneTest::ArrangePickTool(*scene, PickTool::None);
         const int n = CountText(shown.view->ScreenShot(), secondRow);
         CephalometryOf(*scene).SetCephalometryMode(true, false, nullptr);
         return n;
@@ -238,7 +239,7 @@ TEST_F(GLWidgetPixelTest, TracingNamesTheNextLandmarkWithoutATool)
     EXPECT_EQ(quiet, 0);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ParametersOf(*scene).SetPickTool(row.tool);
+        SceneTest::ArrangePickTool(*scene, row.tool);
         const QImage shot = shown.view->ScreenShot();
         if (row.named)
             EXPECT_GT(CountText(shot, secondRow), 20);
@@ -247,7 +248,7 @@ TEST_F(GLWidgetPixelTest, TracingNamesTheNextLandmarkWithoutATool)
         else
             EXPECT_EQ(CountText(shot, secondRow), 0);
     }
-    ParametersOf(*scene).SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(*scene, PickTool::None);
     CephalometryOf(*scene).SetCephalometryMode(false, false, nullptr);
 }
 
@@ -312,15 +313,15 @@ TEST_F(GLWidgetPixelTest, ContourHintsAppearBelowTheSelection)
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
     const QRect secondRow(10, ViewFixtures::OverlayRowBaseline(1) - 10, 120, 11);
     DisplayOf(*scene).SetTabShown(SceneTab::Contour, true);
-    ParametersOf(*scene).SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(*scene, PickTool::None);
     EXPECT_EQ(CountText(shown.view->ScreenShot(), secondRow), 0);
-    ParametersOf(*scene).SetPickTool(PickTool::ToothContour);
+    SceneTest::ArrangePickTool(*scene, PickTool::ToothContour);
     EXPECT_GT(CountText(shown.view->ScreenShot(), secondRow), 20);
     DisplayOf(*scene).SetTabShown(SceneTab::Contour, false);
     EXPECT_EQ(CountText(shown.view->ScreenShot(), secondRow), 0) << "the tooth contour off its tab";
-    ParametersOf(*scene).SetPickTool(PickTool::RemoveContourPoint);
+    SceneTest::ArrangePickTool(*scene, PickTool::RemoveContourPoint);
     EXPECT_GT(CountText(shown.view->ScreenShot(), secondRow), 20);
-    ParametersOf(*scene).SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(*scene, PickTool::None);
 }
 
 TEST(GLWidgetStaticTest, RulerStepsFollowTheScaleTable)
@@ -360,7 +361,7 @@ TEST_F(GLWidgetPixelTest, RightClickReportsThePointUnderTheCursor)
     ViewFixtures::AddBox(*scene, 0, Point(), 5.0f, Zelk::Geometry::Color(1, 1, 1, 1));
     ViewFixtures::ShownLayout shown(&study, 201, 201);
     shown.view->SetViewDirection(GLWidget::Front, false);
-    ParametersOf(*scene).SetPickTool(PickTool::CoordinateSystemPoints);
+    SceneTest::ArrangePickTool(*scene, PickTool::CoordinateSystemPoints);
     QSignalSpy picked(shown.view, &GLWidget::GeometryObjectPointPicked);
     QSignalSpy finished(shown.view, &GLWidget::FinishGeometryObjectPointPicked);
     // The front view's centre: where the screen centre maps at the depth of the box's near face.
@@ -380,7 +381,7 @@ TEST_F(GLWidgetPixelTest, RightClickReportsThePointUnderTheCursor)
     EXPECT_EQ(finished.count(), 1);
 
     // Without a tool that takes points nothing is reported.
-    ParametersOf(*scene).SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(*scene, PickTool::None);
     QTest::mousePress(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     QTest::mouseRelease(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     EXPECT_EQ(picked.count(), 1);
@@ -399,7 +400,7 @@ TEST_F(GLWidgetPixelTest, DrillGuideRightClickBesideTheObjectsAddsAnOutlinePoint
     Zelk::Geometry::DrillGuideRegion region;
     region.points = { Point(0, 0, 0), Point(10, 0, 0), Point(0, 0, 10) };
     ParametersOf(*scene).SetAdditionalPoints(region);
-    ParametersOf(*scene).SetPickTool(PickTool::DrillGuideRegionPoints);
+    SceneTest::ArrangePickTool(*scene, PickTool::DrillGuideRegionPoints);
     Zelk::History::HistoryManager::Instance().Clear();
     // A click that found nothing would open the view's menu: close it rather than wait on it.
     QTimer guard;
@@ -421,7 +422,7 @@ TEST_F(GLWidgetPixelTest, DrillGuideRightClickBesideTheObjectsAddsAnOutlinePoint
     QTest::mousePress(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(120, 80));
     QTest::mouseRelease(shown.view, Qt::RightButton, Qt::NoModifier, QPoint(120, 80));
     EXPECT_EQ(ParametersOf(*scene).GetParameters().additionalPoints.points.size(), 3u);
-    ParametersOf(*scene).SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(*scene, PickTool::None);
 }
 
 // The study's volume drawn from its textures: a cube of samples inside the volume window, coloured

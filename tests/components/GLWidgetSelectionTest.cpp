@@ -81,12 +81,12 @@ TEST_F(GLWidgetSelectionTest, SelectionDescriptionNamesTheObjectOrSaysNone)
 TEST_F(GLWidgetSelectionTest, SelectedLineTakesTheFirstRowOutsidePreviews)
 {
     ViewFixtures::ShownLayout shown(&m_study, 300, 200);
-    m_scene->SetPickTool(PickTool::CoordinateSystemPoints);
+    SceneTest::ArrangePickTool(*m_scene, PickTool::CoordinateSystemPoints);
     const QImage normal = shown.view->ScreenShot();
     shown.view->SetPreviewView(true);
     const QImage preview = shown.view->ScreenShot();
     shown.view->SetPreviewView(false);
-    m_scene->SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(*m_scene, PickTool::None);
 
     EXPECT_GT(CountIn(normal, Row(0), IsWhite), 20);
     EXPECT_GT(CountIn(normal, Row(1), IsWhite), 20) << "the hint on the second row";

@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "zelk/measurements/MeasurementScene.h"
 #include "PanoramicSlicesFixture.h"
 #include "ViewFixtures.h"
@@ -100,7 +101,7 @@ TEST_F(GLWidgetVolumePick, RightClickPicksTheVoxelUnderTheCursor)
     const Point blockCentre = LayerContainer::SceneToVolume(volume.VoxelToVolumePoint(Point(5, 7, 13)));
     const QPoint at = PixelOf(blockCentre);
     DisplayOf(Scene()).SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
-    ParametersOf(Scene()).SetPickTool(PickTool::PointToPointMeasurement);
+    SceneTest::ArrangePickTool(Scene(), PickTool::PointToPointMeasurement);
     std::vector<Zelk::Math::VolumePoint> picked;
     int finished = 0;
     QObject::connect(view, &GLWidget::VolumePointPicked, view,

@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
@@ -32,7 +33,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         FillCube(*AddObject(m_scene, 0), 1.0f, Point(0, 0, 0));
-        m_scene.SetPickTool(PickTool::CuttingPolygon);
+        SceneTest::ArrangePickTool(m_scene, PickTool::CuttingPolygon);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
     bool Click(float x, float y) { return m_scene.AddViewPoint(Point(x, y, 50.0f), kDown); }
@@ -71,13 +72,13 @@ TEST_F(GeometryCuttingPolygonTest, FirstCornerTakesItsDepthFromTheModel)
 TEST_F(GeometryCuttingPolygonTest, RefusedCornersChangeNothing)
 {
     Geometry empty;
-    empty.SetPickTool(PickTool::CuttingPolygon);
+    SceneTest::ArrangePickTool(empty, PickTool::CuttingPolygon);
     EXPECT_FALSE(empty.AddViewPoint(Point(0, 0, 50), kDown)) << "no vertex to take the depth from";
     EXPECT_TRUE(empty.GetParameters().cuttingPolygon.empty());
 
-    m_scene.SetPickTool(PickTool::CoordinateSystemPoints);
+    SceneTest::ArrangePickTool(m_scene, PickTool::CoordinateSystemPoints);
     EXPECT_FALSE(Click(0, 0));
-    m_scene.SetPickTool(PickTool::CuttingPolygon);
+    SceneTest::ArrangePickTool(m_scene, PickTool::CuttingPolygon);
 
     ASSERT_TRUE(Click(0, 0));
     ASSERT_TRUE(Click(10, 0));

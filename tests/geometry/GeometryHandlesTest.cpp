@@ -49,7 +49,7 @@ void SetDrillGuide(Geometry& g)
     });
     g.SetTabShown(SceneTab::DrillGuide, true);
     // Dragged outline points land on the region's lowered plane under the mouse.
-    g.SetPickTool(PickTool::DrillGuideRegionPoints);
+    SceneTest::ArrangePickTool(g, PickTool::DrillGuideRegionPoints);
 }
 
 Point SliceFrameOrigin(Geometry& g, int frame)

@@ -323,7 +323,7 @@ TEST_F(GeometryImport, ObjectsAndGroupsEnterTheirLists)
 
 TEST_F(GeometryImport, NerveIsSelectedForNervePointsAndUndoneInOneStep)
 {
-    ParametersOf(m_scene).SetPickTool(PickTool::CoordinateSystemPoints);
+    SceneTest::ArrangePickTool(m_scene, PickTool::CoordinateSystemPoints);
     const int type = ItemsOf(m_scene).GetNewGeometryObjectType();
     GeometryObject* nerve = AddNerve(m_scene, L"Nerve");
     ASSERT_NE(nerve, nullptr);

@@ -5,6 +5,7 @@
 #include "support/Admesh.h"
 #include "support/RecordingProgress.h"
 #include "support/TempDir.h"
+#include "support/SceneParameters.h"
 #include "zelk/geometry/DrillGuideRegion.h"
 #include "zelk/geometry/GeometryImplantJobs.h"
 #include "zelk/geometry/GeometryJobCreateDrillGuide.h"
@@ -144,7 +145,7 @@ TEST_F(GeometryJobCreateDrillGuideTest, HoleThatCannotBeCutGivesNoGuide)
 TEST_F(GeometryJobCreateDrillGuideTest, SceneOperationAddsTheGuideAsOneStep)
 {
     ParametersOf(m_scene).SetAdditionalPoints(m_region);
-    ParametersOf(m_scene).SetPickTool(PickTool::DrillGuideRegionPoints);
+    SceneTest::ArrangePickTool(m_scene, PickTool::DrillGuideRegionPoints);
     bool problem = true;
     GeometryObject* guide = Zelk::Geometry::CreateDrillGuide(m_scene, false, false, nullptr, problem);
     ASSERT_NE(guide, nullptr);
@@ -154,8 +155,11 @@ TEST_F(GeometryJobCreateDrillGuideTest, SceneOperationAddsTheGuideAsOneStep)
     EXPECT_LE(guide->GetType(), 0x1F5FF);
     EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::None);
     EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), 2u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), 1u);
+    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::DrillGuideRegionPoints)
+        << "the region's tool comes back with the region";
 }
 
 TEST_F(GeometryJobCreateDrillGuideTest, SleevesJoinTheGuideAboveItsHole)
@@ -219,7 +223,7 @@ TEST_F(GeometryJobCreateDrillGuideTest, SleeveThatCannotBeJoinedIsAProblem)
     EXPECT_TRUE(ObjectPtr(job.TakeGuide())) << "the job itself delivers what it made";
 
     ParametersOf(m_scene).SetAdditionalPoints(m_region);
-    ParametersOf(m_scene).SetPickTool(PickTool::DrillGuideRegionPoints);
+    SceneTest::ArrangePickTool(m_scene, PickTool::DrillGuideRegionPoints);
     const std::size_t before = ItemsOf(m_scene).GetObjects().size();
     bool problem = false;
     EXPECT_EQ(Zelk::Geometry::CreateDrillGuide(m_scene, true, false, nullptr, problem), nullptr);

@@ -1,6 +1,15 @@
 #include "SceneEventRecorder.h"
 
 #include "support/SceneParameters.h"
+#include "zelk/geometry/DrillGuideRegionPick.h"
+#include "zelk/geometry/GeometryObjectJobs.h"
+#include "zelk/geometry/GeometrySegmentationSteps.h"
+#include "zelk/geometry/ParameterChange.h"
+#include "zelk/geometry/RegionNoteBrush.h"
+#include "zelk/geometry/SceneMeasurementModes.h"
+#include "zelk/geometry/Selection.h"
+#include "zelk/geometry/picktools/PickToolHandler.h"
+#include "zelk/geometry/picktools/PickToolRegistry.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
@@ -27,7 +36,7 @@ namespace {
 // A scene in the middle of picking: every list a tool switch empties holds points.
 void FillPickState(Geometry& scene, PickTool tool)
 {
-    ParametersOf(scene).SetPickTool(tool);
+    SceneTest::ArrangePickTool(scene, tool);
     SceneTest::EditParameters(scene, [](GeometryParameters& p) {
         p.coordinateSystemPoints.emplace_back(1.0f, 2.0f, 3.0f);
         p.cuttingPolygon.emplace_back(4.0f, 5.0f, 6.0f);
@@ -143,6 +152,109 @@ TEST(GeometryModesTest, EveryToolSwitchIsOneUndoStep)
         ExpectPickStateCleared(ParametersOf(scene).GetParameters());
     }
     HistoryManager::Instance().Clear();
+}
+
+// The switches made from outside the scene's own modes, each through SwitchPickTool: one undo step
+// (or a record into the caller's) that puts the previous tool back, the tabs and the views told once.
+TEST(GeometryModesTest, EachSwitchOfTheToolIsOneStepThatUndoesIt)
+{
+    namespace Geo = Zelk::Geometry;
+    const struct {
+        const char* name;
+        PickTool before;
+        std::function<void(Geometry&)> call;
+        PickTool after;
+        // The brush's stop clears the selection, which refreshes the objects on its own first.
+        bool toldOnce = true;
+    } rows[] = {
+        { "the switch", PickTool::None, [](Geometry& g) { g.SwitchPickTool(PickTool::SplitObject); },
+            PickTool::SplitObject },
+        { "the switch into a caller's set", PickTool::AngleMeasurement,
+            [](Geometry& g) {
+                auto set = std::make_unique<Zelk::History::HistorySet>();
+                g.SwitchPickTool(PickTool::None, set.get());
+                EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "the caller hands the step over";
+                HistoryManager::Instance().AddHistorySet(set.release());
+            },
+            PickTool::None },
+        { "the switch joining an edit", PickTool::None,
+            [](Geometry& g) {
+                Geo::ParameterChange change(g);
+                g.SwitchPickTool(PickTool::CuttingPolygon);
+                g.SetRightCondylePoint(Point(40.0f, 20.0f, 30.0f));
+            },
+            PickTool::CuttingPolygon },
+        { "drill-guide region", PickTool::PointToPointMeasurement, &Geo::StartDrillGuideRegionPick,
+            PickTool::DrillGuideRegionPoints },
+        { "split object", PickTool::None, &Geo::GeometryObjectJobs::StartSplitObject, PickTool::SplitObject },
+        { "cutting polygon", PickTool::GuideLine, &Geo::StartCuttingPolygon, PickTool::CuttingPolygon },
+        { "cancelled condyle points", PickTool::LeftCondylePoint, &Geo::CancelCondylePoints, PickTool::None },
+        { "PAR view", PickTool::AngleMeasurement, [](Geometry& g) { Geo::PreparePARAssessmentView(g, 7); },
+            PickTool::None },
+        { "region note", PickTool::None, [](Geometry& g) { Geo::SetCurrentRegionNote(g, 1); },
+            PickTool::ConsultationNoteRegion },
+        { "brush started", PickTool::None, [](Geometry& g) { g.GetFaceSelection()->Start(); },
+            PickTool::BrushSelection },
+        { "brush stopped", PickTool::BrushSelection, [](Geometry& g) { g.GetFaceSelection()->Stop(); },
+            PickTool::None, false },
+        { "right condyle taken", PickTool::RightCondylePoint,
+            [](Geometry& g) {
+                Geo::PickToolRegistry::Shared().Find(PickTool::RightCondylePoint).AddVolumePoint(g, Point(1, 2, 3));
+            },
+            PickTool::LeftCondylePoint },
+        { "contour tool cancelled", PickTool::AddContourPoint,
+            [](Geometry& g) { Geo::GeometrySegmentationSteps::CancelLastContourAction(g); }, PickTool::None },
+        { "tooth contour started", PickTool::None,
+            [](Geometry& g) { Geo::GeometrySegmentationSteps::StartToothContour(g, 3, nullptr); },
+            PickTool::ToothContour },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        const Geo::OwnedScene sceneOwner = Geo::MakeScene();
+        Geometry& scene = *sceneOwner;
+        SceneTest::ArrangePickTool(scene, row.before);
+        SceneTest::SceneEventRecorder events;
+        scene.AddObserver(&events);
+
+        row.call(scene);
+        EXPECT_EQ(scene.GetPickTool(), row.after);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        if (row.toldOnce) {
+            EXPECT_LE(events.Count("ComponentsChanged"), 1);
+            EXPECT_LE(events.Count("Repaint"), 1);
+        }
+        EXPECT_EQ(events.Count("ComponentsChanged") + events.Count("Repaint") > 0, true) << "the views hear of it";
+
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(scene.GetPickTool(), row.before);
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(scene.GetPickTool(), row.after);
+        scene.RemoveObserver(&events);
+    }
+    HistoryManager::Instance().Clear();
+}
+
+TEST(GeometryModesTest, SwitchingToTheCurrentToolChangesNothing)
+{
+    HistoryManager::Instance().Clear();
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Geometry& scene = *sceneOwner;
+    FillPickState(scene, PickTool::SegmentMeasurement);
+    SceneTest::SceneEventRecorder events;
+    scene.AddObserver(&events);
+    EXPECT_FALSE(scene.SwitchPickTool(PickTool::SegmentMeasurement));
+    auto set = std::make_unique<Zelk::History::HistorySet>();
+    EXPECT_FALSE(scene.SwitchPickTool(PickTool::SegmentMeasurement, set.get()));
+    EXPECT_TRUE(set->IsEmpty());
+    {
+        Zelk::Geometry::ParameterChange change(scene);
+        EXPECT_FALSE(scene.SwitchPickTool(PickTool::SegmentMeasurement));
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_TRUE(events.events.empty());
+    ExpectPickStateKept(scene.GetParameters(), PickTool::SegmentMeasurement);
+    scene.RemoveObserver(&events);
 }
 
 TEST(GeometryModesTest, CallersSetTakesTheSwitch)
@@ -276,7 +388,7 @@ TEST(GeometryModesTest, ToolAvailability)
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         if (row.setup)
             row.setup(scene);
-        ParametersOf(scene).SetPickTool(row.tool);
+        SceneTest::ArrangePickTool(scene, row.tool);
         EXPECT_EQ(PickingOf(scene).IsCurrentToolAvailable(), row.available);
     }
 }
@@ -393,9 +505,9 @@ TEST(GeometryModesTest, PickingTabs)
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
     EXPECT_FALSE(PickingOf(scene).IsPickingTabShown());
-    ParametersOf(scene).SetPickTool(PickTool::BrushSelection);
+    SceneTest::ArrangePickTool(scene, PickTool::BrushSelection);
     EXPECT_TRUE(PickingOf(scene).IsPickingTabShown());
-    ParametersOf(scene).SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(scene, PickTool::None);
     DisplayOf(scene).SetTabShown(SceneTab::Brackets, true);
     EXPECT_FALSE(PickingOf(scene).IsPickingTabShown());
     MeasuringOf(scene).SetToothMeasurementMode(1);

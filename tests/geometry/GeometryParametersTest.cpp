@@ -92,7 +92,7 @@ TEST_F(GeometryParametersTest, UndoRestoresEveryFieldOfTheBlockAtOnce)
     // Choosing a tool changes several fields under one copy.
     auto* set = new Zelk::History::HistorySet;
     scene.AddParametersToHistory(set);
-    scene.SetPickTool(PickTool::DrillGuideRegionPoints);
+    SceneTest::ArrangePickTool(scene, PickTool::DrillGuideRegionPoints);
     SceneTest::EditParameters(scene, [](GeometryParameters& live) {
         live.cuttingPolygon.clear();
         live.coordinateSystemPoints.emplace_back(1.0f, 2.0f, 3.0f);
@@ -169,7 +169,10 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
             { "Modified", "ComponentsChanged", "Repaint" } },
         { "front picture placement within tolerance",
             [](Geometry& s) { return s.SetFrontXRayPlacement(3, -0.0008f); }, false, 0, {} },
-        { "plain pick tool", [](Geometry& s) { return s.SetPickTool(PickTool::SplitObject); }, true, 0, {} },
+        { "pick tool switch", [](Geometry& s) { return s.SwitchPickTool(PickTool::SplitObject); }, true, 1,
+            { "ComponentsChanged", "Repaint" } },
+        { "switch to the current tool", [](Geometry& s) { return s.SwitchPickTool(PickTool::None); }, false, 0,
+            {} },
         { "picture position", [](Geometry& s) { return s.SetSetupPicturePosition(1, 3.0f); }, true, 1,
             { "Repaint" } },
         { "picture opacity, a view state", [](Geometry& s) { return s.SetSetupPictureOpacity(40); }, true, 0,
@@ -234,7 +237,7 @@ TEST_F(GeometryParametersTest, AChangeOfSeveralFieldsIsOneUndoStepAndOneNotifica
         Zelk::Geometry::ParameterChange change(scene);
         // A plain field changed before a recorded one still comes back on undo: the block is the
         // one the change opened on.
-        scene.SetPickTool(PickTool::SplitObject);
+        SceneTest::ArrangePickTool(scene, PickTool::SplitObject);
         EXPECT_TRUE(scene.SetRightCondylePoint(Point(40.0f, 20.0f, 30.0f)));
         EXPECT_TRUE(scene.SetLeftCondylePoint(Point(-40.0f, 20.0f, 30.0f)));
         EXPECT_TRUE(scene.SetSetupPicturePosition(0, 2.0f));
@@ -377,12 +380,12 @@ TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)
 TEST_F(GeometryParametersTest, SetupStepRecordUndoesOnItsOwn)
 {
     Geometry scene;
-    scene.SetPickTool(PickTool::SplitObject);
+    SceneTest::ArrangePickTool(scene, PickTool::SplitObject);
     auto* set = new Zelk::History::HistorySet;
     set->AddCommand(new Zelk::Geometry::HistoryCommandGeometry(
         set, Zelk::Geometry::HistoryCommandGeometry::SetupStep, &scene));
     scene.StoreSetupStepState({ 1000, 1000, 1000 });
-    scene.SetPickTool(PickTool::PointToPointMeasurement);
+    SceneTest::ArrangePickTool(scene, PickTool::PointToPointMeasurement);
     HistoryManager::Instance().AddHistorySet(set);
 
     HistoryManager::Instance().Undo();

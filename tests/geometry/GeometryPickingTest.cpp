@@ -255,7 +255,7 @@ TEST(GeometryPicking, DrillGuidePickLandsOnTheRegionPlane)
     Zelk::Geometry::Geometry& scene = *sceneOwner;
     const int jaw = 0x10000;
     AddObject(scene, jaw);
-    ParametersOf(scene).SetPickTool(PickTool::DrillGuideRegionPoints);
+    SceneTest::ArrangePickTool(scene, PickTool::DrillGuideRegionPoints);
     DisplayOf(scene).SetTabShown(SceneTab::DrillGuide, true);
     // The region's corners go to the tool as a view's picks on the jaw do.
     for (const Point& corner : { Point(0, 0, 2), Point(10, 0, 2), Point(0, 10, 2) }) {

@@ -364,7 +364,7 @@ TEST_F(GeometryRemoveTest, AddAdditionalPointRecordsOnlyAddedPoints)
                   Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(5, 10, 0) };
     });
     const auto crossing = Zelk::Math::Point(5, -2, 0);
-    scene.SetPickTool(PickTool::DrillGuideRegionPoints);
+    SceneTest::ArrangePickTool(scene, PickTool::DrillGuideRegionPoints);
 
     scene.AddAdditionalPoint(crossing);
     EXPECT_TRUE(log.events.empty()) << "drill-guide tab hidden";

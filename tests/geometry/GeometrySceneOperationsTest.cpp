@@ -433,10 +433,10 @@ TEST_F(SceneOperationsTest, FinishFaceSelectionOnlyForTheBrush)
 {
     Geometry& scene = m_a;
     Add(scene, 0);
-    scene.SetPickTool(PickTool::IntraoralSetPoints);
+    SceneTest::ArrangePickTool(scene, PickTool::IntraoralSetPoints);
     scene.FinishFaceSelection();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    scene.SetPickTool(PickTool::BrushSelection);
+    SceneTest::ArrangePickTool(scene, PickTool::BrushSelection);
     scene.FinishFaceSelection();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }

@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
@@ -32,7 +33,7 @@ TEST(GeometrySegmentationSteps, AcceptingContoursEmptiesTheOpenOnesWithUndo)
     closed->SetFinished(true);
     scene.GetToothContourMap()[3] = closed;
     scene.GetToothContourMap()[4] = open;
-    scene.SetPickTool(PickTool::ToothContour);
+    SceneTest::ArrangePickTool(scene, PickTool::ToothContour);
 
     Steps::AcceptToothContours(scene, nullptr);
     EXPECT_EQ(closed->GetPoints().size(), 3u);

@@ -1,5 +1,6 @@
 #include "SceneEventLog.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
@@ -108,7 +109,7 @@ TEST_F(GeometrySegmentationTest, CallersSetGetsEverythingAndNothingIsAnnounced)
 
 TEST_F(GeometrySegmentationTest, ToothChoiceInLaterStatesEndsThePickTool)
 {
-    ParametersOf(scene).SetPickTool(PickTool::AddContourPoint);
+    SceneTest::ArrangePickTool(scene, PickTool::AddContourPoint);
     ParametersOf(scene).SetContourTooth(4);
     SegmentationOf(scene).SetCurrentContourTooth(5, nullptr);
     EXPECT_EQ(ParametersOf(scene).GetParameters().pickTool, PickTool::AddContourPoint);

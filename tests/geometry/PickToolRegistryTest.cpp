@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "zelk/geometry/DrillGuideRegion.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
@@ -64,7 +65,7 @@ TEST_F(PickToolRegistryTest, EachToolsPageAndVolumeProperties)
     for (int value = -2; value <= 40; ++value) {
         SCOPED_TRACE(value);
         const auto tool = static_cast<PickTool>(value);
-        ParametersOf(scene).SetPickTool(tool);
+        SceneTest::ArrangePickTool(scene, tool);
         const Zelk::Geometry::PickToolHandler& handler = PickingOf(scene).GetPickToolHandler();
         EXPECT_EQ(handler.IsMeasurementPageTool(), page.count(tool) == 1);
         EXPECT_EQ(handler.TakesVolumePoints(), volume.count(tool) == 1);
@@ -86,7 +87,7 @@ TEST_F(PickToolRegistryTest, ValuesWithoutToolTakeNothing)
     const Zelk::Math::GeometryObjectPoint point(1.0f, 2.0f, 3.0f);
     for (int value : { 0, 5, 29, 37, 1000, -1 }) {
         SCOPED_TRACE(value);
-        ParametersOf(scene).SetPickTool(static_cast<PickTool>(value));
+        SceneTest::ArrangePickTool(scene, static_cast<PickTool>(value));
         EXPECT_FALSE(PickingOf(scene).IsCurrentToolAvailable());
         EXPECT_FALSE(Picks::AddMeasurementPoint(scene, point));
         EXPECT_FALSE(Picks::AddMeasurementPointInVolume(scene, point.position));
@@ -119,7 +120,7 @@ TEST_F(PickToolRegistryTest, CondylePicksAlternateSides)
 {
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
-    ParametersOf(scene).SetPickTool(PickTool::RightCondylePoint);
+    SceneTest::ArrangePickTool(scene, PickTool::RightCondylePoint);
     ASSERT_TRUE(Picks::AddMeasurementPointInVolume(scene, Zelk::Math::Point(1.0f, 0.0f, 0.0f)));
     EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::LeftCondylePoint);
     ASSERT_TRUE(Picks::AddMeasurementPointInVolume(scene, Zelk::Math::Point(-1.0f, 0.0f, 0.0f)));
@@ -186,7 +187,7 @@ TEST_F(PickToolRegistryTest, HintsFollowTheTabsAndTheView)
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         if (row.setup)
             row.setup(scene);
-        ParametersOf(scene).SetPickTool(row.tool);
+        SceneTest::ArrangePickTool(scene, row.tool);
         Zelk::Geometry::PickHintView view;
         view.showsOwnHints = row.ownHints;
         view.picksViewPoints = row.viewPoints;
@@ -232,7 +233,7 @@ TEST_F(PickToolRegistryTest, OnlyTheDrillGuideTakesPointsBesideTheObjects)
         region.points = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(0, 10, 0) };
         region.points.resize(row.regionPoints);
         ParametersOf(scene).SetAdditionalPoints(region);
-        ParametersOf(scene).SetPickTool(row.tool);
+        SceneTest::ArrangePickTool(scene, row.tool);
         SegmentationOf(scene).SetCutWindowMode(row.cutWindow);
         HistoryManager::Instance().Clear();
         EXPECT_EQ(PickingOf(scene).AddAdditionalPoint(Zelk::Math::Point(2, 2, 0)), row.taken);
@@ -253,7 +254,7 @@ TEST_F(PickToolRegistryTest, CompleteDrillGuideRegionPicksOnItsLoweredPlane)
     region.points = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(0, 10, 0) };
     region.additionalHeight = 2.0f;
     ParametersOf(scene).SetAdditionalPoints(region);
-    ParametersOf(scene).SetPickTool(PickTool::DrillGuideRegionPoints);
+    SceneTest::ArrangePickTool(scene, PickTool::DrillGuideRegionPoints);
     Zelk::Math::Matrix view;
     view.RotateX(30.0f);
     view.Scale(0.1f, 0.1f, 0.1f);
@@ -297,7 +298,7 @@ TEST_F(PickToolRegistryTest, ContourHintsComeFromTheContourTools)
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         DisplayOf(scene).SetTabShown(SceneTab::Contour, row.contourTab);
-        ParametersOf(scene).SetPickTool(row.tool);
+        SceneTest::ArrangePickTool(scene, row.tool);
         WrittenLines lines;
         DrawTool(scene, lines);
         EXPECT_EQ(lines.footnotes, row.hint ? std::vector<std::string> { row.hint } : std::vector<std::string> {});
@@ -307,7 +308,7 @@ TEST_F(PickToolRegistryTest, ContourHintsComeFromTheContourTools)
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
     DisplayOf(scene).SetTabShown(SceneTab::Contour, true);
-    ParametersOf(scene).SetPickTool(PickTool::RemoveContourPoint);
+    SceneTest::ArrangePickTool(scene, PickTool::RemoveContourPoint);
     EXPECT_FALSE(PickingOf(scene).IsCurrentToolAvailable());
     EXPECT_FALSE(Picks::AddMeasurementPoint(scene, Zelk::Math::GeometryObjectPoint(1.0f, 2.0f, 3.0f)));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

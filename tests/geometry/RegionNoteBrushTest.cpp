@@ -1,6 +1,7 @@
 // Region and consultation notes: numbers, colours, undo, and the brush that paints their faces.
 #include "ImplantJobFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
 #include "zelk/geometry/RegionNoteBrush.h"
 #include "zelk/geometry/Selection.h"
@@ -152,7 +153,7 @@ TEST_F(RegionNoteBrushTest, BrushToolPicksPaintUntilTheStrokeEnds)
     EXPECT_FALSE(faces[8].flags & RenderableFace::InRegion);
 
     // The face-selection brush: off, a pick selects nothing; on, one stroke is one undo step.
-    ParametersOf(m_scene).SetPickTool(PickTool::BrushSelection);
+    SceneTest::ArrangePickTool(m_scene, PickTool::BrushSelection);
     EXPECT_FALSE(Picks::AddMeasurementPoint(m_scene, near));
     ItemsOf(m_scene).GetFaceSelection()->Start();
     HistoryManager::Instance().Clear();
@@ -190,12 +191,12 @@ TEST_F(RegionNoteBrushTest, OpenStrokeDiesWithItsScene)
 TEST_F(RegionNoteBrushTest, ObjectPointsGoToTheSelectedObjectInTriples)
 {
     GeometryObject* object = MakeObject(m_scene, MakeBoxTriangles(Point(0, 0, 0), Point(1, 1, 1)));
-    ParametersOf(m_scene).SetPickTool(PickTool::IntraoralSetPoints);
+    SceneTest::ArrangePickTool(m_scene, PickTool::IntraoralSetPoints);
     Zelk::Math::GeometryObjectPoint point(0.5f, 0.5f, 1.0f);
     point.objectType = object->GetType();
     EXPECT_FALSE(Zelk::Geometry::GeometryMeasurements::AddMeasurementPoint(m_scene, point));
     ItemsOf(m_scene).SelectGeometryItem(object->GetType(), true, nullptr);
-    ParametersOf(m_scene).SetPickTool(PickTool::IntraoralSetPoints);
+    SceneTest::ArrangePickTool(m_scene, PickTool::IntraoralSetPoints);
     HistoryManager::Instance().Clear();
     for (int i = 0; i < 4; ++i) {
         point.position.x = float(i);

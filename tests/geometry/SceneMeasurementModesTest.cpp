@@ -69,7 +69,7 @@ TEST_F(SceneMeasurementModesTest, ParButtonsTurnTheCameraOnlyForOcclusionAndCent
         SCOPED_TRACE(row.button);
         HistoryManager::Instance().Clear();
         log.events.clear();
-        scene.SetPickTool(PickTool::PointToPointMeasurement);
+        SceneTest::ArrangePickTool(scene, PickTool::PointToPointMeasurement);
         Geo::PreparePARAssessmentView(scene, row.button);
         EXPECT_EQ(Steps(), row.turns ? 1 : 0);
         if (!row.turns) {
@@ -77,7 +77,7 @@ TEST_F(SceneMeasurementModesTest, ParButtonsTurnTheCameraOnlyForOcclusionAndCent
             EXPECT_EQ(scene.GetPickTool(), PickTool::PointToPointMeasurement);
             continue;
         }
-        EXPECT_EQ(log.events, (Events { "Camera", "JawsUL", "RP", "CC" }));
+        EXPECT_EQ(log.events, (Events { "Camera", "JawsUL", "CC", "RP" }));
         EXPECT_EQ(log.cameraRotation, Zelk::Math::Vector(90.0f, 180.0f, row.z));
         EXPECT_EQ(scene.GetPickTool(), PickTool::None);
         HistoryManager::Instance().Undo();
@@ -102,7 +102,7 @@ TEST_F(SceneMeasurementModesTest, CancelsResetTheToolAndDropOnlyTheirOwnPoints)
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
         const auto& p = scene.GetParameters();
-        scene.SetPickTool(PickTool::RightCondylePoint);
+        SceneTest::ArrangePickTool(scene, PickTool::RightCondylePoint);
         scene.SetCoordinateSystemPoints({ Zelk::Math::GeometryObjectPoint(1, 2, 3) });
         scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } });
         log.events.clear();
@@ -111,7 +111,7 @@ TEST_F(SceneMeasurementModesTest, CancelsResetTheToolAndDropOnlyTheirOwnPoints)
         EXPECT_EQ(scene.GetPickTool(), PickTool::None);
         EXPECT_EQ(p.coordinateSystemPoints.empty(), !row.keepsPicked);
         EXPECT_EQ(p.cuttingPolygon.empty(), !row.keepsPolygon);
-        EXPECT_EQ(log.events, (Events { "MD", "RP", "CC" }));
+        EXPECT_EQ(log.events, (Events { "MD", "CC", "RP" }));
         HistoryManager::Instance().Undo();
         EXPECT_EQ(scene.GetPickTool(), PickTool::RightCondylePoint);
         EXPECT_EQ(p.coordinateSystemPoints.size(), 1u);
@@ -132,7 +132,7 @@ TEST_F(SceneMeasurementModesTest, ToolQueries)
         { PickTool::PointToPlaneMeasurement, false, false }, { PickTool::EraseSoftTissue, false, true } };
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.tool));
-        scene.SetPickTool(row.tool);
+        SceneTest::ArrangePickTool(scene, row.tool);
         EXPECT_EQ(Geo::IsPointMeasurementTool(scene), row.point);
         EXPECT_EQ(Geo::IsEraseSoftTissueTool(scene), row.erase);
     }
@@ -208,7 +208,7 @@ TEST_F(SceneMeasurementModesTest, SuspiciousPairsWarnAboveFiveMillimetres)
 TEST_F(SceneMeasurementModesTest, PreparedWaferLiesBetweenTheJawsUnlessOneIsShown)
 {
     // One jaw only: the step is still taken and the surgery polygon dropped, but no wafer shows.
-    scene.SetPickTool(PickTool::CuttingPolygon);
+    SceneTest::ArrangePickTool(scene, PickTool::CuttingPolygon);
     scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 } });
     SceneFixtures::FillCube(*SceneFixtures::AddObject(scene, 0), 1.0f, Zelk::Math::Point(0, 0, 3));
     Geo::PrepareCuttingPolygon(scene);

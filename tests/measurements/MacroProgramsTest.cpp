@@ -3,6 +3,7 @@
 
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
+#include "support/SceneParameters.h"
 #include "zelk/geometry/GeometryMacroPrograms.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/measurements/AngleMeasurement.h"
@@ -159,7 +160,7 @@ TEST_F(MacroProgramsTest, RunningAProgramIsOneStep)
     AddPrograms(2);
     GMP::AddMacroProgramItem(m_scene, L"angle", 1);
     GMP::AddMacroProgramItem(m_scene, L"distance", 0);
-    ParametersOf(m_scene).SetPickTool(PickTool::None);
+    SceneTest::ArrangePickTool(m_scene, PickTool::None);
     Macros().currentProgram = 0;
     const int steps = Steps();
     GMP::DoMacroProgramItem(m_scene, 0);

@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
@@ -47,7 +48,7 @@ protected:
         DisplayOf(m_scene).SetTabShown(SceneTab::MeasurementsPage, true);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
-    void Tool(PickTool tool) { ParametersOf(m_scene).SetPickTool(tool); }
+    void Tool(PickTool tool) { SceneTest::ArrangePickTool(m_scene, tool); }
     int UndoCount() const { return HistoryManager::Instance().GetUndoCount(); }
     std::size_t Count() const { return MeasuringOf(m_scene).GetMeasurements().size(); }
 

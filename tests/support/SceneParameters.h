@@ -17,4 +17,10 @@ template <class Edit> void EditParameters(Zelk::Geometry::Geometry& scene, Edit 
     ParametersOf(scene).RestoreParameters(std::move(block));
 }
 
+// A fixture's current tool, stored as the study reader would: no undo step, no notification.
+inline void ArrangePickTool(Zelk::Geometry::Geometry& scene, Zelk::Geometry::PickTool tool)
+{
+    EditParameters(scene, [tool](Zelk::Geometry::GeometryParameters& p) { p.pickTool = tool; });
+}
+
 } // namespace SceneTest

@@ -633,25 +633,23 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
     m_currentStudy->PicturesChanged();
 }
 
-void CephalometryTabWidget::SetPickTool(Geometry::PickTool tool)
+void CephalometryTabWidget::StartTracingTool(Geometry::PickTool tool)
 {
-    if (Geometry::Geometry* scene = GetScene()) {
+    if (Geometry::Geometry* scene = GetScene())
         Geometry::PickingOf(*scene).SetPickMode(tool, nullptr);
-        Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
-    }
 }
 
 void CephalometryTabWidget::DrawSoftTisueActionTriggered()
 {
     if (!m_updating)
-        SetPickTool(
+        StartTracingTool(
             m_drawSoftTissue->isChecked() ? Geometry::PickTool::DrawSoftTissue : Geometry::PickTool::None);
 }
 
 void CephalometryTabWidget::EraseSoftTisueActionTriggered()
 {
     if (!m_updating)
-        SetPickTool(
+        StartTracingTool(
             m_eraseSoftTissue->isChecked() ? Geometry::PickTool::EraseSoftTissue : Geometry::PickTool::None);
 }
 
@@ -659,7 +657,7 @@ void CephalometryTabWidget::CepehalometryHelpLineActionClickedSlot()
 {
     // Unlike the soft-tissue tools a second click keeps the help-line tool.
     if (!m_updating)
-        SetPickTool(Geometry::PickTool::CephalometryHelpLine);
+        StartTracingTool(Geometry::PickTool::CephalometryHelpLine);
 }
 
 void CephalometryTabWidget::LinesListRowChangedSlot(int row)

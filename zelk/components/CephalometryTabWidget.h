@@ -152,7 +152,8 @@ private:
     Images::InternalImage* GetXRayPicture(Geometry::Geometry* scene) const;
     void NotifyStudy(bool components, bool geometry);
     void ApplyAdjustments(bool record);
-    void SetPickTool(Geometry::PickTool tool);
+    // The tracing tool buttons' switch: the scene's SetPickMode, one undo step.
+    void StartTracingTool(Geometry::PickTool tool);
     void Step(bool next);
     void DeleteFloatingWindows();
     void PickCephalometryPicture(History::HistorySet* set);

@@ -1,10 +1,7 @@
 #include "zelk/geometry/DrillGuideRegionPick.h"
 
 #include "zelk/geometry/Geometry.h"
-#include "zelk/history/HistoryManager.h"
-#include "zelk/history/HistorySet.h"
-
-#include <memory>
+#include "zelk/geometry/ParameterChange.h"
 
 namespace Zelk::Geometry {
 
@@ -15,17 +12,12 @@ constexpr std::size_t kLeastRegionPoints = 6;
 
 void StartDrillGuideRegionPick(Geometry& scene)
 {
-    auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
+    ParameterChange change(scene, nullptr, kEdit);
     // Only the region starts afresh: the wafer plane and the cutting polygon are models of their own.
     DrillGuideRegion region = scene.GetParameters().additionalPoints;
     region.points.clear();
     scene.SetAdditionalPoints(std::move(region));
-    scene.SetPickTool(PickTool::DrillGuideRegionPoints);
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyModified();
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    scene.SwitchPickTool(PickTool::DrillGuideRegionPoints);
 }
 
 bool IsDrillGuideRegionValid(const Geometry& scene)

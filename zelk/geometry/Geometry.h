@@ -266,7 +266,7 @@ public:
 
     void AddParametersToHistory(History::HistorySet* set) override;
     void ExchangeParameters(GeometryParameters& other) override { std::swap(m_parameters, other); }
-    void BeginParameterChange(History::HistorySet* set) override;
+    void BeginParameterChange(History::HistorySet* set, unsigned rule = 0) override;
     void EndParameterChange() override;
     History::HistorySet* GetParameterChangeSet() override;
     void MarkParameterChange(unsigned rule) override { m_change.marks |= rule & kNotifyAll; }
@@ -708,9 +708,9 @@ public:
         return m_parameters.pickTool;
     }
     const PickToolHandler& GetPickToolHandler() const override;
+    bool SwitchPickTool(PickTool tool, History::HistorySet* set = nullptr) override;
     void SetPickMode(PickTool tool, History::HistorySet* set) override;
     void TogglePickTool(PickTool tool) override;
-    bool SetPickTool(PickTool tool) override;
     void ClearPickedPoints() override;
     void SetPointToPointMeasurementMode() override
     {
@@ -887,7 +887,6 @@ public:
     // GeometryGestureSteps.cpp, GeometryFaceOrientation.cpp)
 
     void Clear() override;
-    void ClearPickMode();
     void RestoreColors() override;
     void MoveUpToFirstContact() override;
     bool HasLowerToothMovementAtStage(const int& stage) const override;
@@ -1329,6 +1328,8 @@ private:
         History::HistorySet* set = nullptr;
         std::unique_ptr<History::HistorySet> own;
         bool recorded = false;
+        bool recordedAtOpening = false;
+        bool callerNotifies = false;
         unsigned marks = 0;
     } m_change;
     std::array<std::unique_ptr<OpenGL::BigImage>, 3> m_xrayImages;
@@ -1378,8 +1379,10 @@ private:
     bool IsStudyLocked(int lock) const;
     void SetStudyLock(int lock, const std::string& password, const std::string& owner);
     void UnlockStudyLock(int lock, const std::string& password);
-    // Records the parameters before any tool switch, in the caller's set or an own step.
-    void RecordToolSwitch(History::HistorySet* set);
+    // The bare store of the current tool, for the scene's own operations that record their whole
+    // edit before it and notify it themselves, and for the contour run of a job, which records and
+    // notifies nothing. Every other switch is SwitchPickTool.
+    void StorePickTool(PickTool tool);
     void ToggleTool(PickTool tool, bool notifyModified = false);
     void ToggleCameraTool(PickTool tool);
     void StartContourTool(PickTool tool);

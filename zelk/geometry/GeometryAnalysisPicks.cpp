@@ -118,7 +118,7 @@ void Geometry::StartToothMeasurement(unsigned id, History::HistorySet* set)
     History::HistorySet* target = set ? set : own.get();
     AddParametersToHistory(target);
     ClearToolPoints();
-    m_parameters.pickTool = PickTool::ToothMeasurement;
+    StorePickTool(PickTool::ToothMeasurement);
     m_parameters.toothMeasurementId = static_cast<int>(id);
     ToothView view;
     if (GetToothMeasurementView(id, view)) {
@@ -141,7 +141,7 @@ void Geometry::StartSymmetryPoints(History::HistorySet* set, bool ownStep)
     if (target)
         AddParametersToHistory(target);
     ClearToolPoints();
-    m_parameters.pickTool = PickTool::SymmetryPoints;
+    StorePickTool(PickTool::SymmetryPoints);
     // The lower jaw is seen from below, the upper one from above.
     const bool lower = GetSymetry().parameters.mandible;
     const Math::Vector angles = lower ? Math::Vector(180.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 0.0f, 180.0f);

@@ -51,11 +51,6 @@ void Geometry::RestoreColors()
     }
 }
 
-void Geometry::ClearPickMode()
-{
-    SetPickMode(PickTool::None, nullptr);
-}
-
 bool Geometry::HasLowerToothMovementAtStage(const int& stage) const
 {
     constexpr float kEpsilon = Math::kEpsilonF;

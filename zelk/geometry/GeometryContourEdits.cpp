@@ -43,7 +43,7 @@ void Geometry::ApplyContourPointEdit(bool add)
     if (m_heldContourPoint >= 0)
         if (Contours::ToothContour* contour = GetToothContourOfIndex(m_activeContourTooth))
             add ? contour->InsertPointNextTo(m_heldContourPoint) : contour->RemovePoint(m_heldContourPoint);
-    m_parameters.pickTool = PickTool::None;
+    StorePickTool(PickTool::None);
     m_heldContourPoint = -1;
 }
 

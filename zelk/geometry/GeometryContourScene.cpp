@@ -147,7 +147,7 @@ bool Geometry::SetToothAxisFromContour(int toothIndex, const Math::Point& centro
 
 void Geometry::ResetPickTool()
 {
-    m_parameters.pickTool = PickTool::None;
+    StorePickTool(PickTool::None);
 }
 
 } // namespace Zelk::Geometry

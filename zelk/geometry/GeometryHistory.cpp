@@ -27,14 +27,25 @@ bool Geometry::ChangeParameterWithin(float& field, float value, History::History
     return true;
 }
 
-void Geometry::BeginParameterChange(History::HistorySet* set)
+void Geometry::BeginParameterChange(History::HistorySet* set, unsigned rule)
 {
-    if (m_change.depth++ > 0)
+    const bool records = (rule & (kUndo | kUndoWithin)) != 0;
+    if (m_change.depth++ > 0) {
+        // An inner change joins the outer one, which records and notifies.
+        m_change.recorded = m_change.recorded || records;
+        m_change.marks |= rule & kNotifyAll;
         return;
+    }
     m_change.before = m_parameters;
     m_change.set = set;
     m_change.recorded = false;
-    m_change.marks = 0;
+    m_change.recordedAtOpening = false;
+    m_change.callerNotifies = (rule & kCallerNotifies) != 0;
+    m_change.marks = rule & kNotifyAll;
+    if (records) {
+        AddParametersToHistory(GetParameterChangeSet());
+        m_change.recordedAtOpening = true;
+    }
 }
 
 History::HistorySet* Geometry::GetParameterChangeSet()
@@ -50,7 +61,7 @@ void Geometry::EndParameterChange()
 {
     if (--m_change.depth > 0)
         return;
-    if (m_change.recorded) {
+    if (m_change.recorded && !m_change.recordedAtOpening) {
         History::HistorySet* set = GetParameterChangeSet();
         set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Parameters, this, &m_change.before));
     }
@@ -59,7 +70,7 @@ void Geometry::EndParameterChange()
     m_change.own.reset();
     m_change.set = nullptr;
     m_change.before = GeometryParameters();
-    const unsigned marks = m_change.marks;
+    const unsigned marks = m_change.callerNotifies ? 0u : m_change.marks;
     m_change.marks = 0;
     NotifyParameterChange(marks);
 }

@@ -1,6 +1,7 @@
 #include "zelk/geometry/GeometryImplantJobs.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/GeometryJobCheckImplantsSafetyZones.h"
 #include "zelk/geometry/GeometryJobCreateDrillGuide.h"
 #include "zelk/geometry/GeometryJobCutObjectByInserts.h"
@@ -103,14 +104,12 @@ GeometryObject* CreateDrillGuide(Geometry& scene, bool withSleeves, bool flatBot
     guide->SetType(static_cast<unsigned>(scene.GetNewDrillGuideType()));
     guide->CalculateLocalAxes();
     scene.AdoptObject(guide);
-    auto set = std::make_unique<History::HistorySet>();
-    set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, guide, HistoryCommandAddedItem::Objects));
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.SetPickTool(PickTool::None);
+    // One undo step takes the guide away and brings the region's tool back.
+    ParameterChange change(scene, nullptr, kEdit);
+    change.Set()->AddCommand(
+        new HistoryCommandAddedItem(change.Set(), &scene, guide, HistoryCommandAddedItem::Objects));
+    scene.SwitchPickTool(PickTool::None);
     scene.SortGeometryObjectsByType();
-    scene.NotifyModified();
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
     return guide;
 }
 

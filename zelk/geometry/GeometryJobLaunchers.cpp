@@ -86,16 +86,4 @@ void CalculateTeethDistances(Geometry& scene)
     scene.NotifyGeometryChanged();
 }
 
-void CancelLastAction(Geometry& scene)
-{
-    auto set = std::make_unique<History::HistorySet>();
-    scene.RestoreUncutObjects(set.get(), true);
-    scene.AddParametersToHistory(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.SetPickTool(PickTool::None);
-    scene.NotifyModified();
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
-}
-
 } // namespace Zelk::Geometry::GeometryJobLaunchers

@@ -31,7 +31,5 @@ bool CalculateRequiredSteps(Geometry& scene);
 bool RunModelAnalysis(Geometry& scene);
 // The gaps between neighbouring teeth of both arches measured again, as one undo step.
 void CalculateTeethDistances(Geometry& scene);
-// Puts back the objects a cut produced and leaves the pick tool, as one undo step.
-void CancelLastAction(Geometry& scene);
 
 } // namespace Zelk::Geometry::GeometryJobLaunchers

@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/geometry/picktools/PickToolRegistry.h"
 #include "zelk/history/HistoryManager.h"
@@ -11,12 +12,6 @@
 
 namespace Zelk::Geometry {
 
-void Geometry::RecordToolSwitch(History::HistorySet* set)
-{
-    AddParametersToHistory(set);
-    ClearToolPoints();
-}
-
 void Geometry::ClearToolPoints()
 {
     m_parameters.coordinateSystemPoints.clear();
@@ -25,25 +20,23 @@ void Geometry::ClearToolPoints()
     m_parameters.additionalPoints.Reset();
 }
 
-void Geometry::SetPickMode(PickTool tool, History::HistorySet* set)
+bool Geometry::SwitchPickTool(PickTool tool, History::HistorySet* set)
 {
-    auto own = set ? nullptr : std::make_unique<History::HistorySet>();
-    RecordToolSwitch(set ? set : own.get());
-    if (own)
-        History::HistoryManager::Instance().AddHistorySet(own.release());
-    SetPickTool(tool);
-    if (tool != PickTool::CephalometricPointPosition)
-        m_articulatorPoseActive = false;
-    NotifyRepaint();
-    NotifyComponentsChanged();
+    return ChangeField<kSwitch>(m_parameters.pickTool, tool, set, true);
 }
 
-bool Geometry::SetPickTool(PickTool tool)
+void Geometry::StorePickTool(PickTool tool)
 {
-    if (m_parameters.pickTool == tool)
-        return false;
     m_parameters.pickTool = tool;
-    return true;
+}
+
+void Geometry::SetPickMode(PickTool tool, History::HistorySet* set)
+{
+    ParameterChange change(*this, set, kSwitch);
+    ClearToolPoints();
+    SwitchPickTool(tool);
+    if (tool != PickTool::CephalometricPointPosition)
+        m_articulatorPoseActive = false;
 }
 
 void Geometry::TogglePickTool(PickTool tool)
@@ -66,54 +59,39 @@ void Geometry::TogglePickTool(PickTool tool)
 
 void Geometry::ToggleTool(PickTool tool, bool notifyModified)
 {
-    auto set = std::make_unique<History::HistorySet>();
-    RecordToolSwitch(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    SetPickTool(m_parameters.pickTool != tool ? tool : PickTool::None);
-    if (notifyModified)
-        NotifyModified();
-    NotifyRepaint();
-    NotifyComponentsChanged();
+    ParameterChange change(*this, nullptr, notifyModified ? kEdit : kSwitch);
+    ClearToolPoints();
+    SwitchPickTool(m_parameters.pickTool != tool ? tool : PickTool::None);
 }
 
 void Geometry::ToggleCameraTool(PickTool tool)
 {
     // The camera, the jaws and the uncut objects return with the same undo step as the tool.
-    auto set = std::make_unique<History::HistorySet>();
-    RecordToolSwitch(set.get());
-    SetPickTool(m_parameters.pickTool != tool ? tool : PickTool::None);
+    ParameterChange change(*this, nullptr, kSwitch);
+    ClearToolPoints();
+    SwitchPickTool(m_parameters.pickTool != tool ? tool : PickTool::None);
     m_parameters.measurementUnderConstruction = nullptr;
-    SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.6f, set.get());
-    SetJawsVisibility(true, true, set.get());
+    SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.6f, change.Set());
+    SetJawsVisibility(true, true, change.Set());
     if (m_uncutRestore)
-        m_uncutRestore(*this, set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    NotifyRepaint();
-    NotifyComponentsChanged();
+        m_uncutRestore(*this, change.Set());
 }
 
 void Geometry::StartContourTool(PickTool tool)
 {
-    auto set = std::make_unique<History::HistorySet>();
+    ParameterChange change(*this, nullptr, kSwitch);
     if (m_uncutRestore)
-        m_uncutRestore(*this, set.get());
-    RecordToolSwitch(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    m_parameters.pickTool = tool;
-    NotifyComponentsChanged();
-    NotifyRepaint();
+        m_uncutRestore(*this, change.Set());
+    ClearToolPoints();
+    SwitchPickTool(tool);
 }
 
 void Geometry::StartTool(PickTool tool, bool articulatorPose)
 {
-    auto set = std::make_unique<History::HistorySet>();
-    RecordToolSwitch(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    m_parameters.pickTool = tool;
+    ParameterChange change(*this, nullptr, kEdit);
+    ClearToolPoints();
+    SwitchPickTool(tool);
     m_articulatorPoseActive = articulatorPose;
-    NotifyModified();
-    NotifyRepaint();
-    NotifyComponentsChanged();
 }
 
 void Geometry::StartCoordinateSystemPoints()
@@ -146,14 +124,10 @@ void Geometry::StartNerveObjectPoints()
 
 void Geometry::StartMacroMeasurementPoints(History::HistorySet* set)
 {
-    auto own = set ? nullptr : std::make_unique<History::HistorySet>();
-    RecordToolSwitch(set ? set : own.get());
-    m_parameters.pickTool = PickTool::MacroMeasurementPoint;
-    if (!own)
-        return;
-    History::HistoryManager::Instance().AddHistorySet(own.release());
-    NotifyRepaint();
-    NotifyComponentsChanged();
+    // Into a caller's set the notifications are the caller's.
+    ParameterChange change(*this, set, set ? kUndo | kCallerNotifies : kSwitch);
+    ClearToolPoints();
+    SwitchPickTool(PickTool::MacroMeasurementPoint);
 }
 
 void Geometry::ClearPickedPoints()
@@ -162,14 +136,10 @@ void Geometry::ClearPickedPoints()
     if (p.coordinateSystemPoints.empty() && p.cuttingPolygon.empty() && p.planePoints.empty()
         && p.pickTool == PickTool::None)
         return;
-    auto set = std::make_unique<History::HistorySet>();
-    RecordToolSwitch(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
+    ParameterChange change(*this, nullptr, kEdit);
+    ClearToolPoints();
     p.toolObjectType = p.selectedObjectType;
-    p.pickTool = PickTool::None;
-    NotifyModified();
-    NotifyRepaint();
-    NotifyComponentsChanged();
+    SwitchPickTool(PickTool::None);
 }
 
 const PickToolHandler& Geometry::GetPickToolHandler() const

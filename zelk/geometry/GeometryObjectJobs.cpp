@@ -1,6 +1,7 @@
 #include "zelk/geometry/GeometryObjectJobs.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/GeometryJobBoolean.h"
 #include "zelk/geometry/GeometryJobRemoveSmallObjects.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -256,22 +257,19 @@ void SubtractFirstObjects(Geometry& scene)
 
 void StartSplitObject(Geometry& scene)
 {
-    auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
+    ParameterChange change(scene, nullptr, kEdit);
     // The plane points stay: the wafer plane is a model of its own.
     scene.SetCoordinateSystemPoints({});
     scene.SetCuttingPolygon({});
     scene.SetAdditionalPoints({});
-    scene.SetPickTool(PickTool::SplitObject);
-    scene.NotifyModified();
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    scene.SwitchPickTool(PickTool::SplitObject);
 }
 
 void SplitObjectAtPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
-    auto set = std::make_unique<History::HistorySet>();
+    // One undo step: the parts, the objects hidden for them, and the tool, which ends here.
+    ParameterChange change(scene, nullptr, kEdit);
+    History::HistorySet* set = change.Set();
     std::vector<GeometryObject*> parts;
     GeometryObject* object = scene.GetGeometryObjectOfType(point.objectType);
     if (object && point.elementIndex >= 0) {
@@ -279,7 +277,7 @@ void SplitObjectAtPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
         if (object->RunSeparation(static_cast<unsigned>(point.elementIndex))) {
             parts = object->GetSeparationResults();
             object->GetSeparationResults().clear();
-            TakeOut(scene, object, set.get());
+            TakeOut(scene, object, set);
         }
         object->SetJobProgress(nullptr, std::wstring());
     }
@@ -288,28 +286,23 @@ void SplitObjectAtPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
         for (Moveable* item : scene.GetObjects()) {
             if (item->IsInGroup() || !item->GetMoveableParameters().visible)
                 continue;
-            item->AddToHistory(set.get());
+            item->AddToHistory(set);
             item->GetMoveableParameters().visible = false;
         }
         for (Moveable* group : scene.GetGroups()) {
             if (!group->GetMoveableParameters().visible)
                 continue;
-            group->AddToHistory(set.get());
+            group->AddToHistory(set);
             group->GetMoveableParameters().visible = false;
         }
         for (GeometryObject* part : parts)
-            Append(scene, part, set.get());
-        scene.GetOutermostGroup(parts.front())->SetVisible(true, set.get());
+            Append(scene, part, set);
+        scene.GetOutermostGroup(parts.front())->SetVisible(true, set);
         for (GeometryObject* part : parts)
             GiveFreeType(scene, part, point.objectType);
         scene.SortGeometryObjectsByType();
     }
-    scene.AddParametersToHistory(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.SetPickTool(PickTool::None);
-    scene.NotifyModified();
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    scene.SwitchPickTool(PickTool::None);
 }
 
 bool IsSurgeryPolygonValid(const std::vector<Math::Point>& polygon, const Math::Vector& normal)

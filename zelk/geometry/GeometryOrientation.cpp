@@ -69,7 +69,7 @@ void Geometry::SetGlobalMatrix(const Math::Matrix& w)
     }
     m_parameters.globalMatrix = w;
     m_parameters.coordinateSystemPoints.clear();
-    m_parameters.pickTool = PickTool::None;
+    StorePickTool(PickTool::None);
     NotifyModified();
     History::HistoryManager::Instance().AddHistorySet(set);
 }

@@ -72,7 +72,7 @@
     /* Tools and current records; not owned. */ \
     F(Measurements::Measurement*, measurementUnderConstruction, SetMeasurementUnderConstruction, kEdit, \
         { nullptr }) \
-    /* Stored by SetPickTool (GeometryModes.cpp); switched with undo by SetPickMode and TogglePickTool. */ \
+    /* Switched only by SwitchPickTool (GeometryModes.cpp), with its undo. */ \
     O(PickTool, pickTool, { PickTool::None }) \
     F(bool, superimpositionSingleMode, SetSuperimpositionSingleMode, kPicking, { false }) \
     O(int, toothMeasurementId, { 0 }) \

@@ -46,6 +46,8 @@ enum ParameterRule : unsigned {
     // A picture placement: an undo step of its own unless the move is within the tolerance, then
     // the study, the tabs and the views hear of it.
     kPlacement = kUndoWithin | kNotifyModified | kNotifyComponents | kNotifyRepaint,
+    // For a ParameterChange only: it sends nothing, its caller notifies the whole operation.
+    kCallerNotifies = 1u << 6,
 };
 
 } // namespace Zelk::Geometry

@@ -2,6 +2,7 @@
 #include "zelk/geometry/GeometrySceneObjects.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/ParameterChange.h"
 
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -83,20 +84,17 @@ GeometryObject* AddNerve(Geometry& scene, const std::wstring& name)
     nerve->GetObjectParameters().color.SetFromRGB(Utils::GetNextObjectColor(colourName));
     scene.AdoptObject(nerve);
 
-    auto set = std::make_unique<History::HistorySet>();
-    set->AddCommand(new HistoryCommandAddedItem(set.get(), &scene, nerve, HistoryCommandAddedItem::Objects));
-    scene.AddParametersToHistory(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-
+    // One undo step: the nerve, selected, with its points tool.
+    ParameterChange change(scene, nullptr, kSwitch);
+    change.Set()->AddCommand(
+        new HistoryCommandAddedItem(change.Set(), &scene, nerve, HistoryCommandAddedItem::Objects));
     scene.SetSelectionIsObject(true);
     scene.SetSelectedObjectType(type);
     scene.SetToolObjectType(type);
     scene.SetCoordinateSystemPoints({});
     scene.SetCuttingPolygon({});
     scene.SetPlanePoints({});
-    scene.SetPickTool(PickTool::NerveObjectPoints);
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    scene.SwitchPickTool(PickTool::NerveObjectPoints);
     return nerve;
 }
 

@@ -81,7 +81,7 @@ void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
             SetCurrentContourTooth(static_cast<unsigned>(view.firstTooth), s);
         // The picking steps take the user's clicks at once as points of the tooth shown.
         if (view.startContour)
-            m_parameters.pickTool = PickTool::ToothContour;
+            StorePickTool(PickTool::ToothContour);
     } else if (step == 8) {
         // The set-up starts from fresh stages; this reset is not undoable.
         m_segmentationEditing = true;
@@ -114,7 +114,7 @@ void Geometry::SetCurrentContourTooth(unsigned tooth, History::HistorySet* set)
     AddParametersToHistory(s);
     m_parameters.currentContourTooth = static_cast<int>(tooth);
     if (m_parameters.modelState > 3) {
-        m_parameters.pickTool = PickTool::None;
+        StorePickTool(PickTool::None);
         m_parameters.contourTooth = kNoTooth;
     }
     if (tooth <= 15)

@@ -10,6 +10,7 @@
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/VertexD.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -101,13 +102,10 @@ void AcceptToothContours(Geometry& scene, History::HistorySet* set)
         if (contour)
             saved[tooth] = std::make_shared<Contours::ToothContour>(*contour);
 
-    std::unique_ptr<History::HistorySet> own;
-    if (!set)
-        own = std::make_unique<History::HistorySet>();
-    History::HistorySet* target = set ? set : own.get();
+    ParameterChange change(scene, set, kUndo | kNotifyModified | kNotifyComponents | kNotifyGeometry);
+    History::HistorySet* target = change.Set();
     scene.RestoreUncutObjects(target, true);
-    scene.AddParametersToHistory(target);
-    scene.SetPickTool(PickTool::None);
+    scene.SwitchPickTool(PickTool::None);
     scene.SetContourTooth(kNoTooth);
     scene.StoreCurrentContourTooth(kNoTooth);
     for (const auto& [tooth, contour] : scene.GetToothContourMap()) {
@@ -122,11 +120,6 @@ void AcceptToothContours(Geometry& scene, History::HistorySet* set)
         points.clear();
     }
     scene.SetModelState(kContoursDefined, target);
-    if (own)
-        History::HistoryManager::Instance().AddHistorySet(own.release());
-    scene.NotifyModified();
-    scene.NotifyComponentsChanged();
-    scene.NotifyGeometryChanged();
 }
 
 void AddEllipticSpot(
@@ -456,37 +449,24 @@ bool CancelLastContourAction(Geometry& scene)
     const PickTool tool = scene.GetParameters().pickTool;
     if (tool != PickTool::AddContourPoint && tool != PickTool::RemoveContourPoint)
         return false;
-    auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
-    scene.SetPickTool(PickTool::None);
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyModified();
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    ParameterChange change(scene, nullptr, kNotifyModified);
+    scene.SwitchPickTool(PickTool::None);
     return true;
 }
 
 void StartToothContour(Geometry& scene, unsigned tooth, History::HistorySet* given)
 {
-    std::unique_ptr<History::HistorySet> own;
-    if (!given)
-        own = std::make_unique<History::HistorySet>();
-    History::HistorySet* set = given ? given : own.get();
-    scene.RestoreUncutObjects(set, true);
-    scene.AddParametersToHistory(set);
+    // Into a caller's set the notifications are the caller's.
+    ParameterChange change(scene, given, given ? kUndo | kCallerNotifies : kSwitch);
+    scene.RestoreUncutObjects(change.Set(), true);
     const Contours::ToothContour* contour = scene.GetToothContourOfIndex(static_cast<int>(tooth));
-    scene.SetPickTool(contour && contour->IsFinished() ? PickTool::None : PickTool::ToothContour);
+    scene.SwitchPickTool(contour && contour->IsFinished() ? PickTool::None : PickTool::ToothContour);
     scene.StoreCurrentContourTooth(kNoTooth);
     scene.SetContourTooth(static_cast<int>(tooth));
     if (tooth < static_cast<unsigned>(kFirstLowerTooth))
         scene.SetJawsVisibility(true, false);
     else if (tooth < static_cast<unsigned>(kTeeth))
         scene.SetJawsVisibility(false, true);
-    if (!own)
-        return;
-    History::HistoryManager::Instance().AddHistorySet(own.release());
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
 }
 
 void ResetSegmentation(Geometry& scene, History::HistorySet* given)
@@ -501,17 +481,16 @@ void ResetSegmentation(Geometry& scene, History::HistorySet* given)
     RemoveAllContours(scene, *set);
     scene.SetModelState(kContouredState, set);
     scene.ClearContourStep(set);
+    // Into a caller's set the notifications are the caller's; an own step is added before they go.
+    ParameterChange change(scene, set, given ? kUndo | kCallerNotifies : kSwitch);
     // The run is over: no tooth is walked through any more and a click picks no contour point.
     scene.SetSegmentationWalkOrder({});
-    scene.SetPickTool(PickTool::None);
+    scene.SwitchPickTool(PickTool::None);
     scene.StoreCurrentContourTooth(kNoTooth);
     scene.SetContourTooth(kNoTooth);
     scene.SortGeometryObjectsByType();
-    if (!own)
-        return;
-    History::HistoryManager::Instance().AddHistorySet(own.release());
-    scene.NotifyComponentsChanged();
-    scene.NotifyRepaint();
+    if (own)
+        History::HistoryManager::Instance().AddHistorySet(own.release());
 }
 
 void RestoreClippedState(Geometry& scene, History::HistorySet& set)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/geometry/GeometryParameterRule.h"
 #include "zelk/geometry/SceneParameters.h"
 
 namespace Zelk::Geometry {
@@ -15,6 +16,15 @@ public:
         : m_scene(scene)
     {
         m_scene.BeginParameterChange(set);
+    }
+    // An edit under rule whatever its fields' own rules, for fields still plain and for what else
+    // the edit changes: when rule records, the block is recorded as the change opens (so whatever
+    // is recorded into set later undoes first), and rule's notifications are sent at its end with
+    // the fields'. With kCallerNotifies the change sends nothing: the caller that gave set does.
+    ParameterChange(SceneParameters& scene, History::HistorySet* set, unsigned rule)
+        : m_scene(scene)
+    {
+        m_scene.BeginParameterChange(set, rule);
     }
     ~ParameterChange() { m_scene.EndParameterChange(); }
     ParameterChange(const ParameterChange&) = delete;

@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandFaceFlags.h"
 #include "zelk/geometry/HistoryCommandNoteEntry.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GeometryObjectPoint.h"
@@ -54,11 +55,10 @@ std::optional<std::uint8_t> AddNote(Geometry& scene, bool consultation, const st
         return std::nullopt;
     // Taken before the note joins its map: an empty region map still gives the next cycle colour.
     const std::uint32_t packed = useColour ? static_cast<std::uint32_t>(colour.GetRGBA()) : DefaultColour(scene);
-    auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
+    ParameterChange change(scene, nullptr, kEdit);
     // The picked-point state goes as the scene's clearing leaves it, inside this step.
     scene.SetToolObjectType(scene.GetParameters().selectedObjectType);
-    scene.SetPickTool(PickTool::ConsultationNoteRegion);
+    scene.SwitchPickTool(PickTool::ConsultationNoteRegion);
     Notes::RegionNote* note = consultation ? scene.AddConsultationNote(number) : scene.AddRegionNote(number);
     note->colour = packed;
     note->body = body;
@@ -70,12 +70,8 @@ std::optional<std::uint8_t> AddNote(Geometry& scene, bool consultation, const st
         scene.SetCurrentConsultationNote(number);
     else
         scene.SetCurrentRegionNote(number);
-    set->AddCommand(new HistoryCommandNoteEntry(set.get(), HistoryCommandNoteEntry::Present, &scene, note, number,
-        consultation ? HistoryCommandNoteEntry::ConsultationNotes : HistoryCommandNoteEntry::RegionNotes));
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyModified();
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    change.Set()->AddCommand(new HistoryCommandNoteEntry(change.Set(), HistoryCommandNoteEntry::Present, &scene,
+        note, number, consultation ? HistoryCommandNoteEntry::ConsultationNotes : HistoryCommandNoteEntry::RegionNotes));
     return number;
 }
 
@@ -95,16 +91,11 @@ std::optional<std::uint8_t> AddConsultationNote(Geometry& scene, const std::wstr
 
 void SetCurrentRegionNote(Geometry& scene, int region)
 {
-    auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
+    ParameterChange change(scene, nullptr, kEdit);
     // The picked-point state goes as the scene's clearing leaves it, inside this step.
     scene.SetToolObjectType(scene.GetParameters().selectedObjectType);
-    scene.SetPickTool(PickTool::ConsultationNoteRegion);
+    scene.SwitchPickTool(PickTool::ConsultationNoteRegion);
     scene.SetCurrentRegionNote(static_cast<std::uint8_t>(region));
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyModified();
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
 }
 
 RegionNoteBrush::RegionNoteBrush(Geometry& scene) : m_scene(scene) { }

@@ -22,30 +22,14 @@ namespace {
 // Differences between the two lists' pair distances up to this many millimetres are picking noise.
 constexpr float kSuspiciousDifference = 5.0f;
 
-void NotifyModeChanged(Geometry& scene)
-{
-    scene.NotifyModified();
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
-}
-
-// The parameter block as it is now, as an undo step of its own.
-void RecordStep(Geometry& scene)
-{
-    auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-}
-
 void CancelPickTool(Geometry& scene, bool dropPickedPoints, bool dropPolygon)
 {
-    RecordStep(scene);
+    ParameterChange change(scene, nullptr, kEdit);
     if (dropPickedPoints)
         scene.SetCoordinateSystemPoints({});
-    scene.SetPickTool(PickTool::None);
+    scene.SwitchPickTool(PickTool::None);
     if (dropPolygon)
         scene.SetCuttingPolygon({});
-    NotifyModeChanged(scene);
 }
 
 bool CheckPairs(const Geometry& scene, bool afterPointA, QString& warning)
@@ -98,39 +82,32 @@ void PreparePARAssessmentView(Geometry& scene, int button)
     default:
         return;
     }
-    auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
+    ParameterChange change(scene, nullptr, kSwitch);
     scene.ClearToolPoints();
-    scene.SetPickTool(PickTool::None);
-    scene.SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, turn), 0.6f, set.get());
-    scene.SetJawsVisibility(true, true, set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
+    scene.SwitchPickTool(PickTool::None);
+    scene.SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, turn), 0.6f, change.Set());
+    scene.SetJawsVisibility(true, true, change.Set());
 }
 
 void StartCuttingPolygon(Geometry& scene)
 {
-    RecordStep(scene);
+    ParameterChange change(scene, nullptr, kEdit);
     scene.ClearToolPoints();
-    scene.SetPickTool(PickTool::CuttingPolygon);
-    NotifyModeChanged(scene);
+    scene.SwitchPickTool(PickTool::CuttingPolygon);
 }
 
 void PrepareCuttingPolygon(Geometry& scene)
 {
     if (scene.GetParameters().planePoints.size() >= 3)
         return;
-    scene.AddParametersToHistory(nullptr);
-    scene.SetPickTool(PickTool::None);
+    ParameterChange change(scene, nullptr, kUndo | kNotifyGeometry | kNotifyComponents);
+    scene.SwitchPickTool(PickTool::None);
     scene.SetCoordinateSystemPoints({});
     scene.SetAdditionalPoints({});
     // The surgery tab's view polygon goes; the wafer's plane and outline take its place.
     scene.SetCuttingPolygon({});
     CreateDefaultWaferPlane(scene);
     UpdateWaferOutline(scene);
-    scene.NotifyGeometryChanged();
-    scene.NotifyComponentsChanged();
 }
 
 void CancelCondylePoints(Geometry& scene)

@@ -30,8 +30,9 @@ public:
     // Undo and redo trade the recorded copy for the live block.
     virtual void ExchangeParameters(GeometryParameters& other) = 0;
 
-    // The scene's side of ParameterChange (ParameterChange.h), which is how callers use them.
-    virtual void BeginParameterChange(History::HistorySet* set) = 0;
+    // The scene's side of ParameterChange (ParameterChange.h), which is how callers use them; rule is
+    // the change's own (ParameterChange's third argument).
+    virtual void BeginParameterChange(History::HistorySet* set, unsigned rule = 0) = 0;
     virtual void EndParameterChange() = 0;
     virtual History::HistorySet* GetParameterChangeSet() = 0;
     virtual void MarkParameterChange(unsigned rule) = 0;
@@ -59,11 +60,6 @@ public:
 #undef ZELK_PARAMETER_NO_SETTER
 #undef ZELK_PARAMETER_ELEMENT_SETTER
 #undef ZELK_PARAMETER_SETTER
-
-    // Stores the current tool and nothing else, for a scene operation or a pick tool that records and
-    // notifies its whole change; the switch with its undo step is ScenePicking::SetPickMode. True
-    // when the tool changed.
-    virtual bool SetPickTool(PickTool tool) = 0;
 
     // The scene's list of objects and groups changed: marked for the objects tab, whose next refresh
     // rebuilds its lists, and the tabs and the views refresh. Nothing is recorded.

@@ -54,9 +54,14 @@ public:
 
     virtual PickTool GetPickTool() const = 0;
 
-    // Every tool switch is one undo step (or goes into the caller's set) and empties the
-    // coordinate-system points, the cutting polygon and the plane points and resets the drill-guide
-    // region.
+    // The one way the current tool changes. A tool other than the current one is stored after the
+    // parameter block is recorded (into set, or as an undo step of its own when null), then the tabs
+    // and the views refresh; inside an open ParameterChange the switch joins that change, which
+    // records and notifies. The current tool changes nothing. True when the tool changed.
+    virtual bool SwitchPickTool(PickTool tool, History::HistorySet* set = nullptr) = 0;
+    // A tool started afresh: the switch with the coordinate-system points, the cutting polygon and
+    // the plane points emptied and the drill-guide region reset, one undo step (or into the caller's
+    // set) even when the tool stays.
     virtual void SetPickMode(PickTool tool, History::HistorySet* set) = 0;
     // A toolbar's switch of a measuring tool: on, or off when it is the current tool, as one undo
     // step; a reference plane's tool also marks the study modified, and the overbite and overjet

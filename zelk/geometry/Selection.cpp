@@ -3,12 +3,14 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandSelection.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GeometryObjectPoint.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace Zelk::Geometry {
 
@@ -84,30 +86,33 @@ void Selection::Toggle(GeometryObject* object, std::uint32_t face, bool select)
 
 void Selection::Start()
 {
-    auto set = std::make_unique<History::HistorySet>();
-    RecordChanges(set.get());
-    m_state.active = true;
-    if (m_scene)
-        m_scene->AddParametersToHistory(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    if (!m_scene)
-        return;
-    m_scene->SetPickTool(PickTool::BrushSelection);
-    m_scene->NotifyRepaint();
-    m_scene->NotifyComponentsChanged();
+    SwitchBrush(true);
 }
 
 void Selection::Stop()
 {
-    auto set = std::make_unique<History::HistorySet>();
-    Clear(set.get());
-    m_state.active = false;
-    if (m_scene)
-        m_scene->AddParametersToHistory(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-    if (m_scene)
-        m_scene->SetPickTool(PickTool::None);
+    SwitchBrush(false);
     ResetChanges();
+}
+
+void Selection::SwitchBrush(bool on)
+{
+    // One undo step with the brush's tool. A stop is told by the reset of the changes that follows
+    // it, which refreshes the objects and the tabs.
+    std::optional<ParameterChange> change;
+    auto own = m_scene ? nullptr : std::make_unique<History::HistorySet>();
+    if (m_scene)
+        change.emplace(*m_scene, nullptr, on ? kSwitch : kUndo | kCallerNotifies);
+    History::HistorySet* set = change ? change->Set() : own.get();
+    if (on)
+        RecordChanges(set);
+    else
+        Clear(set);
+    m_state.active = on;
+    if (m_scene)
+        m_scene->SwitchPickTool(on ? PickTool::BrushSelection : PickTool::None);
+    if (own)
+        History::HistoryManager::Instance().AddHistorySet(own.release());
 }
 
 void Selection::Clear(History::HistorySet* set)

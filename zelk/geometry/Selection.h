@@ -66,6 +66,7 @@ public:
     bool IsInScene(const GeometryObject* object) const;
 
 private:
+    void SwitchBrush(bool on);
     void Toggle(GeometryObject* object, std::uint32_t face, bool select);
     std::vector<GeometryObject*> GetSceneObjects() const;
     std::vector<GeometryObject*> GetChangedObjects() const;

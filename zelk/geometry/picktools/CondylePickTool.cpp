@@ -34,10 +34,10 @@ bool CondylePickTool::Take(Geometry& scene, const Math::Point& world) const
     scene.DropOcclusionDisplay(change.Set());
     if (m_right) {
         scene.SetRightCondylePoint(world);
-        scene.SetPickTool(PickTool::LeftCondylePoint);
+        scene.SwitchPickTool(PickTool::LeftCondylePoint);
     } else {
         scene.SetLeftCondylePoint(world);
-        scene.SetPickTool(PickTool::RightCondylePoint);
+        scene.SwitchPickTool(PickTool::RightCondylePoint);
     }
     return true;
 }
