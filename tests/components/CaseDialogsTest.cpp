@@ -3,6 +3,7 @@
 #include "StudyWithModels.h"
 #include "support/ActiveWindow.h"
 #include "support/ListUserActions.h"
+#include "support/SceneParameters.h"
 #include "zelk/components/CheckBox.h"
 #include "zelk/components/LockStudyDialog.h"
 #include "zelk/components/MenageModelWidget.h"
@@ -544,12 +545,12 @@ TEST(CaseDialogsTest, PictureRowsShowThumbnails)
     std::vector<Zelk::Images::InternalImage*> all = study->GetInternalImageList();
     all[0]->SetCalibrated(true);
     all[0]->SetDate(7, 3, 2015, true);
-    ParametersOf(scene).StoreXRayIndex(0);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.xrayIndex = 0; });
     EXPECT_EQ(PicturesItemDelegate::GetCaption(&scene, 0), QStringLiteral("smile (CA) (*) [2015-03-07]"));
     EXPECT_EQ(PicturesItemDelegate::GetCaption(&scene, 1), QStringLiteral("broken [no date]"));
     EXPECT_EQ(PicturesItemDelegate::GetCaption(&scene, 2), QString());
     EXPECT_EQ(PicturesItemDelegate::GetCaption(nullptr, 0), QString());
-    ParametersOf(scene).StoreXRayIndex(-1);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.xrayIndex = -1; });
     all[0]->SetCalibrated(false);
     all[0]->SetDate(0, 0, 0, false);
     // Painting a row draws the thumbnail's colour at the bottom.

@@ -3,6 +3,7 @@
 #include "support/PdfProbe.h"
 #include "support/ReadFile.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/cephalometry/CephalometryResults.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CephalometryLiveTable.h"
@@ -86,7 +87,7 @@ protected:
         HistoryManager::Instance().Clear();
         m_scene = m_study.GetCurrentGeometry();
         m_picture = AddPicture(L"Lateral X-ray");
-        ParametersOf(*m_scene).StoreXRayIndex(0);
+        SceneTest::EditParameters(*m_scene, [&](auto& p) { p.xrayIndex = 0; });
         m_study.GetPersonalInformation()->firstName = L"Anna";
         m_study.GetPersonalInformation()->surname = L"Nowak";
         m_stub.tab = m_tab;
@@ -212,10 +213,10 @@ TEST_F(CephalometryReports, FinishBuildsOneTableAndEnablesPrint)
 
 TEST_F(CephalometryReports, FinishRefusesWithoutPictureOrWithUnplacedPoints)
 {
-    ParametersOf(*m_scene).StoreXRayIndex(-1);
+    SceneTest::EditParameters(*m_scene, [&](auto& p) { p.xrayIndex = -1; });
     m_answers.Button(QMessageBox::Ok);
     Finish();
-    ParametersOf(*m_scene).StoreXRayIndex(0);
+    SceneTest::EditParameters(*m_scene, [&](auto& p) { p.xrayIndex = 0; });
     m_analysis = Trace(m_picture, 2);
     m_answers.Button(QMessageBox::Ok);
     Finish();

@@ -1,5 +1,6 @@
 #include "CephalometryTabFixture.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/components/CephalometryHelpPicture.h"
 #include "zelk/components/CephalometryLiveTable.h"
 #include "zelk/components/CephalometryRowWidget.h"
@@ -32,7 +33,7 @@ protected:
         m_picture->Allocate(1, L"Lateral", L"");
         m_picture->GetData() = EncodedPicture(40, 30);
         RecordsOf(*m_scene).InsertInternalImage(m_picture, -1);
-        ParametersOf(*m_scene).StoreXRayIndex(0);
+        SceneTest::EditParameters(*m_scene, [&](auto& p) { p.xrayIndex = 0; });
         auto analysis = std::make_unique<Cephalometry>();
         ASSERT_TRUE(analysis->LoadDefinition(ZelkTest::DataFile("cephalometry/lateral.xml").toStdWString()));
         const Zelk::Math::Point places[4]

@@ -1,5 +1,6 @@
 #include "CephalometryTabFixture.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/components/CephalometryLiveTable.h"
 #include "zelk/components/CustomCephalometryHelp.h"
 #include "zelk/components/PictureListView.h"
@@ -47,7 +48,7 @@ protected:
         m_picture->GetData() = EncodedPicture(200, 160);
         m_picture->SetCalibrated(true);
         RecordsOf(*m_scene).InsertInternalImage(m_picture, -1);
-        ParametersOf(*m_scene).StoreXRayIndex(0);
+        SceneTest::EditParameters(*m_scene, [&](auto& p) { p.xrayIndex = 0; });
         m_stub.tab = &m_tab;
         m_stub.study = &m_study;
         m_study.AddObserver(&m_stub);
@@ -334,7 +335,7 @@ TEST_F(CephalometryTab, StartWithAnInvalidDefinitionKeepsTheOldAnalysis)
     EXPECT_EQ(UndoCount(), before);
 
     // A picture chosen on the way stays chosen, and its choice can be undone.
-    ParametersOf(*m_scene).StoreXRayIndex(-1);
+    SceneTest::EditParameters(*m_scene, [&](auto& p) { p.xrayIndex = -1; });
     m_answers.Add([](QWidget* window) {
         auto* list = window->findChild<QListView*>();
         list->setCurrentIndex(list->model()->index(0, 0));
@@ -351,7 +352,7 @@ TEST_F(CephalometryTab, StartWithAnInvalidDefinitionKeepsTheOldAnalysis)
 
 TEST_F(CephalometryTab, StartWithoutPictureAsksForOneAndRecordsTheChoice)
 {
-    ParametersOf(*m_scene).StoreXRayIndex(5); // pictures were removed since
+    SceneTest::EditParameters(*m_scene, [&](auto& p) { p.xrayIndex = 5; }); // pictures were removed since
     // Cancelling the choice.
     m_answers.Add([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     m_answers.Button(QMessageBox::Ok);
@@ -361,7 +362,7 @@ TEST_F(CephalometryTab, StartWithoutPictureAsksForOneAndRecordsTheChoice)
     EXPECT_EQ(m_picture->GetCephalometry(), nullptr);
 
     // Choosing the picture: the choice belongs to the Start step.
-    ParametersOf(*m_scene).StoreXRayIndex(-1);
+    SceneTest::EditParameters(*m_scene, [&](auto& p) { p.xrayIndex = -1; });
     const int before = UndoCount();
     m_answers.Add([](QWidget* window) {
         auto* list = window->findChild<QListView*>();
@@ -493,7 +494,7 @@ TEST_F(CephalometryTab, HelpWindowFollowsTheCurrentPointWhileWanted)
     EXPECT_FALSE(m_tab.GetHelpWindow()->isVisible());
     // Another picture index past the list: no analysis, nothing shown.
     m_tab.visibilityChangedSlot(true);
-    ParametersOf(*m_scene).StoreXRayIndex(3);
+    SceneTest::EditParameters(*m_scene, [&](auto& p) { p.xrayIndex = 3; });
     m_tab.UpdateHelpPicture(true);
     EXPECT_FALSE(m_tab.GetHelpWindow()->isVisible());
 }

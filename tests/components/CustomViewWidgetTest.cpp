@@ -4,11 +4,12 @@
 #include "support/FakeUserDialogs.h"
 #include "support/ListUserActions.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/CustomPictureWidget.h"
-#include "zelk/components/NoteInfoDialog.h"
 #include "zelk/components/CustomViewWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/NoteInfoDialog.h"
 #include "zelk/components/ScaledViewPictureWidget.h"
 #include "zelk/components/ScrollTextWidget.h"
 #include "zelk/components/ViewPictureWidgetWithDescription.h"
@@ -234,7 +235,7 @@ TEST_F(CustomViewWidgetTest, PictureChoiceListsEveryPictureAndAppliesTheChosenOn
     InternalImage* dated = AddPicture(first, 6, L"profile");
     dated->SetDate(7, 3, 2020, true);
     dated->SetCalibrated(true);
-    ParametersOf(*m_study->GetCurrentGeometry()).StoreXRayIndex(1);
+    SceneTest::EditParameters(*m_study->GetCurrentGeometry(), [&](auto& p) { p.xrayIndex = 1; });
     CustomPictureWidget* pane = m_layout->GetPicturePane(2);
     EXPECT_EQ(pane->GetPictureRowTexts(),
         QStringList({ QStringLiteral("smile [no date]"), QStringLiteral("profile (CA) (*) [2020-03-07]") }));

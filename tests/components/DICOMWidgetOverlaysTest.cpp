@@ -152,7 +152,7 @@ TEST_F(SliceOverlays, EveryImplantPartIsDrawn)
         ZelkTest::SetLayerMesh(*layer, Box(part.x, 0, 1.5f, -5, 5));
     }
     for (int layer = 0; layer < 6; ++layer)
-        ParametersOf(Scene()).SetImplantLayer(layer, true);
+        SceneTest::EditParameters(Scene(), [&](auto& p) { p.implantLayers[layer] = true; });
     ParametersOf(Scene()).SetSafetyZonesShown(true);
     view.UpdateImage();
     ASSERT_EQ(view.GetImplantOutlines().size(), 1u);
@@ -189,7 +189,7 @@ TEST_F(SliceOverlays, MissingLayerTypesAreSkipped)
     first->GetDefinition()->layers.erase(0u);
     ZelkTest::SetLayerMesh(*first->GetDefinition()->GetLayer(8), Box(0, 0, 1.5f, -5, 5));
     for (int layer = 0; layer < 6; ++layer)
-        ParametersOf(Scene()).SetImplantLayer(layer, true);
+        SceneTest::EditParameters(Scene(), [&](auto& p) { p.implantLayers[layer] = true; });
     view.UpdateImage();
     EXPECT_TRUE(IsBlue(At(Pixel(5, 0)))) << "the insert of the first";
     EXPECT_TRUE(IsBlue(At(Pixel(-5, 0)))) << "the second";

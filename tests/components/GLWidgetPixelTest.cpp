@@ -216,7 +216,7 @@ TEST_F(GLWidgetPixelTest, TracingNamesTheNextLandmarkWithoutATool)
     tracing->SetCurrentPointIndex(0);
     picture->SetCephalometry(std::move(tracing));
     RecordsOf(*scene).InsertInternalImage(picture, -1);
-    ParametersOf(*scene).StoreXRayIndex(0);
+    SceneTest::EditParameters(*scene, [&](auto& p) { p.xrayIndex = 0; });
     CephalometryOf(*scene).SetCephalometryMode(true, false, nullptr);
     const QRect secondRow(10, ViewFixtures::OverlayRowBaseline(1) - 10, 120, 11);
     const struct {

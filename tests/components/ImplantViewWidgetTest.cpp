@@ -1,5 +1,6 @@
 #include "PanoramicSlicesFixture.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/components/ImplantViewWidget.h"
 #include "zelk/components/PanoramicSlicesWidget.h"
 #include "zelk/history/HistoryManager.h"
@@ -138,7 +139,7 @@ TEST_F(ImplantLayout, BarsMergeTheirDragsAndFollowTheImplant)
     insert->SetHeightVector({ 2.0 });
     insert->SetRadiusVector({ 1.0, 1.0 });
     implant->Generate();
-    ParametersOf(Scene()).SetImplantLayer(2, true);
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.implantLayers[2] = true; });
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetPositionBar()->minimum(), -20);
     EXPECT_EQ(layout.GetPositionBar()->maximum(), 100);

@@ -8,6 +8,7 @@
 #include "support/ListUserActions.h"
 #include "support/TempDir.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/InstallationIdentifier.h"
 #include "zelk/components/ActionsGenerator.h"
@@ -15,10 +16,10 @@
 #include "zelk/components/ImplantReplaceDialog.h"
 #include "zelk/components/ImplantsLibraryDialog.h"
 #include "zelk/components/ImplantsTabWidget.h"
-#include "zelk/components/ReadableColour.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/MainActionsGenerator.h"
 #include "zelk/components/PasswordDialog.h"
+#include "zelk/components/ReadableColour.h"
 #include "zelk/components/ScanBodiesLibraryDialog.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/SpinBox.h"
@@ -604,7 +605,7 @@ TEST_F(ImplantsTab, ScanBodyRotationReachesAFullTurn)
     AddImplant(L"Front");
     At(0)->GetDefinition()->GetLayer(11)->SetMeshData(std::string(4, '\0'));
     ParametersOf(Scene()).StoreSelectedImplant(0);
-    ParametersOf(Scene()).SetImplantLayer(5, true);
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.implantLayers[5] = true; });
     Refresh();
     ASSERT_TRUE(tab->GetScanBodyGroup()->isEnabled());
     EXPECT_EQ(tab->GetSlider(ImplantsTabWidget::ScanBodyRotation)->maximum(), 360);

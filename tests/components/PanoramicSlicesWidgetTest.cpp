@@ -372,8 +372,10 @@ TEST_F(CrossSections, ImplantPainterSkipsMissingLayersAndLockedHandles)
     // A definition without an abutment or sleeve type still shows its body.
     implant->GetDefinition()->layers.erase(1u);
     implant->GetDefinition()->layers.erase(3u);
-    ParametersOf(Scene()).SetImplantLayer(1, true);
-    ParametersOf(Scene()).SetImplantLayer(3, true);
+    SceneTest::EditParameters(Scene(), [&](auto& p) {
+        p.implantLayers[1] = true;
+        p.implantLayers[3] = true;
+    });
     view.UpdateImage();
     EXPECT_EQ(view.GetImplantHandles().size(), 2u);
     // A locked implant keeps its cut but has no handle.

@@ -1,6 +1,7 @@
 #include "support/ActiveWindow.h"
 #include "PanoramicFixture.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/components/DICOMWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/PanoramicSlicesWidget.h"
@@ -113,7 +114,7 @@ TEST_F(PanoramicLayout, PositionBarFollowsTheGridMode)
     ASSERT_NE(insert, nullptr);
     insert->SetHeightVector({ 2.0 });
     insert->SetRadiusVector({ 1.0, 1.0 });
-    ParametersOf(Scene()).SetImplantLayer(2, true);
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.implantLayers[2] = true; });
     ParametersOf(Scene()).StoreSelectedImplant(0);
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetSlicesPositionBar()->minimum(), -20);

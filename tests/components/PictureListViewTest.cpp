@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "support/ActiveWindow.h"
+#include "support/SceneParameters.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -237,16 +238,16 @@ TEST_F(PictureList, CaptionsMarkTheXRayPictureOfItsOwnModel)
     Zelk::Geometry::Geometry* a = m_study->GetGeometry(0);
     Zelk::Geometry::Geometry* b = m_study->GetGeometry(1);
 
-    ParametersOf(*b).StoreXRayIndex(3);
+    SceneTest::EditParameters(*b, [&](auto& p) { p.xrayIndex = 3; });
     EXPECT_EQ(Zelk::Components::PicturesItemDelegate::GetModelCaption(m_study.get(), *panoramic),
         QStringLiteral("Model B - panoramic (CA) (*) [no date]"));
     EXPECT_EQ(Zelk::Components::PicturesItemDelegate::GetCaption(a, 3), QStringLiteral("panoramic (CA) (*) [no date]"))
         << "the row form, whichever model it is asked through";
 
-    ParametersOf(*b).StoreXRayIndex(2);
+    SceneTest::EditParameters(*b, [&](auto& p) { p.xrayIndex = 2; });
     EXPECT_EQ(Zelk::Components::PicturesItemDelegate::GetCaption(m_study.get(), *third), QStringLiteral("third [2015-03-07]"))
         << "model B's X-ray index does not mark a picture of model A";
-    ParametersOf(*a).StoreXRayIndex(2);
+    SceneTest::EditParameters(*a, [&](auto& p) { p.xrayIndex = 2; });
     EXPECT_EQ(Zelk::Components::PicturesItemDelegate::GetCaption(m_study.get(), *third), QStringLiteral("third (*) [2015-03-07]"));
 
     // The items of the current model alone still mark by the study-wide position.
@@ -255,7 +256,7 @@ TEST_F(PictureList, CaptionsMarkTheXRayPictureOfItsOwnModel)
     list.SetExternalImageList(&noFiles);
     list.SetStudy(m_study.get());
     list.SetOnlyActiveModel(true);
-    ParametersOf(*b).StoreXRayIndex(3);
+    SceneTest::EditParameters(*b, [&](auto& p) { p.xrayIndex = 3; });
     list.AddPicture(0);
     list.UpdateLayout();
     EXPECT_EQ(list.GetItem(0)->GetCaption(), QStringLiteral("Model B - panoramic (CA) (*) [no date]"));

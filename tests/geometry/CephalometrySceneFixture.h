@@ -13,6 +13,7 @@
 #include "zelk/math/Vector.h"
 
 #include "support/GLContext.h"
+#include "support/SceneParameters.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -93,7 +94,7 @@ protected:
         m_tracing = tracing.get();
         picture->SetCephalometry(std::move(tracing));
         m_scene.InsertInternalImage(picture, -1);
-        m_scene.StoreXRayIndex(0);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.xrayIndex = 0; });
         m_scene.SetCephalometryMode(true, false, nullptr);
         m_scene.InvalidateXRayTexture();
         m_scene.PaintXRayPictures();

@@ -12,6 +12,7 @@
 #include "zelk/notes/RegionNote.h"
 
 #include "support/GLContext.h"
+#include "support/SceneParameters.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -232,7 +233,7 @@ TEST_F(GeometryCephalometryGLTest, ResetGivesThePictureATracing)
 {
     auto* bare = new InternalImage();
     m_scene.InsertInternalImage(bare, -1);
-    m_scene.StoreXRayIndex(1);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.xrayIndex = 1; });
     m_scene.SetCephalometryMode(false, false, nullptr);
     const int before = HistoryManager::Instance().GetUndoCount();
     m_scene.ResetCephalometricTracing();

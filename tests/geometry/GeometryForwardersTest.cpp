@@ -1,5 +1,6 @@
 #include "SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/Geometry.h"
@@ -131,11 +132,11 @@ TEST_F(ForwardersTest, ATracingGoesToThePictureAtTheXRayIndex)
     HistoryManager::Instance().Clear();
     auto tracing = std::make_unique<Zelk::Cephalometry::Cephalometry>();
 
-    scene.StoreXRayIndex(1);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.xrayIndex = 1; });
     EXPECT_FALSE(scene.AttachCephalometryToPicture(tracing.get())) << "no picture at that index";
     EXPECT_EQ(picture->GetCephalometry(), nullptr);
 
-    scene.StoreXRayIndex(0);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.xrayIndex = 0; });
     Zelk::Cephalometry::Cephalometry* held = tracing.release();
     ASSERT_TRUE(scene.AttachCephalometryToPicture(held));
     EXPECT_EQ(picture->GetCephalometry(), held);

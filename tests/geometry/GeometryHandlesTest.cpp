@@ -350,7 +350,7 @@ TEST_F(GizmoPressTest, SelectedImplantGizmoAnswersItsAxis)
         { "every implant layer off",
             [](Geometry& g, SceneTest::TestItem&) {
                 for (int layer = 0; layer < 6; ++layer)
-                    g.SetImplantLayer(layer, false);
+                    SceneTest::EditParameters(g, [&](auto& p) { p.implantLayers[layer] = false; });
             },
             OnGizmo(5, 0, 0), 0 },
         { "no implant selected", [](Geometry& g, SceneTest::TestItem&) { g.StoreSelectedImplant(3); },

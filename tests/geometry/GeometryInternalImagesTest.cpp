@@ -94,13 +94,13 @@ TEST(GeometryInternalImagesTest, RemovalRenumbersEveryScenesIndices)
     for (const wchar_t* name : { L"s0", L"s1", L"s2" })
         second.InsertInternalImage(MakePicture(name), -1);
     const auto studyList = JoinAsStudy(first, second);
-    first.StoreXRayIndex(3); // s1
+    SceneTest::EditParameters(first, [&](auto& p) { p.xrayIndex = 3; }); // s1
     SceneTest::EditParameters(first, [](auto& p) { p.frontXrayIndex = 4; }); // s2
-    second.StoreXRayIndex(1); // f1
+    SceneTest::EditParameters(second, [&](auto& p) { p.xrayIndex = 1; }); // f1
     // Picture planes count their own model's pictures.
-    second.SetPicturePlaneIndex(0, 1); // s1
-    second.SetPicturePlaneIndex(1, 2); // s2
-    first.SetPicturePlaneIndex(0, 1); // f1
+    SceneTest::EditParameters(second, [&](auto& p) { p.picturePlaneIndices[0] = 1; }); // s1
+    SceneTest::EditParameters(second, [&](auto& p) { p.picturePlaneIndices[1] = 2; }); // s2
+    SceneTest::EditParameters(first, [&](auto& p) { p.picturePlaneIndices[0] = 1; }); // f1
 
     second.RemoveInternalImage(1, nullptr); // s1, study-wide position 3
     EXPECT_EQ(Names(second), (std::vector<std::wstring> { L"s0", L"s2" }));
@@ -148,11 +148,12 @@ TEST(GeometryInternalImagesTest, AddingToAnEarlierModelMovesTheLaterIndices)
         for (const wchar_t* name : { L"s0", L"s1" })
             second.InsertInternalImage(MakePicture(name), -1);
         const auto studyList = JoinAsStudy(first, second);
-        first.StoreXRayIndex(3); // s1
+        SceneTest::EditParameters(first, [&](auto& p) { p.xrayIndex = 3; }); // s1
         SceneTest::EditParameters(first, [](auto& p) { p.frontXrayIndex = 1; }); // f1
-        second.StoreXRayIndex(2); // s0
+        SceneTest::EditParameters(second, [&](auto& p) { p.xrayIndex = 2; }); // s0
         second.SetSetupPictureIndex(3); // s1
-        second.SetPicturePlaneIndex(0, 1); // s1 in its own list
+        SceneTest::EditParameters(
+            second, [&](auto& p) { p.picturePlaneIndices[0] = 1; }); // s1 in its own list
         // Past the study's pictures: it may be waiting for the one being added, and stays.
         SceneTest::EditParameters(second, [](auto& p) { p.frontXrayIndex = 4; });
         const auto named = [&](int index) {
@@ -196,7 +197,7 @@ TEST(GeometryInternalImagesTest, RemovalPastTheEndDoesNothing)
     HistoryManager::Instance().Clear();
     Geometry scene;
     scene.InsertInternalImage(MakePicture(L"a"), -1);
-    scene.StoreXRayIndex(0);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.xrayIndex = 0; });
     scene.RemoveInternalImage(1, nullptr);
     EXPECT_EQ(scene.GetInternalImages().size(), 1u);
     EXPECT_EQ(scene.GetParameters().xrayIndex, 0);

@@ -105,11 +105,11 @@ TEST(GeometryPicturesTest, RenumberAgainstStudyAndOwnPositions)
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         const GeometryParameters& p = ParametersOf(scene).GetParameters();
-        ParametersOf(scene).StoreXRayIndex(row.xray);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.xrayIndex = row.xray; });
         SceneTest::EditParameters(scene, [&row](auto& p) { p.frontXrayIndex = row.front; });
         ParametersOf(scene).SetSetupPictureIndex(row.setup);
-        ParametersOf(scene).SetPicturePlaneIndex(0, row.removed);
-        ParametersOf(scene).SetPicturePlaneIndex(1, row.removed + 1);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.picturePlaneIndices[0] = row.removed; });
+        SceneTest::EditParameters(scene, [&](auto& p) { p.picturePlaneIndices[1] = row.removed + 1; });
         auto set = std::make_unique<Zelk::History::HistorySet>();
         CephalometryOf(scene).OnStudyPictureRemoved(row.removed, row.here ? row.removed : -1, set.get());
         EXPECT_EQ(p.xrayIndex, row.expectedXray);

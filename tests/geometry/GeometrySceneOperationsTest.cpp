@@ -135,14 +135,19 @@ TEST_F(SceneOperationsTest, StateDigestFollowsObjectsArticulatorAndGlobalMatrixO
             },
             true },
         { "protrusion", [](Geometry& s, GeometryObject&) { s.SetBothCondylesProtrusion(2, false); }, true },
-        { "rotate-around condyle", [](Geometry& s, GeometryObject&) { s.SetArticulatorRotateAround(2, nullptr, false); }, true },
+        { "rotate-around condyle",
+            [](Geometry& s, GeometryObject&) { s.SetArticulatorRotateAround(2, nullptr, false); }, true },
         { "global matrix",
             [](Geometry& s, GeometryObject&) {
                 SceneTest::EditParameters(s, [](auto& p) { p.globalMatrix.RotateZ(1); });
             },
             true },
         { "selection", [](Geometry& s, GeometryObject&) { s.SetSelectedObjectType(0); }, false },
-        { "picture", [](Geometry& s, GeometryObject&) { s.StoreXRayIndex(2); }, false },
+        { "picture",
+            [](Geometry& s, GeometryObject&) {
+                SceneTest::EditParameters(s, [&](auto& p) { p.xrayIndex = 2; });
+            },
+            false },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

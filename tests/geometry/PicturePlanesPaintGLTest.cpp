@@ -6,6 +6,7 @@
 #include "zelk/images/InternalImage.h"
 
 #include "support/GLContext.h"
+#include "support/SceneParameters.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -128,7 +129,7 @@ TEST_F(PicturePlanesPaintGLTest, EachPlaneShowsItsPictureOnItsOwnSide)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.plane);
         DisplayOf(m_scene).ResetPicturePlanes(false, false, nullptr);
-        ParametersOf(m_scene).SetPicturePlaneIndex(row.plane, 0);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.picturePlaneIndices[row.plane] = 0; });
         for (const auto& direction : directions) {
             const PlaneSeen seen = LookAtPlanes(direction[0], direction[1], [this] { Paint(m_scene); });
             if (direction[0] == row.x && direction[1] == row.y) {
@@ -149,19 +150,19 @@ TEST_F(PicturePlanesPaintGLTest, EachPlaneDrawsThePictureItsIndexNamesNow)
     const auto inside = [this](Geometry& scene) { return LookAtPlanes(0, 1, [&] { Paint(scene); }).inside; };
     for (int index : { -1, 3, 99, -7, 2 }) {
         SCOPED_TRACE(index);
-        ParametersOf(m_scene).SetPicturePlaneIndex(0, index);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.picturePlaneIndices[0] = index; });
         EXPECT_TRUE(IsPlaneFrameBlack(inside(m_scene)));
     }
-    ParametersOf(m_scene).SetPicturePlaneIndex(0, 0);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.picturePlaneIndices[0] = 0; });
     EXPECT_TRUE(IsRedPlanePicture(inside(m_scene)));
-    ParametersOf(m_scene).SetPicturePlaneIndex(0, 1);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.picturePlaneIndices[0] = 1; });
     EXPECT_GT(inside(m_scene).green(), 100);
     EXPECT_LT(inside(m_scene).red(), 10);
 
     const Zelk::Geometry::OwnedScene otherOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& other = *otherOwner;
     RecordsOf(other).InsertInternalImage(PlanePictureOf(QColor(0, 0, 255)), -1);
-    ParametersOf(other).SetPicturePlaneIndex(0, 0);
+    SceneTest::EditParameters(other, [&](auto& p) { p.picturePlaneIndices[0] = 0; });
     for (int frame = 0; frame < 2; ++frame) {
         const QColor own = inside(other), first = inside(m_scene);
         EXPECT_TRUE(own.blue() > 100 && own.red() < 10 && own.green() < 10) << frame;
@@ -176,7 +177,7 @@ TEST_F(PicturePlanesPaintGLTest, EachPlaneDrawsThePictureItsIndexNamesNow)
 // The tiles live in the context's share group: a view of a new group loads them again.
 TEST_F(PicturePlanesPaintGLTest, ContextOfAnotherShareGroupLoadsTheTilesAgain)
 {
-    ParametersOf(m_scene).SetPicturePlaneIndex(0, 0);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.picturePlaneIndices[0] = 0; });
     EXPECT_TRUE(IsRedPlanePicture(LookAtPlanes(0, 1, [this] { Paint(m_scene); }).inside));
     {
         ZelkTest::GLContext other;

@@ -2,6 +2,7 @@
 // of them on real implants.
 #include "ImplantFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryImplantJobs.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -53,8 +54,8 @@ TEST(ImplantDerivedLayersTest, InsertLayersFollowTheTemplateOrTheSceneSettings)
         SCOPED_TRACE(c.name);
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
-        ParametersOf(scene).StoreInsertDiameter(c.diameter);
-        ParametersOf(scene).StoreInsertHeightToStopper(c.stopper);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.insertDiameter = c.diameter; });
+        SceneTest::EditParameters(scene, [&](auto& p) { p.insertHeightToStopper = c.stopper; });
         Implant* implant = ImplantFixtures::AddImplant(scene);
         ImplantLayer* insertTemplate = implant->GetDefinition()->GetLayer(2);
         insertTemplate->SetHeightVector(c.templateHeights);

@@ -84,17 +84,25 @@ TEST_F(ImplantPaintGLTest, VisibleImplantsDrawTheirShownLayersWhereTheyStand)
     const Row rows[] = {
         { "body shown", [](Geometry&, Implant&) {}, green },
         { "implant hidden", [](Geometry&, Implant& i) { i.GetMoveableParameters().visible = false; }, black },
-        { "every layer switch off", [](Geometry& g, Implant&) { ParametersOf(g).SetImplantLayer(0, false); }, black },
+        { "every layer switch off",
+            [](Geometry& g, Implant&) {
+                SceneTest::EditParameters(g, [&](auto& p) { p.implantLayers[0] = false; });
+            },
+            black },
         { "only the insert layer, which it lacks",
             [](Geometry& g, Implant&) {
-                ParametersOf(g).SetImplantLayer(0, false);
-                ParametersOf(g).SetImplantLayer(2, true);
+                SceneTest::EditParameters(g, [&](auto& p) {
+                    p.implantLayers[0] = false;
+                    p.implantLayers[2] = true;
+                });
             },
             black },
         { "insert layer with the body's shape",
             [](Geometry& g, Implant& i) {
-                ParametersOf(g).SetImplantLayer(0, false);
-                ParametersOf(g).SetImplantLayer(2, true);
+                SceneTest::EditParameters(g, [&](auto& p) {
+                    p.implantLayers[0] = false;
+                    p.implantLayers[2] = true;
+                });
                 i.GetDefinition()->GetLayer(8)->CopyFrom(*i.GetDefinition()->GetLayer(0));
                 i.GetDefinition()->GetLayer(8)->BuildMesh();
             },
@@ -168,8 +176,10 @@ TEST_F(ImplantPaintGLTest, SelectedImplantShowsItsBox)
         ImplantFixtures::AddImplant(scene, 5.0f, 0.0f);
         ImplantFixtures::AddImplant(scene, -5.0f, 0.0f);
         // Only a layer they lack is shown, so the box alone is drawn.
-        ParametersOf(scene).SetImplantLayer(0, false);
-        ParametersOf(scene).SetImplantLayer(2, true);
+        SceneTest::EditParameters(scene, [&](auto& p) {
+            p.implantLayers[0] = false;
+            p.implantLayers[2] = true;
+        });
         ParametersOf(scene).StoreSelectedImplant(selected);
         Clear();
         AppliancesOf(scene).PaintImplants(1.0f);
@@ -214,9 +224,11 @@ TEST_F(ImplantPaintGLTest, GuidingIsDrawnOnceOrTwiceForADualSleeve)
         ASSERT_TRUE(implant->Generate());
         // The scene draws its implants while one of its first four switches is on: here the
         // sleeves', which this implant has none of.
-        ParametersOf(scene).SetImplantLayer(0, false);
-        ParametersOf(scene).SetImplantLayer(3, true);
-        ParametersOf(scene).SetImplantLayer(4, row.shown);
+        SceneTest::EditParameters(scene, [&](auto& p) {
+            p.implantLayers[0] = false;
+            p.implantLayers[3] = true;
+        });
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantLayers[4] = row.shown; });
         SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[0] = false; });
         Clear();
         AppliancesOf(scene).PaintImplants(1.0f);
@@ -240,9 +252,11 @@ TEST_F(ImplantPaintGLTest, ScanBodyShowsInTheImplantColour)
         scanBody->SetHeightVector({ 3.0 });
         scanBody->SetRadiusVector({ 1.5, 1.5 });
         ASSERT_TRUE(implant->Generate());
-        ParametersOf(scene).SetImplantLayer(0, false);
-        ParametersOf(scene).SetImplantLayer(3, true);
-        ParametersOf(scene).SetImplantLayer(5, shown);
+        SceneTest::EditParameters(scene, [&](auto& p) {
+            p.implantLayers[0] = false;
+            p.implantLayers[3] = true;
+        });
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantLayers[5] = shown; });
         SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[0] = false; });
         Clear();
         AppliancesOf(scene).PaintImplants(1.0f);
@@ -266,9 +280,11 @@ TEST_F(ImplantPaintGLTest, ScanBodyMeshStandsAtTheLayerOffset)
         scanBody->SetMeshData(
             ImplantFixtures::BoxMeshFile(Zelk::Math::Point(-1.5f, -1.0f, -1.5f), Zelk::Math::Point(1.5f, 1.0f, 1.5f)));
         scanBody->offset = offset;
-        ParametersOf(scene).SetImplantLayer(0, false);
-        ParametersOf(scene).SetImplantLayer(3, true);
-        ParametersOf(scene).SetImplantLayer(5, true);
+        SceneTest::EditParameters(scene, [&](auto& p) {
+            p.implantLayers[0] = false;
+            p.implantLayers[3] = true;
+        });
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantLayers[5] = true; });
         SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[0] = false; });
         Clear();
         AppliancesOf(scene).PaintImplants(1.0f);
@@ -312,7 +328,7 @@ TEST_F(ImplantPaintGLTest, AbutmentAxisLeansWithTheAbutment)
         abutment->topSegmentAngle = row.angle;
         abutment->rotationAngle = row.rotation;
         ASSERT_TRUE(implant->Generate());
-        ParametersOf(scene).SetImplantLayer(1, true);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantLayers[1] = true; });
         SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[0] = row.implantAxis; });
         SceneTest::EditParameters(scene, [&](auto& p) { p.implantDrawingOptions[1] = true; });
         Clear();

@@ -76,8 +76,8 @@ TEST_F(ImplantTest, PickFollowsTheSceneLayerSwitches)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ParametersOf(scene).SetImplantLayer(0, row.bodyShown);
-        ParametersOf(scene).SetImplantLayer(2, row.insertShown);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantLayers[0] = row.bodyShown; });
+        SceneTest::EditParameters(scene, [&](auto& p) { p.implantLayers[2] = row.insertShown; });
         implant->GetMoveableParameters().visible = row.visible;
         float depth = 10000.0f;
         GeometryObjectPoint hit;
@@ -116,7 +116,7 @@ TEST_F(ImplantTest, PickTakesTheBodysMeshFile)
     EXPECT_EQ(hit.objectType, 1) << "the implant's index in the scene's list";
     depth = 10000.0f;
     EXPECT_TRUE(Pick(*implant, 0.0f, 0.0f, depth, hit)) << "the profile is still picked where the box is not";
-    ParametersOf(scene).SetImplantLayer(0, false);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.implantLayers[0] = false; });
     depth = 10000.0f;
     EXPECT_FALSE(Pick(*implant, 0.3f, 0.0f, depth, hit)) << "not while implants are hidden";
 }

@@ -2,10 +2,11 @@
 #include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/studies/Study.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"
 
 #include <QBuffer>
@@ -206,8 +207,8 @@ TEST(StudyCephalometryChunksTest, AnalysesRoundTripOntoTheirPictures)
     second[0]->SetCephalometry(FullAnalysis(L"Ricketts"));
     second[0]->GetCephalometry()->SetDiagnosis(L"");
     // Reading an analysis makes its picture the model's X-ray picture.
-    original.GetGeometry(0)->StoreXRayIndex(1);
-    original.GetGeometry(1)->StoreXRayIndex(2);
+    SceneTest::EditParameters(*original.GetGeometry(0), [&](auto& p) { p.xrayIndex = 1; });
+    SceneTest::EditParameters(*original.GetGeometry(1), [&](auto& p) { p.xrayIndex = 2; });
     const std::string file = Save(original);
 
     std::vector<std::int32_t> positions;

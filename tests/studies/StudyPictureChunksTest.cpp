@@ -2,15 +2,16 @@
 #include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
+#include "support/SceneParameters.h"
+#include "zelk/geometry/AttachedFile.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/Geometry.h"
-#include "zelk/layers/LayerContainer.h"
-#include "zelk/studies/Study.h"
-#include "zelk/geometry/AttachedFile.h"
 #include "zelk/images/InternalImage.h"
+#include "zelk/layers/LayerContainer.h"
 #include "zelk/notes/NoteAttachment.h"
 #include "zelk/notes/RegionNote.h"
 #include "zelk/notes/RegionNoteOwner.h"
+#include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"
 
 #include <QBuffer>
@@ -110,8 +111,10 @@ void FillStudy(Study& study)
         second->SetCephalogram(true);
         model->InsertInternalImage(first, -1);
         model->InsertInternalImage(second, -1);
-        model->SetPicturePlaneIndex(1, 1);
-        model->SetPicturePlaneIndex(3, 0);
+        SceneTest::EditParameters(*model, [&](auto& p) {
+            p.picturePlaneIndices[1] = 1;
+            p.picturePlaneIndices[3] = 0;
+        });
         Zelk::Math::Matrix placement;
         placement.Translate(1.0f + float(m), 2.0f, 3.0f);
         model->GetSliceFrame(2).SetMatrix(placement);

@@ -71,8 +71,8 @@ void Fill(Geometry& model)
     SceneTest::EditParameters(model, [](auto& p) {
         p.contourStep = 2;
         p.contourWorkflowFlag = true;
+        p.coneSize = 5;
     });
-    ParametersOf(model).StoreConeSize(5);
     SegmentationOf(model).SetModelState(4, nullptr);
 }
 

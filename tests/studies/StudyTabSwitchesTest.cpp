@@ -1,3 +1,5 @@
+#include "support/NullStudyObserver.h"
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/geometry/Geometry.h"
@@ -5,7 +7,6 @@
 #include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelRecords.h"
-#include "support/NullStudyObserver.h"
 
 #include <QPointF>
 
@@ -149,7 +150,7 @@ TEST(StudyTabSwitchesTest, CephalometryTabHidesTheJawsOfAModelWithATracing)
     tracing->SetCurrentPointIndex(3);
     picture->SetCephalometry(std::move(tracing));
     entries.Last().InsertInternalImage(picture, -1);
-    entries.Last().StoreXRayIndex(0);
+    SceneTest::EditParameters(entries.Last(), [&](auto& p) { p.xrayIndex = 0; });
 
     entries.study.SetCephalometryTabActive(true);
     EXPECT_FALSE(entries.Last().IsUpperJawShown());

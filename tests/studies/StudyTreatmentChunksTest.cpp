@@ -2,9 +2,10 @@
 #include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
+#include "support/SceneParameters.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
-#include "zelk/geometry/GeometryObject.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/ChunkOutput.h"
 
@@ -30,10 +31,12 @@ void Fill(Geometry& model)
     phantom->SetPhantom(true);
     tooth->GetObjectParameters().beforeTreatment = false;
     tooth->GetObjectParameters().afterTreatment = true;
-    ParametersOf(model).StoreInsertDiameter(4.5f);
-    ParametersOf(model).StoreInsertHeightToStopper(9.25f);
+    SceneTest::EditParameters(model, [&](auto& p) {
+        p.insertDiameter = 4.5f;
+        p.insertHeightToStopper = 9.25f;
+    });
     SegmentationOf(model).SetModelState(4, nullptr);
-    ParametersOf(model).StoreConeSize(7);
+    SceneTest::EditParameters(model, [&](auto& p) { p.coneSize = 7; });
     LocksOf(model).SetStoredLockDigests({ "0123456789ABCDEF0123456789ABCDEF", "", "FEDCBA9876543210FEDCBA9876543210",
         "11111111111111111111111111111111", "", "" });
 }

@@ -590,7 +590,6 @@ void VirtualArticulatorTabWidget::currentRowChanged(int row)
 
 void VirtualArticulatorTabWidget::DuzirurudClickedSlot()
 {
-    Studies::Study* study = GetStudy();
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
@@ -635,7 +634,6 @@ void VirtualArticulatorTabWidget::DuzirurudClickedSlot()
                                    : tr("The device has no vertex off the middle: both condyle points are put at the middle."));
     }
     RetranslateUi();
-    study->Repaint();
 }
 
 void VirtualArticulatorTabWidget::ShowAnimationButtonClickedSlot()

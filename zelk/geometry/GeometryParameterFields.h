@@ -30,7 +30,7 @@
     /* Virtual articulator: frame, pose and examined sample (ArticulatorState.h, its rules beside it). */ \
     O(ArticulatorState, articulator, {}) \
     /* Pictures: indices into the study's list of pictures of all models, -1 none. */ \
-    F(int, xrayIndex, StoreXRayIndex, kPlain, { -1 }) \
+    O(int, xrayIndex, { -1 }) \
     F(int, setupPictureIndex, SetSetupPictureIndex, kPlain, { -1 }) \
     E(Float3, setupPicturePosition, SetSetupPicturePosition, kUndo | kNotifyRepaint, { 0.0f, 0.0f, 0.0f }) \
     F(float, setupPictureRotation, SetSetupPictureRotation, kUndoWithin | kNotifyRepaint, { 0.0f }) \
@@ -41,7 +41,7 @@
     O(int, frontXrayIndex, { -1 }) \
     /* y, x, z, rotation */ \
     E(Float4, frontXrayPlacement, SetFrontXRayPlacement, kPlacement, { 0.0f, 0.0f, 0.0f, 0.0f }) \
-    E(Int4, picturePlaneIndices, SetPicturePlaneIndex, kPlain, { -1, -1, -1, -1 }) \
+    O(Int4, picturePlaneIndices, { -1, -1, -1, -1 }) \
     O(float, picturePlaneDistance, { 60.0f }) \
     /* Selection. */ \
     E(Bool2, gizmoFlags, SetGizmoFlag, kObjectsView, { false, false }) \
@@ -86,11 +86,11 @@
     O(int, pickedTooth, { kNoTooth }) \
     F(int, selectedImplant, StoreSelectedImplant, kPlain, { 0 }) \
     /* Implant layers: implants, abutments, inserts, sleeves, then two more (the second the scan body). */ \
-    E(Bool6, implantLayers, SetImplantLayer, kPlain, { true, false, false, false, false, false }) \
+    O(Bool6, implantLayers, { true, false, false, false, false, false }) \
     F(bool, safetyZonesShown, SetSafetyZonesShown, kEdit, { false }) \
     O(Bool2, implantDrawingOptions, { true, true }) \
-    F(float, insertDiameter, StoreInsertDiameter, kPlain, { 0.0f }) \
-    F(float, insertHeightToStopper, StoreInsertHeightToStopper, kPlain, { 0.0f }) \
+    O(float, insertDiameter, { 0.0f }) \
+    O(float, insertHeightToStopper, { 0.0f }) \
     F(bool, bracketsOnWires, SetBracketsOnWires, kPlain, { false }) \
     F(bool, firstWireCollisionCheck, SetFirstWireCollisionCheck, kPlain, { true }) \
     O(int, contourStep, { 0 }) /* the wizard's step, 0 none: SetContourStep, ClearContourStep */ \
@@ -108,7 +108,7 @@
     O(int, xrayLabelSize, { 100 }) \
     F(bool, occlusionOnlyContact, SetOcclusionOnlyContact, kDisplay, { false }) \
     O(bool, contourWorkflowFlag, { false }) \
-    F(int, coneSize, StoreConeSize, kPlain, { 3 }) \
+    O(int, coneSize, { 3 }) \
     F(bool, automaticOcclusionUpdate, SetAutomaticOcclusionUpdate, kSwitch, { false }) \
     F(bool, bracketsShown, SetBracketsShown, kPlain, { false }) \
     F(bool, archesShown, SetArchesShown, kView, { false }) \
@@ -119,8 +119,9 @@
     O(ClipPlanes, appliedClipPlanes, {}) \
     /* Not undone: set by the new-model and rename paths and by the study reader. */ \
     F(std::wstring, modelName, SetName, kPlain, {}) \
-    /* Set when an older study's articulator object was converted; never stored in the model chunk. */ \
-    F(bool, duzirurud, SetDuzirurud, kPlain, { false }) \
+    /* Set when an older study's articulator object was converted and by the articulator tab's button, */ \
+    /* whose text alone shows it; never stored in the model chunk. */ \
+    F(bool, duzirurud, SetDuzirurud, kRepaintView, { false }) \
     F(bool, softTissueOn, SetSoftTissueOn, kUndo | kNotifyRepaint, { true }) \
     F(bool, showCurves, SetShowCurves, kSwitch, { false }) \
     F(bool, showCurvesInGlobalScope, SetShowCurvesInGlobalScope, kSwitch, { false }) \

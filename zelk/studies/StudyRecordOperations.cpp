@@ -15,6 +15,7 @@
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/StudyModelRecords.h"
+#include "zelk/studies/StudyParametersFill.h"
 
 #include <QString>
 #include <QStringList>
@@ -244,8 +245,8 @@ void Study::TakeOverRecordsFrom(Study* other, bool replacePictures)
                 auto tracingCopy = std::make_unique<Cephalometry::Cephalometry>(*tracing);
                 tracingCopy->SetScene(nullptr);
                 copy->SetCephalometry(std::move(tracingCopy));
-                ParametersOf(*target).StoreXRayIndex(
-                    static_cast<int>(RecordsOf(*target).GetInternalImages().size()));
+                ParametersFill(*target).Block().xrayIndex
+                    = static_cast<int>(RecordsOf(*target).GetInternalImages().size());
             }
             RecordsOf(*target).AddInternalImage(copy.release(), &scratch, true);
         }
