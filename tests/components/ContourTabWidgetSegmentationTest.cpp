@@ -606,6 +606,9 @@ TEST_F(ContourTabSegmentation, SetupPageViewAids)
     ASSERT_TRUE(brackets->isVisible() && brackets->isEnabled());
     brackets->trigger();
     EXPECT_FALSE(onlySelected->isChecked());
+    // The segmentation steps keep the brackets hidden: the action says so at once.
+    EXPECT_FALSE(Scene().GetParameters().bracketsShown);
+    EXPECT_FALSE(brackets->isChecked());
 }
 
 // The segmentation page's "Show tooth contours" hides every object and brings each back as it was.

@@ -592,7 +592,7 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
         { "bracket gizmo over the Ctrl tooth grab",
             [](Geometry& g) {
                 HoldSetupTooth(g);
-                g.SetBracketsShown(true);
+                g.SetBracketsShown(true, nullptr, false);
                 g.SetTabShown(SceneTab::Contour, true);
             },
             true, Point(0, 0.05f, 0), 7, 0, 4 },

@@ -199,6 +199,21 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
         { "current measurement, an edit", [](Geometry& s) { return s.SetSelectedMeasurement(2); }, true, 1,
             { "Modified", "ComponentsChanged", "Repaint" } },
         { "same current plane", [](Geometry& s) { return s.SetSelectedPlane(0); }, false, 0, {} },
+        { "set-up picture chosen", [](Geometry& s) { return s.SetSetupPictureIndex(2); }, true, 1,
+            { "Modified", "ComponentsChanged", "Repaint" } },
+        { "set-up picture stored by a refresh",
+            [](Geometry& s) { return s.SetSetupPictureIndex(2, nullptr, false); }, true, 0, {} },
+        { "same set-up picture", [](Geometry& s) { return s.SetSetupPictureIndex(-1); }, false, 0, {} },
+        { "brackets shown", [](Geometry& s) { return s.SetBracketsShown(true); }, true, 1,
+            { "ComponentsChanged", "Repaint" } },
+        { "brackets shown unrecorded",
+            [](Geometry& s) { return s.SetBracketsShown(true, nullptr, false); }, true, 0,
+            { "ComponentsChanged", "Repaint" } },
+        { "scan colours, a view state", [](Geometry& s) { return s.SetScanColorsShown(true); }, true, 0,
+            { "Repaint" } },
+        { "same scan colours", [](Geometry& s) { return s.SetScanColorsShown(false); }, false, 0, {} },
+        { "duzirurud, a view state", [](Geometry& s) { return s.SetDuzirurud(true); }, true, 0,
+            { "Repaint" } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -302,6 +317,28 @@ TEST_F(GeometryParametersTest, WhatAChangeDoesOutsideTheBlockIsToldOnceWithItsFi
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(log.events, (std::vector<std::string> { "GeometryChanged" }));
+    scene.RemoveObserver(&log);
+}
+
+TEST_F(GeometryParametersTest, AnUnrecordedQuietFieldInAChangeAddsNeitherStepNorNotification)
+{
+    Geometry scene;
+    EventLog log;
+    scene.AddObserver(&log);
+    {
+        Zelk::Geometry::ParameterChange change(scene);
+        EXPECT_TRUE(scene.SetSetupPictureIndex(3, nullptr, false));
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_TRUE(log.events.empty());
+    {
+        Zelk::Geometry::ParameterChange change(scene);
+        EXPECT_TRUE(scene.SetSetupPictureIndex(1));
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(log.events, (std::vector<std::string>{ "Modified", "ComponentsChanged", "Repaint" }));
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().setupPictureIndex, 3) << "undo puts back the refresh's picture";
     scene.RemoveObserver(&log);
 }
 

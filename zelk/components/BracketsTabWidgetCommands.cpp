@@ -121,7 +121,7 @@ void BracketsTabWidget::ChooseTooth(int toothIndex)
     Geometry::Geometry* scene = Scene();
     Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Brackets);
     Geometry::AppliancesOf(*scene).SelectTooth(toothIndex);
-    Geometry::ParametersOf(*scene).SetBracketsShown(true);
+    Geometry::ParametersOf(*scene).SetBracketsShown(true, nullptr, false);
     if (m_bracketNumbers.empty()) {
         FillBracketCombo();
         UpdateComponents(m_pStudy);

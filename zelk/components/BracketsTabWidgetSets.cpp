@@ -86,8 +86,7 @@ void BracketsTabWidget::OnSelectedSetChangedSlot()
     Geometry::GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(
         *scene, static_cast<int>(m_libraryIds[static_cast<std::size_t>(index - 1)]), true, true, true, nullptr);
     m_setCombo->setCurrentIndex(0);
-    Geometry::ParametersOf(*scene).SetBracketsShown(true);
-    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
+    Geometry::ParametersOf(*scene).SetBracketsShown(true, nullptr, false);
 }
 
 void BracketsTabWidget::PutOffBrackets()
@@ -98,8 +97,7 @@ void BracketsTabWidget::PutOffBrackets()
     // Library 0 is no library: every placed bracket goes out of use.
     Geometry::GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(*scene, 0, true, true, true, nullptr);
     m_setCombo->setCurrentIndex(0);
-    Geometry::ParametersOf(*scene).SetBracketsShown(false);
-    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
+    Geometry::ParametersOf(*scene).SetBracketsShown(false, nullptr, false);
 }
 
 void BracketsTabWidget::PutOnWireCheckCollisionsClickedSlot()

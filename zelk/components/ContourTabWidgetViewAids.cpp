@@ -7,6 +7,7 @@
 #include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
 #include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/TeethOnWire.h"
 #include "zelk/studies/Study.h"
 
@@ -38,10 +39,10 @@ void ContourTabWidget::ShowBracketsActionTriggered()
     Geometry::Geometry* scene = ViewAidScene(true);
     if (!scene)
         return;
-    Display::SetShowBrackets(*scene, m_showBracketsAction->isChecked(), true, nullptr);
     m_showOnlySelectedToothAction->setChecked(false);
-    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
-    Geometry::NotificationsOf(*scene).NotifyRepaint();
+    Display::SetShowBrackets(*scene, m_showBracketsAction->isChecked(), true, nullptr);
+    // The scene refuses the switch during the segmentation steps or without separate teeth.
+    m_showBracketsAction->setChecked(Geometry::ParametersOf(*scene).GetParameters().bracketsShown);
 }
 
 void ContourTabWidget::ShowBracketsOnWiresActionTriggered()
@@ -56,7 +57,6 @@ void ContourTabWidget::ShowBracketsOnWiresActionTriggered()
     Geometry::SetBracketsOnWires(*scene, true, nullptr);
     Geometry::SetShowArches(*scene, true);
     Display::SetShowBrackets(*scene, true, false, nullptr);
-    Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
     Geometry::NotificationsOf(*scene).NotifyGeometryChanged();
 }
 

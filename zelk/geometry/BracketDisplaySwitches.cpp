@@ -2,8 +2,8 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -53,19 +53,12 @@ void SetShowBrackets(Geometry& scene, bool show, bool record, History::HistorySe
     const int step = scene.GetContourStep();
     if (!scene.HasSeparateTeeth() || (step >= 1 && step <= 7))
         return;
-    std::unique_ptr<History::HistorySet> own;
-    if (record) {
-        if (!set) {
-            own = std::make_unique<History::HistorySet>();
-            set = own.get();
-        }
-        set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Parameters, &scene));
-        ShowOnlySelectedTooth(scene, false, true, set);
-    }
-    scene.SetBracketsShown(show);
+    // The objects shown again and the switch are one step; the cleared selection is undone with it.
+    ParameterChange change(scene, set);
+    if (record)
+        ShowOnlySelectedTooth(scene, false, true, change.Set());
+    scene.SetBracketsShown(show, nullptr, record);
     scene.SetSelectedObjectType(kNothingSelected);
-    if (own)
-        History::HistoryManager::Instance().AddHistorySet(own.release());
 }
 
 } // namespace Zelk::Geometry::BracketDisplaySwitches

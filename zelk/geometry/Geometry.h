@@ -336,7 +336,7 @@ private:
             field = std::move(value);
         }
         if constexpr ((Rule & kNotifyAll) != 0) {
-            if (changed)
+            if (changed && (record || (Rule & kQuietUnrecorded) == 0))
                 NotifyParameterChange(Rule);
         }
         return changed;
@@ -356,7 +356,8 @@ private:
         field = std::move(value);
         if (record && (Rule & (kUndo | kUndoWithin)) != 0)
             m_change.recorded = true;
-        m_change.marks |= Rule & kNotifyAll;
+        if (record || (Rule & kQuietUnrecorded) == 0)
+            m_change.marks |= Rule & kNotifyAll;
         return true;
     }
     // The notifications a rule names, in the order modified, geometry, components, repaint.

@@ -31,7 +31,7 @@
     O(ArticulatorState, articulator, {}) \
     /* Pictures: indices into the study's list of pictures of all models, -1 none. */ \
     O(int, xrayIndex, { -1 }) \
-    F(int, setupPictureIndex, SetSetupPictureIndex, kPlain, { -1 }) \
+    F(int, setupPictureIndex, SetSetupPictureIndex, kEditWhenRecorded, { -1 }) \
     E(Float3, setupPicturePosition, SetSetupPicturePosition, kUndo | kNotifyRepaint, { 0.0f, 0.0f, 0.0f }) \
     F(float, setupPictureRotation, SetSetupPictureRotation, kUndoWithin | kNotifyRepaint, { 0.0f }) \
     F(float, setupPictureScale, SetSetupPictureScale, kUndo | kNotifyRepaint, { 1.0f }) \
@@ -68,7 +68,7 @@
     F(bool, basesHidden, SetHideBases, kSwitch, { false }) \
     F(int, hiddenSide, SetHiddenSide, kSwitch, { 0 }) /* 0 none, 1 left, 2 right */ \
     /* Colour-scanned models show their own colours. */ \
-    F(bool, scanColorsShown, SetScanColorsShown, kPlain, { false }) \
+    F(bool, scanColorsShown, SetScanColorsShown, kRepaintView, { false }) \
     /* Tools and current records; not owned. */ \
     F(Measurements::Measurement*, measurementUnderConstruction, SetMeasurementUnderConstruction, kEdit, \
         { nullptr }) \
@@ -110,7 +110,7 @@
     O(bool, contourWorkflowFlag, { false }) \
     O(int, coneSize, { 3 }) \
     F(bool, automaticOcclusionUpdate, SetAutomaticOcclusionUpdate, kSwitch, { false }) \
-    F(bool, bracketsShown, SetBracketsShown, kPlain, { false }) \
+    F(bool, bracketsShown, SetBracketsShown, kSwitch, { false }) \
     F(bool, archesShown, SetArchesShown, kView, { false }) \
     O(bool, objectListChanged, { false }) /* MarkObjectListChanged; the objects tab takes it */ \
     /* Shared so that undo copies of the block keep the records alive as long as any copy refers */ \

@@ -18,6 +18,8 @@ enum ParameterRule : unsigned {
     // Compares first, so that an equal value is no change; on its own nothing is recorded or sent.
     kCompare = 1u << 7,
     kNotifyAll = kNotifyModified | kNotifyRepaint | kNotifyComponents | kNotifyGeometry,
+    // A caller that does not record (record = false) only stores: no notification either.
+    kQuietUnrecorded = 1u << 6,
     // An edit of the plan: an undo step, then the study is marked modified and the tabs and the
     // views refresh.
     kEdit = kUndo | kNotifyModified | kNotifyComponents | kNotifyRepaint,
@@ -43,6 +45,9 @@ enum ParameterRule : unsigned {
     // What a tab keeps with the study for its own drawing, written from its own refresh: compared and
     // stored, nothing recorded and nothing sent (the tab that writes it already shows it).
     kTabOwned = kCompare,
+    // An edit when the caller records it; otherwise a plain store, for a refresh that brings the
+    // field in line with what the views already show.
+    kEditWhenRecorded = kEdit | kQuietUnrecorded,
     // A picture placement: an undo step of its own unless the move is within the tolerance, then
     // the study, the tabs and the views hear of it.
     kPlacement = kUndoWithin | kNotifyModified | kNotifyComponents | kNotifyRepaint,

@@ -32,14 +32,6 @@ namespace {
 constexpr int kUpperGingiva = 0x700;
 constexpr int kLowerGingiva = 0x10700;
 
-// The parameter block as it is now, as an undo step of its own.
-void RecordStep(Geometry& scene)
-{
-    auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
-    History::HistoryManager::Instance().AddHistorySet(set.release());
-}
-
 Measurements::CustomPlane* FirstPlaneWith(const Geometry& scene, bool Measurements::CustomPlane::*role)
 {
     for (const auto& plane : scene.GetCustomPlanes())
@@ -78,24 +70,9 @@ void SetShowImplantSafetyZones(Geometry& scene, bool show, History::HistorySet* 
 
 void SetSetupPicture(Geometry& scene, int index, bool addHistory, bool refresh, History::HistorySet* set)
 {
-    SceneDisplayState& state = scene.GetDisplayState();
-    if (scene.GetParameters().setupPictureIndex == index) {
-        state.setupPictureRefresh = refresh;
-        return;
-    }
-    if (addHistory) {
-        if (set)
-            scene.AddParametersToHistory(set);
-        else
-            RecordStep(scene);
-    }
-    scene.SetSetupPictureIndex(index);
-    state.setupPictureRefresh = refresh;
-    if (!addHistory)
-        return;
-    scene.NotifyModified();
-    scene.NotifyComponentsChanged();
-    scene.NotifyRepaint();
+    // Set first: the views read it when the change reaches them.
+    scene.GetDisplayState().setupPictureRefresh = refresh;
+    scene.SetSetupPictureIndex(index, set, addHistory);
 }
 
 bool HasSetupPicture(const Geometry& scene)

@@ -224,8 +224,7 @@ void MainWindow::ShowBracketsOnWiresActionTriggered()
         // Every wire accepts brackets: the wire hub makes no exception.
         Zelk::Geometry::SetBracketsOnWires(*scene, true, nullptr);
         ParametersOf(*scene).SetArchesShown(true);
-        ParametersOf(*scene).SetBracketsShown(ItemsOf(*scene).HasSeparateTeeth());
-        NotificationsOf(*scene).NotifyComponentsChanged();
+        ParametersOf(*scene).SetBracketsShown(ItemsOf(*scene).HasSeparateTeeth(), nullptr, false);
         NotificationsOf(*scene).NotifyGeometryChanged();
     }
     ComponentsChanged();
