@@ -606,9 +606,16 @@ TEST_F(ContourTabSegmentation, SetupPageViewAids)
     ASSERT_TRUE(brackets->isVisible() && brackets->isEnabled());
     brackets->trigger();
     EXPECT_FALSE(onlySelected->isChecked());
-    // The segmentation steps keep the brackets hidden: the action says so at once.
+    // The switch is one undo step of its own and the action shows what the scene does.
+    EXPECT_TRUE(Scene().GetParameters().bracketsShown);
+    EXPECT_TRUE(brackets->isChecked());
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    brackets->trigger();
     EXPECT_FALSE(Scene().GetParameters().bracketsShown);
     EXPECT_FALSE(brackets->isChecked());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(Scene().GetParameters().bracketsShown);
 }
 
 // The segmentation page's "Show tooth contours" hides every object and brings each back as it was.

@@ -202,8 +202,8 @@ TEST(ContactMaps, ContactsOnlySwitchIsOneUndoStep)
 {
     HistoryManager::Instance().Clear();
     Bite bite(0.3f);
-    ParametersOf(bite.scene).SetOcclusionShown(true);
-    ParametersOf(bite.scene).SetOcclusionDisplayKind(1);
+    ParametersOf(bite.scene).SetOcclusionShown(true, nullptr, false);
+    ParametersOf(bite.scene).SetOcclusionDisplayKind(1, nullptr, false);
     Zelk::Geometry::SetShowOcclusionContactOnly(bite.scene, true);
     EXPECT_TRUE(ParametersOf(bite.scene).GetParameters().occlusionOnlyContact);
     EXPECT_TRUE(Same(bite.upper->GetVertices()[0].color, kWhite));

@@ -224,6 +224,10 @@ TEST(ContactColouring, ShowingAndHidingIsUndoneWithTheColours)
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(scene.GetParameters().occlusionShown);
     EXPECT_EQ(scene.GetParameters().occlusionDisplayKind, 0);
+    // Hiding what is not shown is no step (it was one that undid nothing).
+    const int undos = HistoryManager::Instance().GetUndoCount();
+    Colouring::ShowOcclusion(scene, false, nullptr);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undos);
 
     // An unchanged automatic update adds no step; switching it on shows the occlusion.
     const int steps = HistoryManager::Instance().GetUndoCount();

@@ -214,6 +214,10 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
         { "same scan colours", [](Geometry& s) { return s.SetScanColorsShown(false); }, false, 0, {} },
         { "duzirurud, a view state", [](Geometry& s) { return s.SetDuzirurud(true); }, true, 0,
             { "Repaint" } },
+        { "occlusion display shown", [](Geometry& s) { return s.SetOcclusionShown(true); }, true, 1,
+            { "Modified", "GeometryChanged", "ComponentsChanged", "Repaint" } },
+        { "occlusion display dropped inside an operation's own step",
+            [](Geometry& s) { return s.SetOcclusionDisplayKind(2, nullptr, false); }, true, 0, {} },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -394,7 +398,7 @@ TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)
     auto* set = new Zelk::History::HistorySet;
     set->AddCommand(new ReportingCommand(set, scene));
     scene.AddParametersToHistory(set);
-    scene.SetOcclusionShown(true);
+    scene.SetOcclusionShown(true, nullptr, false);
     HistoryManager::Instance().AddHistorySet(set);
 
     HistoryManager::Instance().Undo();

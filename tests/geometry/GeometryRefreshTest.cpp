@@ -44,8 +44,8 @@ TEST(GeometryRefreshTest, OcclusionOnlyWhenItsColouringIsShown)
         NotificationsOf(scene).AddObserver(&events);
         auto* runner = reinterpret_cast<Zelk::Utils::Progress*>(&events);
         RecordsOf(scene).SetProgress(runner);
-        ParametersOf(scene).SetOcclusionShown(row.shown);
-        ParametersOf(scene).SetOcclusionDisplayKind(row.kind);
+        ParametersOf(scene).SetOcclusionShown(row.shown, nullptr, false);
+        ParametersOf(scene).SetOcclusionDisplayKind(row.kind, nullptr, false);
         ArticulatorOf(scene).UpdateOcclusion();
         EXPECT_EQ(RecordsOf(scene).GetProgress(), runner);
         EXPECT_EQ(events.Count("GeometryChanged"), row.runs ? 1 : 0);

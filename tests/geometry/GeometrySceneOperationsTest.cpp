@@ -653,8 +653,8 @@ TEST_F(SceneOperationsTest, NextRequiredSetupStep)
         HistoryManager::Instance().Clear();
         Geometry scene;
         scene.SetSetupSteps(row.steps, nullptr, false);
-        scene.SetOcclusionShown(true);
-        scene.SetOcclusionDisplayKind(1);
+        scene.SetOcclusionShown(true, nullptr, false);
+        scene.SetOcclusionDisplayKind(1, nullptr, false);
         scene.SetSetupTranslationStep(row.current);
         scene.ShowNextRequiredStep();
         EXPECT_EQ(scene.GetSetupStep(), row.expected);

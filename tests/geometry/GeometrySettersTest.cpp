@@ -167,8 +167,8 @@ TEST_F(GeometrySettersTest, ArticulatorAnglesTurnThePoseOnWithOrWithoutUndo)
 
 TEST_F(GeometrySettersTest, ExaminedFrameSwitchesTheColouringOffAndUndoShowsIt)
 {
-    scene.SetOcclusionShown(true);
-    scene.SetOcclusionDisplayKind(1);
+    scene.SetOcclusionShown(true, nullptr, false);
+    scene.SetOcclusionDisplayKind(1, nullptr, false);
     scene.SetArticulatorExamineFrame(7, true);
     EXPECT_EQ(scene.GetArticulator().jawMotionSample, 7);
     EXPECT_FALSE(scene.GetParameters().occlusionShown);

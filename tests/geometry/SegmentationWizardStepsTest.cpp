@@ -201,7 +201,7 @@ TEST_F(SegmentationWizardSteps, AcceptedContoursComeBackAsCopies)
 TEST_F(SegmentationWizardSteps, PreviousRequiredStepIsTheLastOneBelow)
 {
     m_scene.SetSetupSteps({ 2, 5, 9 }, nullptr, false);
-    m_scene.SetOcclusionShown(true);
+    m_scene.SetOcclusionShown(true, nullptr, false);
     struct Case {
         int from;
         int expected;

@@ -147,8 +147,8 @@ void ArticulatorAnimationWidget::PlayButtonClicked()
         return;
     if (m_occlusion->isChecked()) {
         // Shown, not recorded: the colouring follows each step of the run.
-        Geometry::ParametersOf(*scene).SetOcclusionShown(true);
-        Geometry::ParametersOf(*scene).SetOcclusionDisplayKind(1);
+        Geometry::ParametersOf(*scene).SetOcclusionShown(true, nullptr, false);
+        Geometry::ParametersOf(*scene).SetOcclusionDisplayKind(1, nullptr, false);
         Geometry::ArticulatorOf(*scene).UpdateOcclusion();
     }
     if (m_minimum->value() > m_maximum->value())

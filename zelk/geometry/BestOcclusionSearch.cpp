@@ -312,8 +312,8 @@ void BestOcclusionSearch::Apply()
     }
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Occlusion, &m_scene));
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    m_scene.SetOcclusionShown(true);
-    m_scene.SetOcclusionDisplayKind(1);
+    m_scene.SetOcclusionShown(true, nullptr, false);
+    m_scene.SetOcclusionDisplayKind(1, nullptr, false);
 }
 
 void BestOcclusionSearch::DoThreadJob()

@@ -73,8 +73,8 @@ void ApplyTo(Geometry& scene, const std::function<bool(const GeometryObject&)>& 
         Bake(*object, w, r);
     }
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
-    scene.SetOcclusionShown(false);
-    scene.SetOcclusionDisplayKind(0);
+    scene.SetOcclusionShown(false, nullptr, false);
+    scene.SetOcclusionDisplayKind(0, nullptr, false);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyModified();
     scene.NotifyRepaint();

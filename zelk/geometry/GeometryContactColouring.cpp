@@ -45,12 +45,11 @@ void RecordColouring(Geometry& scene, History::HistorySet& set)
     set.AddCommand(new HistoryCommandGeometry(&set, kind, &scene));
 }
 
+// Within the caller's change: the colouring is recorded before the block the change records.
 void Hide(Geometry& scene, History::HistorySet& set)
 {
     RecordColouring(scene, set);
-    scene.AddParametersToHistory(&set);
-    const GeometryParameters& p = scene.GetParameters();
-    if (p.occlusionShown) {
+    if (scene.GetParameters().occlusionShown) {
         scene.SetOcclusionShown(false);
         scene.SetOcclusionDisplayKind(0);
     }
@@ -93,41 +92,28 @@ void RecalculateShown(Geometry& scene)
 
 void ShowOcclusion(Geometry& scene, bool show, History::HistorySet* set)
 {
-    std::unique_ptr<History::HistorySet> own;
-    if (!set)
-        own = std::make_unique<History::HistorySet>();
-    History::HistorySet& target = set ? *set : *own;
+    ParameterChange change(scene, set);
     if (show) {
         CalculateOcclusion(scene);
-        scene.AddParametersToHistory(&target);
         scene.SetOcclusionShown(true);
         scene.SetOcclusionDisplayKind(kOcclusionMode);
     } else {
-        Hide(scene, target);
+        Hide(scene, *change.Set());
     }
-    if (!own)
-        return;
-    History::HistoryManager::Instance().AddHistorySet(own.release());
-    scene.NotifyGeometryChanged();
-    scene.NotifyComponentsChanged();
 }
 
 void ShowCollisions(Geometry& scene, bool show)
 {
-    auto set = std::make_unique<History::HistorySet>();
+    ParameterChange change(scene);
+    History::HistorySet* set = change.Set();
     if (show) {
         CalculateCollisions(scene);
-        set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Collisions, &scene));
-        scene.AddParametersToHistory(set.get());
-        History::HistoryManager::Instance().AddHistorySet(set.release());
+        set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Collisions, &scene));
         scene.SetOcclusionShown(true);
         scene.SetOcclusionDisplayKind(kCollisionMode);
     } else {
         Hide(scene, *set);
-        History::HistoryManager::Instance().AddHistorySet(set.release());
     }
-    scene.NotifyGeometryChanged();
-    scene.NotifyComponentsChanged();
 }
 
 void SetAutomaticallyUpdateOcclusion(Geometry& scene, bool on)
@@ -144,7 +130,7 @@ bool PrepareOcclusionPrint(Geometry& scene)
     if (scene.GetParameters().occlusionDisplayKind != kOcclusionMode)
         CalculateOcclusion(scene);
     const bool saved = scene.GetParameters().occlusionShown;
-    scene.SetOcclusionShown(true);
+    scene.SetOcclusionShown(true, nullptr, false);
     return saved;
 }
 
@@ -152,7 +138,7 @@ void FinishOcclusionPrint(Geometry& scene, bool savedShown)
 {
     if (scene.GetParameters().occlusionDisplayKind == kCollisionMode)
         CalculateCollisions(scene);
-    scene.SetOcclusionShown(savedShown);
+    scene.SetOcclusionShown(savedShown, nullptr, false);
 }
 
 } // namespace Zelk::Geometry::GeometryContactColouring

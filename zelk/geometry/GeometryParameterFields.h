@@ -63,8 +63,8 @@
     O(bool, otherAttachmentsDisabled, { false }) \
     /* With the jaw clip: 1 keeps x >= 0, else x <= 0. */ \
     F(int, sideClip, SetSideClip, kSwitch, { 0 }) \
-    F(bool, occlusionShown, SetOcclusionShown, kPlain, { false }) \
-    F(int, occlusionDisplayKind, SetOcclusionDisplayKind, kPlain, { 0 }) /* 1 occlusion, 2 collision */ \
+    F(bool, occlusionShown, SetOcclusionShown, kDisplayWhenRecorded, { false }) \
+    F(int, occlusionDisplayKind, SetOcclusionDisplayKind, kDisplayWhenRecorded, { 0 }) /* 1 occlusion, 2 collision */ \
     F(bool, basesHidden, SetHideBases, kSwitch, { false }) \
     F(int, hiddenSide, SetHiddenSide, kSwitch, { 0 }) /* 0 none, 1 left, 2 right */ \
     /* Colour-scanned models show their own colours. */ \

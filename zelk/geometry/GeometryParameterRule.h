@@ -48,6 +48,9 @@ enum ParameterRule : unsigned {
     // An edit when the caller records it; otherwise a plain store, for a refresh that brings the
     // field in line with what the views already show.
     kEditWhenRecorded = kEdit | kQuietUnrecorded,
+    // A display change kept with the study when the caller records it; otherwise a plain store, for
+    // an operation that records the block and notifies its whole change itself.
+    kDisplayWhenRecorded = kDisplay | kQuietUnrecorded,
     // A picture placement: an undo step of its own unless the move is within the tolerance, then
     // the study, the tabs and the views hear of it.
     kPlacement = kUndoWithin | kNotifyModified | kNotifyComponents | kNotifyRepaint,

@@ -410,7 +410,7 @@ bool SegmentTeethAndAddCones(
         result = AddCones(scene, set, failedNames, failedTeeth, crownStepFailures);
         QCoreApplication::processEvents();
         if (result) {
-            scene.SetOcclusionShown(false);
+            scene.SetOcclusionShown(false, nullptr, false);
             scene.SetContourStep(kSegmentedStep, set);
             own.release();
             History::HistoryManager::Instance().AddHistorySet(set);
@@ -622,7 +622,7 @@ void GoToPreviousRequiredStep(Geometry& scene)
     RecordColouring(scene, set.get());
     scene.AddParametersToHistory(set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.SetOcclusionShown(false);
+    scene.SetOcclusionShown(false, nullptr, false);
     int previous = 0;
     for (int step : scene.GetParameters().setupSteps) {
         if (step >= scene.GetSetupStepState().translationStep)

@@ -4,7 +4,6 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -38,11 +37,6 @@ private:
     std::unique_ptr<History::HistorySet> m_own;
 };
 
-void RecordParameters(Geometry& scene, History::HistorySet* set)
-{
-    set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Parameters, &scene));
-}
-
 void NotifyDisplayChanged(Geometry& scene)
 {
     scene.NotifyModified();
@@ -72,14 +66,12 @@ void SetOcclusionDisplay(Geometry& scene, bool show, int kind, History::HistoryS
     const bool shown = parameters.occlusionShown && parameters.occlusionDisplayKind == kind;
     if (shown == show)
         return;
-    Step step(set);
-    RecordParameters(scene, step.Get());
+    // The display's notifications follow the colouring computed anew.
+    ParameterChange change(scene, set);
     scene.SetOcclusionShown(show);
     scene.SetOcclusionDisplayKind(show ? kind : 0);
-    step.Commit();
     if (show && kind == 1)
         scene.UpdateOcclusion();
-    NotifyDisplayChanged(scene);
 }
 
 } // namespace
@@ -167,8 +159,8 @@ void SetScanColoursShown(Geometry& scene, bool shown)
     scene.SetScanColorsShown(shown);
     // The window unchecks the occlusion and collision actions without running them: the kind
     // would otherwise keep painting contact colours the actions no longer show.
-    scene.SetOcclusionShown(false);
-    scene.SetOcclusionDisplayKind(0);
+    scene.SetOcclusionShown(false, nullptr, false);
+    scene.SetOcclusionDisplayKind(0, nullptr, false);
     scene.InvalidateObjects(true);
 }
 

@@ -38,8 +38,8 @@ void RecordStepChange(Geometry& scene, History::HistorySet* set)
     }
     set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Parameters, &scene));
     set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::SetupStep, &scene));
-    scene.SetOcclusionShown(false);
-    scene.SetOcclusionDisplayKind(0);
+    scene.SetOcclusionShown(false, nullptr, false);
+    scene.SetOcclusionDisplayKind(0, nullptr, false);
     scene.ReapplyCuttingPlanes(set);
 }
 

@@ -120,8 +120,8 @@ void ApplySuperimposition(Geometry& scene)
         object->UpdateAfterMeshChange();
     }
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
-    scene.SetOcclusionShown(false);
-    scene.SetOcclusionDisplayKind(0);
+    scene.SetOcclusionShown(false, nullptr, false);
+    scene.SetOcclusionDisplayKind(0, nullptr, false);
     if (!set->IsEmpty()) {
         History::HistoryManager::Instance().AddHistorySet(set.release());
         scene.NotifyModified();
