@@ -130,7 +130,7 @@ TEST_F(GeometryAnalysisPicksTest, ToothMeasurementTurnsTheCameraTowardsTheTooth)
         PickingOf(scene).StartToothMeasurement(row.id, nullptr);
         EXPECT_EQ(ParametersOf(scene).GetParameters().toothMeasurementId, static_cast<int>(row.id));
         EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::ToothMeasurement);
-        const Events expected = row.turns ? Events { "Camera", row.jaws, "RP", "CC" } : Events { row.jaws, "RP", "CC" };
+        const Events expected = row.turns ? Events { "Camera", row.jaws, "CC", "RP" } : Events { row.jaws, "CC", "RP" };
         EXPECT_EQ(log.events, expected);
         if (row.turns) {
             EXPECT_NEAR(log.cameraRotation.x, row.rotation.x, 1e-4f);

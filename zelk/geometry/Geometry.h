@@ -1380,9 +1380,10 @@ private:
     bool IsStudyLocked(int lock) const;
     void SetStudyLock(int lock, const std::string& password, const std::string& owner);
     void UnlockStudyLock(int lock, const std::string& password);
-    // The bare store of the current tool, for the scene's own operations that record their whole
-    // edit before it and notify it themselves, and for the contour run of a job, which records and
-    // notifies nothing. Every other switch is SwitchPickTool.
+    // The bare store of the current tool: for the contour step, which records its whole edit before
+    // it and notifies it itself, for the symmetry points entered without a step, for a contour point's
+    // edit and the contour run of a job, which record and notify nothing. Every other switch is
+    // SwitchPickTool.
     void StorePickTool(PickTool tool);
     void ToggleTool(PickTool tool, bool notifyModified = false);
     void ToggleCameraTool(PickTool tool);

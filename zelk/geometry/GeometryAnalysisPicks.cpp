@@ -3,6 +3,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/ExtendLineToSceneBox.h"
+#include "zelk/geometry/ParameterChange.h"
 
 #include "zelk/math/BoundingBox.h"
 #include "zelk/history/HistoryManager.h"
@@ -114,24 +115,18 @@ void Geometry::SetCurrentAnalyse(unsigned index)
 void Geometry::StartToothMeasurement(unsigned id, History::HistorySet* set)
 {
     SetWorkMode(WorkMode::Analysis);
-    auto own = set ? nullptr : std::make_unique<History::HistorySet>();
-    History::HistorySet* target = set ? set : own.get();
-    AddParametersToHistory(target);
+    // Into a caller's set the notifications are the caller's.
+    ParameterChange change(*this, set, set ? kUndo | kCallerNotifies : kSwitch);
     ClearToolPoints();
-    StorePickTool(PickTool::ToothMeasurement);
+    SwitchPickTool(PickTool::ToothMeasurement);
     m_parameters.toothMeasurementId = static_cast<int>(id);
     ToothView view;
     if (GetToothMeasurementView(id, view)) {
-        SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(view.x, 0.0f, view.z), 0.6f, target);
-        SetJawsVisibility(view.upper, !view.upper, target);
+        SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(view.x, 0.0f, view.z), 0.6f, change.Set());
+        SetJawsVisibility(view.upper, !view.upper, change.Set());
     } else {
-        SetJawsVisibility(false, false, target);
+        SetJawsVisibility(false, false, change.Set());
     }
-    if (!own)
-        return;
-    History::HistoryManager::Instance().AddHistorySet(own.release());
-    NotifyRepaint();
-    NotifyComponentsChanged();
 }
 
 void Geometry::StartSymmetryPoints(History::HistorySet* set, bool ownStep)

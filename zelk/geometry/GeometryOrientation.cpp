@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/MD5.h"
@@ -52,7 +53,8 @@ void Geometry::SetGlobalMatrix(const Math::Matrix& w)
     Math::Matrix change = inverse;
     change.Multiply(m_parameters.globalMatrix);
     auto* set = new History::HistorySet();
-    AddParametersToHistory(set);
+    // The orientation notifies its whole change itself.
+    ParameterChange edit(*this, set, kUndo | kCallerNotifies);
     for (Moveable* item : m_objects) {
         if (auto* object = dynamic_cast<GeometryObject*>(item))
             object->ApplyMatrix(change, set);
@@ -69,7 +71,7 @@ void Geometry::SetGlobalMatrix(const Math::Matrix& w)
     }
     m_parameters.globalMatrix = w;
     m_parameters.coordinateSystemPoints.clear();
-    StorePickTool(PickTool::None);
+    SwitchPickTool(PickTool::None);
     NotifyModified();
     History::HistoryManager::Instance().AddHistorySet(set);
 }

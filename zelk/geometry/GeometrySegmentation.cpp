@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Vector.h"
 
@@ -111,10 +112,11 @@ void Geometry::SetCurrentContourTooth(unsigned tooth, History::HistorySet* set)
     // The sections are undone first, so the whole teeth are seen.
     if (m_uncutRestore)
         m_uncutRestore(*this, s);
-    AddParametersToHistory(s);
+    // The notifications below are this operation's own.
+    ParameterChange change(*this, s, kUndo | kCallerNotifies);
     m_parameters.currentContourTooth = static_cast<int>(tooth);
     if (m_parameters.modelState > 3) {
-        StorePickTool(PickTool::None);
+        SwitchPickTool(PickTool::None);
         m_parameters.contourTooth = kNoTooth;
     }
     if (tooth <= 15)
