@@ -108,8 +108,8 @@ protected:
 
         m_study = std::make_unique<Zelk::Studies::Study>(true);
         m_study->AddGeometry(Zelk::Geometry::MakeSharedScene(m_study.get()));
-        ParametersOf(*m_study->GetGeometry(0)).SetName(L"original");
-        ParametersOf(*m_study->GetGeometry(1)).SetName(L"setup");
+        RecordsOf(*m_study->GetGeometry(0)).SetName(L"original");
+        RecordsOf(*m_study->GetGeometry(1)).SetName(L"setup");
         m_study->SetCurrentGeometryIndex(1);
         m_tab = std::make_unique<BracketsTabWidget>(QStringLiteral("IPA"), nullptr, Qt::WindowFlags());
         m_tab->resize(300, 900);

@@ -475,7 +475,7 @@ TEST_F(GLWidgetPixelTest, EveryTextReadsOnTheGroundOfEachSkin)
     const bool rulerBefore = general.showRuler, axesBefore = general.showCoordinate;
     general.showRuler = true;
     general.showCoordinate = true;
-    ParametersOf(*m_study.GetGeometry(0)).SetName(L"New model");
+    RecordsOf(*m_study.GetGeometry(0)).SetName(L"New model");
     struct Row {
         const char* name;
         int skin;
@@ -506,11 +506,11 @@ TEST_F(GLWidgetPixelTest, EveryTextReadsOnTheGroundOfEachSkin)
             EXPECT_GE(BestContrast(image, text.area, row.ground), 4.5);
         }
         // The axis letters lie where the name is written; without a name they stand alone there.
-        ParametersOf(*m_study.GetGeometry(0)).SetName(L"");
+        RecordsOf(*m_study.GetGeometry(0)).SetName(L"");
         const QImage unnamed = shown.view->ScreenShot();
         EXPECT_GE(BestContrast(unnamed, QRect(0, h * 3 / 4 - 10, unnamed.width() / 4, h / 4 + 10), row.ground), 4.5)
             << "axis letters";
-        ParametersOf(*m_study.GetGeometry(0)).SetName(L"New model");
+        RecordsOf(*m_study.GetGeometry(0)).SetName(L"New model");
     }
     settings.SetColor(0, groundBefore);
     settings.SetLayout(skinBefore);

@@ -16,7 +16,7 @@ inline std::unique_ptr<Zelk::Studies::Study> StudyWithModels(int count)
     for (int i = 1; i < count; ++i)
         study->AddGeometry(Zelk::Geometry::MakeSharedScene(study.get()));
     for (int i = 0; i < count; ++i)
-        ParametersOf(*study->GetGeometry(static_cast<unsigned>(i))).SetName(std::wstring(L"jaws ") + wchar_t(L'a' + i));
+        RecordsOf(*study->GetGeometry(static_cast<unsigned>(i))).SetName(std::wstring(L"jaws ") + wchar_t(L'a' + i));
     return study;
 }
 

@@ -247,6 +247,26 @@ TEST_F(GeometryParametersTest, TheObjectListMarkRefreshesOnceAndIsTakenOnce)
     scene.RemoveObserver(&log);
 }
 
+TEST_F(GeometryParametersTest, TheUsersRenameMarksTheStudyModifiedAndNoUndoTakesItBack)
+{
+    Geometry scene;
+    scene.SetName(L"ORIGINAL");
+    ASSERT_TRUE(scene.SetXRayPlacement(1, 2.0f));
+    EventLog log;
+    scene.AddObserver(&log);
+    EXPECT_TRUE(scene.RenameModel(L"Before treatment"));
+    EXPECT_FALSE(scene.RenameModel(L"Before treatment")) << "the same name changes nothing";
+    EXPECT_EQ(log.events, (std::vector<std::string>{ "Modified" }));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "the rename is no undo step";
+    // The edit made before the rename is undone; the name stays the one the user gave.
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().xrayPlacement[1], 0.0f);
+    EXPECT_EQ(scene.GetName(), L"Before treatment");
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(scene.GetName(), L"Before treatment");
+    scene.RemoveObserver(&log);
+}
+
 TEST_F(GeometryParametersTest, AChangeOfSeveralFieldsIsOneUndoStepAndOneNotification)
 {
     Geometry scene;

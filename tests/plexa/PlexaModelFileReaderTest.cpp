@@ -45,7 +45,7 @@ std::string ThreeModelStudy(bool picturesInFirst)
     study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     for (unsigned k = 0; k < 3; ++k) {
         Zelk::Geometry::Geometry& model = *study.GetGeometry(k);
-        ParametersOf(model).SetName(L"model " + std::to_wstring(k));
+        RecordsOf(model).SetName(L"model " + std::to_wstring(k));
         for (const int type : { kUpperJaw, kLowerJaw, kTooth11, kTooth31 }) {
             Zelk::Geometry::GeometryObject* object = ZelkTest::AddTetrahedron(model, type, L"part");
             object->GetObjectParameters().lowerJaw = type >= kLowerJaw;

@@ -76,7 +76,7 @@ std::string ArchModelStudy::Bytes(const std::vector<std::wstring>& names, const 
         study.AddGeometry(Zelk::Geometry::MakeSharedScene());
     for (std::size_t k = 0; k < names.size(); ++k) {
         Zelk::Geometry::Geometry& model = *study.GetGeometry(static_cast<unsigned>(k));
-        ParametersOf(model).SetName(names[k]);
+        RecordsOf(model).SetName(names[k]);
         const Zelk::Math::Matrix none;
         const float upperLow[3] = { -kJaw, -kJaw, 4 };
         const float upperHigh[3] = { kJaw, kJaw, 10 };

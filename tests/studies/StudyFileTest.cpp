@@ -332,7 +332,7 @@ TEST(StudyFileTest, SavedStudyLoadsBack)
     ZelkTest::TempDir dir;
     Study original(true);
     Zelk::Geometry::Geometry* model = original.GetGeometry(0);
-    ParametersOf(*model).SetName(L"Upper and lower");
+    RecordsOf(*model).SetName(L"Upper and lower");
     ZelkTest::AddTetrahedron(*model, 0x10000, L"Mandible");
     original.SetEmptyStudy(true);
     original.SetSavePath(ToWide(dir.FilePath(QStringLiteral("case.qvs"))), nullptr, true);

@@ -137,8 +137,7 @@ void MenageModelWidget::SaveClickedSlot()
     Geometry::Geometry* model = m_study->GetGeometry(static_cast<unsigned>(row));
     if (!model)
         return;
-    Geometry::ParametersOf(*model).SetName(m_name->text().toStdWString());
-    m_study->Modified();
+    Geometry::RecordsOf(*model).RenameModel(m_name->text().toStdWString());
     RefreshModelList();
 }
 
@@ -195,7 +194,7 @@ void MenageModelWidget::RemoveModel(int index)
     if (m_study->GetGeometryCount() == 1) {
         Geometry::Geometry* original = m_study->GetGeometry(0);
         if (original) {
-            Geometry::ParametersOf(*original).SetName(L"ORIGINAL");
+            Geometry::RecordsOf(*original).SetName(L"ORIGINAL");
             Geometry::RecordsOf(*original).SetSetupCopy(false);
             Studies::Study::SetReferenceDigest(*original);
             m_study->GetSetupGeometry();

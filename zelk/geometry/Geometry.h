@@ -426,8 +426,10 @@ public:
     }
     const std::wstring& GetName() const override
     {
-        return m_parameters.modelName;
+        return m_modelName;
     }
+    void SetName(std::wstring name) override { m_modelName = std::move(name); }
+    bool RenameModel(std::wstring name) override;
     const std::wstring& GetConsultationNote() const override
     {
         return m_consultationNote;
@@ -1361,6 +1363,7 @@ private:
     std::wstring m_chunk6200Text;
     // Lock digests and texts of the three study locks.
     std::array<std::string, 10> m_studyLocks;
+    std::wstring m_modelName;
     std::wstring m_consultationNote;
     int m_bracketDisplayMode = 0;
     std::array<float, 8> m_beforeSetupLengths {};

@@ -117,8 +117,6 @@
     /* to them. */ \
     O(CuttingPlanes, cuttingPlanes, {}) \
     O(ClipPlanes, appliedClipPlanes, {}) \
-    /* Not undone: set by the new-model and rename paths and by the study reader. */ \
-    F(std::wstring, modelName, SetName, kPlain, {}) \
     /* Set when an older study's articulator object was converted and by the articulator tab's button, */ \
     /* whose text alone shows it; never stored in the model chunk. */ \
     F(bool, duzirurud, SetDuzirurud, kRepaintView, { false }) \

@@ -206,6 +206,15 @@ void Geometry::SwapSetupDistanceRows(std::uint32_t a, std::uint32_t b, History::
         std::swap(rowA->values, rowB->values);
 }
 
+bool Geometry::RenameModel(std::wstring name)
+{
+    if (m_modelName == name)
+        return false;
+    m_modelName = std::move(name);
+    NotifyModified();
+    return true;
+}
+
 void Geometry::MarkObjectListChanged()
 {
     m_parameters.objectListChanged = true;

@@ -16,8 +16,14 @@ public:
     virtual bool IsGridShown() const = 0;
     virtual void SetSetupCopy(bool setupCopy) = 0;
 
-    // Not undone: set by the new-model and rename paths and by the study reader.
+    // The model's name, kept outside the parameter block so that no undo brings an older one back.
     virtual const std::wstring& GetName() const = 0;
+    // The name a model gets where the study makes or reads it (a new case, a model added from a
+    // file, a laboratory model): stored only, nothing recorded or sent.
+    virtual void SetName(std::wstring name) = 0;
+    // The user's rename: stored, and the study marked modified when it changed; not undone. True
+    // when it changed.
+    virtual bool RenameModel(std::wstring name) = 0;
     virtual const std::wstring& GetConsultationNote() const = 0;
     virtual void SetConsultationNote(std::wstring note) = 0;
 

@@ -46,7 +46,7 @@ bool Study::LoadChunkFC_NEXTGEOMETRY(ChunkInput& in, std::uint32_t id, bool drop
     FieldWalkReader reader(in, "Study::FC_NEXTGEOMETRY read error");
     if (!WalkNextGeometryChunk(name, note, setup, id, reader))
         return false;
-    ParametersOf(*model).SetName(std::move(name));
+    RecordsOf(*model).SetName(std::move(name));
     RecordsOf(*model).SetConsultationNote(std::move(note));
     RecordsOf(*model).SetSetupCopy(setup == 1);
     m_models.push_back(m_loadingModel);

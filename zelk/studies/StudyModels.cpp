@@ -128,7 +128,7 @@ bool Study::CreateComparisonModel(Study* first, Study* second)
     if (!BuildComparisonObjects(*model, first->GetCurrentGeometry(), second->GetCurrentGeometry()))
         return false;
     m_comparison = true;
-    ParametersOf(*model).SetName(QCoreApplication::translate("QLabel", "Comparison study").toStdWString());
+    RecordsOf(*model).SetName(QCoreApplication::translate("QLabel", "Comparison study").toStdWString());
     m_models.push_back(std::move(model));
     return true;
 }
@@ -137,7 +137,7 @@ bool Study::CreateSuperimposition(Geometry::Geometry* first, Geometry::Geometry*
 {
     m_loadingModel = CreateModel();
     RecordsOf(*m_loadingModel).SetProgress(m_progress);
-    ParametersOf(*m_loadingModel).SetName(QCoreApplication::translate("QLabel", "Superimposition").toStdWString());
+    RecordsOf(*m_loadingModel).SetName(QCoreApplication::translate("QLabel", "Superimposition").toStdWString());
     if (!BuildComparisonObjects(*m_loadingModel, first, second))
         return false;
     m_comparison = true;
@@ -174,7 +174,7 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
         RecordsOf(*setup).SetChunk9990Text(RecordsOf(*first).GetChunk9990Text());
     }
     RecordsOf(*setup).SetSetupCopy(true);
-    ParametersOf(*setup).SetName(L"SETUP");
+    RecordsOf(*setup).SetName(L"SETUP");
     m_models.push_back(setup);
     // Once listed, so the copy has records of its own.
     if (first)

@@ -117,7 +117,7 @@ void MainWindow::AddModelFile(const QString& path, bool addOnlyModel)
         study->SetEmptyStudy(false);
         const Zelk::Geometry::Geometry* emptyModel = m_study->GetCurrentGeometry();
         if (Zelk::Geometry::Geometry* model = study->GetCurrentGeometry(); model && emptyModel)
-            ParametersOf(*model).SetName(RecordsOf(*emptyModel).GetName());
+            RecordsOf(*model).SetName(RecordsOf(*emptyModel).GetName());
         SetCurrentStudy(study.release(), 0);
     } else {
         const std::size_t before = m_study->GetGeometryCount();
@@ -132,7 +132,7 @@ void MainWindow::AddModelFile(const QString& path, bool addOnlyModel)
         CheckSetupStripping(m_study.get());
         const unsigned last = static_cast<unsigned>(m_study->GetGeometryCount() - 1);
         if (Zelk::Geometry::Geometry* model = m_study->GetGeometry(last))
-            ParametersOf(*model).SetName(QFileInfo(path).fileName().toStdWString());
+            RecordsOf(*model).SetName(QFileInfo(path).fileName().toStdWString());
         // The loader takes the case as just read; the added model is unsaved work.
         m_study->Modified();
     }

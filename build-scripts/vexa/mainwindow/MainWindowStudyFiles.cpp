@@ -433,7 +433,7 @@ void MainWindow::NewModelFileActionTrigered()
     CloseStudy();
     auto* study = new Zelk::Studies::Study(true);
     if (Zelk::Geometry::Geometry* model = study->GetCurrentGeometry())
-        ParametersOf(*model).SetName(tr("New model").toStdWString());
+        RecordsOf(*model).SetName(tr("New model").toStdWString());
     study->SetEmptyStudy(true);
     SetCurrentStudy(study, 0);
     RebuildModelsMenu();
