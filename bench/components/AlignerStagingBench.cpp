@@ -99,8 +99,8 @@ void BM_AlignerDistances(benchmark::State& state)
         upper[i] = L"Upper Aligner position - " + std::to_wstring(i);
         lower[i] = L"Lower Aligner position - " + std::to_wstring(i);
     }
-    ParametersOf(*scene).SetAlignerMapA(upper);
-    ParametersOf(*scene).SetAlignerMapB(lower);
+    ParametersOf(*scene).SetAlignerMapA(upper, nullptr, false);
+    ParametersOf(*scene).SetAlignerMapB(lower, nullptr, false);
     for (Zelk::Geometry::Moveable* item : ItemsOf(*scene).GetObjects()) {
         auto* tooth = static_cast<GeometryObject*>(item);
         const Matrix start

@@ -139,7 +139,7 @@ TEST_F(AlignersTab, ListsThePositionsAndKeepsAListWhoseCountIsUnchanged)
     const QString before = List(true)->item(1)->text();
     auto names = ParametersOf(Scene()).GetParameters().alignerMapA;
     names[1] = L"Renamed";
-    ParametersOf(Scene()).SetAlignerMapA(names);
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.alignerMapA = names; });
     m_tab->SetStudy(&m_study);
     EXPECT_EQ(List(true)->item(1)->text(), before);
 }
@@ -334,8 +334,10 @@ TEST_F(AlignersTab, CalculateStrippingMeasuresTheStagedJawsBehindTheSharedProgre
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.criticals.clear();
-        ParametersOf(Scene()).SetAlignerMapA(c.upperNames ? names.first : decltype(names.first) {});
-        ParametersOf(Scene()).SetAlignerMapB(c.lowerNames ? names.second : decltype(names.second) {});
+        SceneTest::EditParameters(Scene(), [&](auto& p) {
+            p.alignerMapA = c.upperNames ? names.first : decltype(names.first) {};
+            p.alignerMapB = c.lowerNames ? names.second : decltype(names.second) {};
+        });
         // The user deleted the upper tooth after staging; it is freed at the end of the case.
         Zelk::Geometry::SceneObjects::ItemRelease release = nullptr;
         if (c.removeUpperTooth)

@@ -282,7 +282,7 @@ TEST_F(ContourTabSegmentation, PickingStepColoursTheLowerTeethByTheirPoints)
     OpenAt(2, 2, 0.0f, { k42, k41, k31 });
     Scene().GetToothContourOfIndex(k41)->GetPoints().resize(3);
     Scene().GetToothContourOfIndex(k42)->GetPoints().resize(4);
-    Scene().StoreCurrentContourTooth(k31);
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.currentContourTooth = k31; });
     m_tab->SetStudy(m_study.get());
     const auto& edits = m_tab->GetToothEdits();
     EXPECT_TRUE(edits[k41]->styleSheet().contains("rgb(255, 0, 0)")) << "3 points are too few";
@@ -381,8 +381,10 @@ TEST_F(ContourTabSegmentation, CreateContourWantsFourPoints)
     ASSERT_NE(contour, nullptr);
     contour->GetPoints().resize(3);
     contour->SetFinished(false);
-    Scene().StoreCurrentContourTooth(k41);
-    Scene().SetContourTooth(k41);
+    SceneTest::EditParameters(Scene(), [&](auto& p) {
+        p.currentContourTooth = k41;
+        p.contourTooth = k41;
+    });
     const ShownBoxes shown = Click(Button("ChangeCreateContourButton"));
     EXPECT_EQ(shown.count, 1);
     EXPECT_EQ(shown.title, QStringLiteral("Warning"));
@@ -464,7 +466,7 @@ TEST_F(ContourTabSegmentation, PointToolsArmAndCancelAsTheirOwnSteps)
 TEST_F(ContourTabSegmentation, FocusingAToothEditMakesItTheCurrentTooth)
 {
     OpenAt(4, 3, 0.0f, { k42, k41, k31 });
-    Scene().StoreCurrentContourTooth(k42);
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.currentContourTooth = k42; });
     m_tab->SetStudy(m_study.get());
     Zelk::Components::MeasurementEdit* edit = m_tab->GetToothEdits()[k41];
     ASSERT_TRUE(edit->isVisibleTo(m_tab.get()) && edit->isEnabled());
@@ -482,7 +484,7 @@ TEST_F(ContourTabSegmentation, CreateContourRefusesAfterAcceptance)
 {
     OpenAt(4, 3, 0.0f, { k42, k41, k31 });
     Scene().GetToothContourOfIndex(k42)->SetFinished(false);
-    Scene().StoreCurrentContourTooth(k42);
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.currentContourTooth = k42; });
     m_tab->SetStudy(m_study.get());
     FakeUserDialogs dialogs;
     QPushButton* create = Button("ChangeCreateContourButton");

@@ -181,8 +181,8 @@ TEST_F(AlignerStagingTest, OneUndoStepPutsBackTheMatricesAndNamesItReplaced)
     // Positions edited in the aligners tab.
     const std::map<int, Matrix> edited { { 0, Matrix() }, { 1, Moved(0.7f) } };
     tooth->GetMoveableParameters().alignerMatrices = edited;
-    m_scene.SetAlignerMapA({ { 0, L"Start" }, { 1, L"Edited" } });
-    m_scene.SetAlignerMapB({ { 0, L"Lower start" } });
+    m_scene.SetAlignerMapA({ { 0, L"Start" }, { 1, L"Edited" } }, nullptr, false);
+    m_scene.SetAlignerMapB({ { 0, L"Lower start" } }, nullptr, false);
 
     StageAligners(m_scene, Options(StagedJaws::Both), nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

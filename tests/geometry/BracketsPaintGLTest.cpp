@@ -4,6 +4,7 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 
 #include "support/GLContext.h"
+#include "support/SceneParameters.h"
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
@@ -243,7 +244,7 @@ TEST_F(BracketsPaintGLTest, ContourAxisMarkersNeedTheEditedContourToothAndItsJaw
             SegmentationOf(scene).GetToothContourMap()[3]
                 = std::make_shared<Zelk::Contours::ToothContour>(ContoursOf(&scene));
         DisplayOf(scene).SetTabShown(SceneTab::Contour, true);
-        ParametersOf(scene).StoreCurrentContourTooth(3);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.currentContourTooth = 3; });
         SegmentationOf(scene).SetModelState(row.modelState, nullptr);
         ArchesOf(scene).SetJawsVisibility(row.upperShown, true);
         EXPECT_EQ(DrawsAnything([&scene]() { AppliancesOf(scene).PaintSelectedContourAxis(); }), row.drawn);

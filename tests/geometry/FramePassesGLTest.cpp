@@ -155,7 +155,7 @@ TEST_F(FramePassesGLTest, ContourPassesDrawThroughTheContoursOnlyOnTheContourTab
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        m_scene.StoreCurrentContourTooth(row.selected);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.currentContourTooth = row.selected; });
         contour->SetFinished(row.finished);
         Clear();
         m_scene.PaintToothContours();
@@ -166,7 +166,7 @@ TEST_F(FramePassesGLTest, ContourPassesDrawThroughTheContoursOnlyOnTheContourTab
 
     // The points alone while the contour is being laid (model state 2).
     m_scene.SetModelState(2, nullptr);
-    m_scene.StoreCurrentContourTooth(3);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.currentContourTooth = 3; });
     Clear();
     m_scene.PaintToothContours();
     EXPECT_EQ(CountLit(), 0) << "outlines wait for model state 3";

@@ -370,7 +370,7 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
     const auto contours = [](Geometry& g) {
         g.SetTabShown(SceneTab::Contour, true);
         g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&g);
-        g.StoreCurrentContourTooth(3);
+        SceneTest::EditParameters(g, [&](auto& p) { p.currentContourTooth = 3; });
         g.SetModelState(3, nullptr);
     };
     const Row rows[] = {
@@ -455,7 +455,7 @@ TEST_F(GeometryBracketsTest, AxisPointDragIsOneUndoStep)
         s.longAxisPoints[1] = Point(30, 0, 0);
         scene.SetTabShown(SceneTab::Contour, true);
         scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
-        scene.StoreCurrentContourTooth(3);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.currentContourTooth = 3; });
         scene.SetModelState(3, nullptr);
         scene.SetRootsAdjustment(row.roots);
         ASSERT_TRUE(scene.CheckMoveAdditionalPoint(3.0f, -0.35f, View(), 800, 600, false));
@@ -512,7 +512,7 @@ TEST_F(GeometryBracketsTest, RootFollowsTheDraggedLongAxisAndUndoRestoresBoth)
     for (int i = 0; i < 4; ++i)
         s.referencePoints[i].position = references[i];
     scene.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&scene);
-    scene.StoreCurrentContourTooth(3);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.currentContourTooth = 3; });
     scene.SetModelState(3, nullptr);
     scene.SetRootsAdjustment(true);
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(3.0f, -0.35f, View(), 800, 600, false));

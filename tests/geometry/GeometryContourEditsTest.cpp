@@ -1,5 +1,6 @@
 #include "NullGeometryObserver.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(ContourEditsTest, RemovingTheCurrentContourStartsItAgainInOneUndoStep)
 {
-    scene.StoreCurrentContourTooth(2);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.currentContourTooth = 2; });
     scene.RemoveCurrentContour();
     EXPECT_TRUE(contour->GetPoints().empty());
     EXPECT_FALSE(contour->IsFinished());
@@ -67,7 +68,7 @@ TEST_F(ContourEditsTest, RemovingTheCurrentContourStartsItAgainInOneUndoStep)
 
 TEST_F(ContourEditsTest, WithoutAContourOnlyTheNotificationsGoOut)
 {
-    scene.StoreCurrentContourTooth(5);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.currentContourTooth = 5; });
     scene.RemoveCurrentContour();
     EXPECT_EQ(recorder.order, "mcg");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

@@ -484,7 +484,7 @@ void ShowContourTooth(Geometry& g)
     SeatAppliances(g);
     g.SetTabShown(SceneTab::Contour, true);
     g.GetToothContourMap()[3] = std::make_shared<Zelk::Contours::ToothContour>(&g);
-    g.StoreCurrentContourTooth(3);
+    SceneTest::EditParameters(g, [&](auto& p) { p.currentContourTooth = 3; });
     g.SetModelState(3, nullptr);
 }
 

@@ -2,6 +2,7 @@
 // contour search, and the rollback of a run whose step failed.
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
+#include "support/SceneParameters.h"
 
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ToothContour.h"
@@ -87,7 +88,7 @@ TEST_F(GeometryJobContourTest, ManualModeNeedsTheCurrentToothsContour)
 {
     Geometry scene;
     AddContour(scene, 5);
-    scene.StoreCurrentContourTooth(6);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.currentContourTooth = 6; });
     CountingProgress progress;
     EXPECT_FALSE(RunJob(scene, { false, false, false, true }, nullptr, true, &progress));
     EXPECT_EQ(progress.ranges, 0);

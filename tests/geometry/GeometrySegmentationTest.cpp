@@ -110,7 +110,7 @@ TEST_F(GeometrySegmentationTest, CallersSetGetsEverythingAndNothingIsAnnounced)
 TEST_F(GeometrySegmentationTest, ToothChoiceInLaterStatesEndsThePickTool)
 {
     SceneTest::ArrangePickTool(scene, PickTool::AddContourPoint);
-    ParametersOf(scene).SetContourTooth(4);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.contourTooth = 4; });
     SegmentationOf(scene).SetCurrentContourTooth(5, nullptr);
     EXPECT_EQ(ParametersOf(scene).GetParameters().pickTool, PickTool::AddContourPoint);
 

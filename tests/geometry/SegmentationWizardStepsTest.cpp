@@ -113,7 +113,7 @@ TEST_F(SegmentationWizardSteps, CreatingAContourNeedsFourOpenPoints)
 {
     AddObject(m_scene, 0);
     Steps::ToothContourCheck check = Steps::ToothContourCheck::Started;
-    m_scene.StoreCurrentContourTooth(3);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.currentContourTooth = 3; });
     EXPECT_TRUE(Steps::CreateToothContour(m_scene, &check));
     EXPECT_EQ(check, Steps::ToothContourCheck::NoContour);
 

@@ -1,5 +1,6 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "MainWindowFixture.h"
+#include "support/SceneParameters.h"
 
 #include "mainwindow/MainWindow.h"
 
@@ -148,7 +149,7 @@ TEST_F(MainWindowModelAssemblyTest, TeethMergedForTheSetUpGiveOneModelPerStage)
 {
     Cube(kUpperIncisor, 1.0f, { 0, 0, 0 }, L"incisor");
     Cube(kUpperGingiva, 1.0f, { 0, 5, 0 }, L"gingiva");
-    ParametersOf(Model()).SetAlignerMapA({ { 0, L"Start" }, { 1, L"Stage 1" }, { 2, L"Stage 2" } });
+    SceneTest::EditParameters(Model(), [](auto& p) { p.alignerMapA = { { 0, L"Start" }, { 1, L"Stage 1" }, { 2, L"Stage 2" } }; });
     const std::size_t before = ItemsOf(Model()).GetObjects().size();
 
     m_window->MergeTeethForSetup(true);

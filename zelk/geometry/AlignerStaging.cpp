@@ -4,9 +4,9 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/ToothStageRecords.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
@@ -162,7 +162,8 @@ AlignerStagingResult StageAligners(Geometry& scene, const AlignerStagingOptions&
     AlignerStagingResult result;
     HistoryStepScope scope(callerSet);
     History::HistorySet* set = scope.Get();
-    set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Parameters, &scene));
+    // The stage names with the teeth's stages: one step, the tabs and the views told once.
+    ParameterChange change(scene, set, kSwitch);
 
     std::map<std::int32_t, std::wstring> upperNames = scene.GetParameters().alignerMapA;
     std::map<std::int32_t, std::wstring> lowerNames = scene.GetParameters().alignerMapB;
@@ -250,8 +251,6 @@ AlignerStagingResult StageAligners(Geometry& scene, const AlignerStagingOptions&
     scene.SetSetupRotationStep(kFinal);
     result.upperPositions = upperCount;
     result.lowerPositions = lowerCount;
-    scene.NotifyComponentsChanged();
-    scene.NotifyRepaint();
     return result;
 }
 

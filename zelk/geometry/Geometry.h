@@ -1074,6 +1074,14 @@ public:
     // The wizard at no step (0); the block recorded into set first when given, else only stored. The
     // caller's step notifies.
     void ClearContourStep(History::HistorySet* set);
+    // The tooth whose contour the user picks (kNoTooth: none), the current contour tooth cleared with
+    // it, as the segmentation steps leave them. Stored only: the step calls it inside its
+    // ParameterChange, which records and notifies.
+    void SetContouredTooth(int tooth)
+    {
+        m_parameters.contourTooth = tooth;
+        m_parameters.currentContourTooth = kNoTooth;
+    }
     bool GetContourStepView(ContourStepView& view) const override;
     void SetCurrentContourTooth(unsigned tooth, History::HistorySet* set) override;
     void SetModelState(int state, History::HistorySet* set) override;

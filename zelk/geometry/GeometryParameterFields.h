@@ -78,11 +78,11 @@
     O(int, toothMeasurementId, { 0 }) \
     O(Measurements::Analyse*, currentAnalysis, { nullptr }) \
     O(Arches::Arch*, currentArch, { nullptr }) \
-    F(std::uint8_t, currentRegionNote, SetCurrentRegionNote, kPlain, { kNoNote }) \
-    F(std::uint8_t, currentConsultationNote, SetCurrentConsultationNote, kPlain, { kNoNote }) \
+    F(std::uint8_t, currentRegionNote, SetCurrentRegionNote, kEdit, { kNoNote }) \
+    F(std::uint8_t, currentConsultationNote, SetCurrentConsultationNote, kEdit, { kNoNote }) \
     O(int, modelState, { 0 }) \
-    F(int, contourTooth, SetContourTooth, kPlain, { kNoTooth }) \
-    F(int, currentContourTooth, StoreCurrentContourTooth, kPlain, { kNoTooth }) \
+    O(int, contourTooth, { kNoTooth }) /* SetContouredTooth */ \
+    O(int, currentContourTooth, { kNoTooth }) /* SetCurrentContourTooth */ \
     O(int, pickedTooth, { kNoTooth }) \
     F(int, selectedImplant, StoreSelectedImplant, kPlain, { 0 }) \
     /* Implant layers: implants, abutments, inserts, sleeves, then two more (the second the scan body). */ \
@@ -124,8 +124,8 @@
     F(bool, showCurves, SetShowCurves, kSwitch, { false }) \
     F(bool, showCurvesInGlobalScope, SetShowCurvesInGlobalScope, kSwitch, { false }) \
     /* Aligner stage names of the upper (A) and lower (B) jaw by stage number. */ \
-    F(StageNames, alignerMapA, SetAlignerMapA, kPlain, {}) \
-    F(StageNames, alignerMapB, SetAlignerMapB, kPlain, {}) \
+    F(StageNames, alignerMapA, SetAlignerMapA, kSwitch, {}) \
+    F(StageNames, alignerMapB, SetAlignerMapB, kSwitch, {}) \
     /* The aligner positions: (upper stage, lower stage) in the order the aligners tab uses them. */ \
     F(StagePairs, alignerIndexPairs, SetAlignerIndexPairs, kTabOwned, {}) \
     /* Four upper, then four lower; (0, 0, 0) not yet picked. */ \

@@ -106,8 +106,7 @@ void AcceptToothContours(Geometry& scene, History::HistorySet* set)
     History::HistorySet* target = change.Set();
     scene.RestoreUncutObjects(target, true);
     scene.SwitchPickTool(PickTool::None);
-    scene.SetContourTooth(kNoTooth);
-    scene.StoreCurrentContourTooth(kNoTooth);
+    scene.SetContouredTooth(kNoTooth);
     for (const auto& [tooth, contour] : scene.GetToothContourMap()) {
         (void)tooth;
         if (!contour || contour->IsFinished())
@@ -461,8 +460,7 @@ void StartToothContour(Geometry& scene, unsigned tooth, History::HistorySet* giv
     scene.RestoreUncutObjects(change.Set(), true);
     const Contours::ToothContour* contour = scene.GetToothContourOfIndex(static_cast<int>(tooth));
     scene.SwitchPickTool(contour && contour->IsFinished() ? PickTool::None : PickTool::ToothContour);
-    scene.StoreCurrentContourTooth(kNoTooth);
-    scene.SetContourTooth(static_cast<int>(tooth));
+    scene.SetContouredTooth(static_cast<int>(tooth));
     if (tooth < static_cast<unsigned>(kFirstLowerTooth))
         scene.SetJawsVisibility(true, false);
     else if (tooth < static_cast<unsigned>(kTeeth))
@@ -486,8 +484,7 @@ void ResetSegmentation(Geometry& scene, History::HistorySet* given)
     // The run is over: no tooth is walked through any more and a click picks no contour point.
     scene.SetSegmentationWalkOrder({});
     scene.SwitchPickTool(PickTool::None);
-    scene.StoreCurrentContourTooth(kNoTooth);
-    scene.SetContourTooth(kNoTooth);
+    scene.SetContouredTooth(kNoTooth);
     scene.SortGeometryObjectsByType();
     if (own)
         History::HistoryManager::Instance().AddHistorySet(own.release());
