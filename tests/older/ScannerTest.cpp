@@ -131,6 +131,7 @@ protected:
     {
         const QString pnm = m_dir.FilePath(QStringLiteral("scanimage.pnm"));
         QProcess process;
+        process.setProcessEnvironment(ZelkTest::SaneTestDeviceEnvironment());
         process.start(QStringLiteral("scanimage"),
             QStringList{QStringLiteral("-d"), device, QStringLiteral("--format=pnm"), QStringLiteral("-o"), pnm} + arguments);
         EXPECT_TRUE(process.waitForFinished(60000));

@@ -345,6 +345,7 @@ protected:
     {
         const QString png = m_files.FilePath(QStringLiteral("scanimage.png"));
         QProcess process;
+        process.setProcessEnvironment(ZelkTest::SaneTestDeviceEnvironment());
         process.start(QStringLiteral("scanimage"),
             { QStringLiteral("-d"), QStringLiteral("test:0"), QStringLiteral("--format=png"), QStringLiteral("-o"), png,
                 QStringLiteral("--resolution"), QStringLiteral("30") });

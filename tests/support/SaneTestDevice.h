@@ -3,12 +3,16 @@
 #include "support/TempDir.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 
 #include <string>
 
 #include <dlfcn.h>
 #include <link.h>
+
+extern "C" int zelk_deferred_cancel_linked(void);
 
 namespace ZelkTest {
 
@@ -16,9 +20,11 @@ namespace ZelkTest {
 // reader thread's buffer, when the scan's end cancels the thread before it frees it) would then be
 // reported from whatever module later takes the device's addresses, an image plug-in loaded after
 // the scan for one. Kept loaded, the report names the device (see lsan.supp). Call it before the
-// first scan of a test program; the scanner library must be linked in.
+// first scan of a test program; the scanner library must be linked in. It also links in the
+// deferred cancel of the device's reader thread (sane/DeferredCancel.c).
 inline void KeepSaneTestDeviceLoaded()
 {
+    zelk_deferred_cancel_linked();
     void* library = dlopen("libsane.so.1", RTLD_LAZY | RTLD_NOLOAD);
     char folder[4096] = {};
     if (library && dlinfo(library, RTLD_DI_ORIGIN, folder) == 0)
@@ -35,6 +41,17 @@ inline QByteArray SaneTestDeviceSettings(const QByteArray& lines)
            "read-delay false\nread-status-code \"Default\"\nfuzzy-parameters false\nppl-loss 0\nnon-blocking false\n"
            "select-fd false\nenable-test-options false\ntl_x 0.0\ntl_y 0.0\nbr_x 80.0\nbr_y 100.0\n"
         + lines;
+}
+
+// The environment for scanimage on the test device: the reader thread's cancel deferred, as in the
+// test programs, since scanimage hangs on the same deadlock.
+inline QProcessEnvironment SaneTestDeviceEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString shim = QDir(ScannerDeviceDir()).filePath(QStringLiteral("libdeferred_cancel.so"));
+    const QString before = environment.value(QStringLiteral("LD_PRELOAD"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), before.isEmpty() ? shim : shim + ':' + before);
+    return environment;
 }
 
 // Adds the tests' own devices to those the scanner library can load: "jammed:0", whose every read
