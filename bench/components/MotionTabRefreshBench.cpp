@@ -11,6 +11,7 @@
 #include "zelk/utils/Log.h"
 
 #include "related_projects/motionhub/MotionHub.h"
+#include "support/SceneParameters.h"
 
 #include <QApplication>
 
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
         s.use = true;
         AppliancesOf(*scene).AddToothMotion(tooth, std::move(motion));
     }
-    ParametersOf(*scene).SetCurrentMotionTooth(5);
+    SceneTest::EditParameters(*scene, [&](auto& p) { p.currentMotionTooth = 5; });
 
     Zelk::Components::MotionTabWidget tab(QStringLiteral("MotionBar"), nullptr, Qt::WindowFlags());
     tab.resize(300, 900);

@@ -24,6 +24,7 @@
 #include "zelk/studies/Study.h"
 
 #include "related_projects/motionhub/MotionHub.h"
+#include "support/SceneParameters.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -293,7 +294,7 @@ TEST_F(MotionTabWidgetTest, ControlsFollowTheCurrentAppliance)
         EXPECT_EQ(m_tab->GetAcceptButton()->text(), row.accepted ? "Unaccept" : "Accept");
     }
     // A tooth without an appliance: every editing control closed, the label names it.
-    ParametersOf(Scene()).SetCurrentMotionTooth(0);
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.currentMotionTooth = 0; });
     Refresh();
     EXPECT_EQ(m_tab->GetToothChart()->GetCurrentToothLabel()->text(), "Tooth 11");
     for (QWidget* w : std::initializer_list<QWidget*> { m_tab->GetSetCombo(), m_tab->GetAngulationEdit(),

@@ -188,7 +188,7 @@ TEST_F(BracketsPaintGLTest, MotionAppliancesDrawOnlyOnTheMotionTabInTheColourOfT
         s.angulation = row.angulation;
         AppliancesOf(scene).AddToothMotion(5, std::move(motion));
         // Not the selected appliance: its construction marks stay out of the picture.
-        ParametersOf(scene).SetCurrentMotionTooth(13);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.currentMotionTooth = 13; });
         DisplayOf(scene).SetTabShown(SceneTab::Motion, row.tab);
         DisplayOf(scene).PaintObjects(0, kAllTypes, false);
         const QColor centre = At(0.5f, 0.5f);

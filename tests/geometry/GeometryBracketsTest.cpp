@@ -410,7 +410,7 @@ TEST_F(GeometryBracketsTest, HandleRowsOfBracketsAndMotionAppliances)
         { "motion appliance gizmo",
             [](Geometry& g) {
                 g.SetTabShown(SceneTab::Motion, true);
-                g.SetCurrentMotionTooth(3);
+                SceneTest::EditParameters(g, [&](auto& p) { p.currentMotionTooth = 3; });
             },
             0.0f, 0.05f, 18, 0, 4 },
     };

@@ -315,7 +315,8 @@ TEST_F(GizmoPressTest, SelectedGroupGizmoOnlyWhereTheSceneAllowsMoving)
             0 },
         { "group locked against moving",
             [](Geometry& g) { g.GetGroups()[0]->GetMoveableParameters().movementLocked = true; }, 0 },
-        { "another group selected", [](Geometry& g) { g.SetSelectedGroupId(8); }, 0 },
+        { "another group selected",
+            [](Geometry& g) { SceneTest::EditParameters(g, [&](auto& p) { p.selectedGroupId = 8; }); }, 0 },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -324,7 +325,7 @@ TEST_F(GizmoPressTest, SelectedGroupGizmoOnlyWhereTheSceneAllowsMoving)
         scene.AddGroup(&group);
         scene.SetGroupIdReader(&GroupId);
         scene.SetSelectionIsObject(false);
-        scene.SetSelectedGroupId(7);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectedGroupId = 7; });
         scene.SetManipulatorSwitch(1, true);
         row.setUp(scene);
         const Point press = OnGizmo(5, 0, 0);
@@ -559,7 +560,7 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
             [](Geometry& g) {
                 SeatAppliances(g);
                 g.SetTabShown(SceneTab::Motion, true);
-                g.SetCurrentMotionTooth(3);
+                SceneTest::EditParameters(g, [&](auto& p) { p.currentMotionTooth = 3; });
             },
             true, Point(0, 0.05f, 0), 18, 0, 4 },
         { "selected tooth with Ctrl", HoldSetupTooth, true, Point(0, 0.05f, 0), 10, BracketFixtures::ToothType(3),
@@ -600,7 +601,7 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
             [](Geometry& g) {
                 HoldImplant(g);
                 g.SetTabShown(SceneTab::Motion, true);
-                g.SetCurrentMotionTooth(3);
+                SceneTest::EditParameters(g, [&](auto& p) { p.currentMotionTooth = 3; });
             },
             true, Point(0, 0.05f, 0), 18, 0, 4 },
         { "drill-guide outline point over the Ctrl tooth grab",

@@ -1,5 +1,6 @@
 #include "SceneTestItems.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/history/HistoryManager.h"
@@ -44,12 +45,12 @@ protected:
     {
         scene.SetSelectionIsObject(true);
         scene.SetSelectedObjectType(code);
-        scene.SetSelectedGroupId(Geometry::kUnselectedId);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectedGroupId = Geometry::kUnselectedId; });
     }
     void SelectGroup(int id)
     {
         scene.SetSelectionIsObject(false);
-        scene.SetSelectedGroupId(id);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectedGroupId = id; });
     }
 
     Geometry scene;

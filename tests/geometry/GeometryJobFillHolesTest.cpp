@@ -14,6 +14,7 @@
 #include "zelk/utils/VertexConnections.h"
 
 #include "support/Admesh.h"
+#include "support/SceneParameters.h"
 #include "support/TempDir.h"
 
 #include <QStandardPaths>
@@ -358,7 +359,8 @@ TEST_F(GeometryJobFillHolesTest, SceneAddsTheClosedCopyAsOneUndoStep)
     ItemsOf(m_scene).AdoptObject(source);
     ParametersOf(m_scene).SetSelectionIsObject(true);
     ParametersOf(m_scene).SetSelectedObjectType(0x20001);
-    ParametersOf(m_scene).SetSelectedGroupId(Zelk::Geometry::SceneObjects::kUnselectedId);
+    SceneTest::EditParameters(
+        m_scene, [&](auto& p) { p.selectedGroupId = Zelk::Geometry::SceneObjects::kUnselectedId; });
 
     // Two points are not enough.
     SceneFixtures::PickIntraoralFaces(*source, { 0, 1 });

@@ -224,6 +224,8 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
             { "Modified", "GeometryChanged", "ComponentsChanged", "Repaint" } },
         { "occlusion display dropped inside an operation's own step",
             [](Geometry& s) { return s.SetOcclusionDisplayKind(2, nullptr, false); }, true, 0, {} },
+        { "motion tooth, a view state", [](Geometry& s) { return s.SetCurrentMotionTooth(3); }, true, 0,
+            { "ComponentsChanged", "Repaint" } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

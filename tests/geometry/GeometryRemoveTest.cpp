@@ -268,7 +268,7 @@ TEST_F(GeometryRemoveTest, DissolvingTheSelectedGroupKeepsItsMembers)
     EXPECT_EQ(scene.GetGroups().size(), 1u) << "an object selection dissolves nothing";
 
     scene.SetSelectionIsObject(false);
-    scene.SetSelectedGroupId(7);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedGroupId = 7; });
     scene.RemoveSelectedGroup();
     EXPECT_TRUE(scene.GetGroups().empty());
     EXPECT_EQ(member->GetGroupId(), -1);

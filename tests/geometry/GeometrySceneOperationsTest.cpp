@@ -730,7 +730,7 @@ TEST_F(SceneOperationsTest, DuplicatingAGroupCopiesItsSubgroupsAndSelectsTheCopy
         FillBox(*outer, Vector(1, 1, 1), right);
         FillBox(*inner, Vector(1, 1, 1), right);
         scene.SetSelectionIsObject(false);
-        scene.SetSelectedGroupId(3);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectedGroupId = 3; });
 
         scene.DuplicateSelectedGroup(mirror);
         ASSERT_EQ(scene.GetGroups().size(), 4u);

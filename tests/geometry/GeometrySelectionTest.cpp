@@ -217,7 +217,7 @@ TEST(GeometrySelectionTest, ValidateSelectionRepairs)
         if (row.isObject)
             s.scene.SetSelectedObjectType(row.id);
         else
-            s.scene.SetSelectedGroupId(row.id);
+            SceneTest::EditParameters(s.scene, [&](auto& p) { p.selectedGroupId = row.id; });
         s.scene.ValidateSelection(nullptr);
         EXPECT_EQ(s.P().selectionIsObject, row.expectIsObject);
         EXPECT_EQ(row.expectIsObject ? s.P().selectedObjectType : s.P().selectedGroupId, row.expected);

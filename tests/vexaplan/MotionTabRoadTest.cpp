@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/components/ComboBox.h"
 #include "zelk/components/MeasurementEdit.h"
@@ -49,7 +50,7 @@ TEST_F(MotionTabRoadTest, TheButtonShowsTheTabFilledFromTheScene)
     s.SetBracketNr(23);
     s.use = true;
     AppliancesOf(*model).AddToothMotion(5, std::move(motion));
-    ParametersOf(*model).SetCurrentMotionTooth(5);
+    SceneTest::EditParameters(*model, [&](auto& p) { p.currentMotionTooth = 5; });
     study->AddGeometry(model);
     study->SetCurrentGeometryIndex(1);
     study->ComponentsChanged();

@@ -20,7 +20,7 @@
     F(std::vector<Math::Point>, cuttingPolygon, SetCuttingPolygon, kPlain, {}) \
     /* Set by the first corner: view direction times the depth of the cut. */ \
     O(Math::Vector, polygonDepthVector, {}) \
-    F(int, currentMotionTooth, SetCurrentMotionTooth, kPlain, { kNoTooth }) \
+    F(int, currentMotionTooth, SetCurrentMotionTooth, kView, { kNoTooth }) \
     /* Every world matrix is indirect matrix x this x item matrix. */ \
     O(Math::Matrix, globalMatrix, {}) \
     F(std::vector<Math::GeometryObjectPoint>, superimpositionPoints, SetSuperimpositionPoints, kPicking, {}) \
@@ -46,7 +46,7 @@
     /* Selection. */ \
     E(Bool2, gizmoFlags, SetGizmoFlag, kObjectsView, { false, false }) \
     F(int, selectedObjectType, SetSelectedObjectType, kPlain, { kNoObjectType }) \
-    F(int, selectedGroupId, SetSelectedGroupId, kPlain, { kNoGroup }) \
+    O(int, selectedGroupId, { kNoGroup }) \
     F(int, toolObjectType, SetToolObjectType, kPlain, { kNoObjectType }) \
     F(bool, selectionIsObject, SetSelectionIsObject, kPlain, { true }) \
     F(int, selectedMeasurement, SetSelectedMeasurement, kEdit, { 0 }) \

@@ -1,6 +1,7 @@
 // Reading a study file: the header, then every chunk handed to its reader.
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/studies/Study.h"
+#include "zelk/studies/StudyParametersFill.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
@@ -405,21 +406,24 @@ void Study::SelectFirstVisibleObject()
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return;
+    // Part of the read: no undo step, no notification.
+    ParametersFill fill(*model);
+    Geometry::GeometryParameters& p = fill.Block();
     for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
         const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);
         if (!object)
             continue;
         const Geometry::GeometryObjectParameters& values = object->GetObjectParameters();
         if (values.groupId == Geometry::GeometryParameters::kNoGroup && values.visible) {
-            ParametersOf(*model).SetSelectedObjectType(object->GetType());
-            ParametersOf(*model).SetSelectionIsObject(true);
+            p.selectedObjectType = object->GetType();
+            p.selectionIsObject = true;
             return;
         }
     }
     for (const Geometry::Moveable* group : ItemsOf(*model).GetGroups()) {
         if (group->IsVisible()) {
-            ParametersOf(*model).SetSelectedGroupId(ItemsOf(*model).GetGroupOwnId(group));
-            ParametersOf(*model).SetSelectionIsObject(false);
+            p.selectedGroupId = ItemsOf(*model).GetGroupOwnId(group);
+            p.selectionIsObject = false;
             return;
         }
     }

@@ -1,6 +1,7 @@
 // Models built out of other models: the comparison model, the superimposition and the set-up copy,
 // and the study's comparison flag chunk.
 #include "zelk/studies/Study.h"
+#include "zelk/studies/StudyParametersFill.h"
 
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
@@ -112,7 +113,11 @@ bool BuildComparisonObjects(Geometry::Geometry& target, const Geometry::Geometry
     for (const ComparisonRow& row : kComparisonRows)
         if (!BuildComparisonObject(target, row.first ? first : second, row))
             return false;
-    ParametersOf(target).SetSelectedObjectType(0x20001);
+    {
+        // Part of building the model: no undo step, no notification.
+        ParametersFill fill(target);
+        fill.Block().selectedObjectType = 0x20001;
+    }
     DisplayOf(target).SetComparisonModel();
     ItemsOf(target).SortGeometryObjectsByType();
     return true;
