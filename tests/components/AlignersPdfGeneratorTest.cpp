@@ -356,7 +356,8 @@ TEST_F(AlignersPdfGeneratorTest, AWrittenReportOpensItsFolderAndLeavesTheSceneAs
 {
     AddTeeth({ { 11, 1.0f }, { 12, 0.5f }, { 31, 1.0f } });
     SetDistances({ { { 11, 12 }, { 0.0f, -0.25f } } });
-    ParametersOf(m_scene).SetSelectedObjectType(Zelk::Math::ToothTypeOfFdi(31));
+    SceneTest::EditParameters(
+        m_scene, [&](auto& p) { p.selectedObjectType = Zelk::Math::ToothTypeOfFdi(31); });
     ParametersOf(m_scene).StoreSetupStepState({ 400, 400, 400 });
     const std::string before = Digest();
     UrlRecorder opened(QStringLiteral("file"));

@@ -277,8 +277,8 @@ TEST_F(SetupPicture, TheSoftTissueSlidersSetTheSelectedToothsValuesAndMoveTheGum
     const int code = tooth->GetType();
     NamedMatricesOf(&Scene())->InitializeNamedMatrices(nullptr);
     ParametersOf(Scene()).SetSoftTissueOn(true, nullptr, false);
-    ParametersOf(Scene()).SetSelectionIsObject(true);
-    ParametersOf(Scene()).SetSelectedObjectType(code);
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectedObjectType = code; });
     // The tooth's final layout 0.5 mm from its start, and the set-up shown at its end.
     Zelk::Math::Matrix moved;
     moved.Translate(0.5f, 0.0f, 0.0f);

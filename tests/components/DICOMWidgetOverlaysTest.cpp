@@ -619,8 +619,8 @@ TEST_F(SliceOverlays, NerveAndMeasurementPointsAreDragged)
 TEST_F(SliceOverlays, ObjectHandleDragsAndArrowKeys)
 {
     Zelk::Geometry::GeometryObject* box = ViewFixtures::AddBox(Scene(), 0, Point(4, -2, 0), 2.0f, Zelk::Geometry::Color(1, 1, 1, 1));
-    ParametersOf(Scene()).SetSelectionIsObject(true);
-    ParametersOf(Scene()).SetSelectedObjectType(box->GetType());
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectedObjectType = box->GetType(); });
     view.SetShowCrossLines(false);
     view.UpdateImage();
     EXPECT_FALSE(view.IsHandleVisible()) << "the layout shows no objects in its 2D views";
@@ -700,8 +700,8 @@ TEST(SliceViewSweptArc, AnglesAndEnds)
 TEST_F(SliceOverlays, RingDragDrawsTheSweptArc)
 {
     Zelk::Geometry::GeometryObject* box = ViewFixtures::AddBox(Scene(), 0, Point(4, -2, 0), 2.0f, Zelk::Geometry::Color(1, 1, 1, 1));
-    ParametersOf(Scene()).SetSelectionIsObject(true);
-    ParametersOf(Scene()).SetSelectedObjectType(box->GetType());
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectedObjectType = box->GetType(); });
     view.SetShowCrossLines(false);
     layout.SetShowOutline(true, nullptr);
     view.GetViewState().objectTool = 1;

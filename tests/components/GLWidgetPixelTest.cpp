@@ -399,7 +399,7 @@ TEST_F(GLWidgetPixelTest, DrillGuideRightClickBesideTheObjectsAddsAnOutlinePoint
     DisplayOf(*scene).SetTabShown(SceneTab::DrillGuide, true);
     Zelk::Geometry::DrillGuideRegion region;
     region.points = { Point(0, 0, 0), Point(10, 0, 0), Point(0, 0, 10) };
-    ParametersOf(*scene).SetAdditionalPoints(region);
+    SceneTest::EditParameters(*scene, [&](auto& p) { p.additionalPoints = region; });
     SceneTest::ArrangePickTool(*scene, PickTool::DrillGuideRegionPoints);
     Zelk::History::HistoryManager::Instance().Clear();
     // A click that found nothing would open the view's menu: close it rather than wait on it.

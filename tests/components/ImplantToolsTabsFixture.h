@@ -3,6 +3,7 @@
 // A study whose scene holds one box-shaped jaw, and the message boxes the tabs raise, answered.
 #include "geometry/ImplantJobFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/studies/Study.h"
 
@@ -39,9 +40,9 @@ protected:
     Zelk::Geometry::Geometry* Scene() const { return m_study->GetCurrentGeometry(); }
     void Select(const Zelk::Geometry::GeometryObject* object)
     {
-        ParametersOf(*Scene()).SetSelectionIsObject(object != nullptr);
+        SceneTest::EditParameters(*Scene(), [&](auto& p) { p.selectionIsObject = object != nullptr; });
         if (object)
-            ParametersOf(*Scene()).SetSelectedObjectType(object->GetType());
+            SceneTest::EditParameters(*Scene(), [&](auto& p) { p.selectedObjectType = object->GetType(); });
     }
     // The next message boxes get these answers in turn (Ok once they run out), and are recorded.
     // The watch belongs to the fixture, so it never outlives the test.

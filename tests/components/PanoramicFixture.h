@@ -1,13 +1,14 @@
 #pragma once
 
+#include "support/ImplantLayerMesh.h"
+#include "support/SampledVolume.h"
+#include "support/SceneParameters.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
-#include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/commands/HistoryCommandLayerContainer.h"
 #include "zelk/implants/Implant.h"
-#include "support/SampledVolume.h"
-#include "support/ImplantLayerMesh.h"
 #include "zelk/implants/ImplantLayer.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
@@ -95,8 +96,8 @@ protected:
         nerve->GetMoveableParameters().color = Zelk::Math::Color(1.0f, 1.0f, 0.0f, 1.0f);
         nerve->CreateNerveMesh();
         ItemsOf(Scene()).AdoptObject(nerve);
-        ParametersOf(Scene()).SetSelectionIsObject(true);
-        ParametersOf(Scene()).SetSelectedObjectType(nerve->GetType());
+        SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectionIsObject = true; });
+        SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectedObjectType = nerve->GetType(); });
         PickingOf(Scene()).StartNerveObjectPoints();
         Zelk::History::HistoryManager::Instance().Clear();
         return nerve;

@@ -160,14 +160,14 @@ TEST_F(PanoramicLayout, ViewPointsStayWithTheViewThatBeganThePolygon)
     layout.ViewPointPickedSlot(mine, Point(0, 0, 20), Vector(0, 0, -1));
     EXPECT_EQ(BaseViewWidget::ViewPointPickingView, mine);
     if (ParametersOf(Scene()).GetParameters().cuttingPolygon.empty())
-        ParametersOf(Scene()).SetCuttingPolygon({ Point(0, 0, 5) });
+        SceneTest::EditParameters(Scene(), [&](auto& p) { p.cuttingPolygon = { Point(0, 0, 5) }; });
     const auto corners = ParametersOf(Scene()).GetParameters().cuttingPolygon;
     EXPECT_FALSE(layout.IsViewPointPickingAllowed(theirs));
     EXPECT_TRUE(layout.IsViewPointPickingAllowed(mine));
     other.ViewPointPickedSlot(theirs, Point(5, 5, 20), Vector(0, 0, -1));
     EXPECT_EQ(ParametersOf(Scene()).GetParameters().cuttingPolygon.size(), corners.size());
     EXPECT_EQ(BaseViewWidget::ViewPointPickingView, mine);
-    ParametersOf(Scene()).SetCuttingPolygon({});
+    SceneTest::EditParameters(Scene(), [&](auto& p) { p.cuttingPolygon = {}; });
     BaseViewWidget::ViewPointPickingView = nullptr;
     other.SetStudy(nullptr);
 }

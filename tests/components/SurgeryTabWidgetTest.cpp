@@ -154,7 +154,7 @@ TEST_F(SurgeryTab, ARefusedCutNamesItsReasonAndKeepsThePolygon)
         SCOPED_TRACE(c.name);
         QTest::mouseClick(m_tab.GetStartButton(), Qt::LeftButton);
         // As a study file or an undo brings it back, past the pick tool's own checks.
-        ParametersOf(Scene()).SetCuttingPolygon(c.polygon);
+        SceneTest::EditParameters(Scene(), [&](auto& p) { p.cuttingPolygon = c.polygon; });
         SceneTest::EditParameters(Scene(), [](auto& p) { p.polygonDepthVector = Vector(0, 0, -20); });
         m_tab.SetStudy(&m_study);
         m_dialogs.criticals.clear();

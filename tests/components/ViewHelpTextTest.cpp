@@ -2,6 +2,7 @@
 // upper right corner, in either writing direction.
 #include "ViewFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
@@ -43,8 +44,8 @@ TEST(ViewHelpText, TheMovingHelpStaysInsideTheViewInEitherDirection)
     Zelk::Geometry::Geometry* scene = study.GetGeometry(0);
     Zelk::Geometry::GeometryObject* box
         = ViewFixtures::AddBox(*scene, 0x700, Point(0, 0, 0), 2.0f, Zelk::Geometry::Color(0, 1, 0, 1));
-    ParametersOf(*scene).SetSelectionIsObject(true);
-    ParametersOf(*scene).SetSelectedObjectType(box->GetType());
+    SceneTest::EditParameters(*scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(*scene, [&](auto& p) { p.selectedObjectType = box->GetType(); });
     ASSERT_TRUE(ItemsOf(*scene).IsSelectedMoveableMovable());
     const Qt::LayoutDirection before = QApplication::layoutDirection();
     int ends[2] = { 0, 0 };

@@ -54,7 +54,7 @@ TEST_F(BracketDisplayTest, OnlyTheSelectedToothAndBackAgain)
     EXPECT_TRUE(Shown(jaw));
 
     // Nothing selected: everything hidden.
-    scene.SetSelectedObjectType(9999);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 9999; });
     Switches::ShowOnlySelectedTooth(scene, true, false, nullptr);
     EXPECT_FALSE(Shown(a));
     EXPECT_FALSE(Shown(jaw));

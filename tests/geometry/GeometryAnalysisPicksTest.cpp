@@ -142,7 +142,9 @@ TEST_F(GeometryAnalysisPicksTest, ToothMeasurementTurnsTheCameraTowardsTheTooth)
 
 TEST_F(GeometryAnalysisPicksTest, ToothMeasurementIntoACallersSetNeitherCommitsNorNotifies)
 {
-    ParametersOf(scene).SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } });
+    SceneTest::EditParameters(scene, [&](auto& p) {
+        p.cuttingPolygon = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } };
+    });
     auto set = std::make_unique<Zelk::History::HistorySet>();
     PickingOf(scene).StartToothMeasurement(5, set.get());
     EXPECT_EQ(Steps(), 0);

@@ -1,6 +1,7 @@
 // Applying object transformations to the meshes, and the whole-scene queries.
 #include "ImplantJobFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/GeometryApplyTransformations.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/BoundingBox.h"
@@ -94,8 +95,8 @@ TEST_F(GeometryApplyTransformationsTest, WorldPlaceIsKeptAndUndoRestoresExactly)
 
 TEST_F(GeometryApplyTransformationsTest, OnlyTheSelectedObjectIsApplied)
 {
-    ParametersOf(m_scene).SetSelectionIsObject(true);
-    ParametersOf(m_scene).SetSelectedObjectType(m_objects[1]->GetType());
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedObjectType = m_objects[1]->GetType(); });
     const std::vector<Point> untouched = Positions(*m_objects[0]);
     const Matrix matrix = m_objects[0]->GetModelMatrix();
     Zelk::Geometry::ApplyTransformations(m_scene);

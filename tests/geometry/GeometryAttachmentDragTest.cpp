@@ -60,8 +60,8 @@ protected:
         SceneFixtures::FillCube(*attachment, 0.5f, Point(0, 0, 4));
         scene.AdoptObject(attachment);
         attachment->CalculateLocalAxes();
-        scene.SetSelectionIsObject(true);
-        scene.SetSelectedObjectType(attachment->GetType());
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = attachment->GetType(); });
         SceneTest::EditParameters(scene, [&](auto& p) { p.gizmoFlags[0] = true; });
 
         Zelk::Brackets::BracketSettings& s = placement.GetSettings();
@@ -132,9 +132,13 @@ TEST_F(AttachmentDragTest, NothingHappensWithoutASelectedAttachmentOnATooth)
     } rows[] = {
         { "the tooth is selected",
             [](Geometry& g, GeometryObject&) {
-                g.SetSelectedObjectType(Zelk::Geometry::GetTypeOfToothIndex(3));
+                SceneTest::EditParameters(
+                    g, [&](auto& p) { p.selectedObjectType = Zelk::Geometry::GetTypeOfToothIndex(3); });
             } },
-        { "a group is selected", [](Geometry& g, GeometryObject&) { g.SetSelectionIsObject(false); } },
+        { "a group is selected",
+            [](Geometry& g, GeometryObject&) {
+                SceneTest::EditParameters(g, [&](auto& p) { p.selectionIsObject = false; });
+            } },
         { "the attachment lost its tooth",
             [](Geometry&, GeometryObject& a) { a.GetObjectParameters().attachmentTooth = nullptr; } },
     };
@@ -179,8 +183,8 @@ protected:
         Zelk::Geometry::AttachmentsOnTeeth::ReseatAttachment(*tooth, *attachment, placement, false);
         attachment->CalculateBoundBox();
         attachment->CalculateLocalAxes();
-        scene.SetSelectionIsObject(true);
-        scene.SetSelectedObjectType(attachment->GetType());
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = attachment->GetType(); });
         SceneTest::EditParameters(scene, [&](auto& p) { p.gizmoFlags[0] = true; });
         scene.SetAttachmentPlacementLookup(
             [this](int code) { return code == attachment->GetType() ? &placement : nullptr; });

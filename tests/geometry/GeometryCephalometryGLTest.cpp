@@ -77,7 +77,7 @@ TEST_F(GeometryCephalometryGLTest, PictureIsDrawnAndPickedWithinItsQuad)
 TEST_F(GeometryCephalometryGLTest, NoPictureWhilePlanePointsAreComplete)
 {
     glClear(GL_COLOR_BUFFER_BIT);
-    m_scene.SetPlanePoints(std::vector<Point>(3, Point()));
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.planePoints = std::vector<Point>(3, Point()); });
     m_scene.PaintXRayPictures();
     EXPECT_EQ(Pixel(0.2f, 0.1f).red(), 0);
 }

@@ -3,6 +3,7 @@
 
 #include "SceneEventLog.h"
 #include "support/GLContext.h"
+#include "support/SceneParameters.h"
 
 #include <QImage>
 #include <QOpenGLFramebufferObject>
@@ -79,9 +80,11 @@ TEST_F(GeometryClipPlanesGLTest, ObjectsEnableTheirJawPlaneAndTheSideClip)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         SetUp();
-        m_scene.SetPlanePoints({});
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.planePoints = {}; });
         if (row.wafer)
-            m_scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) });
+            SceneTest::EditParameters(m_scene, [&](auto& p) {
+                p.planePoints = { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) };
+            });
         m_scene.SetJawClip(row.jawClip, nullptr, false);
         m_scene.SetSideClip(row.sideClip, nullptr, false);
         EXPECT_EQ(m_scene.SetupClipPlanesForObject(row.code), row.drawn);
@@ -93,7 +96,9 @@ TEST_F(GeometryClipPlanesGLTest, WaferHidesNonTeethWhenTheModelHasTeeth)
 {
     Add(0);
     Add(0xB00);
-    m_scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) });
+    SceneTest::EditParameters(m_scene, [&](auto& p) {
+        p.planePoints = { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) };
+    });
     EXPECT_FALSE(m_scene.SetupClipPlanesForObject(0));
     EXPECT_TRUE(m_scene.SetupClipPlanesForObject(0xB00));
     EXPECT_EQ(glIsEnabled(GL_CULL_FACE), GL_FALSE);
@@ -180,14 +185,14 @@ TEST_F(GeometryClipPlanesGLTest, ArticulatorPointsAndLabels)
 TEST_F(GeometryClipPlanesGLTest, WaferNeedsThreePlanePoints)
 {
     std::vector<Point> points = { Point(-20, -20, 0), Point(20, -20, 0) };
-    m_scene.SetPlanePoints(points);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.planePoints = points; });
     EXPECT_FALSE(DrawsSomething([&] { m_scene.PaintWafer(); }));
     points.push_back(Point(0, 20, 0));
-    m_scene.SetPlanePoints(points);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.planePoints = points; });
     EXPECT_TRUE(DrawsSomething([&] { m_scene.PaintWafer(); }));
     for (const Point& corner : { Point(-30, -30, 0), Point(30, -30, 0), Point(30, 30, 0), Point(-30, 30, 0) })
         points.push_back(corner);
-    m_scene.SetPlanePoints(points);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.planePoints = points; });
     EXPECT_TRUE(DrawsSomething([&] { m_scene.PaintWafer(); }));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

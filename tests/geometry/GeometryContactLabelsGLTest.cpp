@@ -95,8 +95,8 @@ TEST(GeometryContactLabelsGL, OverlaysOfTheOcclusalViewOnly)
     scene.PaintContactValues();
     scene.RemoveObserver(&view);
     ASSERT_FALSE(scene.GetContactLabelPositions().empty());
-    scene.SetSelectionIsObject(true);
-    scene.SetSelectedObjectType(0x0B00);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0x0B00; });
     Zelk::Math::Matrix shift;
     shift.Translate(0.1f, 0.0f, 0.0f);
     scene.MoveSelectedByMatrix(shift, false);

@@ -51,8 +51,8 @@ protected:
     }
     void Select(int code)
     {
-        m_scene.SetSelectionIsObject(true);
-        m_scene.SetSelectedObjectType(code);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectionIsObject = true; });
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedObjectType = code; });
     }
     // Bracket records for exactly these teeth of the four.
     void Bracket(std::set<int> codes)
@@ -115,7 +115,7 @@ TEST_F(GeometryContactLabelsTest, StageOverlapsByViewAndSwitches)
         SCOPED_TRACE(row.name);
         m_scene.SetStrippingForAllTeeth(row.stripping, nullptr, false);
         SceneTest::EditParameters(m_scene, [&](auto& p) { p.collisionDetection = row.collision; });
-        m_scene.SetSelectedObjectType(-1);
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedObjectType = -1; });
         if (row.selectTooth)
             Select(kTooth12);
         const auto labels = m_scene.GetContactLabels(row.top, row.bottom);

@@ -50,7 +50,7 @@ TEST_F(GeometryDragPointsTest, CoordinateSystemPointIsGrabbedOnlyInItsTypeRange)
 {
     // The object is moved, so the point is found where its object puts it.
     Add(0x10000)->GetObjectParameters().transformation.Translate(100, 0, 0);
-    scene.SetCoordinateSystemPoints({ At(1, 1, 0x10000) });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.coordinateSystemPoints = { At(1, 1, 0x10000) }; });
     const struct {
         const char* name;
         float x;

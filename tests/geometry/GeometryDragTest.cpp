@@ -4,6 +4,7 @@
 #include "SceneFixtures.h"
 #include "SceneTestItems.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/SelectionKeySteps.h"
 #include "zelk/history/HistoryManager.h"
@@ -96,7 +97,10 @@ TEST_F(GeometryDragTest, RefusedDragsChangeNothing)
         { "locked object", [](Geometry&, GeometryObject& o) { o.SetMovementLocked(true); } },
         { "hidden object", [](Geometry&, GeometryObject& o) { o.GetObjectParameters().visible = false; } },
         { "wafer plane blocks editing",
-            [](Geometry& s, GeometryObject&) { s.SetPlanePoints(std::vector<Point>(3, Point(0, 0, 0))); } },
+            [](Geometry& s, GeometryObject&) {
+                SceneTest::EditParameters(
+                    s, [&](auto& p) { p.planePoints = std::vector<Point>(3, Point(0, 0, 0)); });
+            } },
         { "pivot would leave the bone",
             [](Geometry& s, GeometryObject&) {
                 s.SetMovementRestriction(true);
@@ -108,7 +112,7 @@ TEST_F(GeometryDragTest, RefusedDragsChangeNothing)
         TearDown();
         m_scene.SetManipulatorSwitch(1, true);
         m_scene.SetMovementRestriction(false);
-        m_scene.SetPlanePoints({});
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.planePoints = {}; });
         m_object->SetMovementLocked(false);
         m_object->GetObjectParameters().visible = true;
         m_object->SetTransformation(Matrix());

@@ -114,13 +114,13 @@ TEST_F(ForwardersTest, InvertingTheSelectedObjectsPointsSwapsItsRimPoints)
     GeometryObject* scan = SceneFixtures::AddObject(scene, 0x10000);
     auto& rim = scan->GetObjectParameters().holeRimPoints;
     rim = { Zelk::Math::GeometryObjectPoint(1, 0, 0), Zelk::Math::GeometryObjectPoint(2, 0, 0) };
-    scene.SetSelectionIsObject(true);
-    scene.SetSelectedObjectType(0x10000);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0x10000; });
     scene.InverseSelectedObjectPoints();
     EXPECT_EQ(rim[0].position.x, 2.0f);
     EXPECT_EQ(rim[1].position.x, 1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    scene.SetSelectionIsObject(false);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = false; });
     scene.InverseSelectedObjectPoints();
     EXPECT_EQ(rim[0].position.x, 2.0f) << "a group selection has no points";
 }

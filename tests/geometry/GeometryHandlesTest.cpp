@@ -37,7 +37,9 @@ namespace {
 
 void SetPlanePoints(Geometry& g)
 {
-    g.SetPlanePoints({ Point(0, 0, 0), Point(100, 0, 0), Point(0, 100, 0) });
+    SceneTest::EditParameters(g, [&](auto& p) {
+        p.planePoints = { Point(0, 0, 0), Point(100, 0, 0), Point(0, 100, 0) };
+    });
 }
 
 // A drill-guide region whose single outline point (200, 200) is drawn on z = 1.
@@ -78,7 +80,9 @@ TEST(GeometryHandlesTest, PressFindsTheHandleInPriorityOrder)
             true, 1, 0, 1 },
         { "two plane points are no handles",
             [](Geometry& g) {
-                g.SetPlanePoints({ Point(0, 0, 0), Point(100, 0, 0) });
+                SceneTest::EditParameters(g, [&](auto& p) {
+                    p.planePoints = { Point(0, 0, 0), Point(100, 0, 0) };
+                });
             },
             [](Geometry&) { return Point(-10, 0.01f, 0); }, false, 0, 0, 0 },
         { "right condyle", [](Geometry& g) { g.SetArticulatorActive(true); },
@@ -121,7 +125,9 @@ TEST(GeometryHandlesTest, PressFindsTheHandleInPriorityOrder)
             [](Geometry& g) {
                 g.GetSliceFrameHandle(0).SetShown(true);
                 const Point o = SliceFrameOrigin(g, 0);
-                g.SetPlanePoints({ o + Vector(10, 0, 0), Point(500, 500, 0), Point(600, 500, 0) });
+                SceneTest::EditParameters(g, [&](auto& p) {
+                    p.planePoints = { o + Vector(10, 0, 0), Point(500, 500, 0), Point(600, 500, 0) };
+                });
             },
             [](Geometry& g) { return SliceFrameOrigin(g, 0) + Vector(5, 0.01f, 0); }, true, 1, 0, 1 },
     };
@@ -324,7 +330,7 @@ TEST_F(GizmoPressTest, SelectedGroupGizmoOnlyWhereTheSceneAllowsMoving)
         SceneTest::TestGroup group(&scene, 7);
         scene.AddGroup(&group);
         scene.SetGroupIdReader(&GroupId);
-        scene.SetSelectionIsObject(false);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = false; });
         SceneTest::EditParameters(scene, [&](auto& p) { p.selectedGroupId = 7; });
         scene.SetManipulatorSwitch(1, true);
         row.setUp(scene);
@@ -382,7 +388,7 @@ protected:
         scene.SetSetupTranslationStep(1000);
         tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(3));
         SceneFixtures::FillCube(*tooth, 5.0f, Point(0, 0, 0));
-        scene.SetSelectedObjectType(tooth->GetType());
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = tooth->GetType(); });
     }
     void TearDown() override
     {
@@ -417,7 +423,7 @@ TEST_F(SetupGrabTest, ExactlyOneOfShiftAndCtrlGrabsTheSelectedTooth)
     EXPECT_EQ(scene.GetHandleState().index, tooth->GetType());
     EXPECT_EQ(scene.GetHandleState().axis, 2);
 
-    scene.SetSelectedObjectType(0);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0; });
     EXPECT_FALSE(Grab()) << "a tooth that is not selected";
 }
 
@@ -501,7 +507,7 @@ void HoldSetupTooth(Geometry& g)
 {
     SeatAppliances(g);
     g.SetSetupTranslationStep(1000);
-    g.SetSelectedObjectType(BracketFixtures::ToothType(3));
+    SceneTest::EditParameters(g, [&](auto& p) { p.selectedObjectType = BracketFixtures::ToothType(3); });
     SceneTest::EditParameters(g, [&](auto& p) { p.pickedTooth = 3; });
     Zelk::Utils::KeyboardState::Instance().SetPressed(Qt::Key_Control, true);
 }
@@ -570,7 +576,9 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
         { "plane point over a region-note label",
             [](Geometry& g) {
                 ShowNotes(g);
-                g.SetPlanePoints({ Point(10, 0.02f, 0), Point(500, 500, 0), Point(600, 500, 0) });
+                SceneTest::EditParameters(g, [&](auto& p) {
+                    p.planePoints = { Point(10, 0.02f, 0), Point(500, 500, 0), Point(600, 500, 0) };
+                });
             },
             false, Point(-0.45f, 0.02f, 0), 1, 0, 1 },
         { "region-note label over an arch-curve point",

@@ -43,13 +43,13 @@ protected:
     }
     void SelectObject(int code)
     {
-        scene.SetSelectionIsObject(true);
-        scene.SetSelectedObjectType(code);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = code; });
         SceneTest::EditParameters(scene, [&](auto& p) { p.selectedGroupId = Geometry::kUnselectedId; });
     }
     void SelectGroup(int id)
     {
-        scene.SetSelectionIsObject(false);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = false; });
         SceneTest::EditParameters(scene, [&](auto& p) { p.selectedGroupId = id; });
     }
 
@@ -104,7 +104,9 @@ TEST(GrabbedHandleBitsTest, AxisOfTheGrabbedHandleOnly)
 {
     Geometry scene;
     EXPECT_EQ(scene.GetGrabbedHandleBits(), 0);
-    scene.SetPlanePoints({ Point(0, 0, 0), Point(100, 0, 0), Point(0, 100, 0) });
+    SceneTest::EditParameters(scene, [&](auto& p) {
+        p.planePoints = { Point(0, 0, 0), Point(100, 0, 0), Point(0, 100, 0) };
+    });
     // On the Y arm of the first plane point's tripod.
     ASSERT_TRUE(scene.CheckMoveAdditionalPoint(0.01f, -10.0f, Zelk::Math::Matrix(), 800, 600, false));
     EXPECT_EQ(scene.GetGrabbedHandleBits(), scene.GetHandleState().axis);

@@ -144,7 +144,7 @@ TEST_F(GeometryJobCreateDrillGuideTest, HoleThatCannotBeCutGivesNoGuide)
 
 TEST_F(GeometryJobCreateDrillGuideTest, SceneOperationAddsTheGuideAsOneStep)
 {
-    ParametersOf(m_scene).SetAdditionalPoints(m_region);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.additionalPoints = m_region; });
     SceneTest::ArrangePickTool(m_scene, PickTool::DrillGuideRegionPoints);
     bool problem = true;
     GeometryObject* guide = Zelk::Geometry::CreateDrillGuide(m_scene, false, false, nullptr, problem);
@@ -222,7 +222,7 @@ TEST_F(GeometryJobCreateDrillGuideTest, SleeveThatCannotBeJoinedIsAProblem)
     EXPECT_TRUE(job.HasProblem());
     EXPECT_TRUE(ObjectPtr(job.TakeGuide())) << "the job itself delivers what it made";
 
-    ParametersOf(m_scene).SetAdditionalPoints(m_region);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.additionalPoints = m_region; });
     SceneTest::ArrangePickTool(m_scene, PickTool::DrillGuideRegionPoints);
     const std::size_t before = ItemsOf(m_scene).GetObjects().size();
     bool problem = false;

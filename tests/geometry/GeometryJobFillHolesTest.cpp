@@ -357,8 +357,8 @@ TEST_F(GeometryJobFillHolesTest, SceneAddsTheClosedCopyAsOneUndoStep)
     GeometryObject* source = BooleanMeshes::MakeObject(m_scene, cut).release();
     source->SetType(0x20001);
     ItemsOf(m_scene).AdoptObject(source);
-    ParametersOf(m_scene).SetSelectionIsObject(true);
-    ParametersOf(m_scene).SetSelectedObjectType(0x20001);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedObjectType = 0x20001; });
     SceneTest::EditParameters(
         m_scene, [&](auto& p) { p.selectedGroupId = Zelk::Geometry::SceneObjects::kUnselectedId; });
 

@@ -238,8 +238,8 @@ TEST(GeometryReplaceModelTest, ReplacementIsOneUndoStep)
         AddTypedObject(scene, 0);
         AddTypedObject(scene, 0x20001); // a comparison model stays
         AddTypedObject(scene, 0x10000);
-        scene.SetSelectionIsObject(true);
-        scene.SetSelectedObjectType(0x10000);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0x10000; });
 
         Geometry source;
         GeometryObject* newUpper = AddTypedObject(source, 0xB00);

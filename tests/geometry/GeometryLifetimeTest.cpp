@@ -220,15 +220,15 @@ TEST_F(GeometryLifetimeTest, ParameterCopiesShareTheirRecordsAndKeepThemAlive)
     auto clip = std::make_shared<Zelk::Math::ClipPlane>();
     clip->SetPoints(Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(1, 0, 0), Zelk::Math::Point(0, 1, 0));
     SceneTest::EditParameters(scene, [&clip](auto& p) { p.appliedClipPlanes = { clip }; });
-    scene.SetCuttingPolygon({ Zelk::Math::Point(1, 2, 3) });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.cuttingPolygon = { Zelk::Math::Point(1, 2, 3) }; });
     std::weak_ptr<Zelk::Math::ClipPlane> watch = clip;
     clip.reset();
 
     // What an undo step holds.
     auto undoCopy = std::make_unique<GeometryParameters>(live);
     SceneTest::EditParameters(scene, [](auto& p) { p.appliedClipPlanes.clear(); });
-    scene.SetCuttingPolygon({});
-    scene.SetAdditionalPoints({});
+    SceneTest::EditParameters(scene, [&](auto& p) { p.cuttingPolygon = {}; });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.additionalPoints = {}; });
 
     ASSERT_FALSE(watch.expired()) << "the undo copy still refers to the plane";
     EXPECT_EQ(undoCopy->appliedClipPlanes.front()->points[1], Zelk::Math::Point(1, 0, 0));

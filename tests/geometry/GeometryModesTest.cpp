@@ -315,11 +315,11 @@ TEST(GeometryModesTest, NerveToolTakesTheSelectedObjectAsActive)
     HistoryManager::Instance().Clear();
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
-    ParametersOf(scene).SetSelectionIsObject(true);
-    ParametersOf(scene).SetSelectedObjectType(0x1F412);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0x1F412; });
     PickingOf(scene).StartNerveObjectPoints();
     EXPECT_EQ(ParametersOf(scene).GetParameters().toolObjectType, 0x1F412);
-    ParametersOf(scene).SetSelectionIsObject(false);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = false; });
     PickingOf(scene).StartNerveObjectPoints();
     EXPECT_EQ(ParametersOf(scene).GetParameters().toolObjectType, -1);
     HistoryManager::Instance().Clear();
@@ -369,7 +369,10 @@ TEST(GeometryModesTest, ToolAvailability)
             [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Analysis, true); }, false },
         { "polygon without points", PickTool::CuttingPolygon, nullptr, false },
         { "polygon with a point", PickTool::CuttingPolygon,
-            [](Geometry& g) { ParametersOf(g).SetCuttingPolygon({ Point() }); }, true },
+            [](Geometry& g) {
+                SceneTest::EditParameters(g, [&](auto& p) { p.cuttingPolygon = { Point() }; });
+            },
+            true },
         { "contour on tab", PickTool::ToothContour,
             [](Geometry& g) { DisplayOf(g).SetTabShown(SceneTab::Contour, true); }, true },
         { "contour off tab", PickTool::AddContourPoint, nullptr, false },
@@ -407,7 +410,7 @@ TEST(GeometryModesTest, EditingBlockedByThreePlanePoints)
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
     EXPECT_TRUE(DisplayOf(scene).IsEditingAllowed());
-    ParametersOf(scene).SetPlanePoints(std::vector<Point>(3));
+    SceneTest::EditParameters(scene, [&](auto& p) { p.planePoints = std::vector<Point>(3); });
     EXPECT_FALSE(DisplayOf(scene).IsEditingAllowed());
 }
 

@@ -57,8 +57,8 @@ protected:
 
     void Select(const GeometryObject* object)
     {
-        m_scene.SetSelectionIsObject(true);
-        m_scene.SetSelectedObjectType(object->GetType());
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectionIsObject = true; });
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedObjectType = object->GetType(); });
     }
     std::vector<GeometryObject*> Objects() const
     {
@@ -100,7 +100,9 @@ TEST_F(GeometryObjectJobsTest, SurgeryCutSplitsWhatThePrismMeetsAsOneUndoStep)
     FillCube(*jaw, 1.0f, Point());
     GeometryObject* apart = AddObject(m_scene, 0x700);
     FillCube(*apart, 1.0f, Point(0, 0, 40));
-    m_scene.SetCuttingPolygon({ Point(0.1f, -5, -5), Point(5, -5, -5), Point(5, 5, -5), Point(0.1f, 5, -5) });
+    SceneTest::EditParameters(m_scene, [&](auto& p) {
+        p.cuttingPolygon = { Point(0.1f, -5, -5), Point(5, -5, -5), Point(5, 5, -5), Point(0.1f, 5, -5) };
+    });
     SceneTest::EditParameters(m_scene, [](auto& p) { p.polygonDepthVector = Vector(0, 0, 10); });
 
     ASSERT_TRUE(Jobs::CutBySurgeryPolygon(m_scene, false));
@@ -131,15 +133,21 @@ TEST_F(GeometryObjectJobsTest, SurgeryCutThatMeetsNothingReportsFailure)
     FillCube(*jaw, 1.0f, Point());
     SceneTest::EditParameters(m_scene, [](auto& p) { p.polygonDepthVector = Vector(0, 0, 10); });
 
-    m_scene.SetCuttingPolygon({});
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.cuttingPolygon = {}; });
     EXPECT_FALSE(Jobs::CutBySurgeryPolygon(m_scene, true));
     // Whole object inside: nothing is cut either.
-    m_scene.SetCuttingPolygon({ Point(-5, -5, -5), Point(5, -5, -5), Point(5, 5, -5), Point(-5, 5, -5) });
+    SceneTest::EditParameters(m_scene, [&](auto& p) {
+        p.cuttingPolygon = { Point(-5, -5, -5), Point(5, -5, -5), Point(5, 5, -5), Point(-5, 5, -5) };
+    });
     EXPECT_FALSE(Jobs::CutBySurgeryPolygon(m_scene, true));
-    m_scene.SetCuttingPolygon({ Point(30, 30, -5), Point(35, 30, -5), Point(35, 35, -5) });
+    SceneTest::EditParameters(m_scene, [&](auto& p) {
+        p.cuttingPolygon = { Point(30, 30, -5), Point(35, 30, -5), Point(35, 35, -5) };
+    });
     EXPECT_FALSE(Jobs::CutBySurgeryPolygon(m_scene, true));
     // A polygon through its own closing edge is refused before anything is cut.
-    m_scene.SetCuttingPolygon({ Point(-2, 0, -5), Point(0.5f, 3, -5), Point(0.5f, -3, -5), Point(2, 0, -5) });
+    SceneTest::EditParameters(m_scene, [&](auto& p) {
+        p.cuttingPolygon = { Point(-2, 0, -5), Point(0.5f, 3, -5), Point(0.5f, -3, -5), Point(2, 0, -5) };
+    });
     EXPECT_FALSE(Jobs::CutBySurgeryPolygon(m_scene, true));
     EXPECT_EQ(Objects().size(), 1u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -223,12 +231,14 @@ TEST_F(GeometryObjectJobsTest, SplitOfOneConnectedPieceChangesNoFlagButEndsTheTo
 TEST_F(GeometryObjectJobsTest, CancelWaferNeedsAShownWafer)
 {
     const auto& polygon = m_scene.GetParameters().planePoints;
-    m_scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0) });
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.planePoints = { Point(0, 0, 0), Point(1, 0, 0) }; });
     Jobs::CancelWafer(m_scene);
     EXPECT_EQ(polygon.size(), 2u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
-    m_scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0), Point(1, 1, 0) });
+    SceneTest::EditParameters(m_scene, [&](auto& p) {
+        p.planePoints = { Point(0, 0, 0), Point(1, 0, 0), Point(1, 1, 0) };
+    });
     Jobs::CancelWafer(m_scene);
     EXPECT_TRUE(polygon.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

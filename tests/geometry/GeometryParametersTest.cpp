@@ -87,7 +87,7 @@ TEST_F(GeometryParametersTest, UndoRestoresEveryFieldOfTheBlockAtOnce)
 {
     Geometry scene;
     const GeometryParameters& p = scene.GetParameters();
-    scene.SetCuttingPolygon({ Point(1, 0, 0) });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.cuttingPolygon = { Point(1, 0, 0) }; });
 
     // Choosing a tool changes several fields under one copy.
     auto* set = new Zelk::History::HistorySet;
@@ -224,6 +224,11 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
             { "Modified", "GeometryChanged", "ComponentsChanged", "Repaint" } },
         { "occlusion display dropped inside an operation's own step",
             [](Geometry& s) { return s.SetOcclusionDisplayKind(2, nullptr, false); }, true, 0, {} },
+        { "selected object, a selection", [](Geometry& s) { return s.SetSelectedObjectType(5); }, true, 1,
+            { "ComponentsChanged", "Repaint" } },
+        { "coordinate-system points, picked",
+            [](Geometry& s) { return s.SetCoordinateSystemPoints({ Zelk::Math::GeometryObjectPoint(1, 2, 3) }); },
+            true, 1, { "ComponentsChanged", "Repaint" } },
         { "motion tooth, a view state", [](Geometry& s) { return s.SetCurrentMotionTooth(3); }, true, 0,
             { "ComponentsChanged", "Repaint" } },
     };
@@ -332,10 +337,10 @@ TEST_F(GeometryParametersTest, WhatAChangeDoesOutsideTheBlockIsToldOnceWithItsFi
     EventLog log;
     scene.AddObserver(&log);
     {
-        Zelk::Geometry::ParameterChange change(scene);
-        change.Notify(Zelk::Geometry::kNotifyModified | Zelk::Geometry::kNotifyRepaint);
+        // A rule that records nothing: only what the change does outside the block.
+        Zelk::Geometry::ParameterChange change(
+            scene, nullptr, Zelk::Geometry::kNotifyModified | Zelk::Geometry::kNotifyRepaint);
         scene.SetSelectedPlane(1);
-        change.Notify(Zelk::Geometry::kNotifyRepaint);
         EXPECT_TRUE(log.events.empty());
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -343,8 +348,7 @@ TEST_F(GeometryParametersTest, WhatAChangeDoesOutsideTheBlockIsToldOnceWithItsFi
     log.events.clear();
     {
         // Nothing of the block changed: no step, only what was marked.
-        Zelk::Geometry::ParameterChange change(scene);
-        change.Notify(Zelk::Geometry::kNotifyGeometry);
+        Zelk::Geometry::ParameterChange change(scene, nullptr, Zelk::Geometry::kNotifyGeometry);
         scene.SetSelectedPlane(1);
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

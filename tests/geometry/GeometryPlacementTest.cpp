@@ -46,9 +46,9 @@ TEST(GeometryPlacementTest, SelectionAndStagesAsObjectsSeeThem)
     Geometry scene;
     GeometryObject* tooth = AddObject(scene, 0xB00);
     EXPECT_EQ(scene.GetSelectedGeometryObject(), nullptr);
-    scene.SetSelectedObjectType(0xB00);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0xB00; });
     EXPECT_EQ(scene.GetSelectedGeometryObject(), tooth);
-    scene.SetSelectionIsObject(false);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = false; });
     EXPECT_EQ(scene.GetSelectedGeometryObject(), nullptr) << "a group is selected";
 
     EXPECT_TRUE(scene.IsGizmoHidden());

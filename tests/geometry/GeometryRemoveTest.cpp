@@ -178,7 +178,7 @@ TEST_F(GeometryRemoveTest, ToothGoesWithItsAttachmentsAndComesBackWithThem)
     attachment->GetObjectParameters().isAttachment = true;
     tooth->GetObjectParameters().attachments.push_back(attachment);
     Add(0);
-    scene.SetSelectedObjectType(kTooth5);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = kTooth5; });
 
     scene.RemoveGeometryObjectOfType(static_cast<unsigned>(kTooth5), nullptr, false);
     EXPECT_EQ(Types(), std::vector<int> { 0 });
@@ -267,7 +267,7 @@ TEST_F(GeometryRemoveTest, DissolvingTheSelectedGroupKeepsItsMembers)
     scene.RemoveSelectedGroup();
     EXPECT_EQ(scene.GetGroups().size(), 1u) << "an object selection dissolves nothing";
 
-    scene.SetSelectionIsObject(false);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = false; });
     SceneTest::EditParameters(scene, [&](auto& p) { p.selectedGroupId = 7; });
     scene.RemoveSelectedGroup();
     EXPECT_TRUE(scene.GetGroups().empty());

@@ -142,7 +142,11 @@ TEST_F(SceneOperationsTest, StateDigestFollowsObjectsArticulatorAndGlobalMatrixO
                 SceneTest::EditParameters(s, [](auto& p) { p.globalMatrix.RotateZ(1); });
             },
             true },
-        { "selection", [](Geometry& s, GeometryObject&) { s.SetSelectedObjectType(0); }, false },
+        { "selection",
+            [](Geometry& s, GeometryObject&) {
+                SceneTest::EditParameters(s, [&](auto& p) { p.selectedObjectType = 0; });
+            },
+            false },
         { "picture",
             [](Geometry& s, GeometryObject&) {
                 SceneTest::EditParameters(s, [&](auto& p) { p.xrayIndex = 2; });
@@ -350,7 +354,9 @@ TEST_F(SceneOperationsTest, ClipPlaneEquations)
 
     // Wafer slab 4 + 4 around a tilted plane: kept where both equations are >= 0.
     Geometry wafer;
-    wafer.SetPlanePoints({ Point(0, 0, 1), Point(1, 0, 1), Point(0, 1, 2) });
+    SceneTest::EditParameters(wafer, [&](auto& p) {
+        p.planePoints = { Point(0, 0, 1), Point(1, 0, 1), Point(0, 1, 2) };
+    });
     wafer.SetSideClip(1, nullptr, false);
     wafer.GetClipPlaneEquations(eq, used);
     ASSERT_TRUE(used[0] && used[1] && used[2]);
@@ -452,10 +458,10 @@ TEST_F(SceneOperationsTest, DuplicatesTakeFreeCodesNamesAndColoursAndUndoAsOneSt
     GeometryObject* source = Add(scene, 0xB00, L"Tooth");
     FillBox(*source, Vector(1, 1, 1), Matrix());
     Add(scene, 0xC00);
-    scene.SetSelectedObjectType(0xB00);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0xB00; });
 
     scene.DuplicateSelectedObject(false);
-    scene.SetSelectedObjectType(0xB00);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0xB00; });
     scene.DuplicateSelectedObject(false);
     ASSERT_EQ(scene.GetObjects().size(), 4u);
     auto* first = static_cast<GeometryObject*>(scene.GetObjects()[1]);
@@ -495,7 +501,7 @@ TEST_F(SceneOperationsTest, MirroredCopyIsPickableAndItsBoxEnclosesItsMesh)
     right.Translate(6, 0, 0);
     FillBox(*source, Vector(1, 2, 3), right);
     source->CalculateBoundBoxLimits();
-    scene.SetSelectedObjectType(0xB00);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0xB00; });
 
     scene.DuplicateSelectedObject(true);
     auto* copy = static_cast<GeometryObject*>(scene.GetObjects()[1]);
@@ -524,11 +530,11 @@ TEST_F(SceneOperationsTest, DuplicatingNeedsAnObjectSelection)
 {
     Geometry& scene = m_a;
     FillBox(*Add(scene, 0xB00), Vector(1, 1, 1), Matrix());
-    scene.SetSelectedObjectType(0xB00);
-    scene.SetSelectionIsObject(false);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0xB00; });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = false; });
     scene.DuplicateSelectedObject(false);
-    scene.SetSelectionIsObject(true);
-    scene.SetSelectedObjectType(0xC00);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0xC00; });
     scene.DuplicateSelectedObject(true);
     EXPECT_EQ(scene.GetObjects().size(), 1u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -729,7 +735,7 @@ TEST_F(SceneOperationsTest, DuplicatingAGroupCopiesItsSubgroupsAndSelectsTheCopy
         right.Translate(5, 0, 0);
         FillBox(*outer, Vector(1, 1, 1), right);
         FillBox(*inner, Vector(1, 1, 1), right);
-        scene.SetSelectionIsObject(false);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = false; });
         SceneTest::EditParameters(scene, [&](auto& p) { p.selectedGroupId = 3; });
 
         scene.DuplicateSelectedGroup(mirror);
@@ -766,9 +772,9 @@ TEST_F(SceneOperationsTest, DuplicatingAGroupCopiesItsSubgroupsAndSelectsTheCopy
         HistoryManager::Instance().Clear();
 
         // The wrong kind of selection does nothing.
-        scene.SetSelectionIsObject(true);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
         scene.DuplicateSelectedGroup(mirror);
-        scene.SetSelectionIsObject(false);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = false; });
         scene.DuplicateSelectedObject(mirror);
         EXPECT_EQ(scene.GetObjects().size(), 4u);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

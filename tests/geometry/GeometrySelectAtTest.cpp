@@ -1,9 +1,10 @@
 #include "SceneEventRecorder.h"
 #include "SceneTestItems.h"
 
+#include "support/SceneParameters.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
-#include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ TEST(GeometrySelectAtTest, NearestHitByScreenPoint)
             static_cast<void>(farther);
             if (row.nearInGroup)
                 nearer->GetParameters().groupId = 7;
-            ParametersOf(scene).SetSelectedObjectType(0);
+            SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0; });
             bool implant = true;
             const bool changed = ItemsOf(scene).SelectMoveableAt(row.x, 0.1f, Matrix(), implant);
             EXPECT_EQ(changed, row.selected);

@@ -213,9 +213,9 @@ TEST(GeometrySelectionTest, ValidateSelectionRepairs)
         SCOPED_TRACE(row.name);
         SelectionScene s;
         s.outer->GetMoveableParameters().visible = !row.hideOuterGroup;
-        s.scene.SetSelectionIsObject(row.isObject);
+        SceneTest::EditParameters(s.scene, [&](auto& p) { p.selectionIsObject = row.isObject; });
         if (row.isObject)
-            s.scene.SetSelectedObjectType(row.id);
+            SceneTest::EditParameters(s.scene, [&](auto& p) { p.selectedObjectType = row.id; });
         else
             SceneTest::EditParameters(s.scene, [&](auto& p) { p.selectedGroupId = row.id; });
         s.scene.ValidateSelection(nullptr);
@@ -228,7 +228,7 @@ TEST(GeometrySelectionTest, ValidateSelectionWithoutGroupsOrItems)
 {
     HistoryManager::Instance().Clear();
     Geometry empty;
-    empty.SetSelectionIsObject(false);
+    SceneTest::EditParameters(empty, [&](auto& p) { p.selectionIsObject = false; });
     empty.ValidateSelection(nullptr);
     EXPECT_TRUE(empty.GetParameters().selectionIsObject);
     EXPECT_EQ(empty.GetParameters().selectedObjectType, -1);
@@ -237,7 +237,7 @@ TEST(GeometrySelectionTest, ValidateSelectionWithoutGroupsOrItems)
     auto* jaw = new GeometryObject(&scene, false, &scene);
     jaw->SetType(static_cast<unsigned>(kLowerJaw));
     scene.AdoptObject(jaw);
-    scene.SetSelectedObjectType(77);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 77; });
     scene.ValidateSelection(nullptr);
     EXPECT_EQ(scene.GetParameters().selectedObjectType, kLowerJaw);
 }

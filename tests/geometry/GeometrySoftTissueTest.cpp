@@ -5,12 +5,13 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "ImplantJobFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/ImplantLayerObject.h"
-#include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/geometry/SoftTissueNeighbourContacts.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Vector.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +66,8 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
     ItemsOf(scene).AdoptObject(tooth);
     NamedMatricesOf(&scene)->InitializeNamedMatrices(nullptr);
     ParametersOf(scene).SetSoftTissueOn(true, nullptr, false);
-    ParametersOf(scene).SetSelectionIsObject(true);
-    ParametersOf(scene).SetSelectedObjectType(tooth->GetType());
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = tooth->GetType(); });
     HistoryManager::Instance().Clear();
 
     ItemsOf(scene).TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true, true);

@@ -74,8 +74,8 @@ TEST_F(GeometryToothPenetrationsTest, OverlapIsStoredForTheCurrentStageOnly)
 
 TEST_F(GeometryToothPenetrationsTest, SwitchingCollisionDetectionOnMeasuresTheSelectedTooth)
 {
-    m_scene.SetSelectionIsObject(true);
-    m_scene.SetSelectedObjectType(kTooth21);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedObjectType = kTooth21; });
     m_scene.SetCollisionDetection(true);
     ASSERT_NE(CurrentRow(), nullptr);
     EXPECT_EQ(CurrentRow()->values.count({ kTooth11, kTooth21 }), 1u);

@@ -125,8 +125,8 @@ TEST_F(ToothSelectionTest, CameraPresetTurnsBothViewsTowardTheTooth)
 TEST_F(ToothSelectionTest, SelectingIsOneUndoStepAndTheViewsStayWithoutAutoRotation)
 {
     AddBracket(5);
-    scene.SetSelectionIsObject(true);
-    scene.SetSelectedObjectType(7);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 7; });
     scene.SelectTooth(5);
     EXPECT_EQ(scene.GetParameters().pickedTooth, 5);
     EXPECT_FALSE(scene.GetParameters().selectionIsObject);

@@ -34,7 +34,7 @@ TEST(GeometryWaferPlaneTest, PlaneLiesMidwayBetweenTheJaws)
     const Zelk::Geometry::OwnedScene upperOnlyOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& upperOnly = *upperOnlyOwner;
     AddJaws(upperOnly, false);
-    ParametersOf(upperOnly).SetPlanePoints({ Point(1, 2, 3) });
+    SceneTest::EditParameters(upperOnly, [&](auto& p) { p.planePoints = { Point(1, 2, 3) }; });
     Zelk::Geometry::CreateDefaultWaferPlane(upperOnly);
     EXPECT_TRUE(ParametersOf(upperOnly).GetParameters().planePoints.empty());
 }
@@ -52,7 +52,9 @@ TEST(GeometryWaferPlaneTest, OutlineSurroundsTheTeethNearThePlane)
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
         AddJaws(scene, true);
-        ParametersOf(scene).SetPlanePoints({ Point(0, 5, 0), Point(5, -5, 0), Point(-5, -5, 0) });
+        SceneTest::EditParameters(scene, [&](auto& p) {
+            p.planePoints = { Point(0, 5, 0), Point(5, -5, 0), Point(-5, -5, 0) };
+        });
         SceneTest::EditParameters(scene, [&row](auto& p) { p.waferHeightA = p.waferHeightB = row.height; });
         Zelk::Geometry::UpdateWaferOutline(scene);
         const std::vector<Point>& points = ParametersOf(scene).GetParameters().planePoints;
@@ -80,7 +82,7 @@ TEST(GeometryWaferPlaneTest, OutlineSurroundsTheTeethNearThePlane)
 
     const Zelk::Geometry::OwnedScene fewOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& few = *fewOwner;
-    ParametersOf(few).SetPlanePoints({ Point(1, 2, 3), Point(4, 5, 6) });
+    SceneTest::EditParameters(few, [&](auto& p) { p.planePoints = { Point(1, 2, 3), Point(4, 5, 6) }; });
     Zelk::Geometry::UpdateWaferOutline(few);
     EXPECT_EQ(ParametersOf(few).GetParameters().planePoints.size(), 2u);
 }

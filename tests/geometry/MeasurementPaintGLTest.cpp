@@ -248,8 +248,8 @@ TEST_F(MeasurementPaintGLTest, RestrictionSpheresOfTheSelectedToothsJaw)
     auto* tooth = new Zelk::Geometry::GeometryObject(&scene, false, NamedMatricesOf(&scene));
     tooth->SetType(0xB00);
     ItemsOf(scene).AdoptObject(tooth);
-    ParametersOf(scene).SetSelectionIsObject(true);
-    ParametersOf(scene).SetSelectedObjectType(0xB00);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0xB00; });
     DisplayOf(scene).SetRestrictionPoints(false, { Point(0, 0, 0), Point(10, 0, 0) });
     DisplayOf(scene).SetRestrictionPoints(true, { Point(0, 0, -10) });
     DisplayOf(scene).SetTabShown(SceneTab::Contour, true);

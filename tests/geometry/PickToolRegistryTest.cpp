@@ -232,7 +232,7 @@ TEST_F(PickToolRegistryTest, OnlyTheDrillGuideTakesPointsBesideTheObjects)
         Zelk::Geometry::DrillGuideRegion region;
         region.points = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(0, 10, 0) };
         region.points.resize(row.regionPoints);
-        ParametersOf(scene).SetAdditionalPoints(region);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.additionalPoints = region; });
         SceneTest::ArrangePickTool(scene, row.tool);
         SegmentationOf(scene).SetCutWindowMode(row.cutWindow);
         HistoryManager::Instance().Clear();
@@ -253,7 +253,7 @@ TEST_F(PickToolRegistryTest, CompleteDrillGuideRegionPicksOnItsLoweredPlane)
     Zelk::Geometry::DrillGuideRegion region;
     region.points = { Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(10, 0, 0), Zelk::Math::Point(0, 10, 0) };
     region.additionalHeight = 2.0f;
-    ParametersOf(scene).SetAdditionalPoints(region);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.additionalPoints = region; });
     SceneTest::ArrangePickTool(scene, PickTool::DrillGuideRegionPoints);
     Zelk::Math::Matrix view;
     view.RotateX(30.0f);
@@ -268,7 +268,7 @@ TEST_F(PickToolRegistryTest, CompleteDrillGuideRegionPicksOnItsLoweredPlane)
     EXPECT_NEAR(std::abs(lowered.z), 2.0f, 1e-4f) << "on the lowered plane";
 
     region.points.resize(2);
-    ParametersOf(scene).SetAdditionalPoints(region);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.additionalPoints = region; });
     EXPECT_FALSE(PickingOf(scene).PickAdditionalPoint(0.2f, 0.1f, view, out));
 }
 

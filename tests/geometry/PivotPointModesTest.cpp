@@ -2,6 +2,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/PivotPointModes.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/history/HistoryManager.h"
@@ -32,8 +33,8 @@ protected:
         m_first->SetMatrix(moved);
         SetPivotAnchor(m_scene, m_first->GetType(), 2, Point(5, 0, 0));
         SetPivotAnchor(m_scene, m_first->GetType(), 3, Point(0, 7, 0));
-        m_scene.SetSelectionIsObject(true);
-        m_scene.SetSelectedObjectType(m_first->GetType());
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectionIsObject = true; });
+        SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedObjectType = m_first->GetType(); });
         Zelk::Geometry::SetSetupStep(m_scene, 300, false);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
@@ -70,7 +71,7 @@ TEST_F(PivotPointModesTest, FirstPivotCopiesItIntoTheFifthAndTheAdditionalCentre
     EXPECT_EQ(m_second->GetMoveableParameters().currentPoint, 3);
 
     // Nothing selected: no pivot is placed, only the index changes.
-    m_scene.SetSelectedObjectType(-1);
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedObjectType = -1; });
     m_first->GetMoveableParameters().points[2] = Point(9, 9, 9);
     SetUseSecondPivotPoint(m_scene, false);
     EXPECT_EQ(m_first->GetMoveableParameters().points[2], Point(9, 9, 9));

@@ -2,6 +2,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/SceneJobs.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ TEST(SceneJobs, WithoutARunnerJobsRunHereAndUnknownKindsDoNothing)
     EXPECT_EQ(scene.GetMessage(), L"Cutting objects...");
 
     // Two plane points are no wafer: refused before any job is set.
-    scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0) });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.planePoints = { Point(0, 0, 0), Point(1, 0, 0) }; });
     EXPECT_FALSE(Zelk::Geometry::CreateWafer(scene, true, true, true, L"Wafer"));
     EXPECT_TRUE(scene.GetJobResult()); // still the cut's result: no job ran
 

@@ -103,8 +103,11 @@ TEST_F(SceneMeasurementModesTest, CancelsResetTheToolAndDropOnlyTheirOwnPoints)
         HistoryManager::Instance().Clear();
         const auto& p = scene.GetParameters();
         SceneTest::ArrangePickTool(scene, PickTool::RightCondylePoint);
-        scene.SetCoordinateSystemPoints({ Zelk::Math::GeometryObjectPoint(1, 2, 3) });
-        scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } });
+        SceneTest::EditParameters(
+            scene, [&](auto& p) { p.coordinateSystemPoints = { Zelk::Math::GeometryObjectPoint(1, 2, 3) }; });
+        SceneTest::EditParameters(scene, [&](auto& p) {
+            p.cuttingPolygon = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } };
+        });
         log.events.clear();
         row.cancel(scene);
         EXPECT_EQ(Steps(), 1);
@@ -137,10 +140,14 @@ TEST_F(SceneMeasurementModesTest, ToolQueries)
         EXPECT_EQ(Geo::IsEraseSoftTissueTool(scene), row.erase);
     }
     // The wafer is shown once its plane has three points; the surgery tab's polygon is no wafer.
-    scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } });
-    scene.SetPlanePoints({ { 0, 0, 0 }, { 1, 0, 0 } });
+    SceneTest::EditParameters(scene, [&](auto& p) {
+        p.cuttingPolygon = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } };
+    });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.planePoints = { { 0, 0, 0 }, { 1, 0, 0 } }; });
     EXPECT_FALSE(Geo::HasCuttingPolygon(scene));
-    scene.SetPlanePoints({ { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } });
+    SceneTest::EditParameters(scene, [&](auto& p) {
+        p.planePoints = { { 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 } };
+    });
     EXPECT_TRUE(Geo::HasCuttingPolygon(scene));
 }
 
@@ -209,7 +216,7 @@ TEST_F(SceneMeasurementModesTest, PreparedWaferLiesBetweenTheJawsUnlessOneIsShow
 {
     // One jaw only: the step is still taken and the surgery polygon dropped, but no wafer shows.
     SceneTest::ArrangePickTool(scene, PickTool::CuttingPolygon);
-    scene.SetCuttingPolygon({ { 0, 0, 0 }, { 1, 0, 0 } });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.cuttingPolygon = { { 0, 0, 0 }, { 1, 0, 0 } }; });
     SceneFixtures::FillCube(*SceneFixtures::AddObject(scene, 0), 1.0f, Zelk::Math::Point(0, 0, 3));
     Geo::PrepareCuttingPolygon(scene);
     EXPECT_EQ(Steps(), 1);
@@ -224,7 +231,9 @@ TEST_F(SceneMeasurementModesTest, PreparedWaferLiesBetweenTheJawsUnlessOneIsShow
     ASSERT_EQ(points.size(), 7u);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_NEAR(points[i].z, 0.0f, 1e-4f) << i;
-    EXPECT_EQ(log.events.back(), "CC");
+    // The wafer (the objects), the tabs and the views hear of it once.
+    ASSERT_GE(log.events.size(), 3u);
+    EXPECT_EQ(Events(log.events.end() - 3, log.events.end()), (Events { "GC", "CC", "RP" }));
 
     // A shown wafer stays as it is.
     const int steps = Steps();

@@ -275,7 +275,9 @@ int Count(const std::vector<Primitive>& primitives, GLint token, float r, float 
 
 TEST_F(ScenePaintGLTest, TrianglePolygonHasARedClosingEdgeAndWall)
 {
-    m_scene.SetCuttingPolygon({ Point(0, 0, 0), Point(4, 0, 0), Point(0, 4, 0) });
+    SceneTest::EditParameters(m_scene, [&](auto& p) {
+        p.cuttingPolygon = { Point(0, 0, 0), Point(4, 0, 0), Point(0, 4, 0) };
+    });
     SceneTest::EditParameters(m_scene, [](auto& p) { p.polygonDepthVector = Zelk::Math::Vector(0, 0, -2); });
     const auto drawn = Feedback([&] { m_scene.PaintCuttingPolygon(); });
     EXPECT_EQ(Count(drawn, GL_LINE_TOKEN, 1, 0, 0, 0.2f), 2) << "closing edge at both ends of the depth";
@@ -293,7 +295,7 @@ TEST_F(ScenePaintGLTest, TrianglePolygonHasARedClosingEdgeAndWall)
 
 TEST_F(ScenePaintGLTest, OnePointPolygonHasNoCentreLabelsOrRings)
 {
-    m_scene.SetCuttingPolygon({ Point(1, 1, 0) });
+    SceneTest::EditParameters(m_scene, [&](auto& p) { p.cuttingPolygon = { Point(1, 1, 0) }; });
     SceneTest::EditParameters(m_scene, [](auto& p) { p.polygonDepthVector = Zelk::Math::Vector(0, 0, -2); });
     const auto drawn = Feedback([&] { m_scene.PaintCuttingPolygon(); });
     EXPECT_EQ(Count(drawn, GL_POLYGON_TOKEN, 1, 0, 0, 0.2f), 8) << "two red quads, both sides";

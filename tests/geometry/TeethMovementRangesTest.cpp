@@ -4,6 +4,7 @@
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/AlignerStaging.h"
 #include "zelk/geometry/SetupSteps.h"
 #include "zelk/geometry/TeethMovementRanges.h"
@@ -48,7 +49,7 @@ TEST(TeethMovementRanges, MovedTeethFillTheMapAndTheStepIsKept)
     lower->SetMatrix(turned);
     Zelk::Geometry::SetSetupStep(scene, 1000, false);
     ParametersOf(scene).SetSetupRotationStep(400);
-    ParametersOf(scene).SetSelectedObjectType(upper->GetType());
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = upper->GetType(); });
 
     float selMin, selMax, lowerMin, upperMin, lowerMax, upperMax, selCos, lowerCos, upperCos;
     GetTeethMovementRange(

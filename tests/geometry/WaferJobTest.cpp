@@ -17,7 +17,9 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene.SetPlanePoints({ Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) });
+        SceneTest::EditParameters(scene, [&](auto& p) {
+            p.planePoints = { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) };
+        });
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 

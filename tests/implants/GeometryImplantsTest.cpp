@@ -319,8 +319,8 @@ TEST_F(SceneImplantTest, AClickSelectsTheNearestOfImplantsAndObjects)
         ImplantFixtures::AddImplant(local);
         GeometryObject* tooth = AddTooth(local, 4, 1.0f, Point(0, 0, row.toothZ));
         ParametersOf(local).StoreSelectedImplant(-1);
-        ParametersOf(local).SetSelectionIsObject(true);
-        ParametersOf(local).SetSelectedObjectType(0x700);
+        SceneTest::EditParameters(local, [&](auto& p) { p.selectionIsObject = true; });
+        SceneTest::EditParameters(local, [&](auto& p) { p.selectedObjectType = 0x700; });
         bool implantSelected = !row.implantSelected;
         ASSERT_TRUE(ItemsOf(local).SelectMoveableAt(0.0f, 0.0f, ImplantFixtures::View(), implantSelected));
         EXPECT_EQ(implantSelected, row.implantSelected);
@@ -353,8 +353,8 @@ TEST_F(SceneImplantTest, AToothDragKeepsItsStartAndMarksUntilTheRelease)
     Matrix placed;
     placed.Translate(0.0f, 0.0f, 0.5f);
     tooth->GetObjectParameters().transformation = placed;
-    ParametersOf(scene).SetSelectionIsObject(true);
-    ParametersOf(scene).SetSelectedObjectType(tooth->GetType());
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = tooth->GetType(); });
     Press(Qt::Key_Control, true);
     ASSERT_TRUE(Grab(0.0f, 0.0f));
     ASSERT_EQ(PickingOf(scene).GetHandleState().kind, Zelk::Geometry::ScenePicking::SetupToothHandle);

@@ -1,6 +1,7 @@
 // The selection text of the 3D view with an implant selected.
 #include "ImplantFixtures.h"
 
+#include "support/SceneParameters.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
 
@@ -25,11 +26,12 @@ TEST(SelectionDescription, NamesObjectAndImplantWithTheBodysMeasures)
     implant->GetDefinition()->GetLayer(0)->heightVector = { 4.0, 4.0, 2.0 };
     ParametersOf(scene).StoreSelectedImplant(0);
 
-    ParametersOf(scene).SetSelectionIsObject(true);
-    ParametersOf(scene).SetSelectedObjectType(0);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0; });
     EXPECT_EQ(ItemsOf(scene).GetSelectionDescription(), L"Jaw, implant: A (4.00 \u00D7 10.00 \u00D7 3.00)");
 
-    ParametersOf(scene).SetSelectedObjectType(Zelk::Geometry::GeometryParameters::kNoObjectType);
+    SceneTest::EditParameters(
+        scene, [&](auto& p) { p.selectedObjectType = Zelk::Geometry::GeometryParameters::kNoObjectType; });
     implant->GetDefinition()->GetLayer(0)->radiusVector.clear();
     EXPECT_EQ(ItemsOf(scene).GetSelectionDescription(), L"A (0.00 \u00D7 10.00 \u00D7 0.00)");
 

@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -27,8 +28,8 @@ GeometryObject* AddSelectedAttachment(Geometry& scene)
     attachment->SetAttachmentOf(static_cast<unsigned>(-(10 * tooth->GetType() + 1)), tooth);
     attachment->GetObjectParameters().attachmentType = 1;
     scene.AdoptObject(attachment);
-    scene.SetSelectionIsObject(true);
-    scene.SetSelectedObjectType(attachment->GetType());
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = attachment->GetType(); });
     return attachment;
 }
 

@@ -27,6 +27,7 @@
 
 #include "geometry/SceneFixtures.h"
 #include "geometry/SegmentationJawFixture.h"
+#include "support/SceneParameters.h"
 
 #include <QAction>
 #include <QApplication>
@@ -237,8 +238,8 @@ TEST_F(MainWindowRefreshRowsTest, APhantomToothIsScaledOnlyOutsideTeethSegmentat
     Zelk::Geometry::GeometryObject* tooth = SceneFixtures::AddObject(Model(), 11 * 256);
     SceneFixtures::FillCube(*tooth, 2.0f, Zelk::Math::Point());
     tooth->SetPhantom(true);
-    Model().SetSelectionIsObject(true);
-    Model().SetSelectedObjectType(11 * 256);
+    SceneTest::EditParameters(Model(), [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(Model(), [&](auto& p) { p.selectedObjectType = 11 * 256; });
     m_window->ComponentsChanged();
     EXPECT_TRUE(m_window->GetAction(Action::ScaleObject)->isEnabled());
     // An empty study offers no Setup button: the tab is brought to the front as the window does it.

@@ -16,6 +16,7 @@
 
 #include "geometry/ImplantJobFixtures.h"
 #include "geometry/SceneFixtures.h"
+#include "support/SceneParameters.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -179,8 +180,8 @@ TEST_F(MainWindowModelAssemblyTest, ObjectsTabCutsHolesBehindTheProgressDialog)
     GeometryObject* jaw = ImplantJobs::MakeObject(Model(), ImplantJobs::MakeBoxTriangles(Point(0, 0, 0), Point(20, 10, 4)));
     ASSERT_NE(jaw, nullptr);
     ImplantJobs::AddImplant(Model(), 5.0f, 5.0f, 0.0f)->layers[7] = ImplantJobs::MakeCylinder(1.0f, -3.0f, 7.0f);
-    ParametersOf(Model()).SetSelectionIsObject(true);
-    ParametersOf(Model()).SetSelectedObjectType(jaw->GetType());
+    SceneTest::EditParameters(Model(), [&](auto& p) { p.selectionIsObject = true; });
+    SceneTest::EditParameters(Model(), [&](auto& p) { p.selectedObjectType = jaw->GetType(); });
     const std::size_t before = ItemsOf(Model()).GetObjects().size();
     auto* tab = dynamic_cast<Zelk::Components::Objects3DTabWidget*>(m_window->GetTab(MainWindow::Objects3DTab));
     ASSERT_NE(tab, nullptr);

@@ -325,7 +325,8 @@ void VectorsTabWidget::RowClicked(bool calculation, const QVariant& value)
         return;
     if (calculation) {
         Geometry::GetForceCalculations(*scene).SetCurrentIndex(value.toInt());
-        Geometry::ParametersOf(*scene).SetSelectionIsObject(false);
+        // Not an undo step, as before; the tabs and the views hear of it.
+        Geometry::ParametersOf(*scene).SetSelectionIsObject(false, nullptr, false);
     } else if (value.isValid()) {
         Geometry::ItemsOf(*scene).RemoveTemporaryGroup();
         Geometry::ItemsOf(*scene).SelectGeometryItem(value.toInt(), true, nullptr);

@@ -58,7 +58,7 @@ void SetShowBrackets(Geometry& scene, bool show, bool record, History::HistorySe
     if (record)
         ShowOnlySelectedTooth(scene, false, true, change.Set());
     scene.SetBracketsShown(show, nullptr, record);
-    scene.SetSelectedObjectType(kNothingSelected);
+    scene.SetSelectedObjectType(kNothingSelected, nullptr, record);
 }
 
 } // namespace Zelk::Geometry::BracketDisplaySwitches

@@ -63,6 +63,12 @@ public:
     float additionalHeight = kDefaultAdditionalHeight;
     float thickness = kDefaultThickness;
 
+    bool operator==(const DrillGuideRegion& o) const
+    {
+        return points == o.points && height == o.height && additionalHeight == o.additionalHeight
+            && thickness == o.thickness;
+    }
+
 private:
     bool CrossesOutline(const Math::Point& a, const Math::Point& b, int firstEdgeEnd, int lastEdgeEnd,
         int skipA, int skipB) const;

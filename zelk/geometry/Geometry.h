@@ -269,7 +269,6 @@ public:
     void BeginParameterChange(History::HistorySet* set, unsigned rule = 0) override;
     void EndParameterChange() override;
     History::HistorySet* GetParameterChangeSet() override;
-    void MarkParameterChange(unsigned rule) override { m_change.marks |= rule & kNotifyAll; }
     // Empties the coordinate-system points, the cutting polygon and the plane points and resets the
     // drill-guide region; no undo record, no notification.
     void ClearToolPoints();

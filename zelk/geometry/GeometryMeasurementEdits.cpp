@@ -395,12 +395,11 @@ void AddMeasurement(Geometry& scene, const MeasurementPtr& measurement, History:
 {
     if (!measurement)
         return;
-    ParameterChange change(scene, set);
+    ParameterChange change(scene, set, kNotifyModified | kNotifyComponents | kNotifyRepaint);
     History::HistorySet* target = change.Set();
     scene.GetMeasurements().push_back(measurement);
     target->AddCommand(MakeCommand(target, HistoryCommandMeasurement::Added, scene, measurement));
     scene.SetSelectedMeasurement(static_cast<int>(scene.GetMeasurements().size()) - 1);
-    change.Notify(kEdit);
 }
 
 History::HistoryCommand* MakeRemovalCommand(Geometry& scene, History::HistorySet* set, const MeasurementPtr& measurement)
@@ -413,13 +412,12 @@ bool RemoveMeasurement(Geometry& scene, int index, History::HistorySet* set)
     auto& list = scene.GetMeasurements();
     if (index < 0 || static_cast<std::size_t>(index) >= list.size() || !list[static_cast<std::size_t>(index)])
         return false;
-    ParameterChange change(scene, set);
+    ParameterChange change(scene, set, kNotifyModified | kNotifyComponents | kNotifyRepaint);
     History::HistorySet* target = change.Set();
     const MeasurementPtr removed = list[static_cast<std::size_t>(index)];
     target->AddCommand(MakeCommand(target, HistoryCommandMeasurement::Removed, scene, removed));
     list.erase(list.begin() + index);
     scene.SetSelectedMeasurement(0);
-    change.Notify(kEdit);
     return true;
 }
 

@@ -66,7 +66,7 @@ void RunSection(Geometry& scene, int n)
     Math::Point p;
     if (!GetPointPosition(scene, *list[static_cast<std::size_t>(n)], 0, p))
         return;
-    ParameterChange change(scene);
+    ParameterChange change(scene, nullptr, kNotifyGeometry | kNotifyComponents);
     History::HistorySet* set = change.Set();
     // The cut below changes the block's cutting state as well.
     scene.AddParametersToHistory(set);
@@ -75,7 +75,6 @@ void RunSection(Geometry& scene, int n)
     scene.SetCamera(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, -90.0f), 0.6f, set);
     scene.SetJawsVisibility(true, true, set);
     scene.CutObjectsByPlane(p, p + Math::Vector(0.0f, 1.0f, 0.0f), p + Math::Vector(0.0f, 0.0f, 1.0f), set);
-    change.Notify(kNotifyGeometry | kNotifyComponents);
 }
 
 void ShowNthSection(Geometry& scene, Type type, int n)
@@ -105,7 +104,7 @@ void RemoveSelectedMeasurement(Geometry& scene)
 
 void RemoveVisibleMeasurements(Geometry& scene)
 {
-    ParameterChange change(scene);
+    ParameterChange change(scene, nullptr, RemovedRule(false));
     History::HistorySet* set = change.Set();
     auto& list = scene.GetMeasurements();
     std::size_t i = 0;
@@ -121,7 +120,6 @@ void RemoveVisibleMeasurements(Geometry& scene)
     }
     // Nothing visible and the first one selected: no undo step.
     scene.SetSelectedMeasurement(0);
-    change.Notify(RemovedRule(false));
 }
 
 void RemoveSelectedPlane(Geometry& scene)
@@ -131,20 +129,19 @@ void RemoveSelectedPlane(Geometry& scene)
     if (index < 0 || static_cast<std::size_t>(index) >= planes.size())
         return;
     KeepPlaneCopies(scene);
-    ParameterChange change(scene);
+    ParameterChange change(scene, nullptr, RemovedRule(true));
     History::HistorySet* set = change.Set();
     const auto plane = planes[static_cast<std::size_t>(index)];
     if (plane)
         set->AddCommand(new HistoryCommandCustomPlane(set, HistoryCommandCustomPlane::Removed, &scene, plane));
     planes.erase(planes.begin() + index);
     scene.SetSelectedPlane(0);
-    change.Notify(RemovedRule(true));
 }
 
 void RemoveVisiblePlanes(Geometry& scene)
 {
     KeepPlaneCopies(scene);
-    ParameterChange change(scene);
+    ParameterChange change(scene, nullptr, RemovedRule(false));
     History::HistorySet* set = change.Set();
     auto& planes = scene.GetCustomPlanes();
     std::size_t i = 0;
@@ -159,7 +156,6 @@ void RemoveVisiblePlanes(Geometry& scene)
     }
     // Nothing visible and the first one selected: no undo step.
     scene.SetSelectedPlane(0);
-    change.Notify(RemovedRule(false));
 }
 
 bool RemoveGuide(Geometry& scene, int index)

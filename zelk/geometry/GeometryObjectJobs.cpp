@@ -370,10 +370,9 @@ void CancelWafer(Geometry& scene)
 {
     if (scene.GetParameters().planePoints.size() < 3)
         return;
-    scene.AddParametersToHistory(nullptr);
+    // The wafer's outline is drawn by the objects.
+    ParameterChange change(scene, nullptr, kNotifyGeometry);
     scene.SetPlanePoints({});
-    scene.NotifyGeometryChanged();
-    scene.NotifyComponentsChanged();
 }
 
 } // namespace Zelk::Geometry::GeometryObjectJobs

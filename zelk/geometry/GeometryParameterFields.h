@@ -12,12 +12,12 @@
     O(float, waferHeightA, { 4.0f }) /* maxilla */ \
     O(float, waferHeightB, { 4.0f }) /* mandible */ \
     /* The occlusal (wafer) plane; three or more points block other edits. */ \
-    F(std::vector<Math::Point>, planePoints, SetPlanePoints, kPlain, {}) \
-    F(DrillGuideRegion, additionalPoints, SetAdditionalPoints, kPlain, {}) \
+    F(std::vector<Math::Point>, planePoints, SetPlanePoints, kPicking, {}) \
+    F(DrillGuideRegion, additionalPoints, SetAdditionalPoints, kPicking, {}) \
     O(SetupDistances, setupDistances, {}) /* measured; the rows follow the layouts (SceneParameters.h) */ \
     /* Gaps between neighbouring teeth of the set-up and their labels. */ \
     O(ToothDistanceTable, toothDistances, {}) \
-    F(std::vector<Math::Point>, cuttingPolygon, SetCuttingPolygon, kPlain, {}) \
+    F(std::vector<Math::Point>, cuttingPolygon, SetCuttingPolygon, kPicking, {}) \
     /* Set by the first corner: view direction times the depth of the cut. */ \
     O(Math::Vector, polygonDepthVector, {}) \
     F(int, currentMotionTooth, SetCurrentMotionTooth, kView, { kNoTooth }) \
@@ -26,7 +26,7 @@
     F(std::vector<Math::GeometryObjectPoint>, superimpositionPoints, SetSuperimpositionPoints, kPicking, {}) \
     F(std::vector<SuperimpositionTarget>, superimpositionTargets, SetSuperimpositionTargets, kPicking, {}) \
     /* Coordinate-system points, at most 4. */ \
-    F(std::vector<Math::GeometryObjectPoint>, coordinateSystemPoints, SetCoordinateSystemPoints, kPlain, {}) \
+    F(std::vector<Math::GeometryObjectPoint>, coordinateSystemPoints, SetCoordinateSystemPoints, kPicking, {}) \
     /* Virtual articulator: frame, pose and examined sample (ArticulatorState.h, its rules beside it). */ \
     O(ArticulatorState, articulator, {}) \
     /* Pictures: indices into the study's list of pictures of all models, -1 none. */ \
@@ -45,10 +45,10 @@
     O(float, picturePlaneDistance, { 60.0f }) \
     /* Selection. */ \
     E(Bool2, gizmoFlags, SetGizmoFlag, kObjectsView, { false, false }) \
-    F(int, selectedObjectType, SetSelectedObjectType, kPlain, { kNoObjectType }) \
+    F(int, selectedObjectType, SetSelectedObjectType, kSelection, { kNoObjectType }) \
     O(int, selectedGroupId, { kNoGroup }) \
-    F(int, toolObjectType, SetToolObjectType, kPlain, { kNoObjectType }) \
-    F(bool, selectionIsObject, SetSelectionIsObject, kPlain, { true }) \
+    F(int, toolObjectType, SetToolObjectType, kSelection, { kNoObjectType }) \
+    F(bool, selectionIsObject, SetSelectionIsObject, kSelection, { true }) \
     F(int, selectedMeasurement, SetSelectedMeasurement, kEdit, { 0 }) \
     F(int, selectedPlane, SetSelectedPlane, kEdit, { 0 }) \
     /* Stage distance, stage rotation, third. */ \

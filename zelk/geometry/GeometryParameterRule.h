@@ -33,9 +33,13 @@ enum ParameterRule : unsigned {
     // A display switch: an undo step of its own, then the tabs and the views refresh.
     kSwitch = kUndo | kNotifyComponents | kNotifyRepaint,
     // What a pick tool collects and how it collects it (the superimposition's point lists and its
-    // single mode): an undo step of its own, then the tabs and the views refresh; the study stays
+    // single mode, the coordinate-system points, the cutting polygon, the wafer plane, the
+    // drill-guide region): an undo step of its own, then the tabs and the views refresh; the study stays
     // unmodified.
     kPicking = kUndo | kNotifyComponents | kNotifyRepaint,
+    // The selection (the selected object or group, the object a tool works on): an undo step of its
+    // own, then the tabs and the views refresh; the study stays unmodified.
+    kSelection = kUndo | kNotifyComponents | kNotifyRepaint,
     // What only the objects' drawing shows, such as the movement handles: the objects are drawn
     // again; nothing recorded, the study not marked modified.
     kObjectsView = kNotifyGeometry,

@@ -1,4 +1,5 @@
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/ParameterChange.h"
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -300,11 +301,11 @@ void Geometry::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
 
 void Geometry::SetWaferHeights(float maxillaHeight, float mandibleHeight)
 {
-    AddParametersStep(*this);
+    // One step with the outline the heights give.
+    ParameterChange change(*this, nullptr, kUndo | kNotifyGeometry);
     m_parameters.waferHeightA = maxillaHeight;
     m_parameters.waferHeightB = mandibleHeight;
     UpdateWaferOutline(*this);
-    NotifyGeometryChanged();
 }
 
 void Geometry::ShowOnlyTypeRange(unsigned first, unsigned last)

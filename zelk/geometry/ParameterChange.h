@@ -32,9 +32,6 @@ public:
 
     // The change's undo step, for the commands that belong with it (made on first use).
     History::HistorySet* Set() { return m_scene.GetParameterChangeSet(); }
-    // What the change does outside the block (objects moved, records added): the notifications it
-    // needs (rule bits) are sent with the change's own, once, at its end.
-    void Notify(unsigned rule) { m_scene.MarkParameterChange(rule); }
 
 private:
     SceneParameters& m_scene;

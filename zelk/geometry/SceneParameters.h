@@ -35,7 +35,6 @@ public:
     virtual void BeginParameterChange(History::HistorySet* set, unsigned rule = 0) = 0;
     virtual void EndParameterChange() = 0;
     virtual History::HistorySet* GetParameterChangeSet() = 0;
-    virtual void MarkParameterChange(unsigned rule) = 0;
 
     // Their state lives in a record of its own (SceneTreatmentState.h), so that it grows without
     // touching this header.

@@ -127,8 +127,7 @@ void ApplySuperimposition(Geometry& scene)
         scene.NotifyModified();
     }
     // The lists go with the step recorded above; the moved objects are refreshed with them.
-    ParameterChange change(scene);
-    change.Notify(kNotifyRepaint | kNotifyComponents);
+    ParameterChange change(scene, nullptr, kNotifyRepaint | kNotifyComponents);
     scene.SetSuperimpositionTargets({}, nullptr, false);
     scene.SetSuperimpositionPoints({}, nullptr, false);
 }

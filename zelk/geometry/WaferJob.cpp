@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneNotifications.h"
 #include "zelk/geometry/SceneObjects.h"
@@ -79,7 +80,11 @@ bool ThreadCreateWafer(Geometry& scene)
     }
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
-    ParametersOf(scene).SetPlanePoints({});
+    {
+        // Recorded just above; a worker thread tells nobody, the job's owner refreshes.
+        ParameterChange change(ParametersOf(scene), nullptr, kCallerNotifies);
+        ParametersOf(scene).SetPlanePoints({}, nullptr, false);
+    }
     ItemsOf(scene).SortGeometryObjectsByType();
     NotificationsOf(scene).NotifyModified();
     History::HistoryManager::Instance().AddHistorySet(set.release());

@@ -43,11 +43,8 @@ bool CoordinateSystemPickTool::Take(Geometry& scene, const Math::GeometryObjectP
     // A fifth point is taken but not stored.
     if (list.size() >= kPointLimit)
         return true;
-    scene.AddParametersToHistory(nullptr);
     list.push_back(point);
     scene.SetCoordinateSystemPoints(std::move(list));
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
     return true;
 }
 

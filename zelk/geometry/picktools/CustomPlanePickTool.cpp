@@ -24,9 +24,8 @@ bool CustomPlanePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPo
     }
     static const char* const kNames[] = { "Sagittal plane", "Frontal plane", "Horizontal plane" };
     auto plane = PickToolSupport::MakePlane(PickToolSupport::Translated(kNames[m_kind]), point, m_kind);
-    ParameterChange change(scene);
+    ParameterChange change(scene, nullptr, kNotifyModified | kNotifyComponents | kNotifyRepaint);
     PickToolSupport::AppendPlane(scene, plane, *change.Set(), true);
-    change.Notify(kEdit);
     return true;
 }
 

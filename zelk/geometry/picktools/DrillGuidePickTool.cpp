@@ -63,12 +63,9 @@ bool DrillGuidePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoi
     const Math::Point world = scene.GetGeometryObjectOfType(point.objectType)
         ? GeometryMeasurements::GetWorldPosition(scene, point)
         : Math::Point();
-    scene.AddParametersToHistory(nullptr);
     DrillGuideRegion region = scene.GetParameters().additionalPoints;
     region.points.push_back(world);
     scene.SetAdditionalPoints(std::move(region));
-    scene.NotifyRepaint();
-    scene.NotifyComponentsChanged();
     return true;
 }
 

@@ -39,12 +39,11 @@ bool OverMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObje
     created->SetName(PickToolSupport::Translated(m_overbite ? "Overbite" : "Overjet"));
     // One undo step and one notification for the new measurement, its first point and the tool's
     // hold on it.
-    ParameterChange change(scene);
+    ParameterChange change(scene, nullptr, kNotifyAll);
     History::HistorySet* set = change.Set();
     GeometryMeasurements::AddMeasurement(scene, created, set);
     scene.SetMeasurementUnderConstruction(created.get());
     GeometryMeasurements::AddPoint(scene, created, point, set);
-    change.Notify(kEdit | kNotifyGeometry);
     return true;
 }
 
