@@ -9,6 +9,7 @@
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
 #include "support/XmlLint.h"
+#include "support/SceneParameters.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/BracketCatalogue.h"
@@ -342,7 +343,7 @@ TEST_F(BracketsTabWidgetTest, EnableRulesFollowTheCurrentBracket)
         s.use = row.used;
         s.accept = row.accepted ? 1 : 0;
         s.afterPositioningMode = row.refine ? 1 : 0;
-        ParametersOf(Scene()).SetBracketsOnWires(row.onWire);
+        SceneTest::EditParameters(Scene(), [&](auto& p) { p.bracketsOnWires = row.onWire; });
         m_tab->SetStudy(m_study.get());
         EXPECT_EQ(m_tab->GetTypeCombo()->isEnabled(), row.plain);
         EXPECT_EQ(m_tab->GetDistanceToEdgeEdit()->isEnabled(), row.plain);

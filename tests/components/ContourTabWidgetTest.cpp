@@ -325,7 +325,7 @@ protected:
         }
         model->InitializeNamedMatrices(nullptr);
         // The brackets stand on their wires: the page offers the layout from brackets.
-        model->SetBracketsOnWires(true);
+        SceneTest::EditParameters(*model, [](auto& p) { p.bracketsOnWires = true; });
         m_scene = model.get();
         m_study = std::make_unique<Zelk::Studies::Study>(false);
         m_study->AddGeometry(model);
@@ -409,7 +409,7 @@ TEST_F(SetupButtons, ArchButtonsMakeTheirStagesAndNothingWithoutAStudy)
         tab.findChild<QPushButton*>(QLatin1String(name))->click();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     // Brackets standing on their wires keep the arch layouts off: the user takes them off first.
-    m_scene->SetBracketsOnWires(false);
+    SceneTest::EditParameters(*m_scene, [](auto& p) { p.bracketsOnWires = false; });
     tab.SetStudy(m_study.get());
     auto* fromArch = tab.findChild<QPushButton*>(QStringLiteral("CopyFromArchButton"));
     EXPECT_FALSE(fromArch->isEnabled());

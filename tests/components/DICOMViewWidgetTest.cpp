@@ -1,5 +1,6 @@
 #include "support/SampledVolume.h"
 #include "support/ActiveWindow.h"
+#include "support/SceneParameters.h"
 #include "PanoramicSlicesFixture.h"
 
 #include "zelk/components/DICOMViewWidget.h"
@@ -187,7 +188,7 @@ TEST_F(DICOMLayout, ImplantFocusCentresTheSectionOnTheImplant)
     placement.Translate(2.0f, 3.0f, 1.0f);
     Zelk::Implants::Implant* implant = PanoramicSlicesFixture::AddImplant(scene, placement);
     implant->GetImplantParameters().jaw = 1;
-    ParametersOf(scene).StoreSelectedImplant(-1);
+    SceneTest::ArrangeSelectedImplant(scene, -1);
     HistoryManager::Instance().Clear();
     const Zelk::Layers::LayerSection before = study.GetLayerContainer().viewState.sections[2];
 
@@ -214,7 +215,7 @@ TEST_F(DICOMLayout, ImplantFocusCentresTheSectionOnTheImplant)
     layout.SelectImplant(0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // An implant the inserter placed on a tooth position is focused too.
-    ParametersOf(scene).StoreSelectedImplant(-1);
+    SceneTest::ArrangeSelectedImplant(scene, -1);
     emit layout.GetAxialView()->GetImplantInserter()->ImplantSelected(implant);
     EXPECT_EQ(ParametersOf(scene).GetParameters().selectedImplant, 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);

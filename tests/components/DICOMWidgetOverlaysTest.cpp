@@ -352,7 +352,7 @@ TEST_F(SliceOverlays, ArrowKeysMoveAndTurnTheSelectedImplant)
     coronal.GetViewState().scale = 0.25f;
     Zelk::Implants::Implant* implant = AddImplant(0, 0);
     DisplayOf(Scene()).SetWorkMode(WorkMode::Implants);
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     coronal.UpdateImage();
     ASSERT_EQ(coronal.GetImplantOutlines().size(), 1u);
     HistoryManager::Instance().Clear();

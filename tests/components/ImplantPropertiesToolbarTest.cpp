@@ -3,6 +3,7 @@
 // written once at the end), the model changes and the lock.
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
+#include "support/SceneParameters.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/ImplantPropertiesToolbar.h"
@@ -80,7 +81,7 @@ public:
         properties.reset(generator.CreateImplantPropertiesToolBar());
         ASSERT_NE(properties, nullptr);
         implant = AddToolbarImplant(Scene());
-        ParametersOf(Scene()).StoreSelectedImplant(0);
+        SceneTest::ArrangeSelectedImplant(Scene(), 0);
         properties->SetStudy(&study);
     }
     void TearDown() override
@@ -151,7 +152,7 @@ TEST_F(ToolbarTest, ShowsTheSelectedImplantAndClearsWithoutOne)
     EXPECT_EQ(Editor(ImplantPropertiesToolbar::CrownLength).value(), 50);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "showing values records nothing";
 
-    ParametersOf(Scene()).StoreSelectedImplant(-1);
+    SceneTest::ArrangeSelectedImplant(Scene(), -1);
     Refresh();
     EXPECT_FALSE(properties->toolBar->isEnabled());
     // The model buttons name what they hold, the value buttons show their pictures alone.
@@ -398,7 +399,7 @@ TEST(ImplantPropertiesToolbar, LockTogglesTheSelectedImplantOnly)
     ASSERT_NE(scene, nullptr);
     Implant* first = AddToolbarImplant(*scene);
     Implant* second = AddToolbarImplant(*scene, 20.0f);
-    ParametersOf(*scene).StoreSelectedImplant(1);
+    SceneTest::ArrangeSelectedImplant(*scene, 1);
     HistoryManager::Instance().Clear();
 
     Zelk::Components::ImplantPropertiesToolbar toolbar;
@@ -424,7 +425,7 @@ TEST(ImplantPropertiesToolbar, LockTogglesTheSelectedImplantOnly)
     EXPECT_FALSE(second->IsMovementLocked());
 
     // A selection past the list (the implant removed since) changes nothing.
-    ParametersOf(*scene).StoreSelectedImplant(5);
+    SceneTest::ArrangeSelectedImplant(*scene, 5);
     lock.trigger();
     EXPECT_FALSE(first->IsMovementLocked());
     EXPECT_FALSE(second->IsMovementLocked());

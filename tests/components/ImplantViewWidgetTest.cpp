@@ -144,7 +144,7 @@ TEST_F(ImplantLayout, BarsMergeTheirDragsAndFollowTheImplant)
     EXPECT_EQ(layout.GetPositionBar()->minimum(), -20);
     EXPECT_EQ(layout.GetPositionBar()->maximum(), 100);
     // Without a selected implant the bar stays as it is.
-    ParametersOf(Scene()).StoreSelectedImplant(3);
+    SceneTest::ArrangeSelectedImplant(Scene(), 3);
     layout.GetPositionBar()->setRange(-1, 1);
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetPositionBar()->maximum(), 1);

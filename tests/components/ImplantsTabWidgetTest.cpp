@@ -274,7 +274,7 @@ TEST_F(ImplantsTab, ContextMenuFollowsTheSelectedImplant)
 
     AddImplant(L"Front");
     Implant* back = AddImplant(L"Back", 10.0f);
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     Refresh();
     const QStringList plain = Menu();
     EXPECT_EQ(plain,
@@ -294,7 +294,7 @@ TEST_F(ImplantsTab, ContextMenuFollowsTheSelectedImplant)
     EXPECT_TRUE(led.contains(QStringLiteral("Set as maxillary")));
 
     // The leading implant itself is offered neither entry.
-    ParametersOf(Scene()).StoreSelectedImplant(1);
+    SceneTest::ArrangeSelectedImplant(Scene(), 1);
     Refresh();
     const QStringList leading = Menu();
     EXPECT_FALSE(leading.contains(QStringLiteral("Set leading")));
@@ -305,7 +305,7 @@ TEST_F(ImplantsTab, ContextMenuFollowsTheSelectedImplant)
 TEST_F(ImplantsTab, JawChangeIsOneUndoStepAndMarksTheStudy)
 {
     AddImplant(L"Front");
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     study.SetSavePath(documents.FilePath(QStringLiteral("Plan.vxp")).toStdWString(), nullptr, true);
     ASSERT_TRUE(study.SaveStudy());
     Refresh();
@@ -329,7 +329,7 @@ TEST_F(ImplantsTab, MakeParallelToLeadingIsOneUndoStep)
     turn.RotateX(30.0f);
     tilted->Zelk::Geometry::Moveable::SetMatrix(turn);
     At(0)->SetLeading(true, nullptr);
-    ParametersOf(Scene()).StoreSelectedImplant(1);
+    SceneTest::ArrangeSelectedImplant(Scene(), 1);
     Refresh();
     const auto axis = [this] {
         const Zelk::Math::Matrix m = ItemsOf(Scene()).GetMoveableWorldMatrix(At(1));
@@ -351,7 +351,7 @@ TEST_F(ImplantsTab, MakeParallelToLeadingIsOneUndoStep)
 TEST_F(ImplantsTab, DoubleClickZones)
 {
     AddImplant(L"Front");
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     Refresh();
     const QRect icon = Zelk::Components::GetItemDecorationRect(tab->GetList(), tab->GetList()->item(0));
     ASSERT_FALSE(icon.isEmpty());
@@ -378,7 +378,7 @@ TEST_F(ImplantsTab, DoubleClickZones)
 TEST_F(ImplantsTab, SizeStepsFollowTheLibrary)
 {
     AddImplant(L"Front");
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     Refresh();
     ASSERT_NE(tab->GetSizeToolBar(), nullptr);
     QAction* lengthen = sizes->GetAction("Lengthen implant");
@@ -397,7 +397,7 @@ TEST_F(ImplantsTab, SizeStepsFollowTheLibrary)
     EXPECT_DOUBLE_EQ(At(0)->GetBodyLength(false), 10.0);
 
     // Without a selected implant the steps keep their state; without a study they are off.
-    ParametersOf(Scene()).StoreSelectedImplant(-1);
+    SceneTest::ArrangeSelectedImplant(Scene(), -1);
     Refresh();
     EXPECT_TRUE(shorten->isEnabled());
     tab->SetStudy(nullptr, true);
@@ -466,7 +466,7 @@ TEST_F(ImplantsTab, UploadNamesCarryTheWorkstationAndTime)
 TEST_F(ImplantsTab, UploadsOnePartOfTheSelectedImplant)
 {
     Implant* implant = AddImplant(L"Front");
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     Refresh();
     QDir upload(QString::fromStdWString(ApplicationSettings::Instance().GetUploadDirectory()));
 
@@ -510,7 +510,7 @@ TEST_F(ImplantsTab, UploadsOnePartOfTheSelectedImplant)
 TEST_F(ImplantsTab, ExportShowsBothSaveDialogs)
 {
     AddImplant(L"Front");
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     Refresh();
     answers.nextSaveFile.clear();
     Menu(QStringLiteral("Export visible insert to STL"));
@@ -524,7 +524,7 @@ TEST_F(ImplantsTab, ExportShowsBothSaveDialogs)
 TEST_F(ImplantsTab, EachEditorGestureIsOneUndoStep)
 {
     AddImplant(L"Front");
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     Refresh();
     ASSERT_TRUE(tab->GetAbutmentGroup()->isEnabled());
     EXPECT_FALSE(tab->GetScanBodyGroup()->isEnabled()) << "no scan-body mesh yet";
@@ -569,7 +569,7 @@ TEST_F(ImplantsTab, EachEditorGestureIsOneUndoStep)
 TEST_F(ImplantsTab, GingivalByNumberOfSegments)
 {
     AddImplant(L"Front");
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     const struct {
         std::vector<double> heights;
         std::vector<double> expected;
@@ -604,7 +604,7 @@ TEST_F(ImplantsTab, ScanBodyRotationReachesAFullTurn)
 {
     AddImplant(L"Front");
     At(0)->GetDefinition()->GetLayer(11)->SetMeshData(std::string(4, '\0'));
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     SceneTest::EditParameters(Scene(), [&](auto& p) { p.implantLayers[5] = true; });
     Refresh();
     ASSERT_TRUE(tab->GetScanBodyGroup()->isEnabled());
@@ -643,7 +643,7 @@ TEST_F(ImplantsTab, LibraryChoiceAddsOrReplaces)
     EXPECT_DOUBLE_EQ(At(0)->GetBodyLength(false), 12.0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     Refresh();
     Menu(QStringLiteral("Replace"));
     choose(QStringLiteral("P8x40"));
@@ -657,7 +657,7 @@ TEST_F(ImplantsTab, LibraryChoiceAddsOrReplaces)
 TEST_F(ImplantsTab, ReplaceByNameGivesTheSelectedImplantTheChosenModel)
 {
     AddImplant(L"Front");
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     Refresh();
     Menu(QStringLiteral("Replace by name"));
     Zelk::Components::ImplantReplaceDialog* dialog = tab->GetReplaceDialog();
@@ -705,7 +705,7 @@ TEST_F(ImplantsTab, ReplaceByNameGivesTheSelectedImplantTheChosenModel)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     // Without a selected implant the command opens nothing.
-    ParametersOf(Scene()).StoreSelectedImplant(-1);
+    SceneTest::ArrangeSelectedImplant(Scene(), -1);
     Refresh();
     const int shown = answers.shownDialogs.size();
     tab->GetAction("Replace by name")->trigger();
@@ -717,7 +717,7 @@ TEST_F(ImplantsTab, ReplaceByNameGivesTheSelectedImplantTheChosenModel)
 TEST_F(ImplantsTab, ImportSelectedImplantToLibrary)
 {
     Implant* implant = AddImplant(L"Renamed");
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     Refresh();
     ImplantsLibrary& library = *ImplantsLibrary::Instance();
     const std::size_t count = library.GetDefinitionCount();
@@ -755,7 +755,7 @@ TEST_F(ImplantsTab, ChoosingARowMarksTheImplantsTooth)
         tooth.toothNumber = jaw == 0 ? 21 : 36;
         curves.GetCurve(jaw).toothPositions = { tooth };
     }
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     Refresh();
     HistoryManager::Instance().Clear();
     const QRect row = tab->GetList()->visualItemRect(tab->GetList()->item(1));
@@ -793,7 +793,7 @@ TEST_F(ImplantsTab, ScanBodyChosenInTheLibraryBecomesTheImplantsScanBody)
     ASSERT_TRUE(scanBodies.Import(sbl, Zelk::Implants::ScanBodiesLibrary::OverwriteLibrary, false));
 
     AddImplant(L"Front");
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     Refresh();
     const auto choose = [&](const QString& name) {
         Menu(QStringLiteral("Add scan body"));

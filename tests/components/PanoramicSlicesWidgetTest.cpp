@@ -297,7 +297,7 @@ TEST_F(CrossSections, PositioningSectionsCutThroughTheImplantBody)
     EXPECT_EQ(view.GetImplantHandles()[1].pane, 1);
 
     // Without a selected implant nothing is rendered and nothing can be hit.
-    ParametersOf(Scene()).StoreSelectedImplant(5);
+    SceneTest::ArrangeSelectedImplant(Scene(), 5);
     view.UpdateImage();
     EXPECT_TRUE(view.GetPanes().empty());
     EXPECT_TRUE(view.GetImplantHandles().empty());

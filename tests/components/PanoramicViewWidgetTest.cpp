@@ -101,7 +101,7 @@ TEST_F(PanoramicLayout, PositionBarFollowsTheGridMode)
 
     // Implant positioning without a selected implant leaves the bar as it was.
     Volume().viewState.slicesGridMode = 1;
-    ParametersOf(Scene()).StoreSelectedImplant(5);
+    SceneTest::ArrangeSelectedImplant(Scene(), 5);
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetSlicesPositionBar()->maximum(), int(cuts.size()));
 
@@ -115,7 +115,7 @@ TEST_F(PanoramicLayout, PositionBarFollowsTheGridMode)
     insert->SetHeightVector({ 2.0 });
     insert->SetRadiusVector({ 1.0, 1.0 });
     SceneTest::EditParameters(Scene(), [&](auto& p) { p.implantLayers[2] = true; });
-    ParametersOf(Scene()).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(Scene(), 0);
     layout.UpdateScrollbars();
     EXPECT_EQ(layout.GetSlicesPositionBar()->minimum(), -20);
     EXPECT_EQ(layout.GetSlicesPositionBar()->maximum(), 100);

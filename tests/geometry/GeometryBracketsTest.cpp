@@ -256,7 +256,7 @@ TEST_F(GeometryBracketsTest, ArrowKeysNudgeThePickedBracket)
         BracketSettings& s = AddBracket(scene, 3)->GetSettings();
         s.afterPositioningMode = row.afterPositioning ? 1 : 0;
         SceneTest::EditParameters(scene, [&](auto& p) { p.pickedTooth = 3; });
-        scene.SetBracketsOnWires(row.onWires);
+        SceneTest::EditParameters(scene, [&](auto& p) { p.bracketsOnWires = row.onWires; });
         scene.SetWorkMode(row.workMode);
         (scene.*row.key)();
         const float angulation = row.afterPositioning ? s.angulationAfterPositioning : s.angulation;

@@ -360,7 +360,7 @@ TEST_F(GizmoPressTest, SelectedImplantGizmoAnswersItsAxis)
                     SceneTest::EditParameters(g, [&](auto& p) { p.implantLayers[layer] = false; });
             },
             OnGizmo(5, 0, 0), 0 },
-        { "no implant selected", [](Geometry& g, SceneTest::TestItem&) { g.StoreSelectedImplant(3); },
+        { "no implant selected", [](Geometry& g, SceneTest::TestItem&) { SceneTest::ArrangeSelectedImplant(g, 3); },
             OnGizmo(5, 0, 0), 0 },
         { "implant movement lock",
             [](Geometry& g, SceneTest::TestItem&) { LockAsReopened(g, &Geometry::SetImplantsMovementLock); },
@@ -517,7 +517,7 @@ void HoldImplant(Geometry& g)
 {
     HoldSetupTooth(g);
     ImplantFixtures::AddImplant(g);
-    g.StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(g, 0);
 }
 
 struct FamilyPress {

@@ -3,6 +3,7 @@
 
 #include "zelk/geometry/GeometryImplantAlignment.h"
 #include "zelk/math/Vector.h"
+#include "support/SceneParameters.h"
 
 #include <cmath>
 
@@ -33,7 +34,7 @@ TEST(GeometryImplantAlignmentTest, SelectedTurnsParallelAboutItsBodyMiddle)
     tilted.RotateY(-15.0f);
     leading->SetTransformation(tilted);
     leading->leading = true;
-    ParametersOf(scene).StoreSelectedImplant(1);
+    SceneTest::ArrangeSelectedImplant(scene, 1);
     const Point middle = Point(0, 0, -5) * selected->GetModelMatrix();
 
     Zelk::Geometry::AlignToLeading(scene);
@@ -64,7 +65,7 @@ TEST(GeometryImplantAlignmentTest, AbutmentFollowsUnlessTooWide)
         m.RotateX(row.lean);
         leading->SetTransformation(m);
         leading->leadingAbutment = true;
-        ParametersOf(scene).StoreSelectedImplant(1);
+        SceneTest::ArrangeSelectedImplant(scene, 1);
         EXPECT_EQ(Zelk::Geometry::AlignAbutment(scene), row.outcome);
         EXPECT_NEAR(selected->tilt, row.tilt, 1e-3);
     }
@@ -76,7 +77,7 @@ TEST(GeometryImplantAlignmentTest, NothingWithoutLeadingImplant)
     Zelk::Geometry::Geometry& scene = *sceneOwner;
     AddImplant(scene, 0, 0, 0);
     FakeImplant* selected = AddImplant(scene, 10, 0, 0);
-    ParametersOf(scene).StoreSelectedImplant(1);
+    SceneTest::ArrangeSelectedImplant(scene, 1);
     const Matrix before = selected->GetModelMatrix();
     Zelk::Geometry::AlignToLeading(scene);
     EXPECT_EQ(selected->GetModelMatrix(), before);

@@ -294,7 +294,7 @@ TEST_F(GeometryRemoveTest, ImplantRemovalUndoesAndRedoes)
     auto* second = new SceneTest::TestItem(&scene, 2);
     scene.AddImplant(first, release);
     scene.AddImplant(second, release);
-    scene.StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(scene, 0);
     scene.RemoveSelectedImplant();
     EXPECT_EQ(scene.GetImplants(), std::vector<Moveable*> { second });
     EXPECT_EQ(Steps(), 1);
@@ -306,7 +306,7 @@ TEST_F(GeometryRemoveTest, ImplantRemovalUndoesAndRedoes)
     // The step still holding the implant frees it (the sanitizer build checks).
     HistoryManager::Instance().Clear();
 
-    scene.StoreSelectedImplant(4);
+    SceneTest::ArrangeSelectedImplant(scene, 4);
     scene.RemoveSelectedImplant();
     EXPECT_EQ(scene.GetImplants().size(), 1u);
     EXPECT_EQ(Steps(), 0);

@@ -264,7 +264,7 @@ TEST(GeometrySelectionTest, ImplantSelection)
     SceneTest::TestItem stranger(&s.scene, 0);
     s.scene.AddImplant(&first);
     s.scene.AddImplant(&second);
-    s.scene.StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(s.scene, 0);
     struct Row {
         const char* name;
         int index;
@@ -282,7 +282,7 @@ TEST(GeometrySelectionTest, ImplantSelection)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
-        s.scene.StoreSelectedImplant(0);
+        SceneTest::ArrangeSelectedImplant(s.scene, 0);
         s.events.events.clear();
         Zelk::History::HistorySet set;
         s.scene.SetSelectedImplant(row.index, row.withSet ? &set : nullptr);

@@ -9,6 +9,7 @@
 #include "zelk/geometry/TeethOnWire.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST_F(TeethOnWireTest, WithoutWidthsTeethSitTheDefaultDistanceApartAndKeepItUns
 
 TEST_F(TeethOnWireTest, CollisionSearchFreesEveryToothByTheFewestFineStepsAndUndoesInOneStep)
 {
-    m_scene.SetBracketsOnWires(true);
+    SceneTest::EditParameters(m_scene, [](auto& p) { p.bracketsOnWires = true; });
     m_scene.PutOnWire(true, true, nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
@@ -143,4 +144,38 @@ TEST_F(TeethOnWireTest, CollisionSearchFreesEveryToothByTheFewestFineStepsAndUnd
     HistoryManager::Instance().Undo();
     EXPECT_EQ(WirePointOf(1), Point());
     EXPECT_EQ(m_scene.GetToothBracket(1)->GetSettings().distanceToPrevious, -1.0f);
+}
+
+// Putting the teeth on the wires is one step whose block record comes before the wire's own
+// commands: undo takes the teeth off and makes the first collision check due again.
+TEST_F(TeethOnWireTest, PuttingTheTeethOnTheWiresIsOneStepUndoneWithTheFirstCheck)
+{
+    const auto& p = m_scene.GetParameters();
+    ASSERT_FALSE(p.bracketsOnWires);
+    ASSERT_TRUE(p.firstWireCollisionCheck);
+    Zelk::Geometry::SetBracketsOnWires(m_scene, true, nullptr);
+    EXPECT_TRUE(p.bracketsOnWires);
+    EXPECT_FALSE(p.firstWireCollisionCheck);
+    EXPECT_NE(WirePointOf(1), Point());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // Already on the wires: no step.
+    Zelk::Geometry::SetBracketsOnWires(m_scene, true, nullptr);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(p.bracketsOnWires);
+    EXPECT_TRUE(p.firstWireCollisionCheck);
+    EXPECT_EQ(WirePointOf(1), Point());
+    HistoryManager::Instance().Redo();
+    EXPECT_TRUE(p.bracketsOnWires);
+    EXPECT_FALSE(p.firstWireCollisionCheck);
+
+    // Taken off again after the first check: the check stays done, and undo puts them back on.
+    Zelk::Geometry::SetBracketsOnWires(m_scene, false, nullptr);
+    EXPECT_FALSE(p.bracketsOnWires);
+    EXPECT_FALSE(p.firstWireCollisionCheck);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(p.bracketsOnWires);
+    EXPECT_FALSE(p.firstWireCollisionCheck);
 }

@@ -106,7 +106,7 @@ TEST_F(SceneImplantTest, ShiftOrCtrlPressGrabsOnlyTheNearestSelectedImplant)
     Press(Qt::Key_Control, true);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ParametersOf(scene).StoreSelectedImplant(row.selected);
+        SceneTest::ArrangeSelectedImplant(scene, row.selected);
         second->GetMoveableParameters().visible = row.secondVisible;
         second->GetMoveableParameters().movementLocked = row.secondLocked;
         if (row.studyLocked)
@@ -124,7 +124,7 @@ TEST_F(SceneImplantTest, ShiftOrCtrlPressGrabsOnlyTheNearestSelectedImplant)
 TEST_F(SceneImplantTest, AToothInFrontOfTheSelectedImplantCancelsItsGrab)
 {
     ImplantFixtures::AddImplant(scene);
-    ParametersOf(scene).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(scene, 0);
     GeometryObject* front = AddTooth(scene, 4, 1.0f, Point(0, 0, -8));
     Press(Qt::Key_Shift, true);
     EXPECT_FALSE(Grab(0.0f, 0.0f));
@@ -136,7 +136,7 @@ TEST_F(SceneImplantTest, AToothInFrontOfTheSelectedImplantCancelsItsGrab)
 TEST_F(SceneImplantTest, CtrlDragMovesTheImplantInOneUndoStepAndReleaseClearsItsMarks)
 {
     Implant* implant = ImplantFixtures::AddImplant(scene);
-    ParametersOf(scene).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(scene, 0);
     Press(Qt::Key_Control, true);
     ASSERT_TRUE(Grab(0.0f, 0.0f));
     const Matrix before = implant->GetMatrix();
@@ -160,7 +160,7 @@ TEST_F(SceneImplantTest, CtrlDragMovesTheImplantInOneUndoStepAndReleaseClearsIts
 TEST_F(SceneImplantTest, ShiftDragTurnsTheImplant)
 {
     Implant* implant = ImplantFixtures::AddImplant(scene);
-    ParametersOf(scene).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(scene, 0);
     implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
     Press(Qt::Key_Shift, true);
     ASSERT_TRUE(Grab(0.0f, 0.0f));
@@ -185,7 +185,7 @@ protected:
         SceneImplantTest::SetUp();
         implant = ImplantFixtures::AddImplant(scene);
         implant->GetMoveableParameters().points[0] = Point(0, 0, 0);
-        ParametersOf(scene).StoreSelectedImplant(0);
+        SceneTest::ArrangeSelectedImplant(scene, 0);
         SceneTest::EditParameters(scene, [&](auto& p) { p.gizmoFlags[0] = true; });
         ApplicationSettings::Instance().SetMoveAndRotateImplantsIn3DView(true);
         // The classic gizmo's arrows are known without a drawing.
@@ -221,7 +221,7 @@ TEST_F(ImplantStepTest, StepsNeedTheSettingTheLockAndAVisibleSelectedImplant)
         if (row.locked)
             ImplantFixtures::LockImplants(scene);
         implant->GetMoveableParameters().visible = row.visible;
-        ParametersOf(scene).StoreSelectedImplant(row.selected);
+        SceneTest::ArrangeSelectedImplant(scene, row.selected);
         EXPECT_EQ(AppliancesOf(scene).MoveSelectedImplant(
                       ImplantFixtures::View(), onArrow, Vector(0.1f, 0, 0), true),
             row.done);
@@ -255,7 +255,7 @@ TEST_F(ImplantStepTest, AMoveIsOneUndoStepAndNeedsAHandle)
 TEST_F(ImplantStepTest, LeadingFlagsFollowTheSelectedImplant)
 {
     Implant* other = ImplantFixtures::AddImplant(scene, 30.0f);
-    ParametersOf(scene).StoreSelectedImplant(1);
+    SceneTest::ArrangeSelectedImplant(scene, 1);
     AppliancesOf(scene).SetSelectedImplantLeading();
     EXPECT_FALSE(implant->IsLeading());
     EXPECT_TRUE(other->IsLeading());
@@ -318,7 +318,7 @@ TEST_F(SceneImplantTest, AClickSelectsTheNearestOfImplantsAndObjects)
         Geometry& local = *localOwner;
         ImplantFixtures::AddImplant(local);
         GeometryObject* tooth = AddTooth(local, 4, 1.0f, Point(0, 0, row.toothZ));
-        ParametersOf(local).StoreSelectedImplant(-1);
+        SceneTest::ArrangeSelectedImplant(local, -1);
         SceneTest::EditParameters(local, [&](auto& p) { p.selectionIsObject = true; });
         SceneTest::EditParameters(local, [&](auto& p) { p.selectedObjectType = 0x700; });
         bool implantSelected = !row.implantSelected;

@@ -180,7 +180,7 @@ TEST_F(ImplantPaintGLTest, SelectedImplantShowsItsBox)
             p.implantLayers[0] = false;
             p.implantLayers[2] = true;
         });
-        ParametersOf(scene).StoreSelectedImplant(selected);
+        SceneTest::ArrangeSelectedImplant(scene, selected);
         Clear();
         AppliancesOf(scene).PaintImplants(1.0f);
         const float middle = selected == 0 ? 5.0f : -5.0f;

@@ -3,6 +3,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/SceneImplants.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST(SceneImplants, ShownImplantsAreRemovedInOneStepAndTheSelectedOneIsReplaced)
     ImplantFixtures::AddImplant(scene);
     ImplantFixtures::AddImplant(scene, 5.0f)->GetMoveableParameters().visible = false;
     ImplantFixtures::AddImplant(scene, 10.0f);
-    ParametersOf(scene).StoreSelectedImplant(1);
+    SceneTest::ArrangeSelectedImplant(scene, 1);
     auto* replaced = Scene::ReplaceSelectedImplantDefinition(scene, Cylinder(1.5));
     ASSERT_NE(replaced, nullptr);
     EXPECT_EQ(replaced, ItemsOf(scene).GetImplants()[1]);
@@ -78,11 +79,18 @@ TEST(SceneImplants, ShownImplantsAreRemovedInOneStepAndTheSelectedOneIsReplaced)
     ASSERT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
     EXPECT_EQ(ItemsOf(scene).GetImplants()[0], replaced);
     EXPECT_EQ(ParametersOf(scene).GetParameters().selectedImplant, 0);
+    // The removal and the selection it leaves are one step; undo selects the replaced implant again.
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(ItemsOf(scene).GetImplants().size(), 3u);
     EXPECT_EQ(ItemsOf(scene).GetImplants()[1], replaced);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().selectedImplant, 1);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(ItemsOf(scene).GetImplants().size(), 1u);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().selectedImplant, 0);
+    HistoryManager::Instance().Undo();
 
-    ParametersOf(scene).StoreSelectedImplant(7);
+    SceneTest::ArrangeSelectedImplant(scene, 7);
     EXPECT_EQ(Scene::ReplaceSelectedImplantDefinition(scene, Cylinder(1.5)), nullptr);
     HistoryManager::Instance().Clear();
 }

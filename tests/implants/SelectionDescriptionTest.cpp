@@ -4,6 +4,7 @@
 #include "support/SceneParameters.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/history/HistoryManager.h"
+#include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(SelectionDescription, NamesObjectAndImplantWithTheBodysMeasures)
     implant->GetImplantParameters().name = L"A";
     implant->GetDefinition()->GetLayer(0)->radiusVector = { 2.0, 1.75, 1.5 };
     implant->GetDefinition()->GetLayer(0)->heightVector = { 4.0, 4.0, 2.0 };
-    ParametersOf(scene).StoreSelectedImplant(0);
+    SceneTest::ArrangeSelectedImplant(scene, 0);
 
     SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
     SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = 0; });
@@ -35,7 +36,7 @@ TEST(SelectionDescription, NamesObjectAndImplantWithTheBodysMeasures)
     implant->GetDefinition()->GetLayer(0)->radiusVector.clear();
     EXPECT_EQ(ItemsOf(scene).GetSelectionDescription(), L"A (0.00 \u00D7 10.00 \u00D7 0.00)");
 
-    ParametersOf(scene).StoreSelectedImplant(5); // outside the list
+    SceneTest::ArrangeSelectedImplant(scene, 5); // outside the list
     EXPECT_EQ(ItemsOf(scene).GetSelectionDescription(), L"None");
     Zelk::History::HistoryManager::Instance().Clear();
 }

@@ -144,7 +144,7 @@ void FillModel(Study& study, Geometry& model)
     a.attachmentPlacements[kAttachment16] = placement;
     model.SetIpaValue(42);
     a.collisionCheckPending = true;
-    model.SetBracketsOnWires(true);
+    SceneTest::EditParameters(model, [](auto& p) { p.bracketsOnWires = true; });
 
     AddPictures(model, 3);
     model.GetInternalImages()[0]->SetMaskPoints({ { 1.5, 2.5 }, { 3.5, 4.5 }, { 5.0, 6.0 } });

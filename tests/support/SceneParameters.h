@@ -23,4 +23,11 @@ inline void ArrangePickTool(Zelk::Geometry::Geometry& scene, Zelk::Geometry::Pic
     EditParameters(scene, [tool](Zelk::Geometry::GeometryParameters& p) { p.pickTool = tool; });
 }
 
+// A fixture's selected implant, stored as the study reader would: no undo step, no notification,
+// the index not checked against the list.
+inline void ArrangeSelectedImplant(Zelk::Geometry::Geometry& scene, int index)
+{
+    EditParameters(scene, [index](Zelk::Geometry::GeometryParameters& p) { p.selectedImplant = index; });
+}
+
 } // namespace SceneTest

@@ -4,6 +4,7 @@
 
 #include "support/PdfProbe.h"
 #include "support/ToothMeasurements.h"
+#include "support/SceneParameters.h"
 
 #include "mainwindow/MainWindow.h"
 
@@ -742,7 +743,7 @@ protected:
 TEST_F(DrillGuideReportTest, PrintsCoverOverviewImplantAndPicturePagesAndLeavesTheCase)
 {
     Zelk::Geometry::Geometry& scene = Model();
-    ParametersOf(scene).StoreSelectedImplant(2);
+    SceneTest::ArrangeSelectedImplant(scene, 2);
     const bool zones = ParametersOf(scene).GetParameters().safetyZonesShown;
     const float alpha = ItemsOf(scene).GetObjects().front()->GetMoveableParameters().color.a;
     Print(QStringLiteral("Print drill guide report"));

@@ -195,15 +195,15 @@ void SetupFromBrackets(Geometry& scene)
         onWireAmongFront = bracket && bracket->IsUsed() && bracket->IsOnWire();
     }
     auto set = std::make_unique<History::HistorySet>();
-    scene.AddParametersToHistory(set.get());
     const GeometryParameters& p = scene.GetParameters();
-    scene.SetBracketsOnWires(true);
-    if (onWireAmongFront && p.firstWireCollisionCheck) {
-        scene.SetFirstWireCollisionCheck(false);
+    const bool firstCheck = onWireAmongFront && p.firstWireCollisionCheck;
+    // The teeth stand on the wires while the set-up is taken from them.
+    scene.StartWireStep(*set, true, p.firstWireCollisionCheck && !firstCheck);
+    if (firstCheck) {
         scene.SetMessage(QCoreApplication::translate("Geometry", "Checking collisions between teeth").toStdWString());
         scene.PutOnWire(true, true, set.get());
     }
-    scene.SetBracketsOnWires(false);
+    scene.FinishWireStep(false);
     const std::uint32_t stage = AddStage(scene, "Setup from brackets", set.get());
     const GeometryObjectIndirectMatrix indirect(&scene, 255);
     for (Moveable* item : scene.GetObjects()) {

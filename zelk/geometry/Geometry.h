@@ -849,6 +849,7 @@ public:
     Moveable* GetGeometryGroupByID(int id) const override;
     bool SelectMoveableAt(float x, float y, Math::Matrix view, bool& implantSelected) override;
     void SetSelectedImplant(int index, History::HistorySet* set) override;
+    void SelectImplantInStep(int index, History::HistorySet& set) override;
     void SelectImplant(const Moveable* implant, History::HistorySet* set) override;
     int GetToothMeasurementMode() const override
     {
@@ -2125,6 +2126,8 @@ public:
     // The placement of the jaw's arch: its translation, then its turns about x, y and z.
     Math::Matrix GetArchPlacementMatrix(bool lower) const override;
     void PutOnWire(bool checkCollisions, bool resetPosition, History::HistorySet* set) override;
+    void StartWireStep(History::HistorySet& set, bool onWires, bool firstCheckDue) override;
+    void FinishWireStep(bool onWires) override;
 
 private:
     std::unique_ptr<SceneTreatmentState> m_treatmentState;

@@ -84,15 +84,15 @@
     O(int, contourTooth, { kNoTooth }) /* SetContouredTooth */ \
     O(int, currentContourTooth, { kNoTooth }) /* SetCurrentContourTooth */ \
     O(int, pickedTooth, { kNoTooth }) \
-    F(int, selectedImplant, StoreSelectedImplant, kPlain, { 0 }) \
+    O(int, selectedImplant, { 0 }) \
     /* Implant layers: implants, abutments, inserts, sleeves, then two more (the second the scan body). */ \
     O(Bool6, implantLayers, { true, false, false, false, false, false }) \
     F(bool, safetyZonesShown, SetSafetyZonesShown, kEdit, { false }) \
     O(Bool2, implantDrawingOptions, { true, true }) \
     O(float, insertDiameter, { 0.0f }) \
     O(float, insertHeightToStopper, { 0.0f }) \
-    F(bool, bracketsOnWires, SetBracketsOnWires, kPlain, { false }) \
-    F(bool, firstWireCollisionCheck, SetFirstWireCollisionCheck, kPlain, { true }) \
+    O(bool, bracketsOnWires, { false }) \
+    O(bool, firstWireCollisionCheck, { true }) \
     O(int, contourStep, { 0 }) /* the wizard's step, 0 none: SetContourStep, ClearContourStep */ \
     /* The user chose to pick the contours by hand in the segmentation mode dialog. */ \
     O(bool, manualSegmentation, { false }) \

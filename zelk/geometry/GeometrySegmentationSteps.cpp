@@ -397,9 +397,7 @@ bool SegmentTeethAndAddCones(
     if (!given)
         own = std::make_unique<History::HistorySet>();
     History::HistorySet* set = given ? given : own.get();
-    scene.AddParametersToHistory(set);
-    scene.SetBracketsOnWires(false);
-    scene.SetFirstWireCollisionCheck(true);
+    scene.StartWireStep(*set, false, true);
     RecordColouring(scene, set);
 
     std::vector<unsigned> failedTeeth;

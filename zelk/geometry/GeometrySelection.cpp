@@ -193,6 +193,12 @@ void Geometry::SetSelectedImplant(int index, History::HistorySet* set)
     NotifySelectedImplantChanged(index);
 }
 
+void Geometry::SelectImplantInStep(int index, History::HistorySet& set)
+{
+    AddParametersToHistory(&set);
+    m_parameters.selectedImplant = index;
+}
+
 void Geometry::SelectImplant(const Moveable* implant, History::HistorySet* set)
 {
     const auto& implants = GetImplants();

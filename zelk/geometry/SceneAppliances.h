@@ -20,6 +20,11 @@ public:
     // report goes out.
     virtual void SetSelectedImplant(int index, History::HistorySet* set) = 0;
 
+    // For an operation that adds or removes implants: records the block into its step, then keeps
+    // index unchecked (the implant may be added right after). The operation notifies its whole
+    // change; the implant report is not sent, so the panoramic cut stays where it is.
+    virtual void SelectImplantInStep(int index, History::HistorySet& set) = 0;
+
     // An implant that is not in the list is ignored.
     virtual void SelectImplant(const Moveable* implant, History::HistorySet* set) = 0;
 
@@ -100,6 +105,15 @@ public:
     // Gives every used bracket a place on its jaw's wire (TeethOnWire.cpp); with checkCollisions
     // through the job runner, as one undo step of bracket settings.
     virtual void PutOnWire(bool checkCollisions, bool resetPosition, History::HistorySet* set) = 0;
+
+    // For an operation that puts the teeth on the wires or takes them off, at the start of its step:
+    // records the block into set before the commands the operation adds (PutOnWire's among them),
+    // so undo puts back the block the step found; then keeps whether the teeth stand on the wires
+    // and whether the first collision check on them is still due. The operation notifies its change.
+    virtual void StartWireStep(History::HistorySet& set, bool onWires, bool firstCheckDue) = 0;
+    // Later in a step StartWireStep recorded: keeps whether the teeth stand on the wires, nothing
+    // recorded (the step already holds the block it found).
+    virtual void FinishWireStep(bool onWires) = 0;
     virtual std::vector<int> GetToothMotionIndices() const = 0;
 
     // Where the bracket sits across the tooth, 0.01 to 0.99; the bracket is placed again.

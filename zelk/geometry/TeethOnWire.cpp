@@ -411,6 +411,18 @@ void Geometry::PutOnWire(bool checkCollisions, bool resetPosition, History::Hist
     NotifyComponentsChanged();
 }
 
+void Geometry::StartWireStep(History::HistorySet& set, bool onWires, bool firstCheckDue)
+{
+    AddParametersToHistory(&set);
+    m_parameters.bracketsOnWires = onWires;
+    m_parameters.firstWireCollisionCheck = firstCheckDue;
+}
+
+void Geometry::FinishWireStep(bool onWires)
+{
+    m_parameters.bracketsOnWires = onWires;
+}
+
 void SetBracketsOnWires(Geometry& scene, bool onWires, History::HistorySet* set)
 {
     const GeometryParameters& p = scene.GetParameters();
@@ -421,15 +433,15 @@ void SetBracketsOnWires(Geometry& scene, bool onWires, History::HistorySet* set)
         own = std::make_unique<History::HistorySet>();
         set = own.get();
     }
-    scene.AddParametersToHistory(set);
-    scene.SetBracketsOnWires(onWires);
     bool onWireAmongFront = false;
     for (int index = 0; index <= 6 && !onWireAmongFront; ++index) {
         const Brackets::ToothBracket* bracket = scene.GetToothBracket(index);
         onWireAmongFront = bracket && bracket->IsUsed() && bracket->IsOnWire();
     }
-    if (onWireAmongFront && p.firstWireCollisionCheck) {
-        scene.SetFirstWireCollisionCheck(false);
+    // The first time a front bracket stands on the wire the teeth are checked for collisions.
+    const bool firstCheck = onWireAmongFront && p.firstWireCollisionCheck;
+    scene.StartWireStep(*set, onWires, p.firstWireCollisionCheck && !firstCheck);
+    if (firstCheck) {
         scene.SetMessage(QCoreApplication::translate("Geometry", "Checking collisions\nbetween teeth").toStdWString());
         scene.PutOnWire(true, true, set);
     } else {

@@ -2,7 +2,6 @@
 
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
-#include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -52,11 +51,11 @@ bool CreateImplant(Geometry::Geometry& scene, const ImplantDefinition* definitio
     {
         // One step of its own, or part of the caller's open scope.
         History::CommandsSet scope(true);
-        scope.AddCommand(new Geometry::HistoryCommandGeometry(&scope, Geometry::HistoryCommandGeometry::Parameters, &scene));
+        // The added implant comes last in the list.
+        AppliancesOf(scene).SelectImplantInStep(static_cast<int>(ItemsOf(scene).GetImplants().size()), scope);
         Implant* added = implant.release();
         ItemsOf(scene).AddImplant(added, &Release);
         scope.AddCommand(ImplantCommands::MakeImplantCommand(&scope, ImplantCommands::Added, &scene, added));
-        ParametersOf(scene).StoreSelectedImplant(static_cast<int>(ItemsOf(scene).GetImplants().size()) - 1);
     }
     NotificationsOf(scene).NotifyModified();
     NotificationsOf(scene).NotifyGeometryChanged();
@@ -67,7 +66,7 @@ bool CreateImplant(Geometry::Geometry& scene, const ImplantDefinition* definitio
 void RemoveVisibleImplants(Geometry::Geometry& scene)
 {
     auto set = std::make_unique<History::HistorySet>();
-    set->AddCommand(new Geometry::HistoryCommandGeometry(set.get(), Geometry::HistoryCommandGeometry::Parameters, &scene));
+    AppliancesOf(scene).SelectImplantInStep(0, *set);
     // Each removal takes the implant out at once, so the list is walked again from its start.
     for (bool removed = true; removed;) {
         removed = false;
@@ -80,7 +79,6 @@ void RemoveVisibleImplants(Geometry::Geometry& scene)
             break;
         }
     }
-    ParametersOf(scene).StoreSelectedImplant(0);
     History::HistoryManager::Instance().AddHistorySet(set.release());
     NotificationsOf(scene).NotifyRepaint();
     NotificationsOf(scene).NotifyModified();

@@ -8,6 +8,7 @@
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
+#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -226,7 +227,7 @@ bool Study::LoadChunkIMPLANT(ChunkInput& in, unsigned version)
     const bool visible = implant->IsVisible();
     ItemsOf(*model).AddImplant(implant.release(), [](Geometry::Moveable* item) { delete static_cast<Implants::Implant*>(item); });
     if (visible)
-        ParametersOf(*model).StoreSelectedImplant(static_cast<int>(ItemsOf(*model).GetImplants().size()) - 1);
+        ParametersFill(*model).Block().selectedImplant = static_cast<int>(ItemsOf(*model).GetImplants().size()) - 1;
     return true;
 }
 
