@@ -5,8 +5,8 @@ namespace Zelk::Geometry {
 // What a change of one field of the scene's parameter block does besides storing the value, as the
 // field table gives it: whether it records the block for undo first (and then an equal value, or
 // one within GeometryParameters::kPlacementTolerance, changes nothing) and which notifications
-// follow. A plain field only stores: its owner records and notifies the whole change itself. Inside
-// a ParameterChange the setter compares and marks; the change records once and notifies once.
+// follow. Every field has a rule; kPlain, no rule at all, is what the generated code tests against.
+// Inside a ParameterChange the setter compares and marks; the change records once and notifies once.
 enum ParameterRule : unsigned {
     kPlain = 0,
     kUndo = 1u << 0,
@@ -58,8 +58,9 @@ enum ParameterRule : unsigned {
     // A picture placement: an undo step of its own unless the move is within the tolerance, then
     // the study, the tabs and the views hear of it.
     kPlacement = kUndoWithin | kNotifyModified | kNotifyComponents | kNotifyRepaint,
-    // For a ParameterChange only: it sends nothing, its caller notifies the whole operation.
-    kCallerNotifies = 1u << 6,
+    // For a ParameterChange only: it sends nothing, its caller notifies the whole operation. A bit of
+    // its own, so that a field's rule handed to a change never reads as this.
+    kCallerNotifies = 1u << 8,
 };
 
 } // namespace Zelk::Geometry
