@@ -26,6 +26,7 @@ SOURCES = ("zelk", "build-scripts/vexa")
 LANGUAGES = {
     "en": "en", "pl": "pl_PL", "it": "it_IT", "ar": "ar", "uk": "uk_UA", "svk": "sk_SK", "cz": "cs_CZ",
     "dk": "da_DK", "vn": "vi_VN", "fr": "fr_FR", "es": "es_ES", "tr": "tr_TR", "de": "de_DE",
+    "rus": "ru_RU",
 }
 # Every language's every text is translated; the check keeps them so.
 CHECKED = tuple(LANGUAGES)

@@ -75,6 +75,8 @@ const Language kLanguages[] = {
     { 9, "Danish", "&Fil", "&Rediger", "3D-objekt", "3D-objekter", "Skift sprog", "Anvend", "&Ja", Qt::LeftToRight },
     { 13, "Turkish", "&Dosya", "D\u00fc&zen", "3B nesne", "3B nesneler", "Dili de\u011fi\u015ftir", "Uygula", "&Evet",
         Qt::LeftToRight },
+    { 5, "Russian", "&Файл", "&Правка", "3D-объект", "3D-объекты", "Сменить язык", "Применить", "&Да",
+        Qt::LeftToRight },
     { 14, "German", "&Datei", "&Bearbeiten", "3D-Objekt", "3D-Objekte", "Sprache \u00e4ndern", "\u00dcbernehmen", "&Ja",
         Qt::LeftToRight },
 };

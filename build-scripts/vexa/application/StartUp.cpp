@@ -207,9 +207,6 @@ void StartUp::ChooseLanguage()
         Zelk::Components::LanguageDialog dialog(nullptr);
         dialog.exec();
     }
-    // No Russian translation ships with the program.
-    if (settings.GetLanguage() == 5)
-        settings.SetLanguage(1);
 }
 
 void StartUp::HandOver(const QString& uuid)
