@@ -9,6 +9,8 @@ import tempfile
 import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "translations.py")
+sys.path.insert(0, os.path.dirname(SCRIPT))
+import translations  # noqa: E402
 
 SOURCE = """#include <QCoreApplication>
 namespace {
@@ -34,7 +36,7 @@ class Translations(unittest.TestCase):
         table = os.path.join(root, "table.tsv")
         with open(table, "w") as f:
             f.write("".join("%s\t%s\n" % row for row in rows))
-        for code in ("en", "pl", "it", "ar", "uk", "svk", "cz", "dk", "vn", "fr", "es", "tr"):
+        for code in translations.LANGUAGES:
             self.assertEqual(self.run_script(root, "fill", code, table).returncode, 0)
 
     def test_an_untranslated_text_fails_and_is_named(self):

@@ -166,7 +166,7 @@ TEST_F(MainWindowFileCommandsTest, SettingsDialogShowsEveryTextWholeInEveryLangu
 {
     const QDir languages(ZelkTest::ProgramDir() + QStringLiteral("/language"));
     const QStringList files = languages.entryList({ QStringLiteral("surgery_*.qm") });
-    ASSERT_EQ(files.size(), 12);
+    ASSERT_EQ(files.size(), 14);
     m_dialogs.acceptDialogs = false;
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
