@@ -54,7 +54,8 @@ def helper_texts(root):
                 with open(os.path.join(directory, name), encoding="utf-8") as f:
                     text = f.read()
                 for helper in HELPER.finditer(text):
-                    call = re.compile(r'\b%s\(\s*(%s)\s*[,)]' % (helper.group(1), LITERAL))
+                    # A text may be split into adjacent literals, which lupdate joins as the compiler does.
+                    call = re.compile(r'\b%s\(\s*((?:%s\s*)+)[,)]' % (helper.group(1), LITERAL))
                     for literal in call.finditer(text):
                         lines.append('QT_TRANSLATE_NOOP("%s", %s);' % (helper.group(3), literal.group(1)))
     return lines

@@ -13,8 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include <cmath>
+#include <functional>
 
 using Zelk::Layers::DicomLoader;
 using Zelk::Layers::LayerContainer;
@@ -340,4 +343,291 @@ TEST(LayerContainerDICOMGeometry, DamagedFilesSayWhy)
         L"32768 bytes, the file holds 22906 more); 1 slice(s) missing between s1.dcm and s3.dcm (5.00 mm apart, the "
         L"series' spacing is 2.50 mm) were made from those two, so that distances in the volume stay true");
     EXPECT_EQ(volume.layers.size(), 5u);
+}
+
+namespace {
+
+// The notices in French, as the program shows them with its French translation installed.
+class French {
+public:
+    French() { m_loaded = m_translator.load(QStringLiteral(":/language/surgery_fr.qm")) && QCoreApplication::installTranslator(&m_translator); }
+    ~French() { QCoreApplication::removeTranslator(&m_translator); }
+    bool Loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
+const std::vector<double> kFalling = { 8.76, 6.26, 3.76, 1.26, -1.24 };
+const std::vector<double> kRising = { -1.24, 1.26, 3.76, 6.26, 8.76 };
+
+struct Notice {
+    const wchar_t* english;
+    const wchar_t* french;
+};
+
+void ExpectNotice(const std::function<Volume()>& load, const Notice& notice)
+{
+    EXPECT_EQ(QString::fromStdWString(load().notice).toStdString(), QString::fromWCharArray(notice.english).toStdString());
+    French french;
+    ASSERT_TRUE(french.Loaded());
+    EXPECT_EQ(QString::fromStdWString(load().notice).toStdString(), QString::fromWCharArray(notice.french).toStdString());
+}
+
+// The layers of a volume picked by the files' slices: expected.layers[i] for each index.
+void ExpectLayersOf(const Volume& actual, const Volume& full, const std::vector<int>& picked)
+{
+    ASSERT_TRUE(actual.loaded) << QString::fromStdWString(actual.failure).toStdString();
+    ASSERT_EQ(actual.layers.size(), picked.size());
+    for (std::size_t i = 0; i < picked.size(); ++i) {
+        EXPECT_TRUE(actual.layers[i] == full.layers[std::size_t(picked[i])]) << "layer " << i;
+        EXPECT_FLOAT_EQ(actual.z[i], full.z[std::size_t(picked[i])]) << "layer " << i;
+    }
+}
+
+} // namespace
+
+// Slices without Image Position (Patient) among slices that give theirs: placed by their instance
+// numbers where those leave one place between two placed neighbours, else left out and named; with
+// no order at all, stacked by instance number and said so. Whichever way the numbers run against z,
+// the volume is never mirrored.
+TEST(LayerContainerDICOMGeometry, SlicesWithoutPositionsArePlacedOrNamed)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> zs; // of s0.dcm, s1.dcm... numbered 1, 2...
+        std::vector<int> unplaced;
+        std::vector<int> numbers; // other instance numbers; empty: 1, 2...
+        std::vector<int> layers; // the full series' layers the volume holds, from layer 0
+        bool positioned; // layers where the full series has them
+        float depth;
+        Notice notice;
+    };
+    const std::vector<Case> cases = {
+        { "numbers rising as z falls", kFalling, { 2 }, {}, { 0, 1, 2, 3, 4 }, true, 2.5f,
+            { L"1 of 5 slices give no position; each was placed by its instance number between its neighbours (s2.dcm)",
+                L"1 des 5 coupes ne donnent pas de position ; chacune a été placée par son numéro d'instance entre "
+                L"ses voisines (s2.dcm)" } },
+        { "numbers rising with z", kRising, { 2 }, {}, { 0, 1, 2, 3, 4 }, true, 2.5f,
+            { L"1 of 5 slices give no position; each was placed by its instance number between its neighbours (s2.dcm)",
+                L"1 des 5 coupes ne donnent pas de position ; chacune a été placée par son numéro d'instance entre "
+                L"ses voisines (s2.dcm)" } },
+        { "two in a row", kFalling, { 1, 2 }, {}, { 0, 1, 2, 3, 4 }, true, 2.5f,
+            { L"2 of 5 slices give no position; each was placed by its instance number between its neighbours (s1.dcm, "
+              L"s2.dcm)",
+                L"2 des 5 coupes ne donnent pas de position ; chacune a été placée par son numéro d'instance entre "
+                L"ses voisines (s1.dcm, s2.dcm)" } },
+        // The positions alone make a series of 5 mm; two numbers per place are no one place each.
+        { "every other one", kFalling, { 1, 3 }, {}, { 0, 2, 4 }, true, 5.0f,
+            { L"2 of 5 slices of the series were left out: they give no position, and their instance numbers place "
+              L"them between no two slices that do (s1.dcm, s3.dcm)",
+                L"2 des 5 coupes de la série ont été écartées : elles ne donnent pas de position, et leurs numéros "
+                L"d'instance ne les placent entre aucune paire de coupes qui en donnent une (s1.dcm, s3.dcm)" } },
+        { "the end slice", kFalling, { 4 }, {}, { 0, 1, 2, 3 }, true, 2.5f,
+            { L"1 of 5 slices of the series were left out: they give no position, and their instance numbers place "
+              L"them between no two slices that do (s4.dcm)",
+                L"1 des 5 coupes de la série ont été écartées : elles ne donnent pas de position, et leurs numéros "
+                L"d'instance ne les placent entre aucune paire de coupes qui en donnent une (s4.dcm)" } },
+        { "numbers out of order", kFalling, { 2 }, { 1, 2, 3, 5, 4 }, { 0, 1, 2, 3, 4 }, true, 2.5f,
+            { L"1 slice(s) missing between s3.dcm and s1.dcm (5.00 mm apart, the series' spacing is 2.50 mm) were made "
+              L"from those two, so that distances in the volume stay true; 1 of 5 slices of the series were left out: "
+              L"they give no position, and their instance numbers place them between no two slices that do (s2.dcm)",
+                L"1 coupe(s) manquante(s) entre s3.dcm et s1.dcm (distantes de 5.00 mm, l'espacement de la série est "
+                L"de 2.50 mm) ont été calculées à partir de ces deux coupes, pour que les distances dans le volume "
+                L"restent exactes; 1 des 5 coupes de la série ont été écartées : elles ne donnent pas de position, "
+                L"et leurs numéros d'instance ne les placent entre aucune paire de coupes qui en donnent une "
+                L"(s2.dcm)" } },
+        { "none gives one", kRising, { 0, 1, 2, 3, 4 }, {}, { 4, 3, 2, 1, 0 }, false, 5.0f,
+            { L"the order of the slices is not given by the files; they are stacked by instance number, the first at "
+              L"the top",
+                L"l'ordre des coupes n'est pas donné par les fichiers ; elles sont empilées par numéro d'instance, la "
+                L"première en haut" } },
+        { "one gives one", kFalling, { 0, 1, 3, 4 }, {}, { 0, 1, 2, 3, 4 }, false, 5.0f,
+            { L"the order of the slices is not given by the files; they are stacked by instance number, the first at "
+              L"the top",
+                L"l'ordre des coupes n'est pas donné par les fichiers ; elles sont empilées par numéro d'instance, la "
+                L"première en haut" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir full;
+        ASSERT_TRUE(MakeSlices(full, kAxial, c.zs));
+        const Volume whole = Load(full.FilePath("s0.dcm"));
+        ASSERT_TRUE(whole.loaded);
+        ASSERT_EQ(whole.layers.size(), 5u);
+        EXPECT_FLOAT_EQ(whole.z.front(), 8.76f);
+        TempDir dir;
+        ASSERT_TRUE(MakeSlices(dir, kAxial, c.zs));
+        QStringList unplace { "unplace", dir.Path() };
+        for (int k : c.unplaced)
+            unplace << QString::number(k);
+        ASSERT_TRUE(ReshapeDicom(unplace));
+        if (!c.numbers.empty()) {
+            QStringList number { "number", dir.Path() };
+            for (int n : c.numbers)
+                number << QString::number(n);
+            ASSERT_TRUE(ReshapeDicom(number));
+        }
+        // The chosen file is one that gives its position, where one does.
+        const QString chosen = dir.FilePath(c.unplaced.size() == 4 ? "s2.dcm" : "s0.dcm");
+        const Volume volume = Load(chosen);
+        ASSERT_TRUE(volume.loaded) << QString::fromStdWString(volume.failure).toStdString();
+        ASSERT_EQ(volume.layers.size(), c.layers.size());
+        for (std::size_t i = 0; i < c.layers.size(); ++i) {
+            if (c.numbers.empty() || c.layers[i] != 2) {
+                EXPECT_TRUE(volume.layers[i] == whole.layers[std::size_t(c.layers[i])]) << "layer " << i;
+            }
+            if (c.positioned) {
+                EXPECT_FLOAT_EQ(volume.z[i], whole.z[std::size_t(c.layers[i])]) << "layer " << i;
+            }
+        }
+        EXPECT_NEAR(volume.voxel[2], c.depth, 1e-5f) << "the slice thickness without positions";
+        ExpectNotice([&] { return Load(chosen); }, c.notice);
+    }
+}
+
+// An enhanced file whose per-frame groups leave out frames' Plane Position, or whose frames lie in
+// another plane than the rest (first or last, 15 degrees about X): the frames that are there are
+// placed by their positions, a frame without one by its number between two placed neighbours or
+// left out, a frame of another plane left out; each named.
+TEST(LayerContainerDICOMGeometry, EnhancedFramesArePlacedByTheirOwnPlanes)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> zs; // of the frames, in order
+        QStringList planes; // the planes command's options
+        std::vector<int> layers; // the frames' slices as files, by layer of the full volume
+        bool positioned;
+        float depth;
+        Notice notice;
+    };
+    const std::vector<Case> cases = {
+        { "one position missing, rising frames", kRising, { "--unplace", "2" }, { 0, 1, 2, 3, 4 }, true, 2.5f,
+            { L"1 of 5 slices give no position; each was placed by its frame number between its neighbours (frame 3 of "
+              L"mf.dcm)",
+                L"1 des 5 coupes ne donnent pas de position ; chacune a été placée par son numéro de trame entre ses "
+                L"voisines (trame 3 de mf.dcm)" } },
+        { "one position missing, falling frames", kFalling, { "--unplace", "1" }, { 0, 1, 2, 3, 4 }, true, 2.5f,
+            { L"1 of 5 slices give no position; each was placed by its frame number between its neighbours (frame 2 of "
+              L"mf.dcm)",
+                L"1 des 5 coupes ne donnent pas de position ; chacune a été placée par son numéro de trame entre ses "
+                L"voisines (trame 2 de mf.dcm)" } },
+        { "the first frame's position missing", kFalling, { "--unplace", "0" }, { 1, 2, 3, 4 }, true, 2.5f,
+            { L"1 of 5 slices of the series were left out: they give no position, and their frame numbers place them "
+              L"between no two frames that do (frame 1 of mf.dcm)",
+                L"1 des 5 coupes de la série ont été écartées : elles ne donnent pas de position, et leurs numéros de "
+                L"trame ne les placent entre aucune paire de trames qui en donnent une (trame 1 de mf.dcm)" } },
+        { "no position at all", kRising, { "--unplace", "0", "1", "2", "3", "4" }, { 4, 3, 2, 1, 0 }, false, 5.0f,
+            { L"the order of the slices is not given by the file; they are stacked in the order of its frames, the "
+              L"first at the top",
+                L"l'ordre des coupes n'est pas donné par le fichier ; elles sont empilées dans l'ordre de ses trames, "
+                L"la première en haut" } },
+        { "the last frame tilted", kFalling, { "--tilt", "4" }, { 0, 1, 2, 3 }, true, 2.5f,
+            { L"1 of 5 slices of the series were left out: their orientation differs from that of the file's other "
+              L"frames (frame 5 of mf.dcm)",
+                L"1 des 5 coupes de la série ont été écartées : leur orientation diffère de celle des autres trames "
+                L"du fichier (trame 5 de mf.dcm)" } },
+        { "the first frame tilted", kFalling, { "--tilt", "0" }, { 1, 2, 3, 4 }, true, 2.5f,
+            { L"1 of 5 slices of the series were left out: their orientation differs from that of the file's other "
+              L"frames (frame 1 of mf.dcm)",
+                L"1 des 5 coupes de la série ont été écartées : leur orientation diffère de celle des autres trames "
+                L"du fichier (trame 1 de mf.dcm)" } },
+        { "every frame its own orientation, none tilted", kFalling, { "--tilt" }, { 0, 1, 2, 3, 4 }, true, 2.5f,
+            { L"", L"" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir slices;
+        ASSERT_TRUE(MakeSlices(slices, kAxial, c.zs));
+        const Volume whole = Load(slices.FilePath("s0.dcm"));
+        ASSERT_EQ(whole.layers.size(), 5u);
+        for (const char* encoding : { "defined", "implicit" }) {
+            SCOPED_TRACE(encoding);
+            TempDir dir;
+            const QString made = dir.FilePath("made.dcm"), path = dir.FilePath("mf.dcm");
+            ASSERT_TRUE(MakeEnhanced(slices, { 0, 1, 2, 3, 4 }, "defined", made));
+            ASSERT_TRUE(ReshapeDicom(QStringList { "planes", made, dir.FilePath("planes.dcm") } + c.planes));
+            if (std::string(encoding) == "defined")
+                ASSERT_TRUE(QFile::rename(dir.FilePath("planes.dcm"), path));
+            else
+                ASSERT_TRUE(RunTool("dcmconv", { "-e", "+ti", dir.FilePath("planes.dcm"), path }));
+            const Volume volume = Load(path, false);
+            ASSERT_TRUE(volume.loaded) << QString::fromStdWString(volume.failure).toStdString();
+            ASSERT_EQ(volume.layers.size(), c.layers.size());
+            for (std::size_t i = 0; i < c.layers.size(); ++i) {
+                EXPECT_TRUE(volume.layers[i] == whole.layers[std::size_t(c.layers[i])]) << "layer " << i;
+                if (c.positioned) {
+                    EXPECT_FLOAT_EQ(volume.z[i], whole.z[std::size_t(c.layers[i])]) << "layer " << i;
+                }
+            }
+            EXPECT_NEAR(volume.voxel[2], c.depth, 1e-5f);
+            ExpectNotice([&] { return Load(path, false); }, c.notice);
+        }
+    }
+}
+
+// A slice of another pixel spacing, a rescale slope of 0 and a chosen scout: the slice is left out,
+// the slope taken as 1, the series of the scout's study loaded; the notice says each.
+TEST(LayerContainerDICOMGeometry, SpacingSlopesAndScoutsAreTold)
+{
+    TempDir slices;
+    ASSERT_TRUE(MakeSlices(slices, kAxial, kFalling));
+    const Volume whole = Load(slices.FilePath("s0.dcm"));
+    ASSERT_EQ(whole.layers.size(), 5u);
+
+    // CT_small's spacing is 0.661468 mm.
+    {
+        TempDir dir;
+        ASSERT_TRUE(MakeSlices(dir, kAxial, kFalling));
+        ASSERT_TRUE(ReshapeDicom({ "spacing", dir.Path(), "4", "0.68", "0.68" }));
+        const Volume volume = Load(dir.FilePath("s0.dcm"));
+        ExpectLayersOf(volume, whole, { 0, 1, 2, 3 });
+        ExpectNotice([&] { return Load(dir.FilePath("s0.dcm")); },
+            { L"1 of 5 slices of the series were left out: their pixel spacing differs from the chosen slice's 0.661 x "
+              L"0.661 mm (s4.dcm)",
+                L"1 des 5 coupes de la série ont été écartées : leur espacement des pixels diffère des 0.661 x 0.661 mm "
+                L"de la coupe choisie (s4.dcm)" });
+    }
+
+    // A slope of 0 in a file, and in one frame of an enhanced file.
+    {
+        TempDir dir;
+        ASSERT_TRUE(MakeSlices(dir, kAxial, kFalling));
+        ASSERT_TRUE(ReshapeDicom({ "rescale", dir.Path(), "1", "-1024", "0", "-1024", "1", "-1024", "0", "-1024" }));
+        const Volume volume = Load(dir.FilePath("s0.dcm"));
+        ExpectLayersOf(volume, whole, { 0, 1, 2, 3, 4 });
+        ExpectNotice([&] { return Load(dir.FilePath("s0.dcm")); },
+            { L"s1.dcm, s3.dcm give a rescale slope of 0; taken as 1",
+                L"s1.dcm, s3.dcm donnent une pente de rééchelonnage de 0 ; prise égale à 1" });
+        ASSERT_TRUE(ReshapeDicom({ "rescale", dir.Path(), "1", "-1024", "1", "-1024", "0", "-1024", "1", "-1024" }));
+        TempDir enhanced;
+        const QString path = enhanced.FilePath("mf.dcm");
+        ASSERT_TRUE(MakeEnhanced(dir, { 0, 1, 2, 3, 4 }, "defined", path));
+        ExpectLayersOf(Load(path, false), whole, { 0, 1, 2, 3, 4 });
+        ExpectNotice([&] { return Load(path, false); },
+            { L"frame 3 of mf.dcm gives a rescale slope of 0; taken as 1",
+                L"trame 3 de mf.dcm donne une pente de rééchelonnage de 0 ; prise égale à 1" });
+    }
+
+    // The scout chosen in a folder that holds the CT series of its study; chosen alone it is loaded.
+    {
+        TempDir dir;
+        ASSERT_TRUE(MakeSlices(dir, kAxial, kFalling));
+        const QString scout = dir.FilePath("scout.dcm");
+        ASSERT_TRUE(ReshapeDicom({ "localizer", dir.FilePath("s2.dcm"), scout }));
+        DicomLoader header;
+        ASSERT_TRUE(header.LoadFile(ToWide(scout), true));
+        EXPECT_TRUE(header.IsLocalizer());
+        const Volume volume = Load(scout);
+        ExpectLayersOf(volume, whole, { 0, 1, 2, 3, 4 });
+        EXPECT_NEAR(volume.voxel[2], 2.5f, 1e-5f);
+        ExpectNotice([&] { return Load(scout); },
+            { L"scout.dcm is a localizer (scout) and was left out; the series of its study beside it was loaded",
+                L"scout.dcm est un repérage (scout) et a été écarté ; la série de son étude à côté a été chargée" });
+        const Volume alone = Load(scout, false);
+        ASSERT_TRUE(alone.loaded);
+        EXPECT_EQ(alone.layers.size(), 128u) << "one coronal slice";
+        EXPECT_TRUE(alone.notice.empty());
+    }
 }

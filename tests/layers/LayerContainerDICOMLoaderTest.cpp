@@ -415,12 +415,14 @@ TEST(LayerContainerDICOMLoader, SlicesOfAnotherStackAreLeftOut)
     };
     std::vector<Case> cases = {
         { "seven radial slices", {}, { 0 },
-            L"6 of 7 slices of the series were left out: their orientation differs from the chosen slice's" },
+            L"6 of 7 slices of the series were left out: their orientation differs from the chosen slice's (s1.dcm, s2.dcm, "
+              L"s3.dcm, s4.dcm and 2 more)" },
         { "an axial, a coronal and a sagittal slice", {}, { 0 },
-            L"2 of 3 slices of the series were left out: their orientation differs from the chosen slice's" },
+            L"2 of 3 slices of the series were left out: their orientation differs from the chosen slice's (s1.dcm, "
+              L"s2.dcm)" },
         { "a slice beside the stack",
             { at(1, "0\\0\\0"), at(2, "0\\0\\5"), at(3, "0\\0\\10"), at(4, "10\\0\\15") }, { 0, 1, 2 },
-            L"1 of 4 slices of the series were left out: they do not lie along the chosen slice's normal" },
+            L"1 of 4 slices of the series were left out: they do not lie along the chosen slice's normal (s3.dcm)" },
         { "within a fraction of a pixel and of a degree",
             { at(1, "0\\0\\0"), at(2, "0\\0\\5"), at(3, "0.1\\-0.1\\10", "1\\0.0005\\0\\0\\1\\0.0005") }, { 0, 1, 2 },
             L"" },

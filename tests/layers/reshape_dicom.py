@@ -19,9 +19,20 @@
                         frame's own only where it differs
   rescale DIR SLOPE INTERCEPT...
                         DIR/s0.dcm, s1.dcm... get these rescale slopes and intercepts, a pair each
+  unplace DIR K...      DIR/sK.dcm lose their Image Position (Patient)
+  number DIR N...       DIR/s0.dcm, s1.dcm... get these instance numbers
+  spacing DIR K ROW COLUMN
+                        DIR/sK.dcm gets this pixel spacing
+  localizer SOURCE OUT  a coronal localizer (scout) of the study of the file SOURCE, in a series of
+                        its own, as scanners write the scout beside the series
+  planes IN OUT [--unplace K...] [--tilt K...]
+                        the enhanced file IN with frame K's Plane Position taken out (--unplace), or
+                        every frame's orientation in its own groups and frame K's turned 15 degrees
+                        about the patient's X axis (--tilt, with or without frames)
   oddui IN OUT          the Series Instance UID gets an odd length and no pad byte
   cut IN OUT BYTES      the file's first BYTES bytes
 """
+import math
 import sys
 
 from pydicom import dcmread
@@ -155,6 +166,62 @@ def rescale(folder, values):
         ds.save_as(name, write_like_original=False)
 
 
+def unplace(folder, ks):
+    for k in ks:
+        name = "%s/s%d.dcm" % (folder, k)
+        ds = dcmread(name)
+        del ds.ImagePositionPatient
+        ds.save_as(name, write_like_original=False)
+
+
+def number(folder, numbers):
+    for k, n in enumerate(numbers):
+        name = "%s/s%d.dcm" % (folder, k)
+        ds = dcmread(name)
+        ds.InstanceNumber = n
+        ds.save_as(name, write_like_original=False)
+
+
+def spacing(folder, k, row, column):
+    name = "%s/s%d.dcm" % (folder, k)
+    ds = dcmread(name)
+    ds.PixelSpacing = [row, column]
+    ds.save_as(name, write_like_original=False)
+
+
+def localizer(source, target):
+    ds = dcmread(source)
+    ds.ImageType = ["ORIGINAL", "PRIMARY", "LOCALIZER"]
+    ds.SeriesInstanceUID = ds.SeriesInstanceUID + ".9"
+    ds.SOPInstanceUID = ds.SOPInstanceUID + ".9"
+    ds.file_meta.MediaStorageSOPInstanceUID = ds.SOPInstanceUID
+    ds.ImageOrientationPatient = ["1", "0", "0", "0", "0", "-1"]
+    ds.InstanceNumber = 1
+    ds.save_as(target, write_like_original=False)
+
+
+def planes(source, target, unplaced, tilted, own):
+    ds = dcmread(source)
+    frames = ds.PerFrameFunctionalGroupsSequence
+    for k in unplaced:
+        del frames[k].PlanePositionSequence
+    if own:
+        shared = ds.SharedFunctionalGroupsSequence[0]
+        orientation = [float(v) for v in shared.PlaneOrientationSequence[0].ImageOrientationPatient]
+        del shared.PlaneOrientationSequence
+        c, s = math.cos(math.radians(15)), math.sin(math.radians(15))
+        for k, item in enumerate(frames):
+            own = list(orientation)
+            if k in tilted:
+                for d in (0, 3):
+                    y, z = own[d + 1], own[d + 2]
+                    own[d + 1], own[d + 2] = c * y - s * z, s * y + c * z
+            plane = Dataset()
+            plane.ImageOrientationPatient = ["%.6f" % v for v in own]
+            item.PlaneOrientationSequence = Sequence([plane])
+    ds.save_as(target, write_like_original=False)
+
+
 def oddui(source, target):
     ds = dcmread(source)
     ds.SeriesInstanceUID = "1.2.3.45"
@@ -190,6 +257,23 @@ def main():
         enhanced(arguments[0], arguments[1:], mixed)
     elif command == "rescale":
         rescale(sys.argv[2], sys.argv[3:])
+    elif command == "unplace":
+        unplace(sys.argv[2], [int(k) for k in sys.argv[3:]])
+    elif command == "number":
+        number(sys.argv[2], [int(n) for n in sys.argv[3:]])
+    elif command == "spacing":
+        spacing(sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5])
+    elif command == "localizer":
+        localizer(sys.argv[2], sys.argv[3])
+    elif command == "planes":
+        unplaced, tilted, into = [], [], None
+        own = "--tilt" in sys.argv[4:]
+        for argument in sys.argv[4:]:
+            if argument in ("--unplace", "--tilt"):
+                into = unplaced if argument == "--unplace" else tilted
+            else:
+                into.append(int(argument))
+        planes(sys.argv[2], sys.argv[3], unplaced, tilted, own)
     elif command == "oddui":
         oddui(sys.argv[2], sys.argv[3])
     elif command == "cut":

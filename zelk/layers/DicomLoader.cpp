@@ -161,7 +161,7 @@ bool DicomLoader::ReadStream(const std::string& name)
         failure = "it is damaged at byte " + std::to_string(m_stream->GetPosition()) + ", in or after element "
             + TagText(m_currentTag);
     if (result) {
-        TakeFramePositions();
+        TakeFramePlanes();
         TakeSharedRescale();
     }
     if (!result && !failure.empty())
@@ -357,9 +357,9 @@ bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int dept
         return SkipValue(element.length);
     }
     switch (element.Tag()) {
-    case Tag(0x0002, 0x0010): case Tag(0x0008, 0x0005): case Tag(0x0008, 0x0020): case Tag(0x0008, 0x0030): case Tag(0x0010, 0x0010):
+    case Tag(0x0002, 0x0010): case Tag(0x0008, 0x0005): case Tag(0x0008, 0x0008): case Tag(0x0008, 0x0020): case Tag(0x0008, 0x0030): case Tag(0x0010, 0x0010):
     case Tag(0x0010, 0x0030): case Tag(0x0018, 0x0050): case Tag(0x0018, 0x0088): case Tag(0x0018, 0x115E):
-    case Tag(0x0020, 0x000E): case Tag(0x0020, 0x0013): case Tag(0x0020, 0x0020): case Tag(0x0020, 0x0032):
+    case Tag(0x0020, 0x000D): case Tag(0x0020, 0x000E): case Tag(0x0020, 0x0013): case Tag(0x0020, 0x0020): case Tag(0x0020, 0x0032):
     case Tag(0x0020, 0x0037): case Tag(0x0028, 0x0002): case Tag(0x0028, 0x0004): case Tag(0x0028, 0x0006):
     case Tag(0x0028, 0x0008): case Tag(0x0028, 0x0010): case Tag(0x0028, 0x0011): case Tag(0x0028, 0x0030):
     case Tag(0x0028, 0x0100): case Tag(0x0028, 0x0101): case Tag(0x0028, 0x0102): case Tag(0x0028, 0x0103):
@@ -544,6 +544,8 @@ bool DicomLoader::ReadKnownElement(const Element& element)
         return ReadTransferSyntax(length);
     case Tag(0x0008, 0x0005):
         return ReadText(length, specificCharacterSet);
+    case Tag(0x0008, 0x0008):
+        return ReadText(length, imageType);
     case Tag(0x0008, 0x0020):
         return ReadText(length, studyDate);
     case Tag(0x0008, 0x0030):
@@ -554,6 +556,8 @@ bool DicomLoader::ReadKnownElement(const Element& element)
         return ReadText(length, patientBirthDate);
     case Tag(0x0018, 0x115E):
         return ReadText(length, imageAreaDoseProduct);
+    case Tag(0x0020, 0x000D):
+        return ReadText(length, studyInstanceUID);
     case Tag(0x0020, 0x000E):
         return ReadText(length, seriesInstanceUID);
     case Tag(0x0020, 0x0020):
@@ -681,35 +685,107 @@ bool DicomLoader::ReadImagePosition(std::uint64_t length)
         imagePositions.push_back(position);
         return true;
     }
-    // A frame's own place, kept by its item. Items beyond the frames are no frame's; the items read
-    // before bound the rest by the file's bytes.
-    const std::size_t item = std::size_t(m_frameItem);
-    if (item >= numberOfFrames) {
-        DicomLog("DicomLoader::ReadImagePosition item %d of the per-frame groups is beyond the %d frames",
-            m_frameItem + 1, int(numberOfFrames));
-        return true;
+    if (FramePlane* plane = CurrentFramePlane()) {
+        plane->position = position;
+        plane->hasPosition = true;
     }
-    if (item >= m_framePositions.size()) {
-        m_framePositions.resize(item + 1);
-        m_frameHasPosition.resize(item + 1, 0);
-    }
-    m_framePositions[item] = position;
-    m_frameHasPosition[item] = 1;
     return true;
 }
 
-void DicomLoader::TakeFramePositions()
+DicomLoader::FramePlane* DicomLoader::CurrentFramePlane()
 {
-    if (m_framePositions.empty())
+    // Items beyond the frames are no frame's; the items read before bound the rest by the file's bytes.
+    const std::size_t item = std::size_t(m_frameItem);
+    if (item >= numberOfFrames) {
+        DicomLog("DicomLoader item %d of the per-frame groups is beyond the %d frames", m_frameItem + 1,
+            int(numberOfFrames));
+        return nullptr;
+    }
+    if (item >= m_framePlanes.size())
+        m_framePlanes.resize(item + 1);
+    return &m_framePlanes[item];
+}
+
+bool DicomLoader::SameOrientation(const Math::Vector a[2], const Math::Vector b[2])
+{
+    constexpr float kTolerance = 1e-3f;
+    for (int d = 0; d < 2; ++d)
+        if (std::fabs(a[d].x - b[d].x) > kTolerance || std::fabs(a[d].y - b[d].y) > kTolerance
+            || std::fabs(a[d].z - b[d].z) > kTolerance)
+            return false;
+    return true;
+}
+
+bool DicomLoader::SameSpacing(const float a[2], const float b[2])
+{
+    for (int d = 0; d < 2; ++d)
+        if (std::fabs(a[d] - b[d]) > 1e-3f * std::max(std::fabs(a[d]), std::fabs(b[d])))
+            return false;
+    return true;
+}
+
+void DicomLoader::TakeFramePlanes()
+{
+    if (m_framePlanes.empty())
         return;
-    const bool everyFrame = m_framePositions.size() == std::size_t(numberOfFrames)
-        && std::find(m_frameHasPosition.begin(), m_frameHasPosition.end(), 0) == m_frameHasPosition.end();
-    if (!everyFrame) {
-        DicomLog("DicomLoader::LoadFile %d of %d frames give their position in the per-frame groups: none is used",
-            int(std::count(m_frameHasPosition.begin(), m_frameHasPosition.end(), 1)), int(numberOfFrames));
+    framePlanes = m_framePlanes;
+    framePlanes.resize(numberOfFrames);
+    if (framePlanes.empty())
+        return;
+    const Math::Vector zero(0, 0, 0);
+    for (FramePlane& plane : framePlanes) {
+        if (plane.orientation[0] == zero && plane.orientation[1] == zero) {
+            plane.orientation[0] = imageOrientation[0];
+            plane.orientation[1] = imageOrientation[1];
+        }
+        if (plane.pixelSpacing[0] == 0.0f && plane.pixelSpacing[1] == 0.0f) {
+            plane.pixelSpacing[0] = pixelSpacing[0];
+            plane.pixelSpacing[1] = pixelSpacing[1];
+        }
+    }
+    // The file's plane is the one most frames lie in (the first of those when two are as common), so a
+    // stray frame, first or last, is the one that stands out. A few kinds are counted; frames of
+    // further kinds count for none.
+    constexpr std::size_t kKinds = 8;
+    struct Kind {
+        std::size_t frame;
+        int count;
+    };
+    std::vector<Kind> orientations, spacings;
+    for (std::size_t k = 0; k < framePlanes.size(); ++k) {
+        const FramePlane& plane = framePlanes[k];
+        const auto count = [&](std::vector<Kind>& kinds, auto same) {
+            for (Kind& kind : kinds)
+                if (same(framePlanes[kind.frame], plane)) {
+                    ++kind.count;
+                    return;
+                }
+            if (kinds.size() < kKinds)
+                kinds.push_back({ k, 1 });
+        };
+        count(orientations, [](const FramePlane& a, const FramePlane& b) { return SameOrientation(a.orientation, b.orientation); });
+        count(spacings, [](const FramePlane& a, const FramePlane& b) { return SameSpacing(a.pixelSpacing, b.pixelSpacing); });
+    }
+    const auto most = [](const std::vector<Kind>& kinds) {
+        return std::max_element(kinds.begin(), kinds.end(), [](const Kind& a, const Kind& b) { return a.count < b.count; })
+            ->frame;
+    };
+    const FramePlane& common = framePlanes[most(orientations)];
+    imageOrientation[0] = common.orientation[0];
+    imageOrientation[1] = common.orientation[1];
+    const FramePlane& measured = framePlanes[most(spacings)];
+    pixelSpacing[0] = measured.pixelSpacing[0];
+    pixelSpacing[1] = measured.pixelSpacing[1];
+    const std::size_t given = std::size_t(std::count_if(
+        framePlanes.begin(), framePlanes.end(), [](const FramePlane& plane) { return plane.hasPosition; }));
+    if (given != framePlanes.size()) {
+        DicomLog("DicomLoader::LoadFile %d of %d frames give their position in the per-frame groups",
+            int(given), int(numberOfFrames));
         return;
     }
-    imagePositions = m_framePositions;
+    imagePositions.clear();
+    for (const FramePlane& plane : framePlanes)
+        imagePositions.push_back(plane.position);
 }
 
 bool DicomLoader::ReadRescale(std::uint64_t length, bool slope)
@@ -788,8 +864,15 @@ bool DicomLoader::ReadPixelSpacing(std::uint64_t length)
     }
     if (first + 1 == text.size())
         return true;
-    pixelSpacing[0] = ToFloat(text.substr(0, first));
-    pixelSpacing[1] = ToFloat(text.substr(first + 1));
+    float* spacing = pixelSpacing;
+    if (m_frameItem >= 0) {
+        FramePlane* plane = CurrentFramePlane();
+        if (!plane)
+            return true;
+        spacing = plane->pixelSpacing;
+    }
+    spacing[0] = ToFloat(text.substr(0, first));
+    spacing[1] = ToFloat(text.substr(first + 1));
     return true;
 }
 
@@ -811,9 +894,25 @@ bool DicomLoader::ReadImageOrientation(std::uint64_t length)
     }
     if (count != 6)
         return true;
-    imageOrientation[0] = Math::Vector(values[0], values[1], values[2]);
-    imageOrientation[1] = Math::Vector(values[3], values[4], values[5]);
+    // A frame's own orientation is kept by its item; the file's is the one most frames give.
+    Math::Vector* orientation = imageOrientation;
+    if (m_frameItem >= 0) {
+        FramePlane* plane = CurrentFramePlane();
+        if (!plane)
+            return true;
+        orientation = plane->orientation;
+    }
+    orientation[0] = Math::Vector(values[0], values[1], values[2]);
+    orientation[1] = Math::Vector(values[3], values[4], values[5]);
     return true;
+}
+
+bool DicomLoader::IsLocalizer() const
+{
+    for (const QByteArray& value : QByteArray::fromStdString(imageType).split('\\'))
+        if (value.trimmed().toUpper() == "LOCALIZER")
+            return true;
+    return false;
 }
 
 std::string DicomLoader::GetNameBeforeComma() const

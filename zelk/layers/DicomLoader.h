@@ -24,6 +24,14 @@ public:
         float slope = 1.0f;
         float intercept = 0.0f;
     };
+    // Where one frame of a multi-frame file lies, as its item of the per-frame groups gives it, or
+    // the file's own orientation and spacing where the item gives none.
+    struct FramePlane {
+        Math::Point position;
+        bool hasPosition = false;
+        Math::Vector orientation[2];
+        float pixelSpacing[2] = { 0.0f, 0.0f };
+    };
 
     DicomLoader();
     ~DicomLoader();
@@ -48,11 +56,22 @@ public:
     float GetImagePositionZ(unsigned index) const;
     // Frame k's rescale: its own where the per-frame groups give it, else the file's.
     Rescale GetFrameRescale(std::size_t frame) const;
+    // Whether Image Type (0008,0008) names the image a localizer (a scout).
+    bool IsLocalizer() const;
+    // Orientations (row and column directions) of one stack agree to a thousandth in each component:
+    // one scanner writes them alike, and slices a fraction of a degree apart are of another stack.
+    static bool SameOrientation(const Math::Vector a[2], const Math::Vector b[2]);
+    // Pixel spacings of one stack agree to a thousandth of their size.
+    static bool SameSpacing(const float a[2], const float b[2]);
 
     bool headerOnly = false;
     bool elementRecorded = false;
     std::vector<Frame> frames;
+    // Every frame's position, or the file's one; empty when not every frame gives one.
     std::vector<Math::Point> imagePositions;
+    // One per frame when the per-frame groups place any frame; empty otherwise. imageOrientation and
+    // pixelSpacing are then those of most frames.
+    std::vector<FramePlane> framePlanes;
     std::string patientName;
     // (0008,0005) as read, e.g. "ISO_IR 100"; empty when the file declares none.
     std::string specificCharacterSet;
@@ -87,6 +106,9 @@ public:
     std::string transferSyntaxUID;
     std::string patientOrientation;
     std::string seriesInstanceUID;
+    std::string studyInstanceUID;
+    // (0008,0008) as read, its values joined by "\\".
+    std::string imageType;
     Math::Vector imageOrientation[2];
     std::string studyTime;
     std::string studyDate;
@@ -125,8 +147,11 @@ private:
     bool EndsEarly(std::uint64_t length);
     // A fault in the file's structure, given as the reason when nothing more telling was.
     bool Damaged(const std::string& reason);
-    // The per-frame positions replace the file's own once every frame gave one.
-    void TakeFramePositions();
+    // The per-frame positions replace the file's own once every frame gave one; the orientation and
+    // spacing most frames give replace the file's.
+    void TakeFramePlanes();
+    // The plane of the per-frame item being read; null for an item beyond the frames.
+    FramePlane* CurrentFramePlane();
     // The shared groups' rescale replaces the data set's.
     void TakeSharedRescale();
     bool ReadRLECompressedPixelData(std::uint64_t length);
@@ -141,8 +166,8 @@ private:
     // item (frame) being read, -1 outside.
     int m_perFrameDepth = -1;
     int m_frameItem = -1;
-    std::vector<Math::Point> m_framePositions;
-    std::vector<char> m_frameHasPosition;
+    // What the items gave, by frame; an orientation or spacing not given is zero.
+    std::vector<FramePlane> m_framePlanes;
     // A rescale of the shared groups, or of one frame; a value not given leaves the file's.
     struct GivenRescale {
         Rescale value;

@@ -9,6 +9,7 @@
 #include "zelk/utils/ProcessUtils.h"
 #include "zelk/utils/Progress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -45,15 +46,11 @@ int DominantAxis(const Math::Vector& v)
 
 const char* const kAxisNames[3] = { "X", "Y", "Z" };
 
-// Directions of one series written by one scanner agree to their last decimals; slices a fraction of
-// a degree apart are of another stack.
-constexpr float kOrientationTolerance = 1e-3f;
+// A rescale slope this near 0 would make every sample one value: it is taken as 1, as DCMTK ignores
+// the transformation then.
+constexpr float kNoSlope = 0.0001f;
 
-bool SameDirection(const Math::Vector& a, const Math::Vector& b)
-{
-    return std::fabs(a.x - b.x) <= kOrientationTolerance && std::fabs(a.y - b.y) <= kOrientationTolerance
-        && std::fabs(a.z - b.z) <= kOrientationTolerance;
-}
+QString Translated(const char* text) { return QCoreApplication::translate("LayerContainerDICOMLoader", text); }
 
 } // namespace
 
@@ -121,9 +118,13 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
     columns = rows = 0;
     seriesKind = 0;
     m_chosenHasPosition = false;
+    m_chosenIsLocalizer = false;
+    m_studyInstanceUID.clear();
     DicomLoader reader;
     if (reader.LoadFile(path, true)) {
         seriesKind = 1;
+        m_chosenIsLocalizer = reader.IsLocalizer();
+        m_studyInstanceUID = reader.studyInstanceUID;
         seriesInstanceUID = reader.seriesInstanceUID;
         pixelSpacing[0] = reader.pixelSpacing[0];
         pixelSpacing[1] = reader.pixelSpacing[1];
@@ -169,13 +170,18 @@ std::wstring LayerContainerDICOMLoader::FileName(const std::wstring& filePath)
     return QFileInfo(QString::fromStdWString(filePath)).fileName().toStdWString();
 }
 
+QString LayerContainerDICOMLoader::FrameName(int frame, const QString& fileName)
+{
+    return Translated("frame %1 of %2").arg(frame + 1).arg(fileName);
+}
+
 QString LayerContainerDICOMLoader::SomeNames(const QStringList& names)
 {
     constexpr int kShown = 4;
     if (names.size() <= kShown)
         return names.join(QStringLiteral(", "));
     return QStringList(names.mid(0, kShown)).join(QStringLiteral(", "))
-        + QStringLiteral(" and %1 more").arg(names.size() - kShown);
+        + Translated(" and %1 more").arg(names.size() - kShown);
 }
 
 void LayerContainerDICOMLoader::Fail(const std::wstring& filePath, const std::string& reason)
@@ -183,39 +189,82 @@ void LayerContainerDICOMLoader::Fail(const std::wstring& filePath, const std::st
     m_failure = FileName(filePath) + L": " + QString::fromStdString(reason).toStdWString();
 }
 
-bool LayerContainerDICOMLoader::FitsStack(const DicomLoader& reader, const std::wstring& filePath, int& leftOutBy) const
+LayerContainerDICOMLoader::Misfit LayerContainerDICOMLoader::FitsStack(
+    const Math::Vector orientation[2], const float spacing[2], const Math::Point* position, const QString& name) const
 {
-    if (!SameDirection(reader.imageOrientation[0], rowDirection)
-        || !SameDirection(reader.imageOrientation[1], columnDirection)) {
-        DicomLog("LayerContainerDICOMLoader::Execute Slice %ls left out: its orientation %.4f %.4f %.4f / %.4f %.4f %.4f "
+    const Math::Vector chosen[2] = { rowDirection, columnDirection };
+    if (!DicomLoader::SameOrientation(orientation, chosen)) {
+        DicomLog("LayerContainerDICOMLoader::Execute Slice %s left out: its orientation %.4f %.4f %.4f / %.4f %.4f %.4f "
                  "differs from the chosen slice's",
-            filePath.c_str(), reader.imageOrientation[0].x, reader.imageOrientation[0].y, reader.imageOrientation[0].z,
-            reader.imageOrientation[1].x, reader.imageOrientation[1].y, reader.imageOrientation[1].z);
-        leftOutBy = 1;
-        return false;
+            name.toUtf8().constData(), orientation[0].x, orientation[0].y, orientation[0].z, orientation[1].x,
+            orientation[1].y, orientation[1].z);
+        return Misfit::Orientation;
     }
-    if (!m_chosenHasPosition || reader.imagePositions.empty())
-        return true;
+    if (!DicomLoader::SameSpacing(spacing, pixelSpacing)) {
+        DicomLog("LayerContainerDICOMLoader::Execute Slice %s left out: its pixel spacing %.4f x %.4f differs from the "
+                 "chosen slice's",
+            name.toUtf8().constData(), spacing[0], spacing[1]);
+        return Misfit::Spacing;
+    }
+    if (!m_chosenHasPosition || !position)
+        return Misfit::None;
     // The offset from the chosen slice, less its part along the normal, is a shift within the plane.
     Math::Vector normal = sliceNormal;
     normal.Normalize();
-    const Math::Vector offset(reader.imagePositions[0] - m_chosenPosition);
+    const Math::Vector offset(*position - m_chosenPosition);
     const double shift = (offset - normal * offset.Dot(normal)).Length();
     // Within half a pixel the stacked slice is still where it belongs.
     const double tolerance = 0.5 * std::min(pixelSpacing[0], pixelSpacing[1]);
     if (shift > tolerance) {
-        DicomLog("LayerContainerDICOMLoader::Execute Slice %ls left out: it lies %.4f mm off the chosen slice's normal",
-            filePath.c_str(), shift);
-        leftOutBy = 2;
-        return false;
+        DicomLog("LayerContainerDICOMLoader::Execute Slice %s left out: it lies %.4f mm off the chosen slice's normal",
+            name.toUtf8().constData(), shift);
+        return Misfit::OffNormal;
     }
-    return true;
+    return Misfit::None;
+}
+
+void LayerContainerDICOMLoader::TellLeftOut(const QStringList (&leftOut)[4], int inSeries, bool frames)
+{
+    for (int by = 1; by < 4; ++by) {
+        if (leftOut[by].isEmpty())
+            continue;
+        QString why;
+        switch (Misfit(by)) {
+        case Misfit::Orientation:
+            why = frames ? Translated("their orientation differs from that of the file's other frames")
+                         : Translated("their orientation differs from the chosen slice's");
+            break;
+        case Misfit::OffNormal:
+            why = Translated("they do not lie along the chosen slice's normal");
+            break;
+        default:
+            why = (frames ? Translated("their pixel spacing differs from the %1 x %2 mm of the file's other frames")
+                          : Translated("their pixel spacing differs from the chosen slice's %1 x %2 mm"))
+                      .arg(double(pixelSpacing[0]), 0, 'f', 3)
+                      .arg(double(pixelSpacing[1]), 0, 'f', 3);
+            break;
+        }
+        AddNotice(Translated("%1 of %2 slices of the series were left out: %3 (%4)")
+                      .arg(leftOut[by].size())
+                      .arg(inSeries)
+                      .arg(why, SomeNames(leftOut[by])));
+    }
+}
+
+void LayerContainerDICOMLoader::TellZeroSlopes(const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    AddNotice((names.size() == 1 ? Translated("%1 gives a rescale slope of 0; taken as 1")
+                                 : Translated("%1 give a rescale slope of 0; taken as 1"))
+                  .arg(SomeNames(names)));
 }
 
 bool LayerContainerDICOMLoader::ReadHeaders(
     const std::vector<std::wstring>& names, const std::wstring& folder, std::vector<SeriesFile>& files)
 {
-    int leftOut[3] = { 0, 0, 0 };
+    QStringList leftOut[4];
+    QStringList zeroSlopes;
     int inSeries = 0;
     QStringList unreadable;
     for (const std::wstring& name : names) {
@@ -243,40 +292,105 @@ bool LayerContainerDICOMLoader::ReadHeaders(
             DicomLog("Required rows %d and it is: %d", rows, int(reader.rows));
             continue;
         }
-        ++inSeries;
-        int leftOutBy = 0;
-        if (reader.numberOfFrames == 1 && !FitsStack(reader, file.path, leftOutBy)) {
-            ++leftOut[leftOutBy];
-            continue;
+        const QString fileName = QString::fromStdWString(name);
+        if (reader.numberOfFrames == 1) {
+            ++inSeries;
+            const Misfit misfit = FitsStack(reader.imageOrientation, reader.pixelSpacing,
+                reader.imagePositions.empty() ? nullptr : &reader.imagePositions[0], fileName);
+            if (misfit != Misfit::None) {
+                leftOut[int(misfit)] << fileName;
+                continue;
+            }
+            file.positions = reader.imagePositions;
+            file.positions.resize(1);
+            file.hasPosition.assign(1, reader.imagePositions.empty() ? 0 : 1);
+            file.excluded.assign(1, 0);
+            if (std::fabs(reader.GetFrameRescale(0).slope) < kNoSlope)
+                zeroSlopes << fileName;
+        } else {
+            // A multi-frame file is the whole volume; each frame is placed by its own plane.
+            for (QStringList& names : leftOut)
+                names.clear();
+            zeroSlopes.clear();
+            unreadable.clear();
+            files.clear();
+            const std::size_t frames = reader.numberOfFrames;
+            file.positions.assign(frames, Math::Point(0, 0, 0));
+            file.hasPosition.assign(frames, 0);
+            file.excluded.assign(frames, 0);
+            for (std::size_t k = 0; k < frames; ++k) {
+                const QString frameName = FrameName(int(k), fileName);
+                if (k < reader.framePlanes.size()) {
+                    const DicomLoader::FramePlane& plane = reader.framePlanes[k];
+                    file.positions[k] = plane.position;
+                    file.hasPosition[k] = plane.hasPosition ? 1 : 0;
+                    const Misfit misfit = FitsStack(plane.orientation, plane.pixelSpacing, nullptr, frameName);
+                    if (misfit != Misfit::None) {
+                        leftOut[int(misfit)] << frameName;
+                        file.excluded[k] = 1;
+                    }
+                } else if (reader.imagePositions.size() == frames) {
+                    file.positions[k] = reader.imagePositions[k];
+                    file.hasPosition[k] = 1;
+                }
+                if (!file.excluded[k] && std::fabs(reader.GetFrameRescale(k).slope) < kNoSlope)
+                    zeroSlopes << frameName;
+            }
+            inSeries = int(frames);
         }
         file.instanceNumber = reader.instanceNumber;
         file.hasInstanceNumber = reader.hasInstanceNumber;
-        file.positions = reader.imagePositions;
         file.frames = reader.numberOfFrames;
-        if (reader.numberOfFrames != 1) {
-            // A multi-frame file is the whole volume.
-            files.clear();
-            files.push_back(std::move(file));
-            return true;
-        }
         files.push_back(std::move(file));
+        if (reader.numberOfFrames != 1)
+            break;
     }
-    const char* const reasons[3] = { "", "their orientation differs from the chosen slice's",
-        "they do not lie along the chosen slice's normal" };
-    for (int by = 1; by <= 2; ++by) {
-        if (leftOut[by] == 0)
-            continue;
-        const QString text = QStringLiteral("%1 of %2 slices of the series were left out: %3")
-                                 .arg(leftOut[by])
-                                 .arg(inSeries)
-                                 .arg(QString::fromLatin1(reasons[by]));
-        AddNotice(text);
-    }
+    TellLeftOut(leftOut, inSeries, files.size() == 1 && files[0].frames != 1);
+    TellZeroSlopes(zeroSlopes);
     if (!unreadable.isEmpty())
-        AddNotice(QStringLiteral("%1 file(s) of the series could not be read and were left out: %2")
+        AddNotice(Translated("%1 file(s) of the series could not be read and were left out: %2")
                       .arg(unreadable.size())
                       .arg(SomeNames(unreadable)));
     return true;
+}
+
+void LayerContainerDICOMLoader::ChooseSeriesOverLocalizer(
+    const std::vector<std::wstring>& names, const std::wstring& folder)
+{
+    if (m_studyInstanceUID.empty())
+        return;
+    // The study's series of images across the patient, by its number of files; a localizer is none.
+    struct Series {
+        std::wstring first;
+        int files = 0;
+    };
+    std::map<std::string, Series> series;
+    for (const std::wstring& name : names) {
+        DicomLoader reader;
+        if (!reader.LoadFile(folder + name, true) || reader.IsLocalizer()
+            || reader.studyInstanceUID != m_studyInstanceUID)
+            continue;
+        Series& found = series[reader.seriesInstanceUID];
+        if (found.files++ == 0)
+            found.first = folder + name;
+    }
+    const auto most = std::max_element(series.begin(), series.end(),
+        [](const auto& a, const auto& b) { return a.second.files < b.second.files; });
+    if (most == series.end())
+        return;
+    const std::wstring scout = path;
+    path = most->second.first;
+    if (!GetStudyInformation()) {
+        // The series cannot be loaded: the chosen scout is, as before.
+        m_failure.clear();
+        path = scout;
+        GetStudyInformation();
+        return;
+    }
+    DicomLog("LayerContainerDICOMLoader::Execute %ls is a localizer; loading the series of %ls", scout.c_str(),
+        path.c_str());
+    AddNotice(Translated("%1 is a localizer (scout) and was left out; the series of its study beside it was loaded")
+                  .arg(QString::fromStdWString(FileName(scout))));
 }
 
 void LayerContainerDICOMLoader::AddNotice(const QString& text)
@@ -391,6 +505,8 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         return false;
     if (seriesKind == 2)
         return ExecutePlainImages(volume, names, folder);
+    if (!singleFile && m_chosenIsLocalizer)
+        ChooseSeriesOverLocalizer(names, folder);
 
     std::vector<SeriesFile> files;
     if (!ReadHeaders(names, folder, files))
@@ -405,15 +521,21 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         OrderFiles(files);
     // Frames of one file and slices as files are stacked alike, by their positions along the normal.
     const int placed = PlaceSlices(files, multiFrame);
+    if (placed == 0) {
+        Fail(path, "no slice of its series lies in one stack");
+        return false;
+    }
 
-    // Two reference positions: the first two slices.
+    // Two reference positions: the first two slices. Without them the slices run down the slice axis,
+    // the first at the top, as the frames of a file and most series of a head are numbered.
     Math::Point a(0, 0, 0), b(0, 0, 0);
-    if (placed >= 2) {
+    if (m_slicePositions.size() >= 2) {
         a = m_slicePositions[1];
         b = m_slicePositions[0];
-    } else if (multiFrame && placed == 0) {
-        a = Math::Point(0, 0, -0.1f);
-        DicomLog("No image position information - reversing layers");
+    } else if (placed >= 2) {
+        const int axis = DominantAxis(sliceNormal);
+        a = Math::Point(axis == 0 ? -1.0f : 0.0f, axis == 1 ? -1.0f : 0.0f, axis == 2 ? -1.0f : 0.0f);
+        DicomLog("No image position information - the first slice at the top");
     }
     if (calculatedSliceDistance > 1e-6f) {
         sliceDistance = calculatedSliceDistance;
@@ -431,7 +553,7 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         Fail(path, "its row and column directions do not pick three distinct patient axes");
         return false;
     }
-    const int slices = placed > 0 ? placed : multiFrame ? files[0].frames : int(files.size());
+    const int slices = placed;
     volumeDimensions[axes[0]] = columns;
     volumeVoxelSize[axes[0]] = pixelSpacing[1];
     volumeDimensions[axes[1]] = rows;
@@ -699,7 +821,7 @@ bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, co
         }
         // Each frame by its own rescale, as the same slice given as a file would be.
         const DicomLoader::Rescale rescale = reader.GetFrameRescale(k);
-        const double slope = std::fabs(rescale.slope) < 0.0001f ? 1.0 : double(rescale.slope);
+        const double slope = std::fabs(rescale.slope) < kNoSlope ? 1.0 : double(rescale.slope);
         const std::uint16_t* table = sampleTable.For(slope, rescale.intercept, shift, mask, isSigned);
         for (std::int64_t r = 0; r < rows; ++r) {
             std::int64_t layer = layerBase + layerStep[2] * slice + layerStep[1] * r;

@@ -78,11 +78,18 @@ public:
         std::wstring path;
         std::int32_t instanceNumber = -1;
         bool hasInstanceNumber = false;
+        // Each frame's position, where hasPosition says the file gave it.
         std::vector<Math::Point> positions;
+        std::vector<char> hasPosition;
+        // Frames of another plane than the stack's.
+        std::vector<char> excluded;
         int frames = 1;
         // The slice index of each frame, -1 for a frame left out.
         std::vector<int> slices;
-        Math::Point FirstPosition() const { return positions.empty() ? Math::Point(0, 0, 0) : positions[0]; }
+        Math::Point FirstPosition() const
+        {
+            return positions.empty() || hasPosition.empty() || !hasPosition[0] ? Math::Point(0, 0, 0) : positions[0];
+        }
     };
 
 private:
@@ -105,8 +112,8 @@ private:
     void OrderFiles(std::vector<SeriesFile>& files) const;
     bool ChooseAxes(int axes[3]) const;
     // Gives each frame of the files its slice index along the normal, or leaves it out, and says so;
-    // the number of slices, or 0 when the files give no positions (each frame is then one slice in
-    // the files' order).
+    // the number of slices. Where the positions give no order (m_slicePositions stays empty) each
+    // frame is one slice in the files' order, and the notice says so.
     int PlaceSlices(std::vector<SeriesFile>& files, bool multiFrame);
     void AddNotice(const QString& text);
     SliceMapping MapSlices() const;
@@ -117,8 +124,17 @@ private:
     void FillStudyInformation(LayerContainer* volume, const DicomLoader& reader) const;
     bool CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers, const std::wstring& filePath,
         const std::vector<int>& slices, SliceClaims* claims, SampleTable& table, std::string& reason) const;
-    // Whether a slice of the series lies in the chosen slice's stack; if not, why.
-    bool FitsStack(const DicomLoader& reader, const std::wstring& filePath, int& leftOutBy) const;
+    // Why a slice of the series is no slice of the chosen slice's stack.
+    enum class Misfit { None, Orientation, OffNormal, Spacing };
+    // A slice's or frame's plane against the chosen slice's; position may be null (not given).
+    Misfit FitsStack(
+        const Math::Vector orientation[2], const float spacing[2], const Math::Point* position, const QString& name) const;
+    // The notices of the slices left out, by Misfit, out of inSeries; frames: of one multi-frame file.
+    void TellLeftOut(const QStringList (&leftOut)[4], int inSeries, bool frames);
+    void TellZeroSlopes(const QStringList& names);
+    // A folder's localizer chosen: the study's series of the most slices instead, if there is one.
+    void ChooseSeriesOverLocalizer(const std::vector<std::wstring>& names, const std::wstring& folder);
+    static QString FrameName(int frame, const QString& fileName);
     void Fail(const std::wstring& filePath, const std::string& reason);
     static std::wstring FileName(const std::wstring& filePath);
     // Up to a few names of a list, and how many more there are.
@@ -133,6 +149,8 @@ private:
     // Where the chosen slice lies, to which the other slices' positions are compared.
     Math::Point m_chosenPosition;
     bool m_chosenHasPosition = false;
+    bool m_chosenIsLocalizer = false;
+    std::string m_studyInstanceUID;
     std::wstring m_failure;
     std::wstring m_notice;
     // The patient position of each slice, missing ones between their neighbours; empty without positions.

@@ -5,6 +5,7 @@
 #include "zelk/layers/DicomLog.h"
 #include "zelk/layers/Layer.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,8 @@ constexpr double kSpacingTolerance = 0.1;
 // Missing slices in a row that are made from their neighbours; a wider gap splits the series.
 constexpr int kMostMissing = 2;
 
+QString Translated(const char* text) { return QCoreApplication::translate("LayerContainerDICOMLoader", text); }
+
 } // namespace
 
 int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool multiFrame)
@@ -34,37 +37,50 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
         Math::Point position;
         double along;
         long slot;
+        // What orders a slice without a position: its instance number, or its frame's.
+        long key;
+        bool hasKey;
     };
     m_slicePositions.clear();
     m_gaps.clear();
-    bool positioned = true;
-    int count = 0;
-    for (SeriesFile& file : files) {
-        const int frames = multiFrame ? file.frames : 1;
-        positioned = positioned && file.positions.size() >= std::size_t(frames);
-        file.slices.resize(std::size_t(frames));
-        for (int k = 0; k < frames; ++k)
-            file.slices[std::size_t(k)] = count++;
-    }
-    if (!positioned || count == 0)
-        return 0;
-
     Math::Vector normal = sliceNormal;
     normal.Normalize();
-    std::vector<Placed> slices;
-    for (std::size_t j = 0; j < files.size(); ++j)
-        for (int k = 0; k < int(files[j].slices.size()); ++k) {
-            const Math::Point& p = files[j].positions[std::size_t(k)];
-            slices.push_back({ j, k, p, double(Math::Vector(p).Dot(normal)), LONG_MIN });
-            files[j].slices[std::size_t(k)] = -1;
+    std::vector<Placed> slices, unplaced;
+    for (std::size_t j = 0; j < files.size(); ++j) {
+        SeriesFile& file = files[j];
+        const int frames = multiFrame ? file.frames : 1;
+        file.slices.assign(std::size_t(frames), -1);
+        for (int k = 0; k < frames; ++k) {
+            const std::size_t f = std::size_t(k);
+            if (f < file.excluded.size() && file.excluded[f])
+                continue;
+            const bool given = f < file.hasPosition.size() && file.hasPosition[f] && f < file.positions.size();
+            const Math::Point p = given ? file.positions[f] : Math::Point(0, 0, 0);
+            const Placed slice { j, k, p, double(Math::Vector(p).Dot(normal)), LONG_MIN,
+                multiFrame ? long(k) : long(file.instanceNumber), multiFrame || file.hasInstanceNumber };
+            (given ? slices : unplaced).push_back(slice);
         }
+    }
+    const auto name = [&](const Placed& slice) {
+        const QString file = QString::fromStdWString(FileName(files[slice.file].path));
+        return multiFrame ? FrameName(slice.frame, file) : file;
+    };
+    const int total = int(slices.size() + unplaced.size());
+    // In the files' (or frames') order, each slice one place further: what a series without the
+    // geometry to go by gets.
+    const auto stackInOrder = [&]() {
+        int index = 0;
+        for (SeriesFile& file : files)
+            for (std::size_t k = 0; k < file.slices.size(); ++k)
+                if (k >= file.excluded.size() || !file.excluded[k])
+                    file.slices[k] = index++;
+        m_slicePositions.clear();
+        m_gaps.clear();
+        return index;
+    };
     // Along the normal: the stack's direction is the patient's whatever order the files or frames
     // came in. Slices in one place keep their files' order.
     std::stable_sort(slices.begin(), slices.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
-    const auto name = [&](const Placed& slice) {
-        const QString file = QString::fromStdWString(FileName(files[slice.file].path));
-        return multiFrame ? QStringLiteral("frame %1 of %2").arg(slice.frame + 1).arg(file) : file;
-    };
     const std::size_t n = slices.size();
 
     // The series' spacing is its median gap, and the grid starts at a slice that has it: a far or
@@ -73,31 +89,38 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
     for (std::size_t i = 1; i < n; ++i)
         if (slices[i].along - slices[i - 1].along > kSamePlace)
             gaps.push_back(slices[i].along - slices[i - 1].along);
-    if (gaps.empty() && n > 1) {
-        // No geometry to go by: the slices keep their files' (or frames') order, as without positions.
-        AddNotice(QStringLiteral("all %1 slices of the series give one position: they are stacked in the order of "
-                                 "%2, as far apart as their slice thickness says")
-                      .arg(n)
-                      .arg(multiFrame ? QStringLiteral("the frames") : QStringLiteral("their instance numbers or names")));
-        int index = 0;
-        for (SeriesFile& file : files)
-            for (int& slice : file.slices)
-                slice = index++;
-        return 0;
+    if (gaps.empty()) {
+        if (total > 1 && unplaced.empty()) {
+            AddNotice(Translated("all %1 slices of the series give one position: they are stacked in the order of %2, as "
+                                 "far apart as their slice thickness says")
+                          .arg(total)
+                          .arg(multiFrame ? Translated("the frames") : Translated("their instance numbers or names")));
+        } else if (total > 1) {
+            // Fewer than two places: nothing tells which way the slices run.
+            bool numbered = true;
+            for (const SeriesFile& file : files)
+                numbered = numbered && file.hasInstanceNumber;
+            DicomLog("LayerContainerDICOMLoader::Execute %d of %d slices give a position: stacked in the files' order",
+                int(n), total);
+            AddNotice(multiFrame ? Translated("the order of the slices is not given by the file; they are stacked in the "
+                                              "order of its frames, the first at the top")
+                    : numbered   ? Translated("the order of the slices is not given by the files; they are stacked by "
+                                              "instance number, the first at the top")
+                                 : Translated("the order of the slices is not given by the files; they are stacked by "
+                                              "file name, the first at the top"));
+        }
+        return stackInOrder();
     }
-    double spacing = 0.0;
+    std::vector<double> sorted = gaps;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t((sorted.size() - 1) / 2), sorted.end());
+    const double spacing = sorted[(sorted.size() - 1) / 2];
     std::size_t anchor = 0;
-    if (!gaps.empty()) {
-        std::vector<double> sorted = gaps;
-        std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t((sorted.size() - 1) / 2), sorted.end());
-        spacing = sorted[(sorted.size() - 1) / 2];
-        for (std::size_t i = 1; i < n; ++i)
-            if (slices[i].along - slices[i - 1].along == spacing) {
-                anchor = i - 1;
-                break;
-            }
-    }
-    QStringList samePlace, offGrid, far;
+    for (std::size_t i = 1; i < n; ++i)
+        if (slices[i].along - slices[i - 1].along == spacing) {
+            anchor = i - 1;
+            break;
+        }
+    QStringList samePlace, offGrid, far, unordered, ordered;
     slices[anchor].slot = 0;
     for (const std::ptrdiff_t direction : { 1, -1 }) {
         std::size_t last = anchor;
@@ -142,21 +165,67 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
     for (std::size_t r = 0; r < placed.size(); ++r)
         if (r < bestFirst || r >= bestEnd)
             far << name(slices[placed[r]]);
+    std::vector<Placed> stack;
+    for (std::size_t r = bestFirst; r < bestEnd; ++r)
+        stack.push_back(slices[placed[r]]);
 
-    const Placed& first = slices[placed[bestFirst]];
-    const Placed& last = slices[placed[bestEnd - 1]];
+    // A slice without a position goes where its number puts it between two that have one, when the
+    // stack's numbers run one way, one per place, from the one below it to the one above: then no
+    // other place is possible. Any other is left out.
+    long keyStep = 0;
+    for (std::size_t r = 1; r < stack.size(); ++r) {
+        const long step = stack[r].key > stack[r - 1].key ? 1 : -1;
+        if (!stack[r].hasKey || !stack[r - 1].hasKey || stack[r].key == stack[r - 1].key
+            || (keyStep != 0 && step != keyStep)) {
+            keyStep = 0;
+            break;
+        }
+        keyStep = step;
+    }
+    std::vector<Placed> inserted;
+    for (Placed& slice : unplaced) {
+        const Placed* below = nullptr;
+        const Placed* above = nullptr;
+        if (keyStep != 0 && slice.hasKey)
+            for (std::size_t r = 1; r < stack.size() && !below; ++r) {
+                const long from = stack[r - 1].key, to = stack[r].key;
+                if ((slice.key - from) * keyStep > 0 && (to - slice.key) * keyStep > 0
+                    && (to - from) * keyStep == stack[r].slot - stack[r - 1].slot) {
+                    below = &stack[r - 1];
+                    above = &stack[r];
+                }
+            }
+        const bool taken = below && std::any_of(inserted.begin(), inserted.end(), [&](const Placed& other) {
+            return other.key == slice.key;
+        });
+        if (!below || taken) {
+            unordered << name(slice);
+            continue;
+        }
+        slice.slot = below->slot + (slice.key - below->key) * keyStep;
+        const float t = float(slice.slot - below->slot) / float(above->slot - below->slot);
+        slice.position = below->position + Math::Vector(above->position - below->position) * t;
+        slice.along = double(Math::Vector(slice.position).Dot(normal));
+        ordered << name(slice);
+        inserted.push_back(slice);
+    }
+    stack.insert(stack.end(), inserted.begin(), inserted.end());
+    std::stable_sort(stack.begin(), stack.end(), [](const Placed& a, const Placed& b) { return a.slot < b.slot; });
+
+    const Placed& first = stack.front();
+    const Placed& last = stack.back();
     const long span = last.slot - first.slot;
     // The spacing that lays the end slices where they are.
     calculatedSliceDistance = span > 0 ? float((last.along - first.along) / double(span)) : 0.0f;
     m_slicePositions.assign(std::size_t(span + 1), first.position);
-    for (std::size_t r = bestFirst; r < bestEnd; ++r) {
-        const Placed& slice = slices[placed[r]];
+    for (std::size_t r = 0; r < stack.size(); ++r) {
+        const Placed& slice = stack[r];
         const int index = int(slice.slot - first.slot);
         files[slice.file].slices[std::size_t(slice.frame)] = index;
         m_slicePositions[std::size_t(index)] = slice.position;
-        if (r == bestFirst)
+        if (r == 0)
             continue;
-        const Placed& below = slices[placed[r - 1]];
+        const Placed& below = stack[r - 1];
         const int low = int(below.slot - first.slot);
         if (index - low == 1)
             continue;
@@ -168,8 +237,8 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
         DicomLog("LayerContainerDICOMLoader::Execute Slice missing between %ls and %ls (%.4f mm instead of %.4f mm)",
             files[below.file].path.c_str(), files[slice.file].path.c_str(), slice.along - below.along,
             double(calculatedSliceDistance));
-        AddNotice(QStringLiteral("%1 slice(s) missing between %2 and %3 (%4 mm apart, the series' spacing is %5 mm) "
-                                 "were made from those two, so that distances in the volume stay true")
+        AddNotice(Translated("%1 slice(s) missing between %2 and %3 (%4 mm apart, the series' spacing is %5 mm) were "
+                             "made from those two, so that distances in the volume stay true")
                       .arg(index - low - 1)
                       .arg(name(below), name(slice))
                       .arg(slice.along - below.along, 0, 'f', 2)
@@ -177,15 +246,23 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
     }
     const auto tell = [&](const QStringList& names, const QString& why) {
         if (!names.isEmpty())
-            AddNotice(QStringLiteral("%1 of %2 slices of the series were left out: %3 (%4)")
+            AddNotice(Translated("%1 of %2 slices of the series were left out: %3 (%4)")
                           .arg(names.size())
-                          .arg(n)
+                          .arg(total)
                           .arg(why, SomeNames(names)));
     };
-    tell(samePlace, QStringLiteral("each lies where another slice lies"));
-    tell(offGrid, QStringLiteral("they lie off the series' spacing of %1 mm").arg(spacing, 0, 'f', 2));
-    tell(far,
-        QStringLiteral("they lie more than %1 mm from the rest of the series").arg((kMostMissing + 1) * spacing, 0, 'f', 2));
+    if (!ordered.isEmpty())
+        AddNotice(Translated("%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)")
+                      .arg(ordered.size())
+                      .arg(total)
+                      .arg(multiFrame ? Translated("frame number") : Translated("instance number"), SomeNames(ordered)));
+    tell(unordered,
+        multiFrame ? Translated("they give no position, and their frame numbers place them between no two frames that do")
+                   : Translated("they give no position, and their instance numbers place them between no two slices that "
+                                "do"));
+    tell(samePlace, Translated("each lies where another slice lies"));
+    tell(offGrid, Translated("they lie off the series' spacing of %1 mm").arg(spacing, 0, 'f', 2));
+    tell(far, Translated("they lie more than %1 mm from the rest of the series").arg((kMostMissing + 1) * spacing, 0, 'f', 2));
     // A file none of whose frames is kept is not read again.
     files.erase(std::remove_if(files.begin(), files.end(),
                     [](const SeriesFile& file) {

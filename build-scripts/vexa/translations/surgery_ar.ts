@@ -503,6 +503,12 @@ between teeth</source>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>لم يُصدَّر شيء: لا يحتوي المشهد على نموذج ولا على زرعة ذات جلبة توجيه.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>صُدّرت الكائنات. لا تطفئ الحاسوب قبل ظهور الرسالة التالية.
+يرجى التحقق من بريدك خلال الساعة القادمة</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ between teeth</source>
     <message>
         <source>Updating textures</source>
         <translation>تحديث الأنسجة</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>الإطار %1 من %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> و%1 أخرى</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>يختلف اتجاهها عن اتجاه بقية إطارات الملف</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>يختلف اتجاهها عن اتجاه الشريحة المختارة</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>لا تقع على امتداد عمودي الشريحة المختارة</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>يختلف تباعد بكسلاتها عن %1 x %2 مم لبقية إطارات الملف</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>يختلف تباعد بكسلاتها عن %1 x %2 مم للشريحة المختارة</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>استُبعدت %1 من %2 شرائح السلسلة: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>يعطي %1 ميل إعادة قياس يساوي 0؛ أُخذ على أنه 1</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>تعطي %1 ميل إعادة قياس يساوي 0؛ أُخذ على أنه 1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>تعذّرت قراءة %1 ملف من السلسلة فاستُبعدت: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 صورة تحديد موضع (استطلاعية) فاستُبعدت؛ وحُمّلت سلسلة الدراسة نفسها المجاورة لها</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>الإطارات</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>أرقام نسخها أو أسمائها</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 من %2 شرائح لا تعطي موضعًا؛ وُضعت كل منها حسب %3 بين جاراتها (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>رقم الإطار</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>رقم النسخة</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>لا تعطي موضعًا، ولا تضعها أرقام إطاراتها بين إطارين يعطيان موضعًا</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>تقع كل منها حيث تقع شريحة أخرى</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>تقع خارج تباعد السلسلة البالغ %1 مم</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>تبعد أكثر من %1 مم عن بقية السلسلة</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>تعطي جميع شرائح السلسلة الـ%1 موضعًا واحدًا: رُصّت بترتيب %2، متباعدة بقدر سماكة الشريحة</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>لا يعطي الملف ترتيب الشرائح؛ رُصّت بترتيب إطاراته، والأولى في الأعلى</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>لا تعطي الملفات ترتيب الشرائح؛ رُصّت حسب رقم النسخة، والأولى في الأعلى</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>لا تعطي الملفات ترتيب الشرائح؛ رُصّت حسب اسم الملف، والأولى في الأعلى</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>أُنشئت %1 شريحة مفقودة بين %2 و%3 (بينهما %4 مم، وتباعد السلسلة %5 مم) من هاتين الشريحتين، لتبقى المسافات في الحجم صحيحة</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>لا تعطي موضعًا، ولا تضعها أرقام نسخها بين شريحتين تعطيان موضعًا</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,12 @@ mezi zuby</translation>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>Nic nebylo exportováno: scéna nemá žádný model ani implantát s vodicím pouzdrem.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Objekty byly exportovány. Nevypínejte počítač před zobrazením další zprávy.
+Zkontrolujte svou poštovní schránku během následující hodiny</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ mezi zuby</translation>
     <message>
         <source>Updating textures</source>
         <translation>Aktualizace textur</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>snímek %1 souboru %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> a %1 dalších</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>jejich orientace se liší od orientace ostatních snímků souboru</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>jejich orientace se liší od orientace zvoleného řezu</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>neleží podél normály zvoleného řezu</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>jejich rozestup pixelů se liší od %1 x %2 mm ostatních snímků souboru</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>jejich rozestup pixelů se liší od %1 x %2 mm zvoleného řezu</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>%1 z %2 řezů série bylo vynecháno: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 udává sklon přeškálování 0; bráno jako 1</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 udávají sklon přeškálování 0; bráno jako 1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>%1 souborů série nelze přečíst a byly vynechány: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 je lokalizační snímek (scout) a byl vynechán; byla načtena série jeho vyšetření vedle něj</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>snímků</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>jejich čísel instance nebo názvů</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 z %2 řezů neudává polohu; každý byl umístěn podle svého %3 mezi sousedy (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>čísla snímku</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>čísla instance</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>neudávají polohu a jejich čísla snímků je neumisťují mezi dva snímky, které ji udávají</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>každý leží tam, kde jiný řez</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>leží mimo rozestup série %1 mm</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>leží dále než %1 mm od zbytku série</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>všech %1 řezů série udává jednu polohu: jsou seřazeny v pořadí %2, vzdálené o tloušťku řezu</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>soubor neudává pořadí řezů; jsou seřazeny v pořadí jeho snímků, první nahoře</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>soubory neudávají pořadí řezů; jsou seřazeny podle čísla instance, první nahoře</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>soubory neudávají pořadí řezů; jsou seřazeny podle názvu souboru, první nahoře</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%1 chybějících řezů mezi %2 a %3 (vzdálenými %4 mm, rozestup série je %5 mm) bylo vytvořeno z těchto dvou, aby vzdálenosti v objemu zůstaly správné</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>neudávají polohu a jejich čísla instance je neumisťují mezi dva řezy, které ji udávají</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,12 @@ mellem tænder</translation>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>Intet blev eksporteret: scenen har hverken model eller implantat med føringsbøsning.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Objekterne er eksporteret. Sluk ikke computeren, før den næste meddelelse vises.
+Tjek din postkasse inden for den næste time</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ mellem tænder</translation>
     <message>
         <source>Updating textures</source>
         <translation>Opdaterer teksturer</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>billede %1 i %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> og %1 mere</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>deres orientering afviger fra filens øvrige billeders</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>deres orientering afviger fra det valgte snits</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>de ligger ikke langs det valgte snits normal</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>deres pixelafstand afviger fra de %1 x %2 mm i filens øvrige billeder</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>deres pixelafstand afviger fra det valgte snits %1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>%1 af seriens %2 snit blev udeladt: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 angiver en reskaleringshældning på 0; taget som 1</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 angiver en reskaleringshældning på 0; taget som 1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>%1 fil(er) i serien kunne ikke læses og blev udeladt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 er en lokalisering (scout) og blev udeladt; serien fra samme undersøgelse ved siden af blev indlæst</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>billederne</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>deres instansnumre eller navne</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 af %2 snit angiver ingen position; hvert blev placeret efter sit %3 mellem sine naboer (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>billednummer</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>instansnummer</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>de angiver ingen position, og deres billednumre placerer dem ikke mellem to billeder, der gør</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>hvert ligger, hvor et andet snit ligger</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>de ligger uden for seriens afstand på %1 mm</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>de ligger mere end %1 mm fra resten af serien</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>alle seriens %1 snit angiver én position: de er stablet i rækkefølgen %2, med snittykkelsen som afstand</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>filen angiver ikke snittenes rækkefølge; de er stablet i rækkefølgen af dens billeder, det første øverst</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>filerne angiver ikke snittenes rækkefølge; de er stablet efter instansnummer, det første øverst</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>filerne angiver ikke snittenes rækkefølge; de er stablet efter filnavn, det første øverst</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%1 manglende snit mellem %2 og %3 (%4 mm fra hinanden, seriens afstand er %5 mm) blev dannet ud fra de to, så afstande i volumenet forbliver korrekte</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>de angiver ingen position, og deres instansnumre placerer dem ikke mellem to snit, der gør</translation>
     </message>
 </context>
 <context>

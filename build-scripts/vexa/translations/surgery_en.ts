@@ -503,6 +503,12 @@ between teeth</translation>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Objects exported. Do not turn off the computer before the next message appears.
+Please check your mailbox within the next hour</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ between teeth</translation>
     <message>
         <source>Updating textures</source>
         <translation>Updating textures</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>frame %1 of %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>their orientation differs from that of the file&apos;s other frames</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>their orientation differs from the chosen slice&apos;s</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>they do not lie along the chosen slice&apos;s normal</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>%1 of %2 slices of the series were left out: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 gives a rescale slope of 0; taken as 1</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 give a rescale slope of 0; taken as 1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>%1 file(s) of the series could not be read and were left out: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>the frames</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>their instance numbers or names</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>frame number</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>instance number</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>they give no position, and their frame numbers place them between no two frames that do</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>each lies where another slice lies</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>they lie off the series&apos; spacing of %1 mm</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>they lie more than %1 mm from the rest of the series</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>the order of the slices is not given by the files; they are stacked by file name, the first at the top</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>they give no position, and their instance numbers place them between no two slices that do</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,12 @@ entre dientes</translation>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>No se exportó nada: la escena no tiene modelo ni implante con casquillo de guiado.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Objetos exportados. No apague el ordenador antes de que aparezca el siguiente mensaje.
+Revise su buzón de correo en la próxima hora</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ entre dientes</translation>
     <message>
         <source>Updating textures</source>
         <translation>Actualizando texturas</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>fotograma %1 de %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>su orientación difiere de la de los demás fotogramas del archivo</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>su orientación difiere de la del corte elegido</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>no están a lo largo de la normal del corte elegido</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>su espaciado de píxeles difiere de los %1 x %2 mm de los demás fotogramas del archivo</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>su espaciado de píxeles difiere de los %1 x %2 mm del corte elegido</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>%1 de %2 cortes de la serie se dejaron fuera: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 da una pendiente de reescalado de 0; se toma como 1</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 dan una pendiente de reescalado de 0; se toma como 1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>%1 archivo(s) de la serie no se pudieron leer y se dejaron fuera: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 es un localizador (scout) y se dejó fuera; se cargó la serie de su estudio que está al lado</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>de los fotogramas</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>de sus números de instancia o nombres</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 de %2 cortes no dan posición; cada uno se colocó por su %3 entre sus vecinos (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>número de fotograma</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>número de instancia</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>no dan posición y sus números de fotograma no los sitúan entre dos fotogramas que la den</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>cada uno está donde está otro corte</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>están fuera del espaciado de la serie de %1 mm</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>están a más de %1 mm del resto de la serie</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>los %1 cortes de la serie dan una sola posición: se apilan en el orden %2, separados por su grosor de corte</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>el archivo no da el orden de los cortes; se apilan en el orden de sus fotogramas, el primero arriba</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>los archivos no dan el orden de los cortes; se apilan por número de instancia, el primero arriba</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>los archivos no dan el orden de los cortes; se apilan por nombre de archivo, el primero arriba</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%1 corte(s) que faltaban entre %2 y %3 (a %4 mm, el espaciado de la serie es %5 mm) se hicieron a partir de esos dos, para que las distancias en el volumen sigan siendo exactas</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>no dan posición y sus números de instancia no los sitúan entre dos cortes que la den</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,12 @@ entre les dents</translation>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>Rien n&apos;a été exporté : la scène n&apos;a ni modèle ni implant avec une douille de guidage.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Objets exportés. N&apos;éteignez pas l&apos;ordinateur avant l&apos;apparition du message suivant.
+Veuillez consulter votre boîte aux lettres dans l&apos;heure qui suit</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ entre les dents</translation>
     <message>
         <source>Updating textures</source>
         <translation>Mise à jour des textures</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>trame %1 de %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 de plus</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>leur orientation diffère de celle des autres trames du fichier</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>leur orientation diffère de celle de la coupe choisie</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>elles ne sont pas alignées sur la normale de la coupe choisie</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>leur espacement des pixels diffère des %1 x %2 mm des autres trames du fichier</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>leur espacement des pixels diffère des %1 x %2 mm de la coupe choisie</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>%1 des %2 coupes de la série ont été écartées : %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 donne une pente de rééchelonnage de 0 ; prise égale à 1</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 donnent une pente de rééchelonnage de 0 ; prise égale à 1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>%1 fichier(s) de la série n&apos;ont pas pu être lus et ont été écartés : %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 est un repérage (scout) et a été écarté ; la série de son étude à côté a été chargée</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>des trames</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>de leurs numéros d&apos;instance ou de leurs noms</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 des %2 coupes ne donnent pas de position ; chacune a été placée par son %3 entre ses voisines (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>numéro de trame</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>numéro d&apos;instance</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>elles ne donnent pas de position, et leurs numéros de trame ne les placent entre aucune paire de trames qui en donnent une</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>chacune se trouve à la place d&apos;une autre coupe</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>elles sont hors de l&apos;espacement de la série de %1 mm</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>elles sont à plus de %1 mm du reste de la série</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>les %1 coupes de la série donnent toutes la même position : elles sont empilées dans l&apos;ordre %2, espacées de leur épaisseur de coupe</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>l&apos;ordre des coupes n&apos;est pas donné par le fichier ; elles sont empilées dans l&apos;ordre de ses trames, la première en haut</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>l&apos;ordre des coupes n&apos;est pas donné par les fichiers ; elles sont empilées par numéro d&apos;instance, la première en haut</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>l&apos;ordre des coupes n&apos;est pas donné par les fichiers ; elles sont empilées par nom de fichier, la première en haut</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%1 coupe(s) manquante(s) entre %2 et %3 (distantes de %4 mm, l&apos;espacement de la série est de %5 mm) ont été calculées à partir de ces deux coupes, pour que les distances dans le volume restent exactes</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>elles ne donnent pas de position, et leurs numéros d&apos;instance ne les placent entre aucune paire de coupes qui en donnent une</translation>
     </message>
 </context>
 <context>

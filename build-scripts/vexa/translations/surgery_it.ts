@@ -503,6 +503,12 @@ tra i denti</translation>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>Nulla è stato esportato: la scena non ha alcun modello né impianti con una boccola guida.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Oggetti esportati. Non spegnere il computer prima che compaia il messaggio successivo.
+Controlla la tua casella di posta entro la prossima ora</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ tra i denti</translation>
     <message>
         <source>Updating textures</source>
         <translation>Aggiornamento texture</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>fotogramma %1 di %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> e altri %1</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>il loro orientamento differisce da quello degli altri fotogrammi del file</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>il loro orientamento differisce da quello della sezione scelta</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>non giacciono lungo la normale della sezione scelta</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>la loro spaziatura dei pixel differisce dai %1 x %2 mm degli altri fotogrammi del file</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>la loro spaziatura dei pixel differisce dai %1 x %2 mm della sezione scelta</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>%1 di %2 sezioni della serie sono state escluse: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 dà una pendenza di riscalatura pari a 0; presa come 1</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 danno una pendenza di riscalatura pari a 0; presa come 1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>%1 file della serie non si sono potuti leggere e sono stati esclusi: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 è un localizzatore (scout) ed è stato escluso; è stata caricata la serie del suo studio accanto</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>dei fotogrammi</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>dei loro numeri di istanza o nomi</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 di %2 sezioni non danno la posizione; ciascuna è stata collocata in base al suo %3 tra le vicine (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>numero di fotogramma</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>numero di istanza</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>non danno la posizione e i loro numeri di fotogramma non le collocano tra due fotogrammi che la danno</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>ciascuna si trova dove si trova un&apos;altra sezione</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>sono fuori dalla spaziatura della serie di %1 mm</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>distano più di %1 mm dal resto della serie</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>tutte le %1 sezioni della serie danno una sola posizione: sono impilate nell&apos;ordine %2, distanti quanto il loro spessore</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>il file non dà l&apos;ordine delle sezioni; sono impilate nell&apos;ordine dei suoi fotogrammi, la prima in alto</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>i file non danno l&apos;ordine delle sezioni; sono impilate per numero di istanza, la prima in alto</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>i file non danno l&apos;ordine delle sezioni; sono impilate per nome di file, la prima in alto</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%1 sezioni mancanti tra %2 e %3 (distanti %4 mm, la spaziatura della serie è %5 mm) sono state ricavate da queste due, perché le distanze nel volume restino esatte</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>non danno la posizione e i loro numeri di istanza non le collocano tra due sezioni che la danno</translation>
     </message>
 </context>
 <context>

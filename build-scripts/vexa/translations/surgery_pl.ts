@@ -503,6 +503,12 @@ między zębami</translation>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>Nic nie wyeksportowano: scena nie zawiera modelu ani implantu z tuleją prowadzącą.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Obiekty wyeksportowano. Nie wyłączaj komputera przed pojawieniem się następnego komunikatu.
+Sprawdź swoją skrzynkę pocztową w ciągu najbliższej godziny</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ między zębami</translation>
     <message>
         <source>Updating textures</source>
         <translation>Aktualizowanie tekstur</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>klatka %1 pliku %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> i %1 więcej</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>ich orientacja różni się od orientacji pozostałych klatek pliku</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>ich orientacja różni się od orientacji wybranego przekroju</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>nie leżą wzdłuż normalnej wybranego przekroju</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>ich odstęp pikseli różni się od %1 x %2 mm pozostałych klatek pliku</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>ich odstęp pikseli różni się od %1 x %2 mm wybranego przekroju</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>%1 z %2 przekrojów serii pominięto: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 podaje nachylenie przeskalowania 0; przyjęto 1</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 podają nachylenie przeskalowania 0; przyjęto 1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>%1 plików serii nie dało się odczytać i pominięto je: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 to obraz lokalizujący (skaut) i pominięto go; wczytano serię jego badania leżącą obok</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>klatek</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>ich numerów instancji lub nazw</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 z %2 przekrojów nie podaje pozycji; każdy umieszczono według jego %3 między sąsiadami (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>numeru klatki</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>numeru instancji</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>nie podają pozycji, a ich numery klatek nie umieszczają ich między dwiema klatkami, które ją podają</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>każdy leży tam, gdzie inny przekrój</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>leżą poza odstępem serii wynoszącym %1 mm</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>leżą dalej niż %1 mm od reszty serii</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>wszystkie %1 przekrojów serii podaje jedną pozycję: ułożono je w kolejności %2, w odstępach równych grubości przekroju</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>plik nie podaje kolejności przekrojów; ułożono je w kolejności jego klatek, pierwszy na górze</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>pliki nie podają kolejności przekrojów; ułożono je według numeru instancji, pierwszy na górze</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>pliki nie podają kolejności przekrojów; ułożono je według nazwy pliku, pierwszy na górze</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%1 brakujących przekrojów między %2 a %3 (odległymi o %4 mm, odstęp serii wynosi %5 mm) utworzono z tych dwóch, aby odległości w objętości pozostały prawdziwe</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>nie podają pozycji, a ich numery instancji nie umieszczają ich między dwoma przekrojami, które ją podają</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,12 @@ medzi zubami</translation>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>Nič nebolo exportované: scéna nemá žiadny model ani implantát s vodiacim puzdrom.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Objekty boli exportované. Nevypínajte počítač pred zobrazením ďalšej správy.
+Skontrolujte svoju poštovú schránku v priebehu nasledujúcej hodiny</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ medzi zubami</translation>
     <message>
         <source>Updating textures</source>
         <translation>Aktualizácia textúr</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>snímka %1 súboru %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> a %1 ďalších</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>ich orientácia sa líši od orientácie ostatných snímok súboru</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>ich orientácia sa líši od orientácie zvoleného rezu</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>neležia pozdĺž normály zvoleného rezu</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>ich rozstup pixelov sa líši od %1 x %2 mm ostatných snímok súboru</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>ich rozstup pixelov sa líši od %1 x %2 mm zvoleného rezu</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>%1 z %2 rezov série bolo vynechaných: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 udáva sklon preškálovania 0; berie sa ako 1</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 udávajú sklon preškálovania 0; berie sa ako 1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>%1 súborov série sa nedalo prečítať a boli vynechané: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 je lokalizačná snímka (scout) a bola vynechaná; načítala sa séria jej vyšetrenia vedľa nej</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>snímok</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>ich čísel inštancie alebo názvov</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 z %2 rezov neudáva polohu; každý bol umiestnený podľa svojho %3 medzi susedov (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>čísla snímky</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>čísla inštancie</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>neudávajú polohu a ich čísla snímok ich neumiestňujú medzi dve snímky, ktoré ju udávajú</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>každý leží tam, kde iný rez</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>ležia mimo rozstupu série %1 mm</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>ležia ďalej ako %1 mm od zvyšku série</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>všetkých %1 rezov série udáva jednu polohu: sú zoradené v poradí %2, vzdialené o hrúbku rezu</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>súbor neudáva poradie rezov; sú zoradené v poradí jeho snímok, prvý hore</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>súbory neudávajú poradie rezov; sú zoradené podľa čísla inštancie, prvý hore</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>súbory neudávajú poradie rezov; sú zoradené podľa názvu súboru, prvý hore</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%1 chýbajúcich rezov medzi %2 a %3 (vzdialenými %4 mm, rozstup série je %5 mm) bolo vytvorených z týchto dvoch, aby vzdialenosti v objeme zostali správne</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>neudávajú polohu a ich čísla inštancie ich neumiestňujú medzi dva rezy, ktoré ju udávajú</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,12 @@ between teeth</source>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>Hiçbir şey dışa aktarılmadı: sahnede model veya kılavuz manşonlu implant yok.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Nesneler dışa aktarıldı. Sonraki ileti görünene kadar bilgisayarı kapatmayın.
+Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ between teeth</source>
     <message>
         <source>Updating textures</source>
         <translation>Dokular güncelleniyor</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>%2 dosyasının %1. karesi</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>yönelimleri dosyanın diğer karelerininkinden farklı</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>yönelimleri seçilen kesitinkinden farklı</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>seçilen kesitin normali boyunca uzanmıyorlar</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>piksel aralıkları dosyanın diğer karelerinin %1 x %2 mm değerinden farklı</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>piksel aralıkları seçilen kesitin %1 x %2 mm değerinden farklı</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>Serinin %2 kesitinden %1 tanesi dışarıda bırakıldı: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 yeniden ölçekleme eğimini 0 veriyor; 1 olarak alındı</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 yeniden ölçekleme eğimini 0 veriyor; 1 olarak alındı</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>Serinin %1 dosyası okunamadı ve dışarıda bırakıldı: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 bir konumlandırma görüntüsü (scout) ve dışarıda bırakıldı; yanındaki aynı çalışmanın serisi yüklendi</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>karelerin</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>örnek numaralarının ya da adlarının</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%2 kesitten %1 tanesi konum vermiyor; her biri %3 ile komşuları arasına yerleştirildi (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>kare numarası</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>örnek numarası</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>konum vermiyorlar ve kare numaraları onları konum veren iki karenin arasına yerleştirmiyor</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>her biri başka bir kesitin bulunduğu yerde</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>serinin %1 mm aralığının dışında kalıyorlar</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>serinin geri kalanından %1 mm&apos;den daha uzakta</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>serinin %1 kesitinin tümü tek bir konum veriyor: %2 sırasıyla, kesit kalınlıkları kadar aralıkla istiflendi</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>kesitlerin sırası dosyada verilmiyor; karelerinin sırasıyla, ilki en üstte olacak şekilde istiflendi</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>kesitlerin sırası dosyalarda verilmiyor; örnek numarasına göre, ilki en üstte olacak şekilde istiflendi</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>kesitlerin sırası dosyalarda verilmiyor; dosya adına göre, ilki en üstte olacak şekilde istiflendi</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%2 ile %3 arasındaki %1 eksik kesit (aralarında %4 mm, serinin aralığı %5 mm) bu ikisinden oluşturuldu; böylece hacimdeki mesafeler doğru kalır</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>konum vermiyorlar ve örnek numaraları onları konum veren iki kesitin arasına yerleştirmiyor</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,12 @@ between teeth</source>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>Нічого не експортовано: сцена не має ні моделі, ні імпланта з напрямною втулкою.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Об&apos;єкти експортовано. Не вимикайте комп&apos;ютер до появи наступного повідомлення.
+Перевірте свою поштову скриньку протягом найближчої години</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ between teeth</source>
     <message>
         <source>Updating textures</source>
         <translation>Оновлення текстур</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>кадр %1 файлу %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> і ще %1</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>їхня орієнтація відрізняється від орієнтації інших кадрів файлу</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>їхня орієнтація відрізняється від орієнтації вибраного зрізу</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>вони не лежать уздовж нормалі вибраного зрізу</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>їхній крок пікселів відрізняється від %1 x %2 мм інших кадрів файлу</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>їхній крок пікселів відрізняється від %1 x %2 мм вибраного зрізу</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>%1 з %2 зрізів серії пропущено: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 задає нахил перемасштабування 0; прийнято 1</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 задають нахил перемасштабування 0; прийнято 1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>%1 файл(ів) серії не вдалося прочитати, їх пропущено: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 є локалізатором (скаутом) і його пропущено; завантажено серію того ж дослідження поруч</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>кадрів</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>їхніх номерів екземплярів або назв</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 з %2 зрізів не мають позиції; кожен розміщено за його %3 між сусідами (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>номером кадру</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>номером екземпляра</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>вони не мають позиції, і їхні номери кадрів не ставлять їх між двома кадрами, що її мають</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>кожен лежить там, де інший зріз</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>вони лежать поза кроком серії %1 мм</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>вони лежать далі ніж %1 мм від решти серії</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>усі %1 зрізів серії мають одну позицію: їх складено в порядку %2, на відстані їхньої товщини</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>файл не задає порядок зрізів; їх складено в порядку його кадрів, перший угорі</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>файли не задають порядок зрізів; їх складено за номером екземпляра, перший угорі</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>файли не задають порядок зрізів; їх складено за назвою файлу, перший угорі</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%1 відсутніх зрізів між %2 і %3 (на відстані %4 мм, крок серії %5 мм) створено з цих двох, щоб відстані в об&apos;ємі залишалися правильними</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>вони не мають позиції, і їхні номери екземплярів не ставлять їх між двома зрізами, що її мають</translation>
     </message>
 </context>
 <context>

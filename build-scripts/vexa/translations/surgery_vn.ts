@@ -503,6 +503,12 @@ giữa các răng</translation>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>Không có gì được xuất: cảnh không có mô hình hoặc implant có ống dẫn hướng.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Đã xuất các đối tượng. Không tắt máy tính trước khi thông báo tiếp theo xuất hiện.
+Vui lòng kiểm tra hộp thư của bạn trong vòng một giờ tới</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ giữa các răng</translation>
     <message>
         <source>Updating textures</source>
         <translation>Đang cập nhật kết cấu</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>khung hình %1 của %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> và %1 tệp khác</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>hướng của chúng khác với hướng của các khung hình khác trong tệp</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>hướng của chúng khác với hướng của lát cắt đã chọn</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>chúng không nằm dọc theo pháp tuyến của lát cắt đã chọn</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>khoảng cách điểm ảnh của chúng khác với %1 x %2 mm của các khung hình khác trong tệp</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>khoảng cách điểm ảnh của chúng khác với %1 x %2 mm của lát cắt đã chọn</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>%1 trong %2 lát cắt của chuỗi đã bị bỏ qua: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 cho hệ số góc chuyển đổi bằng 0; được lấy là 1</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 cho hệ số góc chuyển đổi bằng 0; được lấy là 1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>%1 tệp của chuỗi không đọc được và đã bị bỏ qua: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 là ảnh định vị (scout) và đã bị bỏ qua; chuỗi ảnh cùng nghiên cứu bên cạnh đã được tải</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>các khung hình</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>số thứ tự ảnh hoặc tên của chúng</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 trong %2 lát cắt không có vị trí; mỗi lát được đặt theo %3 của nó giữa các lát lân cận (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>số khung hình</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>số thứ tự ảnh</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>chúng không có vị trí, và số khung hình của chúng không đặt chúng giữa hai khung hình nào có vị trí</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>mỗi lát nằm ở chỗ của một lát cắt khác</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>chúng nằm lệch khỏi khoảng cách %1 mm của chuỗi</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>chúng cách phần còn lại của chuỗi hơn %1 mm</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>tất cả %1 lát cắt của chuỗi cho cùng một vị trí: chúng được xếp theo thứ tự %2, cách nhau bằng độ dày lát cắt</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>tệp không cho biết thứ tự lát cắt; chúng được xếp theo thứ tự các khung hình của tệp, lát đầu tiên ở trên cùng</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>các tệp không cho biết thứ tự lát cắt; chúng được xếp theo số thứ tự ảnh, lát đầu tiên ở trên cùng</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>các tệp không cho biết thứ tự lát cắt; chúng được xếp theo tên tệp, lát đầu tiên ở trên cùng</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%1 lát cắt bị thiếu giữa %2 và %3 (cách nhau %4 mm, khoảng cách của chuỗi là %5 mm) đã được tạo từ hai lát đó, để khoảng cách trong khối vẫn đúng</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>chúng không có vị trí, và số thứ tự ảnh của chúng không đặt chúng giữa hai lát cắt nào có vị trí</translation>
     </message>
 </context>
 <context>
