@@ -270,11 +270,21 @@ TEST(DicomFuzzSeeds, RealFilesReadWithinTheirBytes)
     ASSERT_TRUE(ReshapeDicom({ "enhanced", "--mixed", scratch.FilePath("rescaled.dcm"), scratch.FilePath("s0.dcm"),
         scratch.FilePath("s1.dcm") }));
     ASSERT_TRUE(RunTool("dcmconv", { "-e", "+ti", scratch.FilePath("rescaled.dcm"), scratch.FilePath("rescaled-implicit.dcm") }));
+    // Frames without their Plane Position and frames each with its own orientation, one turned; a
+    // scout; a slice without its position and one whose rescale slope is 0.
+    ASSERT_TRUE(ReshapeDicom({ "planes", scratch.FilePath("enhanced.dcm"), scratch.FilePath("unplaced.dcm"), "--unplace", "1" }));
+    ASSERT_TRUE(ReshapeDicom({ "planes", scratch.FilePath("enhanced.dcm"), scratch.FilePath("tilted.dcm"), "--tilt", "0" }));
+    ASSERT_TRUE(RunTool("dcmconv", { "-e", "+ti", scratch.FilePath("tilted.dcm"), scratch.FilePath("tilted-implicit.dcm") }));
+    ASSERT_TRUE(ReshapeDicom({ "localizer", scratch.FilePath("s0.dcm"), scratch.FilePath("scout.dcm") }));
+    ASSERT_TRUE(ReshapeDicom({ "rescale", scratch.Path(), "0", "-100" }));
+    ASSERT_TRUE(ReshapeDicom({ "unplace", scratch.Path(), "1" }));
     const QString paths[] = { small, PydicomFile("MR_small_padded.dcm"), PydicomFile("CT_small.dcm"),
         PydicomFile("SC_rgb_small_odd.dcm"), PydicomFile("SC_ybr_full_422_uncompressed.dcm"),
         scratch.FilePath("planar.dcm"), scratch.FilePath("fragments.dcm"), scratch.FilePath("frames-jpeg.dcm"),
         scratch.FilePath("enhanced.dcm"), scratch.FilePath("enhanced-implicit.dcm"), scratch.FilePath("rescaled.dcm"),
-        scratch.FilePath("rescaled-implicit.dcm") };
+        scratch.FilePath("rescaled-implicit.dcm"), scratch.FilePath("unplaced.dcm"), scratch.FilePath("tilted.dcm"),
+        scratch.FilePath("tilted-implicit.dcm"), scratch.FilePath("scout.dcm"), scratch.FilePath("s0.dcm"),
+        scratch.FilePath("s1.dcm") };
     const QString folder = qEnvironmentVariable("ZELK_FUZZ_SEEDS");
     if (!folder.isEmpty()) {
         ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/dicom")));

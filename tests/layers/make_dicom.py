@@ -5,7 +5,7 @@ Reads a JSON list of file descriptions from its first argument. Each file's samp
 value(x, y) = (seed * 1000 + y * 13 + x * 7 + (x * y) % 11) mod 2^bits, stored as unsigned words (or
 bytes for 8 bits allocated); with "signed" the value is taken two's complement at "bits"; "noise" adds
 a fixed pseudo-random amount below it; "allocated" and "highbit" give other bits allocated and high
-bit."""
+bit; "study" and "imagetype" give the Study Instance UID and Image Type (a list)."""
 import array
 import json
 import sys
@@ -34,7 +34,10 @@ def write(desc):
     ds.StudyDate = "20240315"
     ds.StudyTime = "101112"
     ds.Modality = "CT"
+    ds.StudyInstanceUID = desc.get("study", "1.2.3")
     ds.SeriesInstanceUID = desc.get("series", "1.2.3.4")
+    if desc.get("imagetype") is not None:
+        ds.ImageType = desc["imagetype"]
     if desc.get("instance") is not None:
         ds.InstanceNumber = desc["instance"]
     if desc.get("position") is not None:

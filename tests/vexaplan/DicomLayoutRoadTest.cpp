@@ -91,7 +91,8 @@ bool IsBone(int x, int y, int z)
     return x >= 12 && x < 20 && y >= 12 && y < 20 && z >= 8 && z < 16;
 }
 
-bool WritePhantom(const ZelkTest::TempDir& scratch, const QString& folder)
+// The phantom's series; unplaced: the slice whose file gives no position.
+bool WritePhantom(const ZelkTest::TempDir& scratch, const QString& folder, int unplaced = -1)
 {
     QDir().mkpath(folder);
     QJsonArray list;
@@ -107,13 +108,32 @@ bool WritePhantom(const ZelkTest::TempDir& scratch, const QString& folder)
         object["bits"] = 16;
         object["instance"] = z + 1;
         object["patient"] = QStringLiteral("Phantom,Cube");
-        object["position"] = QJsonArray { 0.0, 0.0, double(z) };
+        if (z != unplaced)
+            object["position"] = QJsonArray { 0.0, 0.0, double(z) };
         object["spacing"] = QJsonArray { 1.0, 1.0 };
         object["thickness"] = 1.0;
         object["values"] = values;
         list.append(object);
     }
     return ZelkTest::MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), scratch);
+}
+
+// A coronal scout of the phantom's study, in a series of its own.
+bool WriteScout(const ZelkTest::TempDir& scratch, const QString& path)
+{
+    QJsonObject object;
+    object["path"] = path;
+    object["rows"] = kSlices;
+    object["columns"] = kSize;
+    object["bits"] = 16;
+    object["instance"] = 1;
+    object["patient"] = QStringLiteral("Phantom,Cube");
+    object["series"] = QStringLiteral("1.2.3.4.9");
+    object["imagetype"] = QJsonArray { QStringLiteral("ORIGINAL"), QStringLiteral("PRIMARY"), QStringLiteral("LOCALIZER") };
+    object["position"] = QJsonArray { 0.0, 16.0, 23.0 };
+    object["orientation"] = QJsonArray { 1, 0, 0, 0, 0, -1 };
+    object["spacing"] = QJsonArray { 1.0, 1.0 };
+    return ZelkTest::MakeDicomFiles(QJsonDocument(QJsonArray { object }).toJson(QJsonDocument::Compact), scratch);
 }
 
 QMenu* MenuTitled(QMenuBar* bar, const QString& title)
@@ -162,10 +182,15 @@ protected:
     {
         const QString folder = m_dir.FilePath(QStringLiteral("phantom"));
         ASSERT_TRUE(WritePhantom(m_dir, folder)) << "python3-pydicom from scripts/install-deps.sh";
+        ImportFile(QDir(folder).filePath(QStringLiteral("ct012.dcm")));
+    }
+    // File > "Import DICOM files" on the chosen file, its whole folder without the question.
+    void ImportFile(const QString& chosen)
+    {
         QAction* import = ImportDicomEntry();
         ASSERT_NE(import, nullptr);
         ASSERT_TRUE(import->isEnabled());
-        m_dialogs.nextFile = QDir(folder).filePath(QStringLiteral("ct012.dcm"));
+        m_dialogs.nextFile = chosen;
         // No to saving the case before; the whole folder loads without the question.
         m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
         Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = false;
@@ -881,6 +906,53 @@ TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstal
              QStringLiteral("Implant height : %1").arg(twoDecimals(length)) })
         EXPECT_TRUE(text.contains(line + QLatin1Char(' '))) << line.toStdString() << "\n" << text.toStdString();
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
+}
+
+// A folder of the phantom's series, one slice without its position, and the scout of its study, which
+// the user chooses: the series loads, and the warning after the import names the scout and the
+// slice placed by its number, in the program's language.
+TEST_F(DicomLayoutRoadTest, AScoutChosenLoadsTheSeriesAndTheWarningSaysSo)
+{
+    const QString folder = m_dir.FilePath(QStringLiteral("phantom"));
+    ASSERT_TRUE(WritePhantom(m_dir, folder, 5));
+    ASSERT_TRUE(WriteScout(m_dir, QDir(folder).filePath(QStringLiteral("scout.dcm"))));
+    const struct {
+        const char* language;
+        QString warning;
+    } cases[] = {
+        { nullptr,
+            QStringLiteral("Loading warning / scout.dcm is a localizer (scout) and was left out; the series of its study "
+                           "beside it was loaded; 1 of 24 slices give no position; each was placed by its instance "
+                           "number between its neighbours (ct005.dcm)") },
+        { "fr",
+            QStringLiteral("Avertissement de chargement / scout.dcm est un repérage (scout) et a été écarté ; la série "
+                           "de son étude à côté a été chargée; 1 des 24 coupes ne donnent pas de position ; chacune a "
+                           "été placée par son numéro d'instance entre ses voisines (ct005.dcm)") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language ? c.language : "en");
+        QTranslator translator;
+        if (c.language) {
+            ASSERT_TRUE(translator.load(
+                ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(c.language))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        m_dialogs.warnings.clear();
+        m_dialogs.nextFile = QDir(folder).filePath(QStringLiteral("scout.dcm"));
+        m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+        Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = false;
+        QAction* import = ImportDicomEntry();
+        ASSERT_NE(import, nullptr);
+        import->trigger();
+        Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = true;
+        QApplication::processEvents();
+        QCoreApplication::removeTranslator(&translator);
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+        const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+        EXPECT_EQ(volume.GetLayerCount(), unsigned(kSlices)) << "the axial series, not the scout";
+        EXPECT_EQ(m_dialogs.warnings, QStringList { c.warning });
+    }
 }
 
 // The Filters tab after an import, as the user finds it: "Create" under "Create 3D object" builds the

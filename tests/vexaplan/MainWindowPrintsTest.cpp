@@ -785,6 +785,38 @@ TEST_F(DrillGuideReportTest, PrintsCoverOverviewImplantAndPicturePagesAndLeavesT
     EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::SixView)) << "no volume, no switch";
 }
 
+// The overview's lower views end above the disclaimer at the page's foot: within the disclaimer's
+// lines there is no ink but its words.
+TEST_F(DrillGuideReportTest, TheOverviewsLowerViewsStayAboveTheDisclaimer)
+{
+    Print(QStringLiteral("Print drill guide report"));
+    const QImage page = ZelkTest::PdfPageImage(m_pdf, 2);
+    ASSERT_FALSE(page.isNull());
+    QRect disclaimer;
+    std::vector<QRect> words;
+    bool inside = false;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(m_pdf)) {
+        if (word.page != 2)
+            continue;
+        inside = inside || (word.text == QStringLiteral("This") && word.yMin > page.height() / 2);
+        if (!inside)
+            continue;
+        if (word.text == QStringLiteral("Page"))
+            break;
+        const QRect box(QPoint(int(word.xMin), int(word.yMin)), QPoint(int(word.xMax), int(word.yMax)));
+        disclaimer |= box;
+        words.push_back(box.adjusted(-8, -8, 8, 8));
+    }
+    ASSERT_FALSE(disclaimer.isEmpty());
+    EXPECT_TRUE(words.size() > 50u) << words.size() << " words";
+    const QImage lines = page.copy(disclaimer);
+    for (QRect& box : words)
+        box.translate(-disclaimer.topLeft());
+    QPoint first;
+    EXPECT_EQ(ZelkTest::CountInkOutside(lines, words, &first), 0)
+        << "ink at " << first.x() + disclaimer.left() << ", " << first.y() + disclaimer.top() << " of the page";
+}
+
 // Every text of the report is drawn in the one report colour: the colour set before each text
 // block of the page contents, read from the uncompressed file.
 TEST_F(DrillGuideReportTest, EveryTextIsInTheReportColour)

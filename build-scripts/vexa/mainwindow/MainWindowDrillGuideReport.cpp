@@ -307,10 +307,13 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
         DrawFitted(painter, icon, W / 20, t, W / 8, H / 10);
         return t;
     };
+    // The explanation's drawing at the page's foot, the disclaimer beside it; nothing above reaches
+    // below footTop.
+    QRect drawing = MainWindow::FitImageRect(
+        W / 2 + W / 20, H - H / 4, W / 2 - W / 10, H / 4, explanation.width(), explanation.height(), 1.0f);
+    drawing.moveBottom(H - H / 20 - 1);
+    const int footTop = drawing.top() - H / 80;
     const auto foot = [&](int k) {
-        QRect drawing = MainWindow::FitImageRect(
-            W / 2 + W / 20, H - H / 4, W / 2 - W / 10, H / 4, explanation.width(), explanation.height(), 1.0f);
-        drawing.moveBottom(H - H / 20 - 1);
         painter.drawImage(drawing, explanation);
         painter.setFont(ReportFont(8, QFont::Normal, true));
         painter.drawText(QRect(QPoint(W / 20, drawing.top()), QPoint(W / 2, drawing.bottom())), Qt::TextWordWrap,
@@ -328,6 +331,8 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
     SetDrillGuidePrintTransparency(&changes);
     {
         const int r1 = t2 + H / 10 + H / 20;
+        // Two rows of views between the header and the foot.
+        const int rowHeight = std::min(H / 4 - H / 40, (footTop - r1) / 2);
         int r2 = r1;
         const struct {
             int direction;
@@ -339,8 +344,8 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
             std::unique_ptr<QImage> image = RenderOverview(*buffer, m_study.get(), view.direction);
             if (!image)
                 continue;
-            const QRect drawn = DrawFitted(
-                painter, image->copy(), view.x, view.secondRow ? r2 : r1, W / 2 - W / 40, H / 4 - H / 40);
+            const QRect drawn
+                = DrawFitted(painter, image->copy(), view.x, view.secondRow ? r2 : r1, W / 2 - W / 40, rowHeight);
             if (view.direction == GLWidget::Right)
                 r2 = r1 + drawn.height();
         }
@@ -375,7 +380,7 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
         for (int i = 0; i < lines.size(); ++i)
             DrawCentred(painter, W / 2 + W / 20, H / 20 + (4 + i) * h + 15 + 5 * i, lines[i]);
         const int t = corner();
-        DrawFitted(painter, screenshot->copy(), W / 20, t + H / 10, W - W / 10, (3 * H) / 6);
+        DrawFitted(painter, screenshot->copy(), W / 20, t + H / 10, W - W / 10, std::min((3 * H) / 6, footTop - t - H / 10));
         foot(k);
     }
 
@@ -388,7 +393,7 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
         header();
         DrawCentred(painter, W / 2 + W / 20, H / 20 + 4 * h + 15, QString::fromStdWString(picture->GetName()));
         const int t = corner();
-        DrawFitted(painter, decoded->copy(), W / 20, t + H / 10, W - W / 10, (3 * H) / 6);
+        DrawFitted(painter, decoded->copy(), W / 20, t + H / 10, W - W / 10, std::min((3 * H) / 6, footTop - t - H / 10));
         foot(k);
     }
 
