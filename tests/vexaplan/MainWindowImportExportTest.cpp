@@ -141,7 +141,7 @@ TEST_F(MainWindowFileCommandsTest, DicomFolderQuestionTakesReturnAndTellsWhatWas
     EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 3u);
     ASSERT_EQ(m_dialogs.warnings.size(), 1) << m_dialogs.warnings.join('\n').toStdString();
     EXPECT_EQ(m_dialogs.warnings.front(), QStringLiteral("Loading warning / 1 of 4 slices of the series were left out: "
-                                                         "they do not lie along the chosen slice's normal"));
+                                                         "they do not lie along the chosen slice's normal (slice3.dcm)"));
 }
 
 TEST_F(MainWindowFileCommandsTest, DicomErrorsKeepTheCurrentStudy)
