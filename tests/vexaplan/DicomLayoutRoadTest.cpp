@@ -1008,6 +1008,26 @@ TEST_F(DicomLayoutRoadTest, FiltersTabCreatesTheVolumesSurface)
         return n;
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == 1; }, 5000)) << listed();
+    // A row the user sees and ticks as any object's: its check box hides the surface.
+    QListWidget* rowList = nullptr;
+    QListWidgetItem* row = nullptr;
+    for (QListWidget* list : objects->findChildren<QListWidget*>())
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text().startsWith(QStringLiteral("Volume range"))) {
+                rowList = list;
+                row = list->item(r);
+            }
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(rowList->isVisible());
+    EXPECT_FALSE(row->isHidden());
+    EXPECT_EQ(row->checkState(), Qt::Checked);
+    Zelk::Geometry::Moveable* surface = ItemsOf(scene).GetObjects().back();
+    ASSERT_TRUE(surface->IsVisible());
+    const QRect box = rowList->visualItemRect(row);
+    QTest::mouseClick(rowList->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(box.left() + box.height() / 2, box.center().y()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !surface->IsVisible(); }, 5000)) << "the row's check box hides the surface";
+    Trigger(MainWindow::Action::Undo);
+    EXPECT_TRUE(surface->IsVisible());
     Trigger(MainWindow::Action::Undo);
     EXPECT_EQ(ItemsOf(scene).GetObjects().size(), before);
     EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == 0; }, 5000)) << "undo takes it out of the list";
