@@ -503,6 +503,12 @@ Zähnen werden geprüft</translation>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>Nichts wurde exportiert: die Szene enthält weder ein Modell noch ein Implantat mit Führungshülse.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Objekte exportiert. Schalten Sie den Computer nicht aus, bevor die nächste Meldung erscheint.
+Bitte prüfen Sie Ihr Postfach innerhalb der nächsten Stunde</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ Zähnen werden geprüft</translation>
     <message>
         <source>Updating textures</source>
         <translation>Texturen werden aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>ihre Ausrichtung weicht von der der übrigen Bilder der Datei ab</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>ihre Ausrichtung weicht von der der gewählten Schicht ab</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>sie liegen nicht entlang der Normalen der gewählten Schicht</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>ihr Pixelabstand weicht von den %1 x %2 mm der übrigen Bilder der Datei ab</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>ihr Pixelabstand weicht von den %1 x %2 mm der gewählten Schicht ab</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>%1 von %2 Schichten der Serie wurden ausgelassen: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 gibt eine Rescale-Steigung von 0 an; als 1 genommen</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 geben eine Rescale-Steigung von 0 an; als 1 genommen</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>%1 Datei(en) der Serie konnten nicht gelesen werden und wurden ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 ist ein Übersichtsbild (Scout) und wurde ausgelassen; die Serie derselben Studie daneben wurde geladen</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>alle %1 Schichten der Serie geben dieselbe Position an: sie sind in der Reihenfolge %2 gestapelt, im Abstand ihrer Schichtdicke</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>der Bilder</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>ihrer Instanznummern oder Namen</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>die Reihenfolge der Schichten ist in der Datei nicht angegeben; sie sind in der Reihenfolge ihrer Bilder gestapelt, die erste oben</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>die Reihenfolge der Schichten ist in den Dateien nicht angegeben; sie sind nach Instanznummer gestapelt, die erste oben</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>die Reihenfolge der Schichten ist in den Dateien nicht angegeben; sie sind nach Dateiname gestapelt, die erste oben</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%1 fehlende Schicht(en) zwischen %2 und %3 (%4 mm auseinander, der Abstand der Serie ist %5 mm) wurden aus diesen beiden erzeugt, damit Abstände im Volumen stimmen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 von %2 Schichten geben keine Position an; jede wurde nach ihrer %3 zwischen ihre Nachbarn gelegt (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>Bildnummer</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>Instanznummer</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>sie geben keine Position an, und ihre Bildnummern legen sie zwischen keine zwei Bilder, die eine angeben</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>sie geben keine Position an, und ihre Instanznummern legen sie zwischen keine zwei Schichten, die eine angeben</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>jede liegt dort, wo eine andere Schicht liegt</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>sie liegen außerhalb des Serienabstands von %1 mm</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>sie liegen mehr als %1 mm vom Rest der Serie entfernt</translation>
     </message>
 </context>
 <context>

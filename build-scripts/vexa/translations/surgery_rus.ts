@@ -503,6 +503,12 @@ between teeth</source>
         <source>Nothing was exported: the scene has no model and no implant with a guiding sleeve.</source>
         <translation>Ничего не экспортировано: в сцене нет ни модели, ни имплантата с направляющей втулкой.</translation>
     </message>
+    <message>
+        <source>Objects exported. Do not turn off computer before next message will appear.
+Please check you mailbox in next 1 hour</source>
+        <translation>Объекты экспортированы. Не выключайте компьютер до появления следующего сообщения.
+Проверьте свой почтовый ящик в течение ближайшего часа</translation>
+    </message>
 </context>
 <context>
     <name>ImplantsLibraryActionsGenerator</name>
@@ -638,6 +644,117 @@ between teeth</source>
     <message>
         <source>Updating textures</source>
         <translation>Обновление текстур</translation>
+    </message>
+</context>
+<context>
+    <name>LayerContainerDICOMLoader</name>
+    <message>
+        <source>frame %1 of %2</source>
+        <translation>кадр %1 файла %2</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> и ещё %1</translation>
+    </message>
+    <message>
+        <source>their orientation differs from that of the file&apos;s other frames</source>
+        <translation>их ориентация отличается от ориентации остальных кадров файла</translation>
+    </message>
+    <message>
+        <source>their orientation differs from the chosen slice&apos;s</source>
+        <translation>их ориентация отличается от ориентации выбранного среза</translation>
+    </message>
+    <message>
+        <source>they do not lie along the chosen slice&apos;s normal</source>
+        <translation>они не лежат вдоль нормали выбранного среза</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the %1 x %2 mm of the file&apos;s other frames</source>
+        <translation>их шаг пикселей отличается от %1 x %2 мм остальных кадров файла</translation>
+    </message>
+    <message>
+        <source>their pixel spacing differs from the chosen slice&apos;s %1 x %2 mm</source>
+        <translation>их шаг пикселей отличается от %1 x %2 мм выбранного среза</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices of the series were left out: %3 (%4)</source>
+        <translation>%1 из %2 срезов серии пропущено: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 gives a rescale slope of 0; taken as 1</source>
+        <translation>%1 задаёт наклон пересчёта 0; принят равным 1</translation>
+    </message>
+    <message>
+        <source>%1 give a rescale slope of 0; taken as 1</source>
+        <translation>%1 задают наклон пересчёта 0; принят равным 1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of the series could not be read and were left out: %2</source>
+        <translation>%1 файл(ов) серии не удалось прочитать, они пропущены: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a localizer (scout) and was left out; the series of its study beside it was loaded</source>
+        <translation>%1 является обзорным снимком (скаутом) и пропущен; загружена серия того же исследования рядом с ним</translation>
+    </message>
+    <message>
+        <source>all %1 slices of the series give one position: they are stacked in the order of %2, as far apart as their slice thickness says</source>
+        <translation>все %1 срезов серии указывают одно положение: они сложены в порядке %2, на расстоянии их толщины</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>кадров</translation>
+    </message>
+    <message>
+        <source>their instance numbers or names</source>
+        <translation>их номеров экземпляров или имён</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the file; they are stacked in the order of its frames, the first at the top</source>
+        <translation>порядок срезов в файле не задан; они сложены в порядке его кадров, первый сверху</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by instance number, the first at the top</source>
+        <translation>порядок срезов в файлах не задан; они сложены по номеру экземпляра, первый сверху</translation>
+    </message>
+    <message>
+        <source>the order of the slices is not given by the files; they are stacked by file name, the first at the top</source>
+        <translation>порядок срезов в файлах не задан; они сложены по имени файла, первый сверху</translation>
+    </message>
+    <message>
+        <source>%1 slice(s) missing between %2 and %3 (%4 mm apart, the series&apos; spacing is %5 mm) were made from those two, so that distances in the volume stay true</source>
+        <translation>%1 недостающих срезов между %2 и %3 (на расстоянии %4 мм, шаг серии %5 мм) построены из этих двух, чтобы расстояния в объёме оставались верными</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)</source>
+        <translation>%1 из %2 срезов не указывают положение; каждый размещён по своему %3 между соседями (%4)</translation>
+    </message>
+    <message>
+        <source>frame number</source>
+        <translation>номеру кадра</translation>
+    </message>
+    <message>
+        <source>instance number</source>
+        <translation>номеру экземпляра</translation>
+    </message>
+    <message>
+        <source>they give no position, and their frame numbers place them between no two frames that do</source>
+        <translation>они не указывают положение, и их номера кадров не ставят их между двумя кадрами, которые его указывают</translation>
+    </message>
+    <message>
+        <source>they give no position, and their instance numbers place them between no two slices that do</source>
+        <translation>они не указывают положение, и их номера экземпляров не ставят их между двумя срезами, которые его указывают</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies</source>
+        <translation>каждый лежит там же, где другой срез</translation>
+    </message>
+    <message>
+        <source>they lie off the series&apos; spacing of %1 mm</source>
+        <translation>они лежат вне шага серии %1 мм</translation>
+    </message>
+    <message>
+        <source>they lie more than %1 mm from the rest of the series</source>
+        <translation>они лежат дальше чем на %1 мм от остальной серии</translation>
     </message>
 </context>
 <context>
