@@ -298,6 +298,26 @@ function(zelk_add_test target)
     PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT ${timeout})
 endfunction()
 
+# zelk_add_test_translation(<target> <ts file> <name>)
+# The translation compiled by lrelease as the program's are, built into the test as the resource
+# ":/language/<name>" (lrelease: qttools5-dev-tools, installed by scripts/install-deps.sh).
+function(zelk_add_test_translation target ts name)
+  find_program(ZELK_LRELEASE NAMES lrelease HINTS /usr/lib/qt5/bin)
+  if(NOT ZELK_LRELEASE)
+    message(FATAL_ERROR "lrelease not found: run scripts/install-deps.sh")
+  endif()
+  set(qm ${CMAKE_CURRENT_BINARY_DIR}/${target}_${name})
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${target}_language.qrc)
+  set(cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${target}_language.cpp)
+  add_custom_command(OUTPUT ${qm} COMMAND ${ZELK_LRELEASE} -silent ${ts} -qm ${qm} DEPENDS ${ts})
+  file(WRITE ${qrc} "<RCC><qresource prefix=\"/language\"><file alias=\"${name}\">${qm}</file></qresource></RCC>\n")
+  add_custom_command(OUTPUT ${cpp}
+    COMMAND Qt5::rcc --name ${target}_language --output ${cpp} ${qrc}
+    DEPENDS ${qm} ${qrc})
+  set_source_files_properties(${cpp} PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOGEN ON)
+  target_sources(${target} PRIVATE ${cpp})
+endfunction()
+
 # zelk_add_bench(<target> SOURCES ... [LIBS ...])
 function(zelk_add_bench target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
