@@ -2,10 +2,8 @@
 
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
-#include "programs/older/FileVersion.h"
+#include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
-
-#include <QStringList>
 
 namespace Byx {
 
@@ -19,14 +17,7 @@ ByxUpdate::ByxUpdate(
 
 Older::UpdateCheck::Version ByxUpdate::InstalledVersion(const QString& programFile)
 {
-    const QStringList parts = Older::FileVersion::Text(programFile).split(QLatin1Char('.'));
-    Older::UpdateCheck::Version version;
-    if (parts.size() != 4)
-        return version;
-    version.major = parts[0].toUInt();
-    version.minor = parts[1].toUInt();
-    version.revision = parts[3].toUInt();
-    return version;
+    return Older::UpdateCheck::Version::Parse(Zelk::Utils::FileUtils::GetFileVersionText(programFile));
 }
 
 QString ByxUpdate::LineText(Outcome outcome)

@@ -25,12 +25,13 @@ public:
     ByxUpdate(
         const QString& iniPath, const QString& settingsFolder, const Older::UpdateCheck::Version& installed);
 
-    // beta is taken only when the user accepts beta versions; force offers even the same version.
+    // beta is taken only when the user accepts beta versions; force offers even the same or an older
+    // version, said as such.
     // A failed download leaves the line as it was. Installing: the installer runs, the program ends.
     Outcome check_update(
         QWidget* parent, const OptionsRecord& options, bool beta, bool force, const SetLine& setLine);
 
-    // The program's own version: major, minor and the build's revision of its version text.
+    // The program's own version whole, every field of it (3.10.2026.0 for the build's version).
     static Older::UpdateCheck::Version InstalledVersion(const QString& programFile);
     static QString LineText(Outcome outcome);
     static Older::UpdateCheck::Texts Texts();

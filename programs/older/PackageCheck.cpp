@@ -27,17 +27,15 @@ bool ReadWhole(const QString& path, QByteArray& bytes, QString& reason)
     return true;
 }
 
-// True when the signature verifies over data with the PEM public key; otherwise false with why.
-bool VerifySignature(const QByteArray& data, const QByteArray& signature, const QByteArray& pem,
-    const QString& keyFile, QString& reason)
+// Whether the signature verifies over data with the PEM public key.
+PackageCheck::SignatureCheck CheckWithPem(const QByteArray& data, const QByteArray& signature, const QByteArray& pem)
 {
     std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), pem.size()), &BIO_free);
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
         bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, &EVP_PKEY_free);
     if (!key) {
         ERR_clear_error();
-        reason = QStringLiteral("the public key %1 cannot be read").arg(keyFile);
-        return false;
+        return PackageCheck::SignatureCheck::KeyUnreadable;
     }
     // Ed25519 and Ed448 sign the message itself; the other kinds sign its SHA-256 digest.
     const int kind = EVP_PKEY_get_base_id(key.get());
@@ -48,11 +46,25 @@ bool VerifySignature(const QByteArray& data, const QByteArray& signature, const 
                static_cast<size_t>(signature.size()), reinterpret_cast<const unsigned char*>(data.constData()),
                static_cast<size_t>(data.size()))
             == 1;
-    if (!valid)
-        reason = QStringLiteral("its signature does not verify with the public key %1").arg(keyFile);
     // The thread's TLS connections read the same error queue: leave nothing of a refusal in it.
     ERR_clear_error();
-    return valid;
+    return valid ? PackageCheck::SignatureCheck::Verified : PackageCheck::SignatureCheck::Mismatch;
+}
+
+// True when the signature verifies over data with the PEM public key; otherwise false with why.
+bool VerifySignature(const QByteArray& data, const QByteArray& signature, const QByteArray& pem,
+    const QString& keyFile, QString& reason)
+{
+    switch (CheckWithPem(data, signature, pem)) {
+    case PackageCheck::SignatureCheck::Verified:
+        return true;
+    case PackageCheck::SignatureCheck::KeyUnreadable:
+        reason = QStringLiteral("the public key %1 cannot be read").arg(keyFile);
+        return false;
+    default:
+        reason = QStringLiteral("its signature does not verify with the public key %1").arg(keyFile);
+        return false;
+    }
 }
 
 } // namespace
@@ -112,17 +124,14 @@ bool PackageCheck::Verify(const QString& packageFile, const QString& name, const
     return false;
 }
 
-bool PackageCheck::VerifyText(const QByteArray& text, const QByteArray& signature, const QString& name,
-    const QString& publicKeyFile, QString& error)
+PackageCheck::SignatureCheck PackageCheck::CheckSignature(
+    const QByteArray& data, const QByteArray& signature, const QString& publicKeyFile)
 {
-    QString reason;
     QByteArray pem;
-    if (signature.isEmpty())
-        reason = QStringLiteral("it has no signature");
-    else if (ReadWhole(publicKeyFile, pem, reason) && VerifySignature(text, signature, pem, publicKeyFile, reason))
-        return true;
-    error = QStringLiteral("%1: refused: %2").arg(name, reason);
-    return false;
+    QString reason;
+    if (!ReadWhole(publicKeyFile, pem, reason))
+        return SignatureCheck::KeyUnreadable;
+    return CheckWithPem(data, signature, pem);
 }
 
 bool PackageCheck::KeyBeside(const QString& settingsFile, const QString& name, QString& path, QString& error)
@@ -144,7 +153,14 @@ bool PackageCheck::KeyBeside(const QString& settingsFile, const QString& name, Q
                     .arg(settingsFile, value, QDir::toNativeSeparators(folder.absolutePath()));
         return false;
     }
-    path = candidate;
+    // The key is read through the place checked here: a name that leads nowhere yet (a missing file,
+    // a link to nothing) could be made to lead anywhere later.
+    if (resolved.isEmpty() || !QFileInfo(resolved).isFile()) {
+        error = QStringLiteral("%1: the PublicKey \"%2\" names no file of the folder %3; nothing is installed until it does")
+                    .arg(settingsFile, value, QDir::toNativeSeparators(folder.absolutePath()));
+        return false;
+    }
+    path = resolved;
     return true;
 }
 

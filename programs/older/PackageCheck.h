@@ -36,16 +36,16 @@ public:
 
     // The most bytes a detached signature may have.
     static constexpr qint64 kSignatureLimit = 16384;
-    // Checks a text the update service signed as a whole (its package list or version reply, which
-    // name each package's version, length and digest) against its detached signature. False with the
-    // reason naming the text by name.
-    static bool VerifyText(const QByteArray& text, const QByteArray& signature, const QString& name,
-        const QString& publicKeyFile, QString& error);
+    enum class SignatureCheck { Verified, KeyUnreadable, Mismatch };
+    // Whether the detached signature verifies over data with the PEM public key file (RSA or EC over
+    // SHA-256, or Ed25519).
+    static SignatureCheck CheckSignature(const QByteArray& data, const QByteArray& signature, const QString& publicKeyFile);
 
     // The public key named by a settings file: a relative name below the settings file's folder,
-    // resolved there. An empty name is no key (signatures are not checked); a name that is absolute,
-    // climbs out with "..", or resolves outside that folder through a link is refused with the
-    // reason, since a key anywhere could be swapped by whoever may write there.
+    // resolved there, given as the file it resolves to. An empty name is no key (signatures are not
+    // checked); a name that is absolute, climbs out with "..", resolves outside that folder through a
+    // link, or leads to no file (a missing one, a dangling link) is refused with the reason, since a
+    // key anywhere could be swapped by whoever may write there.
     static bool KeyBeside(const QString& settingsFile, const QString& name, QString& path, QString& error);
 };
 

@@ -2,11 +2,13 @@
 
 #include "programs/older/DownloadWindow.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
+#include "programs/older/PackageContents.h"
+#include "programs/older/SignedList.h"
 #include "programs/older/ZipArchive.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProcessUtils.h"
-#include "zelk/utils/Updater.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +18,6 @@
 namespace Older {
 
 namespace {
-
-bool ParseNumber(const QString& text, quint32& value)
-{
-    bool ok = false;
-    value = text.trimmed().toUInt(&ok);
-    return ok;
-}
 
 QString WithSlash(QString folder)
 {
@@ -44,7 +39,14 @@ UpdateService UpdateService::FromSettings(const QString& iniPath, const QString&
     service.versionFile = versionFile;
     const QString key = IniFile::Read(iniPath, section, QStringLiteral("PublicKey"));
     PackageCheck::KeyBeside(iniPath, key, service.publicKey, service.keyError);
+    service.program = program;
+    service.settingsFile = iniPath;
     return service;
+}
+
+QString UpdateService::Channel(bool beta) const
+{
+    return program.toLower() + (beta ? QStringLiteral("-beta") : QStringLiteral("-stable"));
 }
 
 UpdateCheck::UpdateCheck(const UpdateService& service, const QString& settingsFolder, const Version& installed)
@@ -74,14 +76,10 @@ bool UpdateCheck::ParseReply(const QByteArray& reply, const QByteArray& marker, 
     const QStringList fields = QString::fromLatin1(reply).trimmed().split(QLatin1Char(';'));
     if (fields.size() != 5 && fields.size() != 7)
         return false;
-    const QString minorRevision = fields[2].trimmed();
-    const int dot = minorRevision.indexOf(QLatin1Char('.'));
-    const QString minor = dot < 0 ? minorRevision : minorRevision.left(dot);
-    const QString revision = dot < 0 ? QStringLiteral("0") : minorRevision.mid(dot + 1);
-    if (!ParseNumber(fields[1], offered.major) || !ParseNumber(minor, offered.minor)
-        || !ParseNumber(revision, offered.revision))
+    offeredText = fields[1].trimmed() + QLatin1Char('.') + fields[2].trimmed();
+    offered = Version::Parse(offeredText);
+    if (!offered.IsValid())
         return false;
-    offeredText = fields[1].trimmed() + QLatin1Char('.') + minorRevision;
     zipName = fields[3].trimmed();
     programName = fields[4].trimmed();
     if (fields.size() == 7)
@@ -112,7 +110,12 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         return Outcome::NotPossible;
     }
     // The reply decides the version, the package and its digest: with a key set it is taken only
-    // with its own signature, so a replayed or edited reply cannot offer an old package as new.
+    // with its own signature, for this folder's channel, unexpired and not older than the last one
+    // taken, so a replayed or edited reply can neither offer an old package as new nor hold the
+    // program on an old version.
+    const QString seenFile = QDir(m_settingsFolder).filePath(QLatin1String(SignedList::kSeenFileName));
+    auto& dialogs = Zelk::Components::UserDialogs::Current();
+    const QString& title = texts.title;
     if (!m_service.publicKey.isEmpty()) {
         const QString replyAddress = folder + m_service.versionFile;
         QByteArray signature;
@@ -120,10 +123,13 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         if (!DownloadWindow::Fetch(QUrl(replyAddress + QLatin1String(PackageCheck::kSignatureSuffix)), signature, reason,
                 PackageCheck::kSignatureLimit))
             signature.clear();
-        if (!PackageCheck::VerifyText(reply, signature, replyAddress, m_service.publicKey, m_reason)) {
+        if (!SignedList::Verify(reply, signature, replyAddress, m_service.Channel(beta), m_service.publicKey, seenFile, m_reason)) {
             if (!reason.isEmpty())
                 m_reason += QStringLiteral(" (%1)").arg(reason);
             Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
+            // The user asked for this check: tell why nothing is offered.
+            if (force)
+                dialogs.ShowWarning(parent, title, m_reason);
             return Outcome::NotPossible;
         }
     }
@@ -135,16 +141,23 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
         return Outcome::NotPossible;
     }
-    const Zelk::Utils::Updater::Version server { offered.major, offered.minor, offered.revision, 0 };
-    const Zelk::Utils::Updater::Version own { m_installed.major, m_installed.minor, m_installed.revision, 0 };
-    if (!force && !Zelk::Utils::Updater::IsNewer(server, own))
+    const int order = Version::Compare(offered, m_installed);
+    if (!force && order <= 0)
         return Outcome::UpToDate;
 
-    auto& dialogs = Zelk::Components::UserDialogs::Current();
-    const QString& title = texts.title;
-    const QString offer = texts.offer
-        ? texts.offer(offeredText)
-        : QStringLiteral("New version %1 is available. Do you want to update now?").arg(offeredText);
+    // A forced check offers what the service has, and says when that is not newer.
+    QString offer;
+    if (order < 0)
+        offer = LanguageTable::Pick("La versione %1 è più vecchia di quella installata, %2: installarla comunque?",
+            "Version %1 is older than the installed %2; install it anyway?")
+                    .arg(offeredText, m_installed.Text());
+    else if (order == 0)
+        offer = LanguageTable::Pick("La versione %1 è già installata: reinstallarla comunque?",
+            "Version %1 is already installed; reinstall it anyway?")
+                    .arg(offeredText);
+    else
+        offer = texts.offer ? texts.offer(offeredText)
+                            : QStringLiteral("New version %1 is available. Do you want to update now?").arg(offeredText);
     if (!dialogs.AskYesNo(parent, title, offer))
         return Outcome::Cancelled;
     auto refuse = [&](const QString& reason) {
@@ -197,6 +210,10 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         return refuse(reason);
     if (!held.contains(program))
         return refuse(QStringLiteral("%1%2 names the program \"%3\", which it does not hold").arg(folder, zipName, programName));
+    // Nothing of it may replace what checks the next update.
+    if (!PackageContents::KeepsProtected(zipFile, folder + zipName, m_settingsFolder,
+            { m_service.publicKey, m_service.settingsFile, seenFile }, reason))
+        return refuse(reason);
     if (!ZipArchive::Extract(zipFile, m_settingsFolder, written, reason))
         return refuse(reason);
     const QString programPath = QDir(m_settingsFolder).filePath(program);

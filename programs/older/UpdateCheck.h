@@ -2,6 +2,7 @@
 
 #include "programs/older/DownloadWindow.h"
 #include "programs/older/PackageCheck.h"
+#include "zelk/utils/VersionNumber.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,33 +26,39 @@ struct UpdateService {
     QByteArray marker { kDefaultMarker };
     QString publicKey;
     QString keyError; // why the settings' PublicKey is refused; no update is taken then
+    QString program; // names the channels of its replies
+    QString settingsFile; // the settings naming the folders and the key: no package replaces it
 
     // [Aggiornamenti] <program>Stabile, <program>Beta, Marcatore and PublicKey (a relative path lies
     // beside the settings file) of the settings file.
     static UpdateService FromSettings(const QString& iniPath, const QString& program, const QString& versionFile);
+    // The channel a signed reply of the folder must name: the program's name in small letters and
+    // "-stable" or "-beta" ("byx-stable").
+    QString Channel(bool beta) const;
 };
 
 // The update check of the older programs: reads the version reply
 // (marker;major;minor.revision;zip;program;length;sha256) over HTTPS and, with a public key set, its
-// detached signature (the reply's name + ".sig"), which covers the version, the package's name,
-// length and digest; offers a newer version (or any version when forced), downloads the zip into a
-// private temporary folder, checks its length, digest and (with a key) signature and that it holds
-// the program it names, unpacks it into the settings folder and starts the program. The outcome is a
-// line of text in a colour (0x00BBGGRR) that the caller shows.
+// signature file (the reply's name + ".sig", SignedList), which covers the version, the package's
+// name, length and digest with the folder's channel, the issue time and the expiry; offers a newer
+// version (forced, an older or the same one too, said as such), downloads the zip into a private
+// temporary folder, checks its length, digest and (with a key) signature, that it holds the program it
+// names and none of the files that check updates, unpacks it into the settings folder and starts the
+// program. The outcome is a line of text in a colour (0x00BBGGRR) that the caller shows.
 class UpdateCheck {
 public:
     enum class Outcome { NotPossible, UpToDate, Cancelled, DownloadFailed, Installing };
     static constexpr int kRed = 255;
     static constexpr int kGreen = 32768;
 
-    struct Version {
-        quint32 major = 0, minor = 0, revision = 0;
-    };
+    // The installed and offered versions, compared whole.
+    using Version = Zelk::Utils::VersionNumber;
 
     UpdateCheck(const UpdateService& service, const QString& settingsFolder, const Version& installed);
 
-    // beta: take the beta folder (the caller has checked that the user takes beta versions).
-    // Installing means the new program was started: the caller ends now.
+    // beta: take the beta folder (the caller has checked that the user takes beta versions). force
+    // offers the reply's version even when it is not newer, asking whether to install an older one
+    // or reinstall the same. Installing means the new program was started: the caller ends now.
     Outcome Run(QWidget* parent, bool beta, bool force);
 
     // The line the outcome shows; empty text for a failed download and an installation.
@@ -60,8 +67,9 @@ public:
     // Why the last run could not check or install, for the log.
     const QString& Reason() const { return m_reason; }
 
-    // Splits a reply into the offered version, zip and program names; false for a reply without the
-    // marker, without five or seven fields or with a version that is no number.
+    // Splits a reply into the offered version (fields 1 and 2 joined by "."), zip and program names;
+    // false for a reply without the marker, without five or seven fields or with a version that is no
+    // version.
     static bool ParseReply(const QByteArray& reply, const QByteArray& marker, Version& offered, QString& offeredText,
         QString& zipName, QString& programName);
     // The same, with the package's length and SHA-256 digest of fields 5 and 6 (unset for a reply of

@@ -56,10 +56,8 @@ QString CommonCode::NoVersionText() { return QStringLiteral("Informazioni sulla 
 
 QString CommonCode::FileVersion(const QString& path)
 {
-    int major = 0, minor = 0, build = 0, revision = 0;
-    if (!Zelk::Utils::FileUtils::GetFileVersion(path.toStdWString(), major, minor, build, revision))
-        return NoVersionText();
-    return QStringLiteral("%1.%2.%3").arg(major).arg(minor, 2, 10, QLatin1Char('0')).arg(revision, 2, 10, QLatin1Char('0'));
+    const QString version = Zelk::Utils::FileUtils::GetFileVersionText(path);
+    return version.isEmpty() ? NoVersionText() : version;
 }
 
 } // namespace Suite

@@ -20,8 +20,8 @@ public:
     static int LeadingNumber(const QString& text, int limit = 32767);
     // The chosen folder with a trailing separator; the start folder unchanged on Cancel.
     static QString GetFolder(const QString& startFolder, QWidget* owner);
-    // "major.minor.revision" with minor and revision of at least two digits, from the file's version
-    // text; NoVersionText when the file has none.
+    // The file's whole version, every field (its version text as written, or the build's four numbers);
+    // NoVersionText when the file has none.
     static QString FileVersion(const QString& path);
     static QString NoVersionText();
 };

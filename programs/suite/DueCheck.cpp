@@ -1,7 +1,7 @@
 #include "programs/suite/DueCheck.h"
 
 #include "programs/suite/CommonCode.h"
-#include "zelk/utils/Updater.h"
+#include "zelk/utils/VersionNumber.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -10,6 +10,10 @@
 #include <QStringList>
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
 
 namespace Suite {
 
@@ -48,15 +52,24 @@ bool SafeQuery(const QString& query, QString& statement)
 }
 
 // Lets the version query read its one table and nothing else: no recursion, no attached file, no
-// pragma, no writing; and stops it after a bounded number of steps.
+// pragma, no writing, only the functions that pick or tidy a version (each runs in time bounded by
+// the length limit below); and stops it at a deadline. A step count alone would not see the time
+// spent inside one call of a function.
 struct QueryGuard {
     static constexpr int kStepsPerCall = 1000;
-    static constexpr int kStepLimit = 1000000;
     QStringList tables;
     QString refusal;
-    int steps = 0;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(DueCheck::kTimeLimitMs);
+    bool late = false;
 
-    static int Authorize(void* data, int action, const char* first, const char*, const char*, const char*)
+    static bool IsAllowedFunction(const char* name)
+    {
+        static const char* const allowed[] = { "max", "min", "count", "coalesce", "ifnull", "nullif", "lower", "upper",
+            "length", "substr", "substring" };
+        const QByteArray function = QByteArray(name ? name : "").toLower();
+        return std::any_of(std::begin(allowed), std::end(allowed), [&](const char* entry) { return function == entry; });
+    }
+    static int Authorize(void* data, int action, const char* first, const char* second, const char*, const char*)
     {
         auto* guard = static_cast<QueryGuard*>(data);
         switch (action) {
@@ -69,7 +82,10 @@ struct QueryGuard {
             return SQLITE_OK;
         }
         case SQLITE_FUNCTION:
-            return SQLITE_OK;
+            if (IsAllowedFunction(second))
+                return SQLITE_OK;
+            guard->refusal = QStringLiteral("it calls %1(), which a version query does not need").arg(QString::fromUtf8(second));
+            return SQLITE_DENY;
         default:
             guard->refusal = QStringLiteral("it does more than read one table");
             return SQLITE_DENY;
@@ -78,8 +94,8 @@ struct QueryGuard {
     static int Progress(void* data)
     {
         auto* guard = static_cast<QueryGuard*>(data);
-        guard->steps += kStepsPerCall;
-        return guard->steps > kStepLimit ? 1 : 0;
+        guard->late = guard->late || std::chrono::steady_clock::now() > guard->deadline;
+        return guard->late ? 1 : 0;
     }
 };
 
@@ -92,10 +108,8 @@ bool DueCheck::IsProgramType(const QString& type)
 
 bool DueCheck::IsNewerVersion(const QString& offered, const QString& installed)
 {
-    Zelk::Utils::Updater::Version server {}, own {};
-    Zelk::Utils::Updater::ParseVersionText(offered.toLatin1(), server);
-    Zelk::Utils::Updater::ParseVersionText(installed.toLatin1(), own);
-    return Zelk::Utils::Updater::IsNewer(server, own);
+    using Zelk::Utils::VersionNumber;
+    return VersionNumber::IsNewer(VersionNumber::Parse(offered), VersionNumber::Parse(installed));
 }
 
 bool DueCheck::DatabaseVersion(const QString& databasePath, const QString& query, QString& version, QString& error)
@@ -117,7 +131,8 @@ bool DueCheck::DatabaseVersion(const QString& databasePath, const QString& query
         return false;
     }
     QueryGuard guard;
-    // No text or blob the query makes may grow past what a version needs.
+    // No text or blob the query makes may grow past what a version needs; this bounds each call of
+    // the allowed functions.
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 65536);
     sqlite3_set_authorizer(db, &QueryGuard::Authorize, &guard);
     sqlite3_progress_handler(db, QueryGuard::kStepsPerCall, &QueryGuard::Progress, &guard);
@@ -135,8 +150,9 @@ bool DueCheck::DatabaseVersion(const QString& databasePath, const QString& query
         const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
         version = value ? QString::fromUtf8(value) : QString();
         ok = true;
-    } else if (status == SQLITE_INTERRUPT) {
-        error = QStringLiteral("%1: the version query \"%2\" was stopped after %3 steps").arg(databasePath, query).arg(QueryGuard::kStepLimit);
+    } else if (status == SQLITE_INTERRUPT || guard.late) {
+        error = QStringLiteral("%1: the version query \"%2\" was stopped after %3 seconds")
+                    .arg(databasePath, query, QString::number(DueCheck::kTimeLimitMs / 1000.0));
     } else if (status == SQLITE_DONE) {
         error = QStringLiteral("%1: the version query gives no row").arg(databasePath);
     } else {

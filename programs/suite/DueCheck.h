@@ -21,12 +21,16 @@ public:
     static Result Check(const PackageObject& object);
     // The types whose installed version is the file's version.
     static bool IsProgramType(const QString& type);
-    // Dotted versions compared part by part as numbers: "1.10.00" is after "1.9.00".
+    // Whole versions compared field by field as numbers, every field counting: "1.10.00" is after
+    // "1.9.00", "3.10.2025" before "3.10.2026.0". An offer that is no version is never newer; any
+    // version is newer than an installed file without one.
     static bool IsNewerVersion(const QString& offered, const QString& installed);
     // The first field of the first row of the version query on the database, opened read-only. The
-    // query is one SELECT statement or a table name reading one table; anything else (a second
-    // table, recursion, a pragma, a write) is refused, and a query still running after a million
-    // steps is stopped.
+    // query is one SELECT statement or a table name reading one table with no function beside max,
+    // min, count, coalesce, ifnull, nullif, lower, upper, length and substr; anything else (a second
+    // table, recursion, a pragma, a write, printf and the rest) is refused, and a query still running
+    // after kTimeLimitMs is stopped. False with the reason, naming the database.
+    static constexpr int kTimeLimitMs = 2000;
     static bool DatabaseVersion(const QString& databasePath, const QString& query, QString& version, QString& error);
 };
 

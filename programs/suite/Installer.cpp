@@ -1,5 +1,6 @@
 #include "programs/suite/Installer.h"
 
+#include "programs/older/PackageContents.h"
 #include "programs/older/ZipArchive.h"
 #include "programs/suite/BackupJournal.h"
 #include "programs/suite/DueCheck.h"
@@ -137,6 +138,13 @@ bool Installer::Unpack(const PackageObject& object)
 {
     QStringList written;
     QString error;
+    const bool updaterItself = object.section == QLatin1String(UpdateOptions::kUpdaterSection);
+    if (!Older::PackageContents::KeepsProtected(
+            m_package, object.zipFile, object.path, m_options.ProtectedFiles(updaterItself), error)) {
+        UpdateModule::WriteLog(m_options, error);
+        Monitor(error);
+        return false;
+    }
     if (!QDir().mkpath(object.path) || !Older::ZipArchive::Extract(m_package, object.path, written, error)) {
         if (error.isEmpty())
             error = QStringLiteral("%1 cannot be made").arg(object.path);

@@ -1,6 +1,7 @@
 #include "programs/suite/PackageFetch.h"
 
 #include "programs/older/PackageCheck.h"
+#include "programs/older/SignedList.h"
 #include "programs/suite/Transfer.h"
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdateOptions.h"
@@ -93,7 +94,8 @@ bool PackageFetch::FetchList(Transfer& transfer, const QString& base, const Upda
         transfer.SetSizeLimit(Older::PackageCheck::kSignatureLimit);
         if (!transfer.Get(QUrl(SignaturePath(address)), signature, reason))
             signature.clear();
-        fetched = Older::PackageCheck::VerifyText(list, signature, address, key, error);
+        fetched = Older::SignedList::Verify(list, signature, address, QLatin1String(UpdateOptions::kListChannel), key,
+            UpdateOptions::SeenListsFile(), error);
         if (!fetched && !reason.isEmpty())
             error += QStringLiteral(" (%1)").arg(reason);
     }
@@ -120,7 +122,8 @@ bool PackageFetch::CheckList(const QString& listPath, const UpdateOptions& optio
     if (text.endsWith("\r\n"))
         text.chop(2);
     const QByteArray signatureBytes = signature.open(QIODevice::ReadOnly) ? signature.read(Older::PackageCheck::kSignatureLimit) : QByteArray();
-    return Older::PackageCheck::VerifyText(text, signatureBytes, QDir::toNativeSeparators(listPath), key, error);
+    return Older::SignedList::Verify(text, signatureBytes, QDir::toNativeSeparators(listPath),
+        QLatin1String(UpdateOptions::kListChannel), key, UpdateOptions::SeenListsFile(), error);
 }
 
 } // namespace Suite

@@ -13,9 +13,10 @@ struct PackageObject;
 // signature (fetched beside it). A package that fails is removed: nothing of it is installed.
 //
 // The package list decides what is installed (each object's version, type, actions, length and
-// digest): with a key set it is taken only when its own detached signature (InfoAU.txt.sig, kept
-// beside the saved list) verifies, so the packages' digests, and through them the packages, are
-// covered by one signature with the versions they are installed as.
+// digest): with a key set it is taken only when its signature file (InfoAU.txt.sig, kept beside the
+// saved list; Older::SignedList) verifies for the channel "suite", unexpired and not issued before
+// the newest list taken, so the packages' digests, and through them the packages, are covered by one
+// signature with the versions they are installed as, and an old list cannot be played back.
 class PackageFetch {
 public:
     // The most bytes a package list may have: at most 100 objects of a few lines.

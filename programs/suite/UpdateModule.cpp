@@ -101,7 +101,9 @@ void UpdateModule::WriteLog(const UpdateOptions& options, const QString& text)
 {
     const QString path = LogPath(options);
     QFile log(path);
-    const QByteArray line = (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) + text).toUtf8() + '\n';
+    // Names and reasons are quoted escaped: none of them can start a line of its own.
+    const QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")).toUtf8()
+        + Zelk::Utils::EscapeLogText(text.toUtf8()) + '\n';
     if (!Older::SettingsFolder::Ensure() || !log.open(QIODevice::WriteOnly | QIODevice::Append) || log.write(line) != line.size())
         Zelk::Utils::Log("UpdateModule: the update log %s cannot be written: %s", qPrintable(path), qPrintable(text));
 }

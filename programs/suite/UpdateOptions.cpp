@@ -2,8 +2,11 @@
 
 #include "programs/older/PackageCheck.h"
 #include "programs/older/PrivatePath.h"
+#include "programs/older/SettingsFolder.h"
+#include "programs/older/SignedList.h"
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/UpdaterTexts.h"
+#include "zelk/utils/FileUtils.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -92,6 +95,20 @@ QString UpdateOptions::SignatureText(const QString& languageCode) const
         return refused;
     return key.isEmpty() ? UpdaterTexts::Get(UpdaterText::SignaturesOff, languageCode).arg(QDir::toNativeSeparators(m_file))
                          : UpdaterTexts::Get(UpdaterText::SignaturesOn, languageCode).arg(QDir::toNativeSeparators(key));
+}
+
+QString UpdateOptions::SeenListsFile() { return Older::SettingsFolder::Path() + QLatin1String(Older::SignedList::kSeenFileName); }
+
+QStringList UpdateOptions::ProtectedFiles(bool updaterItself) const
+{
+    const QDir folder = QFileInfo(m_file).absoluteDir();
+    QStringList files { PublicKey(), m_file, SeenListsFile(), folder.filePath(QStringLiteral("AU_Backup.ini")),
+        folder.filePath(QStringLiteral("OLD")) + QLatin1Char('/') };
+    if (!updaterItself) {
+        const QString updater = folder.filePath(QLatin1String(kUpdaterSection));
+        files << updater << Zelk::Utils::FileUtils::VersionTextPath(updater);
+    }
+    return files;
 }
 
 } // namespace Suite

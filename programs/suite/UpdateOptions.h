@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Suite {
 
@@ -41,6 +42,17 @@ public:
     // What the signature setting means, in the language of the code ("EN", "IT"): the log's and the
     // Options page's line.
     QString SignatureText(const QString& languageCode = QStringLiteral("EN")) const;
+
+    // The channel the sites' signed package list must name.
+    static constexpr const char* kListChannel = "suite";
+    // The section of the package list that is the updater itself.
+    static constexpr const char* kUpdaterSection = "suiteupdate";
+    // Where the issue time of the newest package list taken is kept, in the user's settings folder.
+    static QString SeenListsFile();
+    // The files no package may write, so that none replaces what checks the next one: the public
+    // key, this settings file, the record of the lists taken, the backup journal and folder, and
+    // (except for the updater's own object) the updater's program.
+    QStringList ProtectedFiles(bool updaterItself) const;
 
 private:
     QString Text(const char* key) const;

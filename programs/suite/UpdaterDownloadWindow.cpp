@@ -1,6 +1,7 @@
 #include "programs/suite/UpdaterDownloadWindow.h"
 
 #include "programs/older/IniFile.h"
+#include "programs/older/PackageContents.h"
 #include "programs/older/ZipArchive.h"
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/DueCheck.h"
@@ -23,7 +24,7 @@ namespace Suite {
 
 namespace {
 
-const QString kUpdaterSection = QStringLiteral("suiteupdate");
+const QString kUpdaterSection = QLatin1String(UpdateOptions::kUpdaterSection);
 
 } // namespace
 
@@ -95,6 +96,11 @@ bool UpdaterDownloadWindow::Unpack(const QString& package, const PackageObject& 
 {
     QStringList written;
     QString error;
+    // The updater's own object may bring the updater, never the key or the settings that check it.
+    if (!Older::PackageContents::KeepsProtected(package, entry.zipFile, entry.path, m_options.ProtectedFiles(true), error)) {
+        UpdateModule::WriteLog(m_options, error);
+        return false;
+    }
     if (!Older::ZipArchive::Extract(package, entry.path, written, error)) {
         UpdateModule::WriteLog(m_options, error + QStringLiteral(" in RestoreZipFiles decomprimendo il file: ") + package);
         return false;

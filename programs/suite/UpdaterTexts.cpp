@@ -96,6 +96,7 @@ const Entry kEntries[] = {
     { UpdaterText::BackupFailed, "Copia di %1 non riuscita: %2", "Backup of %1 failed: %2" },
     { UpdaterText::FolderNotCreated, "La cartella %1 non si può creare.", "The folder %1 cannot be created." },
     { UpdaterText::FolderNotReplaced, "La cartella %1 non si può sostituire.", "The folder %1 cannot be replaced." },
+    { UpdaterText::VersionCheckNotPossible, "verifica della versione non possibile: %1", "version check not possible: %1" },
 };
 
 } // namespace

@@ -61,6 +61,8 @@ enum class UpdaterText {
     BackupFailed,
     FolderNotCreated,
     FolderNotReplaced,
+    // An object whose installed version could not be read, after its label.
+    VersionCheckNotPossible,
 };
 
 class UpdaterTexts {

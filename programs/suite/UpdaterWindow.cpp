@@ -399,10 +399,16 @@ bool UpdaterWindow::CheckObject(const QString& listPath, const QString& section,
     WriteReport(QString(70, QLatin1Char('-')));
     WriteReport(Text(UpdaterText::OnServer) + object.label + QLatin1Char(' ') + object.upgradeVersion);
     const DueCheck::Result result = DueCheck::Check(object);
-    if (!result.error.isEmpty())
+    if (!result.error.isEmpty()) {
         Zelk::Utils::Log("UpdaterWindow: %s", qPrintable(result.error));
+        UpdateModule::WriteLog(*m_options, result.error);
+    }
+    // An installed version that could not be read is said as such: the object is not due.
+    const QString installed = result.installed.isEmpty() && !result.error.isEmpty()
+        ? Text(UpdaterText::VersionCheckNotPossible).arg(result.error)
+        : result.installed;
     if (result.showsInstalled)
-        WriteReport(Text(UpdaterText::OnPc) + object.label + QLatin1Char(' ') + result.installed);
+        WriteReport(Text(UpdaterText::OnPc) + object.label + QLatin1Char(' ') + installed);
     if (!result.due)
         return false;
     const QString line = Installer::SummaryLine(object, result.installed);

@@ -1,6 +1,7 @@
 #include "zelk/utils/FileUtils.h"
 
 #include "zelk/Version.h"
+#include "zelk/utils/VersionNumber.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace Zelk::Utils {
 
@@ -111,33 +114,39 @@ QString ExecutablePath()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
-// Three numbers are major.minor.revision, four major.minor.build.revision.
+// The version text's numbers in the four-number form: one or two numbers are major(.minor), three
+// major.minor.revision (the updater's form, build 0), four major.minor.build.revision.
 bool ParseFileVersionText(const QString& text, int& major, int& minor, int& build, int& revision)
 {
-    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
-    if (parts.size() != 3 && parts.size() != 4)
+    const VersionNumber version = VersionNumber::Parse(text);
+    const std::vector<quint32>& fields = version.Fields();
+    if (fields.empty() || fields.size() > 4
+        || std::any_of(fields.begin(), fields.end(), [](quint32 field) { return field > 0x7FFFFFFFu; }))
         return false;
     int numbers[4] = {};
-    for (int i = 0; i < parts.size(); ++i) {
-        bool ok = false;
-        numbers[i] = parts[i].toInt(&ok);
-        if (!ok || numbers[i] < 0 || parts[i].startsWith(QLatin1Char('+')))
-            return false;
-    }
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        numbers[i] = int(fields[i]);
     major = numbers[0];
     minor = numbers[1];
-    build = parts.size() == 4 ? numbers[2] : 0;
-    revision = numbers[parts.size() - 1];
+    build = fields.size() == 4 ? numbers[2] : 0;
+    revision = fields.size() == 3 ? numbers[2] : numbers[3];
     return true;
 }
 
-bool ReadFileVersionText(const QString& path, int& major, int& minor, int& build, int& revision)
+// The first line of the version text beside the file, when it is a version; empty otherwise.
+QString ReadVersionTextLine(const QString& path)
 {
     QFile file(FileUtils::VersionTextPath(path));
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = file.read(64).split('\n').value(0);
-    return ParseFileVersionText(QString::fromLatin1(line), major, minor, build, revision);
+        return QString();
+    const QString line = QString::fromLatin1(file.read(64).split('\n').value(0)).trimmed();
+    return VersionNumber::Parse(line).IsValid() ? line : QString();
+}
+
+bool IsInProgramFolder(const QFileInfo& file)
+{
+    const QFileInfo program(ExecutablePath());
+    return !program.absolutePath().isEmpty() && file.canonicalPath() == QFileInfo(program.absolutePath()).canonicalFilePath();
 }
 
 bool FileVersion(const QString& path, int& major, int& minor, int& build, int& revision)
@@ -146,11 +155,11 @@ bool FileVersion(const QString& path, int& major, int& minor, int& build, int& r
     const QFileInfo file(path);
     if (!file.isFile())
         return false;
-    if (ReadFileVersionText(path, major, minor, build, revision))
+    const QString text = ReadVersionTextLine(path);
+    if (!text.isEmpty() && ParseFileVersionText(text, major, minor, build, revision))
         return true;
     major = minor = build = revision = 0;
-    const QFileInfo program(ExecutablePath());
-    if (program.absolutePath().isEmpty() || file.canonicalPath() != QFileInfo(program.absolutePath()).canonicalFilePath())
+    if (!text.isEmpty() || !IsInProgramFolder(file))
         return false;
     major = ZELK_VERSION_MAJOR;
     minor = ZELK_VERSION_MINOR;
@@ -305,10 +314,22 @@ bool FileUtils::GetFileVersion(const std::string& path, int& major, int& minor, 
 
 QString FileUtils::VersionTextPath(const QString& path) { return path + QStringLiteral(".version"); }
 
+QString FileUtils::GetFileVersionText(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return QString();
+    const QString text = ReadVersionTextLine(path);
+    if (!text.isEmpty())
+        return text;
+    if (!IsInProgramFolder(file))
+        return QString();
+    return QStringLiteral("%1.%2.%3.%4").arg(ZELK_VERSION_MAJOR).arg(ZELK_VERSION_MINOR).arg(ZELK_VERSION_PATCH).arg(ZELK_VERSION_BUILD);
+}
+
 bool FileUtils::WriteVersionText(const QString& path, const QString& version)
 {
-    int major = 0, minor = 0, build = 0, revision = 0;
-    if (!ParseFileVersionText(version, major, minor, build, revision))
+    if (!VersionNumber::Parse(version).IsValid())
         return false;
     QSaveFile file(VersionTextPath(path));
     const QByteArray line = version.trimmed().toLatin1() + '\n';

@@ -83,15 +83,17 @@ public:
     // A file's version: first its version text (VersionTextPath), which an updater writes beside each
     // file it installs; without one, the running program and every file in its folder carry the
     // version the build was configured with (major, minor, patch as build, tweak as revision). Other
-    // files have no version: outputs 0, false.
+    // files, and a version text of more than four numbers, give outputs 0, false.
     static bool GetFileVersion(const std::wstring& path, int& major, int& minor, int& build, int& revision);
     static bool GetFileVersion(const std::string& path, int& major, int& minor, int& build, int& revision);
-    // The version text of a file: path + ".version", one line "major.minor.revision" (the updater's
-    // form, build 0) or "major.minor.build.revision". A text that is not three or four numbers counts
-    // as none.
+    // The same version whole, as update checks compare it: the version text as written, or the
+    // build's four numbers "major.minor.patch.tweak"; empty for a file without a version.
+    static QString GetFileVersionText(const QString& path);
+    // The version text of a file: path + ".version", one line of a version of any number of fields
+    // (Zelk::Utils::VersionNumber). A line that is no version counts as none, for every reader.
     static QString VersionTextPath(const QString& path);
-    // Writes the version text whole or not at all; false when the text is not a version or the file
-    // cannot be written.
+    // Writes the version text whole or not at all, whatever its number of fields; false when the text
+    // is not a version or the file cannot be written.
     static bool WriteVersionText(const QString& path, const QString& version);
 
     // Digest of the file's content; empty when the file cannot be opened or read.

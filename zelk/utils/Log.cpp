@@ -111,7 +111,7 @@ void Log(const char* format, ...)
     // Built in full first and written with one call: the file is UTF-8 with LF line ends.
     QByteArray line = QString::fromStdWString(GetLogLinePrefix()).toUtf8();
     line += clock;
-    line += message;
+    line += EscapeLogText(QByteArray(message));
     line += '\n';
 
     std::lock_guard<std::mutex> lock(g_logFileMutex);
@@ -119,6 +119,29 @@ void Log(const char* format, ...)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
     file.write(line);
+}
+
+QByteArray EscapeLogText(const QByteArray& text)
+{
+    QByteArray escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            escaped += c;
+        } else if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else if (c == '\t') {
+            escaped += "\\t";
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof(code), "\\x%02x", byte);
+            escaped += code;
+        }
+    }
+    return escaped;
 }
 
 void LogLastError() { Log("Last error : %d", g_lastError); }

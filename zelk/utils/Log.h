@@ -2,18 +2,24 @@
 
 #include <string>
 
+class QByteArray;
 class QDateTime;
 
 namespace Zelk::Utils {
 
 // Appends one line to the day's log file: "<title> version <M.m.p_year> hh:mm:ss <message>".
-// printf-style; the formatted message is cut after 1024 characters. Safe to call from any thread;
+// printf-style; the formatted message is cut after 1024 characters and written escaped
+// (EscapeLogText), so a name holding a line break cannot forge a line. Safe to call from any thread;
 // every line lands whole. A file that cannot be opened drops the message silently.
 void Log(const char* format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 1, 2)))
 #endif
     ;
+
+// The text with each control character written as an escape ("\n", "\r", "\t", "\x1b"), the rest
+// as it stands: one line of a log whatever file names or replies it quotes.
+QByteArray EscapeLogText(const QByteArray& text);
 
 // Logs "Last error : %d" with the process-wide error number, which the program leaves at 0.
 void LogLastError();

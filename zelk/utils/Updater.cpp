@@ -1,6 +1,7 @@
 #include "zelk/utils/Updater.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/utils/VersionNumber.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -66,11 +67,7 @@ void Updater::ParseVersionText(const QByteArray& body, Version& parts)
 
 bool Updater::IsNewer(const Version& server, const Version& own)
 {
-    for (size_t i = 0; i < 4; ++i) {
-        if (server[i] != own[i])
-            return server[i] > own[i];
-    }
-    return false;
+    return VersionNumber::Compare({ server[0], server[1], server[2], server[3] }, { own[0], own[1], own[2], own[3] }) > 0;
 }
 
 bool Updater::IsServerVersionNewer() const { return IsNewer(m_server, m_own); }

@@ -1,6 +1,7 @@
 #include "utils/net/UpdatePackage.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -60,6 +61,36 @@ bool SignPackage(const QString& privateKey, const QString& file, bool ed25519)
         return Run({ QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"), QStringLiteral("-inkey"), privateKey,
             QStringLiteral("-in"), file, QStringLiteral("-out"), signature });
     return Run({ QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-sign"), privateKey, QStringLiteral("-out"), signature, file });
+}
+
+bool SignList(const QString& privateKey, const QString& list, const ListTerms& terms, bool ed25519)
+{
+    const QString time = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'");
+    const QByteArray head = "Channel: " + terms.channel.toLatin1() + "\nIssued: " + terms.issued.toUTC().toString(time).toLatin1()
+        + "\nExpires: " + terms.expires.toUTC().toString(time).toLatin1() + "\n";
+    // What a maker signs: the lines above followed by the list, as the updater reads them back.
+    const QString whole = list + QStringLiteral(".signed");
+    QFile joined(whole);
+    if (!joined.open(QIODevice::WriteOnly) || joined.write(head + ReadWhole(list)) < 0)
+        return false;
+    joined.close();
+    if (!SignPackage(privateKey, whole, ed25519))
+        return false;
+    const QByteArray signature = ReadWhole(whole + QStringLiteral(".sig"));
+    QFile::remove(whole);
+    QFile::remove(whole + QStringLiteral(".sig"));
+    QFile out(list + QStringLiteral(".sig"));
+    return !signature.isEmpty() && out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && out.write(head + "Signature: " + signature.toBase64() + "\n") > 0;
+}
+
+ListTerms ListTerms::Current(const QString& channel, qint64 issuedDaysAgo)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime issued = now.addDays(-issuedDaysAgo);
+    // Whole seconds, as the signature file writes them.
+    const QDateTime whole = QDateTime::fromSecsSinceEpoch(issued.toSecsSinceEpoch(), Qt::UTC);
+    return { channel, whole, now.addDays(30) };
 }
 
 } // namespace ZelkTest

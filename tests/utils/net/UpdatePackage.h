@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace ZelkTest {
@@ -17,5 +18,16 @@ QByteArray PackageReplyFields(const QString& packageFile);
 QString MakeSigningKey(const QString& folder, const QString& name, const QString& kind);
 // Signs file with the private key (openssl dgst -sha256, or pkeyutl for Ed25519) into file + ".sig".
 bool SignPackage(const QString& privateKey, const QString& file, bool ed25519 = false);
+
+// What a list's signature file binds beside the list.
+struct ListTerms {
+    QString channel;
+    QDateTime issued, expires;
+    // Issued the given number of days before the test's own clock, expiring 30 days after it.
+    static ListTerms Current(const QString& channel, qint64 issuedDaysAgo = 0);
+};
+// Writes list + ".sig" the way the update service signs a package list or a version reply: the
+// channel, issue and expiry lines, then the signature over those lines followed by the list.
+bool SignList(const QString& privateKey, const QString& list, const ListTerms& terms, bool ed25519 = false);
 
 } // namespace ZelkTest
