@@ -139,13 +139,9 @@ bool Installer::Unpack(const PackageObject& object)
     QStringList written;
     QString error;
     const bool updaterItself = object.section == QLatin1String(UpdateOptions::kUpdaterSection);
-    if (!Older::PackageContents::KeepsProtected(
-            m_package, object.zipFile, object.path, m_options.ProtectedFiles(updaterItself), error)) {
-        UpdateModule::WriteLog(m_options, error);
-        Monitor(error);
-        return false;
-    }
-    if (!QDir().mkpath(object.path) || !Older::ZipArchive::Extract(m_package, object.path, written, error)) {
+    // Nothing of it may replace what checks the next package.
+    if (!Older::PackageContents::KeepsProtected(m_package, object.zipFile, object.path, m_options.ProtectedFiles(updaterItself), error)
+        || !QDir().mkpath(object.path) || !Older::ZipArchive::Extract(m_package, object.path, written, error)) {
         if (error.isEmpty())
             error = QStringLiteral("%1 cannot be made").arg(object.path);
         UpdateModule::WriteLog(m_options, error + QStringLiteral(" in RestoreZipFiles decomprimendo il file: ") + m_package);

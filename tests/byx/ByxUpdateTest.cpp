@@ -11,12 +11,15 @@
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/LanguageTable.h"
 
+#include "zelk/Version.h"
+
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
 #include "utils/net/TlsServerTest.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -94,8 +97,9 @@ TEST_F(ByxUpdateTest, OfferedVersionsAndTheirLine)
         { { 20, 1, 5 }, ";20;1.5;p.zip;setup", false, Outcome::UpToDate, "", "This program is updated" },
         { { 20, 1, 5 }, ";20;1.6;p.zip;setup", false, Outcome::Cancelled, "20.1.6",
             "The updates have been canceled" },
-        { { 20, 1, 5 }, ";20;1.5;p.zip;setup", true, Outcome::Cancelled, "20.1.5",
-            "The updates have been canceled" },
+        // The whole version: 20.1.5.3 is after 20.1.5, whose reply is therefore no update.
+        { { 20, 1, 5, 3 }, ";20;1.5;p.zip;setup", false, Outcome::UpToDate, "", "This program is updated" },
+        { { 20, 1, 5, 3 }, ";20;1.5.4;p.zip;setup", false, Outcome::Cancelled, "20.1.5.4", "The updates have been canceled" },
         // Three numbers, not the digits' texts: 1000 is above 200.
         { { 20, 1, 200 }, ";20;1.1000;p.zip;setup", false, Outcome::Cancelled, "20.1.1000",
             "The updates have been canceled" },
@@ -123,6 +127,46 @@ TEST_F(ByxUpdateTest, OfferedVersionsAndTheirLine)
         EXPECT_EQ(m_lines, QStringList { QString::fromLatin1(c.line) });
         ASSERT_EQ(m_colours.size(), 1);
         EXPECT_EQ(m_colours[0], c.outcome == Outcome::UpToDate ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    }
+    EXPECT_TRUE(m_started.isEmpty());
+}
+
+// Byx reads its own version whole (the build's 3.10.2026.0 as major, minor, year and fourth number), so
+// the service's reply of that version is no update; forced, the options window's button offers the
+// same or an older version as what it is, in the program's language.
+TEST_F(ByxUpdateTest, ItsOwnVersionIsReadWholeAndAForcedOfferSaysWhatItIs)
+{
+    const Older::UpdateCheck::Version own = ByxUpdate::InstalledVersion(QCoreApplication::applicationFilePath());
+    ASSERT_EQ(own.Fields(), (std::vector<quint32> { ZELK_VERSION_MAJOR, ZELK_VERSION_MINOR, ZELK_VERSION_YEAR, ZELK_VERSION_FOURTH }));
+    const QString ownReply = QStringLiteral(";%1;%2.%3;p.zip;setup").arg(ZELK_VERSION_MAJOR).arg(ZELK_VERSION_MINOR).arg(ZELK_VERSION_YEAR);
+    const QString ownText = QStringLiteral("%1.%2.%3").arg(ZELK_VERSION_MAJOR).arg(ZELK_VERSION_MINOR).arg(ZELK_VERSION_YEAR);
+    struct Case {
+        const char* language;
+        QString reply;
+        bool force;
+        Outcome outcome;
+        QString question; // empty: none
+    };
+    const Case cases[] = {
+        { "EN", ownReply, false, Outcome::UpToDate, QString() },
+        { "EN", ownReply, true, Outcome::Cancelled,
+            QStringLiteral("Update / Version %1 is already installed; reinstall it anyway?").arg(ownText) },
+        { "IT", ownReply, true, Outcome::Cancelled,
+            QStringLiteral("Aggiorna / ") + QString::fromUtf8("La versione %1 è già installata: reinstallarla comunque?").arg(ownText) },
+        { "EN", QStringLiteral(";1;0.0;p.zip;setup"), true, Outcome::Cancelled,
+            QStringLiteral("Update / Version 1.0.0 is older than the installed %1; install it anyway?").arg(ownText) },
+        { "IT", QStringLiteral(";1;0.0;p.zip;setup"), true, Outcome::Cancelled,
+            QStringLiteral("Aggiorna / ")
+                + QString::fromUtf8("La versione 1.0.0 è più vecchia di quella installata, %1: installarla comunque?").arg(ownText) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + c.reply.toStdString() + (c.force ? " forced" : ""));
+        Older::LanguageTable::SetCode(QString::fromLatin1(c.language));
+        Reply(c.reply);
+        m_dialogs.questions.clear();
+        m_dialogs.nextYes = false;
+        EXPECT_EQ(Check(own, false, c.force), c.outcome);
+        EXPECT_EQ(m_dialogs.questions, c.question.isEmpty() ? QStringList() : QStringList { c.question });
     }
     EXPECT_TRUE(m_started.isEmpty());
 }

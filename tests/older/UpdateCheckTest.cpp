@@ -1,3 +1,5 @@
+#include "programs/older/LanguageTable.h"
+#include "programs/older/SignedList.h"
 #include "programs/older/UpdateCheck.h"
 #include "programs/older/ZipArchive.h"
 
@@ -9,6 +11,7 @@
 #include "utils/net/TlsServerTest.h"
 #include "utils/net/UpdatePackage.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,9 +89,16 @@ protected:
         service.stableFolder = folder;
         service.betaFolder = folder;
         service.versionFile = QStringLiteral("version.1.php");
+        service.program = QStringLiteral("Byx");
+        service.settingsFile = m_settings.FilePath(QStringLiteral("Byx.ini"));
         return service;
     }
     void Reply(const QString& text) { m_files.WriteFile(QStringLiteral("version.1.php"), text.toLatin1()); }
+    // The reply's signature file as the service makes it, for the stable folder of Byx unless told.
+    bool SignReply(const QString& privateKey, const ZelkTest::ListTerms& terms = ZelkTest::ListTerms::Current(QStringLiteral("byx-stable")))
+    {
+        return ZelkTest::SignList(privateKey, m_files.FilePath(QStringLiteral("version.1.php")), terms, true);
+    }
     // The length and digest fields of a package on the site.
     QString Fields(const QString& zip) const { return QString::fromLatin1(ZelkTest::PackageReplyFields(m_files.FilePath(zip))); }
 
@@ -110,7 +120,10 @@ TEST_F(UpdateCheckTest, RepliesGiveTheirLine)
         { QByteArray(";2;6.0;q.zip;setup") + digest, false, Outcome::Cancelled, "New version 2.6.0 is available. Do you want to update now?" },
         { ";2;5.9;q.zip;setup", false, Outcome::UpToDate, "" },
         { ";2;5.12;q.zip;setup", false, Outcome::UpToDate, "" },
-        { ";2;5.12;q.zip;setup", true, Outcome::Cancelled, "New version 2.5.12 is available. Do you want to update now?" },
+        // Forced, the same or an older version is offered as what it is.
+        { ";2;5.12;q.zip;setup", true, Outcome::Cancelled, "Version 2.5.12 is already installed; reinstall it anyway?" },
+        { ";1;0.0;q.zip;setup", true, Outcome::Cancelled, "Version 1.0.0 is older than the installed 2.5.12; install it anyway?" },
+        { ";1;0.0;q.zip;setup", false, Outcome::UpToDate, "" },
         // Numbers, not texts: 100 is above 12 though "100" sorts below "12".
         { ";2;5.100;q.zip;setup", false, Outcome::Cancelled, "New version 2.5.100 is available. Do you want to update now?" },
         { ";2;5.12;q.zip", false, Outcome::NotPossible, "" },
@@ -305,7 +318,7 @@ TEST_F(UpdateCheckTest, TamperedUnsignedOrUndigestedPackagesAreRefusedByName)
         // The reply itself is the maker's: only the package differs from case to case.
         QFile::remove(m_files.FilePath(QStringLiteral("version.1.php.sig")));
         if (c.keySet) {
-            ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QStringLiteral("maker.pem")), m_files.FilePath(QStringLiteral("version.1.php")), true));
+            ASSERT_TRUE(SignReply(keys.FilePath(QStringLiteral("maker.pem"))));
         }
         if (c.tamper) {
             QByteArray served = original;
@@ -370,7 +383,7 @@ TEST_F(UpdateCheckTest, AnOldSignedPackageCannotBeOfferedAsNew)
     ASSERT_TRUE(ZelkTest::SignPackage(maker, package, true));
     const QString oldReply = kMarker + QStringLiteral(";2;0.0;old.zip;setup.sh;") + Fields(QStringLiteral("old.zip"));
     Reply(oldReply);
-    ASSERT_TRUE(ZelkTest::SignPackage(maker, m_files.FilePath(QStringLiteral("version.1.php")), true));
+    ASSERT_TRUE(SignReply(maker));
     const QByteArray oldSignature = ZelkTest::ReadAll(m_files.FilePath(QStringLiteral("version.1.php.sig")));
     Older::UpdateService service = Service(true, server->Port());
     service.publicKey = makerKey;
@@ -396,8 +409,7 @@ TEST_F(UpdateCheckTest, AnOldSignedPackageCannotBeOfferedAsNew)
         if (QByteArray(c.signer) == "old")
             m_files.WriteFile(QStringLiteral("version.1.php.sig"), oldSignature);
         else if (*c.signer) {
-            ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QString::fromLatin1(c.signer) + QStringLiteral(".pem")),
-                m_files.FilePath(QStringLiteral("version.1.php")), true));
+            ASSERT_TRUE(SignReply(keys.FilePath(QString::fromLatin1(c.signer) + QStringLiteral(".pem"))));
         }
         m_dialogs.questions.clear();
         m_dialogs.nextYes = true;
@@ -408,7 +420,133 @@ TEST_F(UpdateCheckTest, AnOldSignedPackageCannotBeOfferedAsNew)
         EXPECT_TRUE(check.Reason().contains(QString::fromLatin1(c.reason))) << qPrintable(check.Reason());
         EXPECT_TRUE(m_dialogs.questions.isEmpty()) << "nothing is offered";
         EXPECT_FALSE(started);
-        EXPECT_TRUE(QDir(m_settings.Path()).isEmpty());
+        EXPECT_TRUE(QDir(m_settings.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).toSet()
+                        .subtract({ QLatin1String(Older::SignedList::kSeenFileName) })
+                        .isEmpty())
+            << "nothing is unpacked";
+    }
+}
+
+// Replies signed by the test key with the channel, issue time and expiry the service gives them,
+// offered to the build's own version 3.10.2026.0 (as Byx reads itself): the versions compared whole,
+// a forced offer that is not newer said as such, and every refusal named in both languages.
+TEST_F(UpdateCheckTest, SignedRepliesAreTakenForTheirChannelAndTimeOnly)
+{
+    ZelkTest::TempDir keys;
+    const QString makerKey = ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("maker"), QStringLiteral("ed25519"));
+    ASSERT_FALSE(makerKey.isEmpty());
+    const QString maker = keys.FilePath(QStringLiteral("maker.pem"));
+    auto server = StartServer(true);
+    ASSERT_TRUE(server);
+    const UpdateCheck::Version installed { 3, 10, 2026, 0 };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    struct Case {
+        const char* what;
+        const char* reply; // after the marker
+        const char* channel;
+        int issuedDaysAgo, expiresInDays;
+        bool seenNow; // a reply issued now was taken first
+        bool force;
+        Outcome outcome;
+        const char* english; // the question asked, or the reason refused; empty: neither
+        const char* italian;
+    };
+    const Case cases[] = {
+        { "an older signed reply", ";3;10.2025;p.zip;setup", "byx-stable", 0, 30, false, false, Outcome::UpToDate, "", "" },
+        { "its own version", ";3;10.2026;p.zip;setup", "byx-stable", 0, 30, false, false, Outcome::UpToDate, "", "" },
+        { "a newer two-field version", ";3;11;p.zip;setup", "byx-stable", 0, 30, false, false, Outcome::Cancelled,
+            "New version 3.11 is available. Do you want to update now?", "" },
+        { "a forced older reply, offered as older", ";1;0.0;p.zip;setup", "byx-stable", 0, 30, false, true, Outcome::Cancelled,
+            "Version 1.0.0 is older than the installed 3.10.2026; install it anyway?",
+            "La versione 1.0.0 è più vecchia di quella installata, 3.10.2026: installarla comunque?" },
+        { "its own version forced", ";3;10.2026;p.zip;setup", "byx-stable", 0, 30, false, true, Outcome::Cancelled,
+            "Version 3.10.2026 is already installed; reinstall it anyway?",
+            "La versione 3.10.2026 è già installata: reinstallarla comunque?" },
+        { "a reply of the beta channel at the stable folder", ";3;11;p.zip;setup", "byx-beta", 0, 30, false, true,
+            Outcome::NotPossible, "refused: it was signed for the channel \"byx-beta\", not for \"byx-stable\"",
+            "rifiutato: è firmato per il canale \"byx-beta\", non per \"byx-stable\"" },
+        { "an expired reply", ";3;11;p.zip;setup", "byx-stable", 40, -1, false, true, Outcome::NotPossible,
+            "refused: it expired on ", "rifiutato: è scaduto il " },
+        { "a replayed reply older than the last one taken", ";3;11;p.zip;setup", "byx-stable", 3, 30, true, true,
+            Outcome::NotPossible, "before the list of", "prima dell'elenco del" },
+    };
+    for (const char* language : { "EN", "IT" }) {
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        const bool italian = QByteArray(language) == "IT";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + ": " + c.what);
+            ZelkTest::TempDir settings;
+            Older::UpdateService service = Service(true, server->Port());
+            service.publicKey = makerKey;
+            service.settingsFile = settings.FilePath(QStringLiteral("Byx.ini"));
+            if (c.seenNow) {
+                Reply(kMarker + QStringLiteral(";3;10.2026;p.zip;setup"));
+                ASSERT_TRUE(SignReply(maker));
+                UpdateCheck first(service, settings.Path(), installed);
+                ASSERT_EQ(first.Run(nullptr, false, false), Outcome::UpToDate) << qPrintable(first.Reason());
+            }
+            Reply(kMarker + QString::fromLatin1(c.reply));
+            const QDateTime issued = QDateTime::fromSecsSinceEpoch(now.addDays(-c.issuedDaysAgo).toSecsSinceEpoch(), Qt::UTC);
+            ASSERT_TRUE(SignReply(maker, { QString::fromLatin1(c.channel), issued, now.addDays(c.expiresInDays) }));
+            m_dialogs.questions.clear();
+            m_dialogs.warnings.clear();
+            m_dialogs.nextYes = false;
+            UpdateCheck check(service, settings.Path(), installed);
+            EXPECT_EQ(check.Run(nullptr, false, c.force), c.outcome) << qPrintable(check.Reason());
+            const QString expected = QString::fromUtf8(italian && *c.italian ? c.italian : c.english);
+            if (c.outcome == Outcome::NotPossible) {
+                EXPECT_TRUE(check.Reason().contains(expected)) << qPrintable(check.Reason());
+                EXPECT_TRUE(check.Reason().startsWith(service.stableFolder + QStringLiteral("version.1.php: "))) << "named";
+                ASSERT_EQ(m_dialogs.warnings.size(), 1) << "the user who asked is told";
+                EXPECT_TRUE(m_dialogs.warnings.first().contains(expected)) << qPrintable(m_dialogs.warnings.first());
+                EXPECT_TRUE(m_dialogs.questions.isEmpty()) << "nothing is offered";
+            } else if (*c.english) {
+                // The plain offer is the caller's text (English by default); the others are the check's own.
+                EXPECT_EQ(m_dialogs.questions, QStringList { QStringLiteral("Update / ") + expected });
+            } else {
+                EXPECT_TRUE(m_dialogs.questions.isEmpty());
+            }
+        }
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}
+
+// A signed package that would write the key, the settings naming it or the record of the replies
+// taken is refused before anything of it is unpacked.
+TEST_F(UpdateCheckTest, APackageCannotReplaceTheFilesThatCheckIt)
+{
+    ZelkTest::TempDir keys;
+    ASSERT_FALSE(ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("maker"), QStringLiteral("ed25519")).isEmpty());
+    const QString maker = keys.FilePath(QStringLiteral("maker.pem"));
+    auto server = StartServer(true);
+    ASSERT_TRUE(server);
+    const QByteArray settings = "[Aggiornamenti]\r\nPublicKey=pub.pem\r\n";
+    m_settings.WriteFile(QStringLiteral("Byx.ini"), settings);
+    const QByteArray key = ZelkTest::ReadAll(keys.FilePath(QStringLiteral("maker.pub.pem")));
+    m_settings.WriteFile(QStringLiteral("pub.pem"), key);
+    Older::UpdateService service = Service(true, server->Port());
+    QString error;
+    ASSERT_TRUE(Older::PackageCheck::KeyBeside(service.settingsFile, QStringLiteral("pub.pem"), service.publicKey, error));
+    for (const char* held : { "pub.pem", "Byx.ini", "UpdateListsSeen.ini" }) {
+        SCOPED_TRACE(held);
+        const QString package = m_files.FilePath(QStringLiteral("q.zip"));
+        ASSERT_TRUE(MakeZip(package, { QStringLiteral("exec:setup.sh=#!/bin/sh\n"), QString::fromLatin1(held) + QStringLiteral("=replaced") }));
+        ASSERT_TRUE(ZelkTest::SignPackage(maker, package, true));
+        Reply(kMarker + QStringLiteral(";3;0.1;q.zip;setup.sh;") + Fields(QStringLiteral("q.zip")));
+        ASSERT_TRUE(SignReply(maker));
+        m_dialogs.nextYes = true;
+        m_dialogs.warnings.clear();
+        UpdateCheck check(service, m_settings.Path(), kInstalled);
+        bool started = false;
+        check.startProgram = [&started](const QString&) { return started = true; };
+        EXPECT_EQ(check.Run(nullptr, false, false), Outcome::DownloadFailed);
+        EXPECT_TRUE(check.Reason().endsWith(QStringLiteral("q.zip: the package is refused: it holds %1, which no package may replace")
+                                                .arg(QLatin1String(held))))
+            << qPrintable(check.Reason());
+        EXPECT_FALSE(started);
+        EXPECT_EQ(ZelkTest::ReadAll(m_settings.FilePath(QStringLiteral("pub.pem"))), key);
+        EXPECT_EQ(ZelkTest::ReadAll(m_settings.FilePath(QStringLiteral("Byx.ini"))), settings);
+        EXPECT_FALSE(QFileInfo::exists(m_settings.FilePath(QStringLiteral("setup.sh")))) << "nothing is unpacked";
     }
 }
 
@@ -483,8 +621,21 @@ TEST(UpdateServiceTest, AddressesComeFromTheSettingsFile)
     EXPECT_EQ(service.versionFile, QStringLiteral("version.1.php"));
     EXPECT_TRUE(service.publicKey.isEmpty()) << "no key is built in";
     dir.WriteFile(QStringLiteral("Byx.ini"), "[Aggiornamenti]\r\nPublicKey=keys/maker.pub.pem\r\n");
+    ASSERT_TRUE(QDir(dir.Path()).mkpath(QStringLiteral("keys")));
+    dir.WriteFile(QStringLiteral("keys/maker.pub.pem"), "key");
     EXPECT_EQ(Older::UpdateService::FromSettings(ini, QStringLiteral("Qerdan"), QStringLiteral("version.1.php")).publicKey,
-        dir.FilePath(QStringLiteral("keys/maker.pub.pem")));
+        QFileInfo(dir.FilePath(QStringLiteral("keys/maker.pub.pem"))).canonicalFilePath());
+    // The key is read where it was checked: a name leading to no file yet is refused, not read later.
+    ASSERT_TRUE(QFile::link(dir.FilePath(QStringLiteral("keys/later.pem")), dir.FilePath(QStringLiteral("keys/dangling.pem"))));
+    for (const char* nowhere : { "keys/missing.pem", "keys/dangling.pem" }) {
+        SCOPED_TRACE(nowhere);
+        dir.WriteFile(QStringLiteral("Byx.ini"), QByteArray("[Aggiornamenti]\r\nByxStabile=https://example.org/\r\nPublicKey=") + nowhere + "\r\n");
+        const Older::UpdateService refused = Older::UpdateService::FromSettings(ini, QStringLiteral("Byx"), QStringLiteral("version.3.php"));
+        EXPECT_TRUE(refused.publicKey.isEmpty());
+        EXPECT_TRUE(refused.keyError.contains(QStringLiteral("names no file of the folder"))) << qPrintable(refused.keyError);
+        UpdateCheck check(refused, dir.Path(), kInstalled);
+        EXPECT_EQ(check.Run(nullptr, false, true), Outcome::NotPossible);
+    }
     // A key elsewhere could be swapped by whoever writes there: refused by name, no update is taken.
     for (const char* outside : { "/tmp/maker.pub.pem", "../maker.pub.pem", "keys/../../maker.pub.pem" }) {
         SCOPED_TRACE(outside);

@@ -65,15 +65,17 @@ TEST(SuiteCommonCodeTest, GetFolderEndsWithOneSeparatorAndKeepsTheStartOnCancel)
     EXPECT_EQ(dialogs.captions.value(0), QStringLiteral("Selezionare una cartella"));
 }
 
-TEST(SuiteCommonCodeTest, FileVersionSkipsTheThirdNumberAndPadsTheOthers)
+TEST(SuiteCommonCodeTest, FileVersionIsTheWholeVersion)
 {
     ZelkTest::TempDir dir;
     const QString program = dir.WriteFile(QStringLiteral("Byx"), "program");
     const QString noVersion = QStringLiteral("Informazioni sulla versione non disponibili");
+    // Every field as written: the third is what tells 3.10.2026.0 from 3.10.2025.0.
     const std::pair<const char*, QString> cases[] = {
-        { "2.1.0.5", QStringLiteral("2.01.05") },
+        { "2.1.0.5", QStringLiteral("2.1.0.5") },
         { "2.10.00", QStringLiteral("2.10.00") },
-        { "10.0.7.123", QStringLiteral("10.00.123") },
+        { "3.10.2026.0", QStringLiteral("3.10.2026.0") },
+        { "3.11", QStringLiteral("3.11") },
         { "not a version", noVersion },
     };
     for (const auto& [text, expected] : cases) {

@@ -59,6 +59,17 @@ TEST(DueCheckTest, VersionsCompareAsNumbers)
         { "1.9.00", "1.10.00", false },
         { "2.01.05", "2.01.05", false },
         { "2.01.06", "Informazioni sulla versione non disponibili", true },
+        // Every field counts: an older list cannot bring back an older build of the same minor.
+        { "3.10.2025", "3.10.2026.0", false },
+        { "3.10.2026", "3.10.2026.0", false },
+        { "3.10.2026.1", "3.10.2026.0", true },
+        { "3.10.2026.0.1", "3.10.2026.0", true },
+        { "3.11", "3.10.2026.0", true },
+        { "3.11", "3.11", false },
+        // An offer that is no version is never newer.
+        { "3.x.1", "2.0.0", false },
+        { "", "2.0.0", false },
+        { "-3.0", "2.0.0", false },
     };
     for (const auto& [offered, installed, newer] : cases)
         EXPECT_EQ(DueCheck::IsNewerVersion(QString::fromLatin1(offered), QString::fromLatin1(installed)), newer) << offered << " / " << installed;
@@ -202,19 +213,30 @@ TEST(DueCheckTest, AVersionQueryThatRunsOnIsStopped)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("grow"));
     const QByteArray before = ZelkTest::ReadAll(db);
-    // Recursion is refused outright; a billion rows of the one table run into the step limit.
+    // Recursion and functions a version does not need are refused before anything runs; a billion
+    // rows of the one table, each through a function, run into the time limit.
     const std::pair<const char*, const char*> cases[] = {
         { "SELECT v FROM t WHERE v IN (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n)",
             "refused" },
-        { "SELECT a.v FROM t a, t b, t c WHERE a.v < b.v", "was stopped after 1000000 steps" },
+        { "SELECT printf('%.*c', 2000000000, 'x') FROM t", "it calls printf(), which a version query does not need" },
+        { "SELECT printf('%2000000000d', v) FROM t", "it calls printf(), which a version query does not need" },
+        { "SELECT replace(zeroblob(60000), x'00', v) FROM t", "which a version query does not need" },
+        { "SELECT v FROM t WHERE v LIKE '%a%a%a%a%a%a%a%a%b'", "it calls like(), which a version query does not need" },
+        { "SELECT max(upper(a.v) || b.v) FROM t a, t b, t c", "was stopped after 2 seconds" },
     };
     for (const auto& [query, reason] : cases) {
+        SCOPED_TRACE(query);
         QString version, error;
-        EXPECT_FALSE(DueCheck::DatabaseVersion(db, QString::fromLatin1(query), version, error)) << query;
+        EXPECT_FALSE(DueCheck::DatabaseVersion(db, QString::fromLatin1(query), version, error));
         EXPECT_TRUE(error.contains(QString::fromLatin1(reason))) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(db)) << error.toStdString();
     }
-    EXPECT_EQ(ZelkTest::ReadAll(db), before);
+    EXPECT_EQ(ZelkTest::ReadAll(db), before) << "nothing changed in the database";
     QString version, error;
     ASSERT_TRUE(DueCheck::DatabaseVersion(db, QStringLiteral("t"), version, error)) << error.toStdString();
+    EXPECT_EQ(version, QStringLiteral("3.02"));
+    // The functions that pick or tidy a version still serve.
+    ASSERT_TRUE(DueCheck::DatabaseVersion(db, QStringLiteral("SELECT max(upper(substr(v, 1, 4))) FROM t"), version, error))
+        << error.toStdString();
     EXPECT_EQ(version, QStringLiteral("3.02"));
 }

@@ -251,6 +251,8 @@ TEST(FileUtilsTest, ProgramAndDocumentsFolders)
     EXPECT_EQ(minor, ZELK_VERSION_MINOR);
     EXPECT_EQ(build, ZELK_VERSION_PATCH);
     EXPECT_EQ(revision, ZELK_VERSION_BUILD);
+    EXPECT_EQ(FileUtils::GetFileVersionText(QString::fromStdWString(program)),
+        QStringLiteral("%1.%2.%3.%4").arg(ZELK_VERSION_MAJOR).arg(ZELK_VERSION_MINOR).arg(ZELK_VERSION_PATCH).arg(ZELK_VERSION_BUILD));
 
     ZelkTest::TempDir dir;
     const QString other = dir.WriteFile("other.dll", "x");
@@ -262,22 +264,30 @@ TEST(FileUtilsTest, ProgramAndDocumentsFolders)
         const char* text;
         bool found;
         int major, minor, build, revision;
+        const char* whole;
     };
     const VersionCase versionCases[] = {
-        { "2.01.05", true, 2, 1, 0, 5 },
-        { "1.2.3.4\n", true, 1, 2, 3, 4 },
-        { "1.2", false, 0, 0, 0, 0 },
-        { "1.-2.3", false, 0, 0, 0, 0 },
-        { "1.x.3", false, 0, 0, 0, 0 },
+        { "2.01.05", true, 2, 1, 0, 5, "2.01.05" },
+        { "1.2.3.4\n", true, 1, 2, 3, 4, "1.2.3.4" },
+        { "1.2", true, 1, 2, 0, 0, "1.2" },
+        // Whole for the update checks, beyond the four numbers of the file's version.
+        { "3.10.2026.0.7", false, 0, 0, 0, 0, "3.10.2026.0.7" },
+        { "1.-2.3", false, 0, 0, 0, 0, "" },
+        { "1.x.3", false, 0, 0, 0, 0, "" },
     };
     for (const VersionCase& c : versionCases) {
         dir.WriteFile("other.dll.version", c.text);
         EXPECT_EQ(FileUtils::GetFileVersion(U(other), major, minor, build, revision), c.found) << c.text;
         EXPECT_EQ(std::vector<int>({ major, minor, build, revision }), std::vector<int>({ c.major, c.minor, c.build, c.revision })) << c.text;
+        EXPECT_EQ(FileUtils::GetFileVersionText(other), QString::fromLatin1(c.whole)) << c.text;
     }
     EXPECT_FALSE(FileUtils::WriteVersionText(other, QStringLiteral("soon")));
-    ASSERT_TRUE(FileUtils::WriteVersionText(other, QStringLiteral("3.02.01")));
-    EXPECT_EQ(ZelkTest::ReadAll(FileUtils::VersionTextPath(other)), QByteArray("3.02.01\n"));
+    // Whatever its number of fields, what was installed is written.
+    for (const char* version : { "3.02.01", "3.11", "4" }) {
+        ASSERT_TRUE(FileUtils::WriteVersionText(other, QString::fromLatin1(version))) << version;
+        EXPECT_EQ(ZelkTest::ReadAll(FileUtils::VersionTextPath(other)), QByteArray(version) + "\n");
+        EXPECT_EQ(FileUtils::GetFileVersionText(other), QString::fromLatin1(version));
+    }
     EXPECT_FALSE(FileUtils::GetFileVersion(U(dir.FilePath("other.dll.version.none")), major, minor, build, revision));
 
     const std::string before = FileUtils::GetWorkingDirectory();
