@@ -3,8 +3,10 @@
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
 #include "programs/older/PackageCheck.h"
+#include "programs/older/PrivatePath.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
 
@@ -132,8 +134,10 @@ bool SignedList::Verify(const QByteArray& list, const QByteArray& signatureFile,
         return false;
     }
     // A time that cannot be kept would let the list's predecessors back in later: say so in the reason.
+    const QString folder = QFileInfo(seenFile).absolutePath();
     if ((!seen.isValid() || statement.issued > seen)
-        && !IniFile::Write(seenFile, kSeenSection, channel, TimeText(statement.issued))) {
+        && (!(QFileInfo(folder).isDir() || PrivatePath::MakeFolder(folder))
+            || !IniFile::Write(seenFile, kSeenSection, channel, TimeText(statement.issued)))) {
         error = Text("%1: rifiutato: la sua data di emissione non si può conservare in %2",
             "%1: refused: its issue time cannot be kept in %2")
                     .arg(name, QDir::toNativeSeparators(seenFile));

@@ -14,7 +14,9 @@
 #include "utils/net/PythonServer.h"
 #include "utils/net/TlsServerTest.h"
 #include "utils/net/UpdatePackage.h"
+#include "zelk/utils/FileUtils.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -332,7 +334,8 @@ TEST_F(WebUpdateWindowTest, WithAKeySetTheRedistributableSetCarriesItsSignatures
     ASSERT_FALSE(publicKey.isEmpty());
     for (const char* zip : { "news.zip", "data.zip", "manual.zip" })
         ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QStringLiteral("maker.pem")), m_files.FilePath(QString::fromLatin1(zip))));
-    ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QStringLiteral("maker.pem")), m_files.FilePath(QStringLiteral("InfoAU.txt"))));
+    ASSERT_TRUE(ZelkTest::SignList(keys.FilePath(QStringLiteral("maker.pem")), m_files.FilePath(QStringLiteral("InfoAU.txt")),
+        ZelkTest::ListTerms::Current(QStringLiteral("suite"))));
     ASSERT_TRUE(Older::IniFile::Write(m_context.programFolder + QStringLiteral("AutomaticUpdate.ini"), QStringLiteral("Opzioni"),
         QStringLiteral("PublicKey"), QFileInfo(publicKey).fileName()));
     QFile::copy(publicKey, m_context.programFolder + QFileInfo(publicKey).fileName());
@@ -377,10 +380,10 @@ TEST_F(WebUpdateWindowTest, AReplayedOrRelabelledListInstallsNothingOlder)
     };
     const QByteArray oldList = release("2.00.00", "news of version 2");
     m_files.WriteFile(QStringLiteral("InfoAU.txt"), oldList);
-    ASSERT_TRUE(ZelkTest::SignPackage(maker, m_files.FilePath(QStringLiteral("InfoAU.txt"))));
+    ASSERT_TRUE(ZelkTest::SignList(maker, m_files.FilePath(QStringLiteral("InfoAU.txt")), ZelkTest::ListTerms::Current(QStringLiteral("suite"), 2)));
     const QByteArray oldSignature = ZelkTest::ReadAll(m_files.FilePath(QStringLiteral("InfoAU.txt.sig")));
     m_files.WriteFile(QStringLiteral("InfoAU.txt"), release("3.00.00", "news of version 3"));
-    ASSERT_TRUE(ZelkTest::SignPackage(maker, m_files.FilePath(QStringLiteral("InfoAU.txt"))));
+    ASSERT_TRUE(ZelkTest::SignList(maker, m_files.FilePath(QStringLiteral("InfoAU.txt")), ZelkTest::ListTerms::Current(QStringLiteral("suite"))));
 
     Suite::UpdaterWindow window(m_context);
     ASSERT_TRUE(ZelkTest::ShowActive(&window));
@@ -399,7 +402,7 @@ TEST_F(WebUpdateWindowTest, AReplayedOrRelabelledListInstallsNothingOlder)
     QByteArray relabelled = oldList;
     relabelled.replace("UpgradeVersion=2.00.00", "UpgradeVersion=99.00.00");
     const Case cases[] = {
-        { "the old list replayed", oldList, "old", "" },
+        { "the old list replayed", oldList, "old", "InfoAU.txt: refused: it was issued on " },
         { "the old package relabelled 99, unsigned", relabelled, "", "InfoAU.txt: refused: it has no signature" },
         { "relabelled with the old list's signature", relabelled, "old", "InfoAU.txt: refused: its signature does not verify" },
         { "relabelled and signed by another key", relabelled, "other", "InfoAU.txt: refused: its signature does not verify" },
@@ -415,8 +418,8 @@ TEST_F(WebUpdateWindowTest, AReplayedOrRelabelledListInstallsNothingOlder)
         else if (QByteArray(c.signer) == "huge")
             m_files.WriteFile(QStringLiteral("InfoAU.txt.sig"), QByteArray(1 << 20, 's'));
         else if (*c.signer) {
-            ASSERT_TRUE(ZelkTest::SignPackage(keys.FilePath(QString::fromLatin1(c.signer) + QStringLiteral(".pem")),
-                m_files.FilePath(QStringLiteral("InfoAU.txt"))));
+            ASSERT_TRUE(ZelkTest::SignList(keys.FilePath(QString::fromLatin1(c.signer) + QStringLiteral(".pem")),
+                m_files.FilePath(QStringLiteral("InfoAU.txt")), ZelkTest::ListTerms::Current(QStringLiteral("suite"))));
         }
         m_dialogs.warnings.clear();
         m_dialogs.informations.clear();
@@ -440,11 +443,15 @@ TEST_F(WebUpdateWindowTest, TheOptionsPageSaysWhetherSignaturesAreChecked)
         const char* key;
         const char* says;
     };
+    m_root.WriteFile(QStringLiteral("program/keys/maker.pub.pem"), "key");
+    ASSERT_TRUE(QFile::link(m_root.FilePath(QStringLiteral("program/keys/later.pem")), m_root.FilePath(QStringLiteral("program/keys/dangling.pem"))));
     const Case cases[] = {
         { "", "No PublicKey is set in" },
         { "keys/maker.pub.pem", "must carry a signature that verifies with the public key" },
         { "/tmp/maker.pub.pem", "lies outside the folder" },
         { "../maker.pub.pem", "lies outside the folder" },
+        { "keys/missing.pem", "names no file of the folder" },
+        { "keys/dangling.pem", "names no file of the folder" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -460,7 +467,7 @@ TEST_F(WebUpdateWindowTest, TheOptionsPageSaysWhetherSignaturesAreChecked)
         ClickColumn(window, Suite::UpdaterWindow::WebPage);
         m_dialogs.warnings.clear();
         ASSERT_TRUE(Press(window, "cmdVerify"));
-        if (QByteArray(c.says) == "lies outside the folder") {
+        if (QByteArray(c.says) == "lies outside the folder" || QByteArray(c.says) == "names no file of the folder") {
             EXPECT_TRUE(m_dialogs.warnings.value(0).contains(QString::fromLatin1(c.says))) << m_dialogs.warnings.value(0).toStdString();
         }
     }
@@ -479,6 +486,7 @@ TEST_F(WebUpdateWindowTest, ItsOwnMessagesAreInTheWindowsLanguage)
         const char* key;
         const char* says;
     };
+    m_root.WriteFile(QStringLiteral("program/keys/maker.pub.pem"), "key");
     const Case cases[] = {
         { "IT", "", "Nessuna PublicKey in" },
         { "IT", "keys/maker.pub.pem", "devono avere una firma che la chiave pubblica" },
@@ -503,4 +511,171 @@ TEST_F(WebUpdateWindowTest, ItsOwnMessagesAreInTheWindowsLanguage)
     EXPECT_FALSE(Suite::Installer::CanInstall(missing, error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Manca la cartella delle copie"))) << error.toStdString();
     m_context.language = QStringLiteral("EN");
+}
+
+namespace {
+
+// The site's list signed by the test key for the suite's channel, with the Byx program of the build's
+// version 3.10.2026.0 installed beside the updater.
+class SignedListWindowTest : public WebUpdateWindowTest {
+protected:
+    void SetUp() override
+    {
+        WebUpdateWindowTest::SetUp();
+        ASSERT_FALSE(ZelkTest::MakeSigningKey(m_keys.Path(), QStringLiteral("maker"), QStringLiteral("ec")).isEmpty());
+        m_key = ZelkTest::ReadAll(m_keys.FilePath(QStringLiteral("maker.pub.pem")));
+        m_root.WriteFile(QStringLiteral("program/pub.pem"), m_key);
+        ASSERT_TRUE(Older::IniFile::Write(Ini(), QStringLiteral("Opzioni"), QStringLiteral("PublicKey"), QStringLiteral("pub.pem")));
+        m_root.WriteFile(QStringLiteral("program/Byx"), "installed Byx");
+        ASSERT_TRUE(Zelk::Utils::FileUtils::WriteVersionText(m_context.programFolder + QStringLiteral("Byx"), QStringLiteral("3.10.2026.0")));
+    }
+    QString Ini() const { return m_context.programFolder + QStringLiteral("AutomaticUpdate.ini"); }
+    // One object of a package made of the given files (name=text), in a list signed as told.
+    void Publish(const char* section, const char* version, const QStringList& files, const ZelkTest::ListTerms& terms)
+    {
+        QDir(m_root.FilePath(QStringLiteral("made"))).removeRecursively();
+        QStringList names;
+        for (const QString& file : files) {
+            m_root.WriteFile(QStringLiteral("made/") + file.section(QLatin1Char('='), 0, 0), file.section(QLatin1Char('='), 1).toLatin1());
+            names << file.section(QLatin1Char('='), 0, 0);
+        }
+        const QString zip = m_files.FilePath(QStringLiteral("byx.zip"));
+        QFile::remove(zip);
+        ASSERT_TRUE(Zip(m_root.FilePath(QStringLiteral("made")), zip, names));
+        ASSERT_TRUE(ZelkTest::SignPackage(m_keys.FilePath(QStringLiteral("maker.pem")), zip));
+        m_files.WriteFile(QStringLiteral("InfoAU.txt"),
+            "[Objects]\r\n00=" + QByteArray(section) + "\r\n[" + section + "]\r\nStatus=1\r\nGroup=bin\r\nLabel=Arch diagrams\r\n"
+                "RealName=Byx\r\nType=Application\r\nActions=Update\r\nUpgradeVersion=" + version
+                + "\r\nZipFile=byx.zip\r\nSize=1\r\n" + ZelkTest::PackageListKeys(zip));
+        ASSERT_TRUE(ZelkTest::SignList(m_keys.FilePath(QStringLiteral("maker.pem")), m_files.FilePath(QStringLiteral("InfoAU.txt")), terms));
+    }
+    ZelkTest::TempDir m_keys;
+    QByteArray m_key;
+};
+
+} // namespace
+
+// Lists of the other channel, expired or older than the last one taken are refused by name in the
+// window's language; a genuine older list installs nothing; a two-field version installs and is
+// written, so it is not due again.
+TEST_F(SignedListWindowTest, ListsAreTakenForTheirChannelAndTimeOnly)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto issued = [&now](int daysAgo) { return QDateTime::fromSecsSinceEpoch(now.addDays(-daysAgo).toSecsSinceEpoch(), Qt::UTC); };
+    struct Case {
+        const char* what;
+        const char* version;
+        ZelkTest::ListTerms terms;
+        bool seenNow; // a list issued now was taken first
+        const char* english; // the refusal shown; empty: the list is taken
+        const char* italian;
+        const char* installed; // the version written beside Byx afterwards
+    };
+    const Case cases[] = {
+        { "an older signed list", "3.10.2025", { QStringLiteral("suite"), issued(0), now.addDays(30) }, false, "", "", "3.10.2026.0" },
+        { "a list of another channel", "3.11", { QStringLiteral("byx-stable"), issued(0), now.addDays(30) }, false,
+            "InfoAU.txt: refused: it was signed for the channel \"byx-stable\", not for \"suite\"",
+            "InfoAU.txt: rifiutato: è firmato per il canale \"byx-stable\", non per \"suite\"", "3.10.2026.0" },
+        { "an expired list", "3.11", { QStringLiteral("suite"), issued(40), now.addDays(-1) }, false,
+            "InfoAU.txt: refused: it expired on ", "InfoAU.txt: rifiutato: è scaduto il ", "3.10.2026.0" },
+        { "a list older than the last one taken", "3.11", { QStringLiteral("suite"), issued(3), now.addDays(30) }, true,
+            "InfoAU.txt: refused: it was issued on ", "InfoAU.txt: rifiutato: è stato emesso il ", "3.10.2026.0" },
+        { "a two-field version", "3.11", { QStringLiteral("suite"), issued(0), now.addDays(30) }, false, "", "", "3.11" },
+    };
+    for (const char* language : { "EN", "IT" }) {
+        const bool italian = QByteArray(language) == "IT";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + ": " + c.what);
+            QFile::remove(Suite::UpdateOptions::SeenListsFile());
+            ASSERT_TRUE(Zelk::Utils::FileUtils::WriteVersionText(m_context.programFolder + QStringLiteral("Byx"), QStringLiteral("3.10.2026.0")));
+            m_context.language = QString::fromLatin1(language);
+            Suite::UpdaterWindow window(m_context);
+            ASSERT_TRUE(ZelkTest::ShowActive(&window));
+            ClickColumn(window, Suite::UpdaterWindow::WebPage);
+            m_dialogs.warnings.clear();
+            if (c.seenNow) {
+                Publish("Byx", "3.10.2026", { QStringLiteral("Byx=new Byx") }, ZelkTest::ListTerms::Current(QStringLiteral("suite")));
+                ASSERT_TRUE(Press(window, "cmdVerify"));
+                ASSERT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
+            }
+            Publish("Byx", c.version, { QStringLiteral("Byx=new Byx") }, c.terms);
+            m_dialogs.warnings.clear();
+            m_dialogs.informations.clear();
+            ASSERT_TRUE(Press(window, "cmdVerify"));
+            if (*c.english) {
+                const QString words = QString::fromUtf8(italian ? "Non \u00e8 stato possibile scaricare l'elenco dei pacchetti: "
+                                                                : "The package list could not be fetched: ");
+                ASSERT_EQ(m_dialogs.warnings.size(), 1);
+                EXPECT_TRUE(m_dialogs.warnings.first().contains(words + QStringLiteral("https://127.0.0.1:")))
+                    << m_dialogs.warnings.first().toStdString();
+                EXPECT_TRUE(m_dialogs.warnings.first().contains(QString::fromUtf8(italian ? c.italian : c.english)))
+                    << m_dialogs.warnings.first().toStdString();
+                EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+            } else if (QByteArray(c.installed) == "3.11") {
+                ASSERT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
+                ASSERT_TRUE(Press(window, "cmdApply"));
+                EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx")), QByteArray("new Byx"));
+                // Checked again, what was installed is not due any more.
+                ASSERT_TRUE(Press(window, "cmdVerify"));
+                EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+            } else {
+                EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
+                EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+            }
+            EXPECT_EQ(ZelkTest::ReadAll(Zelk::Utils::FileUtils::VersionTextPath(m_context.programFolder + QStringLiteral("Byx"))),
+                QByteArray(c.installed) + "\n");
+            m_root.WriteFile(QStringLiteral("program/Byx"), "installed Byx");
+        }
+    }
+    m_context.language = QStringLiteral("EN");
+}
+
+// A signed package of an object may not write the key, the updater's settings or the updater itself;
+// the updater's own object may bring the updater, never the key.
+TEST_F(SignedListWindowTest, APackageCannotReplaceTheChecksThatVerifyIt)
+{
+    m_root.WriteFile(QStringLiteral("program/suiteupdate"), "installed updater");
+    const QByteArray settings = ZelkTest::ReadAll(Ini());
+    struct Case {
+        const char* what;
+        const char* section;
+        QStringList files;
+        const char* refused; // the entry named; empty: installed
+    };
+    const Case cases[] = {
+        { "a package holding the key", "Byx", { QStringLiteral("Byx=new Byx"), QStringLiteral("pub.pem=another key") }, "pub.pem" },
+        { "a package holding the updater", "Byx", { QStringLiteral("Byx=new Byx"), QStringLiteral("suiteupdate=another updater") },
+            "suiteupdate" },
+        { "a package holding the settings", "Byx",
+            { QStringLiteral("Byx=new Byx"), QStringLiteral("AutomaticUpdate.ini=[Opzioni]\r\nPublicKey=\r\n") },
+            "AutomaticUpdate.ini" },
+        { "the updater's own object holding the key", "suiteupdate",
+            { QStringLiteral("Byx=new Byx"), QStringLiteral("pub.pem=another key") }, "pub.pem" },
+        { "the updater's own object bringing the updater", "suiteupdate",
+            { QStringLiteral("Byx=new Byx"), QStringLiteral("suiteupdate=new updater") }, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(Suite::UpdateOptions::SeenListsFile());
+        Publish(c.section, "3.11", c.files, ZelkTest::ListTerms::Current(QStringLiteral("suite")));
+        Suite::UpdaterWindow window(m_context);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        ClickColumn(window, Suite::UpdaterWindow::WebPage);
+        ASSERT_TRUE(Press(window, "cmdVerify"));
+        ASSERT_TRUE(Press(window, "cmdApply"));
+        EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("pub.pem")), m_key);
+        EXPECT_EQ(ZelkTest::ReadAll(Ini()), settings);
+        if (*c.refused) {
+            EXPECT_TRUE(Report(window).contains(QStringLiteral("Aggiornamento di Arch diagrams NON effettuato"))) << Report(window).toStdString();
+            const QString monitor = window.findChild<QPlainTextEdit*>(QStringLiteral("txtMonitorConnessione"))->toPlainText();
+            EXPECT_TRUE(monitor.contains(QStringLiteral("byx.zip: the package is refused: it holds %1, which no package may replace")
+                                             .arg(QLatin1String(c.refused))))
+                << monitor.toStdString();
+            EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx")), QByteArray("installed Byx"));
+            EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("suiteupdate")), QByteArray("installed updater"));
+        } else {
+            EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("suiteupdate")), QByteArray("new updater"));
+        }
+        ASSERT_TRUE(Zelk::Utils::FileUtils::WriteVersionText(m_context.programFolder + QStringLiteral("Byx"), QStringLiteral("3.10.2026.0")));
+    }
 }
