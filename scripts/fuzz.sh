@@ -39,6 +39,8 @@ TARGETS=(
   "older_registry_fuzzer registry older_tests OlderFuzzSeeds.RegistryFiles"
   "older_update_reply_fuzzer updatereply older_tests OlderFuzzSeeds.UpdateReplies"
   "older_metafile_fuzzer metafile older_tests OlderFuzzSeeds.Metafiles"
+  "older_signed_list_fuzzer signedlist older_tests OlderFuzzSeeds.SignedLists"
+  "suite_version_query_fuzzer versionquery suiteupdate_tests DueCheckTest.FuzzSeeds"
   "zelk_jaw_motion_fuzzer jawmotion zelk_zebris_tests JawMotionFuzzSeeds.*"
   "plexa_model_file_fuzzer plexamodel plexa_tests PlexaModelFileFuzzSeeds.*"
   "byx_objects_fuzzer byxobjects byx_tests ElementiTest.FuzzSeeds*"
@@ -78,7 +80,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # suppression of Qt's own leak.
 FULL_UNWIND="zelk_tooth_palette_fuzzer"
 # Targets whose promise includes time and memory: a run past these limits is a finding.
-declare -A LIMITS=(["byx_patient_archive_fuzzer"]="-timeout=30 -rss_limit_mb=2048")
+declare -A LIMITS=(["byx_patient_archive_fuzzer"]="-timeout=30 -rss_limit_mb=2048" ["suite_version_query_fuzzer"]="-timeout=30")
 status=0
 for entry in "${TARGETS[@]}"; do
   read -r fuzzer folder _ _ <<<"$entry"

@@ -6,11 +6,15 @@
 #include "programs/older/IniFile.h"
 #include "programs/older/Registry.h"
 #include "programs/older/RtfText.h"
+#include "programs/older/SignedList.h"
 #include "programs/older/UpdateCheck.h"
 #include "programs/older/ZipArchive.h"
 #include "support/FuzzFiles.h"
 #include "support/TempDir.h"
+#include "PackageCheckFuzzTarget.h"
+#include "utils/net/UpdatePackage.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTextCursor>
@@ -179,14 +183,52 @@ TEST(OlderFuzzSeeds, RegistryFiles)
 TEST(OlderFuzzSeeds, UpdateReplies)
 {
     const QByteArray marker(Older::UpdateService::kDefaultMarker);
+    // Besides the plain replies: a two-field version, the build's own version, an older one a forced
+    // check offers, and one with its length and digest.
     const std::vector<QByteArray> seeds = {marker + ";2;5.3;Byx.zip;Byx\r\n", marker + ";10;0;Byx_old.zip;Byx_old",
-        marker + "; 3 ; 1.12 ; Pack.zip ; Program "};
+        marker + "; 3 ; 1.12 ; Pack.zip ; Program ", marker + ";3;11;Byx.zip;setup", marker + ";3;10.2026;Byx.zip;setup",
+        marker + ";1;0.0;Byx.zip;setup",
+        marker + ";3;10.2026.1;Byx.zip;setup;12;9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"};
     for (const QByteArray& seed : seeds) {
         Older::UpdateCheck::Version version;
         QString text, zip, program;
         EXPECT_TRUE(Older::UpdateCheck::ParseReply(seed, marker, version, text, zip, program)) << seed.constData();
     }
     ExpectPromisesAndWrite("updatereply", seeds, ZelkTest::FuzzUpdateReply);
+}
+
+TEST(OlderFuzzSeeds, SignedLists)
+{
+    ZelkTest::TempDir dir;
+    const QString key = dir.WriteFile(QStringLiteral("maker.pem"), ZelkTest::FuzzPrivateKey(1));
+    const QString replyFile = dir.WriteFile(QStringLiteral("version.3.php"),
+        QByteArray(Older::UpdateService::kDefaultMarker) + ";3;11;Byx.zip;setup");
+    const QByteArray reply = ReadAll(replyFile);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto at = [&now](int days) { return QDateTime::fromSecsSinceEpoch(now.addDays(days).toSecsSinceEpoch(), Qt::UTC); };
+    // The reply signed with the target's test key as the service signs it, for the channel the target
+    // checks, another one, expired, issued days ago; then two files not in the signed form.
+    const ZelkTest::ListTerms terms[] = {
+        {QStringLiteral("byx-stable"), at(0), at(30)},
+        {QStringLiteral("byx-beta"), at(0), at(30)},
+        {QStringLiteral("byx-stable"), at(-40), at(-1)},
+        {QStringLiteral("byx-stable"), at(-5), at(30)},
+    };
+    std::vector<QByteArray> seeds;
+    for (const ZelkTest::ListTerms& signedFor : terms) {
+        ASSERT_TRUE(ZelkTest::SignList(key, replyFile, signedFor, true));
+        seeds.push_back(ZelkTest::JoinFuzzParts({ReadAll(replyFile + QStringLiteral(".sig")), reply}));
+    }
+    ASSERT_TRUE(ZelkTest::SignPackage(key, replyFile, true));
+    seeds.push_back(ZelkTest::JoinFuzzParts({ReadAll(replyFile + QStringLiteral(".sig")), reply}));
+    seeds.push_back(ZelkTest::JoinFuzzParts({"Channel: byx-stable\nIssued: 2026-12-01T10:00:00Z\nSignature: AAAA\n", reply}));
+    QString error;
+    const QString seen = dir.FilePath(QStringLiteral("UpdateListsSeen.ini"));
+    const QString publicKey = dir.WriteFile(QStringLiteral("maker.pub.pem"), ZelkTest::FuzzPublicKey(1));
+    const std::vector<QByteArray> first = ZelkTest::SplitFuzzParts(seeds[0]);
+    EXPECT_TRUE(Older::SignedList::Verify(first[1], first[0], QStringLiteral("reply"), QStringLiteral("byx-stable"), publicKey, seen, error))
+        << error.toStdString();
+    ExpectPromisesAndWrite("signedlist", seeds, ZelkTest::FuzzSignedList);
 }
 
 TEST(OlderFuzzSeeds, Metafiles)

@@ -13,6 +13,7 @@ bool FuzzIniFile(const std::uint8_t* data, std::size_t size);
 bool FuzzRegistry(const std::uint8_t* data, std::size_t size);
 bool FuzzUpdateReply(const std::uint8_t* data, std::size_t size);
 bool FuzzMetafile(const std::uint8_t* data, std::size_t size);
+bool FuzzSignedList(const std::uint8_t* data, std::size_t size);
 
 // Where FuzzRegistry keeps the user's registry files (XDG_CONFIG_HOME); set on its first call.
 const char* FuzzRegistryFile();

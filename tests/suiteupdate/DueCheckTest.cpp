@@ -2,7 +2,9 @@
 // the version a database holds (read-only), by a help file's date, and by absence.
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/DueCheck.h"
+#include "support/FuzzFiles.h"
 #include "support/ReadFile.h"
+#include "VersionQueryFuzzTarget.h"
 #include "zelk/utils/FileUtils.h"
 #include "support/TempDir.h"
 
@@ -239,4 +241,28 @@ TEST(DueCheckTest, AVersionQueryThatRunsOnIsStopped)
     ASSERT_TRUE(DueCheck::DatabaseVersion(db, QStringLiteral("SELECT max(upper(substr(v, 1, 4))) FROM t"), version, error))
         << error.toStdString();
     EXPECT_EQ(version, QStringLiteral("3.02"));
+}
+
+// The version query's fuzz target starts from queries of every kind above: tidy ones, refused ones
+// (printf widths among them) and one that runs into the time limit.
+TEST(DueCheckTest, FuzzSeeds)
+{
+    const std::vector<QByteArray> seeds = {
+        "Versione",
+        "SELECT max(v) FROM Versione",
+        "SELECT upper(substr(v, 1, 9)) FROM Versione WHERE n = 199",
+        "SELECT v FROM Versione, Altro",
+        "SELECT printf('%.*c', 2000000000, 'x') FROM Versione",
+        "SELECT v FROM Versione; DELETE FROM Versione",
+        "SELECT v FROM Versione WHERE n IN (WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k) SELECT i FROM k)",
+        "SELECT max(upper(a.v) || b.v) FROM Versione a, Versione b, Versione c",
+    };
+    for (const QByteArray& seed : seeds)
+        EXPECT_TRUE(ZelkTest::FuzzVersionQuery(reinterpret_cast<const std::uint8_t*>(seed.constData()), std::size_t(seed.size())))
+            << seed.constData();
+    QString version, error;
+    ASSERT_TRUE(DueCheck::DatabaseVersion(ZelkTest::FuzzVersionDatabase(), QString::fromLatin1(seeds[1]), version, error))
+        << error.toStdString();
+    EXPECT_EQ(version, QStringLiteral("3.10.2026.99")) << "the greatest text";
+    EXPECT_TRUE(ZelkTest::WriteFuzzSeeds("versionquery", seeds));
 }

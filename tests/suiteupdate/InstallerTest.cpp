@@ -8,6 +8,7 @@
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/BackupJournal.h"
 #include "programs/suite/Installer.h"
+#include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "support/ReadFile.h"
@@ -332,6 +333,13 @@ TEST_F(InstallerTest, FailuresAreWrittenToTheNamedLogInTheUserFolder)
         EXPECT_TRUE(text.endsWith(QLatin1Char('\n')));
         EXPECT_FALSE(QFileInfo::exists(Older::SettingsFolder::Path() + QStringLiteral("../Outside.log")));
     }
+    // A file name holding a line break stays on its line.
+    const QString log = Suite::UpdateModule::LogPath(*m_options);
+    QFile::remove(log);
+    Suite::UpdateModule::WriteLog(*m_options, QStringLiteral("cannot unpack /opt/a\n2027-01-01 00:00:00 forged.zip"));
+    const QByteArray text = ZelkTest::ReadAll(log);
+    EXPECT_EQ(text.count('\n'), 1) << text.constData();
+    EXPECT_TRUE(text.endsWith("cannot unpack /opt/a\\n2027-01-01 00:00:00 forged.zip\n")) << text.constData();
 }
 
 TEST_F(InstallerTest, TamperedUnsignedAndPlainPackagesAreRefusedAndReplaceNothing)

@@ -94,14 +94,17 @@ TEST_F(LogTest, MessagesFormatOnce)
     LogLastError();
     const std::string longText(2000, 'x');
     Log("%s", longText.c_str());
+    // A file name holding a line break cannot start a line of its own.
+    Log("Installer: %s failed", "/opt/a\nVexaplan version 3.10.0_2026 09:03:07 forged\r\t\x1b.zip");
     const Row rows[] = {
         { "percent in argument", "open C:/data/100%s.stl failed" },
         { "last error", "Last error : 0" },
         { "cut at the limit", std::string(1024, 'x') },
+        { "control characters escaped", "Installer: /opt/a\\nVexaplan version 3.10.0_2026 09:03:07 forged\\r\\t\\x1b.zip failed" },
     };
     const QStringList lines = ReadLines(m_prefix + QStringLiteral("20260131.log"));
-    ASSERT_EQ(lines.size(), 3);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(lines.size(), 4);
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(rows[i].name);
         const QString prefix = QStringLiteral("Vexaplan version 3.10.0_2026 09:03:07 ");
         ASSERT_TRUE(lines[i].startsWith(prefix));
