@@ -625,24 +625,22 @@ TEST(UpdateServiceTest, AddressesComeFromTheSettingsFile)
     dir.WriteFile(QStringLiteral("keys/maker.pub.pem"), "key");
     EXPECT_EQ(Older::UpdateService::FromSettings(ini, QStringLiteral("Qerdan"), QStringLiteral("version.1.php")).publicKey,
         QFileInfo(dir.FilePath(QStringLiteral("keys/maker.pub.pem"))).canonicalFilePath());
-    // The key is read where it was checked: a name leading to no file yet is refused, not read later.
+    // A key elsewhere could be swapped by whoever writes there, and one read where it was checked
+    // must be there when checked: refused by name, no update is taken.
     ASSERT_TRUE(QFile::link(dir.FilePath(QStringLiteral("keys/later.pem")), dir.FilePath(QStringLiteral("keys/dangling.pem"))));
-    for (const char* nowhere : { "keys/missing.pem", "keys/dangling.pem" }) {
-        SCOPED_TRACE(nowhere);
-        dir.WriteFile(QStringLiteral("Byx.ini"), QByteArray("[Aggiornamenti]\r\nByxStabile=https://example.org/\r\nPublicKey=") + nowhere + "\r\n");
+    const std::pair<const char*, const char*> refusals[] = {
+        { "/tmp/maker.pub.pem", "lies outside the folder" },
+        { "../maker.pub.pem", "lies outside the folder" },
+        { "keys/../../maker.pub.pem", "lies outside the folder" },
+        { "keys/missing.pem", "names no file of the folder" },
+        { "keys/dangling.pem", "names no file of the folder" },
+    };
+    for (const auto& [key, reason] : refusals) {
+        SCOPED_TRACE(key);
+        dir.WriteFile(QStringLiteral("Byx.ini"), QByteArray("[Aggiornamenti]\r\nByxStabile=https://example.org/\r\nPublicKey=") + key + "\r\n");
         const Older::UpdateService refused = Older::UpdateService::FromSettings(ini, QStringLiteral("Byx"), QStringLiteral("version.3.php"));
         EXPECT_TRUE(refused.publicKey.isEmpty());
-        EXPECT_TRUE(refused.keyError.contains(QStringLiteral("names no file of the folder"))) << qPrintable(refused.keyError);
-        UpdateCheck check(refused, dir.Path(), kInstalled);
-        EXPECT_EQ(check.Run(nullptr, false, true), Outcome::NotPossible);
-    }
-    // A key elsewhere could be swapped by whoever writes there: refused by name, no update is taken.
-    for (const char* outside : { "/tmp/maker.pub.pem", "../maker.pub.pem", "keys/../../maker.pub.pem" }) {
-        SCOPED_TRACE(outside);
-        dir.WriteFile(QStringLiteral("Byx.ini"), QByteArray("[Aggiornamenti]\r\nByxStabile=https://example.org/\r\nPublicKey=") + outside + "\r\n");
-        const Older::UpdateService refused = Older::UpdateService::FromSettings(ini, QStringLiteral("Byx"), QStringLiteral("version.3.php"));
-        EXPECT_TRUE(refused.publicKey.isEmpty());
-        EXPECT_TRUE(refused.keyError.contains(QStringLiteral("lies outside the folder"))) << qPrintable(refused.keyError);
+        EXPECT_TRUE(refused.keyError.contains(QString::fromLatin1(reason))) << qPrintable(refused.keyError);
         UpdateCheck check(refused, dir.Path(), kInstalled);
         EXPECT_EQ(check.Run(nullptr, false, true), Outcome::NotPossible);
         EXPECT_EQ(check.Reason(), refused.keyError);

@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -678,4 +680,40 @@ TEST_F(SignedListWindowTest, APackageCannotReplaceTheChecksThatVerifyIt)
         }
         ASSERT_TRUE(Zelk::Utils::FileUtils::WriteVersionText(m_context.programFolder + QStringLiteral("Byx"), QStringLiteral("3.10.2026.0")));
     }
+}
+
+// A database whose version query is refused is not updated: the report says its version check was not
+// possible, in the window's language, and the update log gives the reason.
+TEST_F(WebUpdateWindowTest, AVersionQueryThatIsRefusedEndsTheObjectsCheckNotPossible)
+{
+    m_root.WriteFile(QStringLiteral("program/archive.db"), QByteArray());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("versions"));
+        db.setDatabaseName(m_context.programFolder + QStringLiteral("archive.db"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Versione (v TEXT)")) && q.exec(QStringLiteral("INSERT INTO Versione VALUES ('1.0')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("versions"));
+    m_files.WriteFile(QStringLiteral("InfoAU.txt"),
+        "[Objects]\r\n00=Db\r\n[Db]\r\nStatus=1\r\nGroup=bin\r\nLabel=Archive\r\nRealName=archive.db\r\nType=Database\r\n"
+        "QueryVersion=SELECT printf('%.*c', 2000000000, 'x') FROM Versione\r\nActions=Update\r\nUpgradeVersion=2.0\r\nZipFile=db.zip\r\n");
+    const std::pair<const char*, const char*> cases[] = { { "EN", "Into pc:     Archive version check not possible: " },
+        { "IT", "Sul pc:      Archive verifica della versione non possibile: " } };
+    for (const auto& [language, line] : cases) {
+        SCOPED_TRACE(language);
+        m_context.language = QString::fromLatin1(language);
+        m_dialogs.informations.clear();
+        Suite::UpdaterWindow window(m_context);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        ClickColumn(window, Suite::UpdaterWindow::WebPage);
+        ASSERT_TRUE(Press(window, "cmdVerify"));
+        EXPECT_TRUE(Report(window).contains(QString::fromLatin1(line) + m_context.programFolder + QStringLiteral("archive.db: ")))
+            << Report(window).toStdString();
+        EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+    }
+    const QString log = QString::fromUtf8(ZelkTest::ReadAll(Suite::UpdateModule::LogPath(Suite::UpdateOptions(m_context.programFolder))));
+    EXPECT_TRUE(log.contains(QStringLiteral("it calls printf(), which a version query does not need"))) << log.toStdString();
+    m_context.language = QStringLiteral("EN");
 }
