@@ -434,7 +434,7 @@ TEST_F(UpdateCheckTest, SignedRepliesAreTakenForTheirChannelAndTimeOnly)
 {
     ZelkTest::TempDir keys;
     const QString makerKey = ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("maker"), QStringLiteral("ed25519"));
-    ASSERT_FALSE(makerKey.isEmpty());
+    ASSERT_FALSE(makerKey.isEmpty() || ZelkTest::MakeSigningKey(keys.Path(), QStringLiteral("other"), QStringLiteral("ed25519")).isEmpty());
     const QString maker = keys.FilePath(QStringLiteral("maker.pem"));
     auto server = StartServer(true);
     ASSERT_TRUE(server);
@@ -443,7 +443,7 @@ TEST_F(UpdateCheckTest, SignedRepliesAreTakenForTheirChannelAndTimeOnly)
     struct Case {
         const char* what;
         const char* reply; // after the marker
-        const char* channel;
+        const char* channel; // signed for, by the maker; "other": byx-stable by another key; empty: unsigned
         int issuedDaysAgo, expiresInDays;
         bool seenNow; // a reply issued now was taken first
         bool force;
@@ -469,6 +469,10 @@ TEST_F(UpdateCheckTest, SignedRepliesAreTakenForTheirChannelAndTimeOnly)
             "refused: it expired on ", "rifiutato: è scaduto il " },
         { "a replayed reply older than the last one taken", ";3;11;p.zip;setup", "byx-stable", 3, 30, true, true,
             Outcome::NotPossible, "before the list of", "prima dell'elenco del" },
+        { "a reply signed by another key", ";3;11;p.zip;setup", "other", 0, 30, false, true, Outcome::NotPossible,
+            "refused: its signature does not verify with the public key", "rifiutato: la firma non si verifica con la chiave pubblica" },
+        { "an unsigned reply", ";3;11;p.zip;setup", "", 0, 30, false, true, Outcome::NotPossible,
+            "refused: it has no signature", "rifiutato: non ha la firma" },
     };
     for (const char* language : { "EN", "IT" }) {
         Older::LanguageTable::SetCode(QString::fromLatin1(language));
@@ -487,7 +491,12 @@ TEST_F(UpdateCheckTest, SignedRepliesAreTakenForTheirChannelAndTimeOnly)
             }
             Reply(kMarker + QString::fromLatin1(c.reply));
             const QDateTime issued = QDateTime::fromSecsSinceEpoch(now.addDays(-c.issuedDaysAgo).toSecsSinceEpoch(), Qt::UTC);
-            ASSERT_TRUE(SignReply(maker, { QString::fromLatin1(c.channel), issued, now.addDays(c.expiresInDays) }));
+            QFile::remove(m_files.FilePath(QStringLiteral("version.1.php.sig")));
+            const bool otherKey = QByteArray(c.channel) == "other";
+            if (*c.channel) {
+                ASSERT_TRUE(SignReply(keys.FilePath(otherKey ? QStringLiteral("other.pem") : QStringLiteral("maker.pem")),
+                    { otherKey ? QStringLiteral("byx-stable") : QString::fromLatin1(c.channel), issued, now.addDays(c.expiresInDays) }));
+            }
             m_dialogs.questions.clear();
             m_dialogs.warnings.clear();
             m_dialogs.nextYes = false;
@@ -527,8 +536,11 @@ TEST_F(UpdateCheckTest, APackageCannotReplaceTheFilesThatCheckIt)
     Older::UpdateService service = Service(true, server->Port());
     QString error;
     ASSERT_TRUE(Older::PackageCheck::KeyBeside(service.settingsFile, QStringLiteral("pub.pem"), service.publicKey, error));
-    for (const char* held : { "pub.pem", "Byx.ini", "UpdateListsSeen.ini" }) {
-        SCOPED_TRACE(held);
+    const std::pair<const char*, const char*> cases[] = {
+        { "pub.pem", "EN" }, { "Byx.ini", "EN" }, { "UpdateListsSeen.ini", "EN" }, { "pub.pem", "IT" } };
+    for (const auto& [held, language] : cases) {
+        SCOPED_TRACE(std::string(held) + " " + language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
         const QString package = m_files.FilePath(QStringLiteral("q.zip"));
         ASSERT_TRUE(MakeZip(package, { QStringLiteral("exec:setup.sh=#!/bin/sh\n"), QString::fromLatin1(held) + QStringLiteral("=replaced") }));
         ASSERT_TRUE(ZelkTest::SignPackage(maker, package, true));
@@ -540,14 +552,16 @@ TEST_F(UpdateCheckTest, APackageCannotReplaceTheFilesThatCheckIt)
         bool started = false;
         check.startProgram = [&started](const QString&) { return started = true; };
         EXPECT_EQ(check.Run(nullptr, false, false), Outcome::DownloadFailed);
-        EXPECT_TRUE(check.Reason().endsWith(QStringLiteral("q.zip: the package is refused: it holds %1, which no package may replace")
-                                                .arg(QLatin1String(held))))
-            << qPrintable(check.Reason());
+        const QString refused = QByteArray(language) == "IT"
+            ? QString::fromUtf8("q.zip: il pacchetto è rifiutato: contiene %1, che nessun pacchetto può sostituire")
+            : QStringLiteral("q.zip: the package is refused: it holds %1, which no package may replace");
+        EXPECT_TRUE(check.Reason().endsWith(refused.arg(QLatin1String(held)))) << qPrintable(check.Reason());
         EXPECT_FALSE(started);
         EXPECT_EQ(ZelkTest::ReadAll(m_settings.FilePath(QStringLiteral("pub.pem"))), key);
         EXPECT_EQ(ZelkTest::ReadAll(m_settings.FilePath(QStringLiteral("Byx.ini"))), settings);
         EXPECT_FALSE(QFileInfo::exists(m_settings.FilePath(QStringLiteral("setup.sh")))) << "nothing is unpacked";
     }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 
 TEST_F(UpdateCheckTest, OversizedRepliesAndSignaturesAreCutOff)
