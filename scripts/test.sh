@@ -23,6 +23,8 @@ fi
 python3 "$ROOT/scripts/check-layers.py" "$BUILD_DIR"
 # Pi, the double tolerance and the vector helpers are written once, in zelk/math.
 python3 "$ROOT/scripts/check-helpers.py"
+# A class searched for with findChild or qobject_cast declares Q_OBJECT, or the search returns its base's objects too.
+python3 "$ROOT/scripts/check-qobject-casts.py"
 # Every text the planning program passes through the translator has a finished entry in each
 # finished language (scripts/translations.py lists them).
 python3 "$ROOT/scripts/translations.py" check

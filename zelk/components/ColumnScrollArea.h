@@ -9,6 +9,8 @@ namespace Zelk::Components {
 // scrolling it sideways, whatever the column shows at the moment. Its owner reads that width when
 // a widget between them (a tool box) asks for none.
 class ColumnScrollArea : public QScrollArea {
+    Q_OBJECT
+
 public:
     explicit ColumnScrollArea(QWidget* parent);
 
