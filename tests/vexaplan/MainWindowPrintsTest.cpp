@@ -384,6 +384,42 @@ TEST_F(MeasurementsReportTest, PrintsTheRowsAndAnalysesInTheUsersLanguage)
         EXPECT_TRUE(lines.filter(QString::fromUtf8(english)).isEmpty()) << english;
 }
 
+// An index whose teeth are not all measured says so in the user's language, instead of 0 % against a
+// norm of 0 % (Bolton) or of 74 % (Tonn). Here the canines are missing for Bolton, and then every
+// width is gone.
+TEST_F(MeasurementsReportTest, AnIndexWhoseTeethAreNotAllMeasuredPrintsAsNotMeasured)
+{
+    struct Case {
+        const char* language;
+        bool widths;
+        std::vector<const char*> lines;
+    };
+    const Case cases[] = {
+        { "en", true, { "Bolton entire index: not measured", "Bolton partial index: not measured",
+                          "Tonn: 78.5714 %, expected: 74 %" } },
+        { "en", false, { "Bolton entire index: not measured", "Bolton partial index: not measured", "Tonn: not measured" } },
+        { "pl", false, { "Całkowity wskaźnik Boltona: nie zmierzono", "Częściowy wskaźnik Boltona: nie zmierzono",
+                           "Tonn: nie zmierzono" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.widths ? " with the incisors" : " without widths"));
+        if (!c.widths)
+            MeasuringOf(Model()).GetToothMeasurements().clear();
+        QTranslator language;
+        ASSERT_TRUE(language.load(
+            ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(c.language))));
+        QCoreApplication::installTranslator(&language);
+        QAction* action = m_window->GetAction(MainWindow::Action::PrintMeasurements);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QCoreApplication::removeTranslator(&language);
+        const QStringList lines = FilledLines(
+            ToolOutput(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), m_pdf, QStringLiteral("-") }));
+        for (const char* line : c.lines)
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << lines.join('\n').toStdString();
+    }
+}
+
 TEST_F(MeasurementsReportTest, PrintsTheMeasuredLinesInTheirOrder)
 {
     Zelk::Geometry::Geometry& scene = Model();

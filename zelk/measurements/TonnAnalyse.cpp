@@ -20,7 +20,8 @@ bool TonnAnalyse::UsesToothMeasurement(unsigned id) const
 void TonnAnalyse::Calculate()
 {
     upperSum = lowerSum = ratio = expectedUpperSum = expectedLowerSum = 0.0f;
-    if (!AreToothMeasured({ 0, 1, 8, 9, 16, 17, 24, 25 }))
+    measured = AreToothMeasured({ 0, 1, 8, 9, 16, 17, 24, 25 });
+    if (!measured)
         return;
     upperSum = SumToothMeasurementValues({ 0, 1, 8, 9 });
     lowerSum = SumToothMeasurementValues({ 16, 17, 24, 25 });

@@ -20,6 +20,8 @@ public:
     void Calculate();
 
     float norm = 74.0f;
+    // All eight incisors are measured (or marked absent); the sums and the ratio are 0 until then.
+    bool measured = false;
     float upperSum = 0.0f;
     float lowerSum = 0.0f;
     // Per cent; 0 without upper incisors.

@@ -98,12 +98,17 @@ QString Line(const char* format, std::initializer_list<float> values)
 QString AnalysisLines(Zelk::Geometry::Geometry& scene)
 {
     QString text;
+    // An index whose teeth are not all measured prints as such, not as 0 % against a norm of 0 %.
     if (auto* bolton = FirstOfKind<BoltonAnalyse>(scene)) {
         bolton->Calculate();
-        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Bolton entire index: %1 %, expected: %2 %, deviation: %3 %"),
-            { bolton->GetEntireIndex(), bolton->GetEntireIndexExpected(), bolton->GetEntireIndexDeviation() });
-        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Bolton partial index: %1 %, expected: %2 %, deviation: %3 %"),
-            { bolton->GetPartialIndex(), bolton->GetPartialIndexExpected(), bolton->GetPartialIndexDeviation() });
+        text += bolton->IsEntireComplete()
+            ? Line(QT_TRANSLATE_NOOP("MainWindow", "Bolton entire index: %1 %, expected: %2 %, deviation: %3 %"),
+                  { bolton->GetEntireIndex(), bolton->GetEntireIndexExpected(), bolton->GetEntireIndexDeviation() })
+            : Line(QT_TRANSLATE_NOOP("MainWindow", "Bolton entire index: not measured"), {});
+        text += bolton->IsPartialComplete()
+            ? Line(QT_TRANSLATE_NOOP("MainWindow", "Bolton partial index: %1 %, expected: %2 %, deviation: %3 %"),
+                  { bolton->GetPartialIndex(), bolton->GetPartialIndexExpected(), bolton->GetPartialIndexDeviation() })
+            : Line(QT_TRANSLATE_NOOP("MainWindow", "Bolton partial index: not measured"), {});
     }
     if (auto* lundstrom = FirstOfKind<LundstromAnalyse>(scene)) {
         lundstrom->Calculate();
@@ -118,11 +123,15 @@ QString AnalysisLines(Zelk::Geometry::Geometry& scene)
     }
     if (auto* tonn = FirstOfKind<TonnAnalyse>(scene)) {
         tonn->Calculate();
-        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Tonn: %1 %, expected: %2 %"), { tonn->ratio, tonn->norm });
-        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm"),
-            { tonn->upperSum, tonn->expectedUpperSum, tonn->upperSum - tonn->expectedUpperSum });
-        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm"),
-            { tonn->lowerSum, tonn->expectedLowerSum, tonn->lowerSum - tonn->expectedLowerSum });
+        if (!tonn->measured) {
+            text += Line(QT_TRANSLATE_NOOP("MainWindow", "Tonn: not measured"), {});
+        } else {
+            text += Line(QT_TRANSLATE_NOOP("MainWindow", "Tonn: %1 %, expected: %2 %"), { tonn->ratio, tonn->norm });
+            text += Line(QT_TRANSLATE_NOOP("MainWindow", "Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm"),
+                { tonn->upperSum, tonn->expectedUpperSum, tonn->upperSum - tonn->expectedUpperSum });
+            text += Line(QT_TRANSLATE_NOOP("MainWindow", "Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm"),
+                { tonn->lowerSum, tonn->expectedLowerSum, tonn->lowerSum - tonn->expectedLowerSum });
+        }
     }
     if (auto* korkhaus = FirstOfKind<KorkhausAnalyse>(scene)) {
         korkhaus->Calculate();

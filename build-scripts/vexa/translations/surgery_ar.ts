@@ -2397,6 +2397,18 @@ Please check you mailbox in next 1 hour</source>
         <source>The ISO file could not be written.</source>
         <translation>تعذرت كتابة ملف ISO.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>مؤشر بولتون الكلي: لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>مؤشر بولتون الجزئي: لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>تون: لم يُقَس</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -2397,6 +2397,18 @@ Zkontrolujte svou poštovní schránku během následující hodiny</translation
         <source>The ISO file could not be written.</source>
         <translation>Soubor ISO nelze zapsat.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Celkový Boltonův index: neměřeno</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Částečný Boltonův index: neměřeno</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Tonn: neměřeno</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -2397,6 +2397,18 @@ Tjek din postkasse inden for den næste time</translation>
         <source>The ISO file could not be written.</source>
         <translation>ISO-filen kunne ikke skrives.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Boltons samlede indeks: ikke målt</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Boltons partielle indeks: ikke målt</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Tonn: ikke målt</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -2397,6 +2397,18 @@ Please check your mailbox within the next hour</translation>
         <source>The ISO file could not be written.</source>
         <translation>The ISO file could not be written.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Bolton entire index: not measured</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Bolton partial index: not measured</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Tonn: not measured</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

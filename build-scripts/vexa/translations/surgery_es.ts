@@ -2397,6 +2397,18 @@ Revise su buzón de correo en la próxima hora</translation>
         <source>The ISO file could not be written.</source>
         <translation>No se pudo escribir el archivo ISO.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Índice de Bolton total: no medido</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Índice de Bolton anterior: no medido</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Tonn: no medido</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

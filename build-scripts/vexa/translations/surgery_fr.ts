@@ -2397,6 +2397,18 @@ Veuillez consulter votre boîte aux lettres dans l&apos;heure qui suit</translat
         <source>The ISO file could not be written.</source>
         <translation>Le fichier ISO n&apos;a pas pu être écrit.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Indice de Bolton global : non mesuré</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Indice de Bolton partiel : non mesuré</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Tonn : non mesuré</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

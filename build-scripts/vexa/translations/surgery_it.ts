@@ -2397,6 +2397,18 @@ Controlla la tua casella di posta entro la prossima ora</translation>
         <source>The ISO file could not be written.</source>
         <translation>Impossibile scrivere il file ISO.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Indice di Bolton totale: non misurato</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Indice di Bolton anteriore: non misurato</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Tonn: non misurato</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -2397,6 +2397,18 @@ Sprawdź swoją skrzynkę pocztową w ciągu najbliższej godziny</translation>
         <source>The ISO file could not be written.</source>
         <translation>Nie można zapisać pliku ISO.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Całkowity wskaźnik Boltona: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Częściowy wskaźnik Boltona: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Tonn: nie zmierzono</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

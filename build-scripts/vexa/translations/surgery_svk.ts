@@ -2397,6 +2397,18 @@ Skontrolujte svoju poštovú schránku v priebehu nasledujúcej hodiny</translat
         <source>The ISO file could not be written.</source>
         <translation>Súbor ISO nemožno zapísať.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Celkový Boltonov index: nezmerané</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Čiastočný Boltonov index: nezmerané</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Tonn: nezmerané</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -2397,6 +2397,18 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
         <source>The ISO file could not be written.</source>
         <translation>ISO dosyası yazılamadı.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Bolton toplam indeksi: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Bolton kısmi indeksi: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Tonn: ölçülmedi</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

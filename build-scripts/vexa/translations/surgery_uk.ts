@@ -2397,6 +2397,18 @@ Please check you mailbox in next 1 hour</source>
         <source>The ISO file could not be written.</source>
         <translation>Не вдалося записати файл ISO.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Загальний індекс Болтона: не виміряно</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Частковий індекс Болтона: не виміряно</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Тонн: не виміряно</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -2397,6 +2397,18 @@ Vui lòng kiểm tra hộp thư của bạn trong vòng một giờ tới</trans
         <source>The ISO file could not be written.</source>
         <translation>Không ghi được tệp ISO.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Chỉ số Bolton toàn bộ: chưa đo</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Chỉ số Bolton một phần: chưa đo</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Tonn: chưa đo</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
