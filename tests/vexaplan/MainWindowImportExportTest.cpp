@@ -20,6 +20,9 @@
 #include "support/XmlLint.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QListWidget>
 #include <QFile>
 #include <QImage>
@@ -296,6 +299,55 @@ TEST_F(MainWindowFileCommandsTest, ModelAndVisibleObjectsAreExported)
     m_dialogs.nextSaveFile.clear();
     Trigger(MainWindow::Action::Export);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}
+
+// The file dialog as the user meets it: a name typed without an extension is written with the
+// filter's, and typing that name again asks before the file is replaced.
+TEST_F(MainWindowFileCommandsTest, ANameTypedWithoutAnExtensionIsExportedWithTheFiltersOne)
+{
+    Zelk::Components::UserDialogs::SetCurrent(nullptr);
+    struct FakeBack {
+        FakeUserDialogs* fake;
+        ~FakeBack() { Zelk::Components::UserDialogs::SetCurrent(fake); }
+    } fakeBack { &m_dialogs };
+    QStringList seen;
+    QPointer<QFileDialog> typedInto;
+    QTimer user;
+    user.setInterval(20);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << box->text();
+            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Yes)->click(); });
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || dialog == typedInto || !dialog->isVisible())
+            return;
+        typedInto = dialog;
+        seen << dialog->windowTitle();
+        dialog->setDirectory(m_dir.Path());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, QStringLiteral("stage"));
+        // Later: a question the dialog asks must find this timer free.
+        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+    });
+    user.start();
+    Trigger(MainWindow::Action::Export);
+    const QString stage = m_dir.FilePath(QStringLiteral("stage.stl"));
+    EXPECT_EQ(seen, QStringList { QStringLiteral("Export") });
+    EXPECT_FALSE(QFileInfo::exists(m_dir.FilePath(QStringLiteral("stage"))));
+    ASSERT_TRUE(QFileInfo::exists(stage));
+    EXPECT_EQ(ZelkTest::RunAdmesh(stage).facets, 12);
+
+    seen.clear();
+    ASSERT_TRUE(QFile::resize(stage, 0));
+    Trigger(MainWindow::Action::Export);
+    ASSERT_EQ(seen.size(), 2) << seen.join('\n').toStdString();
+    EXPECT_TRUE(seen[1].contains(QStringLiteral("stage.stl"))) << seen[1].toStdString();
+    EXPECT_EQ(ZelkTest::RunAdmesh(stage).facets, 12) << "replaced after the question";
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
 }
 
 TEST_F(MainWindowFileCommandsTest, FailedExportIsSaidAndKeepsTheOldFile)

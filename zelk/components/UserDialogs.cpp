@@ -6,12 +6,21 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace Zelk::Components {
 
 namespace {
 
 UserDialogs* g_current = nullptr;
+
+// The extension of a filter's first pattern ("STL (*.stl)" gives "stl"); empty for "*" and the like.
+QString FilterSuffix(const QString& filter)
+{
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("\\*\\.([A-Za-z0-9_]+)[;) ]")).match(filter + QLatin1Char(' '));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
 
 } // namespace
 
@@ -32,7 +41,16 @@ QStringList UserDialogs::GetOpenFileNames(
 QString UserDialogs::GetSaveFileName(
     QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+    // A name typed without an extension gets the chosen filter's, before the dialog asks whether
+    // to replace a file of that name: "stage" is written as "stage.stl".
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(FilterSuffix(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& chosen) { dialog.setDefaultSuffix(FilterSuffix(chosen)); });
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void UserDialogs::ShowCritical(QWidget* parent, const QString& title, const QString& text)
