@@ -317,7 +317,11 @@ TEST_F(CephalometryReports, FailedTextFileIsReportedAndKeepsTheOldFile)
     m_tab->OnPrintResultTableToFilePushButtonClicked(Qt::ControlModifier);
     EXPECT_EQ(m_answers.Pending(), 0);
     ASSERT_EQ(m_answers.seen.size(), 3u);
-    EXPECT_EQ(m_answers.seen.back(), QStringLiteral("Save result: Can not write the result file %1").arg(chosen));
+    // The box says why, not only which file.
+    EXPECT_EQ(m_answers.seen.back(),
+        QStringLiteral("Save result: Can not write the result file %1\n"
+                       "the folder takes no new files (no permission or a read-only disk)")
+            .arg(chosen));
     EXPECT_EQ(ZelkTest::ReadText(chosen), QStringLiteral("old results"));
 }
 

@@ -6,6 +6,7 @@
 #include "zelk/cephalometry/CephalometryResults.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/CephalometryLiveTable.h"
+#include "zelk/components/FileProblems.h"
 #include "zelk/components/HarmonyBoxWidget.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PushButtonWithModifier.h"
@@ -351,7 +352,9 @@ void CephalometryTabWidget::OnPrintResultTableToFilePushButtonClicked(Qt::Keyboa
         ? WriteResultsText(path, patient + QStringLiteral(" -- ") + model, *analysis, scene)
         : WriteResultsPdf(path, patient, model, *analysis, scene);
     if (!written) {
-        QMessageBox::critical(this, tr("Save result"), tr("Can not write the result file %1").arg(path), QMessageBox::Ok);
+        QMessageBox::critical(this, tr("Save result"),
+            tr("Can not write the result file %1").arg(path) + QLatin1Char('\n') + GetFileWriteProblem(path),
+            QMessageBox::Ok);
         return;
     }
     if (QMessageBox::question(this, tr("Open result file"), tr("Do you want to open the result file?"),

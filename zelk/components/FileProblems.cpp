@@ -1,6 +1,6 @@
-#include "mainwindow/FileProblems.h"
+#include "zelk/components/FileProblems.h"
 
-#include "mainwindow/UserDialogs.h"
+#include "zelk/components/UserDialogs.h"
 
 #include "zelk/utils/Log.h"
 
@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-namespace Vexa {
+namespace Zelk::Components {
 
 namespace {
 
@@ -74,8 +74,8 @@ void ShowFileError(QWidget* parent, const QString& title, const QString& text, c
     const QString& reason)
 {
     const QString line = DescribeFileProblem(path, reason);
-    Zelk::Utils::Log("%s: %s", text.toLocal8Bit().constData(), line.toLocal8Bit().constData());
+    Utils::Log("%s: %s", text.toLocal8Bit().constData(), line.toLocal8Bit().constData());
     UserDialogs::Current().ShowCritical(parent, title, text + QLatin1Char('\n') + line);
 }
 
-} // namespace Vexa
+} // namespace Zelk::Components
