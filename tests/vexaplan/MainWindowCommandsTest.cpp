@@ -226,6 +226,36 @@ TEST_F(MainWindowCommandsTest, RecentModelsListTheLastFourOpened)
     EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetSourcePath()), paths.at(3));
 }
 
+// A new empty case and a read-only copy (a model downloaded to look at) that the user did not change
+// close without a question; a changed copy asks, since its edits can only go to a new file.
+TEST_F(MainWindowCommandsTest, AnUnchangedNewCaseOrReadOnlyCopyClosesWithoutAQuestion)
+{
+    ASSERT_TRUE(ShowWindow());
+    const QString path = WriteCase(QStringLiteral("readonly-copy.vexa"));
+    ASSERT_TRUE(m_window->OpenModelFileByPath(path.toStdWString(), true, false));
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_window->GetStudy()->IsModified());
+    m_window->GetAction(MainWindow::Action::CloseStudy)->trigger();
+    EXPECT_TRUE(m_dialogs.questions.isEmpty()) << m_dialogs.questions.join('\n').toStdString();
+    EXPECT_EQ(m_window->GetStudy(), nullptr);
+
+    ASSERT_TRUE(m_window->OpenModelFileByPath(path.toStdWString(), true, false));
+    m_window->GetStudy()->Modified();
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
+    m_window->GetAction(MainWindow::Action::CloseStudy)->trigger();
+    EXPECT_EQ(m_dialogs.questions, QStringList { "Modified model file / Do you want to save model file ?" });
+    EXPECT_EQ(m_window->GetStudy(), nullptr);
+
+    m_dialogs.questions.clear();
+    m_window->GetAction(MainWindow::Action::NewModelFile)->trigger();
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_window->GetStudy()->IsModified());
+    m_window->GetAction(MainWindow::Action::CloseStudy)->trigger();
+    EXPECT_TRUE(m_dialogs.questions.isEmpty()) << m_dialogs.questions.join('\n').toStdString();
+}
+
 TEST_F(MainWindowCommandsTest, SaveQuestionBeforeAStudyIsReplaced)
 {
     ASSERT_TRUE(ShowWindow());

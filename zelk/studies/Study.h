@@ -325,6 +325,8 @@ public:
 
     bool IsLoaded() const { return m_loaded; }
     bool IsModified() const { return m_modified; }
+    // A new empty case holds nothing to lose until the user changes it.
+    void MarkUnchanged() { m_modified = false; }
     bool HasFile() const { return m_hasFile; }
     std::uint32_t GetFileSignature() const { return m_fileSignature; }
     const std::vector<std::wstring>& GetVersionHistory() const { return m_versionHistory; }

@@ -435,6 +435,7 @@ void MainWindow::NewModelFileActionTrigered()
     if (Zelk::Geometry::Geometry* model = study->GetCurrentGeometry())
         RecordsOf(*model).SetName(tr("New model").toStdWString());
     study->SetEmptyStudy(true);
+    study->MarkUnchanged();
     SetCurrentStudy(study, 0);
     RebuildModelsMenu();
 }
