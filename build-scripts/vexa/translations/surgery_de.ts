@@ -2397,6 +2397,18 @@ Bitte prüfen Sie Ihr Postfach innerhalb der nächsten Stunde</translation>
         <source>The ISO file could not be written.</source>
         <translation>Die ISO-Datei konnte nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Bolton-Gesamtindex: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Bolton-Teilindex: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Tonn: nicht gemessen</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -2397,6 +2397,18 @@ Please check you mailbox in next 1 hour</source>
         <source>The ISO file could not be written.</source>
         <translation>Не удалось записать файл ISO.</translation>
     </message>
+    <message>
+        <source>Bolton entire index: not measured</source>
+        <translation>Общий индекс Болтона: не измерено</translation>
+    </message>
+    <message>
+        <source>Bolton partial index: not measured</source>
+        <translation>Частичный индекс Болтона: не измерено</translation>
+    </message>
+    <message>
+        <source>Tonn: not measured</source>
+        <translation>Тонн: не измерено</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
