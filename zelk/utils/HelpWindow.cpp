@@ -3,6 +3,7 @@
 #include "zelk/utils/Log.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -188,11 +189,18 @@ HelpWindow* HelpWindow::Current() { return g_window; }
 
 bool HelpWindow::ShowPage(const QString& page, const QString& start, QWidget* parent)
 {
-    if (!QFileInfo(page).isFile()) {
+    if (!QFileInfo(PageFile(page)).isFile()) {
         Log("HelpWindow: no help page %s", qPrintable(page));
         return false;
     }
     HelpWindow* window = Instance(parent);
+    // Asked from a modal dialog, the window goes with that dialog, which would block it otherwise.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (parent && modal && parent->window() == modal && window->parentWidget() != modal) {
+        const QRect kept = window->geometry();
+        window->setParent(modal, Qt::Window);
+        window->setGeometry(kept);
+    }
     window->Open(page, start);
     window->show();
     window->raise();
@@ -212,19 +220,29 @@ void HelpWindow::AddHelpKeys(QWidget* window, const std::function<void()>& open,
     }
 }
 
+QString HelpWindow::PageFile(const QString& page)
+{
+    const int hash = page.lastIndexOf(QLatin1Char('#'));
+    return hash > 0 && !QFileInfo(page).isFile() ? page.left(hash) : page;
+}
+
 bool HelpWindow::Open(const QString& page, const QString& start)
 {
-    if (!QFileInfo(page).isFile()) {
+    const QString file = PageFile(page);
+    if (!QFileInfo(file).isFile()) {
         Log("HelpWindow: no help page %s", qPrintable(page));
         return false;
     }
-    const QString startPage = QFileInfo(start.isEmpty() ? page : start).absoluteFilePath();
+    const QString startPage = QFileInfo(start.isEmpty() ? file : start).absoluteFilePath();
     if (startPage != m_start) {
         m_start = startPage;
         FillContents(startPage);
         m_browser->setSearchPaths({ QFileInfo(startPage).absolutePath() });
     }
-    m_browser->setSource(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+    QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    if (file != page)
+        url.setFragment(page.mid(file.size() + 1));
+    m_browser->setSource(url);
     return true;
 }
 

@@ -27,11 +27,14 @@ public:
     static HelpWindow* Current();
     // Shows page (a file) in the one help window, its contents taken from start (the folder's start
     // page; page itself when empty), and raises it. False and a log line when the page is missing.
+    // Asked from a modal dialog (parent), the window becomes that dialog's.
     static bool ShowPage(const QString& page, const QString& start = QString(), QWidget* parent = nullptr);
     // F1, the desktop's help key, and Ctrl+H, the programs' Help command, on window call open; withCtrlH
     // false where a menu command of the window already holds Ctrl+H.
     static void AddHelpKeys(QWidget* window, const std::function<void()>& open, bool withCtrlH = true);
 
+    // A page may end in "#anchor", the place on it to show.
+    static QString PageFile(const QString& page);
     // Shows page with the contents of start; false when the page is missing.
     bool Open(const QString& page, const QString& start = QString());
     // Fills the search list with the pages holding text (whatever its case) and marks its first

@@ -67,6 +67,7 @@ class Study;
 
 namespace Vexa {
 
+class HelpTopics;
 class MainWindowThreadCreateCDContainer;
 class MainWindowThreadLoadStudy;
 class MainWindowThreadProgressJob;
@@ -767,8 +768,12 @@ public:
     void CreateImageImportActions(QMenu* menu);
     // The handbook's start page for a language number: Polish has its own.
     static QString GetHelpFilePath(int language);
-    // F1 opens the handbook as the Help command does.
+    // F1 opens the handbook's page of the tab, wizard or dialog that has the focus (HelpTopics).
     void InstallHelpKey();
+    // Shows a page of the handbook in the chosen language ("tab-notes.html", "dialogs.html#language");
+    // the Help command shows its contents.
+    void OpenHelpPage(const QString& page);
+    HelpTopics* GetHelpTopics() const { return m_helpTopics; }
     // The case sheet of the current scene with the seven patient and five case texts, and its
     // pictures in the folder named after it; false (told) when the PDF cannot be written.
     bool WriteSixViewsPdf(const QString& fileName, const QStringList& patient, const QStringList& caseData);
@@ -983,6 +988,7 @@ private:
     QToolBar* m_viewsToolBar = nullptr;
     QToolBar* m_modelsToolBar = nullptr;
     QToolBar* m_tabSelector = nullptr;
+    HelpTopics* m_helpTopics = nullptr;
     // The selected implant's model, abutment and guiding sleeve; its tool bar is the window's.
     std::unique_ptr<Zelk::Components::ImplantPropertiesToolbar> m_implantProperties;
     QToolButton* m_panButton = nullptr;

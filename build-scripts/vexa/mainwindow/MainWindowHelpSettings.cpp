@@ -2,6 +2,7 @@
 // of the printed reports.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/HelpTopics.h"
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -16,7 +17,10 @@
 #include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStackedWidget>
 #include <QDir>
 #include <QLocale>
 #include <QPainter>
@@ -40,16 +44,29 @@ QString MainWindow::GetHelpFilePath(int language)
 
 void MainWindow::InstallHelpKey()
 {
-    // F1, the desktop's help key, beside the Help command's own shortcut.
-    Zelk::Utils::HelpWindow::AddHelpKeys(this, [this] { HelpActionTriggered(); }, false);
+    // F1, in every window of the program, opens the page of what has the focus.
+    const auto tabOf = [this](const QWidget* widget) {
+        for (int index = 0; index < TabCount; ++index)
+            if (m_tabs[index] && m_tabs[index] == widget)
+                return index;
+        return -1;
+    };
+    const auto shownTab = [this, tabOf] { return m_tabStack ? tabOf(m_tabStack->currentWidget()) : -1; };
+    m_helpTopics = new HelpTopics(this, tabOf, shownTab, [this](const QString& page) { OpenHelpPage(page); });
+    qApp->installEventFilter(m_helpTopics);
 }
 
-void MainWindow::HelpActionTriggered()
+void MainWindow::HelpActionTriggered() { OpenHelpPage(QStringLiteral("index.html")); }
+
+void MainWindow::OpenHelpPage(const QString& page)
 {
-    const QString path = GetHelpFilePath(Settings::Instance().GetLanguage());
-    if (!Zelk::Utils::HelpWindow::ShowPage(path, path, this)) {
-        UserDialogs::Current().ShowWarning(this, tr("Help"),
-            tr("The help pages are not installed. They are expected at:\n%1").arg(QDir::toNativeSeparators(path)));
+    const QString start = GetHelpFilePath(Settings::Instance().GetLanguage());
+    const QString path = QFileInfo(start).absolutePath() + QLatin1Char('/') + page;
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* parent = modal ? modal : this;
+    if (!Zelk::Utils::HelpWindow::ShowPage(path, start, parent)) {
+        UserDialogs::Current().ShowWarning(parent, tr("Help"),
+            tr("The help pages are not installed. They are expected at:\n%1").arg(QDir::toNativeSeparators(start)));
     }
 }
 
