@@ -1,0 +1,209 @@
+// The handbook beside the program, as the build wrote it: every tab of the tab selector has its page
+// in both handbooks, titled as the window names the tab in that language, and so has every dialog
+// F1 knows; F1 opens the page of the tab in front, of the tab with the focus and of a dialog, in
+// English and in Polish, and the Help command opens the contents. Runs from the program's folder,
+// where the handbook lies.
+#include "TabRoadFixture.h"
+
+#include "mainwindow/HelpTopics.h"
+#include "translations/LanguageResources.h"
+
+#include "zelk/components/ApplicationSettingsDialog.h"
+#include "zelk/components/MeasurementsTabWidget.h"
+#include "zelk/components/NotesTabWidget.h"
+#include "zelk/utils/HelpWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTranslator>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QUrl>
+
+using Vexa::HelpTopics;
+using Vexa::MainWindow;
+
+namespace {
+
+QString Folder(const char* language)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(language);
+}
+
+QString ReadPage(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The page's first heading as the help window shows it.
+QString Heading(const QString& html)
+{
+    static const QRegularExpression h1(QStringLiteral("<h1>(.*?)</h1>"), QRegularExpression::DotMatchesEverythingOption);
+    QTextDocument document;
+    document.setHtml(h1.match(html).captured(1));
+    return document.toPlainText().simplified();
+}
+
+} // namespace
+
+class HandbookTest : public TabRoadFixture {
+protected:
+    void SetUp() override
+    {
+        TabRoadFixture::SetUp();
+        Vexa::RegisterLanguageResources();
+    }
+    void TearDown() override
+    {
+        if (Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current())
+            delete help;
+        Settings::Instance().SetLanguage(1);
+        TabRoadFixture::TearDown();
+    }
+    // F1 pressed as the window system delivers it to the window of widget; the page the help window
+    // then shows, with its anchor, or the reason there is none.
+    QString PressF1(QWidget* widget)
+    {
+        Zelk::Utils::HelpWindow* before = Zelk::Utils::HelpWindow::Current();
+        const QUrl old = before ? before->Browser()->source() : QUrl();
+        const ::testing::AssertionResult pressed = ZelkTest::ClickKey(widget, Qt::Key_F1);
+        if (!pressed)
+            return QString::fromStdString(pressed.message());
+        ZelkTest::WaitForEffect([&] {
+            Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+            return help && help->isVisible() && help->Browser()->source() != old;
+        });
+        Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+        if (!help || !help->isVisible())
+            return QStringLiteral("no help window; warnings: ") + m_dialogs.warnings.join('\n');
+        const QUrl source = help->Browser()->source();
+        return QFileInfo(source.toLocalFile()).dir().dirName() + QLatin1Char('/') + source.fileName()
+            + (source.hasFragment() ? QLatin1Char('#') + source.fragment() : QString());
+    }
+    static QString Shown() { return Zelk::Utils::HelpWindow::Current()->Browser()->toPlainText(); }
+};
+
+TEST_F(HandbookTest, EveryTabOfTheSelectorHasItsPageInBothHandbooksUnderTheTabsName)
+{
+    OpenWindow();
+    QTranslator polish;
+    ASSERT_TRUE(polish.load(QStringLiteral(":/language/surgery_pl.qm")));
+    const QList<QAction*> buttons = m_window->GetTabSelector()->actions();
+    ASSERT_GE(buttons.size(), 19);
+    for (const char* language : { "help", "help_pl" }) {
+        // The name each button shows in that language: the action's source text is its object name.
+        QMap<QString, QStringList> namesOfPage;
+        for (QAction* button : buttons) {
+            const QString page = HelpTopics::TabPage(button->data().toInt());
+            ASSERT_FALSE(page.isEmpty()) << button->text().toStdString();
+            const QByteArray source = button->objectName().toUtf8();
+            const QString polishName = polish.translate("Vexa::MainWindow", source.constData());
+            namesOfPage[page] << (QLatin1String(language) == QLatin1String("help") ? button->text()
+                                      : polishName.isEmpty() ? button->text() : polishName);
+        }
+        for (auto it = namesOfPage.cbegin(); it != namesOfPage.cend(); ++it) {
+            SCOPED_TRACE(std::string(language) + "/" + it.key().toStdString());
+            const QString html = ReadPage(Folder(language) + QLatin1Char('/') + it.key());
+            ASSERT_FALSE(html.isEmpty()) << "no page";
+            EXPECT_TRUE(it.value().contains(Heading(html))) << Heading(html).toStdString() << " is not "
+                                                           << it.value().join(" or ").toStdString();
+            EXPECT_GT(html.count(QStringLiteral("<li>")), 3) << "the road through it, step by step";
+        }
+        // Polish pages name the tabs in Polish.
+        if (QLatin1String(language) == QLatin1String("help_pl")) {
+            EXPECT_EQ(Heading(ReadPage(Folder(language) + QStringLiteral("/tab-setup.html"))), QStringLiteral("Ustawienie"));
+        }
+        // The dialogs' pages, with the place on them F1 shows.
+        for (const QString& name : HelpTopics::DialogClasses()) {
+            const QString page = HelpTopics::DialogPage(name.toLatin1().constData());
+            const QString file = page.section(QLatin1Char('#'), 0, 0);
+            const QString anchor = page.section(QLatin1Char('#'), 1);
+            const QString html = ReadPage(Folder(language) + QLatin1Char('/') + file);
+            EXPECT_FALSE(html.isEmpty()) << language << " " << page.toStdString();
+            if (!anchor.isEmpty()) {
+                EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(anchor))) << language << " " << page.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(HandbookTest, F1OpensThePageOfTheTabInFrontAndOfTheTabWithTheFocus)
+{
+    auto* notes = OpenStudyAndShowTab<Zelk::Components::NotesTabWidget>("Notes", MainWindow::NotesTab, "case.vexa");
+    ASSERT_NE(notes, nullptr);
+    // Just after the button's click the focus is not in the tab: the tab in front answers.
+    EXPECT_EQ(PressF1(m_window.get()), QStringLiteral("help/tab-notes.html"));
+    EXPECT_EQ(Zelk::Utils::HelpWindow::Current()->Browser()->documentTitle(), QStringLiteral("Notes"));
+    EXPECT_TRUE(Shown().contains(QStringLiteral("Add note"))) << Shown().toStdString();
+
+    // The measurement tab in front, the focus on its list as the user's click puts it there.
+    QToolButton* button = TabSelectorButton(QStringLiteral("Measurement"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QWidget* tab = m_window->GetTab(MainWindow::MeasurementsTab);
+    ZelkTest::WaitForEffect([&] { return tab->isVisible(); });
+    QListWidget* list = static_cast<Zelk::Components::MeasurementsTabWidget*>(tab)->GetMeasurementsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ZelkTest::WaitForEffect([&] { return list->hasFocus(); });
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(PressF1(list), QStringLiteral("help/tab-measurement.html"));
+    EXPECT_EQ(Zelk::Utils::HelpWindow::Current()->Browser()->documentTitle(), QStringLiteral("Measurement"));
+    EXPECT_TRUE(Shown().contains(QStringLiteral("Point to point measurement")));
+
+    // The Help command opens the contents.
+    Trigger(MainWindow::Action::Help);
+    EXPECT_EQ(Zelk::Utils::HelpWindow::Current()->Browser()->source().fileName(), QStringLiteral("index.html"));
+    EXPECT_TRUE(Shown().startsWith(QStringLiteral("Vexa Plan handbook")));
+}
+
+TEST_F(HandbookTest, F1InTheSettingsDialogOpensItsPlaceOnTheDialogsPage)
+{
+    Settings::Instance().SetDefaults();
+    OpenWindow(1100, 900);
+    ASSERT_TRUE(ShowWindow());
+    QString shown;
+    QString title;
+    bool helpWithTheDialog = false;
+    m_dialogs.acceptDialogs = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* settings = qobject_cast<Zelk::Components::ApplicationSettingsDialog*>(dialog);
+        ASSERT_NE(settings, nullptr);
+        // The dialog as the user has it: modal, on screen, the focus on one of its boxes.
+        dialog->setWindowModality(Qt::ApplicationModal);
+        ASSERT_TRUE(ZelkTest::ShowActive(dialog));
+        QRadioButton* dot = settings->GetDecimalDotBox();
+        dot->setFocus(Qt::MouseFocusReason);
+        shown = PressF1(dot);
+        title = dialog->windowTitle();
+        if (Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current())
+            helpWithTheDialog = help->parentWidget() == dialog;
+        dialog->hide();
+    };
+    Trigger(MainWindow::Action::ApplicationSettings);
+    EXPECT_EQ(shown, QStringLiteral("help/dialogs.html#settings"));
+    EXPECT_TRUE(helpWithTheDialog) << "a modal dialog would block a help window of the main window";
+    EXPECT_EQ(title, QStringLiteral("Settings"));
+}
+
+TEST_F(HandbookTest, F1SpeaksTheChosenLanguage)
+{
+    QTranslator polish;
+    ASSERT_TRUE(polish.load(QStringLiteral(":/language/surgery_pl.qm")));
+    QCoreApplication::installTranslator(&polish);
+    auto* notes = OpenStudyAndShowTab<Zelk::Components::NotesTabWidget>(
+        polish.translate("Vexa::MainWindow", "Notes"), MainWindow::NotesTab, "case.vexa");
+    ASSERT_NE(notes, nullptr);
+    Settings::Instance().SetLanguage(2);
+    EXPECT_EQ(PressF1(m_window.get()), QStringLiteral("help_pl/tab-notes.html"));
+    EXPECT_EQ(Zelk::Utils::HelpWindow::Current()->Browser()->documentTitle(), QStringLiteral("Notatki"));
+    EXPECT_TRUE(Shown().contains(polish.translate("Zelk::Components::NotesTabWidget", "Add note")));
+    QCoreApplication::removeTranslator(&polish);
+}
