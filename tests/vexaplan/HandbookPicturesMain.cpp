@@ -2,7 +2,9 @@
 // both jaws in the bite, then an X-ray and a CT volume imported as a user does, each tab of the tab
 // selector brought to the front from its button and the window grabbed from the screen, and a few
 // dialogs. Run by scripts/handbook-pictures.sh under Xvfb, once per handbook language:
-//     handbook_pictures <language number> <folder for the pictures>
+//     handbook_pictures <language number> <folder for the pictures> [copy of the case]
+// The copy of the case, when asked for, is the laboratory's file the pictures start from, for
+// looking at the program by hand on the same case.
 #include "support/FakeUserDialogs.h"
 #include "layers/DicomTestSupport.h"
 #include "ModelFileFixtures.h"
@@ -16,6 +18,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/MyDockWidget.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
@@ -207,7 +210,12 @@ void TakeTabs(Vexa::MainWindow* window, const QStringList& only = {})
             continue;
         action->trigger();
         Settle();
-        Save(Grab(window), name);
+        // The tab's page shows the tab: the dock it stands in, at the size the window gives it.
+        QWidget* dock = window->GetTabDock();
+        const QImage whole = Grab(window);
+        const qreal scale = whole.width() / qreal(window->width());
+        const QRect area(dock->mapTo(window, QPoint(0, 0)) * scale, dock->size() * scale);
+        Save(whole.copy(area), name);
     }
 }
 
@@ -336,8 +344,8 @@ Q_COREAPP_STARTUP_FUNCTION(Drive)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: handbook_pictures <language number> <folder>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: handbook_pictures <language number> <folder> [copy of the case]\n");
         return 2;
     }
     g_out = QString::fromLocal8Bit(argv[2]);
@@ -361,6 +369,8 @@ int main(int argc, char* argv[])
     ModelFileFixtures::BiteCase bite;
     bite.teeth = { 11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26, 31, 32, 33, 34, 35, 36, 41, 42, 43, 44, 45, 46 };
     if (!ModelFileFixtures::WriteLabModelFile(lab, bite))
+        return 13;
+    if (argc == 4 && !ModelFileFixtures::WriteLabModelFile(QString::fromLocal8Bit(argv[3]), bite))
         return 13;
 
     FakeUserDialogs dialogs;
