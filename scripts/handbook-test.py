@@ -42,6 +42,18 @@ class Handbook(unittest.TestCase):
                                pictures or os.path.join(self.dir, "none"), "--out", out],
                               capture_output=True, text=True), out
 
+    def polish_changed(self, source, change):
+        """A copy of the Polish file with change applied to the main window's translation of source."""
+        tree = ET.parse(TS % "pl")
+        for c in tree.getroot().iter("context"):
+            if c.findtext("name") == "Vexa::MainWindow":
+                for m in c.iter("message"):
+                    if m.findtext("source") == source:
+                        change(m.find("translation"))
+        ts = os.path.join(self.dir, "surgery_pl.ts")
+        tree.write(ts, encoding="utf-8", xml_declaration=True)
+        return ts
+
     def page(self, body, name="page.html"):
         pages = os.path.join(self.dir, "pages")
         os.makedirs(pages, exist_ok=True)
@@ -83,14 +95,7 @@ class Handbook(unittest.TestCase):
 
     def test_an_untranslated_text_fails_the_polish_build_only(self):
         # The Polish file with "Notes" of the main window left unfinished, as a new text arrives.
-        tree = ET.parse(TS % "pl")
-        for c in tree.getroot().iter("context"):
-            if c.findtext("name") == "Vexa::MainWindow":
-                for m in c.iter("message"):
-                    if m.findtext("source") == "Notes":
-                        m.find("translation").set("type", "unfinished")
-        ts = os.path.join(self.dir, "surgery_pl.ts")
-        tree.write(ts, encoding="utf-8", xml_declaration=True)
+        ts = self.polish_changed("Notes", lambda t: t.set("type", "unfinished"))
         pages = self.page("<h1>{{MainWindow|Notes}}</h1>")
         result, _ = self.build(ts, pages)
         self.assertNotEqual(result.returncode, 0)
@@ -99,14 +104,7 @@ class Handbook(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_a_retranslated_text_changes_the_page(self):
-        tree = ET.parse(TS % "pl")
-        for c in tree.getroot().iter("context"):
-            if c.findtext("name") == "Vexa::MainWindow":
-                for m in c.iter("message"):
-                    if m.findtext("source") == "&File":
-                        m.find("translation").text = "&Kartoteka"
-        ts = os.path.join(self.dir, "surgery_pl.ts")
-        tree.write(ts, encoding="utf-8", xml_declaration=True)
+        ts = self.polish_changed("&File", lambda t: setattr(t, "text", "&Kartoteka"))
         pages = self.page("<b>{{Vexa::MainWindow|&File}} › {{PictureTabWidget|Add picture}}</b>")
         result, out = self.build(ts, pages)
         self.assertEqual(result.returncode, 0, result.stderr)

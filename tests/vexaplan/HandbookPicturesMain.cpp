@@ -7,6 +7,7 @@
 // looking at the program by hand on the same case.
 #include "support/FakeUserDialogs.h"
 #include "layers/DicomTestSupport.h"
+#include "EnglishChosen.h"
 #include "ModelFileFixtures.h"
 #include "support/CrownedJaw.h"
 #include "support/PointerDrag.h"
@@ -31,18 +32,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -356,12 +353,8 @@ int main(int argc, char* argv[])
         return 10;
     g_scratch = QString::fromLocal8Bit(pattern);
     const QString config = g_scratch + QStringLiteral("/config");
-    QDir().mkpath(config + QStringLiteral("/Norvane"));
-    {
-        QFile store(config + QStringLiteral("/Norvane/Vexaplan.conf"));
-        if (!store.open(QIODevice::WriteOnly) || store.write(QByteArray("[General]\nLanguage=") + QByteArray(argv[1]) + QByteArray("\n")) <= 0)
-            return 12;
-    }
+    if (!ModelFileFixtures::WriteLanguageChosen(config, std::atoi(argv[1])))
+        return 12;
     qputenv("ZELK_DOCUMENTS_DIR", (g_scratch + QStringLiteral("/documents")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     qputenv("HOME", g_scratch.toLocal8Bit());
