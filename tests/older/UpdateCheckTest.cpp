@@ -420,10 +420,9 @@ TEST_F(UpdateCheckTest, AnOldSignedPackageCannotBeOfferedAsNew)
         EXPECT_TRUE(check.Reason().contains(QString::fromLatin1(c.reason))) << qPrintable(check.Reason());
         EXPECT_TRUE(m_dialogs.questions.isEmpty()) << "nothing is offered";
         EXPECT_FALSE(started);
-        EXPECT_TRUE(QDir(m_settings.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).toSet()
-                        .subtract({ QLatin1String(Older::SignedList::kSeenFileName) })
-                        .isEmpty())
-            << "nothing is unpacked";
+        QStringList left = QDir(m_settings.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        left.removeAll(QLatin1String(Older::SignedList::kSeenFileName));
+        EXPECT_TRUE(left.isEmpty()) << "nothing is unpacked: " << qPrintable(left.join(QLatin1String(", ")));
     }
 }
 
