@@ -5,6 +5,8 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryImport.h"
 #include "zelk/geometry/importers/ImportOptions.h"
+#include "zelk/math/RenderableFace.h"
+#include "zelk/math/RenderableVertex.h"
 #include "support/SceneParameters.h"
 
 #include <QFileInfo>
@@ -15,7 +17,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <functional>
+#include <numeric>
+#include <random>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -37,12 +44,12 @@ void FillSheet(GeometryObject& object, unsigned n, float z)
     ZelkBench::FillSheet(object, n, shape);
 }
 
-// The first pick of a new mesh gives its vertices their cells, the second and third place its
-// faces on the curve, the fourth sorts them into runs, the fifth and sixth make the runs' subtrees.
+// The face tree of a new mesh is made a step a pick, each step a set time: a 2M-face mesh's takes
+// some twenty.
 void PickUntilTheTreeIsWhole(Geometry& scene, const Zelk::Math::Matrix& view)
 {
     Zelk::Math::GeometryObjectPoint hit;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 64; ++i)
         PickingOf(scene).PickGeometryObjectPoint(0.0f, 0.0f, view, hit, 0, 0xFFFFFFFEu);
 }
 
@@ -81,86 +88,132 @@ void BM_FirstPickAfterMeshChangeMillionTriangles(benchmark::State& state)
 }
 BENCHMARK(BM_FirstPickAfterMeshChangeMillionTriangles)->Unit(benchmark::kMillisecond);
 
-// The sheet as a binary STL file, imported through the program's importer into scene: the mesh as a
-// user gets it from a scanner's file.
-bool ImportSheet(Geometry& scene, unsigned n)
+// A bumpy torus of 2 rings segments triangles, its faces then moved about in blocks of 4096 as a
+// re-meshing scanner writes them: each block of neighbours together, the blocks in no order.
+void FillScanLikeTorus(GeometryObject& object, unsigned rings, unsigned segments)
+{
+    ZelkBench::TorusShape shape;
+    FillTorus(object, rings, segments, shape);
+    auto* vertices = object.GetVertices();
+    for (unsigned i = 0; i < object.GetVertexCount(); ++i) {
+        auto& vertex = vertices[i];
+        const float u = std::atan2(vertex.position.y, vertex.position.x);
+        const float v = std::atan2(vertex.position.z, std::hypot(vertex.position.x, vertex.position.y) - shape.radius);
+        const float bump = 0.4f * std::sin(37.0f * u) * std::sin(11.0f * v) + 0.15f * std::sin(113.0f * u + 29.0f * v);
+        vertex.position = vertex.position + vertex.normal * bump;
+    }
+    constexpr unsigned kBlock = 4096;
+    auto* faces = object.GetFaces();
+    const unsigned faceCount = object.GetFaceCount();
+    std::vector<unsigned> blocks((faceCount + kBlock - 1) / kBlock);
+    std::iota(blocks.begin(), blocks.end(), 0u);
+    std::shuffle(blocks.begin(), blocks.end(), std::mt19937(189));
+    const std::vector<Zelk::Geometry::RenderableFace> before(faces, faces + faceCount);
+    unsigned to = 0;
+    for (unsigned block : blocks)
+        for (unsigned i = block * kBlock; i < std::min(faceCount, (block + 1) * kBlock); ++i)
+            faces[to++] = before[i];
+    object.CalculateNormals();
+    object.CalculateBoundBoxLimits();
+}
+
+// A mesh as a binary STL file, imported through the program's importer into scene, as a user gets
+// it from a scanner's file; the file is written once per kind and size.
+bool ImportThrough(Geometry& scene, const QString& name, const std::function<void(GeometryObject&)>& fill)
 {
     static QTemporaryDir folder;
-    const QString path = folder.filePath(QString("sheet%1.stl").arg(n));
+    const QString path = folder.filePath(name + QStringLiteral(".stl"));
     if (!QFileInfo::exists(path)) {
-        GeometryObject sheet(nullptr, false);
-        FillSheet(sheet, n, 0.0f);
-        if (!folder.isValid() || !sheet.ExportToSTL(path.toStdWString()))
+        GeometryObject mesh(nullptr, false);
+        fill(mesh);
+        if (!folder.isValid() || !mesh.ExportToSTL(path.toStdWString()))
             return false;
     }
     return Zelk::Geometry::ImportGeometryObjects(scene, path.toStdWString(), Zelk::Geometry::Importers::ImportOptions(),
         nullptr, -1, std::wstring(), nullptr, false);
 }
 
-// The first pick on a mesh never picked before, as right after an import: the vertices get their
-// cells then; the second and third picks place the faces on the curve, the fourth sorts them into
-// runs, the fifth and sixth make the runs' subtrees (their times, the slowest of the iterations,
-// beside), after which a pick takes what a hover takes. 1M and 2M triangles; the second argument: 0 the sheet in grid order, 1 its vertices and
-// faces shuffled, 2 imported from a binary STL file; the third, seconds the new mesh lies before its
-// first pick: a virtual machine hands the memory freed meanwhile back to its host after a second or
-// two, so that the tree's pages are fresh ones then, as when the user looks at an import first.
-void BM_FirstPickOfNewMesh(benchmark::State& state)
+// The first ten picks of a mesh never picked before, each aimed elsewhere in the view (through the
+// mesh, beside it and through its densest parts), after the mesh has lain 3 s as after an import: a
+// virtual machine hands the memory freed meanwhile back to its host, so the pages the face tree
+// takes are fresh ones then. The tree is made a step a pick; each pick's slowest and median time
+// over the iterations. The first argument: 0 the sheet in grid order, 1 the sheet with its vertices
+// and faces shuffled, 2 a bumpy torus shuffled in blocks and imported from a binary STL file, seen
+// askew; the second, about a million triangles (1) or two (2).
+void BM_FirstTenPicksOfNewMesh(benchmark::State& state)
 {
-    const unsigned n = static_cast<unsigned>(state.range(0));
-    const int order = static_cast<int>(state.range(1));
-    const auto pause = std::chrono::seconds(state.range(2));
+    const int kind = static_cast<int>(state.range(0));
+    const bool two = state.range(1) == 2;
+    constexpr int kPicks = 10;
+    // Screen points from the middle out to the edges of the mesh and past them.
+    constexpr float kAim[kPicks][2] = { { 0.013f, -0.021f }, { 0.52f, 0.48f }, { -0.61f, 0.19f }, { 0.02f, 0.63f },
+        { 0.33f, -0.71f }, { -0.45f, -0.47f }, { 0.71f, 0.04f }, { -0.21f, 0.36f }, { 0.88f, -0.86f },
+        { -0.77f, 0.66f } };
     Zelk::Math::Matrix view;
-    view.Scale(0.09f, 0.09f, 0.09f);
+    if (kind == 2) {
+        view.RotateX(35.0f);
+        view.RotateZ(20.0f);
+        view.Scale(0.033f, 0.033f, 0.033f);
+    } else {
+        view.Scale(0.09f, 0.09f, 0.09f);
+    }
     Zelk::Math::GeometryObjectPoint hit;
-    double first = 0.0, later[6] = {};
+    std::vector<std::vector<double>> seconds(kPicks);
     long long peak = 0, held = 0;
+    double faces = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = Zelk::Geometry::MakeScene();
-        if (order == 2) {
-            if (!ImportSheet(*scene, n)) {
-                state.SkipWithError("the sheet's STL file could not be written or imported");
+        if (kind == 2) {
+            const unsigned segments = two ? 1000 : 500;
+            if (!ImportThrough(*scene, QStringLiteral("torus%1").arg(segments),
+                    [segments](GeometryObject& mesh) { FillScanLikeTorus(mesh, 1000, segments); })) {
+                state.SkipWithError("the torus's STL file could not be written or imported");
                 return;
             }
         } else {
             GeometryObject* sheet = AddObject(*scene, 0);
-            FillSheet(*sheet, n, 0.0f);
-            if (order == 1)
+            FillSheet(*sheet, two ? 1000 : 708, 0.0f);
+            if (kind == 1)
                 ZelkBench::ShuffleMesh(*sheet, 177);
         }
-        std::this_thread::sleep_for(pause);
+        faces = 0.0;
+        for (Zelk::Geometry::Moveable* item : ItemsOf(*scene).GetObjects())
+            if (auto* object = dynamic_cast<GeometryObject*>(item))
+                faces += object->GetFaceCount();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
         BenchSupport::ResetPeakBytes();
         const long long before = BenchSupport::ReadStatusBytes("VmRSS");
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(PickingOf(*scene).PickGeometryObjectPoint(0.013f, -0.021f, view, hit, 0, 0xFFFFFFFEu));
-        first = std::max(first, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        state.PauseTiming();
-        for (double& seconds : later) {
+        for (int pick = 0; pick < kPicks; ++pick) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(PickingOf(*scene).PickGeometryObjectPoint(0.017f, -0.023f, view, hit, 0, 0xFFFFFFFEu));
-            seconds = std::max(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            benchmark::DoNotOptimize(
+                PickingOf(*scene).PickGeometryObjectPoint(kAim[pick][0], kAim[pick][1], view, hit, 0, 0xFFFFFFFEu));
+            seconds[pick].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
+        state.PauseTiming();
         peak = std::max(peak, BenchSupport::ReadStatusBytes("VmHWM") - before);
         held = std::max(held, BenchSupport::ReadStatusBytes("VmRSS") - before);
         scene.reset();
         state.ResumeTiming();
     }
-    state.counters["faces"] = 2.0 * n * n;
-    state.counters["slowest first pick ms"] = first * 1e3;
-    state.counters["second pick ms"] = later[0] * 1e3;
-    state.counters["third pick ms"] = later[1] * 1e3;
-    state.counters["fourth pick ms"] = later[2] * 1e3;
-    state.counters["fifth pick ms"] = later[3] * 1e3;
-    state.counters["sixth pick ms"] = later[4] * 1e3;
-    state.counters["seventh pick us"] = later[5] * 1e6;
-    // What the tree adds to the process: at most while it is made, and kept once it is whole.
+    state.counters["faces"] = faces;
+    double slowest = 0.0;
+    for (int pick = 0; pick < kPicks; ++pick) {
+        std::vector<double>& times = seconds[pick];
+        std::sort(times.begin(), times.end());
+        slowest = std::max(slowest, times.back());
+        state.counters["p" + std::to_string(pick + 1) + " max ms"] = times.back() * 1e3;
+        state.counters["p" + std::to_string(pick + 1) + " med ms"] = times[times.size() / 2] * 1e3;
+    }
+    state.counters["slowest pick ms"] = slowest * 1e3;
+    // What the tree adds to the process: at most while it is made, and kept after the ten picks.
     state.counters["tree peak MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
     state.counters["tree held MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_FirstPickOfNewMesh)
-    ->ArgsProduct({ { 708, 1000 }, { 0, 1, 2 }, { 0 } })
-    ->ArgsProduct({ { 1000 }, { 0, 1, 2 }, { 3 } })
+BENCHMARK(BM_FirstTenPicksOfNewMesh)
+    ->ArgNames({ "mesh", "M" })
+    ->ArgsProduct({ { 0, 1, 2 }, { 1, 2 } })
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,12 @@
 #include "SceneTestItems.h"
 
+#include "zelk/geometry/PickTree.h"
 #include "zelk/math/PickScreenTriangle.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -86,6 +88,16 @@ Matrix ViewMatrix(bool perspective, float yaw, float pitch)
     m.RotateX(pitch);
     return m;
 }
+
+// The tree's build takes one piece a step while it lives, as on a slow machine.
+class OnePieceAStep {
+public:
+    OnePieceAStep() : m_was(Zelk::Geometry::PickTree::SetStepTime(std::chrono::microseconds(0))) {}
+    ~OnePieceAStep() { Zelk::Geometry::PickTree::SetStepTime(m_was); }
+
+private:
+    const std::chrono::microseconds m_was;
+};
 
 } // namespace
 
@@ -210,12 +222,15 @@ TEST(PickTreeTest, TreePickFindsWhatATestOfEveryFaceFinds)
     }
 }
 
-// A new mesh's tree is made in steps, a pick each: the vertices' cells, half the faces' codes, the
-// rest, the runs with the top of the tree, half the runs' subtrees, the rest; then the whole tree. Each step on
-// meshes whose cells are out of the ordinary: a flat one (one axis without cells) seen along that
-// axis and across, small faces beside a far one, one face over and over, a vertex without a position.
+// A new mesh's tree is made in steps, a pick each, here one piece a step: the vertices' extent with
+// the faces tested by the sides of the line, the vertices' cells, half the faces' codes, the rest,
+// half the faces sorted into their runs, the rest with the top of the tree, half the runs'
+// subtrees, the rest, the whole tree. Each step on meshes whose cells are out of the
+// ordinary: a flat one (one axis without cells) seen along that axis and across, small faces
+// beside a far one, one face over and over, a vertex without a position.
 TEST(PickTreeTest, EveryStepOfANewTreePicksWhatATestOfEveryFaceFinds)
 {
+    const OnePieceAStep onePiece;
     const struct {
         const char* name;
         std::function<void(TestItem&, int)> make;
@@ -250,7 +265,7 @@ TEST(PickTreeTest, EveryStepOfANewTreePicksWhatATestOfEveryFaceFinds)
         for (int trial = 0; trial < 40; ++trial) {
             TestItem item;
             mesh.make(item, trial);
-            for (int step = 0; step < 7; ++step) {
+            for (int step = 0; step < 9; ++step) {
                 SCOPED_TRACE(testing::Message() << "mesh " << trial << ", pick " << step);
                 // Every third mesh straight along z, the flat disc's axis without cells.
                 const bool straight = trial % 3 == 0;
@@ -272,6 +287,7 @@ TEST(PickTreeTest, EveryStepOfANewTreePicksWhatATestOfEveryFaceFinds)
 // step of their trees.
 TEST(PickTreeTest, AShuffledMeshPicksTheFacesOfTheOrderedOne)
 {
+    const OnePieceAStep onePiece;
     for (bool farFace : { false, true }) {
         SCOPED_TRACE(farFace ? "small faces beside a far one" : "sphere");
         TestItem ordered, shuffled;

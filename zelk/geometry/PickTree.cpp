@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -20,6 +22,12 @@ namespace Zelk::Geometry {
 namespace {
 
 constexpr std::uint32_t kLeafSize = 16;
+
+// A step of a build, after the first: about this long, in pieces of at most this many faces (a few
+// milliseconds each) or half the faces. A pick then takes the step and its own test.
+constexpr std::chrono::microseconds kStepTime(12000);
+constexpr std::uint32_t kPieceFaces = 1u << 16;
+std::atomic<long long> g_stepMicroseconds { kStepTime.count() };
 
 struct Box {
     float min[3] = { std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
@@ -73,12 +81,17 @@ void PickTree::Clear()
     m_runLow.clear();
     m_runHigh.clear();
     m_smallSpread = 0;
+    m_sides.clear();
+    m_sides.shrink_to_fit();
     m_runs.clear();
     m_runDigits.clear();
+    m_runStarts.clear();
+    m_sortedFaces = 0;
     m_unsortedRuns.clear();
     m_sortedRunCount = 0;
     m_topNodeCount = 0;
     m_growth = 0.0f;
+    m_grid = false;
     m_vertices = nullptr;
     m_faces = nullptr;
     m_vertexCount = m_faceCount = 0;
@@ -193,9 +206,6 @@ FaceCells CellsOfFace(const std::uint32_t* cells, unsigned vertexCount, const st
     const Lanes pa = Unpack(a), pb = Unpack(b), pd = Unpack(d);
     return { LaneMin(pa, LaneMin(pb, pd)), LaneMax(pa, LaneMax(pb, pd)), ((a | b | d) & kNotFinite) != 0 };
 }
-
-// A bound on cells that no cell reaches.
-constexpr double kOpen = 1e9;
 
 // A node to make, of a range of faces (or runs).
 struct Range {
@@ -340,29 +350,40 @@ bool PickTree::Build(
     bool grid = true;
     for (int k = 0; k < 3; ++k)
         grid = grid && std::isfinite(cells.max[k] - cells.min[k]);
-    float scale[3];
     for (int k = 0; k < 3; ++k) {
         const float extent = cells.max[k] - cells.min[k];
-        scale[k] = grid && extent > 0.0f ? 1023.0f / extent : 0.0f;
+        m_cellScale[k] = grid && extent > 0.0f ? 1023.0f / extent : 0.0f;
         m_cellLow[k] = grid ? cells.min[k] : 0.0f;
-        m_cellScale[k] = scale[k];
     }
     // The margin of every box, from the extent of every vertex; a cell's bounds are widened by as
     // much again against the rounding of a vertex to its cell.
     m_growth = grid ? Growth(cells) : std::numeric_limits<float>::infinity();
+    m_grid = grid;
+    m_vertexCells = cellsInOrder ? m_faceOrder.get()
+        : cellsInNodes           ? reinterpret_cast<std::uint32_t*>(m_nodes.get())
+                                 : m_cellArray.get();
+    m_vertices = vertices;
+    m_faces = faces;
+    m_vertexCount = vertexCount;
+    m_faceCount = faceCount;
+    m_stage = Stage::Sides;
+    return true;
+}
+
+void PickTree::MakeCells()
+{
     // Each vertex's cell once: the face passes read three for each face, and on a mesh in no order
     // those reads go anywhere in the array, which at 4 bytes a vertex stays in the cache far better
     // than the vertex records. Left uninitialised, as every slot is written.
-    std::uint32_t* vertexCells = cellsInOrder ? m_faceOrder.get()
-        : cellsInNodes                        ? reinterpret_cast<std::uint32_t*>(m_nodes.get())
-                                              : m_cellArray.get();
-    for (unsigned i = 0; i < vertexCount; ++i) {
+    std::uint32_t* vertexCells = m_vertexCells;
+    const RenderableVertex* vertices = m_vertices;
+    for (unsigned i = 0; i < m_vertexCount; ++i) {
         const Math::Point& p = vertices[i].position;
         const float q[3] = { p.x, p.y, p.z };
         std::uint32_t packed = 0;
-        bool finite = grid;
+        bool finite = m_grid;
         for (int k = 0; k < 3; ++k) {
-            const float t = (q[k] - cells.min[k]) * scale[k];
+            const float t = (q[k] - m_cellLow[k]) * m_cellScale[k];
             // Written so that a NaN lands at 0.
             const float cell = t > 0.0f ? std::min(t, 1023.0f) : 0.0f;
             packed |= std::uint32_t(cell) << (10 * k);
@@ -370,33 +391,40 @@ bool PickTree::Build(
         }
         vertexCells[i] = finite ? packed : packed | kNotFinite;
     }
-    m_vertexCells = vertexCells;
-    m_vertices = vertices;
-    m_faces = faces;
-    m_vertexCount = vertexCount;
-    m_faceCount = faceCount;
     m_stage = Stage::Cells;
-    return true;
+}
+
+std::chrono::microseconds PickTree::SetStepTime(std::chrono::microseconds time)
+{
+    return std::chrono::microseconds(g_stepMicroseconds.exchange(time.count()));
 }
 
 void PickTree::Refine()
 {
-    switch (m_stage) {
-    case Stage::Cells:
-        // Half the faces a step, so that each step writes half the codes' fresh pages.
-        PlaceFaces(m_placedFaces, m_placedFaces == 0 ? (m_faceCount + 1) / 2 : m_faceCount);
-        break;
-    case Stage::Codes:
-        SortIntoRuns();
-        break;
-    case Stage::Tree:
-        // Half the faces a step: the last step takes what is left.
-        BuildRuns(m_faceCount / 2 + 1);
-        break;
-    case Stage::None:
-    case Stage::Whole:
-        break;
-    }
+    // As much of the build as fits in a step's time, a piece at a time and at least one piece, so
+    // that a pick waits about as long on any mesh and under any load; a step goes on into the next
+    // stage when time is left.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(g_stepMicroseconds.load());
+    const std::uint32_t piece = std::min(kPieceFaces, m_faceCount / 2 + 1);
+    do {
+        switch (m_stage) {
+        case Stage::Sides:
+            MakeCells();
+            break;
+        case Stage::Cells:
+            PlaceFaces(m_placedFaces, m_faceCount - m_placedFaces > piece ? m_placedFaces + piece : m_faceCount);
+            break;
+        case Stage::Codes:
+            SortIntoRuns(piece);
+            break;
+        case Stage::Tree:
+            BuildRuns(piece);
+            break;
+        case Stage::None:
+        case Stage::Whole:
+            return;
+        }
+    } while (std::chrono::steady_clock::now() < end);
 }
 
 void PickTree::PlaceFaces(std::uint32_t from, std::uint32_t to)
@@ -467,8 +495,15 @@ void PickTree::PlaceFaces(std::uint32_t from, std::uint32_t to)
         m_runDigits.push_back(static_cast<std::uint16_t>(run));
         first += topCounts[run];
     }
+    // Where each run's faces go in the order, as the next steps sort them in.
+    m_runStarts.assign(kDigits, 0);
+    for (std::size_t r = 0; r < m_runs.size(); ++r)
+        m_runStarts[m_runDigits[r]] = m_runs[r].first;
+    m_sortedFaces = 0;
     // The cells are done with: their pages become the face order's (or the nodes').
     m_vertexCells = nullptr;
+    m_sides.clear();
+    m_sides.shrink_to_fit();
     m_cellArray.reset();
     m_topCounts.clear();
     m_topCounts.shrink_to_fit();
@@ -479,15 +514,20 @@ void PickTree::PlaceFaces(std::uint32_t from, std::uint32_t to)
     m_stage = Stage::Codes;
 }
 
-void PickTree::SortIntoRuns()
+void PickTree::SortIntoRuns(std::uint32_t faceBudget)
 {
-    std::uint32_t starts[kDigits];
-    for (std::size_t r = 0; r < m_runs.size(); ++r)
-        starts[m_runDigits[r]] = m_runs[r].first;
+    const std::uint32_t from = m_sortedFaces;
+    const std::uint32_t to = m_faceCount - from > faceBudget ? from + faceBudget : m_faceCount;
     const std::uint32_t* codes = m_codes.get();
     std::uint32_t* order = m_faceOrder.get();
-    for (std::uint32_t i = 0; i < m_faceCount; ++i)
+    std::uint32_t* starts = m_runStarts.data();
+    for (std::uint32_t i = from; i < to; ++i)
         order[starts[(codes[i] & kCodeBits) >> kTopShift]++] = i;
+    m_sortedFaces = to;
+    if (to < m_faceCount)
+        return;
+    m_runStarts.clear();
+    m_runStarts.shrink_to_fit();
 
     // The top of the tree, from the runs' digits as the faces' codes would split it; a run, or runs
     // of few faces together, make a leaf with the box of the runs until their faces are sorted.
@@ -741,87 +781,72 @@ void PickTree::FitInnerBoxes(std::uint32_t from, std::uint32_t to)
     }
 }
 
-void PickTree::CollectFacesAlongLineFromCells(
-    const float origin[3], const float direction[3], std::uint32_t from, std::vector<std::uint32_t>& out) const
+void PickTree::CollectFacesAcrossLine(const float origin[3], const float direction[3], std::vector<std::uint32_t>& out) const
 {
-    // The line in cell units. A face's corners lie in the box of their cells widened by w cells
-    // along each axis; the face is taken when, over the span of that box along the axis the line
-    // runs along most, the line's span along each other axis meets the box's. A test of each axis
-    // apart: it may take more faces than the line crosses, never fewer.
-    double o[3], d[3], w[3];
-    int along = -1;
+    // Two planes through the line at right angles: a face the line crosses has corners on both
+    // sides of each, or on it. Each vertex's sides (below and above the first, below and above the
+    // second; a side only farther than the margin), four bits, two vertices a byte: a face whose
+    // corners all have one bit lies wholly on that side. The faces are read once in their order and
+    // the sides, half a byte a vertex, stay in the cache however the faces lie.
+    const double d[3] = { direction[0], direction[1], direction[2] };
+    int least = 0;
+    for (int k = 1; k < 3; ++k)
+        if (std::fabs(d[k]) < std::fabs(d[least]))
+            least = k;
+    double e[3] = { 0.0, 0.0, 0.0 };
+    e[least] = 1.0;
+    const auto cross = [](const double* u, const double* v, double* w) {
+        w[0] = u[1] * v[2] - u[2] * v[1];
+        w[1] = u[2] * v[0] - u[0] * v[2];
+        w[2] = u[0] * v[1] - u[1] * v[0];
+        const double length = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+        for (int k = 0; k < 3; ++k)
+            w[k] /= length;
+    };
+    double n1[3], n2[3];
+    cross(d, e, n1);
+    cross(d, n1, n2);
+    // The margin of the boxes, and as much again for the rounding of coordinates far from zero.
+    double margin = m_growth;
     for (int k = 0; k < 3; ++k) {
-        const double scale = m_cellScale[k];
-        const double width = scale > 0.0 ? 1.0 / scale : 0.0;
-        const double from = m_cellLow[k], to = from + 1024.0 * width;
-        const double widen = double(m_growth) + 1e-5 * (std::fabs(from) + std::fabs(to)) + 1e-3 * width;
-        o[k] = (double(origin[k]) - from) * scale;
-        d[k] = double(direction[k]) * scale;
-        // A cell more against the rounding of the line's own numbers.
-        w[k] = widen * scale + 1.0;
-        if (scale > 0.0 && std::isfinite(o[k]) && std::isfinite(d[k]) && std::isfinite(w[k])
-            && (along < 0 || std::fabs(d[k]) > std::fabs(d[along])))
-            along = k;
+        const double width = m_cellScale[k] > 0.0f ? 1.0 / m_cellScale[k] : 0.0;
+        margin += 1e-5 * (std::fabs(m_cellLow[k]) + std::fabs(m_cellLow[k] + 1024.0 * width));
     }
+    bool usable = std::isfinite(margin);
+    for (int k = 0; k < 3; ++k)
+        usable = usable && std::isfinite(n1[k]) && std::isfinite(n2[k]) && std::isfinite(origin[k]);
     const RenderableFace* faces = m_faces;
     const std::uint32_t faceCount = m_faceCount;
     const unsigned vertexCount = m_vertexCount;
-    const std::uint32_t* vertexCells = m_vertexCells;
-    if (along < 0) {
-        // No axis with cells: every face is taken.
-        for (std::uint32_t i = from; i < faceCount; ++i)
+    if (!usable) {
+        for (std::uint32_t i = 0; i < faceCount; ++i)
             out.push_back(i);
         return;
     }
-    // Bounds of the cells a face's box may start and end at, along the axis the line runs along
-    // (the line's own cell when it runs along none) and, for each cell of that axis, along the others.
-    const auto clampToInt = [](double v) { return static_cast<std::int32_t>(std::max(-kOpen, std::min(kOpen, v))); };
-    std::int32_t alongLow = -std::int32_t(kOpen), alongHigh = std::int32_t(kOpen);
-    if (d[along] == 0.0) {
-        alongLow = clampToInt(std::ceil(o[along] - 1.0 - w[along]) - 1.0);
-        alongHigh = clampToInt(std::floor(o[along] + w[along]) + 1.0);
-    }
-    const int others[2] = { (along + 1) % 3, (along + 2) % 3 };
-    std::vector<std::int32_t> bounds(4 * 1024);
-    for (int j = 0; j < 2; ++j) {
-        const int u = others[j];
-        std::int32_t* lowest = bounds.data() + 2048 * j;
-        std::int32_t* highest = lowest + 1024;
-        const bool open = !(m_cellScale[u] > 0.0f) || !std::isfinite(o[u]) || !std::isfinite(d[u]) || !std::isfinite(w[u]);
-        for (int c = 0; c < 1024; ++c) {
-            if (open) {
-                lowest[c] = -std::int32_t(kOpen);
-                highest[c] = std::int32_t(kOpen);
-                continue;
-            }
-            double from = o[u], to = o[u];
-            if (d[along] != 0.0) {
-                const double slope = d[u] / d[along];
-                from = o[u] + (double(c) - w[along] - o[along]) * slope;
-                to = o[u] + (double(c) + 1.0 + w[along] - o[along]) * slope;
-            }
-            // The box [low - w, high + 1 + w] meets [min, max] when low <= max + w and high >= min - 1 - w.
-            lowest[c] = clampToInt(std::ceil(std::min(from, to) - 1.0 - w[u]) - 1.0);
-            highest[c] = clampToInt(std::floor(std::max(from, to) + w[u]) + 1.0);
-        }
-    }
-    const std::int32_t* low0 = bounds.data();
-    const std::int32_t* high0 = low0 + 1024;
-    const std::int32_t* low1 = low0 + 2048;
-    const std::int32_t* high1 = low0 + 3072;
-    for (std::uint32_t i = from; i < faceCount; ++i) {
-        if (i + kCellsAhead < faceCount)
-            for (std::uint32_t index : faces[i + kCellsAhead].indices)
-                __builtin_prefetch(&vertexCells[index < vertexCount ? index : 0]);
-        const FaceCells c = CellsOfFace(vertexCells, vertexCount, faces[i].indices);
-        const auto a = std::int32_t(Lane(c.low, along)), b = std::int32_t(Lane(c.high, along));
-        const auto u0 = std::int32_t(Lane(c.low, others[0])), v0 = std::int32_t(Lane(c.high, others[0]));
-        const auto u1 = std::int32_t(Lane(c.low, others[1])), v1 = std::int32_t(Lane(c.high, others[1]));
-        // The line along the face's span is at its ends in the span's first and last cells.
-        const bool crossed = a <= alongHigh && b >= alongLow && u0 <= std::max(high0[a], high0[b])
-            && v0 >= std::min(low0[a], low0[b]) && u1 <= std::max(high1[a], high1[b])
-            && v1 >= std::min(low1[a], low1[b]);
-        if (crossed || c.notFinite)
+    const double o1 = n1[0] * origin[0] + n1[1] * origin[1] + n1[2] * origin[2];
+    const double o2 = n2[0] * origin[0] + n2[1] * origin[1] + n2[2] * origin[2];
+    const RenderableVertex* vertices = m_vertices;
+    const auto sides = [&](unsigned i) -> std::uint32_t {
+        const Math::Point& p = vertices[i].position;
+        // Not finite: on no side, so its faces are taken.
+        const double s1 = n1[0] * p.x + n1[1] * p.y + n1[2] * p.z - o1;
+        const double s2 = n2[0] * p.x + n2[1] * p.y + n2[2] * p.z - o2;
+        return std::uint32_t(s1 < -margin) | std::uint32_t(s1 > margin) << 1 | std::uint32_t(s2 < -margin) << 2
+            | std::uint32_t(s2 > margin) << 3;
+    };
+    m_sides.resize((std::size_t(vertexCount) + 1) / 2);
+    std::uint8_t* side = m_sides.data();
+    for (unsigned i = 0; i + 1 < vertexCount; i += 2)
+        side[i / 2] = static_cast<std::uint8_t>(sides(i) | sides(i + 1) << 4);
+    if (vertexCount % 2)
+        side[vertexCount / 2] = static_cast<std::uint8_t>(sides(vertexCount - 1));
+    // A corner past the vertex array is on no side; the exact test refuses its face.
+    const auto sideOf = [side, vertexCount](std::uint32_t index) -> std::uint32_t {
+        return index < vertexCount ? std::uint32_t(side[index / 2] >> ((index % 2) * 4)) : 0u;
+    };
+    for (std::uint32_t i = 0; i < faceCount; ++i) {
+        const std::uint32_t* corners = faces[i].indices;
+        if ((sideOf(corners[0]) & sideOf(corners[1]) & sideOf(corners[2]) & 0xFu) == 0)
             out.push_back(i);
     }
 }
@@ -898,28 +923,8 @@ void PickTree::CollectFacesAlongLine(const Math::Point& a, const Math::Point& b,
         }
         return true;
     };
-    if (m_stage == Stage::Cells) {
-        // The faces placed so far by their runs' boxes and codes, the others by their cells.
-        if (m_placedFaces > 0) {
-            bool crossed[kDigits] = {};
-            bool any = false;
-            for (std::uint32_t run = 0; run < kDigits; ++run) {
-                if (m_topCounts[run] == 0)
-                    continue;
-                const Lanes low = m_runLow[run], high = m_runHigh[run];
-                const std::uint32_t lowCell[3] = { Lane(low, 0), Lane(low, 1), Lane(low, 2) };
-                const std::uint32_t highCell[3] = { Lane(high, 0), Lane(high, 1), Lane(high, 2) };
-                const float none[3] = { 0.0f, 0.0f, 0.0f };
-                Node box;
-                CellsToBox(lowCell, highCell, none, box);
-                any = (crossed[run] = crosses(box)) || any;
-            }
-            const std::uint32_t* codes = m_codes.get();
-            for (std::uint32_t i = 0; any && i < m_placedFaces; ++i)
-                if (crossed[(codes[i] & kCodeBits) >> kTopShift])
-                    out.push_back(i);
-        }
-        CollectFacesAlongLineFromCells(origin, direction, m_placedFaces, out);
+    if (m_stage == Stage::Sides || m_stage == Stage::Cells) {
+        CollectFacesAcrossLine(origin, direction, out);
         return;
     }
     if (m_stage == Stage::Codes) {

@@ -3,6 +3,7 @@
 #include "zelk/math/Point.h"
 #include "zelk/utils/LargeBlock.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -17,21 +18,25 @@ struct RenderableVertex;
 // where the arrays are the same, which takes a small part of a build. Flat arrays: nodes, then
 // face indices in leaf order, in large blocks: a new mesh's tree is built right when it is first
 // picked, and on fresh small pages most of that time would go to the page faults.
-// A build comes in six steps, so that no one pick of a new mesh waits for all of it, nor for more
-// fresh memory than a step needs (a fresh page costs far more than its use where the system backs
-// memory lazily): Build gives each vertex its cell of a grid, and a pick tests the faces whose cells'
-// box the line crosses; the next two picks place half the faces each on a curve through the cells,
-// in runs of one top digit with a box each (the faces not placed yet tested by their cells); the
-// next sorts the faces into the runs and makes the top of the tree over them, each run a leaf until
-// it is sorted through; the two after sort the runs and make their subtrees, half the faces each
-// (Refine).
+// A build comes in steps, one a pick, so that no one pick of a new mesh waits for all of it, nor for
+// more fresh memory than a step needs (a fresh page costs far more than its use where the system
+// backs memory lazily): Build takes the vertices' extent, and until the faces are placed a pick tests
+// the faces by the sides of its line their corners lie on; the next steps give each vertex its cell
+// of a grid over the extent, place the faces
+// on a curve through the cells, in runs of one top digit with a box each, then sort the faces into
+// the runs and make the top of the tree over them, each run a leaf until it is sorted through, then
+// sort the runs and make their subtrees. Each step after Build works for a set time, a piece of the
+// faces at a time (Refine).
 class PickTree {
 public:
-    // The first step: the vertices' cells; false, with the tree cleared, when the memory for the
-    // tree cannot be had.
+    // The first step: the vertices' extent, the grid's; false, with the tree cleared, when the
+    // memory for the tree cannot be had.
     bool Build(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces, unsigned faceCount);
     // The next step of a build, from the arrays as they were at the build; a whole tree is kept.
     void Refine();
+    // How long a step works on (it does one piece at least), for tests, which take one piece a step;
+    // the time before.
+    static std::chrono::microseconds SetStepTime(std::chrono::microseconds time);
     void Clear();
     bool IsBuilt() const { return m_stage != Stage::None; }
     bool IsWhole() const { return m_stage == Stage::Whole; }
@@ -52,7 +57,7 @@ public:
     void CollectFacesAlongLine(const Math::Point& a, const Math::Point& b, std::vector<std::uint32_t>& out) const;
 
 private:
-    enum class Stage { None, Cells, Codes, Tree, Whole };
+    enum class Stage { None, Sides, Cells, Codes, Tree, Whole };
     bool HasShapeFor(const RenderableVertex* vertices, unsigned vertexCount, const RenderableFace* faces,
         unsigned faceCount) const
     {
@@ -68,9 +73,12 @@ private:
         std::uint32_t first;
         std::uint32_t count;
     };
-    // The steps after Build: the faces [from, to) placed on the curve, the runs made after the last.
+    // The steps after Build: each vertex's cell; the faces [from, to) placed on the curve, the runs made after the last.
+    void MakeCells();
     void PlaceFaces(std::uint32_t from, std::uint32_t to);
-    void SortIntoRuns();
+    // The next faceBudget faces (or those left) into their runs' places; the top of the tree once
+    // every face is.
+    void SortIntoRuns(std::uint32_t faceBudget);
     // The subtrees of the runs not yet sorted, until about faceBudget faces are; the tree is whole
     // once every run is.
     void BuildRuns(std::uint32_t faceBudget);
@@ -79,10 +87,9 @@ private:
     // The leaves under the nodes enter(node) takes, left first.
     template <class Enter, class Leaf>
     void VisitLeaves(const Enter& enter, const Leaf& leaf) const;
-    // Before the faces are placed: the faces from from on whose corners' cells lie in a box the
-    // line crosses, added to out.
-    void CollectFacesAlongLineFromCells(const float origin[3], const float direction[3], std::uint32_t from,
-        std::vector<std::uint32_t>& out) const;
+    // Before the faces are placed: every face whose corners do not all lie on one side of a plane
+    // through the line, added to out in face order.
+    void CollectFacesAcrossLine(const float origin[3], const float direction[3], std::vector<std::uint32_t>& out) const;
     // Leaf boxes from the faces' corners (corner(index) gives three floats) widened by growth,
     // inner boxes from their children; the sum of the leaves' extents.
     template <class Corner>
@@ -109,7 +116,7 @@ private:
     // Each vertex's cell (10 bits an axis, and a flag for a position not finite), until the faces are
     // placed; in the face order's pages or the nodes', which the tree uses later anyway, or in a
     // block of their own.
-    const std::uint32_t* m_vertexCells = nullptr;
+    std::uint32_t* m_vertexCells = nullptr;
     Utils::LargeArray<std::uint32_t> m_cellArray;
     // Each face's code on the curve (in face order), from the second step until the tree is whole.
     Utils::LargeArray<std::uint32_t> m_codes;
@@ -119,15 +126,23 @@ private:
     std::vector<std::uint32_t> m_topCounts;
     std::vector<std::uint64_t> m_runLow, m_runHigh;
     std::uint64_t m_smallSpread = 0;
+    // The vertices' sides of a pick's line while the faces are placed, half a byte a vertex.
+    mutable std::vector<std::uint8_t> m_sides;
     // The runs of one top digit of the codes (a box and the range of m_faceOrder, as a leaf) and
     // their digits, for the picks before the faces are sorted into them.
     std::vector<Node> m_runs;
     std::vector<std::uint16_t> m_runDigits;
+    // While the faces are sorted into the runs: where each top digit's next face goes, and how many
+    // faces are in.
+    std::vector<std::uint32_t> m_runStarts;
+    std::uint32_t m_sortedFaces = 0;
     // The tree's leaves that are runs not yet sorted, in the order of their faces, and how many are done.
     std::vector<std::uint32_t> m_unsortedRuns;
     std::size_t m_sortedRunCount = 0;
     std::uint32_t m_topNodeCount = 0;
     float m_growth = 0.0f;
+    // Whether the vertices' extent is finite, so that they have cells.
+    bool m_grid = false;
     // The curve's grid: its low corner and cells per unit along each axis, and how far the corners
     // of a face not flagged large lie at most from its centre's cell along each axis.
     float m_cellLow[3] = {};
