@@ -15,12 +15,15 @@
 #include <embree3/rtcore.h>
 #endif
 
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using Zelk::Geometry::GeometryObject;
@@ -236,15 +239,36 @@ void ToIndexedMesh(benchmark::State& state)
 }
 BENCHMARK(ToIndexedMesh)->Unit(benchmark::kMillisecond);
 
+// The polygon mesh of an object. 0: as a user meets it, of an object that never had one, after the
+// process's freed memory has lain 3 s (a virtual machine hands it back to its host then, so every
+// page the mesh takes is a fresh one); 1: made again in the mesh an earlier run left, on its warm
+// pages, as after an edit.
 void ToPolygonMesh(benchmark::State& state)
 {
-    GeometryObject& object = Shared();
+    const bool again = state.range(0) != 0;
+    double peak = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<GeometryObject> fresh;
+        if (!again) {
+            fresh = MakeObject();
+            ::malloc_trim(0);
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+        }
+        GeometryObject& object = again ? Shared() : *fresh;
         object.SetMeshLibMeshBuilt(false);
+        BenchSupport::ResetPeakBytes();
+        const long long before = BenchSupport::ReadStatusBytes("VmRSS");
+        state.ResumeTiming();
         object.CreateMeshLibMesh();
+        state.PauseTiming();
+        peak = std::max(peak, double(BenchSupport::ReadStatusBytes("VmHWM") - before) / (1024.0 * 1024.0));
+        fresh.reset();
+        state.ResumeTiming();
     }
+    state.counters["peak MiB"] = peak;
 }
-BENCHMARK(ToPolygonMesh)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(ToPolygonMesh)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void Weld(benchmark::State& state)
 {

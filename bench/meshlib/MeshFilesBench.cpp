@@ -18,6 +18,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <chrono>
+#include <thread>
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -111,14 +114,49 @@ double StatusMiB(const char* field)
     return double(BenchSupport::ReadStatusBytes(field)) / (1024.0 * 1024.0);
 }
 
+// How a run finds the machine: 0 as a user does, the file on disk and not in the page cache, and
+// the process's memory freed long before, so that on a virtual machine, which hands freed memory
+// back to its host after a second or two, every page the load takes is a fresh one; 1 the file
+// in the page cache and the freed memory still the process's, as right after another load.
+enum Machine { kAsAUser = 0, kWarm = 1 };
+
+// The file's pages out of the page cache (written out first), so it is read from the disk.
+void DropFromPageCache(const fs::path& file)
+{
+    const int descriptor = ::open(file.c_str(), O_RDONLY);
+    if (descriptor < 0)
+        return;
+    ::fdatasync(descriptor);
+    ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(descriptor);
+}
+
+// Brings the machine into the state of the run, before its timing.
+void Prepare(Machine machine, const fs::path& file)
+{
+    if (machine == kAsAUser) {
+        DropFromPageCache(file);
+        ::malloc_trim(0);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+    } else {
+        // The file read once into the cache; what the last run freed kept by the allocator.
+        std::string bytes;
+        MeshLib::ReadFileBytes(file, bytes);
+    }
+}
+
 template <typename Load>
 void RunLoad(benchmark::State& state, const fs::path& file, Load load)
 {
     MeshLib::SetLoggingLevel(5);
+    const Machine machine = Machine(state.range(0));
     double peak = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
+        Prepare(machine, file);
         ResetPeakMemory();
         const double before = StatusMiB("VmRSS");
+        state.ResumeTiming();
         load(file, state);
         peak = std::max(peak, StatusMiB("VmHWM") - before);
     }
@@ -187,9 +225,18 @@ void BM_SaveStlTwoMillionFacets(benchmark::State& state)
     if (!LoadSheet(state, mesh))
         return;
     const fs::path out = ScratchFile("saved.stl");
+    const Machine machine = Machine(state.range(0));
     for (auto _ : state) {
+        state.PauseTiming();
+        if (machine == kAsAUser) {
+            ::malloc_trim(0);
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+        }
+        state.ResumeTiming();
+        // As the program saves: written to its disk, not only into the page cache.
         if (!MeshLib::SaveSTL(&mesh, out))
             state.SkipWithError("SaveSTL failed");
+        DropFromPageCache(out);
     }
     std::error_code error;
     fs::remove(out, error);
@@ -235,10 +282,11 @@ const int kCleanUp = (std::atexit(CleanUp), 0);
 
 } // namespace
 
-BENCHMARK(BM_ParsePlyMillionVertices)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_LoadPlyMillionVertices)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ParseStlTwoMillionFacets)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_LoadStlTwoMillionFacets)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SaveStlTwoMillionFacets)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The argument: 0 as a user meets it, 1 on a warm machine (see Machine).
+BENCHMARK(BM_ParsePlyMillionVertices)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadPlyMillionVertices)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ParseStlTwoMillionFacets)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadStlTwoMillionFacets)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveStlTwoMillionFacets)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FloatLosesVerticesTwoMillionFacets)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FillMinAnglesHole)->Arg(1000)->Unit(benchmark::kMillisecond);
