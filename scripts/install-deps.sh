@@ -27,6 +27,7 @@ PACKAGES=(
   libembree-dev libmeshoptimizer-dev  # benchmarks only: the reference BVH build and simplifier
   libmagick++-6.q16-dev  # benchmarks only: ImageMagick's picture turn timed in process
   libxml2-utils pngcheck xorriso imagemagick qt5-image-formats-plugins xdg-utils shared-mime-info
+  faketime  # benchmarks only: the start-up bench runs the program on a calendar of its release year
   desktop-file-utils xdg-user-dirs  # the install check: the menu entries, the documents folder
   libfile-mimeinfo-perl  # xdg-open outside a desktop session: the file types of shared-mime-info
   poppler-utils qpdf fonts-urw-base35 plasma-workspace-wallpapers libvips-tools

@@ -3,6 +3,7 @@
 #include "bench/support/BenchMain.h"
 #include "mainwindow/MainWindow.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -21,6 +22,9 @@ void BM_ComponentsRefresh(benchmark::State& state)
 {
     Zelk::Utils::SetLogFilePrefix(L"/nonexistent-zelk-bench-logs/");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // After the release year the window would open behind the outdated-version box.
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    settings.FixCalendarYear(settings.GetVersionYear());
     Vexa::MainWindow window;
     if (state.range(0) != 0) {
         auto* study = new Zelk::Studies::Study(true);

@@ -1,6 +1,7 @@
 #include "FirstFrameWatch.h"
 
 #include "mainwindow/MainWindow.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
@@ -164,6 +165,10 @@ void UseScratchEnvironment(const QTemporaryDir& scratch)
 void SilenceProgram()
 {
     Zelk::Utils::SetLogFilePrefix(L"/nonexistent-zelk-bench-logs/");
+    // After the release year every main window opens behind the outdated-version box; the timings
+    // are the program's in any year.
+    auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
+    settings.FixCalendarYear(settings.GetVersionYear());
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 

@@ -83,7 +83,7 @@ void PrintFirstFrames(const char* label, const FirstFrameWatch& watch);
 // Before the application is made: the program's settings and documents go to the scratch folder, and
 // it draws with the software renderer unless another is asked for.
 void UseScratchEnvironment(const QTemporaryDir& scratch);
-// After the application is made: no log files, no messages.
+// After the application is made: no log files, no messages, no outdated-version box.
 void SilenceProgram();
 
 double Median(std::vector<double> values);

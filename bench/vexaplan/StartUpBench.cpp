@@ -1,6 +1,8 @@
 // Time from starting the planning program to its main window being shown, median of five starts.
 // Run under an X server (xvfb-run -a bench-bin/vexaplan_startup_bench); the program's working
-// folders and settings go to a scratch folder.
+// folders and settings go to a scratch folder. After its release year the program opens behind the
+// outdated-version box, which waits for the user: the program runs on a calendar of its release
+// year through libfaketime (its clock moves on from that date; the bench's own clock is the machine's).
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTime>
 
 #include <algorithm>
 #include <csignal>
@@ -20,12 +23,28 @@ namespace {
 constexpr int kStarts = 5;
 constexpr char kShownLine[] = "Main window shown";
 
-int CountShownLines(const QString& logPath)
+// The lines in the program's logs of every day: its calendar is not the bench's.
+int CountShownLines(const QString& logFolder)
 {
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly))
+    int count = 0;
+    const QDir folder(logFolder);
+    for (const QString& name : folder.entryList({ QStringLiteral("Vexaplan*.log") }, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            count += file.readAll().count(kShownLine);
+    }
+    return count;
+}
+
+// The program's version year, from "vexaplan --version" ("vexaplan 3.10.2026.0"); 0 when unread.
+int VersionYear(const QString& program)
+{
+    QProcess process;
+    process.start(program, { QStringLiteral("--version") });
+    if (!process.waitForFinished(30000))
         return 0;
-    return file.readAll().count(kShownLine);
+    const QStringList numbers = QString::fromLatin1(process.readAllStandardOutput()).trimmed().section(QLatin1Char(' '), -1).split(QLatin1Char('.'));
+    return numbers.size() >= 3 ? numbers[2].toInt() : 0;
 }
 
 } // namespace
@@ -46,8 +65,18 @@ int main(int argc, char* argv[])
     if (store.open(QIODevice::WriteOnly))
         store.write("[General]\nLanguage=1\n");
     store.close();
-    const QString logPath = documents + QStringLiteral("/Vexaplan/logs/Vexaplan")
-        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+    const QString logFolder = documents + QStringLiteral("/Vexaplan/logs");
+    const int year = VersionYear(program);
+    const QString faketime = QString::fromUtf8(ZELK_FAKETIME_LIBRARY);
+    if (year == 0 || !QFile::exists(faketime)) {
+        std::fprintf(stderr, "the program's version year could not be read, or libfaketime is missing "
+                             "(scripts/install-deps.sh installs it)\n");
+        return 1;
+    }
+    // The day of the year as today, in the release year (the 28th for the 29th of February).
+    const QDate today = QDate::currentDate();
+    const QDate day(year, today.month(), std::min(today.day(), 28));
+    const QString start = day.toString(QStringLiteral("yyyy-MM-dd ")) + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ZELK_DOCUMENTS_DIR"), documents);
@@ -55,11 +84,18 @@ int main(int argc, char* argv[])
     environment.insert(QStringLiteral("HOME"), scratch.path());
     if (!environment.contains(QStringLiteral("LIBGL_ALWAYS_SOFTWARE")))
         environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+    // Only the calendar moves: the timers' clock and the files' times stay the system's (Qt notes
+    // that its lock file is from the future, and takes it all the same). Preloaded into the program
+    // itself: the faketime command would start it as its child.
+    environment.insert(QStringLiteral("LD_PRELOAD"), faketime);
+    environment.insert(QStringLiteral("FAKETIME"), QLatin1Char('@') + start);
+    environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("NO_FAKE_STAT"), QStringLiteral("1"));
 
     std::vector<double> milliseconds;
     // One unmeasured start makes the folders and warms the file cache, as on a used machine.
     for (int run = -1; run < kStarts; ++run) {
-        const int before = CountShownLines(logPath);
+        const int before = CountShownLines(logFolder);
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -70,12 +106,12 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "vexaplan did not start\n");
             return 1;
         }
-        while (CountShownLines(logPath) == before && timer.elapsed() < 120000)
+        while (CountShownLines(logFolder) == before && timer.elapsed() < 120000)
             QThread::msleep(2);
         const double elapsed = timer.nsecsElapsed() / 1.0e6;
         ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
         process.waitForFinished(10000);
-        if (CountShownLines(logPath) == before) {
+        if (CountShownLines(logFolder) == before) {
             std::fprintf(stderr, "the main window was not shown within two minutes\n");
             return 1;
         }
