@@ -8,6 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 
@@ -78,5 +82,58 @@ void BM_OcclusionMapTwoJaws(benchmark::State& state)
     state.counters["vertices"] = 2 * 387 * 387;
 }
 BENCHMARK(BM_OcclusionMapTwoJaws)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Two arches of about 150,000 vertices each in a bite: the upper one the lower turned over, their
+// cusp rows meeting 0.1 mm into each other, as jaws in occlusion touch at their cusps; beside it, how
+// many vertices have a vertex of the other jaw within the map's reach of 1.5 mm.
+void BM_OcclusionMapTwoArchesInBite(benchmark::State& state)
+{
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Geometry& scene = *sceneOwner;
+    GeometryObject* upper = AddObject(scene, 0);
+    GeometryObject* lower = AddObject(scene, 0x10000);
+    ZelkBench::FillArch(*lower, 600, 250);
+    ZelkBench::FillArch(*upper, 600, 250);
+    float top = -1e30f;
+    for (unsigned i = 0; i < lower->GetVertexCount(); ++i)
+        top = std::max(top, lower->GetVertices()[i].position.z);
+    // Turned about the y axis, across which the arch is even, so the faces still face outwards.
+    for (unsigned i = 0; i < upper->GetVertexCount(); ++i) {
+        Point& p = upper->GetVertices()[i].position;
+        p = Point(-p.x, p.y, 2.0f * top - 0.1f - p.z);
+    }
+    for (GeometryObject* jaw : { upper, lower }) {
+        jaw->CalculateNormals();
+        jaw->CalculateBoundBoxLimits();
+    }
+    for (auto _ : state)
+        Zelk::Geometry::GeometryContactColouring::RunJob(scene, Zelk::Geometry::SceneParameters::JobOcclusion);
+    state.counters["vertices"] = double(upper->GetVertexCount() + lower->GetVertexCount());
+    // Vertices within reach of the other jaw, through a grid of cells of the reach.
+    const auto cellOf = [](const Point& p, int dx, int dy, int dz) {
+        return (std::int64_t(std::floor(p.x / 1.5f)) + dx) * 1000003LL * 1000003LL
+            + (std::int64_t(std::floor(p.y / 1.5f)) + dy) * 1000003LL + (std::int64_t(std::floor(p.z / 1.5f)) + dz);
+    };
+    std::size_t inReach = 0;
+    for (GeometryObject* jaw : { upper, lower }) {
+        const GeometryObject* other = jaw == upper ? lower : upper;
+        std::unordered_map<std::int64_t, std::vector<Point>> cells;
+        for (unsigned i = 0; i < other->GetVertexCount(); ++i)
+            cells[cellOf(other->GetVertices()[i].position, 0, 0, 0)].push_back(other->GetVertices()[i].position);
+        for (unsigned i = 0; i < jaw->GetVertexCount(); ++i) {
+            const Point& p = jaw->GetVertices()[i].position;
+            bool found = false;
+            for (int d = 0; d < 27 && !found; ++d) {
+                const auto cell = cells.find(cellOf(p, d % 3 - 1, d / 3 % 3 - 1, d / 9 - 1));
+                if (cell != cells.end())
+                    for (const Point& q : cell->second)
+                        found = found || p.Distance(q) < 1.5f;
+            }
+            inReach += found;
+        }
+    }
+    state.counters["in reach"] = double(inReach);
+}
+BENCHMARK(BM_OcclusionMapTwoArchesInBite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

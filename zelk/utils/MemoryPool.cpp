@@ -1,7 +1,6 @@
 #include "zelk/utils/MemoryPool.h"
 
 #include <cstdint>
-#include <new>
 
 namespace Zelk::Utils {
 
@@ -15,7 +14,7 @@ void* MemoryPool::Allocate(unsigned size)
         return nullptr;
     // Summed in 64 bits so a huge request cannot wrap around and pass the test.
     if (m_blocks.empty() || std::uint64_t(m_used) + size > m_blockSize) {
-        std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[m_blockSize]);
+        LargeArray<unsigned char> block(static_cast<unsigned char*>(AllocateLargeBlock(m_blockSize)));
         if (!block)
             return nullptr;
         m_blocks.push_back(std::move(block));

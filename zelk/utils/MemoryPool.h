@@ -1,12 +1,15 @@
 #pragma once
 
-#include <memory>
+#include "zelk/utils/LargeBlock.h"
+
 #include <vector>
 
 namespace Zelk::Utils {
 
 // Bump allocator for many small arrays that live and die together. Arrays are never freed one by
-// one; Clear or the destructor frees every block. One thread at a time.
+// one; Clear or the destructor frees every block. One thread at a time. Blocks of 2 MB and more are
+// large blocks (see LargeBlock.h): filling one takes a few page faults instead of one every 4 KB,
+// which were most of the cost of a pool of many blocks, and they go back to the system when freed.
 class MemoryPool {
 public:
     explicit MemoryPool(unsigned blockSize);
@@ -25,7 +28,7 @@ public:
 
 private:
     unsigned m_blockSize;
-    std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
+    std::vector<LargeArray<unsigned char>> m_blocks;
     unsigned m_used = 0; // bytes handed out from the last block
 };
 
