@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -133,13 +134,22 @@ bool ImportThrough(Geometry& scene, const QString& name, const std::function<voi
         nullptr, -1, std::wstring(), nullptr, false);
 }
 
+// The processor time of the calling thread: on a loaded machine a pick's time on the clock holds the
+// time other processes had the core.
+double ThreadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
+}
+
 // The first ten picks of a mesh never picked before, each aimed elsewhere in the view (through the
 // mesh, beside it and through its densest parts), after the mesh has lain 3 s as after an import: a
 // virtual machine hands the memory freed meanwhile back to its host, so the pages the face tree
 // takes are fresh ones then. The tree is made a step a pick; each pick's slowest and median time
-// over the iterations. The first argument: 0 the sheet in grid order, 1 the sheet with its vertices
-// and faces shuffled, 2 a bumpy torus shuffled in blocks and imported from a binary STL file, seen
-// askew; the second, about a million triangles (1) or two (2).
+// over the iterations, and its most processor time. The first argument: 0 the sheet in grid order,
+// 1 the sheet with its vertices and faces shuffled, 2 a bumpy torus shuffled in blocks and imported
+// from a binary STL file, seen askew; the second, about a million triangles (1) or two (2).
 void BM_FirstTenPicksOfNewMesh(benchmark::State& state)
 {
     const int kind = static_cast<int>(state.range(0));
@@ -159,6 +169,7 @@ void BM_FirstTenPicksOfNewMesh(benchmark::State& state)
     }
     Zelk::Math::GeometryObjectPoint hit;
     std::vector<std::vector<double>> seconds(kPicks);
+    std::vector<double> cpuSeconds(kPicks, 0.0);
     long long peak = 0, held = 0;
     double faces = 0.0;
     for (auto _ : state) {
@@ -187,9 +198,11 @@ void BM_FirstTenPicksOfNewMesh(benchmark::State& state)
         state.ResumeTiming();
         for (int pick = 0; pick < kPicks; ++pick) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadSeconds();
             benchmark::DoNotOptimize(
                 PickingOf(*scene).PickGeometryObjectPoint(kAim[pick][0], kAim[pick][1], view, hit, 0, 0xFFFFFFFEu));
             seconds[pick].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            cpuSeconds[pick] = std::max(cpuSeconds[pick], ThreadSeconds() - cpuStart);
         }
         state.PauseTiming();
         peak = std::max(peak, BenchSupport::ReadStatusBytes("VmHWM") - before);
@@ -205,6 +218,7 @@ void BM_FirstTenPicksOfNewMesh(benchmark::State& state)
         slowest = std::max(slowest, times.back());
         state.counters["p" + std::to_string(pick + 1) + " max ms"] = times.back() * 1e3;
         state.counters["p" + std::to_string(pick + 1) + " med ms"] = times[times.size() / 2] * 1e3;
+        state.counters["p" + std::to_string(pick + 1) + " cpu max ms"] = cpuSeconds[pick] * 1e3;
     }
     state.counters["slowest pick ms"] = slowest * 1e3;
     // What the tree adds to the process: at most while it is made, and kept after the ten picks.
