@@ -104,12 +104,17 @@ bool GeometryJobContour::ClipTeethByTeethContour()
     GeometryObject* upperGingiva = nullptr;
     GeometryObject* lowerGingiva = nullptr;
     std::vector<GeometryObject*> upperTeeth, lowerTeeth;
-    if (!ClipJawByTeethContour(true, upperGingiva, upperTeeth))
-        return false;
-    if (!ClipJawByTeethContour(false, lowerGingiva, lowerTeeth)) {
+    // Both jaws are tried whatever the first one gives, so that every tooth that does not cut is
+    // named at once.
+    const bool upperCut = ClipJawByTeethContour(true, upperGingiva, upperTeeth);
+    const bool lowerCut = ClipJawByTeethContour(false, lowerGingiva, lowerTeeth);
+    if (!upperCut || !lowerCut) {
         for (GeometryObject* made : upperTeeth)
             Drop(made);
+        for (GeometryObject* made : lowerTeeth)
+            Drop(made);
         Drop(upperGingiva);
+        Drop(lowerGingiva);
         return false;
     }
     if (upperTeeth.empty() && lowerTeeth.empty()) {
@@ -172,14 +177,13 @@ bool GeometryJobContour::ClipJawByTeethContour(bool upper, GeometryObject*& ging
 
     const int first = upper ? 0 : kJawTeeth;
     std::vector<int> taking;
+    bool allCut = true;
+    // A tooth that does not cut leaves the jaw as it was before it and the next tooth is tried.
     auto fail = [&](const char* step, Contours::ToothContour& contour, int tooth) {
         Utils::Log(step, contour.GetName().c_str());
         m_failedToothNames.push_back(contour.GetName());
         m_failedTeeth.push_back(static_cast<unsigned>(tooth));
-        for (GeometryObject* made : teeth)
-            Drop(made);
-        teeth.clear();
-        return false;
+        allCut = false;
     };
     for (int t = first; t < first + kJawTeeth; ++t) {
         StepProgress();
@@ -188,20 +192,30 @@ bool GeometryJobContour::ClipJawByTeethContour(bool upper, GeometryObject*& ging
         Brackets::ToothBracket* bracket = scene->GetToothBracket(t);
         if (!contour || contour->GetPoints().empty() || !bracket)
             continue;
-        taking.push_back(t);
         contour->FindNeighbourContours(t);
         contour->OrientByToothAxis(static_cast<unsigned>(t), m_set);
         contour->AnchorPointsToFaces(faces, vertices, m_set);
+        const std::vector<WorkingFace> facesBefore = faces;
+        const std::vector<WorkingVertexD> verticesBefore = vertices;
         std::vector<unsigned> candidates;
         contour->SelectFacesNearTooth(faces, vertices, candidates, t, false);
-        if (!contour->ClipToothByToothContour(faces, vertices, candidates))
-            return fail(upper ? "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls "
-                              : "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls ",
-                *contour, t);
-        Contours::ToothContour::RemoveDeletedFaces(faces);
         const unsigned label = static_cast<unsigned>(t) + kLabelOffset;
-        if (!contour->FindClipedTeeth(faces, vertices, label))
-            return fail("GeometryJobContour::FindClipedTeeth failed for %ls ", *contour, t);
+        if (!contour->ClipToothByToothContour(faces, vertices, candidates)) {
+            faces = facesBefore;
+            vertices = verticesBefore;
+            fail(upper ? "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls "
+                       : "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls ",
+                *contour, t);
+            continue;
+        }
+        Contours::ToothContour::RemoveDeletedFaces(faces);
+        if (!contour->FindClipedTeeth(faces, vertices, label)) {
+            faces = facesBefore;
+            vertices = verticesBefore;
+            fail("GeometryJobContour::FindClipedTeeth failed for %ls ", *contour, t);
+            continue;
+        }
+        taking.push_back(t);
         GeometryObjectParameters parameters = jawParameters;
         parameters.name = contour->GetName();
         parameters.points[parameters.currentPoint] = GetToothPivot(*bracket, *contour);
@@ -266,7 +280,7 @@ bool GeometryJobContour::ClipJawByTeethContour(bool upper, GeometryObject*& ging
     gingiva->AddObserver(scene);
     gingiva->GetObjectParameters().color
         = ApplicationSettings::ApplicationSettings::Instance().GetColor(kGingivaColour);
-    return true;
+    return allCut;
 }
 
 void GeometryJobContour::ReassignJawMeasurements(int lowerType, int upperType)

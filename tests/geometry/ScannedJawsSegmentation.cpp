@@ -1,0 +1,134 @@
+#include "ScannedJawsSegmentation.h"
+
+#include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometrySegmentationSteps.h"
+#include "zelk/geometry/GeometryToothMeasurementPicks.h"
+#include "zelk/geometry/SceneCodes.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ScannedJawsSegmentation {
+
+namespace Steps = Zelk::Geometry::GeometrySegmentationSteps;
+using Zelk::Math::GeometryObjectPoint;
+
+namespace {
+
+constexpr unsigned kUpperPoints = 1;
+constexpr unsigned kLowerPoints = 2;
+constexpr int kPointsState = 2;
+
+} // namespace
+
+GeometryObject* AddJaw(Geometry& scene, bool upper)
+{
+    const ScannedJaws::Body body = ScannedJaws::MakeBody(upper);
+    GeometryObject* jaw = SceneFixtures::AddObject(scene, upper ? 0 : 0x10000);
+    jaw->CreateVertices(static_cast<unsigned>(body.points.size()));
+    jaw->CreateFaces(static_cast<unsigned>(body.triangles.size() / 3));
+    for (std::size_t v = 0; v < body.points.size(); ++v)
+        jaw->GetVertices()[v].position = body.points[v];
+    for (std::size_t f = 0; f < body.triangles.size() / 3; ++f)
+        std::memcpy(jaw->GetFaces()[f].indices, &body.triangles[3 * f], 3 * sizeof(std::uint32_t));
+    jaw->CalculateNormals();
+    jaw->CalculateBoundBoxLimits();
+    return jaw;
+}
+
+void AddJaws(Geometry& scene)
+{
+    AddJaw(scene, true);
+    AddJaw(scene, false);
+}
+
+int ToothIndex(int fdi) { return (fdi / 10 - 1) * 8 + fdi % 10 - 1; }
+
+std::vector<GeometryObjectPoint> FootClicks(const GeometryObject& jaw, bool upper, int fdi, const Clicking& clicking)
+{
+    // The grid's facets come first in the object, in the body's order.
+    ScannedJaws::Body grid;
+    grid.columns = static_cast<int>(std::lround((ScannedJaws::kRight - ScannedJaws::kLeft) / ScannedJaws::kCell)) + 1;
+    grid.rows = static_cast<int>(std::lround((ScannedJaws::kFront - ScannedJaws::kBack) / ScannedJaws::kCell)) + 1;
+    grid.points.reserve(jaw.GetVertexCount());
+    for (unsigned v = 0; v < jaw.GetVertexCount(); ++v)
+        grid.points.push_back(jaw.GetVertices()[v].position);
+    const auto facets = static_cast<std::size_t>(2 * (grid.columns - 1) * (grid.rows - 1));
+    grid.triangles.reserve(3 * facets);
+    for (std::size_t f = 0; f < facets; ++f)
+        grid.triangles.insert(grid.triangles.end(), jaw.GetFaces()[f].indices, jaw.GetFaces()[f].indices + 3);
+
+    std::vector<GeometryObjectPoint> clicks;
+    for (int k = 0; k < clicking.points; ++k) {
+        // A hand never starts on the arch's line exactly.
+        const double a = -ScannedJaws::kPi / 2.0 + 0.3 + 2.0 * ScannedJaws::kPi * k / clicking.points;
+        const Zelk::Math::Point at = ScannedJaws::FootInPlane(upper, fdi, a, clicking.out);
+        float z = 0.0f;
+        const int facet = ScannedJaws::FacetUnder(grid, at.x, at.y, ScannedJaws::kCell, z);
+        if (facet < 0)
+            continue;
+        GeometryObjectPoint point(at.x, at.y, z);
+        point.objectType = static_cast<int>(jaw.GetType());
+        point.elementIndex = facet;
+        clicks.push_back(point);
+    }
+    return clicks;
+}
+
+bool ContourTooth(Geometry& scene, int fdi, const std::vector<GeometryObjectPoint>& clicks)
+{
+    const int tooth = ToothIndex(fdi);
+    const bool upper = fdi / 10 <= 2;
+    scene.SetContourStep(upper ? kUpperPoints : kLowerPoints, nullptr);
+    if (scene.GetModelState() == 0)
+        scene.SetModelState(kPointsState, nullptr);
+    scene.SetWorkMode(Zelk::Geometry::WorkMode::Segmentation);
+    Steps::PrepareSegmentationTeethList(scene);
+    Steps::StartToothContour(scene, static_cast<unsigned>(tooth), nullptr);
+    scene.SetCurrentContourTooth(static_cast<unsigned>(tooth), nullptr);
+    for (const GeometryObjectPoint& click : clicks)
+        if (!Zelk::Geometry::GeometryMeasurements::AddToothContourPoint(scene, click))
+            return false;
+    Steps::ToothContourCheck check = Steps::ToothContourCheck::NoContour;
+    const bool traced = Steps::CreateToothContour(scene, &check);
+    const Zelk::Contours::ToothContour* contour = scene.GetToothContourOfIndex(tooth);
+    return traced && check == Steps::ToothContourCheck::Started && contour && contour->IsFinished();
+}
+
+std::vector<int> ContourAllTeeth(
+    Geometry& scene, const Clicking& clicking, const std::function<void(int, std::vector<GeometryObjectPoint>&)>& edit)
+{
+    std::vector<int> untraced;
+    for (const bool upper : { true, false }) {
+        const GeometryObject* jaw = scene.GetGeometryObjectOfType(upper ? 0 : 0x10000);
+        for (int fdi : ScannedJaws::ArchOrder(upper)) {
+            std::vector<GeometryObjectPoint> clicks = FootClicks(*jaw, upper, fdi, clicking);
+            if (edit)
+                edit(fdi, clicks);
+            if (!ContourTooth(scene, fdi, clicks))
+                untraced.push_back(fdi);
+        }
+    }
+    Steps::AcceptToothContours(scene, nullptr);
+    return untraced;
+}
+
+Outcome SegmentTeeth(Geometry& scene)
+{
+    Outcome outcome;
+    std::wstring crownStepFailures;
+    outcome.result = Steps::SegmentTeethAndAddCones(scene, outcome.failedNames, nullptr, &crownStepFailures);
+    for (const Zelk::Geometry::Moveable* item : scene.GetObjects()) {
+        const auto* object = dynamic_cast<const GeometryObject*>(item);
+        if (!object || !Zelk::Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
+            continue;
+        const int index = Geometry::GetToothIndexOfExactType(object->GetType());
+        if (index >= 0 && index < 32)
+            outcome.cutTeeth.push_back((index / 8 + 1) * 10 + index % 8 + 1);
+    }
+    std::sort(outcome.cutTeeth.begin(), outcome.cutTeeth.end());
+    return outcome;
+}
+
+} // namespace ScannedJawsSegmentation

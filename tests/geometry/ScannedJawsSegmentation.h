@@ -1,0 +1,54 @@
+#pragma once
+
+// Manual segmentation of the scanned jaws in the bite (support/ScannedJaws.h) through the steps a
+// user takes: each tooth chosen, its crown's foot clicked round from the occlusal side, its contour
+// traced, the contours accepted and the teeth cut with their cones.
+#include "zelk/geometry/Geometry.h"
+#include "SceneFixtures.h"
+
+#include "support/ScannedJaws.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ScannedJawsSegmentation {
+
+using SceneFixtures::Geometry;
+using SceneFixtures::GeometryObject;
+
+// The scene's jaw object of the generated body (upper type 0, lower 0x10000).
+GeometryObject* AddJaw(Geometry& scene, bool upper);
+// Both jaws.
+void AddJaws(Geometry& scene);
+
+// The tooth index (0 to 31) of an FDI number.
+int ToothIndex(int fdi);
+
+// How the user clicks round a crown: so many points, each out mm past the foot as the eye sees it.
+struct Clicking {
+    int points = 12;
+    double out = 0.0;
+};
+// The points where the user clicks round the crown's foot, on the jaw's facets under them; the
+// first where the crown turns from the arch's line towards its lingual side.
+std::vector<Zelk::Math::GeometryObjectPoint> FootClicks(const GeometryObject& jaw, bool upper, int fdi, const Clicking& clicking);
+
+// Chooses the tooth, clicks its points and traces its contour, as the contour step's tooth edit
+// and "Create contour" do. False when a click was refused or the trace failed.
+bool ContourTooth(Geometry& scene, int fdi, const std::vector<Zelk::Math::GeometryObjectPoint>& clicks);
+
+// Every tooth of both jaws contoured by its clicks (edit: a tooth's clicks may be changed before
+// they are clicked), the contours accepted. The teeth whose contour was not traced come back.
+std::vector<int> ContourAllTeeth(Geometry& scene, const Clicking& clicking,
+    const std::function<void(int fdi, std::vector<Zelk::Math::GeometryObjectPoint>&)>& edit = {});
+
+// What the last step's run made of the jaws.
+struct Outcome {
+    bool result = false;
+    std::wstring failedNames;
+    std::vector<int> cutTeeth; // FDI numbers of the tooth objects, ascending
+};
+Outcome SegmentTeeth(Geometry& scene);
+
+} // namespace ScannedJawsSegmentation
