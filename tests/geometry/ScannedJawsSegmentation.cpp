@@ -118,7 +118,8 @@ Outcome SegmentTeeth(Geometry& scene)
 {
     Outcome outcome;
     std::wstring crownStepFailures;
-    outcome.result = Steps::SegmentTeethAndAddCones(scene, outcome.failedNames, nullptr, &crownStepFailures);
+    outcome.result
+        = Steps::SegmentTeethAndAddCones(scene, outcome.failedNames, nullptr, &crownStepFailures, &outcome.failures);
     for (const Zelk::Geometry::Moveable* item : scene.GetObjects()) {
         const auto* object = dynamic_cast<const GeometryObject*>(item);
         if (!object || !Zelk::Geometry::GeometryObjectTypes::IsToothType(object->GetType()))

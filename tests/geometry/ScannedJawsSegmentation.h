@@ -8,6 +8,8 @@
 
 #include "support/ScannedJaws.h"
 
+#include "zelk/geometry/ToothCutFailure.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +50,7 @@ struct Outcome {
     bool result = false;
     std::wstring failedNames;
     std::vector<int> cutTeeth; // FDI numbers of the tooth objects, ascending
+    std::vector<Zelk::Geometry::ToothCutFailure> failures;
 };
 Outcome SegmentTeeth(Geometry& scene);
 

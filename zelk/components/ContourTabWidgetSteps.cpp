@@ -315,8 +315,13 @@ void ContourTabWidget::SegmentTeeth(Geometry::Geometry& scene)
     // The run records its own undo steps and tells the scene's observers itself.
     std::wstring failedNames;
     std::wstring crownStepFailures;
-    if (!Steps::SegmentTeethAndAddCones(scene, failedNames, nullptr, &crownStepFailures))
-        SegmentationFailureMessage::Show(this, failedNames);
+    std::vector<Geometry::ToothCutFailure> cutFailures;
+    if (!Steps::SegmentTeethAndAddCones(scene, failedNames, nullptr, &crownStepFailures, &cutFailures)) {
+        if (!cutFailures.empty())
+            SegmentationFailureMessage::ShowCutFailures(this, cutFailures);
+        else
+            SegmentationFailureMessage::Show(this, failedNames);
+    }
     else if (!crownStepFailures.empty())
         // The teeth are closed all the same, but their sides want a look before the set-up.
         SegmentationFailureMessage::Show(this, crownStepFailures);

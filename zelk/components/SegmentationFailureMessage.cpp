@@ -1,5 +1,7 @@
 #include "zelk/components/SegmentationFailureMessage.h"
 
+#include "zelk/contours/ToothContour.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -13,6 +15,39 @@ namespace {
 
 // The window's icon and its minimise, maximise and close buttons beside the title.
 constexpr int kFrameAllowance = 160;
+
+QString Tr(const char* text) { return QCoreApplication::translate("ContourTabWidget", text); }
+
+// Whole sentences per side, so that each language can bend its words.
+QString CrossesItself(Geometry::ToothCutFailure::Side side)
+{
+    switch (side) {
+    case Geometry::ToothCutFailure::Side::Mesial:
+        return Tr("the contour crosses itself near the mesial side");
+    case Geometry::ToothCutFailure::Side::Distal:
+        return Tr("the contour crosses itself near the distal side");
+    case Geometry::ToothCutFailure::Side::Buccal:
+        return Tr("the contour crosses itself near the buccal side");
+    case Geometry::ToothCutFailure::Side::Lingual:
+        return Tr("the contour crosses itself near the lingual side");
+    }
+    return QString();
+}
+
+QString CannotBeCut(Geometry::ToothCutFailure::Side side)
+{
+    switch (side) {
+    case Geometry::ToothCutFailure::Side::Mesial:
+        return Tr("the contour cannot be cut into the surface near the mesial side");
+    case Geometry::ToothCutFailure::Side::Distal:
+        return Tr("the contour cannot be cut into the surface near the distal side");
+    case Geometry::ToothCutFailure::Side::Buccal:
+        return Tr("the contour cannot be cut into the surface near the buccal side");
+    case Geometry::ToothCutFailure::Side::Lingual:
+        return Tr("the contour cannot be cut into the surface near the lingual side");
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -50,6 +85,39 @@ std::unique_ptr<QMessageBox> Create(QWidget* parent, const QString& text)
 void Show(QWidget* parent, const std::wstring& toothNames)
 {
     Create(parent, GetText(toothNames))->exec();
+}
+
+QString GetReason(const Geometry::ToothCutFailure& failure)
+{
+    using Reason = Geometry::ToothCutFailure::Reason;
+    switch (failure.reason) {
+    case Reason::CrossesItself:
+        return CrossesItself(failure.side);
+    case Reason::RunsOntoTooth:
+        return Tr("the contour runs onto tooth %1")
+            .arg(Contours::ToothContour::GetFdiNumber(static_cast<unsigned>(failure.otherTooth)));
+    case Reason::CutFailed:
+        return CannotBeCut(failure.side);
+    case Reason::NoCrown:
+        return Tr("the contour does not part a crown from the jaw");
+    }
+    return QString();
+}
+
+QString GetCutFailuresText(const std::vector<Geometry::ToothCutFailure>& failures)
+{
+    QString text = GetText(std::wstring()).trimmed();
+    for (const Geometry::ToothCutFailure& failure : failures) {
+        Contours::ToothContour named(nullptr);
+        named.SetToothName(failure.tooth);
+        text += QLatin1Char('\n') + QString::fromStdWString(named.GetName()) + QStringLiteral(": ") + GetReason(failure);
+    }
+    return text;
+}
+
+void ShowCutFailures(QWidget* parent, const std::vector<Geometry::ToothCutFailure>& failures)
+{
+    Create(parent, GetCutFailuresText(failures))->exec();
 }
 
 } // namespace Zelk::Components::SegmentationFailureMessage

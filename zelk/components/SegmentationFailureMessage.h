@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include "zelk/geometry/ToothCutFailure.h"
+
 #include <memory>
 #include <string>
+#include <vector>
 
 class QMessageBox;
 class QWidget;
@@ -21,5 +24,11 @@ QString GetNoToothText(const std::wstring& toothNames);
 std::unique_ptr<QMessageBox> Create(QWidget* parent, const QString& text);
 // Critical, run modally over parent until the user closes it.
 void Show(QWidget* parent, const std::wstring& toothNames);
+
+// Why the tooth could not be cut, in words ("the contour runs onto tooth 12").
+QString GetReason(const Geometry::ToothCutFailure& failure);
+// The teeth to look at, each on a line of its own with its reason.
+QString GetCutFailuresText(const std::vector<Geometry::ToothCutFailure>& failures);
+void ShowCutFailures(QWidget* parent, const std::vector<Geometry::ToothCutFailure>& failures);
 
 } // namespace Zelk::Components::SegmentationFailureMessage

@@ -29,6 +29,8 @@ ToothContour::ToothContour(const ToothContour& other)
     , m_hasContact(other.m_hasContact)
     , m_finished(other.m_finished)
     , m_coneRotation(other.m_coneRotation)
+    , m_failedPlace(other.m_failedPlace)
+    , m_hasFailedPlace(other.m_hasFailedPlace)
 {
     if (other.m_contactVertexPair)
         m_contactVertexPair = std::make_unique<Geometry::Edge>(*other.m_contactVertexPair);

@@ -5,6 +5,7 @@
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/PlaneD.h"
+#include "zelk/math/VectorD.h"
 #include "zelk/utils/LifeToken.h"
 
 #include <cstddef>
@@ -57,6 +58,19 @@ public:
     const std::vector<Math::GeometryObjectPoint>& GetPoints() const { return m_points; }
     bool IsFinished() const { return m_finished; }
     void SetFinished(bool finished) { m_finished = finished; }
+    // Where the last segmentation could not cut this contour, shown on it until the next one; not
+    // kept in files.
+    void MarkFailedPlace(const Math::Point& at)
+    {
+        m_failedPlace = at;
+        m_hasFailedPlace = true;
+    }
+    void ClearFailedPlace() { m_hasFailedPlace = false; }
+    bool GetFailedPlace(Math::Point& at) const
+    {
+        at = m_failedPlace;
+        return m_hasFailedPlace;
+    }
     int GetConeRotation() const { return m_coneRotation; }
     void SetConeRotation(int degrees) { m_coneRotation = degrees; }
 
@@ -275,6 +289,29 @@ public:
     // rolled back on failure.
     bool ClipToothByToothContour(std::vector<Geometry::WorkingFace>& faces,
         std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& candidates);
+
+    // ---- Cutting the contour into the mesh along its surface path (ToothContourSurfaceCut.cpp)
+
+    // Cuts the working mesh along the contour's points (CutContourIntoMesh) seen along the tooth's
+    // axis, so the loop is mesh edges through the points; the clip records, one per segment, then
+    // hold its edges as their chains for FindClipedTeeth. False without an axis or when a segment
+    // finds no way over the surface; failedSegment is then the index of the point it starts at.
+    bool CutToothAlongSurface(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        std::vector<unsigned>& candidates, int toothIndex, int& failedSegment);
+    // The tooth's axis vector from its bracket record (into the jaw); false without one.
+    bool GetToothAxisVector(int toothIndex, Math::VectorD& axis) const;
+    // Whether every corner of the faces labelled as the crown lies, seen across the contour's plane,
+    // inside the contour or at most 1.5 past it: a cut that leaked past the contour takes more of
+    // the jaw.
+    bool IsCrownWithinContour(const std::vector<Geometry::WorkingFace>& faces,
+        const std::vector<Geometry::WorkingVertexD>& vertices, unsigned label) const;
+    // The points give way to the given ones, every change recorded into the set when there is one.
+    void ReplacePoints(const std::vector<Math::GeometryObjectPoint>& points, History::HistorySet* set);
+    // Moves the point along the axis onto the listed face that the line through it meets nearest to
+    // it, taking that face; false when the line meets none.
+    static bool PutOntoSurface(const std::vector<Geometry::WorkingFace>& faces,
+        const std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<unsigned>& faceList,
+        const Math::VectorD& axis, Math::GeometryObjectPoint& point);
 
     // ---- Preparing the contour for the clip, the contact strip (ToothContourClipPreparation.cpp)
 
@@ -556,6 +593,8 @@ private:
     std::unique_ptr<Math::PlaneD> m_rightSidePlane;
     bool m_finished = false;
     int m_coneRotation = 1;
+    Math::Point m_failedPlace;
+    bool m_hasFailedPlace = false;
     Utils::LifeToken m_lifeToken;
 };
 

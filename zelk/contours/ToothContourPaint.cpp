@@ -25,6 +25,8 @@ constexpr int kSelectedPointColour = 19;
 constexpr int kUnfinishedColour = 20;
 constexpr int kFinishedColour = 21;
 constexpr int kAxisColour = 22;
+// How far along the contour from the place where its cut failed the red mark reaches.
+constexpr float kFailedReach = 1.5f;
 
 void SetColour(const Geometry::Color& colour, float alpha)
 {
@@ -86,6 +88,28 @@ void ToothContour::PaintContour(int toothIndex) const
         Vertex(placed[(i + 1) % placed.size()]);
     }
     glEnd();
+    // The segments by the place where the cut failed, in red over everything.
+    if (m_hasFailedPlace && !placed.empty()) {
+        bool visible = false;
+        const Math::Point at = m_failedPlace * m_owner->GetGeometryObjectMatrixAndVisibility(m_points.front().objectType, visible);
+        const auto near = [&at](const Math::Point& p) {
+            const Math::Point d = p - at;
+            return d.x * d.x + d.y * d.y + d.z * d.z < kFailedReach * kFailedReach;
+        };
+        glDisable(GL_DEPTH_TEST);
+        glLineWidth(static_cast<GLfloat>(width + 3));
+        SetColour(Geometry::Color(1.0f, 0.0f, 0.0f, 1.0f), 1.0f);
+        glBegin(GL_LINES);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Math::Point& next = placed[(i + 1) % placed.size()];
+            if (near(placed[i]) || near(next)) {
+                Vertex(placed[i]);
+                Vertex(next);
+            }
+        }
+        glEnd();
+        glEnable(GL_DEPTH_TEST);
+    }
     glLineWidth(1.0f);
 }
 

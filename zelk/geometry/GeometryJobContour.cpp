@@ -54,6 +54,7 @@ bool GeometryJobContour::Execute()
 {
     m_failedToothNames.clear();
     m_failedTeeth.clear();
+    m_cutFailures.clear();
     m_crownStepFailedNames.clear();
     m_crownStepFailedTeeth.clear();
     m_traceFailedNames.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/geometry/GeometryJob.h"
+#include "zelk/geometry/ToothCutFailure.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ class ContourCreationRun;
 namespace Zelk::Geometry {
 
 class GeometryObject;
+struct WorkingFace;
+struct WorkingVertexD;
 
 // The teeth-segmentation work on a scene as one job: tracing the contour of the current tooth or of
 // every tooth, clipping the jaws into teeth, closing them with cones, checking that the model was
@@ -34,6 +37,8 @@ public:
     // The teeth whose clipping failed: display names and indices 0 to 31, in the same order.
     const std::vector<std::wstring>& GetFailedToothNames() const { return m_failedToothNames; }
     const std::vector<unsigned>& GetFailedTeeth() const { return m_failedTeeth; }
+    // Why and where each of those teeth did not cut, in the same order.
+    const std::vector<ToothCutFailure>& GetCutFailures() const { return m_cutFailures; }
     // The teeth closed with a cone although one of their crown steps failed (the tooth is built
     // from what its working mesh held), as above.
     const std::vector<std::wstring>& GetCrownStepFailedToothNames() const { return m_crownStepFailedNames; }
@@ -52,6 +57,16 @@ private:
     // teeth in ascending tooth index and the gingiva (null when no face is left), observed by the
     // scene and not yet listed. False, with the tooth in the failure lists, when a cut fails.
     bool ClipJawByTeethContour(bool upper, GeometryObject*& gingiva, std::vector<GeometryObject*>& teeth);
+    // Before the cut: each contour of the jaw oriented and freed of small loops where it crosses
+    // itself, and contours that run onto each other settled along the line between them (recorded
+    // into the set). The teeth whose contour cannot be cleaned so come back with the reason.
+    std::vector<ToothCutFailure> PrepareJawContours(const std::vector<int>& teeth,
+        std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices);
+    // One tooth cut out along its contour and its crown labelled: by the plane clip where that gives
+    // a crown within the contour, else along the contour's surface path. On failure the mesh is as
+    // it was and failure says why.
+    bool CutTooth(int tooth, std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+        ToothCutFailure& failure);
     // Smooths the band of five edge rings along the open borders of every tooth object; closed
     // teeth stay as they are. Without undo: it runs only on teeth the same run has just clipped.
     void SmoothToothBorders();
@@ -71,6 +86,7 @@ private:
     History::HistorySet* m_set = nullptr;
     std::vector<std::wstring> m_failedToothNames;
     std::vector<unsigned> m_failedTeeth;
+    std::vector<ToothCutFailure> m_cutFailures;
     std::vector<std::wstring> m_crownStepFailedNames;
     std::vector<unsigned> m_crownStepFailedTeeth;
     std::vector<std::wstring> m_traceFailedNames;

@@ -3,6 +3,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/ContourOutline.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
@@ -20,6 +21,9 @@
 #include "zelk/measurements/MacroPrograms.h"
 #include "zelk/utils/Log.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 namespace Zelk::Geometry {
@@ -65,6 +69,94 @@ std::vector<WorkingFace> FacesMarked(const std::vector<WorkingFace>& faces, int 
             picked.back().mark = 0;
         }
     return picked;
+}
+
+// The tooth beside along the arch towards the midline; the central incisor's is the other one.
+int MesialNeighbour(int t)
+{
+    if (t % 8 != 0)
+        return t - 1;
+    return t + (t % 16 == 0 ? 8 : -8);
+}
+
+// The distance seen along the axis from the point to the nearest contour point, which goes to at.
+double NearestTo(const std::vector<Math::GeometryObjectPoint>& points, const Math::PointD& p, const Math::VectorD& axis,
+    Math::Point& at)
+{
+    double best = 1e300;
+    for (const Math::GeometryObjectPoint& q : points) {
+        const Math::VectorD d(q.position.x - p.x, q.position.y - p.y, q.position.z - p.z);
+        const double along = d.Dot(axis);
+        const double off = d.SquaredLength() - along * along;
+        if (off < best) {
+            best = off;
+            at = q.position;
+        }
+    }
+    return std::sqrt(std::max(best, 0.0));
+}
+
+// The crown's side the place lies on, from the tooth's contour: mesial towards the neighbour
+// nearer the midline (or away from the one beyond), buccal away from the middle of the jaw's
+// contours.
+ToothCutFailure::Side GetSideOnCrown(Geometry& scene, int t, const Math::Point& at, const Math::VectorD& axis)
+{
+    const Contours::ToothContour* contour = scene.GetToothContourOfIndex(t);
+    if (!contour || contour->GetPoints().empty())
+        return ToothCutFailure::Side::Mesial;
+    const Math::PointD c = Contours::ToothContour::GetCentroid(contour->GetPoints());
+    const auto across = [&axis](Math::VectorD v) {
+        v -= axis * v.Dot(axis);
+        v.Normalize();
+        return v;
+    };
+    const auto centreOf = [&scene](int tooth, Math::PointD& centre) {
+        const Contours::ToothContour* other = tooth >= 0 && tooth < 32 ? scene.GetToothContourOfIndex(tooth) : nullptr;
+        if (!other || other->GetPoints().empty())
+            return false;
+        centre = Contours::ToothContour::GetCentroid(other->GetPoints());
+        return true;
+    };
+    Math::VectorD mesial;
+    Math::PointD other;
+    if (centreOf(MesialNeighbour(t), other))
+        mesial = across(Math::VectorD(other.x - c.x, other.y - c.y, other.z - c.z));
+    else if (t % 8 != 7 && centreOf(t + 1, other))
+        mesial = across(Math::VectorD(c.x - other.x, c.y - other.y, c.z - other.z));
+    else
+        mesial = across(Math::VectorD(-c.x, -c.y, -c.z));
+    // The middle of the jaw's contours lies inside the arch.
+    Math::PointD middle;
+    int count = 0;
+    const int first = t < 16 ? 0 : 16;
+    for (int tooth = first; tooth < first + 16; ++tooth)
+        if (Math::PointD centre; centreOf(tooth, centre)) {
+            middle += centre;
+            ++count;
+        }
+    Math::VectorD buccal = axis.Cross(mesial);
+    if (count > 0) {
+        middle *= 1.0 / count;
+        if (buccal.Dot(Math::VectorD(c.x - middle.x, c.y - middle.y, c.z - middle.z)) < 0.0)
+            buccal = -buccal;
+    }
+    const Math::VectorD d = across(Math::VectorD(at.x - c.x, at.y - c.y, at.z - c.z));
+    const double m = d.Dot(mesial), b = d.Dot(buccal);
+    if (std::abs(m) >= std::abs(b))
+        return m >= 0.0 ? ToothCutFailure::Side::Mesial : ToothCutFailure::Side::Distal;
+    return b >= 0.0 ? ToothCutFailure::Side::Buccal : ToothCutFailure::Side::Lingual;
+}
+
+// Whether the contours come near enough to meet: some pair of their points closer than 3.
+bool ContoursMayMeet(const Contours::ToothContour& a, const Contours::ToothContour& b)
+{
+    for (const Math::GeometryObjectPoint& p : a.GetPoints())
+        for (const Math::GeometryObjectPoint& q : b.GetPoints()) {
+            const Math::Point d = p.position - q.position;
+            if (d.x * d.x + d.y * d.y + d.z * d.z < 9.0f)
+                return true;
+        }
+    return false;
 }
 
 // Where a new tooth turns: the centre of its bracket's reference points, else of its contour.
@@ -176,46 +268,46 @@ bool GeometryJobContour::ClipJawByTeethContour(bool upper, GeometryObject*& ging
         face.removed = false;
 
     const int first = upper ? 0 : kJawTeeth;
+    std::vector<int> contoured;
+    for (int t = first; t < first + kJawTeeth; ++t) {
+        Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+        if (contour)
+            contour->ClearFailedPlace();
+        if (contour && !contour->GetPoints().empty() && scene->GetToothBracket(t))
+            contoured.push_back(t);
+    }
+    const std::vector<ToothCutFailure> unprepared = PrepareJawContours(contoured, faces, vertices);
     std::vector<int> taking;
     bool allCut = true;
     // A tooth that does not cut leaves the jaw as it was before it and the next tooth is tried.
-    auto fail = [&](const char* step, Contours::ToothContour& contour, int tooth) {
-        Utils::Log(step, contour.GetName().c_str());
-        m_failedToothNames.push_back(contour.GetName());
-        m_failedTeeth.push_back(static_cast<unsigned>(tooth));
+    const auto fail = [&](const ToothCutFailure& failure) {
+        Contours::ToothContour* contour = scene->GetToothContourOfIndex(static_cast<int>(failure.tooth));
+        Utils::Log("GeometryJobContour: %ls not cut (reason %d)", contour->GetName().c_str(), static_cast<int>(failure.reason));
+        m_failedToothNames.push_back(contour->GetName());
+        m_failedTeeth.push_back(failure.tooth);
+        m_cutFailures.push_back(failure);
         allCut = false;
     };
     for (int t = first; t < first + kJawTeeth; ++t) {
         StepProgress();
         StepProgress();
+        if (std::find(contoured.begin(), contoured.end(), t) == contoured.end())
+            continue;
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         Brackets::ToothBracket* bracket = scene->GetToothBracket(t);
-        if (!contour || contour->GetPoints().empty() || !bracket)
-            continue;
-        contour->FindNeighbourContours(t);
-        contour->OrientByToothAxis(static_cast<unsigned>(t), m_set);
-        contour->AnchorPointsToFaces(faces, vertices, m_set);
-        const std::vector<WorkingFace> facesBefore = faces;
-        const std::vector<WorkingVertexD> verticesBefore = vertices;
-        std::vector<unsigned> candidates;
-        contour->SelectFacesNearTooth(faces, vertices, candidates, t, false);
-        const unsigned label = static_cast<unsigned>(t) + kLabelOffset;
-        if (!contour->ClipToothByToothContour(faces, vertices, candidates)) {
-            faces = facesBefore;
-            vertices = verticesBefore;
-            fail(upper ? "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls "
-                       : "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls ",
-                *contour, t);
+        const auto unfit = std::find_if(unprepared.begin(), unprepared.end(),
+            [t](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(t); });
+        if (unfit != unprepared.end()) {
+            fail(*unfit);
             continue;
         }
-        Contours::ToothContour::RemoveDeletedFaces(faces);
-        if (!contour->FindClipedTeeth(faces, vertices, label)) {
-            faces = facesBefore;
-            vertices = verticesBefore;
-            fail("GeometryJobContour::FindClipedTeeth failed for %ls ", *contour, t);
+        ToothCutFailure failure;
+        if (!CutTooth(t, faces, vertices, failure)) {
+            fail(failure);
             continue;
         }
         taking.push_back(t);
+        const unsigned label = static_cast<unsigned>(t) + kLabelOffset;
         GeometryObjectParameters parameters = jawParameters;
         parameters.name = contour->GetName();
         parameters.points[parameters.currentPoint] = GetToothPivot(*bracket, *contour);
@@ -281,6 +373,124 @@ bool GeometryJobContour::ClipJawByTeethContour(bool upper, GeometryObject*& ging
     gingiva->GetObjectParameters().color
         = ApplicationSettings::ApplicationSettings::Instance().GetColor(kGingivaColour);
     return allCut;
+}
+
+std::vector<ToothCutFailure> GeometryJobContour::PrepareJawContours(
+    const std::vector<int>& teeth, std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices)
+{
+    Geometry* scene = GetScene();
+    std::vector<ToothCutFailure> failures;
+    std::map<int, Math::VectorD> axes;
+    std::map<int, std::vector<unsigned>> near;
+    for (int t : teeth) {
+        Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+        contour->OrientByToothAxis(static_cast<unsigned>(t), m_set);
+        Math::VectorD axis;
+        if (!contour->GetToothAxisVector(t, axis))
+            continue;
+        axes[t] = axis;
+        std::vector<Math::GeometryObjectPoint> points = contour->GetPoints();
+        int crossing = -1;
+        if (!Contours::RemoveSelfCrossings(points, axis, crossing)) {
+            const Math::Point at = contour->GetPoints()[static_cast<std::size_t>(crossing)].position;
+            failures.push_back({ static_cast<unsigned>(t), ToothCutFailure::Reason::CrossesItself,
+                GetSideOnCrown(*scene, t, at, axis), -1, at });
+            continue;
+        }
+        if (points.size() != contour->GetPoints().size())
+            contour->ReplacePoints(points, m_set);
+        contour->SelectFacesNearTooth(faces, vertices, near[t], t, false);
+    }
+    const auto failed = [&failures](int t) {
+        return std::any_of(failures.begin(), failures.end(), [t](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(t); });
+    };
+    for (std::size_t i = 0; i < teeth.size(); ++i)
+        for (std::size_t k = i + 1; k < teeth.size(); ++k) {
+            const int t = teeth[i], u = teeth[k];
+            if (!axes.count(t) || !axes.count(u) || failed(t) || failed(u))
+                continue;
+            Contours::ToothContour* a = scene->GetToothContourOfIndex(t);
+            Contours::ToothContour* b = scene->GetToothContourOfIndex(u);
+            if (!ContoursMayMeet(*a, *b))
+                continue;
+            Math::VectorD axis = axes[t] + axes[u];
+            axis.Normalize();
+            std::vector<unsigned> faceList = near[t];
+            faceList.insert(faceList.end(), near[u].begin(), near[u].end());
+            std::vector<Math::GeometryObjectPoint> pa = a->GetPoints(), pb = b->GetPoints();
+            const Contours::OverlapResult result = Contours::SettleOverlap(pa, pb, axis,
+                [&](Math::GeometryObjectPoint& p) { return Contours::ToothContour::PutOntoSurface(faces, vertices, faceList, axis, p); });
+            if (result == Contours::OverlapResult::Settled) {
+                a->ReplacePoints(pa, m_set);
+                b->ReplacePoints(pb, m_set);
+            } else if (result == Contours::OverlapResult::TooDeep) {
+                // The one that reaches nearer the other's axis ran onto it: an axis stays where
+                // the contour was traced, however its points were dragged since.
+                Math::PointD ca = Contours::ToothContour::GetCentroid(a->GetPoints());
+                Math::PointD cb = Contours::ToothContour::GetCentroid(b->GetPoints());
+                Math::Point ends[2];
+                if (scene->GetToothAxis(t, ends))
+                    ca = Math::PointD(ends[0]);
+                if (scene->GetToothAxis(u, ends))
+                    cb = Math::PointD(ends[0]);
+                Math::Point nearA, nearB;
+                const double da = NearestTo(a->GetPoints(), cb, axis, nearA);
+                const double db = NearestTo(b->GetPoints(), ca, axis, nearB);
+                const bool aRan = da <= db;
+                const int ran = aRan ? t : u;
+                const Math::Point at = aRan ? nearA : nearB;
+                failures.push_back({ static_cast<unsigned>(ran), ToothCutFailure::Reason::RunsOntoTooth,
+                    GetSideOnCrown(*scene, ran, at, axis), aRan ? u : t, at });
+            }
+        }
+    return failures;
+}
+
+bool GeometryJobContour::CutTooth(
+    int t, std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, ToothCutFailure& failure)
+{
+    Geometry* scene = GetScene();
+    Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+    contour->FindNeighbourContours(t);
+    contour->AnchorPointsToFaces(faces, vertices, m_set);
+    const unsigned label = static_cast<unsigned>(t) + kLabelOffset;
+    Math::VectorD axis;
+    contour->GetToothAxisVector(t, axis);
+    failure = { static_cast<unsigned>(t), ToothCutFailure::Reason::CutFailed, ToothCutFailure::Side::Mesial, -1, {} };
+    if (contour->GetPoints().size() < 3)
+        return false;
+    const std::vector<WorkingFace> facesBefore = faces;
+    const std::vector<WorkingVertexD> verticesBefore = vertices;
+    const auto restore = [&] {
+        faces = facesBefore;
+        vertices = verticesBefore;
+    };
+    std::vector<unsigned> candidates;
+    contour->SelectFacesNearTooth(faces, vertices, candidates, t, false);
+    if (contour->ClipToothByToothContour(faces, vertices, candidates)) {
+        Contours::ToothContour::RemoveDeletedFaces(faces);
+        if (contour->FindClipedTeeth(faces, vertices, label) && contour->IsCrownWithinContour(faces, vertices, label))
+            return true;
+    }
+    // The plane clip missed somewhere: the contour is cut into the surface instead.
+    Utils::Log("GeometryJobContour: %ls cut along the surface", contour->GetName().c_str());
+    restore();
+    candidates.clear();
+    contour->SelectFacesNearTooth(faces, vertices, candidates, t, false);
+    int segment = -1;
+    if (!contour->CutToothAlongSurface(faces, vertices, candidates, t, segment)) {
+        restore();
+        failure.at = contour->GetPoints()[static_cast<std::size_t>(std::max(segment, 0))].position;
+        failure.side = GetSideOnCrown(*scene, t, failure.at, axis);
+        return false;
+    }
+    Contours::ToothContour::RemoveDeletedFaces(faces);
+    if (contour->FindClipedTeeth(faces, vertices, label) && contour->IsCrownWithinContour(faces, vertices, label))
+        return true;
+    restore();
+    failure.reason = ToothCutFailure::Reason::NoCrown;
+    failure.at = contour->GetPoints().front().position;
+    return false;
 }
 
 void GeometryJobContour::ReassignJawMeasurements(int lowerType, int upperType)

@@ -188,7 +188,8 @@ std::wstring JoinNames(const std::vector<std::wstring>& names)
 
 bool RunContourJob(Geometry& scene, const JobOptions& o, History::HistorySet* set, bool commit,
     const char* message, std::wstring* failedNames = nullptr, std::vector<unsigned>* failedTeeth = nullptr,
-    std::wstring* crownStepFailures = nullptr, std::vector<std::wstring>* traceFailures = nullptr)
+    std::wstring* crownStepFailures = nullptr, std::vector<std::wstring>* traceFailures = nullptr,
+    std::vector<ToothCutFailure>* cutFailures = nullptr)
 {
     GeometryJobContour job(&scene);
     job.SetParameters(o.search, o.clip, o.cones, o.currentTooth, false, o.withoutContours, o.allTeeth, set, commit);
@@ -201,6 +202,8 @@ bool RunContourJob(Geometry& scene, const JobOptions& o, History::HistorySet* se
         *failedNames = JoinNames(job.GetFailedToothNames());
         *failedTeeth = job.GetFailedTeeth();
     }
+    if (!job.GetResult() && cutFailures)
+        *cutFailures = job.GetCutFailures();
     return job.GetResult();
 }
 
@@ -360,12 +363,13 @@ bool CreateToothContour(Geometry& scene, ToothContourCheck* check)
     return result;
 }
 
-bool SegmentTeeth(
-    Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth)
+bool SegmentTeeth(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
+    std::vector<ToothCutFailure>* cutFailures)
 {
     JobOptions o;
     o.clip = true;
-    return RunContourJob(scene, o, set, true, "Teeth segmentation...", &failedNames, &failedTeeth);
+    return RunContourJob(
+        scene, o, set, true, "Teeth segmentation...", &failedNames, &failedTeeth, nullptr, nullptr, cutFailures);
 }
 
 bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
@@ -390,8 +394,8 @@ bool SegmentTeethWithCones(Geometry& scene)
     return result;
 }
 
-bool SegmentTeethAndAddCones(
-    Geometry& scene, std::wstring& failedNames, History::HistorySet* given, std::wstring* crownStepFailures)
+bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History::HistorySet* given,
+    std::wstring* crownStepFailures, std::vector<ToothCutFailure>* cutFailures)
 {
     std::unique_ptr<History::HistorySet> own;
     if (!given)
@@ -401,7 +405,10 @@ bool SegmentTeethAndAddCones(
     RecordColouring(scene, set);
 
     std::vector<unsigned> failedTeeth;
-    bool result = SegmentTeeth(scene, set, failedNames, failedTeeth);
+    std::vector<ToothCutFailure> failures;
+    bool result = SegmentTeeth(scene, set, failedNames, failedTeeth, &failures);
+    if (cutFailures)
+        *cutFailures = failures;
     QCoreApplication::processEvents();
     if (result) {
         result = AddCones(scene, set, failedNames, failedTeeth, crownStepFailures);
@@ -417,14 +424,17 @@ bool SegmentTeethAndAddCones(
     } else {
         own.reset();
         if (!failedTeeth.empty()) {
-            // The first failed tooth is opened again for picking in its jaw's step, as a step of its
-            // own: the failed run has already taken back what the given set held.
+            // The failed teeth keep their points for editing, each marked where it failed; the
+            // first one is opened again in its jaw's contour step, as a step of its own: the failed
+            // run has already taken back what the given set held.
             auto retry = std::make_unique<History::HistorySet>();
             History::HistorySet* target = retry.get();
+            for (const ToothCutFailure& failure : failures)
+                if (Contours::ToothContour* contour = scene.GetToothContourOfIndex(static_cast<int>(failure.tooth)))
+                    contour->MarkFailedPlace(failure.at);
             const unsigned tooth = failedTeeth.front();
             scene.SetContourStep(tooth < kFirstLowerTooth ? kUpperContourStep : kLowerContourStep, target);
-            if (Contours::ToothContour* contour = scene.GetToothContourOfIndex(static_cast<int>(tooth))) {
-                contour->ClearContour(target);
+            if (scene.GetToothContourOfIndex(static_cast<int>(tooth))) {
                 StartToothContour(scene, tooth, target);
                 scene.SetCurrentContourTooth(tooth, target);
             }

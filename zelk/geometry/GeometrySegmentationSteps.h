@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/geometry/ToothCutFailure.h"
 #include "zelk/math/Vector.h"
 
 #include <string>
@@ -46,8 +47,9 @@ enum class ToothContourCheck { Started, NoContour, AlreadyCreated, TooFewPoints 
 bool CreateToothContour(Geometry& scene, ToothContourCheck* check = nullptr);
 // Clips the jaws into teeth. On failure the names of the failed teeth, each followed by a blank,
 // and their indices.
-bool SegmentTeeth(
-    Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth);
+// cutFailures, when given, gets why and where each failed tooth did not cut.
+bool SegmentTeeth(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
+    std::vector<ToothCutFailure>* cutFailures = nullptr);
 // Closes the clipped teeth with cones; failures as SegmentTeeth. crownStepFailures, when given, gets
 // the names of the teeth closed although one of their crown steps failed, each followed by a blank.
 bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
@@ -60,7 +62,7 @@ bool SegmentTeethWithCones(Geometry& scene);
 // is opened again for picking in its jaw's contour step, as an undo step of its own.
 // crownStepFailures as for AddCones.
 bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History::HistorySet* set,
-    std::wstring* crownStepFailures = nullptr);
+    std::wstring* crownStepFailures = nullptr, std::vector<ToothCutFailure>* cutFailures = nullptr);
 
 // ---- Picking contours, going back
 

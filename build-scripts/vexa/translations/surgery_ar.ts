@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>لم يعثر التقسيم على أي سن.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>يتقاطع المحيط مع نفسه قرب الجانب الإنسي</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>يتقاطع المحيط مع نفسه قرب الجانب الوحشي</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>يتقاطع المحيط مع نفسه قرب الجانب الدهليزي</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>يتقاطع المحيط مع نفسه قرب الجانب اللساني</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>لا يمكن قطع المحيط في السطح قرب الجانب الإنسي</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>لا يمكن قطع المحيط في السطح قرب الجانب الوحشي</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>لا يمكن قطع المحيط في السطح قرب الجانب الدهليزي</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>لا يمكن قطع المحيط في السطح قرب الجانب اللساني</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>يمتد المحيط على السن %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>لا يفصل المحيط تاجًا عن الفك</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

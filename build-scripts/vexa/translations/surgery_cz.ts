@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>Segmentace nenašla žádný zub.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>kontura se protíná sama se sebou u meziální strany</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>kontura se protíná sama se sebou u distální strany</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>kontura se protíná sama se sebou u bukální strany</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>kontura se protíná sama se sebou u linguální strany</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>konturu nelze vyříznout do povrchu u meziální strany</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>konturu nelze vyříznout do povrchu u distální strany</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>konturu nelze vyříznout do povrchu u bukální strany</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>konturu nelze vyříznout do povrchu u linguální strany</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>kontura zasahuje na zub %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>kontura neodděluje korunku od čelisti</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>Segmenteringen fandt ingen tand.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>konturen krydser sig selv nær den mesiale side</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>konturen krydser sig selv nær den distale side</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>konturen krydser sig selv nær den bukkale side</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>konturen krydser sig selv nær den linguale side</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>konturen kan ikke skæres ind i overfladen nær den mesiale side</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>konturen kan ikke skæres ind i overfladen nær den distale side</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>konturen kan ikke skæres ind i overfladen nær den bukkale side</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>konturen kan ikke skæres ind i overfladen nær den linguale side</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>konturen løber ind på tand %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>konturen adskiller ikke en krone fra kæben</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

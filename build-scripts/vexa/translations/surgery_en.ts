@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>The segmentation found no tooth.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>the contour crosses itself near the mesial side</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>the contour crosses itself near the distal side</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>the contour crosses itself near the buccal side</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>the contour crosses itself near the lingual side</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>the contour cannot be cut into the surface near the mesial side</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>the contour cannot be cut into the surface near the distal side</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>the contour cannot be cut into the surface near the buccal side</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>the contour cannot be cut into the surface near the lingual side</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>the contour runs onto tooth %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>the contour does not part a crown from the jaw</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>La segmentación no encontró ningún diente.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>el contorno se cruza consigo mismo cerca del lado mesial</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>el contorno se cruza consigo mismo cerca del lado distal</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>el contorno se cruza consigo mismo cerca del lado vestibular</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>el contorno se cruza consigo mismo cerca del lado lingual</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>el contorno no se puede cortar en la superficie cerca del lado mesial</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>el contorno no se puede cortar en la superficie cerca del lado distal</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>el contorno no se puede cortar en la superficie cerca del lado vestibular</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>el contorno no se puede cortar en la superficie cerca del lado lingual</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>el contorno invade el diente %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>el contorno no separa una corona de la arcada</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>La segmentation n&apos;a trouvé aucune dent.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>le contour se croise lui-même près de la face mésiale</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>le contour se croise lui-même près de la face distale</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>le contour se croise lui-même près de la face vestibulaire</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>le contour se croise lui-même près de la face linguale</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>le contour ne peut pas être découpé dans la surface près de la face mésiale</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>le contour ne peut pas être découpé dans la surface près de la face distale</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>le contour ne peut pas être découpé dans la surface près de la face vestibulaire</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>le contour ne peut pas être découpé dans la surface près de la face linguale</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>le contour empiète sur la dent %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>le contour ne sépare pas une couronne de la mâchoire</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>La segmentazione non ha trovato alcun dente.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>il contorno si interseca vicino al lato mesiale</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>il contorno si interseca vicino al lato distale</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>il contorno si interseca vicino al lato vestibolare</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>il contorno si interseca vicino al lato linguale</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>il contorno non può essere tagliato nella superficie vicino al lato mesiale</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>il contorno non può essere tagliato nella superficie vicino al lato distale</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>il contorno non può essere tagliato nella superficie vicino al lato vestibolare</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>il contorno non può essere tagliato nella superficie vicino al lato linguale</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>il contorno invade il dente %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>il contorno non separa una corona dall&apos;arcata</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>Segmentacja nie znalazła żadnego zęba.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>kontur przecina się sam ze sobą przy stronie mezjalnej</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>kontur przecina się sam ze sobą przy stronie dystalnej</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>kontur przecina się sam ze sobą przy stronie policzkowej</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>kontur przecina się sam ze sobą przy stronie językowej</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>konturu nie można wyciąć w powierzchni przy stronie mezjalnej</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>konturu nie można wyciąć w powierzchni przy stronie dystalnej</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>konturu nie można wyciąć w powierzchni przy stronie policzkowej</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>konturu nie można wyciąć w powierzchni przy stronie językowej</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>kontur wchodzi na ząb %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>kontur nie oddziela korony od szczęki</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

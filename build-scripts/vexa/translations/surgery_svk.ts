@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>Segmentácia nenašla žiadny zub.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>kontúra sa pretína sama so sebou pri meziálnej strane</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>kontúra sa pretína sama so sebou pri distálnej strane</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>kontúra sa pretína sama so sebou pri bukálnej strane</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>kontúra sa pretína sama so sebou pri lingválnej strane</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>kontúru nemožno vyrezať do povrchu pri meziálnej strane</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>kontúru nemožno vyrezať do povrchu pri distálnej strane</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>kontúru nemožno vyrezať do povrchu pri bukálnej strane</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>kontúru nemožno vyrezať do povrchu pri lingválnej strane</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>kontúra zasahuje na zub %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>kontúra neoddeľuje korunku od čeľuste</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

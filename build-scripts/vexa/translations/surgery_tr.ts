@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>Segmentasyon hiç diş bulamadı.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>kontur mezyal taraf yakınında kendisiyle kesişiyor</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>kontur distal taraf yakınında kendisiyle kesişiyor</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>kontur bukkal taraf yakınında kendisiyle kesişiyor</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>kontur lingual taraf yakınında kendisiyle kesişiyor</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>kontur mezyal taraf yakınında yüzeye kesilemiyor</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>kontur distal taraf yakınında yüzeye kesilemiyor</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>kontur bukkal taraf yakınında yüzeye kesilemiyor</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>kontur lingual taraf yakınında yüzeye kesilemiyor</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>kontur %1 numaralı dişin üzerine taşıyor</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>kontur bir kronu çeneden ayırmıyor</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>Сегментація не знайшла жодного зуба.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>контур перетинає сам себе біля мезіального боку</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>контур перетинає сам себе біля дистального боку</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>контур перетинає сам себе біля щічного боку</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>контур перетинає сам себе біля язикового боку</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>контур не вдається вирізати на поверхні біля мезіального боку</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>контур не вдається вирізати на поверхні біля дистального боку</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>контур не вдається вирізати на поверхні біля щічного боку</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>контур не вдається вирізати на поверхні біля язикового боку</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>контур заходить на зуб %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>контур не відокремлює коронку від щелепи</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

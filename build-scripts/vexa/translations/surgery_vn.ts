@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>Phân đoạn không tìm thấy răng nào.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>đường viền tự cắt chính nó gần mặt gần</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>đường viền tự cắt chính nó gần mặt xa</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>đường viền tự cắt chính nó gần mặt má</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>đường viền tự cắt chính nó gần mặt lưỡi</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>không thể cắt đường viền vào bề mặt gần mặt gần</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>không thể cắt đường viền vào bề mặt gần mặt xa</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>không thể cắt đường viền vào bề mặt gần mặt má</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>không thể cắt đường viền vào bề mặt gần mặt lưỡi</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>đường viền chạy lên răng %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>đường viền không tách thân răng khỏi hàm</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

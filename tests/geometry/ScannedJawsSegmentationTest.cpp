@@ -1,0 +1,178 @@
+// Manual segmentation of two scanned jaws in the bite, each crown touching its neighbours, clicked
+// round each crown's foot as a user does and cut at the first Finish.
+#include "ScannedJawsSegmentation.h"
+
+#include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ScannedJawsSegmentation;
+using Zelk::Geometry::ToothCutFailure;
+using Zelk::History::HistoryManager;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Point;
+
+namespace {
+
+std::vector<int> AllTeeth()
+{
+    std::vector<int> teeth = ScannedJaws::ArchOrder(true);
+    const std::vector<int> lower = ScannedJaws::ArchOrder(false);
+    teeth.insert(teeth.end(), lower.begin(), lower.end());
+    std::sort(teeth.begin(), teeth.end());
+    return teeth;
+}
+
+class ScannedJawsSegmentationTest : public ::testing::Test {
+protected:
+    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+};
+
+// 8, 12 and 16 clicks round each crown's foot, on it or 0.3 to 0.6 mm past it (up the neighbour's
+// side where the crowns touch): every tooth of both jaws comes out at the first Finish, each lying
+// over its own crown's foot, in one undo step.
+TEST_F(ScannedJawsSegmentationTest, ContoursClickedAsAUserDoesCutAllTwentyEightTeethAtTheFirstFinish)
+{
+    for (int points : { 8, 12, 16 })
+        for (double out : { 0.0, 0.3, 0.6 }) {
+            SCOPED_TRACE(testing::Message() << points << " points " << out << " mm out");
+            HistoryManager::Instance().Clear();
+            Geometry scene;
+            AddJaws(scene);
+            ASSERT_TRUE(ContourAllTeeth(scene, { points, out }).empty()) << "every contour traces";
+            HistoryManager::Instance().Clear();
+            const Outcome outcome = SegmentTeeth(scene);
+            EXPECT_TRUE(outcome.result);
+            EXPECT_EQ(outcome.failedNames, L"");
+            EXPECT_TRUE(outcome.failures.empty());
+            EXPECT_EQ(outcome.cutTeeth, AllTeeth());
+            EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+            for (int fdi : outcome.cutTeeth) {
+                const bool upper = fdi / 10 <= 2;
+                const GeometryObject* tooth
+                    = scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ToothIndex(fdi))));
+                ASSERT_NE(tooth, nullptr) << fdi;
+                EXPECT_GT(tooth->GetFaceCount(), 500u) << fdi;
+                EXPECT_EQ(tooth->GetObjectParameters().lowerJaw, !upper) << fdi;
+                // Seen from the occlusal side, the facets of the tooth that were cut from the
+                // scan's surface (all three corners on it, unlike the sides and the root the cones
+                // add) lie over its crown's foot, a little past it where the clicks were or where
+                // the traced contour strays up the neighbour's side (at most 1.9 mm on these jaws).
+                const ScannedJaws::Crown* crown = ScannedJaws::FindCrown(upper, fdi);
+                double farthestAlong = -1e9, farthestAcross = -1e9;
+                const auto onSurface = [upper](const Point& p) {
+                    return std::abs(p.z - ScannedJaws::SurfaceZ(upper, p.x, p.y)) < 0.02;
+                };
+                for (unsigned f = 0; f < tooth->GetFaceCount(); ++f) {
+                    const auto& corners = tooth->GetFaces()[f].indices;
+                    const Point& a = tooth->GetVertices()[corners[0]].position;
+                    const Point& b = tooth->GetVertices()[corners[1]].position;
+                    const Point& c = tooth->GetVertices()[corners[2]].position;
+                    if (!onSurface(a) || !onSurface(b) || !onSurface(c))
+                        continue;
+                    const Point p = (a + b + c) * (1.0f / 3.0f);
+                    double s = 0.0, r = 0.0;
+                    ScannedJaws::ToArch(upper, p.x, p.y, s, r);
+                    farthestAlong = std::max(farthestAlong, std::abs(s - crown->arc) - crown->width / 2.0);
+                    farthestAcross = std::max(farthestAcross, std::abs(r) - crown->depth);
+                }
+                EXPECT_LT(farthestAlong, 2.0) << fdi;
+                EXPECT_LT(farthestAcross, 1.0) << fdi;
+                EXPECT_GT(farthestAcross, -2.0) << fdi << ": the crown is whole across the arch";
+            }
+        }
+}
+
+// The traced points of 13 turned round on its distal side (a drag that crossed the line), 12's
+// mesial half dragged 4.5 mm onto 11: the run names those two with the reason and where, cuts every
+// other tooth (no other failure is named), and gives the two back with their points, marked.
+TEST_F(ScannedJawsSegmentationTest, AContourMadeToFailNamesItsToothAndWhyWhileTheOthersAreCut)
+{
+    Geometry scene;
+    AddJaws(scene);
+    ASSERT_TRUE(ContourAllTeeth(scene, { 12, 0.3 }).empty());
+    const GeometryObject* upperJaw = scene.GetGeometryObjectOfType(0);
+    const ScannedJaws::Body body = ScannedJaws::MakeBody(true);
+
+    // 13: a run of its points on the distal side (away from the midline, -s on the patient's right)
+    // reversed, so the contour crosses itself there in a loop a third of the crown big.
+    Zelk::Contours::ToothContour* c13 = scene.GetToothContourOfIndex(ToothIndex(13));
+    ASSERT_NE(c13, nullptr);
+    std::vector<GeometryObjectPoint>& p13 = c13->GetPoints();
+    const ScannedJaws::Crown* crown13 = ScannedJaws::FindCrown(true, 13);
+    std::vector<std::size_t> distal;
+    for (std::size_t k = 0; k < p13.size(); ++k) {
+        double s = 0.0, r = 0.0;
+        ScannedJaws::ToArch(true, p13[k].position.x, p13[k].position.y, s, r);
+        if (s < crown13->arc - 0.25 * crown13->width)
+            distal.push_back(k);
+    }
+    ASSERT_GT(distal.size(), 4u);
+    // The distal run is one stretch of the ring; reverse it in place.
+    std::rotate(p13.begin(), p13.begin() + static_cast<std::ptrdiff_t>(distal.front()), p13.end());
+    std::size_t run = 0;
+    while (run < p13.size()) {
+        double s = 0.0, r = 0.0;
+        ScannedJaws::ToArch(true, p13[run].position.x, p13[run].position.y, s, r);
+        if (s >= crown13->arc - 0.25 * crown13->width)
+            break;
+        ++run;
+    }
+    ASSERT_GT(run, 4u);
+    std::reverse(p13.begin() + 1, p13.begin() + static_cast<std::ptrdiff_t>(run) - 1);
+    const std::vector<GeometryObjectPoint> crossed13 = p13;
+
+    // 12: the points of its mesial half moved 4.5 mm on towards 11, over the middle of its crown.
+    Zelk::Contours::ToothContour* c12 = scene.GetToothContourOfIndex(ToothIndex(12));
+    ASSERT_NE(c12, nullptr);
+    const ScannedJaws::Crown* crown12 = ScannedJaws::FindCrown(true, 12);
+    for (GeometryObjectPoint& p : c12->GetPoints()) {
+        double s = 0.0, r = 0.0;
+        ScannedJaws::ToArch(true, p.position.x, p.position.y, s, r);
+        if (s <= crown12->arc)
+            continue;
+        double x = 0.0, y = 0.0;
+        ScannedJaws::FromArch(true, s + 4.5, r, x, y);
+        float z = 0.0f;
+        const int facet = ScannedJaws::FacetUnder(body, x, y, ScannedJaws::kCell, z);
+        ASSERT_GE(facet, 0);
+        p.position = Point(static_cast<float>(x), static_cast<float>(y), z);
+        p.elementIndex = facet;
+    }
+    const std::vector<GeometryObjectPoint> dragged12 = c12->GetPoints();
+    ASSERT_NE(upperJaw, nullptr);
+
+    const Outcome outcome = SegmentTeeth(scene);
+    EXPECT_FALSE(outcome.result);
+    ASSERT_EQ(outcome.failures.size(), 2u) << "only the two teeth fail";
+    EXPECT_EQ(outcome.failures[0].tooth, static_cast<unsigned>(ToothIndex(12)));
+    EXPECT_EQ(outcome.failures[0].reason, ToothCutFailure::Reason::RunsOntoTooth);
+    EXPECT_EQ(outcome.failures[0].otherTooth, ToothIndex(11));
+    EXPECT_EQ(outcome.failures[1].tooth, static_cast<unsigned>(ToothIndex(13)));
+    EXPECT_EQ(outcome.failures[1].reason, ToothCutFailure::Reason::CrossesItself);
+    EXPECT_EQ(outcome.failures[1].side, ToothCutFailure::Side::Distal);
+    EXPECT_EQ(outcome.failedNames, L"Tooth: 12 Tooth: 13 ");
+
+    // Both keep their points to be edited, marked where they failed; the first is the one to edit.
+    EXPECT_EQ(scene.GetToothContourOfIndex(ToothIndex(13))->GetPoints(), crossed13);
+    EXPECT_EQ(scene.GetToothContourOfIndex(ToothIndex(12))->GetPoints(), dragged12);
+    for (int fdi : { 12, 13 }) {
+        Point at;
+        EXPECT_TRUE(scene.GetToothContourOfIndex(ToothIndex(fdi))->GetFailedPlace(at)) << fdi;
+    }
+    Point at;
+    EXPECT_FALSE(scene.GetToothContourOfIndex(ToothIndex(11))->GetFailedPlace(at));
+    EXPECT_EQ(scene.GetParameters().currentContourTooth, ToothIndex(12));
+    EXPECT_EQ(scene.GetContourStep(), 3);
+    EXPECT_NE(scene.GetGeometryObjectOfType(0), nullptr) << "the run was taken back: the jaws are whole";
+}
+
+
+} // namespace

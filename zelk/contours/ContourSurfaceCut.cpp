@@ -1,0 +1,475 @@
+#include "zelk/contours/ContourSurfaceCut.h"
+
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <queue>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace Zelk::Contours {
+
+namespace {
+
+using Geometry::Edge;
+using Geometry::WorkingFace;
+using Geometry::WorkingVertexD;
+
+// Closer than this to a corner or an edge, a point or a crossing is taken as lying on it, so that
+// no sliver face is made.
+constexpr double kSnap = 0.02;
+// A point farther than this from every face of the region lies on none.
+constexpr double kOnSurface = 0.5;
+// How far a point on a crown cut out before may lie from what is left.
+constexpr double kOffSurface = 3.0;
+constexpr double kHashCell = 1.0;
+constexpr int kMaxWalkSteps = 4000;
+
+struct V3 {
+    double x = 0, y = 0, z = 0;
+};
+V3 Of(const Math::PointD& p) { return { p.x, p.y, p.z }; }
+V3 operator-(const V3& a, const V3& b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
+V3 operator+(const V3& a, const V3& b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
+V3 operator*(const V3& a, double s) { return { a.x * s, a.y * s, a.z * s }; }
+double Dot(const V3& a, const V3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 Cross(const V3& a, const V3& b) { return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x }; }
+double Length(const V3& a) { return std::sqrt(Dot(a, a)); }
+
+// The point of triangle abc nearest to p, with its barycentric weights.
+V3 ClosestOnTriangle(const V3& p, const V3& a, const V3& b, const V3& c, double w[3])
+{
+    const V3 ab = b - a, ac = c - a, ap = p - a;
+    const double d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+    const auto set = [w](double u, double v, double t) {
+        w[0] = u;
+        w[1] = v;
+        w[2] = t;
+    };
+    if (d1 <= 0 && d2 <= 0) {
+        set(1, 0, 0);
+        return a;
+    }
+    const V3 bp = p - b;
+    const double d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) {
+        set(0, 1, 0);
+        return b;
+    }
+    const double vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) {
+        const double v = d1 / (d1 - d3);
+        set(1 - v, v, 0);
+        return a + ab * v;
+    }
+    const V3 cp = p - c;
+    const double d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) {
+        set(0, 0, 1);
+        return c;
+    }
+    const double vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) {
+        const double t = d2 / (d2 - d6);
+        set(1 - t, 0, t);
+        return a + ac * t;
+    }
+    const double va = d3 * d6 - d5 * d4;
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) {
+        const double t = (d4 - d3) / ((d4 - d3) + (d5 - d6));
+        set(0, 1 - t, t);
+        return b + (c - b) * t;
+    }
+    const double denominator = 1.0 / (va + vb + vc);
+    const double v = vb * denominator, t = vc * denominator;
+    set(1 - v - t, v, t);
+    return a + ab * v + ac * t;
+}
+
+std::uint64_t EdgeKey(unsigned a, unsigned b)
+{
+    const unsigned lo = std::min(a, b), hi = std::max(a, b);
+    return (static_cast<std::uint64_t>(lo) << 32) | hi;
+}
+
+class SurfaceCutter {
+public:
+    SurfaceCutter(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, std::vector<unsigned>& region,
+        std::vector<std::vector<Edge>>& segments)
+        : m_faces(faces), m_vertices(vertices), m_region(region), m_segments(segments)
+    {
+        // Every live face at a corner of a live region face is known, so an edge with such a corner
+        // can be split on both its sides.
+        m_complete.assign(vertices.size(), 0);
+        for (unsigned f : region)
+            if (f < faces.size() && Live(f))
+                for (std::uint32_t c : faces[f].face.indices)
+                    m_complete[c] = 1;
+        for (std::size_t f = 0; f < faces.size(); ++f) {
+            if (!Live(static_cast<unsigned>(f)))
+                continue;
+            const std::uint32_t* c = faces[f].face.indices;
+            if (!m_complete[c[0]] && !m_complete[c[1]] && !m_complete[c[2]])
+                continue;
+            for (int k = 0; k < 3; ++k)
+                m_around[c[k]].push_back(static_cast<unsigned>(f));
+            Hash(static_cast<unsigned>(f));
+        }
+    }
+
+    bool Live(unsigned f) const { return !m_faces[f].removed && m_faces[f].partNumber == 0; }
+    const V3 At(unsigned v) const { return Of(m_vertices[v].vertex.position); }
+
+    // The vertex of the point: a corner it lies on, a new one on the edge it lies on, or one
+    // inside its face. False for a point on no face.
+    bool Insert(const Math::PointD& point, unsigned& vertex)
+    {
+        const V3 p = Of(point);
+        unsigned best = 0;
+        double w[3] = { 0, 0, 0 };
+        V3 onFace;
+        // A point on a crown cut out before (the contour ran onto it) goes to the nearest place
+        // left, on that crown's border.
+        if (!FindNearestFace(p, 1, kOnSurface, best, onFace, w) && !FindNearestFace(p, 3, kOffSurface, best, onFace, w))
+            return false;
+        const std::uint32_t c[3] = { m_faces[best].face.indices[0], m_faces[best].face.indices[1],
+            m_faces[best].face.indices[2] };
+        for (int k = 0; k < 3; ++k)
+            if (Length(At(c[k]) - onFace) < kSnap) {
+                vertex = c[k];
+                return true;
+            }
+        for (int k = 0; k < 3; ++k) {
+            const unsigned a = c[(k + 1) % 3], b = c[(k + 2) % 3];
+            const double edge = Length(At(b) - At(a));
+            // The weight of the corner across, times the height over that edge, is the distance.
+            const double area2 = Length(Cross(At(a) - At(c[k]), At(b) - At(c[k])));
+            if (edge > 0 && w[k] * area2 / edge < kSnap && (m_complete[a] || m_complete[b])) {
+                vertex = SplitEdge(a, b, onFace);
+                return true;
+            }
+        }
+        vertex = SplitFace(best, onFace);
+        return true;
+    }
+
+    // Appends the segment's edges from vertex from to vertex to: along the section, else along the
+    // shortest way over the edges. False when neither leads there.
+    bool CutSegment(std::size_t segment, unsigned from, unsigned to, const V3& axis)
+    {
+        if (from == to)
+            return true;
+        const std::size_t kept = m_segments[segment].size();
+        if (WalkSection(segment, from, to, axis))
+            return true;
+        for (std::size_t k = kept; k < m_segments[segment].size(); ++k)
+            m_loopEdges.erase(EdgeKey(static_cast<unsigned>(m_segments[segment][k].vertices.first),
+                static_cast<unsigned>(m_segments[segment][k].vertices.second)));
+        m_segments[segment].resize(kept);
+        return WalkEdges(segment, from, to);
+    }
+
+private:
+    // The live face nearest to p within reach, looked for in the hash cells up to rings away.
+    bool FindNearestFace(const V3& p, int rings, double reach, unsigned& best, V3& onFace, double w[3]) const
+    {
+        double bestDistance = reach;
+        bool found = false;
+        const int ci = Cell(p.x), cj = Cell(p.y), ck = Cell(p.z);
+        for (int i = ci - rings; i <= ci + rings; ++i)
+            for (int j = cj - rings; j <= cj + rings; ++j)
+                for (int k = ck - rings; k <= ck + rings; ++k) {
+                    const auto cell = m_hash.find(CellKey(i, j, k));
+                    if (cell == m_hash.end())
+                        continue;
+                    for (unsigned f : cell->second) {
+                        if (!Live(f))
+                            continue;
+                        const std::uint32_t* c = m_faces[f].face.indices;
+                        double weights[3];
+                        const V3 q = ClosestOnTriangle(p, At(c[0]), At(c[1]), At(c[2]), weights);
+                        const double d = Length(q - p);
+                        if (d < bestDistance) {
+                            bestDistance = d;
+                            best = f;
+                            onFace = q;
+                            std::copy(weights, weights + 3, w);
+                            found = true;
+                        }
+                    }
+                }
+        return found;
+    }
+    static int Cell(double x) { return static_cast<int>(std::floor(x / kHashCell)); }
+    static std::uint64_t CellKey(int i, int j, int k)
+    {
+        const auto u = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v + (1 << 20))) & 0x1FFFFF; };
+        return (u(i) << 42) | (u(j) << 21) | u(k);
+    }
+    void Hash(unsigned f)
+    {
+        const std::uint32_t* c = m_faces[f].face.indices;
+        const V3 centre = (At(c[0]) + At(c[1]) + At(c[2])) * (1.0 / 3.0);
+        m_hash[CellKey(Cell(centre.x), Cell(centre.y), Cell(centre.z))].push_back(f);
+    }
+
+    unsigned NewVertex(const V3& p)
+    {
+        m_vertices.emplace_back(Math::PointD(p.x, p.y, p.z));
+        m_complete.push_back(1);
+        return static_cast<unsigned>(m_vertices.size() - 1);
+    }
+    void Unlink(unsigned f)
+    {
+        m_faces[f].removed = true;
+        for (std::uint32_t c : m_faces[f].face.indices) {
+            std::vector<unsigned>& list = m_around[c];
+            list.erase(std::remove(list.begin(), list.end(), f), list.end());
+        }
+    }
+    void NewFace(unsigned parent, unsigned a, unsigned b, unsigned c)
+    {
+        WorkingFace face = m_faces[parent];
+        face.removed = false;
+        face.face.indices[0] = a;
+        face.face.indices[1] = b;
+        face.face.indices[2] = c;
+        const V3 n = Cross(At(c) - At(b), At(a) - At(b));
+        const double length = Length(n);
+        if (length > 0)
+            face.face.normal = Math::Vector(static_cast<float>(n.x / length), static_cast<float>(n.y / length),
+                static_cast<float>(n.z / length));
+        const auto index = static_cast<unsigned>(m_faces.size());
+        m_faces.push_back(face);
+        m_region.push_back(index);
+        for (unsigned corner : { a, b, c })
+            m_around[corner].push_back(index);
+        Hash(index);
+    }
+    unsigned SplitFace(unsigned f, const V3& p)
+    {
+        const unsigned w = NewVertex(p);
+        const std::uint32_t c[3] = { m_faces[f].face.indices[0], m_faces[f].face.indices[1], m_faces[f].face.indices[2] };
+        Unlink(f);
+        NewFace(f, c[0], c[1], w);
+        NewFace(f, c[1], c[2], w);
+        NewFace(f, c[2], c[0], w);
+        return w;
+    }
+    // Both faces of the edge are split at the new vertex; a loop edge becomes two.
+    unsigned SplitEdge(unsigned a, unsigned b, const V3& p)
+    {
+        const unsigned w = NewVertex(p);
+        const std::vector<unsigned> at = m_around[a];
+        for (unsigned f : at) {
+            const std::uint32_t c[3] = { m_faces[f].face.indices[0], m_faces[f].face.indices[1], m_faces[f].face.indices[2] };
+            int k = 0;
+            for (; k < 3; ++k)
+                if ((c[k] == a && c[(k + 1) % 3] == b) || (c[k] == b && c[(k + 1) % 3] == a))
+                    break;
+            if (k == 3)
+                continue;
+            const unsigned x = c[k], y = c[(k + 1) % 3], z = c[(k + 2) % 3];
+            Unlink(f);
+            NewFace(f, x, w, z);
+            NewFace(f, w, y, z);
+        }
+        if (m_loopEdges.erase(EdgeKey(a, b))) {
+            m_loopEdges.insert(EdgeKey(a, w));
+            m_loopEdges.insert(EdgeKey(w, b));
+            for (std::vector<Edge>& edges : m_segments)
+                for (std::size_t k = 0; k < edges.size(); ++k) {
+                    const auto s = static_cast<unsigned>(edges[k].vertices.first);
+                    const auto e = static_cast<unsigned>(edges[k].vertices.second);
+                    if ((s == a && e == b) || (s == b && e == a)) {
+                        edges[k] = Edge(static_cast<std::int32_t>(s), static_cast<std::int32_t>(w));
+                        edges.insert(edges.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                            Edge(static_cast<std::int32_t>(w), static_cast<std::int32_t>(e)));
+                        return w;
+                    }
+                }
+        }
+        return w;
+    }
+    void Emit(std::size_t segment, unsigned a, unsigned b)
+    {
+        m_segments[segment].emplace_back(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
+        m_loopEdges.insert(EdgeKey(a, b));
+    }
+    bool Adjacent(unsigned a, unsigned b) const
+    {
+        const auto found = m_around.find(a);
+        if (found == m_around.end())
+            return false;
+        for (unsigned f : found->second) {
+            const std::uint32_t* c = m_faces[f].face.indices;
+            if (c[0] == b || c[1] == b || c[2] == b)
+                return true;
+        }
+        return false;
+    }
+
+    // Over the faces in the plane through both ends along the axis, every step forward towards to.
+    bool WalkSection(std::size_t segment, unsigned from, unsigned to, const V3& axis)
+    {
+        const V3 start = At(from), d = At(to) - start;
+        const double length = Length(d);
+        V3 m = Cross(d, axis);
+        const double mLength = Length(m);
+        if (length <= 0 || mLength < 1e-6 * length)
+            return false;
+        m = m * (1.0 / mLength);
+        const V3 ahead = d * (1.0 / length);
+        const auto side = [&](unsigned v) { return Dot(At(v) - start, m); };
+        unsigned current = from, previous = from;
+        double walked = 0.0;
+        for (int step = 0; current != to; ++step) {
+            if (step > kMaxWalkSteps || walked > 3.0 * length + 2.0)
+                return false;
+            if (Adjacent(current, to)) {
+                Emit(segment, current, to);
+                return true;
+            }
+            const auto around = m_around.find(current);
+            if (around == m_around.end())
+                return false;
+            const V3 here = At(current);
+            const double reached = Dot(here - start, ahead);
+            double bestScore = 0.05;
+            unsigned bestA = 0, bestB = 0;
+            V3 bestX;
+            bool found = false;
+            for (unsigned f : around->second) {
+                const std::uint32_t* c = m_faces[f].face.indices;
+                int k = 0;
+                while (k < 3 && c[k] != current)
+                    ++k;
+                if (k == 3)
+                    continue;
+                const unsigned a = c[(k + 1) % 3], b = c[(k + 2) % 3];
+                const double da = side(a), db = side(b);
+                if ((da > 0 && db > 0) || (da < 0 && db < 0) || da == db)
+                    continue;
+                const double t = da / (da - db);
+                const V3 x = At(a) + (At(b) - At(a)) * t;
+                const V3 dir = x - here;
+                const double dirLength = Length(dir);
+                if (dirLength < 1e-12 || Dot(x - start, ahead) < reached - 1e-9)
+                    continue;
+                const double score = Dot(dir, ahead) / dirLength;
+                if (score > bestScore) {
+                    bestScore = score;
+                    bestA = a;
+                    bestB = b;
+                    bestX = x;
+                    found = true;
+                }
+            }
+            if (!found)
+                return false;
+            unsigned next = 0;
+            if (Length(bestX - At(bestA)) < kSnap)
+                next = bestA;
+            else if (Length(bestX - At(bestB)) < kSnap)
+                next = bestB;
+            else if (m_complete[bestA] || m_complete[bestB])
+                next = SplitEdge(bestA, bestB, bestX);
+            else
+                return false;
+            if (next == previous || next == current)
+                return false;
+            walked += Length(At(next) - here);
+            Emit(segment, current, next);
+            previous = current;
+            current = next;
+        }
+        return true;
+    }
+
+    // The shortest way over the live faces' edges near the segment.
+    bool WalkEdges(std::size_t segment, unsigned from, unsigned to)
+    {
+        const V3 middle = (At(from) + At(to)) * 0.5;
+        const double reach = 0.5 * Length(At(to) - At(from)) + 1.5;
+        std::unordered_map<unsigned, std::pair<double, unsigned>> best; // distance, previous
+        using Item = std::pair<double, unsigned>;
+        std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+        best[from] = { 0.0, from };
+        open.push({ 0.0, from });
+        while (!open.empty()) {
+            const auto [distance, v] = open.top();
+            open.pop();
+            if (distance > best[v].first)
+                continue;
+            if (v == to)
+                break;
+            const auto around = m_around.find(v);
+            if (around == m_around.end())
+                continue;
+            for (unsigned f : around->second)
+                for (std::uint32_t u : m_faces[f].face.indices) {
+                    if (u == v || Length(At(u) - middle) > reach)
+                        continue;
+                    const double through = distance + Length(At(u) - At(v));
+                    const auto known = best.find(u);
+                    if (known == best.end() || through < known->second.first) {
+                        best[u] = { through, v };
+                        open.push({ through, u });
+                    }
+                }
+        }
+        if (!best.count(to))
+            return false;
+        std::vector<unsigned> path { to };
+        while (path.back() != from)
+            path.push_back(best[path.back()].second);
+        for (std::size_t k = path.size() - 1; k > 0; --k)
+            Emit(segment, path[k], path[k - 1]);
+        return true;
+    }
+
+    std::vector<WorkingFace>& m_faces;
+    std::vector<WorkingVertexD>& m_vertices;
+    std::vector<unsigned>& m_region;
+    std::vector<std::vector<Edge>>& m_segments;
+    std::vector<char> m_complete;
+    std::unordered_map<unsigned, std::vector<unsigned>> m_around;
+    std::unordered_map<std::uint64_t, std::vector<unsigned>> m_hash;
+    std::unordered_set<std::uint64_t> m_loopEdges;
+};
+
+} // namespace
+
+bool CutContourIntoMesh(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    std::vector<unsigned>& region, const std::vector<Math::PointD>& points, const Math::VectorD& viewAxis,
+    std::vector<std::vector<Edge>>& segments, int& failedSegment)
+{
+    failedSegment = -1;
+    segments.assign(points.size(), {});
+    if (points.size() < 3)
+        return false;
+    V3 axis { viewAxis.x, viewAxis.y, viewAxis.z };
+    const double axisLength = Length(axis);
+    if (axisLength <= 0)
+        return false;
+    axis = axis * (1.0 / axisLength);
+    SurfaceCutter cutter(faces, vertices, region, segments);
+    std::vector<unsigned> corners(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (!cutter.Insert(points[i], corners[i])) {
+            failedSegment = static_cast<int>(i);
+            return false;
+        }
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (!cutter.CutSegment(i, corners[i], corners[(i + 1) % points.size()], axis)) {
+            failedSegment = static_cast<int>(i);
+            return false;
+        }
+    return true;
+}
+
+} // namespace Zelk::Contours

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "zelk/math/Edge.h"
+#include "zelk/math/PointD.h"
+#include "zelk/math/VectorD.h"
+
+#include <vector>
+
+namespace Zelk::Geometry {
+struct WorkingFace;
+struct WorkingVertexD;
+} // namespace Zelk::Geometry
+
+namespace Zelk::Contours {
+
+// Cuts a closed contour into a mesh along its surface path, so that the contour becomes a loop of
+// mesh edges through its own points: each point becomes a vertex (its face or edge split there),
+// and each segment's path runs over the surface in the plane through its two ends along the view
+// axis, every face it crosses split along it; where that section does not lead from one end to the
+// other (a fold, a border), the segment follows the shortest way over the mesh edges instead. The
+// loop meets itself by construction: each segment starts at the vertex where the one before ended.
+// Only faces of the region that are not removed and of part number 0 are split: split faces come
+// out removed, new faces are appended to faces and to the region. segments gets each segment's
+// edges in order, each edge ending where the next begins. False when a point lies on no face of
+// the region or a segment finds no way; failedSegment is then the index of the point it starts
+// at (of the point itself for a point on no face), and the mesh stays valid, partly cut.
+bool CutContourIntoMesh(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+    std::vector<unsigned>& region, const std::vector<Math::PointD>& points, const Math::VectorD& viewAxis,
+    std::vector<std::vector<Geometry::Edge>>& segments, int& failedSegment);
+
+} // namespace Zelk::Contours

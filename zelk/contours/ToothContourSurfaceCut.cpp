@@ -1,0 +1,182 @@
+// Cutting a tooth's contour into its jaw's working mesh along the surface, and the contour's
+// preparation for it.
+#include "zelk/contours/ToothContour.h"
+
+#include "zelk/contours/ContourScene.h"
+#include "zelk/contours/ContourSurfaceCut.h"
+#include "zelk/contours/HistoryCommandToothContourPoint.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+#include "zelk/utils/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelk::Contours {
+
+namespace {
+
+using History::Contours::HistoryCommandToothContourPoint;
+
+constexpr int kPointRemoved = 1;
+constexpr int kPointInserted = 2;
+// How far past the contour, seen along the axis, a crown cut along it may reach.
+constexpr double kCrownReachMargin = 1.5;
+
+} // namespace
+
+bool ToothContour::GetToothAxisVector(int toothIndex, Math::VectorD& axis) const
+{
+    Math::Point ends[2];
+    if (!m_owner || !m_owner->GetToothAxis(toothIndex, ends))
+        return false;
+    axis = Math::VectorD(double(ends[1].x) - ends[0].x, double(ends[1].y) - ends[0].y, double(ends[1].z) - ends[0].z);
+    return axis.Normalize() > 0.0;
+}
+
+bool ToothContour::CutToothAlongSurface(std::vector<Geometry::WorkingFace>& faces,
+    std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& candidates, int toothIndex, int& failedSegment)
+{
+    failedSegment = -1;
+    Math::VectorD axis;
+    if (m_points.size() < 3 || !GetToothAxisVector(toothIndex, axis)) {
+        Utils::Log("ToothContour::CutToothAlongSurface no points or axis for %ls", m_name.c_str());
+        return false;
+    }
+    std::vector<Math::PointD> points;
+    points.reserve(m_points.size());
+    for (const Math::GeometryObjectPoint& p : m_points)
+        points.emplace_back(p.position);
+    std::vector<std::vector<Geometry::Edge>> segments;
+    const bool cut = CutContourIntoMesh(faces, vertices, candidates, points, axis, segments, failedSegment);
+    m_clipPlanes.assign(m_points.size(), ContourClipPlane());
+    for (std::size_t i = 0; i < m_points.size() && i < segments.size(); ++i) {
+        m_clipPlanes[i].Points[0] = points[i];
+        m_clipPlanes[i].Points[1] = points[(i + 1) % points.size()];
+        m_clipPlanes[i].Chain = std::move(segments[i]);
+    }
+    if (!cut)
+        Utils::Log("ToothContour::CutToothAlongSurface failed for %ls at segment %d", m_name.c_str(), failedSegment);
+    return cut;
+}
+
+bool ToothContour::IsCrownWithinContour(const std::vector<Geometry::WorkingFace>& faces,
+    const std::vector<Geometry::WorkingVertexD>& vertices, unsigned label) const
+{
+    if (m_points.size() < 3)
+        return false;
+    // The contour and the crown seen across the contour's own plane (its Newell normal), which
+    // stands on the crown's foot however the tooth's axis leans.
+    Math::VectorD axis;
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        const Math::Point& a = m_points[i].position;
+        const Math::Point& b = m_points[(i + 1) % m_points.size()].position;
+        axis += Math::VectorD(double(a.y - b.y) * (a.z + b.z), double(a.z - b.z) * (a.x + b.x), double(a.x - b.x) * (a.y + b.y));
+    }
+    if (!(axis.Normalize() > 0.0))
+        return false;
+    const Math::VectorD other = std::abs(axis.x) < 0.9 ? Math::VectorD(1, 0, 0) : Math::VectorD(0, 1, 0);
+    Math::VectorD u = axis.Cross(other);
+    u.Normalize();
+    Math::VectorD v = axis.Cross(u);
+    v.Normalize();
+    const auto flat = [&](double x, double y, double z) {
+        return std::pair<double, double>(u.x * x + u.y * y + u.z * z, v.x * x + v.y * y + v.z * z);
+    };
+    std::vector<std::pair<double, double>> ring;
+    for (const Math::GeometryObjectPoint& p : m_points)
+        ring.push_back(flat(p.position.x, p.position.y, p.position.z));
+    const auto within = [&ring](const std::pair<double, double>& q) {
+        bool inside = false;
+        double nearest = 1e300;
+        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            const auto& a = ring[i];
+            const auto& b = ring[j];
+            if ((a.second > q.second) != (b.second > q.second)
+                && q.first < (b.first - a.first) * (q.second - a.second) / (b.second - a.second) + a.first)
+                inside = !inside;
+            const double dx = b.first - a.first, dy = b.second - a.second;
+            const double length = dx * dx + dy * dy;
+            double t = length > 0 ? ((q.first - a.first) * dx + (q.second - a.second) * dy) / length : 0.0;
+            t = std::clamp(t, 0.0, 1.0);
+            const double ex = a.first + t * dx - q.first, ey = a.second + t * dy - q.second;
+            nearest = std::min(nearest, ex * ex + ey * ey);
+        }
+        return inside || nearest <= kCrownReachMargin * kCrownReachMargin;
+    };
+    std::vector<char> seen(vertices.size(), 0);
+    for (const Geometry::WorkingFace& f : faces) {
+        if (f.removed || f.mark != static_cast<std::int32_t>(label))
+            continue;
+        for (std::uint32_t c : f.face.indices) {
+            if (seen[c])
+                continue;
+            seen[c] = 1;
+            const Math::PointD& p = vertices[c].vertex.position;
+            if (!within(flat(p.x, p.y, p.z)))
+                return false;
+        }
+    }
+    return true;
+}
+
+void ToothContour::ReplacePoints(const std::vector<Math::GeometryObjectPoint>& points, History::HistorySet* set)
+{
+    // Last first, so the undo, newest first, puts them back in ascending order.
+    if (set)
+        for (int i = static_cast<int>(m_points.size()) - 1; i >= 0; --i)
+            set->AddCommand(new HistoryCommandToothContourPoint(set, kPointRemoved, this, static_cast<unsigned>(i)));
+    m_points.clear();
+    for (const Math::GeometryObjectPoint& p : points) {
+        m_points.push_back(p);
+        if (set)
+            set->AddCommand(new HistoryCommandToothContourPoint(
+                set, kPointInserted, this, static_cast<unsigned>(m_points.size() - 1)));
+    }
+}
+
+bool ToothContour::PutOntoSurface(const std::vector<Geometry::WorkingFace>& faces,
+    const std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<unsigned>& faceList,
+    const Math::VectorD& axis, Math::GeometryObjectPoint& point)
+{
+    const Math::PointD o(point.position);
+    double best = 1e300;
+    int bestFace = -1;
+    Math::PointD bestHit;
+    for (unsigned f : faceList) {
+        if (f >= faces.size() || faces[f].removed || faces[f].partNumber != 0)
+            continue;
+        const std::uint32_t* c = faces[f].face.indices;
+        const Math::PointD& a = vertices[c[0]].vertex.position;
+        const Math::PointD& b = vertices[c[1]].vertex.position;
+        const Math::PointD& d = vertices[c[2]].vertex.position;
+        // Moeller-Trumbore along the line o + t axis, either way.
+        const Math::VectorD e1(b.x - a.x, b.y - a.y, b.z - a.z), e2(d.x - a.x, d.y - a.y, d.z - a.z);
+        const Math::VectorD p = axis.Cross(e2);
+        const double det = e1.Dot(p);
+        if (std::abs(det) < 1e-12)
+            continue;
+        const Math::VectorD s(o.x - a.x, o.y - a.y, o.z - a.z);
+        const double u = s.Dot(p) / det;
+        if (u < 0.0 || u > 1.0)
+            continue;
+        const Math::VectorD q = s.Cross(e1);
+        const double v = axis.Dot(q) / det;
+        if (v < 0.0 || u + v > 1.0)
+            continue;
+        const double t = e2.Dot(q) / det;
+        if (std::abs(t) < best) {
+            best = std::abs(t);
+            bestFace = static_cast<int>(f);
+            bestHit = Math::PointD(o.x + axis.x * t, o.y + axis.y * t, o.z + axis.z * t);
+        }
+    }
+    if (bestFace < 0)
+        return false;
+    point.position = Math::Point(static_cast<float>(bestHit.x), static_cast<float>(bestHit.y), static_cast<float>(bestHit.z));
+    point.elementIndex = bestFace;
+    return true;
+}
+
+} // namespace Zelk::Contours

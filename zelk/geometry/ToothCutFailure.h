@@ -1,0 +1,20 @@
+#pragma once
+
+#include "zelk/math/Point.h"
+
+namespace Zelk::Geometry {
+
+// Why a tooth's contour could not be cut out of its jaw, and where.
+struct ToothCutFailure {
+    enum class Reason { CrossesItself, RunsOntoTooth, CutFailed, NoCrown };
+    // The crown's side the place lies on: towards the midline along the arch, away from it, out of
+    // the arch, into it.
+    enum class Side { Mesial, Distal, Buccal, Lingual };
+    unsigned tooth = 0; // index 0 to 31
+    Reason reason = Reason::CutFailed;
+    Side side = Side::Mesial;
+    int otherTooth = -1; // the tooth index the contour runs onto
+    Math::Point at; // the place on the contour
+};
+
+} // namespace Zelk::Geometry
