@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>Die Segmentierung hat keinen Zahn gefunden.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>die Kontur kreuzt sich selbst nahe der mesialen Seite</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>die Kontur kreuzt sich selbst nahe der distalen Seite</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>die Kontur kreuzt sich selbst nahe der bukkalen Seite</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>die Kontur kreuzt sich selbst nahe der lingualen Seite</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>die Kontur kann nahe der mesialen Seite nicht in die Oberfläche geschnitten werden</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>die Kontur kann nahe der distalen Seite nicht in die Oberfläche geschnitten werden</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>die Kontur kann nahe der bukkalen Seite nicht in die Oberfläche geschnitten werden</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>die Kontur kann nahe der lingualen Seite nicht in die Oberfläche geschnitten werden</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>die Kontur läuft auf Zahn %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>die Kontur trennt keine Krone vom Kiefer</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

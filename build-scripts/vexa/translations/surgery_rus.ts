@@ -126,6 +126,46 @@
         <source>The segmentation found no tooth.</source>
         <translation>Сегментация не нашла ни одного зуба.</translation>
     </message>
+    <message>
+        <source>the contour crosses itself near the mesial side</source>
+        <translation>контур пересекает сам себя у мезиальной стороны</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the distal side</source>
+        <translation>контур пересекает сам себя у дистальной стороны</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the buccal side</source>
+        <translation>контур пересекает сам себя у щёчной стороны</translation>
+    </message>
+    <message>
+        <source>the contour crosses itself near the lingual side</source>
+        <translation>контур пересекает сам себя у язычной стороны</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the mesial side</source>
+        <translation>контур не удаётся вырезать на поверхности у мезиальной стороны</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the distal side</source>
+        <translation>контур не удаётся вырезать на поверхности у дистальной стороны</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the buccal side</source>
+        <translation>контур не удаётся вырезать на поверхности у щёчной стороны</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface near the lingual side</source>
+        <translation>контур не удаётся вырезать на поверхности у язычной стороны</translation>
+    </message>
+    <message>
+        <source>the contour runs onto tooth %1</source>
+        <translation>контур заходит на зуб %1</translation>
+    </message>
+    <message>
+        <source>the contour does not part a crown from the jaw</source>
+        <translation>контур не отделяет коронку от челюсти</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
