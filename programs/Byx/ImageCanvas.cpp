@@ -16,6 +16,7 @@
 #include "programs/older/Scanner.h"
 #include "programs/older/ZoomStep.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/utils/Log.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -441,8 +442,10 @@ void ImageCanvas::Scan()
     if (Older::Scanner::TwainSelectSource(this) != 0 || Older::Scanner::TwainAcquire(file, this) != 0)
         return;
     QImage picture;
-    if (!QFileInfo(file).isFile() || !picture.load(file))
+    if (!QFileInfo(file).isFile() || !picture.load(file)) {
+        Zelk::Utils::Log("ImageCanvas: the scanned picture %s cannot be read", qPrintable(QDir::toNativeSeparators(file)));
         return;
+    }
     AddHistory();
     TakePicture(picture);
 }

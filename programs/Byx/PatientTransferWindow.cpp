@@ -379,8 +379,9 @@ bool PatientTransferWindow::DownloadFile(const QString& code)
 void PatientTransferWindow::ImportFromFile()
 {
     m_importMode = true;
+    // The archives are named by their code alone, without an extension.
     const QString chosen = UserDialogs::Current().GetOpenFileName(this, windowTitle(),
-        QDir(Desktop()).filePath(QStringLiteral(".")), QStringLiteral("*."));
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), Messages::Get(Msg::FilesWithoutExtension));
     if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
         return;
     m_archivePath = chosen;

@@ -182,7 +182,7 @@ void RecordWindow::LoadClicked()
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QString chosen = Zelk::Components::UserDialogs::Current().GetOpenFileName(this, Messages::Get(Msg::LoadModels),
-        QDir(desktop).filePath(QStringLiteral("*.VEXA;*.QVR")),
+        desktop,
         QStringLiteral("Vexaplan (*.VEXA *.QVR *.vexa *.qvr);;STL (STereo Lithography interface format) (*.STL *.stl)"));
     if (!chosen.isEmpty() && QFileInfo::exists(chosen)) {
         m_modelFile = chosen;

@@ -1,7 +1,5 @@
 #include "programs/older/DateText.h"
 
-#include "programs/older/LanguageTable.h"
-
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -34,11 +32,7 @@ QString DateText::Shown(const QDate& date)
 {
     if (!date.isValid())
         return QString();
-    const QLocale::Language language
-        = LanguageTable::Current() == Language::Italian ? QLocale::Italian : QLocale::English;
-    const QLocale system;
-    const QLocale locale = system.language() == language ? system
-        : QLocale(language, language == QLocale::Italian ? QLocale::Italy : QLocale::UnitedStates);
+    const QLocale locale;
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));

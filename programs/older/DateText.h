@@ -15,9 +15,9 @@ public:
     // days and months out of range carry over). Anything else gives the null date with
     // emptyOnFailure, else today. Never fails.
     static QDate FromText(const QString& text, bool emptyOnFailure);
-    // A date as the windows show it, in the programs' chosen language: the user's regional form
-    // when it is of that language, else the language's own ("01/06/2015", "6/1/2015"), the year
-    // always in full. Empty for the null date.
+    // A date as the windows show it: the short form of the program's locale, the one its numbers
+    // follow too ("01/06/2015" in Italy, "6/1/2015" in the United States), the year always in full.
+    // Empty for the null date.
     static QString Shown(const QDate& date);
 };
 

@@ -145,12 +145,20 @@ bool SetOption(SANE_Handle handle, const ScanSetting& setting, QString& error)
     return true;
 }
 
+// The option's value could not be read: the option is left out of the settings, and the log says why.
+bool Unreadable(const QString& name, SANE_Status status)
+{
+    Zelk::Utils::Log("SaneScanner: the scanner's option \"%s\" cannot be read: %s", qPrintable(name), qPrintable(StatusText(status)));
+    return false;
+}
+
 bool DescribeOption(SANE_Handle handle, const QString& name, ScanOption& out)
 {
     SANE_Int number = 0;
     const SANE_Option_Descriptor* option = FindOption(handle, name, number);
     if (!option || option->type == SANE_TYPE_BUTTON || option->type == SANE_TYPE_GROUP)
         return false;
+    SANE_Status status = SANE_STATUS_GOOD;
     out = ScanOption();
     out.name = name;
     out.title = QString::fromUtf8(option->title ? option->title : option->name);
@@ -158,8 +166,9 @@ bool DescribeOption(SANE_Handle handle, const QString& name, ScanOption& out)
     if (option->type == SANE_TYPE_STRING) {
         out.numeric = false;
         QByteArray value(option->size + 1, '\0');
-        if (sane_control_option(handle, number, SANE_ACTION_GET_VALUE, value.data(), nullptr) != SANE_STATUS_GOOD)
-            return false;
+        status = sane_control_option(handle, number, SANE_ACTION_GET_VALUE, value.data(), nullptr);
+        if (status != SANE_STATUS_GOOD)
+            return Unreadable(name, status);
         out.value = QString::fromLocal8Bit(value.constData());
         if (option->constraint_type == SANE_CONSTRAINT_STRING_LIST)
             for (const SANE_String_Const* s = option->constraint.string_list; *s; ++s)
@@ -167,8 +176,9 @@ bool DescribeOption(SANE_Handle handle, const QString& name, ScanOption& out)
         return true;
     }
     SANE_Word word = 0;
-    if (sane_control_option(handle, number, SANE_ACTION_GET_VALUE, &word, nullptr) != SANE_STATUS_GOOD)
-        return false;
+    status = sane_control_option(handle, number, SANE_ACTION_GET_VALUE, &word, nullptr);
+    if (status != SANE_STATUS_GOOD)
+        return Unreadable(name, status);
     out.value = NumberText(WordValue(*option, word));
     if (option->constraint_type == SANE_CONSTRAINT_WORD_LIST) {
         for (SANE_Int i = 1; i <= option->constraint.word_list[0]; ++i)

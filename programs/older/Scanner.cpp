@@ -45,11 +45,12 @@ int TwainSelectSource(QWidget* parent)
         return Fail(QStringLiteral("no scanner is connected"));
     ScannerSourceDialog dialog(devices, Remembered(), parent);
     if (!Zelk::Components::UserDialogs::Current().ExecDialog(&dialog))
-        return 1;
+        return Fail(QStringLiteral("the choice of the scanner was cancelled"));
     const QString chosen = dialog.Chosen();
     if (chosen.isEmpty())
-        return 1;
+        return Fail(QStringLiteral("no scanner was chosen"));
     Remembered() = chosen;
+    Zelk::Utils::Log("Scanner: %s chosen", qPrintable(chosen));
     return 0;
 }
 
@@ -70,7 +71,7 @@ int TwainAcquire(const QString& path, QWidget* parent)
         return Fail(error);
     ScannerOptionsDialog dialog(options, parent);
     if (!Zelk::Components::UserDialogs::Current().ExecDialog(&dialog))
-        return 1;
+        return Fail(QStringLiteral("the scan on %1 was cancelled").arg(device));
     QImage picture;
     if (!SaneScanner::Scan(device, dialog.Settings(), picture, error))
         return Fail(error);

@@ -5,6 +5,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -45,14 +46,21 @@ ScannerSourceDialog::ScannerSourceDialog(const std::vector<ScanDevice>& devices,
             m_list->setCurrentRow(m_list->count() - 1);
     }
     layout->addWidget(m_list);
-    layout->addWidget(OkCancel(this));
+    QDialogButtonBox* buttons = OkCancel(this);
+    layout->addWidget(buttons);
+    // A device is chosen by selecting its row; the row that merely has the focus is none.
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    const auto enableOk = [this, ok] { ok->setEnabled(!Chosen().isEmpty()); };
+    connect(m_list, &QListWidget::itemSelectionChanged, this, enableOk);
+    enableOk();
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 }
 
 QString ScannerSourceDialog::Chosen() const
 {
-    const int row = m_list->currentRow();
-    if (row < 0 || row >= int(m_devices.size()) || !m_list->currentItem()->isSelected())
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    const int row = selected.isEmpty() ? -1 : m_list->row(selected.first());
+    if (row < 0 || row >= int(m_devices.size()))
         return QString();
     return m_devices[size_t(row)].name;
 }

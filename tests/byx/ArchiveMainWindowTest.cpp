@@ -234,8 +234,8 @@ TEST_F(ArchiveMainWindowTest, TheViewerStandsBesideTheRecordsAndTheCases)
 
 // A record of STL models never reaches the 3D arch nor shows in the viewer: pointing at the grey
 // button or at the grey panel says why, in the chosen language; a laboratory-format record says
-// nothing. The archive's dates are written in the chosen language too.
-TEST_F(ArchiveMainWindowTest, GreyThreeDArchAndViewerSayWhyAndDatesFollowTheLanguage)
+// nothing.
+TEST_F(ArchiveMainWindowTest, GreyThreeDArchAndViewerSayWhyAndDatesFollowTheLocale)
 {
     AddPatient(QStringLiteral("Viola"), QStringLiteral("Ivo"), QStringLiteral("00009"), QStringLiteral("1990-04-03"));
     const QString patient = m_archive.PatientFolder(QStringLiteral("00009"));
@@ -258,31 +258,39 @@ TEST_F(ArchiveMainWindowTest, GreyThreeDArchAndViewerSayWhyAndDatesFollowTheLang
         QApplication::sendEvent(widget, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
+    // The dates in the program's locale, the one of its numbers, whatever the language of its texts:
+    // the record's line in the list keeps the archive's text.
     struct Case {
         const char* language;
+        QLocale::Language locale;
+        QLocale::Country country;
         const char* date;
         const char* birth;
         const char* hint;
     };
     const Case cases[] = {
-        { "IT", "01/06/2015", "03/04/1990", "La costruzione dell'arco 3D e il visualizzatore richiedono modelli digitali Qvrt" },
-        { "EN", nullptr, nullptr, "The 3D arch construction and the viewer take Qvrt digital models" },
+        { "IT", QLocale::Italian, QLocale::Italy, "01/06/2015", "03/04/1990",
+            "La costruzione dell'arco 3D e il visualizzatore richiedono modelli digitali Qvrt" },
+        { "EN", QLocale::Italian, QLocale::Italy, "01/06/2015", "03/04/1990",
+            "The 3D arch construction and the viewer take Qvrt digital models" },
+        { "EN", QLocale::English, QLocale::UnitedStates, "6/1/2015", "4/3/1990",
+            "The 3D arch construction and the viewer take Qvrt digital models" },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
+        SCOPED_TRACE(std::string(c.language) + " " + c.date);
         Older::LanguageTable::SetCode(QString::fromLatin1(c.language));
+        QLocale::setDefault(QLocale(c.locale, c.country));
         auto window = Shown();
         ASSERT_EQ(window->Patients()->count(), 1);
         const QString patientLine = window->Patients()->item(0)->text();
-        const QString date = c.date ? QString::fromLatin1(c.date) : Older::DateText::Shown(QDate(2015, 6, 1));
-        const QString birth = c.birth ? QString::fromLatin1(c.birth) : Older::DateText::Shown(QDate(1990, 4, 3));
-        EXPECT_TRUE(patientLine.contains(birth)) << patientLine.toStdString();
+        EXPECT_TRUE(patientLine.endsWith(QLatin1String(c.birth))) << patientLine.toStdString();
         Click(window->Patients(), 0);
         window->Tabs()->setCurrentIndex(1);
+        EXPECT_TRUE(window->Records()->item(0)->text().contains(QStringLiteral("01/06/2015")));
         Click(window->Records(), 0);
         const QString report = window->RecordReport()->toPlainText();
-        EXPECT_TRUE(report.contains(date)) << report.toStdString();
-        EXPECT_FALSE(report.contains(QString::fromLatin1(c.date ? "Jun" : "giu"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral(" : ") + QLatin1String(c.date) + QLatin1Char('\n'))) << report.toStdString();
+        EXPECT_TRUE(window->Status()->text().contains(QLatin1String(c.date))) << window->Status()->text().toStdString();
         EXPECT_TRUE(tipShown(window->Viewer()).startsWith(QString::fromUtf8(c.hint))) << "the grey viewer of an STL record";
         window->Tabs()->setCurrentIndex(2);
         Click(window->Cases(), 0);
@@ -298,6 +306,7 @@ TEST_F(ArchiveMainWindowTest, GreyThreeDArchAndViewerSayWhyAndDatesFollowTheLang
         EXPECT_EQ(window->WorkflowButton(4)->toolTip(), QString());
     }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
+    QLocale::setDefault(QLocale::system());
 }
 
 // Fixed file names are found whatever their case, and what does not open says why: "Open digital

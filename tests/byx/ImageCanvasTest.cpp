@@ -9,16 +9,20 @@
 #include "programs/older/ImageHistory.h"
 #include "programs/older/ImageEdit.h"
 #include "programs/older/LanguageTable.h"
+#include "programs/older/Scanner.h"
+#include "zelk/utils/Log.h"
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
 #include "support/ObjectPickerSteps.h"
+#include "support/ReadFile.h"
 #include "support/SaneTestDevice.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -380,41 +384,69 @@ TEST_F(ImageCanvasTest, LoadingKeepsThePictureWhenNothingUsableIsChosen)
     EXPECT_EQ(m_picture, original);
 }
 
+// The scanner the user chooses is the one that scans: its row selected in the real choice (OK stays
+// disabled until then), OK pressed there and in the settings, and its picture arrives through the
+// scanner library's test device. A cancel changes nothing and says why in the log.
 TEST_F(ImageCanvasTest, ScannedPictureReplacesTheViewsPictureUnlessCancelled)
 {
-    // The scanner library's test device only, with a patterned picture of 80 by 100 mm at 50 dpi.
+    // The library lists first a device whose every read jams, then its own test device with a
+    // patterned picture of 80 by 100 mm at 50 dpi: only the device chosen gives a picture.
     const QString config = m_dir.FilePath(QStringLiteral("sane.d"));
     ASSERT_TRUE(QDir().mkpath(config));
-    m_dir.WriteFile(QStringLiteral("sane.d/dll.conf"), "test\n");
+    ZelkTest::UseTestScannerDevices();
+    m_dir.WriteFile(QStringLiteral("sane.d/dll.conf"), "jammed\ntest\n");
     m_dir.WriteFile(QStringLiteral("sane.d/test.conf"),
         ZelkTest::SaneTestDeviceSettings("number_of_devices 1\nmode Color\nresolution 50.0\ntest-picture \"Color pattern\"\n"));
     const QByteArray previous = qgetenv("SANE_CONFIG_DIR");
     qputenv("SANE_CONFIG_DIR", QFile::encodeName(config));
+    Older::Scanner::ForgetSource();
     const QImage original = Pattern(50, 40);
     Show(original);
+    m_dialogs.execDialogs = true;
 
-    m_dialogs.acceptDialogs = false;
+    // Cancel in the choice.
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        ASSERT_TRUE(ZelkTest::ShowActive(dialog));
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    };
     Click(ImageCanvas::ToolScanner);
     EXPECT_EQ(m_picture, original);
+    EXPECT_TRUE(ZelkTest::ReadAll(QString::fromStdWString(Zelk::Utils::GetLogFileName()))
+                    .contains("Scanner: the choice of the scanner was cancelled"));
     Click(ImageCanvas::ToolUndo);
     EXPECT_EQ(m_dialogs.informations, QStringList{QStringLiteral("Byx / No more undo!")});
 
-    m_dialogs.acceptDialogs = true;
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstSources"));
-        if (!list)
-            return;
+    bool okBeforeChoice = true;
+    bool okAfterChoice = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
         ASSERT_TRUE(ZelkTest::ShowActive(dialog));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        QPushButton* ok = box->button(QDialogButtonBox::Ok);
+        if (auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstSources"))) {
+            okBeforeChoice = ok->isEnabled();
+            ASSERT_EQ(list->count(), 2);
+            const QList<QListWidgetItem*> rows = list->findItems(QStringLiteral("(test:0)"), Qt::MatchEndsWith);
+            ASSERT_EQ(rows.size(), 1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(rows[0]).center());
+            okAfterChoice = ok->isEnabled();
+        }
+        QTest::mouseClick(ok, Qt::LeftButton);
     };
     Click(ImageCanvas::ToolScanner);
+    EXPECT_FALSE(okBeforeChoice) << "OK before a scanner is chosen";
+    EXPECT_TRUE(okAfterChoice);
     EXPECT_EQ(m_dialogs.dialogsRun, 3); // the cancelled choice, then the choice and the scan settings
     EXPECT_EQ(m_picture.size(), QSize(157, 196));
     EXPECT_GT(m_picture.convertToFormat(QImage::Format_Indexed8).colorCount(), 4);
     EXPECT_TRUE(m_record.modificato);
     EXPECT_EQ(m_canvas->Surface()->size(), QSize(157, 196));
+    EXPECT_EQ(Older::Scanner::ChosenSource(), QStringLiteral("test:0"));
     Click(ImageCanvas::ToolUndo);
     EXPECT_EQ(m_picture, original);
+    Older::Scanner::ForgetSource();
     qputenv("SANE_CONFIG_DIR", previous);
 }
 

@@ -16,6 +16,7 @@
 #include "support/ActiveWindow.h"
 #include "support/FuzzFiles.h"
 #include "support/FakeUserDialogs.h"
+#include "support/FileDialogSteps.h"
 #include "support/LockedFolder.h"
 #include "support/TempDir.h"
 
@@ -284,6 +285,61 @@ TEST_F(PatientArchiveTest, RecordWindowFilesTheModelAndItsData)
     const QString vexa = m_dir.WriteFile(QStringLiteral("Case.VEXA"), "x");
     dropped.DropModelFile(vexa);
     EXPECT_EQ(dropped.ModelFile(), vexa);
+}
+
+// "Load models" opens the dialog in the desktop folder with an empty name box and both of the form's
+// filters; with the STL one chosen the user picks a scan's STL file, and the record is an STL record.
+TEST_F(PatientArchiveTest, RecordWindowTakesAnStlModelChosenInTheFileDialog)
+{
+    ZelkTest::TempDir desktop;
+    const QString model = desktop.WriteFile(QStringLiteral("jaw.stl"), "solid jaw\nendsolid jaw\n");
+    desktop.WriteFile(QStringLiteral("Case.VEXA"), "x");
+    const QString userDirs = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("user-dirs.dirs"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userDirs).path()));
+    {
+        QFile file(userDirs);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(desktop.Path()) + "\"\n");
+    }
+    m_dialogs.realOpenFileDialogs = true;
+    QString folder, nameBox;
+    QStringList filters, vexaplanListed, stlListed;
+    bool opened = false;
+    ZelkTest::FileDialogStep step([&](QFileDialog& dialog) {
+        folder = dialog.directory().absolutePath();
+        nameBox = ZelkTest::NameBoxText(dialog);
+        filters = dialog.nameFilters();
+        vexaplanListed = ZelkTest::ListedNames(dialog);
+        ASSERT_TRUE(ZelkTest::ChooseFilter(dialog, QStringLiteral("STL")));
+        ZelkTest::WaitForEffect([&] { return ZelkTest::ListedNames(dialog).contains(QStringLiteral("jaw.stl")); });
+        stlListed = ZelkTest::ListedNames(dialog);
+        opened = ZelkTest::ClickFileAndOpen(dialog, QStringLiteral("jaw.stl"));
+    });
+    Byx::RecordWindow window(m_patient, QDate(2000, 12, 31));
+    m_dialogs.beforeAccept = [&](QDialog*) {
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        QTest::keyClicks(window.Description(), QStringLiteral("Scan"));
+        QTest::keyClicks(window.DateField(), QStringLiteral("01/01/2001"));
+        QTest::mouseClick(window.DigitalOption(), Qt::LeftButton);
+        ASSERT_TRUE(window.LoadButton()->isEnabled());
+        QTest::mouseClick(window.LoadButton(), Qt::LeftButton);
+        ASSERT_TRUE(window.SaveButton()->isEnabled());
+        QTest::mouseClick(window.SaveButton(), Qt::LeftButton);
+    };
+    ASSERT_TRUE(window.Display(QString()));
+    QFile::remove(userDirs);
+    ASSERT_TRUE(step.ran) << "no file dialog came up";
+    EXPECT_EQ(folder, QDir(desktop.Path()).absolutePath());
+    EXPECT_EQ(nameBox, QString());
+    ASSERT_EQ(filters.size(), 2) << filters.join(QStringLiteral(";;")).toStdString();
+    EXPECT_TRUE(filters[1].startsWith(QStringLiteral("STL"))) << filters[1].toStdString();
+    EXPECT_EQ(vexaplanListed, QStringList { QStringLiteral("Case.VEXA") });
+    EXPECT_EQ(stlListed, QStringList { QStringLiteral("jaw.stl") });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(window.ModelFile(), model);
+    const QString ini = QDir(m_patient).filePath(QStringLiteral("Radio.ini"));
+    EXPECT_EQ(IniFile::Read(ini, window.Section(), QStringLiteral("Oggetto")), QStringLiteral("3DModel_STL"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(PatientArchive::RecordFolder(m_patient, window.Section())).filePath(QStringLiteral("Model3D.STL"))));
 }
 
 TEST_F(PatientArchiveTest, OldVersionsRunWithoutGapsFromTheFirst)

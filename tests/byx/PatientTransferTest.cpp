@@ -16,6 +16,7 @@
 
 #include "ftp/FtpTestServer.h"
 #include "support/ActiveWindow.h"
+#include "support/FileDialogSteps.h"
 #include "support/ReadFile.h"
 #include "utils/net/PythonServer.h"
 
@@ -294,6 +295,55 @@ TEST_F(PatientTransferTest, ExportToFileAndImportTwiceMakesTwoNewPatients)
     EXPECT_NE(rows[1].id, rows[2].id);
     for (int i : { 1, 2 })
         EXPECT_EQ(TransferredFiles(other.archive.PatientFolder(rows[size_t(i)].directory)), m_patientFiles);
+    EXPECT_TRUE(m_dialogs.informations.last().endsWith(Byx::Messages::Get(Byx::Msg::TransferCompleted)));
+}
+
+// "Import from file" opens the dialog in the user's documents folder with an empty name box, lists
+// the archives (named by their code, without an extension) and not the files of other kinds, and
+// the archive clicked there is imported.
+TEST_F(PatientTransferTest, ImportFromFileListsTheArchiveWithoutExtensionAndImportsIt)
+{
+    const QString exported = ExportToFile();
+    const QString code = QFileInfo(exported).fileName();
+    ZelkTest::TempDir documents;
+    ASSERT_TRUE(QFile::copy(exported, documents.FilePath(code)));
+    documents.WriteFile(QStringLiteral("letter.txt"), "dear");
+    documents.WriteFile(QStringLiteral("upper.stl"), "solid\nendsolid\n");
+    QDir().mkpath(documents.FilePath(QStringLiteral("Older")));
+    // The desktop's documents folder, as the user's folder settings name it.
+    const QString userDirs = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("user-dirs.dirs"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userDirs).path()));
+    {
+        QFile file(userDirs);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents.Path()) + "\"\n");
+    }
+    ReceivingArchive other;
+    auto window = Window(other.archive, other.db);
+    m_dialogs.realOpenFileDialogs = true;
+    QString folder, nameBox;
+    QStringList listed;
+    bool opened = false;
+    ZelkTest::FileDialogStep step([&](QFileDialog& dialog) {
+        folder = dialog.directory().absolutePath();
+        nameBox = ZelkTest::NameBoxText(dialog);
+        listed = ZelkTest::ListedNames(dialog);
+        opened = ZelkTest::ClickFileAndOpen(dialog, code);
+    });
+    RunTransferWindow(*window, false, [&](PatientTransferWindow& w) { Press(w, PatientTransferWindow::ButtonImportFromFile); });
+    QFile::remove(userDirs);
+    ASSERT_TRUE(step.ran) << "no file dialog came up";
+    EXPECT_EQ(folder, QDir(documents.Path()).absolutePath());
+    EXPECT_EQ(nameBox, QString());
+    QStringList expected { code, QStringLiteral("Older") };
+    expected.sort();
+    listed.sort();
+    EXPECT_EQ(listed, expected);
+    ASSERT_TRUE(opened) << listed.join(QLatin1Char(' ')).toStdString();
+    const std::vector<TransferredRow> rows = TransferredRows(other.db);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].surname, QStringLiteral("+ Rossi"));
+    EXPECT_EQ(TransferredFiles(other.archive.PatientFolder(rows[0].directory)), m_patientFiles);
     EXPECT_TRUE(m_dialogs.informations.last().endsWith(Byx::Messages::Get(Byx::Msg::TransferCompleted)));
 }
 

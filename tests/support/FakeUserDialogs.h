@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -18,11 +19,14 @@ public:
     FakeUserDialogs() { Zelk::Components::UserDialogs::SetCurrent(this); }
     ~FakeUserDialogs() override { Zelk::Components::UserDialogs::SetCurrent(nullptr); }
 
-    QString GetOpenFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override
+    // With realOpenFileDialogs the program's own dialog comes up, for a test that answers it.
+    QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override
     {
         captions << caption;
         openFolders << folder;
         filters << filter;
+        if (realOpenFileDialogs)
+            return Zelk::Components::UserDialogs::GetOpenFileName(parent, caption, folder, filter);
         if (!fileQueue.isEmpty())
             return fileQueue.takeFirst();
         return nextFile;
@@ -132,11 +136,22 @@ public:
         return true;
     }
 
-    // Accepts unless told otherwise; the test may change the dialog's fields first.
+    // Accepts unless told otherwise; the test may change the dialog's fields first. With execDialogs
+    // the dialog comes up for real and beforeAccept acts in it as the user does, its buttons closing
+    // it; one it leaves open is cancelled, so a failed step never hangs the test.
     bool ExecDialog(QDialog* dialog) override
     {
         ++dialogsRun;
         lastDialog = dialog;
+        if (execDialogs) {
+            QTimer::singleShot(0, dialog, [this, dialog] {
+                if (beforeAccept)
+                    beforeAccept(dialog);
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            return dialog->exec() == QDialog::Accepted;
+        }
         if (beforeAccept)
             beforeAccept(dialog);
         return acceptDialogs;
@@ -147,11 +162,13 @@ public:
 
     QString nextFile;
     bool realYesDefaultQuestions = false;
+    bool realOpenFileDialogs = false;
     // The answer to the next choice of several files; empty: cancelled.
     QStringList nextFiles;
     // Answers of the next open-file questions, in order, before nextFile is used.
     QStringList fileQueue;
     bool acceptDialogs = true;
+    bool execDialogs = false;
     int dialogsRun = 0;
     // Every dialog shown without waiting, in order; null once it is gone.
     QList<QPointer<QDialog>> shownDialogs;

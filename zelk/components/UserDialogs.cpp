@@ -2,11 +2,13 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QFileSystemModel>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSortFilterProxyModel>
 
 namespace Zelk::Components {
 
@@ -22,6 +24,75 @@ QString FilterSuffix(const QString& filter)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// The pattern "*." names the files without an extension, as the older programs' filters write it;
+// Qt's own matching would take it for names ending in a dot and list nothing.
+const QString kWithoutExtension = QStringLiteral("*.");
+
+// A filter's patterns: those in its closing brackets, else the whole text.
+QStringList Patterns(const QString& filter, QString* name = nullptr)
+{
+    static const QRegularExpression kBracketed(QStringLiteral("^(.*)\\(([^()]*)\\)\\s*$"));
+    const QRegularExpressionMatch match = kBracketed.match(filter);
+    if (name)
+        *name = match.hasMatch() ? match.captured(1) : QString();
+    return (match.hasMatch() ? match.captured(2) : filter).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool NamesFilesWithoutExtension(const QString& filter) { return Patterns(filter).contains(kWithoutExtension); }
+
+// Lists the folders and, while a filter of files without an extension is chosen, only those files.
+class WithoutExtensionProxy : public QSortFilterProxyModel {
+public:
+    // chosen: what the dialog's selectedNameFilter gives for such a filter.
+    WithoutExtensionProxy(QFileDialog& dialog, const QStringList& chosen)
+        : QSortFilterProxyModel(&dialog)
+        , m_dialog(dialog)
+        , m_chosen(chosen)
+    {
+        connect(&dialog, &QFileDialog::filterSelected, this, [this] { invalidateFilter(); });
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files || !m_chosen.contains(m_dialog.selectedNameFilter()))
+            return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || !info.fileName().contains(QLatin1Char('.'));
+    }
+
+private:
+    QFileDialog& m_dialog;
+    QStringList m_chosen;
+};
+
+// Qt's own dialog, whose list a proxy can narrow: the pattern becomes "*" for Qt's matching, and the
+// patterns are not shown.
+QString OpenWithoutExtension(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+{
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    QStringList filters = filter.split(QStringLiteral(";;"));
+    QStringList chosen;
+    for (QString& one : filters) {
+        QString name;
+        QStringList patterns = Patterns(one, &name);
+        if (!patterns.contains(kWithoutExtension))
+            continue;
+        patterns.replaceInStrings(QRegularExpression(QStringLiteral("^\\*\\.$")), QStringLiteral("*"));
+        one = name + QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        chosen << one << name.simplified();
+    }
+    dialog.setNameFilters(filters);
+    dialog.setProxyModel(new WithoutExtensionProxy(dialog, chosen));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 UserDialogs::~UserDialogs() = default;
@@ -29,6 +100,9 @@ UserDialogs::~UserDialogs() = default;
 QString UserDialogs::GetOpenFileName(
     QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
+    for (const QString& one : filter.split(QStringLiteral(";;")))
+        if (NamesFilesWithoutExtension(one))
+            return OpenWithoutExtension(parent, caption, folder, filter);
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
