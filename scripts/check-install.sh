@@ -22,7 +22,7 @@ for command in vexaplan Byx Byx_old qerdan suitelaunch suiteupdate; do
 done
 
 # The help pages the programs open on F1, each page's links and pictures found beside it.
-for start in help/index.html help_pl/index.html Byx_EN/0.htm Byx_IT/0.htm qerdan_help.html; do
+for start in help/index.html help_pl/index.html Byx_EN/0.htm Byx_IT/0.htm qerdan_help/index.html; do
   [ -f "$PREFIX/lib/vexa/$start" ] || fail "no help page $start"
 done
 broken="$(python3 - "$PREFIX/lib/vexa/help" "$PREFIX/lib/vexa/help_pl" <<'PY'

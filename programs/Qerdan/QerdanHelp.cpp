@@ -1,5 +1,7 @@
 #include "programs/Qerdan/QerdanHelp.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace Qerdan {
@@ -35,7 +37,7 @@ QString QerdanHelp::Document()
 bool QerdanHelp::Write(const QString& path, QString& error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Document().toUtf8()) < 0 || !file.commit()) {
+    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) || file.write(Document().toUtf8()) < 0 || !file.commit()) {
         error = QStringLiteral("%1: the help cannot be written (%2).").arg(path, file.errorString());
         return false;
     }

@@ -224,6 +224,20 @@ QPixmap TextFace(const QString& text, int side)
     return face;
 }
 
+// A disabled command's pictures are faded (see Faded).
+QIcon WithFadedDisabled(const QIcon& themed)
+{
+    QIcon icon;
+    for (const int side : {16, 22, 24, 32, 48, 64}) {
+        const QPixmap normal = themed.pixmap(side, side);
+        if (normal.isNull())
+            continue;
+        icon.addPixmap(normal, QIcon::Normal);
+        icon.addPixmap(Faded(normal), QIcon::Disabled);
+    }
+    return icon;
+}
+
 QString DefaultText(const QString& command)
 {
     const CommandRow* row = Row(command);
@@ -231,6 +245,17 @@ QString DefaultText(const QString& command)
 }
 
 } // namespace
+
+QPixmap Faded(const QPixmap& picture)
+{
+    QPixmap faded(picture.size());
+    faded.setDevicePixelRatio(picture.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(0.3);
+    painter.drawPixmap(0, 0, picture);
+    return faded;
+}
 
 void UseTheme()
 {
@@ -271,7 +296,7 @@ QIcon Icon(const QString& command)
     // Newer themes install many actions only in their symbolic form.
     for (const QString& candidate : {name, name + QLatin1String("-symbolic")})
         if (QIcon::hasThemeIcon(candidate))
-            return QIcon::fromTheme(candidate);
+            return WithFadedDisabled(QIcon::fromTheme(candidate));
     return QIcon();
 }
 

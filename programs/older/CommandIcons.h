@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -27,8 +28,13 @@ QString Name(const QString& command);
 // Every command word the table holds.
 QStringList Commands();
 
-// The theme's icon for the command; null when the table or the theme has none.
+// The theme's icon for the command; null when the table or the theme has none. Its disabled
+// pictures are faded ones.
 QIcon Icon(const QString& command);
+
+// The picture of a disabled command: the style greys a picture by its brightness, which leaves the
+// theme's dark symbolic icons as they are, so a disabled command would look enabled.
+QPixmap Faded(const QPixmap& picture);
 
 // Gives a tool-strip button the command's icon and the text as its tool tip. Without an icon the text
 // becomes the button's face, so no button is blank or cryptic.

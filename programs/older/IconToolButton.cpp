@@ -1,5 +1,7 @@
 #include "programs/older/IconToolButton.h"
 
+#include "programs/older/CommandIcons.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -41,8 +43,14 @@ QString IconToolButton::Caption() const { return m_caption->text(); }
 
 void IconToolButton::SetPicture(const QPixmap& picture)
 {
-    m_icon->setPixmap(picture);
+    m_picture = picture;
+    ShowPicture();
     Layout();
+}
+
+void IconToolButton::ShowPicture()
+{
+    m_icon->setPixmap(isEnabled() || m_picture.isNull() ? m_picture : CommandIcons::Faded(m_picture));
 }
 
 void IconToolButton::SetSelected(bool selected)
@@ -166,6 +174,8 @@ void IconToolButton::resizeEvent(QResizeEvent* event)
 void IconToolButton::changeEvent(QEvent* event)
 {
     HoverWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        ShowPicture();
     if (event->type() == QEvent::EnabledChange && !isEnabled()) {
         ForgetHover();
         SetLit(false);

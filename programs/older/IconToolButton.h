@@ -3,6 +3,7 @@
 #include "programs/older/HoverWidget.h"
 
 #include <QColor>
+#include <QPixmap>
 
 class QLabel;
 class QPainter;
@@ -56,11 +57,14 @@ protected:
 
 private:
     void Layout();
+    // The picture, faded while the button is disabled.
+    void ShowPicture();
     void FitCaption(int captionWidth);
     void SetLit(bool lit);
     void PaintFramedFace(QPainter& painter) const;
 
     int m_index = 0;
+    QPixmap m_picture;
     QLabel* m_icon = nullptr;
     QLabel* m_caption = nullptr;
     bool m_selected = false;

@@ -66,6 +66,55 @@ TEST_F(ByxOldAlignmentTest, TheUpperPairSlidesBothOcclusalPicturesUnderTheXray)
     EXPECT_NEAR(o.upperIncisalOcclusal->x0_0(), 812.4, 1e-3);
 }
 
+// OK waits for the lower pair and looks it: its face, grabbed from the screen, is faint until then.
+// Once the upper pair is confirmed, the lower picture, below the window at the start, is scrolled
+// into sight for its mark.
+TEST_F(ByxOldAlignmentTest, OkLooksDisabledUntilTheLowerPairAndTheLowerPictureComesIntoSight)
+{
+    QAction* ok = Window().Key(QStringLiteral("Toolbar30"), QStringLiteral("OK"));
+    QWidget* okButton = Window().Bar(QStringLiteral("Toolbar30"))->widgetForAction(ok);
+    ASSERT_NE(okButton, nullptr);
+    ASSERT_TRUE(ZelkTest::ShowActive(&Window()));
+    // The darkest grey of the button's face.
+    const auto darkest = [&] {
+        const QImage face = okButton->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int least = 255;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                least = std::min(least, qGray(face.pixel(x, y)));
+        return least;
+    };
+    // Whether the band of the drawing between the heights fills the view, or lies in it when smaller.
+    const auto inSight = [&](double top, double bottom) {
+        const Zoom zoom = CurrentZoom();
+        const double y0 = W().baseView.y0;
+        const double shown = Window().Picture1()->height();
+        const double from = zoom.Times(top + y0) / 15.0, to = zoom.Times(bottom + y0) / 15.0;
+        return std::min(to, shown) - std::max(from, 0.0) >= std::min(to - from, shown) - 1.0;
+    };
+    const Bitmap2D& lower = *W().lower;
+    EXPECT_FALSE(ok->isEnabled());
+    const int disabledFace = darkest();
+    EXPECT_FALSE(inSight(lower.Y - lower.latoCopiaY / 2, lower.Y + lower.latoCopiaY / 2)) << "the case's lower picture starts out of sight";
+
+    Click(812.4, W().upper->Y);
+    Click(640.0, W().xray->Y);
+    Click(0, 0, Qt::RightButton);
+    ASSERT_EQ(W().alignmentPhase, 2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inSight(lower.Y - lower.latoCopiaY / 2, lower.Y + lower.latoCopiaY / 2)) << "the lower picture is scrolled into sight";
+    EXPECT_FALSE(ok->isEnabled());
+
+    Click(500, W().lower->Y);
+    Click(530, W().xray->Y + 100);
+    Click(0, 0, Qt::RightButton);
+    ASSERT_TRUE(ok->isEnabled());
+    const int enabledFace = darkest();
+    EXPECT_GT(disabledFace, enabledFace + 60) << "a disabled OK must look disabled";
+    Press("Toolbar30", "OK");
+    EXPECT_EQ(W().alignmentPhase, 0);
+}
+
 TEST_F(ByxOldAlignmentTest, TheLowerPairSharesOneGuideLineAndTheStageIsStored)
 {
     const SharedObjects& o = W().objects;

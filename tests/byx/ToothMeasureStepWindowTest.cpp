@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,35 @@ protected:
     Byx::ProjectRecord m_record;
     std::unique_ptr<ToothMeasureStepWindow> m_window;
 };
+
+// The length shows beside the pointer while the user drags across a tooth: read from a grab of the
+// window taken during the drag, the pale yellow label stands 32 pixels below the pointer and holds
+// the length; after the release it is gone.
+TEST_F(ToothMeasureStepWindowTest, TheLengthShowsBesideThePointerWhileDragging)
+{
+    QWidget* surface = m_window->Canvas()->Surface();
+    QWindow* window = m_window->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint from(40, 60), to(40 + 120, 60);
+    const auto inWindow = [&](QPoint at) { return surface->mapTo(m_window.get(), at); };
+    QTest::mouseMove(window, inWindow(from));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inWindow(from));
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window, inWindow(from + (to - from) * step / 4));
+    QApplication::processEvents();
+    const QImage during = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString shown = m_window->Canvas()->LengthLabel()->text();
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow(to));
+    QApplication::processEvents();
+    const QImage after = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The label's pale yellow, just inside its top-left corner at (end x, end y + 32).
+    const QPoint corner = inWindow(to + QPoint(0, 32)) + QPoint(2, 2);
+    EXPECT_EQ(QColor(during.pixel(corner)), QColor(0xFF, 0xFF, 0xC0)) << "no label beside the pointer";
+    EXPECT_EQ(shown, QStringLiteral("6.0"));
+    EXPECT_NE(QColor(after.pixel(corner)), QColor(0xFF, 0xFF, 0xC0)) << "the label stays after the release";
+    EXPECT_NEAR(m_record.dente[18].mis, 6.0, 1e-5);
+}
 
 TEST_F(ToothMeasureStepWindowTest, MeasuringWalksBothArchesInOrder)
 {

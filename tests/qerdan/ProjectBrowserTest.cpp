@@ -202,6 +202,54 @@ TEST_F(ProjectBrowserTest, ClicksEnableTheProjectOrTheFolderCommands)
     EXPECT_EQ(m_project->nome, QStringLiteral("Crowding"));
 }
 
+// The strip's buttons keep their places whatever is chosen (a click where "Open project" was never
+// lands on another command) and a command that does not apply stays there, greyed: its picture
+// grabbed from the screen is faint.
+TEST_F(ProjectBrowserTest, TheStripsButtonsStayInPlaceAndGreyedWhereTheyDoNotApply)
+{
+    const char* keys[] = { "chiudi", "project_property", "project_save", "project_open", "project_new", "calc",
+        "project_delete", "config", "info", "guida" };
+    const auto places = [&] {
+        QStringList shown;
+        for (const char* key : keys) {
+            Older::IconToolButton* tool = m_browser->Tool(QString::fromLatin1(key));
+            const QRect at(tool->mapTo(m_window.get(), QPoint(0, 0)), tool->size());
+            shown << QStringLiteral("%1 %2,%3 %4x%5%6")
+                         .arg(QLatin1String(key))
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(at.width())
+                         .arg(at.height())
+                         .arg(tool->isVisible() ? QString() : QStringLiteral(" hidden"));
+        }
+        return shown;
+    };
+    // The darkest grey of the button's picture.
+    const auto darkest = [&](const char* key) {
+        const QImage face = m_browser->Tool(QString::fromLatin1(key))->grab(QRect(0, 0, 40, 40)).toImage().convertToFormat(QImage::Format_RGB32);
+        int least = 255;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                least = std::min(least, qGray(face.pixel(x, y)));
+        return least;
+    };
+    const QStringList first = places();
+    EXPECT_FALSE(Enabled("project_open"));
+    const int greyed = darkest("project_open");
+    ClickNode(Node(QStringLiteral("Bianchi"), QStringLiteral("X")));
+    ASSERT_TRUE(Enabled("project_open"));
+    EXPECT_EQ(places(), first) << "a project chosen";
+    EXPECT_GT(greyed, darkest("project_open") + 60) << "a disabled button must look disabled";
+    ClickNode(Node(QStringLiteral("Rossi")));
+    EXPECT_EQ(places(), first) << "a folder chosen";
+    Click("project_new");
+    ASSERT_EQ(m_window->ShownForm(), QerdanMainWindow::kPaint);
+    m_window->DisplayForm(QerdanMainWindow::kBrowser);
+    EXPECT_EQ(places(), first) << "back from a project";
+    ClickNode(Node(QStringLiteral("Bianchi"), QStringLiteral("Crowding")));
+    EXPECT_EQ(places(), first) << "another project chosen";
+}
+
 TEST_F(ProjectBrowserTest, DefaultCalculatorOpensTheChosenOne)
 {
     const struct {

@@ -1,8 +1,10 @@
 #include "programs/Qerdan/Progetto.h"
 #include "programs/Qerdan/QerdanDataFiles.h"
+#include "programs/Qerdan/QerdanHelp.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/WorkFrame.h"
 #include "programs/older/IconToolButton.h"
+#include "zelk/utils/HelpWindow.h"
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QTextBrowser>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -102,6 +105,30 @@ TEST(QerdanMainWindowTest, ClosingAsksAndEndsOnlyAfterASuccessfulSave)
     EXPECT_EQ(dialogs.questions.size(), asked);
 }
 
+// F1 opens the help window on the help the build wrote beside the program: its contents list
+// Qerdan's own page, none of the other programs' pages that lie in the same program folder.
+TEST(QerdanMainWindowTest, F1ListsQerdansHelpPagesOnly)
+{
+    ZelkTest::TempDir settings;
+    Qerdan::Progetto project(settings.Path() + QLatin1Char('/'));
+    project.NewProject();
+    QerdanMainWindow window;
+    window.SetProject(&project);
+    const QString folder = QFileInfo(QStringLiteral(QERDAN_PROGRAM)).absolutePath();
+    window.SetHelpFile(folder + QLatin1Char('/') + QLatin1String(Qerdan::QerdanHelp::kFileName));
+    ASSERT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Byx_EN/0.htm")))) << "the other programs' pages beside it";
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    ASSERT_TRUE(ZelkTest::ClickKey(&window, Qt::Key_F1));
+    Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+    ASSERT_NE(help, nullptr);
+    QStringList listed;
+    for (int row = 0; row < help->Contents()->count(); ++row)
+        listed << help->Contents()->item(row)->text();
+    EXPECT_EQ(listed, QStringList { QStringLiteral("Qerdan help") });
+    EXPECT_TRUE(help->Browser()->toPlainText().contains(QStringLiteral("Wire calculator")));
+    help->close();
+}
+
 // "Help" on a working page shows the help written beside the program; a missing file says which.
 TEST(QerdanMainWindowTest, HelpShowsTheDocumentBesideTheProgram)
 {
@@ -111,7 +138,8 @@ TEST(QerdanMainWindowTest, HelpShowsTheDocumentBesideTheProgram)
     QerdanMainWindow window;
     window.SetProject(&project);
     ASSERT_TRUE(ZelkTest::ShowActive(&window));
-    const QString beside = QFileInfo(QStringLiteral(QERDAN_PROGRAM)).absolutePath() + QStringLiteral("/qerdan_help.html");
+    const QString beside = QFileInfo(QStringLiteral(QERDAN_PROGRAM)).absolutePath() + QLatin1Char('/')
+        + QLatin1String(Qerdan::QerdanHelp::kFileName);
     const struct {
         QString file;
         const char* shows;

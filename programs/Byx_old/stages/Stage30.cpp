@@ -142,6 +142,8 @@ void Stage30::Conferma_Allineamento()
         o.upperIncisalLine->visibile = true;
         m_w.alignmentPhase = 2;
         EnableFinish(false);
+        // The lower view, below the window at the start, is where the next point goes.
+        m_window.ScrollToShow(m_w.lower->Y - m_w.lower->latoCopiaY / 2, m_w.lower->Y + m_w.lower->latoCopiaY / 2);
         m_window.Redraw();
         break;
     }

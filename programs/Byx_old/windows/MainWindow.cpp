@@ -350,6 +350,16 @@ void MainWindow::Layout()
     Redraw();
 }
 
+void MainWindow::ScrollToShow(double top, double bottom)
+{
+    if (!m_vScroll->isEnabled())
+        return;
+    const Zoom zoom = CurrentZoomValue();
+    const double shownBottom = zoom.Times(bottom) - m_vScroll->pageStep();
+    const double value = std::min(zoom.Times(top), std::max(double(m_vScroll->value()), shownBottom));
+    m_vScroll->setValue(std::clamp(static_cast<int>(std::lround(value)), m_vScroll->minimum(), m_vScroll->maximum()));
+}
+
 void MainWindow::Scroll()
 {
     const Zoom zoom = CurrentZoomValue();

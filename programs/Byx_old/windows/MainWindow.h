@@ -61,6 +61,9 @@ public:
     QLineEdit* ZoomText() const { return m_zoomText; }
     QScrollBar* HScroll() const { return m_hScroll; }
     QScrollBar* VScroll() const { return m_vScroll; }
+    // Scrolls the drawing up or down, no further than needed, so the band between the drawing's
+    // heights top and bottom (in its own units) comes into the view; its top when it is taller.
+    void ScrollToShow(double top, double bottom);
     DrawingArea* Picture1() const { return m_picture; }
     ToothPicker* UpperPicker() const { return m_upperPicker; }
     ToothPicker* LowerPicker() const { return m_lowerPicker; }
