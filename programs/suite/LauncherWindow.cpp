@@ -93,10 +93,9 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
         m_login->setEnabled(false);
     }
     connect(m_login, &QCheckBox::clicked, this, [](bool checked) { WriteLoginSwitch(checked ? QStringLiteral("1") : QStringLiteral("0")); });
-    // An empty key means the folder Byx uses on it; the launcher shows and works on that one.
-    const QString archive = CommonCode::IniRead(QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_context.settingsFile, false);
-    m_archiveFolder->setText(archive.isEmpty() ? Older::SettingsFolder::DefaultArchiveFolder() : archive);
-    m_newFolder->setText(m_context.programFolder);
+    m_archiveFolder->setText(UserArchiveFolder());
+    // The old archives go into the user's archive: the program folder is the system's once installed.
+    m_newFolder->setText(UserArchiveFolder());
     m_oldFolder->setText(DefaultOldArchiveFolder(m_context.settingsFile));
     m_redistFolder->setText(CommonCode::IniRead(QStringLiteral("Opzioni"), QStringLiteral("RedistFolder"), m_context.settingsFile, false));
 }
@@ -112,6 +111,13 @@ void LauncherWindow::SetArchiveFolder(const QString& folder) { m_archiveFolder->
 QString LauncherWindow::ReadLoginSwitch() { return Older::LoginSwitch::Read(); }
 
 bool LauncherWindow::WriteLoginSwitch(const QString& value) { return Older::LoginSwitch::Write(value); }
+
+QString LauncherWindow::UserArchiveFolder() const
+{
+    // An empty key means the folder Byx uses on it; the launcher shows and works on that one.
+    const QString archive = CommonCode::IniRead(QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_context.settingsFile, false);
+    return archive.isEmpty() ? Older::SettingsFolder::DefaultArchiveFolder() : archive;
+}
 
 QString LauncherWindow::DefaultOldArchiveFolder(const QString& settingsFile)
 {
@@ -318,7 +324,7 @@ QWidget* LauncherWindow::BuildConversionPage()
     };
     connect(oldPredefined, &QPushButton::clicked, this, [this] { m_oldFolder->setText(DefaultOldArchiveFolder(m_context.settingsFile)); });
     connect(oldChoose, &QPushButton::clicked, this, [this, chooseInto] { chooseInto(m_oldFolder); });
-    connect(newPredefined, &QPushButton::clicked, this, [this] { m_newFolder->setText(m_context.programFolder); });
+    connect(newPredefined, &QPushButton::clicked, this, [this] { m_newFolder->setText(UserArchiveFolder()); });
     connect(newChoose, &QPushButton::clicked, this, [this, chooseInto] { chooseInto(m_newFolder); });
     connect(m_convert, &QPushButton::clicked, this, &LauncherWindow::ConvertOldArchives);
     return page;

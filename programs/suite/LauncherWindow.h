@@ -51,6 +51,8 @@ public:
     static bool WriteLoginSwitch(const QString& value);
     // The conversion page's default old-archive folder below the program-files folder setting.
     static QString DefaultOldArchiveFolder(const QString& settingsFile);
+    // The user's patient archive: the settings file's, else the one Byx makes in the documents folder.
+    QString UserArchiveFolder() const;
 
 private:
     void BuildButtons(QWidget* column);

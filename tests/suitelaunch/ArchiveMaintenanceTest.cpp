@@ -3,6 +3,7 @@
 // patients, and compacting, also when the folder or the file is locked.
 #include "LauncherFixture.h"
 
+#include "programs/older/IniFile.h"
 #include "programs/older/SettingsFolder.h"
 #include "programs/suite/ArchiveMaintenance.h"
 #include "programs/suite/ProgressStrip.h"
@@ -95,6 +96,39 @@ TEST_F(ArchiveMaintenanceTest, TheFolderChecksTellEachMissingItem)
     window.findChild<QLineEdit*>(QStringLiteral("txtArchiviNuovi"))->setText(m_new);
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("txtArchiviVecchiStatus"))->text(), QStringLiteral("Archive position is correct"));
     EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdConvert0"))->isEnabled());
+}
+
+// The old archives go by default into the user's archive, the one Byx opens (the program folder is
+// the system's once installed): the archive the settings name, else Byx's own in the documents
+// folder, also after "Predefined position".
+TEST_F(ArchiveMaintenanceTest, TheNewArchiveIsTheUsersArchiveUnlessChosen)
+{
+    {
+        Suite::LauncherWindow window(m_context);
+        QLineEdit* newField = window.findChild<QLineEdit*>(QStringLiteral("txtArchiviNuovi"));
+        EXPECT_EQ(newField->text(), Older::SettingsFolder::DefaultArchiveFolder());
+        EXPECT_NE(newField->text(), m_context.programFolder);
+    }
+    Older::IniFile::Write(m_context.settingsFile, QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_new);
+    Suite::LauncherWindow window(m_context);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    ClickColumn(window, Suite::LauncherWindow::ConversionPage);
+    m_dialogs.yesQueue = { false };
+    ASSERT_TRUE(Press(window, "cmdConvert5"));
+    QLineEdit* newField = window.findChild<QLineEdit*>(QStringLiteral("txtArchiviNuovi"));
+    EXPECT_EQ(newField->text(), m_new);
+    newField->selectAll();
+    QTest::keyClicks(newField, m_dir.FilePath(QStringLiteral("elsewhere")));
+    ASSERT_TRUE(Press(window, "cmdConvert3"));
+    EXPECT_EQ(newField->text(), m_new);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("txtArchiviNuoviStatus"))->text(), QStringLiteral("Archive position is correct"));
+    // Only the old folder typed, the conversion lands in the user's archive.
+    QLineEdit* oldField = window.findChild<QLineEdit*>(QStringLiteral("txtArchiviVecchi"));
+    oldField->selectAll();
+    QTest::keyClicks(oldField, m_old);
+    m_dialogs.yesQueue = { true };
+    ASSERT_TRUE(Press(window, "cmdConvert0"));
+    EXPECT_EQ(Patients(), QStringLiteral("D'Amico,Luca\nRossi,Maria"));
 }
 
 TEST_F(ArchiveMaintenanceTest, ConvertingTwiceLeavesEachOldPatientOnce)
