@@ -1,6 +1,8 @@
 #include "programs/older/DownloadWindow.h"
+#include "programs/older/CertificateWatch.h"
 
 #include "programs/older/HttpDownload.h"
+#include "programs/older/LanguageTable.h"
 #include "zelk/utils/Log.h"
 
 #include "zelk/components/UserDialogs.h"
@@ -35,6 +37,7 @@ bool FetchWhole(const QUrl& address, QByteArray& body, QString& error, qint64 si
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    const CertificateWatch certificate(reply.get());
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
@@ -62,9 +65,9 @@ bool FetchWhole(const QUrl& address, QByteArray& body, QString& error, qint64 si
     if (tooLong || reply->error() != QNetworkReply::NoError || timedOut) {
         body.clear();
         error = QStringLiteral("%1: %2").arg(address.toString(),
-            tooLong        ? QStringLiteral("longer than the %1 bytes expected").arg(sizeLimit)
-                : timedOut ? QStringLiteral("no answer")
-                           : reply->errorString());
+            tooLong        ? LanguageTable::Pick("più lungo dei %1 byte attesi", "longer than the %1 bytes expected").arg(sizeLimit)
+                : timedOut ? LanguageTable::Pick("nessuna risposta", "no answer")
+                           : certificate.Reason());
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "programs/older/HttpDownload.h"
 
+#include "programs/older/CertificateWatch.h"
+#include "programs/older/LanguageTable.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -34,6 +36,7 @@ bool HttpDownload::Run(const QUrl& source, const QString& localFile)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setRawHeader("Range", "bytes=0-");
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    const CertificateWatch certificate(reply.get());
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
@@ -89,19 +92,19 @@ bool HttpDownload::Run(const QUrl& source, const QString& localFile)
     const QByteArray range = reply->rawHeader("Content-Range");
     const QString address = source.toString();
     if (m_stopped)
-        m_error = QStringLiteral("%1: stopped by the user").arg(address);
+        m_error = LanguageTable::Pick("%1: interrotto dall'utente", "%1: stopped by the user").arg(address);
     else if (tooLong)
-        m_error = QStringLiteral("%1: longer than the %2 bytes expected").arg(address).arg(m_sizeLimit);
+        m_error = LanguageTable::Pick("%1: più lungo dei %2 byte attesi", "%1: longer than the %2 bytes expected").arg(address).arg(m_sizeLimit);
     else if (writeFailed)
         m_error = QStringLiteral("%1: %2").arg(localFile, out.errorString());
     else if (timedOut)
-        m_error = QStringLiteral("%1: no answer").arg(address);
+        m_error = LanguageTable::Pick("%1: nessuna risposta", "%1: no answer").arg(address);
     else if (reply->error() != QNetworkReply::NoError)
-        m_error = QStringLiteral("%1: %2").arg(address, reply->errorString());
+        m_error = QStringLiteral("%1: %2").arg(address, certificate.Reason());
     else if (status != 200 && !(status == 206 && range.startsWith("bytes 0-")))
-        m_error = QStringLiteral("%1: the server answered HTTP %2").arg(address).arg(status);
+        m_error = LanguageTable::Pick("%1: il server ha risposto HTTP %2", "%1: the server answered HTTP %2").arg(address).arg(status);
     else if (known && received != announced)
-        m_error = QStringLiteral("%1: %2 of %3 bytes received").arg(address).arg(received).arg(announced);
+        m_error = LanguageTable::Pick("%1: ricevuti %2 di %3 byte", "%1: %2 of %3 bytes received").arg(address).arg(received).arg(announced);
     else if (!out.commit())
         m_error = QStringLiteral("%1: %2").arg(localFile, out.errorString());
     if (m_error.isEmpty())

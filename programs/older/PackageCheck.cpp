@@ -1,5 +1,7 @@
 #include "programs/older/PackageCheck.h"
 
+#include "programs/older/LanguageTable.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -104,23 +106,23 @@ bool PackageCheck::Verify(const QString& packageFile, const QString& name, const
     const qint64 size = QFileInfo(packageFile).size();
     QByteArray data, signature, pem;
     if (!digest.IsSet()) {
-        reason = QStringLiteral("the update list gives no valid length and SHA-256 digest for it");
+        reason = LanguageTable::Pick("l'elenco degli aggiornamenti non ne indica una lunghezza e un'impronta SHA-256 valide", "the update list gives no valid length and SHA-256 digest for it");
     } else if (!QFileInfo(packageFile).isFile()) {
-        reason = QStringLiteral("it is missing");
+        reason = LanguageTable::Pick("manca", "it is missing");
     } else if (size != digest.bytes) {
-        reason = QStringLiteral("it has %1 bytes where the update list gives %2").arg(size).arg(digest.bytes);
+        reason = LanguageTable::Pick("ha %1 byte dove l'elenco degli aggiornamenti ne indica %2", "it has %1 bytes where the update list gives %2").arg(size).arg(digest.bytes);
     } else if (ReadWhole(packageFile, data, reason)) {
         if (QCryptographicHash::hash(data, QCryptographicHash::Sha256) != digest.sha256)
-            reason = QStringLiteral("its SHA-256 digest differs from the one the update list gives");
+            reason = LanguageTable::Pick("la sua impronta SHA-256 differisce da quella indicata nell'elenco degli aggiornamenti", "its SHA-256 digest differs from the one the update list gives");
         else if (publicKeyFile.isEmpty())
             return true;
         else if (!QFileInfo(signatureFile).isFile())
-            reason = QStringLiteral("it has no signature %1").arg(QFileInfo(signatureFile).fileName());
+            reason = LanguageTable::Pick("non ha la firma %1", "it has no signature %1").arg(QFileInfo(signatureFile).fileName());
         else if (ReadWhole(signatureFile, signature, reason) && ReadWhole(publicKeyFile, pem, reason)
             && VerifySignature(data, signature, pem, publicKeyFile, reason))
             return true;
     }
-    error = QStringLiteral("%1: the package is refused: %2").arg(name, reason);
+    error = LanguageTable::Pick("%1: il pacchetto è rifiutato: %2", "%1: the package is refused: %2").arg(name, reason);
     return false;
 }
 

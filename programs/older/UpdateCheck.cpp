@@ -163,7 +163,8 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
     auto refuse = [&](const QString& reason) {
         m_reason = reason;
         Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
-        dialogs.ShowWarning(parent, title, QStringLiteral("The update cannot be installed: %1").arg(m_reason));
+        dialogs.ShowWarning(parent, title,
+            LanguageTable::Pick("Impossibile installare l'aggiornamento: %1", "The update cannot be installed: %1").arg(m_reason));
         return Outcome::DownloadFailed;
     };
     // The names come from the service: only a plain file name is taken.

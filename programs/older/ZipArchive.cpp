@@ -1,5 +1,7 @@
 #include "programs/older/ZipArchive.h"
 
+#include "programs/older/LanguageTable.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -88,7 +90,7 @@ bool FindEndRecord(QFile& file, QByteArray& tail, qint64& tailStart, qint64& end
         }
     }
     if (end < 0) {
-        reason = QStringLiteral("no zip directory");
+        reason = LanguageTable::Pick("manca l'indice dell'archivio zip", "no zip directory");
         return false;
     }
     return true;
@@ -108,7 +110,7 @@ bool ReadDirectory(QFile& file, std::vector<Entry>& entries, qint64& directorySt
     QByteArray data;
     if (directoryOffset + directorySize > tailStart + end || !file.seek(directoryOffset)
         || (data = file.read(directorySize)).size() != directorySize) {
-        reason = QStringLiteral("a broken zip directory");
+        reason = LanguageTable::Pick("un indice dell'archivio zip danneggiato", "a broken zip directory");
         return false;
     }
     directoryStart = directoryOffset;
@@ -116,7 +118,7 @@ bool ReadDirectory(QFile& file, std::vector<Entry>& entries, qint64& directorySt
     qint64 at = 0;
     for (int i = 0; i < count; ++i) {
         if (at + 46 > size || Read32(data, at) != kDirectoryEntry) {
-            reason = QStringLiteral("a broken zip directory");
+            reason = LanguageTable::Pick("un indice dell'archivio zip danneggiato", "a broken zip directory");
             return false;
         }
         Entry entry;
@@ -133,24 +135,24 @@ bool ReadDirectory(QFile& file, std::vector<Entry>& entries, qint64& directorySt
         entry.madeOnUnix = (versionMadeBy >> 8) == 3;
         entry.localOffset = Read32(data, at + 42);
         if (at + 46 + nameLength > size) {
-            reason = QStringLiteral("a broken zip directory");
+            reason = LanguageTable::Pick("un indice dell'archivio zip danneggiato", "a broken zip directory");
             return false;
         }
         entry.name = QString::fromUtf8(data.constData() + at + 46, nameLength);
         if (flags & 1) {
-            reason = QStringLiteral("the encrypted entry \"%1\"").arg(entry.name);
+            reason = LanguageTable::Pick("la voce cifrata \"%1\"", "the encrypted entry \"%1\"").arg(entry.name);
             return false;
         }
         if (entry.method != 0 && entry.method != 8) {
-            reason = QStringLiteral("the entry \"%1\" packed in an unknown way").arg(entry.name);
+            reason = LanguageTable::Pick("la voce \"%1\" compressa in un modo sconosciuto", "the entry \"%1\" packed in an unknown way").arg(entry.name);
             return false;
         }
         if (!IsSafeName(entry.name)) {
-            reason = QStringLiteral("the entry \"%1\" lies outside the target folder").arg(entry.name);
+            reason = LanguageTable::Pick("la voce \"%1\" cade fuori dalla cartella di destinazione", "the entry \"%1\" lies outside the target folder").arg(entry.name);
             return false;
         }
         if (entry.madeOnUnix && (entry.unixMode & kUnixTypeMask) == kUnixLinkMode) {
-            reason = QStringLiteral("the entry \"%1\" is a link").arg(entry.name);
+            reason = LanguageTable::Pick("la voce \"%1\" è un collegamento", "the entry \"%1\" is a link").arg(entry.name);
             return false;
         }
         entries.push_back(entry);
@@ -188,13 +190,13 @@ bool CheckLayout(QFile& file, std::vector<Entry>& entries, qint64 directoryStart
     for (Entry& entry : entries) {
         QByteArray header;
         if (!file.seek(entry.localOffset) || (header = file.read(30)).size() != 30 || Read32(header, 0) != kLocalHeader) {
-            reason = QStringLiteral("the entry \"%1\" has no header").arg(entry.name);
+            reason = LanguageTable::Pick("la voce \"%1\" non ha intestazione", "the entry \"%1\" has no header").arg(entry.name);
             return false;
         }
         entry.dataStart = qint64(entry.localOffset) + 30 + Read16(header, 26) + Read16(header, 28);
         const qint64 end = entry.dataStart + entry.packedSize;
         if (end > directoryStart) {
-            reason = QStringLiteral("the entry \"%1\" is cut short").arg(entry.name);
+            reason = LanguageTable::Pick("la voce \"%1\" è troncata", "the entry \"%1\" is cut short").arg(entry.name);
             return false;
         }
         spans.emplace_back(qint64(entry.localOffset), end);
@@ -204,16 +206,16 @@ bool CheckLayout(QFile& file, std::vector<Entry>& entries, qint64 directoryStart
     std::sort(spans.begin(), spans.end());
     for (size_t i = 1; i < spans.size(); ++i) {
         if (spans[i].first < spans[i - 1].second) {
-            reason = QStringLiteral("entries that share packed data");
+            reason = LanguageTable::Pick("voci che condividono dati compressi", "entries that share packed data");
             return false;
         }
     }
     if (total > limits.totalBytes) {
-        reason = QStringLiteral("%1 bytes unpacked, more than the limit of %2").arg(total).arg(limits.totalBytes);
+        reason = LanguageTable::Pick("%1 byte decompressi, oltre il limite di %2", "%1 bytes unpacked, more than the limit of %2").arg(total).arg(limits.totalBytes);
         return false;
     }
     if (total > limits.graceBytes && double(total) > double(limits.ratio) * double(std::max<qint64>(1, file.size()))) {
-        reason = QStringLiteral("%1 bytes unpacked from %2, more than %3 times its size")
+        reason = LanguageTable::Pick("%1 byte decompressi da %2, più di %3 volte la sua dimensione", "%1 bytes unpacked from %2, more than %3 times its size")
                      .arg(total)
                      .arg(file.size())
                      .arg(limits.ratio);
@@ -232,13 +234,13 @@ bool UnpackEntry(QFile& archive, const Entry& entry, QFile& out, std::vector<cha
 {
     const qint64 start = entry.dataStart;
     if (start + entry.packedSize > archive.size() || !archive.seek(start)) {
-        reason = QStringLiteral("the entry \"%1\" is cut short").arg(entry.name);
+        reason = LanguageTable::Pick("la voce \"%1\" è troncata", "the entry \"%1\" is cut short").arg(entry.name);
         return false;
     }
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);
     if (entry.method == 8 && inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
-        reason = QStringLiteral("the entry \"%1\" cannot be unpacked").arg(entry.name);
+        reason = LanguageTable::Pick("la voce \"%1\" non può essere decompressa", "the entry \"%1\" cannot be unpacked").arg(entry.name);
         return false;
     }
     uLong crc = crc32(0, nullptr, 0);
@@ -281,8 +283,8 @@ bool UnpackEntry(QFile& archive, const Entry& entry, QFile& out, std::vector<cha
     if (entry.method == 8)
         inflateEnd(&stream);
     if (!ok || !ended || produced != entry.size || static_cast<quint32>(crc) != entry.crc) {
-        reason = out.error() != QFileDevice::NoError ? QStringLiteral("the entry \"%1\" cannot be written: %2").arg(entry.name, out.errorString())
-                                                      : QStringLiteral("the entry \"%1\" fails its check").arg(entry.name);
+        reason = out.error() != QFileDevice::NoError ? LanguageTable::Pick("la voce \"%1\" non può essere scritta: %2", "the entry \"%1\" cannot be written: %2").arg(entry.name, out.errorString())
+                                                      : LanguageTable::Pick("la voce \"%1\" non supera il controllo", "the entry \"%1\" fails its check").arg(entry.name);
         return false;
     }
     return true;
@@ -322,7 +324,7 @@ void PackFile(const QString& path, const QString& name, int level, PackedFile& r
     result.name = name.toUtf8();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.failure = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+        result.failure = LanguageTable::Pick("%1 non può essere letto: %2", "%1 cannot be read: %2").arg(path, file.errorString());
         return;
     }
     const QFileInfo info(path);
@@ -336,7 +338,7 @@ void PackFile(const QString& path, const QString& name, int level, PackedFile& r
     result.executable = info.permissions() & QFileDevice::ExeOwner;
     z_stream stream {};
     if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        result.failure = QStringLiteral("%1 cannot be packed").arg(path);
+        result.failure = LanguageTable::Pick("%1 non può essere compresso", "%1 cannot be packed").arg(path);
         return;
     }
     std::vector<char> input(kPackBlock);
@@ -349,13 +351,13 @@ void PackFile(const QString& path, const QString& name, int level, PackedFile& r
     while (ok && flush != Z_FINISH) {
         const qint64 got = file.read(input.data(), kPackBlock);
         if (got < 0) {
-            result.failure = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+            result.failure = LanguageTable::Pick("%1 non può essere letto: %2", "%1 cannot be read: %2").arg(path, file.errorString());
             ok = false;
             break;
         }
         result.size += static_cast<quint64>(got);
         if (result.size > kZipLimit) {
-            result.failure = QStringLiteral("%1 is too large for a zip archive without extensions").arg(path);
+            result.failure = LanguageTable::Pick("%1 è troppo grande per un archivio zip senza estensioni", "%1 is too large for a zip archive without extensions").arg(path);
             ok = false;
             break;
         }
@@ -374,7 +376,7 @@ void PackFile(const QString& path, const QString& name, int level, PackedFile& r
             result.packed.resize(before + static_cast<int>(room - stream.avail_out));
         } while (code == Z_OK && (stream.avail_in > 0 || (flush == Z_FINISH && code != Z_STREAM_END)));
         if ((flush == Z_FINISH && code != Z_STREAM_END) || (code != Z_OK && code != Z_STREAM_END && code != Z_BUF_ERROR)) {
-            result.failure = QStringLiteral("%1 cannot be packed").arg(path);
+            result.failure = LanguageTable::Pick("%1 non può essere compresso", "%1 cannot be packed").arg(path);
             ok = false;
         }
     }
@@ -387,7 +389,7 @@ void PackFile(const QString& path, const QString& name, int level, PackedFile& r
     // Deflating noise makes it larger: such a file is stored as it is, as Info-ZIP does.
     if (static_cast<quint64>(result.packed.size()) >= result.size) {
         if (!file.seek(0) || (result.packed = file.read(static_cast<qint64>(result.size))).size() != static_cast<int>(result.size)) {
-            result.failure = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+            result.failure = LanguageTable::Pick("%1 non può essere letto: %2", "%1 cannot be read: %2").arg(path, file.errorString());
             result.packed.clear();
             return;
         }
@@ -533,14 +535,14 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
         return false;
     QString reason;
     if (!QDir().mkpath(targetFolder)) {
-        error = QStringLiteral("%1: cannot create the folder %2").arg(archivePath, targetFolder);
+        error = LanguageTable::Pick("%1: impossibile creare la cartella %2", "%1: cannot create the folder %2").arg(archivePath, targetFolder);
         return false;
     }
     // Every entry is unpacked and checked into a folder of its own below the target first, so a bad
     // entry writes nothing; the checked files are then moved into place.
     QTemporaryDir staging(QDir(targetFolder).filePath(QStringLiteral(".unpack-XXXXXX")));
     if (!staging.isValid()) {
-        error = QStringLiteral("%1: cannot write into %2").arg(archivePath, targetFolder);
+        error = LanguageTable::Pick("%1: impossibile scrivere in %2", "%1: cannot write into %2").arg(archivePath, targetFolder);
         return false;
     }
     const QDir target(targetFolder);
@@ -570,7 +572,7 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
             continue;
         QFile out(staging.filePath(QString::number(i)));
         if (!out.open(QIODevice::WriteOnly)) {
-            error = QStringLiteral("%1: cannot write into %2: %3").arg(archivePath, targetFolder, out.errorString());
+            error = LanguageTable::Pick("%1: impossibile scrivere in %2: %3", "%1: cannot write into %2: %3").arg(archivePath, targetFolder, out.errorString());
             return false;
         }
         if (!UnpackEntry(file, entries[i], out, input, output, reason)) {
@@ -588,14 +590,14 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
         const QString path = target.filePath(name);
         if (name.endsWith(QLatin1Char('/'))) {
             if (!makeInside(QDir::cleanPath(path))) {
-                error = QStringLiteral("%1: cannot create the folder %2").arg(archivePath, path);
+                error = LanguageTable::Pick("%1: impossibile creare la cartella %2", "%1: cannot create the folder %2").arg(archivePath, path);
                 return false;
             }
             continue;
         }
         const QFileInfo destination(path);
         if (!makeInside(destination.absolutePath()) || destination.isSymLink() || destination.isDir()) {
-            error = QStringLiteral("%1: cannot write %2").arg(archivePath, path);
+            error = LanguageTable::Pick("%1: impossibile scrivere %2", "%1: cannot write %2").arg(archivePath, path);
             return false;
         }
         destinations[i] = path;
@@ -605,7 +607,7 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
             continue;
         const QString staged = staging.filePath(QString::number(i));
         if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(destinations[i]).constData()) != 0) {
-            error = QStringLiteral("%1: cannot write %2: %3").arg(archivePath, destinations[i], QString::fromLocal8Bit(std::strerror(errno)));
+            error = LanguageTable::Pick("%1: impossibile scrivere %2: %3", "%1: cannot write %2: %3").arg(archivePath, destinations[i], QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
         if (entries[i].madeOnUnix && (entries[i].unixMode & 0111))
@@ -638,7 +640,7 @@ bool ZipArchive::Create(const QString& archivePath, const QString& baseFolder, c
     for (const QString& relative : relativeFiles) {
         const QString name = QDir::fromNativeSeparators(relative);
         if (!IsSafeName(name)) {
-            error = QStringLiteral("%1: the entry name %2 leaves the folder").arg(archivePath, relative);
+            error = LanguageTable::Pick("%1: il nome della voce %2 esce dalla cartella", "%1: the entry name %2 leaves the folder").arg(archivePath, relative);
             return false;
         }
         names << name;
@@ -647,7 +649,7 @@ bool ZipArchive::Create(const QString& archivePath, const QString& baseFolder, c
     }
     const QByteArray comment = options.comment.toUtf8();
     if (comment.size() > 0xFFFF) {
-        error = QStringLiteral("%1: the comment is too long").arg(archivePath);
+        error = LanguageTable::Pick("%1: il commento è troppo lungo", "%1: the comment is too long").arg(archivePath);
         return false;
     }
     progress.totalFiles = static_cast<int>(names.size());
@@ -663,7 +665,7 @@ bool ZipArchive::Create(const QString& archivePath, const QString& baseFolder, c
         QByteArray header;
         PutLocalHeader(header, file);
         if (offset + static_cast<quint64>(header.size()) + static_cast<quint64>(file.packed.size()) > kZipLimit) {
-            failure = QStringLiteral("too large for a zip archive without extensions");
+            failure = LanguageTable::Pick("troppo grande per un archivio zip senza estensioni", "too large for a zip archive without extensions");
             return false;
         }
         if (out.write(header) != header.size() || out.write(file.packed) != file.packed.size()) {
@@ -696,7 +698,7 @@ bool ZipArchive::Create(const QString& archivePath, const QString& baseFolder, c
     end.append(comment);
     if (names.size() > 0xFFFF || offset + static_cast<quint64>(directory.size()) > kZipLimit) {
         out.cancelWriting();
-        error = QStringLiteral("%1: too large for a zip archive without extensions").arg(archivePath);
+        error = LanguageTable::Pick("%1: troppo grande per un archivio zip senza estensioni", "%1: too large for a zip archive without extensions").arg(archivePath);
         return false;
     }
     if (out.write(directory) != directory.size() || out.write(end) != end.size() || !out.commit()) {
@@ -713,7 +715,7 @@ bool ZipArchive::CreateFromFolder(const QString& archivePath, const QString& bas
     const QDir base(baseFolder);
     const QString top = base.filePath(folder);
     if (!IsSafeName(QDir::fromNativeSeparators(folder)) || !QFileInfo(top).isDir()) {
-        error = QStringLiteral("%1: no folder %2 to pack").arg(archivePath, top);
+        error = LanguageTable::Pick("%1: nessuna cartella %2 da comprimere", "%1: no folder %2 to pack").arg(archivePath, top);
         return false;
     }
     QStringList files;

@@ -1,5 +1,7 @@
 #include "programs/suite/Transfer.h"
 
+#include "programs/older/CertificateWatch.h"
+#include "programs/older/LanguageTable.h"
 #include "programs/older/PackageCheck.h"
 #include "programs/suite/UpdateOptions.h"
 
@@ -42,6 +44,7 @@ bool Transfer::Get(const QUrl& address, QByteArray& body, QString& error)
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    const Older::CertificateWatch certificate(reply.get());
     report(UpdaterText::StateRequestSent);
     QEventLoop loop;
     QTimer idle;
@@ -72,15 +75,17 @@ bool Transfer::Get(const QUrl& address, QByteArray& body, QString& error)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (tooLong || timedOut || reply->error() != QNetworkReply::NoError || (status != 0 && status != 200)) {
         error = QStringLiteral("%1: %2").arg(address.toString(),
-            tooLong        ? QStringLiteral("longer than the %1 bytes expected").arg(m_sizeLimit)
-                : timedOut ? QStringLiteral("no answer within %1 s").arg(m_idleLimitMs / 1000.0)
-                           : reply->errorString());
+            tooLong        ? Older::LanguageTable::Pick("più lungo dei %1 byte attesi", "longer than the %1 bytes expected").arg(m_sizeLimit)
+                : timedOut ? Older::LanguageTable::Pick("nessuna risposta entro %1 s", "no answer within %1 s").arg(m_idleLimitMs / 1000.0)
+                           : certificate.Reason());
         report(UpdaterText::StateError);
         return false;
     }
     body = reply->readAll();
     if (m_sizeLimit >= 0 && body.size() > m_sizeLimit) {
-        error = QStringLiteral("%1: longer than the %2 bytes expected").arg(address.toString()).arg(m_sizeLimit);
+        error = Older::LanguageTable::Pick("%1: più lungo dei %2 byte attesi", "%1: longer than the %2 bytes expected")
+                    .arg(address.toString())
+                    .arg(m_sizeLimit);
         body.clear();
         report(UpdaterText::StateError);
         return false;

@@ -208,6 +208,29 @@ TEST_F(ByxUpdateTest, QuestionsAndTheDownloadWindowSpeakTheProgramsLanguage)
     EXPECT_EQ(m_dialogs.warnings.size(), 1);
 }
 
+// A package whose digest is not the one the reply gives is refused, and the user reads why in the
+// program's language.
+TEST_F(ByxUpdateTest, APackageWithAWrongDigestIsRefusedInTheProgramsLanguage)
+{
+    Older::LanguageTable::SetCode(QStringLiteral("IT"));
+    m_files.WriteFile(QStringLiteral("package.zip"), "not the package the reply names");
+    Reply(QStringLiteral(";20;1.6;package.zip;setup;31;9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"));
+    m_dialogs.nextYes = true;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* window = qobject_cast<Older::DownloadWindow*>(dialog);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(ZelkTest::ShowActive(window));
+        QTest::mouseClick(window->ActionButton(Older::DownloadWindow::ButtonUpdate), Qt::LeftButton);
+    };
+    EXPECT_EQ(Check({ 20, 1, 5 }, false, false), Outcome::DownloadFailed);
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(QString::fromUtf8(
+        "Impossibile installare l'aggiornamento: https://127.0.0.1:%1/files/package.zip: il pacchetto è rifiutato: "
+        "la sua impronta SHA-256 differisce da quella indicata nell'elenco degli aggiornamenti").arg(m_server->Port())))
+        << m_dialogs.warnings[0].toStdString();
+    EXPECT_TRUE(m_started.isEmpty());
+}
+
 // The main window's info area after the start's check: with no update site set, or a site that
 // has no newer version, in both languages. The components and the planning program are in order
 // in every row; only a check that ran may call them up to date.

@@ -11,6 +11,7 @@
 #include "programs/Byx/PatientTransferWindow.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
 #include "zelk/utils/Log.h"
 
@@ -455,6 +456,15 @@ TEST_F(PatientTransferTest, ArchivesThatLeaveTheFolderOrNameNoPatientCreateNothi
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/byx-evil")));
     EXPECT_FALSE(QFileInfo::exists(QDir(other.archive.ProjectsFolder()).filePath(QStringLiteral("../evil"))));
+
+    // In Italian the archive's reason follows the sentence in Italian.
+    Older::LanguageTable::SetCode(QStringLiteral("IT"));
+    m_dialogs.warnings.clear();
+    ImportFile(other, notZip);
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].endsWith(notZip + QStringLiteral(": manca l'indice dell'archivio zip")))
+        << m_dialogs.warnings[0].toStdString();
 }
 
 TEST_F(PatientTransferTest, UploadOverTlsAndDownloadOverHttpsMoveThePatient)
@@ -580,10 +590,22 @@ TEST_F(PatientTransferTest, ErrorPagesCutTransfersAndUntrustedServersCreateNoPat
     ASSERT_TRUE(untrusted);
     QFile::copy(file, QDir(ShareFolder()).filePath(QStringLiteral("TRUST")));
     const QString section = QString::fromLatin1(Byx::SharingServer::kSection);
-    for (const QString& address : { QStringLiteral("https://127.0.0.1:%1/files/").arg(untrusted->Port()),
-             QStringLiteral("http://127.0.0.1:%1/files/").arg(m_https->Port()) }) {
-        SCOPED_TRACE(address.toStdString());
-        Older::IniFile::Write(m_ini, section, QStringLiteral("IndirizzoHttp"), address);
+    // The untrusted certificate is told by the server's name, in the program's language.
+    const struct {
+        const char* language;
+        QString address;
+        const char* reason;
+    } addresses[] = {
+        { "EN", QStringLiteral("https://127.0.0.1:%1/files/").arg(untrusted->Port()),
+            "the certificate of the server 127.0.0.1 is not trusted by this system" },
+        { "IT", QStringLiteral("https://127.0.0.1:%1/files/").arg(untrusted->Port()),
+            "il certificato del server 127.0.0.1 non è attendibile per questo sistema" },
+        { "EN", QStringLiteral("http://127.0.0.1:%1/files/").arg(m_https->Port()), "only HTTPS is allowed" },
+    };
+    for (const auto& a : addresses) {
+        SCOPED_TRACE(a.address.toStdString() + " " + a.language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(a.language));
+        Older::IniFile::Write(m_ini, section, QStringLiteral("IndirizzoHttp"), a.address);
         m_dialogs.warnings.clear();
         auto receiver = Window(other.archive, other.db);
         RunTransferWindow(*receiver, false, [&](PatientTransferWindow& w) {
@@ -593,7 +615,9 @@ TEST_F(PatientTransferTest, ErrorPagesCutTransfersAndUntrustedServersCreateNoPat
         EXPECT_TRUE(TransferredRows(other.db).empty());
         ASSERT_EQ(m_dialogs.warnings.size(), 1);
         EXPECT_TRUE(m_dialogs.warnings[0].contains(Byx::Messages::Get(Byx::Msg::DownloadError)));
+        EXPECT_TRUE(m_dialogs.warnings[0].contains(QString::fromUtf8(a.reason))) << m_dialogs.warnings[0].toStdString();
     }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
     EXPECT_FALSE(ZelkTest::ReadAll(QString::fromStdWString(Zelk::Utils::GetLogFileName())).contains("TRUST"));
     Zelk::Utils::SetLogFilePrefix(std::wstring());
 }

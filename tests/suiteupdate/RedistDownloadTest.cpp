@@ -158,8 +158,9 @@ TEST_F(RedistDownloadTest, ATamperedPackageIsRefusedByNameAndLeavesTheFormerSetW
     EXPECT_EQ(ZelkTest::ReadAll(Redist("main.zip")), QByteArray("main package"));
     EXPECT_EQ(ZelkTest::ReadAll(Redist("help.zip")), QByteArray("help package"));
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
-    EXPECT_TRUE(m_dialogs.warnings.first().contains(
-        QStringLiteral("/files/main.zip: the package is refused: its SHA-256 digest differs from the one the update list gives")))
+    // In the updater's language, Italian here.
+    EXPECT_TRUE(m_dialogs.warnings.first().contains(QString::fromUtf8(
+        "/files/main.zip: il pacchetto è rifiutato: la sua impronta SHA-256 differisce da quella indicata nell'elenco degli aggiornamenti")))
         << m_dialogs.warnings.first().toStdString();
     EXPECT_FALSE(QFileInfo::exists(Redist("../AU_Redist.new"))) << "the refused set is not kept";
 }
