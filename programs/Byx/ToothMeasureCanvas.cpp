@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Byx {
@@ -79,7 +80,9 @@ ToothMeasureCanvas::ToothMeasureCanvas(ProjectRecord& record, QWidget* parent)
 
     m_viewport = MakeCanvasViewport(this);
     m_surface = new ToothMeasureSurface(this);
-    m_lblMisura = new QLabel(m_surface);
+    // On the viewport, not on the picture: near the picture's lower or right edge the label would be
+    // cut away with it.
+    m_lblMisura = new QLabel(m_viewport);
     m_lblMisura->setObjectName(QStringLiteral("lblMisura"));
     m_lblMisura->setAlignment(Qt::AlignCenter);
     m_lblMisura->setAutoFillBackground(true);
@@ -185,7 +188,11 @@ void ToothMeasureCanvas::SurfaceMove(Qt::MouseButtons buttons, const QPointF& at
     m_surface->update();
     m_lblMisura->setText(QString::number(double(Length()), 'f', 1));
     m_lblMisura->adjustSize();
-    m_lblMisura->move(int(at.x()), int(at.y()) + 32);
+    // 32 pixels below the pointer, kept inside the view.
+    const QPoint place = m_surface->mapTo(m_viewport, QPoint(int(at.x()), int(at.y()) + 32));
+    m_lblMisura->move(std::clamp(place.x(), 0, std::max(0, m_viewport->width() - m_lblMisura->width())),
+        std::clamp(place.y(), 0, std::max(0, m_viewport->height() - m_lblMisura->height())));
+    m_lblMisura->raise();
     m_lblMisura->show();
 }
 

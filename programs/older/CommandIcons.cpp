@@ -252,7 +252,7 @@ QPixmap Faded(const QPixmap& picture)
     faded.setDevicePixelRatio(picture.devicePixelRatio());
     faded.fill(Qt::transparent);
     QPainter painter(&faded);
-    painter.setOpacity(0.3);
+    painter.setOpacity(0.45);
     painter.drawPixmap(0, 0, picture);
     return faded;
 }

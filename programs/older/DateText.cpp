@@ -1,5 +1,7 @@
 #include "programs/older/DateText.h"
 
+#include "programs/older/LanguageTable.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -32,7 +34,12 @@ QString DateText::Shown(const QDate& date)
 {
     if (!date.isValid())
         return QString();
-    const QLocale locale;
+    // Without a locale of its own (the C locale) the program takes its language's.
+    const QLocale program;
+    const QLocale::Language language
+        = LanguageTable::Current() == Language::Italian ? QLocale::Italian : QLocale::English;
+    const QLocale locale = program.language() != QLocale::C ? program
+        : QLocale(language, language == QLocale::Italian ? QLocale::Italy : QLocale::UnitedStates);
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));

@@ -16,8 +16,9 @@ public:
     // emptyOnFailure, else today. Never fails.
     static QDate FromText(const QString& text, bool emptyOnFailure);
     // A date as the windows show it: the short form of the program's locale, the one its numbers
-    // follow too ("01/06/2015" in Italy, "6/1/2015" in the United States), the year always in full.
-    // Empty for the null date.
+    // follow too ("01/06/2015" in Italy, "6/1/2015" in the United States), whatever the language of
+    // its texts; under the C locale, which has no form of a country, its language's. The year always
+    // in full. Empty for the null date.
     static QString Shown(const QDate& date);
 };
 

@@ -275,6 +275,9 @@ TEST_F(ArchiveMainWindowTest, GreyThreeDArchAndViewerSayWhyAndDatesFollowTheLoca
             "The 3D arch construction and the viewer take Qvrt digital models" },
         { "EN", QLocale::English, QLocale::UnitedStates, "6/1/2015", "4/3/1990",
             "The 3D arch construction and the viewer take Qvrt digital models" },
+        // A desktop without a locale: the language's own form.
+        { "IT", QLocale::C, QLocale::AnyCountry, "01/06/2015", "03/04/1990",
+            "La costruzione dell'arco 3D e il visualizzatore richiedono modelli digitali Qvrt" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.date);

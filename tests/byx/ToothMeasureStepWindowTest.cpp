@@ -102,31 +102,49 @@ protected:
 
 // The length shows beside the pointer while the user drags across a tooth: read from a grab of the
 // window taken during the drag, the pale yellow label stands 32 pixels below the pointer and holds
-// the length; after the release it is gone.
+// the length, also for a tooth at the picture's lower edge (kept inside the view there); after the
+// release it is gone.
 TEST_F(ToothMeasureStepWindowTest, TheLengthShowsBesideThePointerWhileDragging)
 {
     QWidget* surface = m_window->Canvas()->Surface();
+    QLabel* label = m_window->Canvas()->LengthLabel();
     QWindow* window = m_window->windowHandle();
     ASSERT_NE(window, nullptr);
-    const QPoint from(40, 60), to(40 + 120, 60);
     const auto inWindow = [&](QPoint at) { return surface->mapTo(m_window.get(), at); };
-    QTest::mouseMove(window, inWindow(from));
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inWindow(from));
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(window, inWindow(from + (to - from) * step / 4));
-    QApplication::processEvents();
-    const QImage during = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString shown = m_window->Canvas()->LengthLabel()->text();
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow(to));
-    QApplication::processEvents();
-    const QImage after = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int bottom = surface->height() - 4;
+    const struct {
+        const char* what;
+        QPoint from, to;
+        double millimetres;
+        const char* shown;
+    } cases[] = {
+        { "a tooth in the middle", QPoint(40, 60), QPoint(160, 60), 6.0, "6.0" },
+        { "a tooth at the lower edge", QPoint(40, bottom), QPoint(140, bottom), 5.0, "5.0" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int tooth = m_window->CurrentTooth();
+        QTest::mouseMove(window, inWindow(c.from));
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inWindow(c.from));
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(window, inWindow(c.from + (c.to - c.from) * step / 4));
+        QApplication::processEvents();
+        const QImage during = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect place(label->mapTo(m_window.get(), QPoint(0, 0)), label->size());
+        const QString shown = label->text();
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inWindow(c.to));
+        QApplication::processEvents();
+        const QImage after = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    // The label's pale yellow, just inside its top-left corner at (end x, end y + 32).
-    const QPoint corner = inWindow(to + QPoint(0, 32)) + QPoint(2, 2);
-    EXPECT_EQ(QColor(during.pixel(corner)), QColor(0xFF, 0xFF, 0xC0)) << "no label beside the pointer";
-    EXPECT_EQ(shown, QStringLiteral("6.0"));
-    EXPECT_NE(QColor(after.pixel(corner)), QColor(0xFF, 0xFF, 0xC0)) << "the label stays after the release";
-    EXPECT_NEAR(m_record.dente[18].mis, 6.0, 1e-5);
+        // The label's pale yellow just inside its corner, where the user sees it.
+        const QPoint corner = place.topLeft() + QPoint(2, 2);
+        EXPECT_EQ(QColor(during.pixel(corner)), QColor(0xFF, 0xFF, 0xC0)) << "no label beside the pointer";
+        EXPECT_EQ(shown, QLatin1String(c.shown));
+        EXPECT_LE(std::abs(place.left() - inWindow(c.to).x()), 1);
+        EXPECT_GE(place.top(), inWindow(c.to).y() + (c.to.y() == bottom ? 0 : 32)) << "below the pointer";
+        EXPECT_NE(QColor(after.pixel(corner)), QColor(0xFF, 0xFF, 0xC0)) << "the label stays after the release";
+        EXPECT_NEAR(m_record.dente[std::size_t(tooth)].mis, c.millimetres, 1e-5);
+    }
 }
 
 TEST_F(ToothMeasureStepWindowTest, MeasuringWalksBothArchesInOrder)

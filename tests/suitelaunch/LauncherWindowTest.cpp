@@ -60,9 +60,9 @@ TEST_F(LauncherFixture, TheColumnShowsEachPageAndTheUpdateButtonTakesNoClick)
         EXPECT_EQ(window.CurrentPage(), page) << button;
     }
     EXPECT_FALSE(ColumnButton(window, Suite::LauncherWindow::UpdatePage)->isEnabled());
-    // Each button shows the theme's picture beside its caption, the disabled one too.
+    // Each button shows the theme's picture beside its caption, the disabled one too, faded.
     for (auto* button : window.findChildren<Older::IconToolButton*>())
-        EXPECT_GT(ZelkTest::PictureInk(*button), 8) << qPrintable(button->Caption()) << ": no picture";
+        EXPECT_GT(ZelkTest::PictureInk(*button, button->isEnabled() ? 60 : 15), 8) << qPrintable(button->Caption()) << ": no picture";
     ClickColumn(window, Suite::LauncherWindow::kCloseButton);
     EXPECT_FALSE(window.isVisible());
 }
