@@ -1,5 +1,7 @@
 #include "programs/older/ScannerDialogs.h"
 
+#include "programs/older/LanguageTable.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -36,7 +38,7 @@ ScannerSourceDialog::ScannerSourceDialog(const std::vector<ScanDevice>& devices,
     , m_devices(devices)
 {
     setObjectName(QStringLiteral("ScannerSourceDialog"));
-    setWindowTitle(QStringLiteral("Select source"));
+    setWindowTitle(LanguageTable::Pick("Seleziona origine", "Select source"));
     auto* layout = new QVBoxLayout(this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstSources"));
@@ -70,7 +72,7 @@ ScannerOptionsDialog::ScannerOptionsDialog(const std::vector<ScanOption>& option
     , m_options(options)
 {
     setObjectName(QStringLiteral("ScannerOptionsDialog"));
-    setWindowTitle(QStringLiteral("Scan"));
+    setWindowTitle(LanguageTable::Pick("Acquisizione", "Scan"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     for (const ScanOption& option : m_options) {

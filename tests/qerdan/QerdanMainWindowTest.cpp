@@ -105,32 +105,10 @@ TEST(QerdanMainWindowTest, ClosingAsksAndEndsOnlyAfterASuccessfulSave)
     EXPECT_EQ(dialogs.questions.size(), asked);
 }
 
-// F1 opens the help window on the help the build wrote beside the program: its contents list
-// Qerdan's own page, none of the other programs' pages that lie in the same program folder.
-TEST(QerdanMainWindowTest, F1ListsQerdansHelpPagesOnly)
-{
-    ZelkTest::TempDir settings;
-    Qerdan::Progetto project(settings.Path() + QLatin1Char('/'));
-    project.NewProject();
-    QerdanMainWindow window;
-    window.SetProject(&project);
-    const QString folder = QFileInfo(QStringLiteral(QERDAN_PROGRAM)).absolutePath();
-    window.SetHelpFile(folder + QLatin1Char('/') + QLatin1String(Qerdan::QerdanHelp::kFileName));
-    ASSERT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Byx_EN/0.htm")))) << "the other programs' pages beside it";
-    ASSERT_TRUE(ZelkTest::ShowActive(&window));
-    ASSERT_TRUE(ZelkTest::ClickKey(&window, Qt::Key_F1));
-    Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
-    ASSERT_NE(help, nullptr);
-    QStringList listed;
-    for (int row = 0; row < help->Contents()->count(); ++row)
-        listed << help->Contents()->item(row)->text();
-    EXPECT_EQ(listed, QStringList { QStringLiteral("Qerdan help") });
-    EXPECT_TRUE(help->Browser()->toPlainText().contains(QStringLiteral("Wire calculator")));
-    help->close();
-}
-
-// "Help" on a working page shows the help written beside the program; a missing file says which.
-TEST(QerdanMainWindowTest, HelpShowsTheDocumentBesideTheProgram)
+// "Help" on a working page shows the help written beside the program; a missing file says which. F1
+// opens the help window on it, whose contents list Qerdan's own page, none of the other programs'
+// pages that lie in the same program folder.
+TEST(QerdanMainWindowTest, HelpShowsTheDocumentBesideTheProgramAndF1ListsItsPagesOnly)
 {
     ZelkTest::TempDir settings;
     Qerdan::Progetto project(settings.Path() + QLatin1Char('/'));
@@ -164,6 +142,17 @@ TEST(QerdanMainWindowTest, HelpShowsTheDocumentBesideTheProgram)
         window.DisplayForm(QerdanMainWindow::kBack);
         EXPECT_EQ(window.ShownForm(), QerdanMainWindow::kAnalysis);
     }
+    window.SetHelpFile(beside);
+    ASSERT_TRUE(QFileInfo::exists(QFileInfo(beside).dir().filePath(QStringLiteral("../Byx_EN/0.htm")))) << "the other programs' pages beside it";
+    ASSERT_TRUE(ZelkTest::ClickKey(&window, Qt::Key_F1));
+    Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+    ASSERT_NE(help, nullptr);
+    QStringList listed;
+    for (int row = 0; row < help->Contents()->count(); ++row)
+        listed << help->Contents()->item(row)->text();
+    EXPECT_EQ(listed, QStringList { QStringLiteral("Qerdan help") });
+    EXPECT_TRUE(help->Browser()->toPlainText().contains(QStringLiteral("Wire calculator")));
+    help->close();
 }
 
 } // namespace
