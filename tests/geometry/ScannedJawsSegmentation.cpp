@@ -102,6 +102,8 @@ std::vector<int> ContourAllTeeth(
     std::vector<int> untraced;
     for (const bool upper : { true, false }) {
         const GeometryObject* jaw = scene.GetGeometryObjectOfType(upper ? 0 : 0x10000);
+        if (!jaw)
+            continue;
         for (int fdi : ScannedJaws::ArchOrder(upper)) {
             std::vector<GeometryObjectPoint> clicks = FootClicks(*jaw, upper, fdi, clicking);
             if (edit)

@@ -40,7 +40,7 @@ std::vector<Zelk::Math::GeometryObjectPoint> FootClicks(const GeometryObject& ja
 // and "Create contour" do. False when a click was refused or the trace failed.
 bool ContourTooth(Geometry& scene, int fdi, const std::vector<Zelk::Math::GeometryObjectPoint>& clicks);
 
-// Every tooth of both jaws contoured by its clicks (edit: a tooth's clicks may be changed before
+// Every tooth of the jaws in the scene contoured by its clicks (edit: a tooth's clicks may be changed before
 // they are clicked), the contours accepted. The teeth whose contour was not traced come back.
 std::vector<int> ContourAllTeeth(Geometry& scene, const Clicking& clicking,
     const std::function<void(int fdi, std::vector<Zelk::Math::GeometryObjectPoint>&)>& edit = {});

@@ -21,6 +21,7 @@
 #include "support/Admesh.h"
 #include "support/CrownedJaw.h"
 #include "support/PointerDrag.h"
+#include "support/ScannedJaws.h"
 #include "support/SceneParameters.h"
 #include "support/ViewOnScreen.h"
 #include "zelk/applicationsettings/RunTimeFlags.h"
@@ -70,6 +71,8 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -178,6 +181,48 @@ protected:
         }
         ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
         ASSERT_NE(m_window->GetStudy(), nullptr);
+    }
+    // Imports the two scanned jaws in the bite from the File menu as the user does, the options'
+    // centring off so that they keep their bite.
+    void ImportScannedJaws()
+    {
+        const QString upper = m_dir.FilePath(QStringLiteral("scan-upper.stl"));
+        const QString lower = m_dir.FilePath(QStringLiteral("scan-lower.stl"));
+        ASSERT_TRUE(ScannedJaws::WriteStl(upper, true));
+        ASSERT_TRUE(ScannedJaws::WriteStl(lower, false));
+        auto mode = m_dialogs.beforeAccept;
+        m_dialogs.beforeAccept = [mode](QDialog* dialog) {
+            if (auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog)) {
+                if (options->GetCenterCheckBox()->isChecked())
+                    options->GetCenterCheckBox()->click();
+                return;
+            }
+            mode(dialog);
+        };
+        for (const auto& [kind, path] : { std::pair { MainWindow::MaxillaImport, upper }, std::pair { MainWindow::MandibleImport, lower } }) {
+            m_dialogs.nextFile = path;
+            QAction* import = m_window->GetModelImportAction(kind);
+            ASSERT_TRUE(import->isEnabled());
+            import->trigger();
+        }
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+    }
+    // Right clicks round a scanned crown's foot, out mm past it, each adding the contour a point.
+    void PickAroundScannedCrown(bool upper, int fdi, int points, double out)
+    {
+        Zelk::Geometry::Geometry& model = Model();
+        const int tooth = ParametersOf(model).GetParameters().currentContourTooth;
+        for (int k = 0; k < points; ++k) {
+            const auto contour = [&] { return SegmentationOf(model).GetToothContourOfIndex(tooth); };
+            const std::size_t before = contour() ? contour()->GetPoints().size() : 0u;
+            Zelk::Math::Point at = ScannedJaws::FootInPlane(upper, fdi, -ScannedJaws::kPi / 2.0 + 0.3 + 2.0 * ScannedJaws::kPi * k / points, out);
+            at.z = static_cast<float>(ScannedJaws::SurfaceZ(upper, at.x, at.y));
+            RightClick(ActiveView(), OnView(at));
+            ZelkTest::WaitForEffect([&] { return contour() && contour()->GetPoints().size() > before; });
+            ASSERT_NE(contour(), nullptr) << fdi;
+            ASSERT_EQ(contour()->GetPoints().size(), before + 1) << fdi << " point " << k;
+        }
     }
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
     // The layout's views on the screen.
@@ -1420,3 +1465,95 @@ TEST_F(MainWindowSegmentationTabTest, CreateLayoutFromArchWithoutWidthsSaysWhyAn
     EXPECT_EQ(History().GetUndoCount(), undo) << "nothing to undo";
 }
 
+namespace {
+
+// The manual road on two scanned jaws in the bite whose crowns touch their neighbours, as a new
+// user takes it: "Manual", every crown of both jaws clicked round its foot from the occlusal view
+// (12 clicks, 0.3 mm past the foot), Next through the checks of the contours and the cones: all 28
+// teeth come out at the first try, no contour named, and Finish leads to the set-up page. Then the
+// cut teeth's widths along the arch are measured and printed beside the crowns' own.
+TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinishAndReachTheSetupPage)
+{
+    BoxReader boxes;
+    ASSERT_TRUE(ShowWindow());
+    m_modeButton = "ManualModeButton";
+    ASSERT_NO_FATAL_FAILURE(ImportScannedJaws());
+    TellJawsApart();
+    Press("Setup");
+    ASSERT_EQ(m_modeDialogs, 1);
+    ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+    KeepShot(QStringLiteral("scanned-step1"));
+    for (const bool upper : { true, false }) {
+        for (int fdi : ScannedJaws::ArchOrder(upper)) {
+            ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
+            ASSERT_NO_FATAL_FAILURE(PickAroundScannedCrown(upper, fdi, 12, 0.3));
+        }
+        KeepShot(upper ? QStringLiteral("scanned-step1-picked") : QStringLiteral("scanned-step2-picked"));
+        ASSERT_NO_FATAL_FAILURE(ClickNext());
+        if (upper) {
+            ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 2: Select points on lower teeth"); });
+            ASSERT_EQ(StepText(), QStringLiteral("Step 2: Select points on lower teeth"));
+        }
+    }
+    const struct {
+        const char* text;
+        const char* shot;
+    } steps[] = { { "Step 3: Check contours on upper teeth", "scanned-step3" },
+        { "Step 4: Check contours on lower teeth", "scanned-step4" }, { "Step 5: Check cones on upper teeth", "scanned-step5" },
+        { "Step 6: Check cones on lower teeth", "scanned-step6" }, { "Step 7: Finalize", "scanned-step7" } };
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+        if (k > 0) {
+            ASSERT_NO_FATAL_FAILURE(ClickNext());
+        }
+        ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String(steps[k].text); });
+        ASSERT_EQ(StepText(), QLatin1String(steps[k].text)) << boxes.texts.join('\n').toStdString();
+        KeepShot(QLatin1String(steps[k].shot));
+    }
+    std::vector<int> teeth;
+    for (Zelk::Geometry::Moveable* item : ItemsOf(Model()).GetObjects())
+        if (const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item);
+            object && Zelk::Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
+            teeth.push_back(static_cast<int>(object->GetType() / 256 % 256));
+    std::sort(teeth.begin(), teeth.end());
+    std::vector<int> all = ScannedJaws::ArchOrder(true);
+    for (int fdi : ScannedJaws::ArchOrder(false))
+        all.push_back(fdi);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(teeth, all) << "every crown clicked round is a tooth of its own";
+
+    ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
+    ClickNext();
+    ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
+    EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
+    KeepShot(QStringLiteral("scanned-setup"));
+
+    // Each tooth's width along the arch, over its crown: its points more than 1.5 mm above the gum's
+    // ridge, where neither the smoothed band along the cut nor the cone below reaches.
+    std::printf("tooth  width cut  width of the crown's foot (mm)\n");
+    for (int fdi : all) {
+        const bool upper = fdi / 10 <= 2;
+        const auto* tooth = ItemsOf(Model()).GetGeometryObjectOfType((upper ? 0 : 0x10000) + fdi * 256);
+        ASSERT_NE(tooth, nullptr) << fdi;
+        const ScannedJaws::Crown* crown = ScannedJaws::FindCrown(upper, fdi);
+        double low = 1e9, high = -1e9;
+        for (unsigned v = 0; v < tooth->GetVertexCount(); ++v) {
+            const Zelk::Math::Point& p = tooth->GetVertices()[v].position;
+            const double height = upper ? ScannedJaws::kUpperGum - p.z : p.z;
+            if (height < ScannedJaws::kLand + ScannedJaws::kGumRidge + 1.5)
+                continue;
+            double s = 0.0, r = 0.0;
+            ScannedJaws::ToArch(upper, p.x, p.y, s, r);
+            low = std::min(low, s);
+            high = std::max(high, s);
+        }
+        std::printf("%5d  %9.2f  %9.2f\n", fdi, high - low, crown->width);
+        EXPECT_NEAR(high - low, crown->width, 1.0) << fdi;
+    }
+    // A tooth closed although one of its crown steps failed may be named for a look; no tooth is
+    // named for its contour.
+    for (const QString& box : boxes.texts)
+        EXPECT_FALSE(box.contains(QLatin1String("the contour"))) << box.toStdString();
+    std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
+}
+
+} // namespace

@@ -230,8 +230,10 @@ OverlapResult SettleSameWay(std::vector<GeometryObjectPoint>& a, std::vector<Geo
         return OverlapResult::TooDeep;
     if (crosses.empty())
         return OverlapResult::Apart;
+    // An odd count: they touch where a crossing falls on a point; what little they share is left
+    // to the cut, which gives it to the crown cut first.
     if (crosses.size() % 2 != 0)
-        return OverlapResult::TooDeep;
+        return OverlapResult::Apart;
     const std::size_t n = crosses.size();
     // Each run of either contour from one crossing to the next, in its own order round, lies inside
     // the other or outside it; a's runs inside b and b's inside a pair up into the shared parts.
@@ -270,7 +272,7 @@ OverlapResult SettleSameWay(std::vector<GeometryObjectPoint>& a, std::vector<Geo
         for (int m = 0; m <= steps; ++m) {
             GeometryObjectPoint p = Along(start, end, double(m) / steps);
             if (!onSurface(p))
-                return OverlapResult::TooDeep;
+                return OverlapResult::Apart;
             line.push_back(p);
         }
         lines[{ from, to }] = line;

@@ -25,9 +25,10 @@ bool RemoveSelfCrossings(std::vector<Math::GeometryObjectPoint>& points, const M
 // other for the straight line between the two places where they cross, so that they meet along
 // that line; its points are spaced at most 0.5 apart and put onto the surface by onSurface (which
 // gets a point on the line between the two crossings and returns false when there is no surface
-// under it). Settled when they crossed twice and changed; Apart when they do not meet; TooDeep
-// when one holds the other's middle, they cross more than twice, or the part they share is more
-// than a quarter of the smaller one (neither is then changed).
+// under it). Settled when they crossed and changed; Apart when they do not meet, or meet so
+// slightly or oddly that the line cannot be had (they are left to the cut then, which gives what
+// they share to the crown cut first); TooDeep when one holds the other's middle or the part they
+// share is more than a quarter of the smaller one (neither is then changed).
 enum class OverlapResult { Apart, Settled, TooDeep };
 OverlapResult SettleOverlap(std::vector<Math::GeometryObjectPoint>& a, std::vector<Math::GeometryObjectPoint>& b,
     const Math::VectorD& axis, const std::function<bool(Math::GeometryObjectPoint&)>& onSurface);

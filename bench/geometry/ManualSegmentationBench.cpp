@@ -1,0 +1,105 @@
+// manual_clip: the segmentation's clipping of one scanned jaw in the bite (tests/support/ScannedJaws.h:
+// 14 crowns touching their neighbours, about 120,000 facets) into its teeth and gingiva, along the
+// contours traced from 12 clicks round each crown's foot 0.3 mm outside it, as the Finish of the
+// manual segmentation runs it (arg 0 the upper jaw, 1 the lower). plane_clip_only runs what the
+// clipping did before on the same contours: each tooth's plane clip and separation alone, every
+// tooth tried, with the teeth that came out as a counter ("clipped"). Each prints its own peak
+// memory. Run on one core: taskset -c 0 bench-bin/zelk_manual_segmentation_bench
+#include "ScannedJawsSegmentation.h"
+
+#include "bench/support/ProcessMemory.h"
+
+#include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/GeometryJobContour.h"
+#include "zelk/geometry/GeometrySegmentationSteps.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using ScannedJawsSegmentation::Geometry;
+using Zelk::History::HistoryManager;
+
+// A scene with the one jaw, its teeth contoured and the contours accepted.
+std::unique_ptr<Geometry> ContouredJaw(bool upper)
+{
+    auto scene = std::make_unique<Geometry>();
+    ScannedJawsSegmentation::AddJaw(*scene, upper);
+    ScannedJawsSegmentation::ContourAllTeeth(*scene, { 12, 0.3 });
+    HistoryManager::Instance().Clear();
+    return scene;
+}
+
+void BM_ManualClip(benchmark::State& state)
+{
+    const bool upper = state.range(0) == 0;
+    std::unique_ptr<Geometry> scene = ContouredJaw(upper);
+    BenchSupport::ResetPeakBytes();
+    bool clipped = true;
+    for (auto _ : state) {
+        Zelk::Geometry::GeometryJobContour job(scene.get());
+        job.SetParameters(false, true, false, false, false, false, false, nullptr, true);
+        job.Run(nullptr, L"Teeth segmentation...");
+        clipped = clipped && job.GetResult();
+        state.PauseTiming();
+        if (job.GetResult())
+            HistoryManager::Instance().Undo();
+        HistoryManager::Instance().Clear();
+        state.ResumeTiming();
+    }
+    if (!clipped)
+        state.SkipWithError("a tooth did not cut");
+    state.counters["peak_MB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / 1e6;
+}
+BENCHMARK(BM_ManualClip)->Name("manual_clip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PlaneClipOnly(benchmark::State& state)
+{
+    const bool upper = state.range(0) == 0;
+    std::unique_ptr<Geometry> scene = ContouredJaw(upper);
+    BenchSupport::ResetPeakBytes();
+    int clipped = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<Zelk::Geometry::WorkingFace> faces;
+        std::vector<Zelk::Geometry::WorkingVertexD> vertices;
+        Zelk::Geometry::GeometrySegmentationSteps::CollectJawMesh(*scene, upper ? 1 : 0, faces, vertices);
+        for (auto& f : faces)
+            f.removed = false;
+        state.ResumeTiming();
+        clipped = 0;
+        for (int t = upper ? 0 : 16; t < (upper ? 16 : 32); ++t) {
+            Zelk::Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+            if (!contour || contour->GetPoints().empty())
+                continue;
+            const std::vector<Zelk::Geometry::WorkingFace> facesBefore = faces;
+            const std::vector<Zelk::Geometry::WorkingVertexD> verticesBefore = vertices;
+            contour->FindNeighbourContours(t);
+            contour->OrientByToothAxis(static_cast<unsigned>(t), nullptr);
+            contour->AnchorPointsToFaces(faces, vertices, nullptr);
+            std::vector<unsigned> candidates;
+            contour->SelectFacesNearTooth(faces, vertices, candidates, t, false);
+            bool cut = contour->ClipToothByToothContour(faces, vertices, candidates);
+            if (cut) {
+                Zelk::Contours::ToothContour::RemoveDeletedFaces(faces);
+                cut = contour->FindClipedTeeth(faces, vertices, static_cast<unsigned>(t) + 11);
+            }
+            if (cut) {
+                ++clipped;
+            } else {
+                faces = facesBefore;
+                vertices = verticesBefore;
+            }
+        }
+    }
+    state.counters["clipped"] = clipped;
+    state.counters["peak_MB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / 1e6;
+}
+BENCHMARK(BM_PlaneClipOnly)->Name("plane_clip_only")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
