@@ -2,6 +2,8 @@
 
 #include "zelk/math/Point.h"
 
+#include "support/StlFiles.h"
+
 #include <QFile>
 #include <QString>
 
@@ -231,33 +233,8 @@ inline Body MakeBody(bool upper, const Cast& cast = kScan, int arcSteps = 420, i
 // A binary STL of the jaw's body; false when it could not be written.
 inline bool WriteStl(const QString& path, bool upper, const Cast& cast = kScan, int arcSteps = 420, int crossSteps = 40)
 {
-    using Zelk::Math::Point;
     const Body body = MakeBody(upper, cast, arcSteps, crossSteps);
-    std::vector<Point> corners;
-    for (std::uint32_t corner : body.triangles)
-        corners.push_back(body.points[corner]);
-    QByteArray bytes(80, ' ');
-    const auto count = std::uint32_t(corners.size() / 3);
-    bytes.append(reinterpret_cast<const char*>(&count), 4);
-    const auto put = [&bytes](const Point& p) {
-        const float xyz[3] = { p.x, p.y, p.z };
-        bytes.append(reinterpret_cast<const char*>(xyz), sizeof xyz);
-    };
-    for (std::size_t k = 0; k < corners.size(); k += 3) {
-        const Point &p0 = corners[k], &p1 = corners[k + 1], &p2 = corners[k + 2];
-        const Point u = p1 - p0, w = p2 - p0;
-        Point n(u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x);
-        const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-        if (length > 0.0f)
-            n = n * (1.0f / length);
-        put(n);
-        put(p0);
-        put(p1);
-        put(p2);
-        bytes.append(2, '\0');
-    }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return ZelkTest::WriteStlTriangles(path, body.points, body.triangles);
 }
 
 } // namespace CrownedJaw

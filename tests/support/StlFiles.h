@@ -6,11 +6,42 @@
 #include <QFile>
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 namespace ZelkTest {
+
+// A binary STL of the indexed triangles (three corners each), each facet's normal from its winding;
+// false when it could not be written.
+inline bool WriteStlTriangles(const QString& path, const std::vector<Zelk::Math::Point>& points,
+    const std::vector<std::uint32_t>& triangles)
+{
+    using Zelk::Math::Point;
+    QByteArray bytes(80, ' ');
+    const auto count = std::uint32_t(triangles.size() / 3);
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    const auto put = [&bytes](const Point& p) {
+        const float xyz[3] = { p.x, p.y, p.z };
+        bytes.append(reinterpret_cast<const char*>(xyz), sizeof xyz);
+    };
+    for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
+        const Point &p0 = points[triangles[k]], &p1 = points[triangles[k + 1]], &p2 = points[triangles[k + 2]];
+        const Point u = p1 - p0, w = p2 - p0;
+        Point n(u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x);
+        const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        if (length > 0.0f)
+            n = n * (1.0f / length);
+        put(n);
+        put(p0);
+        put(p1);
+        put(p2);
+        bytes.append(2, '\0');
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 // The triangles of a binary STL file, three corners each, as written (x mirrored by the writer);
 // empty when it cannot be read.

@@ -145,6 +145,28 @@ protected:
         QApplication::sendEvent(view, &release);
     }
 
+    // Imports the upper and lower jaw's files from the File menu as the user does, the options'
+    // centring off so that they keep their bite.
+    void ImportJawFiles(const QString& upper, const QString& lower)
+    {
+        auto mode = m_dialogs.beforeAccept;
+        m_dialogs.beforeAccept = [mode](QDialog* dialog) {
+            if (auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog)) {
+                if (options->GetCenterCheckBox()->isChecked())
+                    options->GetCenterCheckBox()->click();
+                return;
+            }
+            mode(dialog);
+        };
+        for (const auto& [kind, path] : { std::pair { MainWindow::MaxillaImport, upper }, std::pair { MainWindow::MandibleImport, lower } }) {
+            m_dialogs.nextFile = path;
+            QAction* import = m_window->GetModelImportAction(kind);
+            ASSERT_TRUE(import->isEnabled());
+            import->trigger();
+        }
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+    }
     // Imports both jaws of the crowned generator, as the cast the test chose, from the File menu as
     // the user does, the options' centring off so that they keep their bite.
     void ImportCrownedJaws()
@@ -164,49 +186,16 @@ protected:
             }
             ASSERT_TRUE(CrownedJaw::Inside(true, CrownedJaw::CrownTop(false, 41, m_cast), m_cast)) << "the crowns overlap";
         }
-        auto mode = m_dialogs.beforeAccept;
-        m_dialogs.beforeAccept = [mode](QDialog* dialog) {
-            if (auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog)) {
-                if (options->GetCenterCheckBox()->isChecked())
-                    options->GetCenterCheckBox()->click();
-                return;
-            }
-            mode(dialog);
-        };
-        for (const auto& [kind, path] : { std::pair { MainWindow::MaxillaImport, upper }, std::pair { MainWindow::MandibleImport, lower } }) {
-            m_dialogs.nextFile = path;
-            QAction* import = m_window->GetModelImportAction(kind);
-            ASSERT_TRUE(import->isEnabled());
-            import->trigger();
-        }
-        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-        ASSERT_NE(m_window->GetStudy(), nullptr);
+        ImportJawFiles(upper, lower);
     }
-    // Imports the two scanned jaws in the bite from the File menu as the user does, the options'
-    // centring off so that they keep their bite.
+    // Imports the two scanned jaws in the bite.
     void ImportScannedJaws()
     {
         const QString upper = m_dir.FilePath(QStringLiteral("scan-upper.stl"));
         const QString lower = m_dir.FilePath(QStringLiteral("scan-lower.stl"));
         ASSERT_TRUE(ScannedJaws::WriteStl(upper, true));
         ASSERT_TRUE(ScannedJaws::WriteStl(lower, false));
-        auto mode = m_dialogs.beforeAccept;
-        m_dialogs.beforeAccept = [mode](QDialog* dialog) {
-            if (auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog)) {
-                if (options->GetCenterCheckBox()->isChecked())
-                    options->GetCenterCheckBox()->click();
-                return;
-            }
-            mode(dialog);
-        };
-        for (const auto& [kind, path] : { std::pair { MainWindow::MaxillaImport, upper }, std::pair { MainWindow::MandibleImport, lower } }) {
-            m_dialogs.nextFile = path;
-            QAction* import = m_window->GetModelImportAction(kind);
-            ASSERT_TRUE(import->isEnabled());
-            import->trigger();
-        }
-        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-        ASSERT_NE(m_window->GetStudy(), nullptr);
+        ImportJawFiles(upper, lower);
     }
     // Right clicks round a scanned crown's foot, out mm past it, each adding the contour a point.
     void PickAroundScannedCrown(bool upper, int fdi, int points, double out)
