@@ -1,7 +1,8 @@
-// The handbook's pictures, taken from the running program in one language: a laboratory's case of
-// both jaws in the bite, then an X-ray and a CT volume imported as a user does, each tab of the tab
-// selector brought to the front from its button and the window grabbed from the screen, and a few
-// dialogs. Run by scripts/handbook-pictures.sh under Xvfb, once per handbook language:
+// The handbook's pictures, taken from the running program in one language: first two scanned jaws
+// imported and their manual segmentation begun (the mode's question, a crown's contour), then a
+// laboratory's case of both jaws in the bite, an X-ray and a CT volume imported as a user does, each
+// tab of the tab selector brought to the front from its button and the window grabbed from the
+// screen, and a few dialogs. Run by scripts/handbook-pictures.sh under Xvfb, once per handbook language:
 //     handbook_pictures <language number> <folder for the pictures> [copy of the case]
 // The copy of the case, when asked for, is the laboratory's file the pictures start from, for
 // looking at the program by hand on the same case.
@@ -17,13 +18,16 @@
 #include "mainwindow/HelpTopics.h"
 #include "mainwindow/MainWindow.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/MyDockWidget.h"
+#include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/components/PictureWidget.h"
+#include "zelk/components/STLImportDialog.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/studies/Study.h"
 
@@ -37,6 +41,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScreen>
@@ -286,11 +293,119 @@ void MakeAligners(Vexa::MainWindow* window)
     Settle(1500);
 }
 
+void RightClick(QWidget* view, const QPoint& at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QApplication::sendEvent(view, &release);
+}
+
+QAction* TabButton(Vexa::MainWindow* window, int tab)
+{
+    for (QAction* action : window->GetTabSelector()->actions())
+        if (action->data().toInt() == tab && action->isVisible())
+            return action;
+    return nullptr;
+}
+
+// Two scanned jaws imported from the tool bar's imports, the set-up tab's question of the
+// segmentation's mode answered with the manual one, and the points right clicked round the crown of
+// tooth 11 after the wheel brought it near; then the run cancelled and the scans closed unsaved.
+void TakeSegmentation(Vexa::MainWindow* window)
+{
+    const QString upper = QDir(g_scratch).filePath(QStringLiteral("upper.stl"));
+    const QString lower = QDir(g_scratch).filePath(QStringLiteral("lower.stl"));
+    if (!CrownedJaw::WriteStl(upper, true) || !CrownedJaw::WriteStl(lower, false)) {
+        std::fprintf(stderr, "no scans written\n");
+        ++g_failures;
+        return;
+    }
+    g_dialogs->acceptDialogs = true;
+    g_dialogs->beforeAccept = [](QDialog* dialog) {
+        if (auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog)) {
+            // The jaws keep their bite.
+            if (options->GetCenterCheckBox()->isChecked())
+                options->GetCenterCheckBox()->click();
+        } else if (auto* mode = qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(dialog)) {
+            static bool taken = false;
+            const char* answer = taken ? "CancelButton" : "ManualModeButton";
+            if (!taken) {
+                dialog->show();
+                Settle();
+                Save(Grab(dialog), QStringLiteral("dialog-segmentation-mode"));
+                dialog->hide();
+                taken = true;
+            }
+            if (auto* button = mode->findChild<QPushButton*>(QLatin1String(answer)))
+                button->click();
+        }
+    };
+    for (const auto& [kind, path] : { std::pair { Vexa::MainWindow::MaxillaImport, upper }, std::pair { Vexa::MainWindow::MandibleImport, lower } }) {
+        QAction* import = window->GetModelImportAction(kind);
+        if (!import || !import->isEnabled()) {
+            std::fprintf(stderr, "no scan import\n");
+            ++g_failures;
+            return;
+        }
+        g_dialogs->nextFile = path;
+        import->trigger();
+        Settle();
+    }
+    QAction* setup = TabButton(window, Vexa::MainWindow::SegmentationTab);
+    if (!setup || !setup->isEnabled()) {
+        std::fprintf(stderr, "no set-up tab for the scans\n");
+        ++g_failures;
+        return;
+    }
+    setup->trigger();
+    Settle(1500);
+    QWidget* tab = window->GetTab(Vexa::MainWindow::SegmentationTab);
+    // The chart takes the click once the window is active again after the imports' dialogs.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        std::fprintf(stderr, "the window did not become active\n");
+    if (QWidget* chosen = tab->findChild<QWidget*>(QStringLiteral("ToothEdit11"))) {
+        QTest::mouseClick(chosen, Qt::LeftButton);
+        Settle();
+    }
+    Zelk::Geometry::Geometry* scene = window->GetStudy() ? window->GetStudy()->GetCurrentGeometry() : nullptr;
+    Zelk::Components::GLWidget* view = window->GetCurrentLayout()->GetViewState().activeGLWidget;
+    if (view) {
+        // The crown brought near with the wheel over it, as the user does before picking.
+        const QPoint crown = ZelkTest::PixelOf(*view, CrownedJaw::CrownFoot(true, 11, 0.0, 0.0));
+        for (int step = 0; step < 3; ++step) {
+            QWheelEvent wheel(QPointF(crown), QPointF(view->mapToGlobal(crown)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+            Settle(200);
+        }
+        constexpr int points = 8;
+        for (int k = 0; k < points; ++k) {
+            RightClick(view, ZelkTest::PixelOf(*view, CrownedJaw::CrownFoot(true, 11, 2.0 * CrownedJaw::kPi * k / points, 1.2)));
+            Settle(150);
+        }
+    }
+    Settle();
+    // Tooth 11 is the first of the chart; its contour holds the points the clicks placed.
+    const auto* contour = scene ? SegmentationOf(*scene).GetToothContourOfIndex(0) : nullptr;
+    if (!contour || contour->GetPoints().size() < 4) {
+        std::fprintf(stderr, "the clicks placed no contour round tooth 11\n");
+        ++g_failures;
+    }
+    Save(Grab(window), QStringLiteral("segmentation-points"));
+    if (auto* cancel = tab->findChild<QPushButton*>(QStringLiteral("CancelButton")); cancel && cancel->isVisible())
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    Settle();
+    g_dialogs->beforeAccept = nullptr;
+    g_dialogs->nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+    if (QAction* close = window->GetAction(Vexa::MainWindow::Action::CloseStudy); close && close->isEnabled())
+        close->trigger();
+    Settle();
+}
+
 void TakePictures(Vexa::MainWindow* window)
 {
-    window->setWindowState(Qt::WindowNoState);
-    window->resize(1480, 940);
-    window->move(0, 0);
     Settle(1500);
     Save(Grab(window), QStringLiteral("window"));
     TakeTabs(window);
@@ -311,28 +426,43 @@ void TakePictures(Vexa::MainWindow* window)
 
 void Drive()
 {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(100);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        static int ticks = 0;
-        if (++ticks > 1200) {
-            timer->stop();
+    QTimer::singleShot(100, [] {
+        Vexa::MainWindow* window = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* main = qobject_cast<Vexa::MainWindow*>(widget); main && main->isVisible())
+                    window = main;
+            return window != nullptr;
+        }, 60000);
+        if (!shown) {
+            std::fprintf(stderr, "the window did not open\n");
+            QCoreApplication::exit(3);
+            return;
+        }
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(1480, 940);
+        window->move(0, 0);
+        Settle(1500);
+        TakeSegmentation(window);
+        // The laboratory's case, opened from the File menu.
+        g_dialogs->nextFile = QDir(g_scratch).filePath(QStringLiteral("bite.qvr"));
+        window->GetLoadZELKFileAction()->trigger();
+        const bool loaded = QTest::qWaitFor([&] {
+            const Zelk::Studies::Study* study = window->GetStudy();
+            return study && study->IsLoaded() && study->GetCurrentGeometry()
+                && !ItemsOf(*study->GetCurrentGeometry()).GetObjects().empty();
+        }, 120000);
+        if (!loaded) {
             std::fprintf(stderr, "the case did not open\n");
             QCoreApplication::exit(3);
             return;
         }
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = qobject_cast<Vexa::MainWindow*>(widget);
-            const Zelk::Studies::Study* study = window ? window->GetStudy() : nullptr;
-            if (!window || !window->isVisible() || !study || !study->IsLoaded())
-                continue;
-            timer->stop();
-            TakePictures(window);
-            window->close();
-            return;
-        }
+        TakePictures(window);
+        // The window closed as the user closes it; its application then ends, also where the close
+        // left a hidden window behind.
+        window->close();
+        QTimer::singleShot(2000, [] { QCoreApplication::quit(); });
     });
-    timer->start();
 }
 
 Q_COREAPP_STARTUP_FUNCTION(Drive)
@@ -371,9 +501,8 @@ int main(int argc, char* argv[])
     dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
     dialogs.nextYes = false;
     std::string program = argv[0];
-    std::string file = lab.toStdString();
-    char* arguments[] = { &program[0], &file[0], nullptr };
-    int count = 2;
+    char* arguments[] = { &program[0], nullptr };
+    int count = 1;
     const int code = Vexa::RunProgram(count, arguments);
     QDir(g_scratch).removeRecursively();
     std::fprintf(stderr, "%d pictures in %s\n", g_written, qPrintable(g_out));
