@@ -173,17 +173,20 @@ TEST_F(ContourTabSegmentation, TheConeStepNamesTheTeethToLookAt)
         float papilla;
         std::vector<int> withBracket;
         const char* text; // null: no box
+        bool failed; // a failure, else a warning that the teeth were cut all the same
         int stepAfter;
         int stateAfter;
         int undoSteps;
     };
     const Row rows[] = {
-        { "a flat jaw closes every tooth", 0.0f, { k42, k41, k31 }, nullptr, 7, 5, 1 },
+        { "a flat jaw closes every tooth", 0.0f, { k42, k41, k31 }, nullptr, false, 7, 5, 1 },
         // 41 stays in the gingiva, so 31's side toward it cannot be filled; 31 is closed all the same.
         { "a side toward an uncut neighbour cannot be filled", 3.0f, { k42, k31 },
-            "Please check contours on: Tooth: 31 ", 7, 5, 1 },
+            "Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: "
+            "Tooth: 31. Look at them in the views before the set-up.",
+            false, 7, 5, 1 },
         // Without bracket records there is no tooth to cut.
-        { "nothing can be cut", 0.0f, {}, "Please check contours on: ", 6, 3, 0 },
+        { "nothing can be cut", 0.0f, {}, "Please check contours on: ", true, 6, 3, 0 },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -191,9 +194,9 @@ TEST_F(ContourTabSegmentation, TheConeStepNamesTheTeethToLookAt)
         const ShownBoxes shown = ClickNext(6);
         EXPECT_EQ(shown.count, row.text ? 1 : 0);
         if (row.text && shown.count > 0) {
-            EXPECT_EQ(shown.title, QStringLiteral("Teeth segmentation failed!"));
+            EXPECT_EQ(shown.title, row.failed ? QStringLiteral("Teeth segmentation failed!") : QStringLiteral("Teeth segmentation"));
             EXPECT_EQ(shown.text, QString::fromLatin1(row.text));
-            EXPECT_EQ(shown.icon, QMessageBox::Critical);
+            EXPECT_EQ(shown.icon, row.failed ? QMessageBox::Critical : QMessageBox::Warning);
         }
         EXPECT_EQ(Scene().GetContourStep(), row.stepAfter);
         EXPECT_EQ(Scene().GetModelState(), row.stateAfter);

@@ -260,14 +260,15 @@ namespace {
 int OneLibrary() { return 1; }
 int LibraryAt(int) { return 109; }
 
-// Starts the set-up dialog with the one library and keeps each message box as "title / text", with
-// the width it shows at.
+// Starts the set-up dialog with the one library and keeps each message box as "title / text" (a
+// warning's marked so, a failure's critical), with the width it shows at.
 std::function<void(QDialog*)> StartWithTheLibraryAndRecordBoxes(QStringList& boxes, int* width = nullptr)
 {
     return [&boxes, width](QDialog* dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            EXPECT_EQ(box->icon(), QMessageBox::Critical);
-            boxes << box->windowTitle() + QStringLiteral(" / ") + box->text();
+            EXPECT_TRUE(box->icon() == QMessageBox::Critical || box->icon() == QMessageBox::Warning);
+            boxes << (box->icon() == QMessageBox::Warning ? QStringLiteral("warning: ") : QString())
+                    + box->windowTitle() + QStringLiteral(" / ") + box->text();
             box->show();
             if (width)
                 *width = box->width();
@@ -345,7 +346,8 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupNamesTheTeethToLookAt)
     const Row rows[] = {
         { "a flat jaw closes every tooth", 0.0f, true, {} },
         { "a side toward an uncut neighbour cannot be filled", 3.0f, false,
-            { QStringLiteral("Teeth segmentation failed! / Please check contours on: Tooth: 31 ") } },
+            { QStringLiteral("warning: Teeth segmentation / Every tooth is cut out, but the sides of these teeth toward their "
+                             "neighbours could not be rebuilt: Tooth: 31. Look at them in the views before the set-up.") } },
     };
     Zelk::Brackets::BracketCatalogue::Provider hub;
     hub.libraryCount = &OneLibrary;

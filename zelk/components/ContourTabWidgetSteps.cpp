@@ -324,7 +324,7 @@ void ContourTabWidget::SegmentTeeth(Geometry::Geometry& scene)
     }
     else if (!crownStepFailures.empty())
         // The teeth are closed all the same, but their sides want a look before the set-up.
-        SegmentationFailureMessage::Show(this, crownStepFailures);
+        SegmentationFailureMessage::CreateCrownStepWarning(this, crownStepFailures)->exec();
 }
 
 } // namespace Zelk::Components

@@ -120,4 +120,19 @@ void ShowCutFailures(QWidget* parent, const std::vector<Geometry::ToothCutFailur
     Create(parent, GetCutFailuresText(failures))->exec();
 }
 
+QString GetCrownStepTitle() { return Tr("Teeth segmentation"); }
+
+QString GetCrownStepText(const std::wstring& toothNames)
+{
+    return Tr("Every tooth is cut out, but the sides of these teeth toward their neighbours could not be "
+              "rebuilt: %1. Look at them in the views before the set-up.")
+        .arg(QString::fromStdWString(toothNames).trimmed());
+}
+
+std::unique_ptr<QMessageBox> CreateCrownStepWarning(QWidget* parent, const std::wstring& toothNames)
+{
+    return std::make_unique<QMessageBox>(
+        QMessageBox::Warning, GetCrownStepTitle(), GetCrownStepText(toothNames), QMessageBox::Ok, parent);
+}
+
 } // namespace Zelk::Components::SegmentationFailureMessage

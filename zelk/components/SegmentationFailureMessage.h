@@ -31,4 +31,10 @@ QString GetReason(const Geometry::ToothCutFailure& failure);
 QString GetCutFailuresText(const std::vector<Geometry::ToothCutFailure>& failures);
 void ShowCutFailures(QWidget* parent, const std::vector<Geometry::ToothCutFailure>& failures);
 
+// Every tooth was cut and closed, but the sides of these teeth toward their neighbours could not
+// be rebuilt: a warning to look at them, not a failure.
+QString GetCrownStepTitle();
+QString GetCrownStepText(const std::wstring& toothNames);
+std::unique_ptr<QMessageBox> CreateCrownStepWarning(QWidget* parent, const std::wstring& toothNames);
+
 } // namespace Zelk::Components::SegmentationFailureMessage

@@ -44,8 +44,8 @@ void MainWindow::SemiautomaticSetupActionTrigered()
     const std::wstring& names = done ? crownStepFailures : failedNames;
     if (done && names.empty())
         return;
-    const std::unique_ptr<QMessageBox> box
-        = Message::Create(this, foundNoTooth ? Message::GetNoToothText(names) : Message::GetText(names));
+    const std::unique_ptr<QMessageBox> box = done ? Message::CreateCrownStepWarning(this, names)
+        : Message::Create(this, foundNoTooth ? Message::GetNoToothText(names) : Message::GetText(names));
     UserDialogs::Current().ExecDialog(box.get());
 }
 

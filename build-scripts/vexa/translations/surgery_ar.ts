@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>لا يفصل المحيط تاجًا عن الفك</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>تقسيم الأسنان</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>تم قص كل الأسنان، لكن تعذّرت إعادة بناء جوانب هذه الأسنان المواجهة لجيرانها: %1. افحصها في العروض قبل الإعداد.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>kontura neodděluje korunku od čelisti</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Segmentace zubů</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Všechny zuby jsou vyříznuty, ale boky těchto zubů směrem k sousedům se nepodařilo obnovit: %1. Prohlédněte si je v pohledech před nastavením.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

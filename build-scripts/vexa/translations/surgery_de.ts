@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>die Kontur trennt keine Krone vom Kiefer</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Zahnsegmentierung</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Alle Zähne sind ausgeschnitten, aber die Seiten dieser Zähne zu ihren Nachbarn konnten nicht wiederhergestellt werden: %1. Sehen Sie sie sich vor dem Set-up in den Ansichten an.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

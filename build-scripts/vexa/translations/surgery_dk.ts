@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>konturen adskiller ikke en krone fra kæben</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Tandsegmentering</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Alle tænder er skåret ud, men disse tænders sider mod nabotænderne kunne ikke genopbygges: %1. Se på dem i visningerne før opstillingen.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

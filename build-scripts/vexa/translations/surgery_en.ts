@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>the contour does not part a crown from the jaw</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Teeth segmentation</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

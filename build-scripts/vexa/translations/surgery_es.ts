@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>el contorno no separa una corona de la arcada</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Segmentación de dientes</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Todos los dientes están recortados, pero no se pudieron reconstruir los lados de estos dientes hacia sus vecinos: %1. Revíselos en las vistas antes del set-up.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

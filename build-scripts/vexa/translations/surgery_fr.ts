@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>le contour ne sépare pas une couronne de la mâchoire</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Segmentation des dents</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Toutes les dents sont découpées, mais les faces de ces dents côté voisines n&apos;ont pas pu être reconstruites : %1. Examinez-les dans les vues avant le set-up.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>il contorno non separa una corona dall&apos;arcata</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Segmentazione dei denti</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Tutti i denti sono stati ritagliati, ma i lati di questi denti verso i vicini non hanno potuto essere ricostruiti: %1. Controllali nelle viste prima del set-up.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>kontur nie oddziela korony od szczęki</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Segmentacja zębów</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Wszystkie zęby zostały wycięte, ale nie udało się odbudować boków tych zębów od strony sąsiadów: %1. Obejrzyj je w widokach przed ustawieniem.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

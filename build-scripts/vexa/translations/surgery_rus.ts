@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>контур не отделяет коронку от челюсти</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Сегментация зубов</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Все зубы вырезаны, но боковые стороны этих зубов со стороны соседей восстановить не удалось: %1. Осмотрите их в видах перед сетапом.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

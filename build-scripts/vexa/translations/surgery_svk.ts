@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>kontúra neoddeľuje korunku od čeľuste</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Segmentácia zubov</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Všetky zuby sú vyrezané, ale boky týchto zubov smerom k susedom sa nepodarilo obnoviť: %1. Pozrite si ich v pohľadoch pred nastavením.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

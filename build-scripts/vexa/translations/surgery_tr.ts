@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>kontur bir kronu çeneden ayırmıyor</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Diş segmentasyonu</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Tüm dişler kesildi, ancak bu dişlerin komşularına bakan yüzleri yeniden oluşturulamadı: %1. Kurulumdan önce görünümlerde inceleyin.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>контур не відокремлює коронку від щелепи</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Сегментація зубів</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Усі зуби вирізано, але бічні сторони цих зубів з боку сусідів не вдалося відновити: %1. Перегляньте їх у видах перед сетапом.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -166,6 +166,14 @@
         <source>the contour does not part a crown from the jaw</source>
         <translation>đường viền không tách thân răng khỏi hàm</translation>
     </message>
+    <message>
+        <source>Teeth segmentation</source>
+        <translation>Phân đoạn răng</translation>
+    </message>
+    <message>
+        <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
+        <translation>Mọi răng đã được cắt, nhưng không thể dựng lại mặt bên hướng về răng kế cận của các răng này: %1. Hãy xem chúng trong các khung nhìn trước khi thiết lập.</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
