@@ -40,6 +40,8 @@ PACKAGES=(
   time  # benchmarks only: the peak memory of Info-ZIP's unzip
   libpam0g-dev  # the arch-diagram program's log-in
   libpam-pwdfile pamtester  # tests: a private PAM configuration with a password file, and a second opinion on it
+  help2man  # the manual pages, made from the programs' --help
+  lintian appstream man-db  # the package check: lintian, the metainfo's validation, the manual pages rendered
 )
 
 missing=()

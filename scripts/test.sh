@@ -37,9 +37,11 @@ status=0
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --output-on-failure --parallel "$(nproc)" --timeout 600 || status=$?
 
-# The installed suite as a new user meets it: commands, a file opened offscreen, entries, file types.
+# The installed suite as a new user meets it: commands, a file opened offscreen, entries, file types;
+# the Debian package as an archive takes it (lintian, metainfo, manual pages).
 if [ "${ZELK_SANITIZE:-0}" != "1" ]; then
   "$ROOT/scripts/check-install.sh" "$BUILD_DIR" || status=1
+  "$ROOT/scripts/check-package.sh" "$BUILD_DIR" || status=1
 fi
 
 # The fuzz targets built with clang and run once over the files the tests write: catches what only
