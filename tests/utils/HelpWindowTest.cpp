@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -143,6 +144,39 @@ TEST(DesktopProgramTest, HelpAndVersionAreAnsweredOtherArgumentsAreNot)
         else
             EXPECT_TRUE(answer.startsWith(c.startsWith)) << c.arguments.back() << ": " << qPrintable(answer);
     }
+}
+
+// An option the program does not know is refused, unless a file has its name (the first argument is
+// the program's file). Only the first argument counts: later ones are parts of a hand-over line.
+TEST(DesktopProgramTest, AFirstArgumentThatIsAnOptionAndNoFileIsUnknown)
+{
+    ZelkTest::TempDir dir;
+    dir.WriteFile(QStringLiteral("-v"), "VX`\x06");
+    struct Case {
+        std::vector<const char*> arguments;
+        QString unknown;
+    };
+    const Case cases[] = {
+        { { "vexaplan", "--nonsense" }, QStringLiteral("--nonsense") },
+        { { "vexaplan", "-v" }, QStringLiteral("-v") },
+        { { "vexaplan", "-" }, QStringLiteral("-") },
+        { { "vexaplan", "--versions", "/tmp/a.vexa" }, QStringLiteral("--versions") },
+        { { "vexaplan" }, QString() },
+        { { "vexaplan", "/tmp/a study.vexa", "-v" }, QString() },
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv;
+        for (const char* argument : c.arguments)
+            argv.push_back(const_cast<char*>(argument));
+        EXPECT_EQ(Zelk::Utils::DesktopProgram::UnknownOption(static_cast<int>(argv.size()), argv.data()), c.unknown)
+            << c.arguments.back();
+    }
+    // A relative name is looked for from the current folder, as the program opens it.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.Path());
+    std::vector<char*> relative { const_cast<char*>("vexaplan"), const_cast<char*>("-v") };
+    EXPECT_TRUE(Zelk::Utils::DesktopProgram::UnknownOption(2, relative.data()).isEmpty());
+    QDir::setCurrent(previous);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace Zelk::Utils {
@@ -66,20 +67,33 @@ void StartSmokeQuit(const QString& expected)
     timer->start(kSmokePollMs);
 }
 
+QString HelpText(const DesktopProgram::Identity& identity)
+{
+    return QStringLiteral("Usage: %1 %2\n%3\n\n"
+                          "  --help     show this text and end\n"
+                          "  --version  show the version and end\n")
+        .arg(QLatin1String(identity.command), QLatin1String(identity.usage), QLatin1String(identity.summary));
+}
+
 } // namespace
 
 QString DesktopProgram::Answer(int argc, char** argv, const Identity& identity)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
-            return QStringLiteral("Usage: %1 %2\n%3\n\n"
-                                  "  --help     show this text and end\n"
-                                  "  --version  show the version and end\n")
-                .arg(QLatin1String(identity.command), QLatin1String(identity.usage), QLatin1String(identity.summary));
+            return HelpText(identity);
         if (std::strcmp(argv[i], "--version") == 0)
             return QStringLiteral("%1 %2\n").arg(QLatin1String(identity.command), QStringLiteral(ZELK_VERSION_STRING));
     }
     return QString();
+}
+
+QString DesktopProgram::UnknownOption(int argc, char** argv)
+{
+    if (argc < 2 || argv[1][0] != '-')
+        return QString();
+    const QString argument = QString::fromLocal8Bit(argv[1]);
+    return QFileInfo::exists(argument) ? QString() : argument;
 }
 
 bool DesktopProgram::Prepare(int argc, char** argv, const Identity& identity)
@@ -88,6 +102,13 @@ bool DesktopProgram::Prepare(int argc, char** argv, const Identity& identity)
     if (!answer.isEmpty()) {
         std::fputs(answer.toLocal8Bit().constData(), stdout);
         return true;
+    }
+    const QString unknown = UnknownOption(argc, argv);
+    if (!unknown.isEmpty()) {
+        const QString refusal = QStringLiteral("%1: unknown option %2\n").arg(QLatin1String(identity.command), unknown)
+            + HelpText(identity);
+        std::fputs(refusal.toLocal8Bit().constData(), stderr);
+        std::exit(2);
     }
     // Sizes in device-independent pixels, pictures drawn at the screen's scale.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);

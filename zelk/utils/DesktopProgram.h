@@ -17,7 +17,9 @@ public:
     };
 
     // Before the application object: sets the high-DPI attributes and answers "--help" and "--version"
-    // (printed on standard output). True when the program is to end at once with exit code 0.
+    // (printed on standard output). True when the program is to end at once with exit code 0. An
+    // unknown option (UnknownOption) prints the usage on standard error and ends the process with exit
+    // code 2, as QCommandLineParser does, before anything is read or made.
     static bool Prepare(int argc, char** argv, const Identity& identity);
     // After the application object: the desktop entry's name and the window icon; with
     // ZELK_SMOKE_QUIT set, the program quits once a shown window's title holds its text (any window when
@@ -29,6 +31,10 @@ public:
     // What the command line asks to be printed instead of starting ("--help", "-h", "--version"),
     // or the empty text.
     static QString Answer(int argc, char** argv, const Identity& identity);
+    // The first argument when it begins with "-" and names no existing file (a file of that name is
+    // opened as any other); empty otherwise. Only the first is looked at: the programs take it as
+    // their file or the start of a hand-over line, whose later parts may begin with anything.
+    static QString UnknownOption(int argc, char** argv);
 };
 
 } // namespace Zelk::Utils
