@@ -15,10 +15,22 @@ failures=0
 fail() { echo "check-install: $*" >&2; failures=$((failures + 1)); }
 
 version="$(sed -n 's/^project(VexaSuite VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")"
-for command in vexaplan Byx Byx_old qerdan suitelaunch suiteupdate; do
-  answer="$("$PREFIX/bin/$command" --version 2>/dev/null || true)"
-  [ "$answer" = "$command $version" ] || fail "$command --version printed '$answer'"
-  "$PREFIX/bin/$command" --help 2>/dev/null | grep -q "^Usage: $command" || fail "$command --help printed no usage"
+# On an account of their own, which --help and --version leave empty: an option that is no file
+# prints the usage on standard error and ends with 2.
+probe="$WORK/probe"
+mkdir -p "$probe"
+for command in vexaplan Byx Byx_old qerdan suitelaunch suiteupdate vexa-byx; do
+  run() { HOME="$probe" XDG_CONFIG_HOME="$probe/.config" XDG_DATA_HOME="$probe/.local/share" "$PREFIX/bin/$command" "$@"; }
+  usage="$command"
+  [ "$command" = vexa-byx ] && usage=Byx
+  answer="$(run --version 2>/dev/null || true)"
+  [ "$answer" = "$usage $version" ] || fail "$command --version printed '$answer'"
+  run --help 2>/dev/null | grep -q "^Usage: $usage" || fail "$command --help printed no usage"
+  status=0
+  run --nonsense >"$WORK/out.txt" 2>"$WORK/err.txt" </dev/null || status=$?
+  [ "$status" = 2 ] && [ ! -s "$WORK/out.txt" ] && grep -q "^Usage: $usage" "$WORK/err.txt" \
+    || fail "$command --nonsense ended with $status: $(head -2 "$WORK/err.txt" | tr '\n' ' ')"
+  [ -z "$(ls -A "$probe")" ] || fail "$command --help, --version or --nonsense made $(cd "$probe" && find . -mindepth 1 | head -3)"
 done
 
 # The help pages the programs open on F1, each page's links and pictures found beside it.
@@ -78,6 +90,23 @@ smoke "" "" "$PREFIX/bin/vexa-byx"
 [ -f "$HOME/Documents/tByx/Database/Data.mdb" ] || fail "vexa-byx made no archive"
 smoke "" "" "$PREFIX/bin/suitelaunch"
 smoke "" "" "$PREFIX/bin/suiteupdate"
+
+# Installed from the package (its marker beside the programs, no backup folder): nothing is written
+# into the program folder, the updater makes no backup folder and the planning program starts no
+# update program (nor says it misses one).
+touch "$PREFIX/lib/vexa/installed-from-package"
+rmdir "$PREFIX/lib/vexa/OLD"
+touch "$WORK/packaged-start"
+logs="$HOME/Documents/Vexaplan/logs"
+grep -qs "Update program not found" "$logs"/*.log || fail "the planning program's log has no line of its missing update program"
+rm -f "$logs"/*.log
+smoke "study" "" "$PREFIX/bin/vexaplan" "$WORK/files/study.vexa"
+! grep -s "Update program" "$logs"/*.log || fail "the packaged planning program looked for its update program"
+smoke "" "" "$PREFIX/bin/suiteupdate"
+smoke "" "" "$PREFIX/bin/suitelaunch"
+smoke "Vector calculator" "" "$PREFIX/bin/qerdan" "$WORK/files/plan.qerdan"
+written="$(find "$PREFIX/lib/vexa" -newer "$WORK/packaged-start" | head -5)"
+[ -z "$written" ] || fail "the packaged programs wrote into their folder: $written"
 
 for entry in "$PREFIX"/share/applications/*.desktop; do
   problems="$(desktop-file-validate "$entry" 2>&1 || true)"

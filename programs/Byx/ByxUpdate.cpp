@@ -4,12 +4,14 @@
 #include "programs/Byx/Options.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/PackagedInstall.h"
 
 namespace Byx {
 
 ByxUpdate::ByxUpdate(
     const QString& iniPath, const QString& settingsFolder, const Older::UpdateCheck::Version& installed)
-    : m_iniPath(iniPath)
+    : fromPackage(Zelk::Utils::PackagedInstall::ThisProgram())
+    , m_iniPath(iniPath)
     , m_settingsFolder(settingsFolder)
     , m_installed(installed)
 {
@@ -20,9 +22,11 @@ Older::UpdateCheck::Version ByxUpdate::InstalledVersion(const QString& programFi
     return Older::UpdateCheck::Version::Parse(Zelk::Utils::FileUtils::GetFileVersionText(programFile));
 }
 
-QString ByxUpdate::LineText(Outcome outcome)
+QString ByxUpdate::LineText(Outcome outcome, const QString& offered)
 {
     switch (outcome) {
+    case Outcome::FromPackageManager:
+        return Messages::Get(Msg::UpdateFromPackageManager).arg(offered);
     case Outcome::NotPossible:
         return Messages::Get(Msg::CannotCheckUpdates);
     case Outcome::UpToDate:
@@ -40,6 +44,7 @@ Older::UpdateCheck::Texts ByxUpdate::Texts()
     texts.title = Messages::Get(Msg::Update);
     texts.offer = [](const QString& version) { return Messages::UpdateOffer(version); };
     texts.closing = Messages::Get(Msg::ClosedForUpdating);
+    texts.line = &ByxUpdate::LineText;
     texts.download.info = Messages::Get(Msg::AutomaticUpdateNote);
     texts.download.update = Messages::Get(Msg::Update);
     texts.download.stop = Messages::Get(Msg::Stop);
@@ -58,11 +63,12 @@ ByxUpdate::Outcome ByxUpdate::check_update(
     check.texts = Texts();
     if (startProgram)
         check.startProgram = startProgram;
+    check.fromPackage = fromPackage;
     const Outcome outcome
         = check.Run(parent, beta && Options::LeadingNumber(options.sonoUnBetaTester) == 1, force);
     if (!check.Reason().isEmpty())
         Zelk::Utils::Log("ByxUpdate: %s", qPrintable(check.Reason()));
-    const QString text = LineText(outcome);
+    const QString text = LineText(outcome, check.Offered());
     if (!text.isEmpty() && setLine)
         setLine(text, outcome == Outcome::UpToDate ? QColor(0, 128, 0) : QColor(255, 0, 0));
     return outcome;

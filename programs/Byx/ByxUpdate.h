@@ -33,11 +33,14 @@ public:
 
     // The program's own version whole, every field of it (3.10.2026.0 for the build's version).
     static Older::UpdateCheck::Version InstalledVersion(const QString& programFile);
-    static QString LineText(Outcome outcome);
+    // The line of the outcome; offered names the newer version a packaged copy is told of.
+    static QString LineText(Outcome outcome, const QString& offered = QString());
     static Older::UpdateCheck::Texts Texts();
 
     // Starts the unpacked installer; tests put their own in place.
     std::function<bool(const QString& program)> startProgram;
+    // The program comes from the system's package, whose manager alone updates it; tests set it.
+    bool fromPackage;
 
 private:
     QString m_iniPath;

@@ -260,7 +260,7 @@ Older::UpdateCheck::Outcome QerdanStartup::CheckUpdate(QWidget* parent, bool bet
     const Older::UpdateCheck::Outcome outcome = check.Run(parent, beta && m_options.IsBetaTester(), force);
     if (!check.Reason().isEmpty())
         Notice(QStringLiteral("update check: %1").arg(check.Reason()));
-    const QString text = Older::UpdateCheck::LineText(outcome);
+    const QString text = Older::UpdateCheck::LineText(outcome, check.Offered());
     if (!text.isEmpty())
         Notice(QStringLiteral("update line: %1").arg(text));
     if (!text.isEmpty()) {

@@ -8,6 +8,7 @@
 #include "programs/older/ZipArchive.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/PackagedInstall.h"
 #include "zelk/utils/ProcessUtils.h"
 
 #include <QDir>
@@ -50,7 +51,8 @@ QString UpdateService::Channel(bool beta) const
 }
 
 UpdateCheck::UpdateCheck(const UpdateService& service, const QString& settingsFolder, const Version& installed)
-    : m_service(service)
+    : fromPackage(Zelk::Utils::PackagedInstall::ThisProgram())
+    , m_service(service)
     , m_settingsFolder(settingsFolder)
     , m_installed(installed)
 {
@@ -90,6 +92,7 @@ bool UpdateCheck::ParseReply(const QByteArray& reply, const QByteArray& marker, 
 UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
 {
     m_reason.clear();
+    m_offered.clear();
     const QString folder = beta ? m_service.betaFolder : m_service.stableFolder;
     if (folder.isEmpty()) {
         m_reason = QStringLiteral("no update service is configured");
@@ -141,7 +144,16 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         Zelk::Utils::Log("UpdateCheck: %s", qPrintable(m_reason));
         return Outcome::NotPossible;
     }
+    m_offered = offeredText;
     const int order = Version::Compare(offered, m_installed);
+    // The package manager owns a packaged copy: nothing is fetched or installed beside it, and a
+    // forced check offers no version again; the user who asked is told in a box.
+    if (fromPackage) {
+        const Outcome told = order > 0 ? Outcome::FromPackageManager : Outcome::UpToDate;
+        if (force)
+            dialogs.ShowInformation(parent, title, texts.line ? texts.line(told, offeredText) : LineText(told, offeredText));
+        return told;
+    }
     if (!force && order <= 0)
         return Outcome::UpToDate;
 
@@ -223,9 +235,11 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
     return Outcome::Installing;
 }
 
-QString UpdateCheck::LineText(Outcome outcome)
+QString UpdateCheck::LineText(Outcome outcome, const QString& offered)
 {
     switch (outcome) {
+    case Outcome::FromPackageManager:
+        return QStringLiteral("Version %1 is available through the system's package manager").arg(offered);
     case Outcome::NotPossible:
         return QStringLiteral("It's not possible to check for updates");
     case Outcome::UpToDate:

@@ -45,9 +45,11 @@ struct UpdateService {
 // temporary folder, checks its length, digest and (with a key) signature, that it holds the program it
 // names and none of the files that check updates, unpacks it into the settings folder and starts the
 // program. The outcome is a line of text in a colour (0x00BBGGRR) that the caller shows.
+// A copy installed from the system's package is updated by the package manager alone: the check
+// only tells of a newer version.
 class UpdateCheck {
 public:
-    enum class Outcome { NotPossible, UpToDate, Cancelled, DownloadFailed, Installing };
+    enum class Outcome { NotPossible, UpToDate, Cancelled, DownloadFailed, Installing, FromPackageManager };
     static constexpr int kRed = 255;
     static constexpr int kGreen = 32768;
 
@@ -61,11 +63,14 @@ public:
     // or reinstall the same. Installing means the new program was started: the caller ends now.
     Outcome Run(QWidget* parent, bool beta, bool force);
 
-    // The line the outcome shows; empty text for a failed download and an installation.
-    static QString LineText(Outcome outcome);
+    // The line the outcome shows (offered: the newer version a packaged copy is told of); empty text
+    // for a failed download and an installation.
+    static QString LineText(Outcome outcome, const QString& offered = QString());
     static int LineColour(Outcome outcome);
     // Why the last run could not check or install, for the log.
     const QString& Reason() const { return m_reason; }
+    // The version the service offered in the last run; empty before a reply was read.
+    const QString& Offered() const { return m_offered; }
 
     // Splits a reply into the offered version (fields 1 and 2 joined by "."), zip and program names;
     // false for a reply without the marker, without five or seven fields or with a version that is no
@@ -83,18 +88,24 @@ public:
         // The offer of the version, "New version " + version + " is available. ..." in English.
         std::function<QString(const QString& version)> offer;
         QString closing = QStringLiteral("The program will be closed for updating.");
+        // The outcome's line (LineText in English when unset), which a packaged copy's forced check
+        // also shows in a box.
+        std::function<QString(Outcome outcome, const QString& offered)> line;
         DownloadTexts download;
     };
     Texts texts;
 
     // Starts the unpacked program; tests put their own in place.
     std::function<bool(const QString& program)> startProgram;
+    // The running program comes from the system's package; tests set it.
+    bool fromPackage;
 
 private:
     UpdateService m_service;
     QString m_settingsFolder;
     Version m_installed;
     QString m_reason;
+    QString m_offered;
 };
 
 } // namespace Older

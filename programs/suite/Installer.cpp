@@ -69,6 +69,11 @@ void Installer::Monitor(const QString& line) const
 
 bool Installer::CanInstall(const UpdaterContext& context, QString& error)
 {
+    if (context.fromPackage) {
+        error = UpdaterTexts::Get(UpdaterText::FromPackageManager, context.language)
+                    .arg(QDir::toNativeSeparators(context.programFolder));
+        return false;
+    }
     QTemporaryFile probe(context.programFolder + QStringLiteral("write-probe-XXXXXX"));
     if (!probe.open()) {
         error = UpdaterTexts::Get(UpdaterText::ProgramFolderNotWritable, context.language)

@@ -17,6 +17,7 @@
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/PackagedInstall.h"
 #include "zelk/utils/ProcessUtils.h"
 
 #include <QCheckBox>
@@ -408,7 +409,8 @@ void LauncherWindow::OnLink(const QUrl& url)
 
 void LauncherWindow::HandOver(const QString& source)
 {
-    {
+    // The updater of a packaged copy is the package manager's file: it is started as it is.
+    if (!Zelk::Utils::PackagedInstall::In(m_context.programFolder)) {
         UpdaterDownloadWindow download(m_context.programFolder, *m_options, this);
         download.Start(source);
     }

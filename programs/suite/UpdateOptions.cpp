@@ -7,6 +7,7 @@
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/UpdaterTexts.h"
 #include "zelk/utils/FileUtils.h"
+#include "zelk/utils/PackagedInstall.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,7 @@ const QString kSection = QStringLiteral("Opzioni");
 
 UpdateOptions::UpdateOptions(const QString& programFolder)
     : m_file(QDir(programFolder).filePath(QStringLiteral("AutomaticUpdate.ini")))
+    , m_fromPackage(Zelk::Utils::PackagedInstall::In(programFolder))
 {
 }
 
@@ -34,6 +36,8 @@ int UpdateOptions::Number(const char* key) const { return CommonCode::LeadingNum
 
 bool UpdateOptions::Set(const char* key, const QString& value)
 {
+    if (m_fromPackage)
+        return false;
     return CommonCode::IniWrite(kSection, QString::fromLatin1(key), value, m_file);
 }
 

@@ -7,7 +7,7 @@ namespace Suite {
 
 // The update settings of "AutomaticUpdate.ini" (section "Opzioni") in the program folder. Nothing is
 // cached: every read goes to the file and every change is written at once, so a hand edit applies at
-// the next read.
+// the next read. A packaged copy's program folder is the package manager's: no change is written.
 class UpdateOptions {
 public:
     explicit UpdateOptions(const QString& programFolder);
@@ -59,6 +59,7 @@ private:
     int Number(const char* key) const;
     bool Set(const char* key, const QString& value);
     QString m_file;
+    bool m_fromPackage;
 };
 
 } // namespace Suite

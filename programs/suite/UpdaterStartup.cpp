@@ -5,6 +5,7 @@
 #include "programs/suite/UpdaterTexts.h"
 #include "programs/suite/UpdateOptions.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/PackagedInstall.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +27,9 @@ bool UpdaterStartup::Prepare(const QString& programFolder, const QString& byxIni
     context.language = ReadLanguage(byxIni);
     context.journalPath = context.programFolder + QStringLiteral("AU_Backup.ini");
     context.backupFolder = context.programFolder + QStringLiteral("OLD/");
+    context.fromPackage = Zelk::Utils::PackagedInstall::In(context.programFolder);
+    if (context.fromPackage)
+        return true;
     if (!QFileInfo(context.backupFolder).isDir() && !QDir().mkpath(context.backupFolder)) {
         error = UpdaterTexts::Get(UpdaterText::BackupFolderNotCreated, context.language).arg(QDir::toNativeSeparators(context.backupFolder));
         Zelk::Utils::Log("UpdaterStartup: %s", qPrintable(error));

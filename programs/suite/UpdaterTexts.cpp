@@ -97,6 +97,14 @@ const Entry kEntries[] = {
     { UpdaterText::FolderNotCreated, "La cartella %1 non si può creare.", "The folder %1 cannot be created." },
     { UpdaterText::FolderNotReplaced, "La cartella %1 non si può sostituire.", "The folder %1 cannot be replaced." },
     { UpdaterText::VersionCheckNotPossible, "verifica della versione non possibile: %1", "version check not possible: %1" },
+    { UpdaterText::FromPackageManager,
+        "Questa copia è installata dal pacchetto del sistema: si aggiorna tramite il gestore dei pacchetti del sistema e "
+        "nella cartella del programma %1 non si scrive nulla.",
+        "This copy was installed from the system's package: it is updated through the system's package manager, and "
+        "nothing is written into the program folder %1." },
+    { UpdaterText::NewerFromPackageManager,
+        "Le versioni più recenti sono disponibili tramite il gestore dei pacchetti del sistema.",
+        "The newer versions are available through the system's package manager." },
 };
 
 } // namespace

@@ -63,6 +63,9 @@ enum class UpdaterText {
     FolderNotReplaced,
     // An object whose installed version could not be read, after its label.
     VersionCheckNotPossible,
+    // A copy installed from the system's package ("%1" its program folder).
+    FromPackageManager,
+    NewerFromPackageManager,
 };
 
 class UpdaterTexts {

@@ -88,7 +88,9 @@ UpdaterWindow::UpdaterWindow(const UpdaterContext& context, QWidget* parent)
     ShowRedistRead();
 }
 
-UpdaterWindow::~UpdaterWindow() = default;
+// The folder field reports an unconfirmed edit when it loses the focus as the window goes, after the
+// options it would write to are gone.
+UpdaterWindow::~UpdaterWindow() { disconnect(m_redistFolder, nullptr, this, nullptr); }
 
 QString UpdaterWindow::Text(UpdaterText text) const { return UpdaterTexts::Get(text, m_context.language); }
 
@@ -465,6 +467,12 @@ void UpdaterWindow::CheckWebUpdates()
     WriteReport(QString(70, QLatin1Char('-')));
     WriteReport(QStringLiteral("\n"));
     WriteReport(m_summary);
+    // What is due comes through the package manager for a packaged copy: the check only tells.
+    if (m_context.fromPackage) {
+        WriteReport(Text(UpdaterText::NewerFromPackageManager));
+        m_due.clear();
+        return;
+    }
     m_apply->setEnabled(true);
 }
 

@@ -20,6 +20,7 @@
 #include "utils/net/TlsServerTest.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -54,9 +55,10 @@ protected:
     {
         m_files.WriteFile(QStringLiteral("version.3.php"), (kMarker + fields).toLatin1());
     }
-    Outcome Check(const Older::UpdateCheck::Version& installed, bool beta, bool force)
+    Outcome Check(const Older::UpdateCheck::Version& installed, bool beta, bool force, bool fromPackage = false)
     {
         ByxUpdate update(IniPath(), m_settings.Path(), installed);
+        update.fromPackage = fromPackage;
         update.startProgram = [this](const QString& program) {
             m_started << program;
             return true;
@@ -169,6 +171,52 @@ TEST_F(ByxUpdateTest, ItsOwnVersionIsReadWholeAndAForcedOfferSaysWhatItIs)
         EXPECT_EQ(m_dialogs.questions, c.question.isEmpty() ? QStringList() : QStringList { c.question });
     }
     EXPECT_TRUE(m_started.isEmpty());
+}
+
+// Installed from the system's package, the program is updated by the package manager: a newer version
+// is told of in the line (and in a box when the user asked from the options), nothing is offered,
+// fetched, unpacked into the settings folder or started.
+TEST_F(ByxUpdateTest, APackagedCopyIsOnlyToldOfTheNewerVersion)
+{
+    struct Case {
+        const char* language;
+        const char* reply; // after the marker
+        bool force;
+        Outcome outcome;
+        const char* line;
+    };
+    const Case cases[] = {
+        { "EN", ";20;1.6;p.zip;setup", false, Outcome::FromPackageManager,
+            "Version 20.1.6 is available through the system's package manager" },
+        { "IT", ";20;1.6;p.zip;setup", false, Outcome::FromPackageManager,
+            "La versione 20.1.6 è disponibile tramite il gestore dei pacchetti del sistema" },
+        { "EN", ";21;0.0;p.zip;setup", true, Outcome::FromPackageManager,
+            "Version 21.0.0 is available through the system's package manager" },
+        // Forced, the installed version is not offered again.
+        { "EN", ";20;1.5;p.zip;setup", true, Outcome::UpToDate, "This program is updated" },
+        { "EN", ";20;1.4;p.zip;setup", false, Outcome::UpToDate, "This program is updated" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + c.reply);
+        Older::LanguageTable::SetCode(QString::fromLatin1(c.language));
+        Reply(QString::fromLatin1(c.reply));
+        m_dialogs.questions.clear();
+        m_dialogs.informations.clear();
+        m_lines.clear();
+        m_dialogs.nextYes = true;
+        EXPECT_EQ(Check({ 20, 1, 5 }, false, c.force, true), c.outcome);
+        EXPECT_EQ(m_lines, QStringList { QString::fromUtf8(c.line) });
+        EXPECT_TRUE(m_dialogs.questions.isEmpty());
+        if (c.force)
+            EXPECT_EQ(m_dialogs.informations,
+                QStringList { ByxUpdate::Texts().title + QStringLiteral(" / ") + QString::fromUtf8(c.line) });
+        else
+            EXPECT_TRUE(m_dialogs.informations.isEmpty());
+    }
+    EXPECT_TRUE(m_started.isEmpty());
+    EXPECT_EQ(QDir(m_settings.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { QStringLiteral("Byx.ini") });
+    for (const QString& request : Requests())
+        EXPECT_EQ(request, QStringLiteral("GET /files/version.3.php"));
 }
 
 TEST_F(ByxUpdateTest, TheBetaFolderOnlyForAUserWhoTakesBetas)

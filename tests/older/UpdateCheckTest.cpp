@@ -152,6 +152,10 @@ TEST_F(UpdateCheckTest, RepliesGiveTheirLine)
     EXPECT_EQ(UpdateCheck::LineText(Outcome::Cancelled), QStringLiteral("The updates have been canceled"));
     EXPECT_EQ(UpdateCheck::LineColour(Outcome::NotPossible), 255);
     EXPECT_EQ(UpdateCheck::LineColour(Outcome::Cancelled), 255);
+    // A packaged copy's line names the version the package manager brings.
+    EXPECT_EQ(UpdateCheck::LineText(Outcome::FromPackageManager, QStringLiteral("2.6.0")),
+        QStringLiteral("Version 2.6.0 is available through the system's package manager"));
+    EXPECT_EQ(UpdateCheck::LineColour(Outcome::FromPackageManager), 255);
 }
 
 TEST_F(UpdateCheckTest, APlainHttpServiceIsRefusedByNameAndAskedNothing)

@@ -175,6 +175,25 @@ TEST_F(UpdaterDownloadWindowTest, TheHelpLinkRefreshesAndStartsTheUpdaterAndClos
     EXPECT_TRUE(ZelkTest::ReadAll(m_record.FilePath(QStringLiteral("requests.log"))).contains("GET /files/InfoAU.txt"));
 }
 
+// A copy installed from the system's package: its updater is the package manager's file, started as
+// it is; no refresh runs and nothing is fetched.
+TEST_F(UpdaterDownloadWindowTest, APackagedCopyStartsItsUpdaterAsItIs)
+{
+    WriteList(Entry("2.10.00", ""));
+    m_dir.WriteFile(QStringLiteral("program/installed-from-package"), "vexa-suite\n");
+    Suite::LauncherWindow window(m_context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, ZelkTest::kEffectWaitMs));
+    ClickFirstLink(window.findChild<QTextBrowser*>(QStringLiteral("WebBrowser")));
+    EXPECT_FALSE(window.isVisible()) << "the launcher closes after the hand-over";
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+    const QString started = m_context.programFolder + QStringLiteral("started.txt");
+    for (int i = 0; i < 100 && !QFileInfo::exists(started); ++i)
+        QTest::qWait(100);
+    EXPECT_EQ(ZelkTest::ReadAll(started), QByteArray("old\n")) << "the installed updater is the one started";
+    EXPECT_FALSE(QFileInfo::exists(m_record.FilePath(QStringLiteral("requests.log"))));
+}
+
 TEST_F(UpdaterDownloadWindowTest, ATamperedOrPlainUpdaterIsRefusedByNameAndNotInstalled)
 {
     const QByteArray entry = Entry("2.10.00", "");

@@ -2,6 +2,7 @@
 // folder of redistributable files, the way the user presses the buttons.
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/ProgramLog.h"
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterStartup.h"
@@ -18,6 +19,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -716,4 +718,60 @@ TEST_F(WebUpdateWindowTest, AVersionQueryThatIsRefusedEndsTheObjectsCheckNotPoss
     const QString log = QString::fromUtf8(ZelkTest::ReadAll(Suite::UpdateModule::LogPath(Suite::UpdateOptions(m_context.programFolder))));
     EXPECT_TRUE(log.contains(QStringLiteral("it calls printf(), which a version query does not need"))) << log.toStdString();
     m_context.language = QStringLiteral("EN");
+}
+
+// A copy installed from the system's package (the marker beside the programs, as the package puts
+// it): the check tells which newer versions the site offers and that they come through the package
+// manager; nothing is fetched, installed or written into the program folder, no backup folder either.
+TEST_F(WebUpdateWindowTest, APackagedCopyIsOnlyToldOfTheNewerVersionsAndWritesNothingBesideItself)
+{
+    // The day log where the program keeps it, in the settings folder.
+    Older::ProgramLog::Start(QStringLiteral("suiteupdate"), QStringLiteral("Automatic Update"));
+    QDir(m_context.backupFolder).removeRecursively();
+    m_root.WriteFile(QStringLiteral("program/installed-from-package"), "vexa-suite\n");
+    const auto folderState = [this] {
+        QStringList state;
+        QDir program(m_root.FilePath(QStringLiteral("program")));
+        for (const QFileInfo& file : program.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            state << file.fileName() + QLatin1Char(' ') + QString::number(file.size())
+                    + file.lastModified().toString(QStringLiteral(" yyyyMMddhhmmsszzz"));
+        return state;
+    };
+    Suite::UpdaterContext context;
+    QString error;
+    ASSERT_TRUE(Suite::UpdaterStartup::Prepare(m_root.FilePath(QStringLiteral("program")), QString(), context, error));
+    context.language = QStringLiteral("EN");
+    EXPECT_TRUE(context.fromPackage);
+    const QStringList before = folderState();
+
+    Suite::UpdaterWindow window(context);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    ClickColumn(window, Suite::UpdaterWindow::WebPage);
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    const QString report = Report(window);
+    EXPECT_TRUE(report.startsWith(QStringLiteral("The newer versions are available through the system's package manager.\n")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Aggiornamento di News page dalla versione  alla versione 2")));
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+
+    // The redistributable files install nothing either, and the folder typed in is not kept beside
+    // the programs.
+    ClickColumn(window, Suite::UpdaterWindow::RedistPage);
+    ASSERT_TRUE(Press(window, "cmdInstallRedist"));
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_TRUE(m_dialogs.criticals[0].endsWith(QStringLiteral(
+        "This copy was installed from the system's package: it is updated through the system's package manager, and "
+        "nothing is written into the program folder %1.").arg(QDir::toNativeSeparators(context.programFolder))))
+        << m_dialogs.criticals[0].toStdString();
+    auto* folder = window.findChild<QLineEdit*>(QStringLiteral("txtRedistFolder"));
+    folder->setFocus();
+    folder->setText(m_root.FilePath(QStringLiteral("elsewhere")));
+    QTest::keyClick(folder, Qt::Key_Return);
+
+    EXPECT_EQ(folderState(), before);
+    EXPECT_FALSE(QFileInfo::exists(context.backupFolder));
+    EXPECT_EQ(ZelkTest::ReadAll(context.programFolder + QStringLiteral("news.htm")), QByteArray("old news"));
+    const QStringList requests = QString::fromUtf8(ZelkTest::ReadAll(m_record.FilePath(QStringLiteral("requests.log"))))
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(requests, QStringList { QStringLiteral("GET /files/InfoAU.txt") }) << "no package is fetched";
 }

@@ -20,6 +20,7 @@
 #include "zelk/utils/DesktopProgram.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/PackagedInstall.h"
 #include "zelk/utils/SharedMemoryValue.h"
 #include "zelk/utils/Updater.h"
 
@@ -54,6 +55,9 @@ void StartUp::PrepareProcess()
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     qSetMessagePattern(QStringLiteral("%{time HH:mm:ss} %{type} %{function}: %{message}"));
     Settings& settings = Settings::Instance();
+    // A copy from the system's package is updated by the package manager: no update program starts.
+    if (Zelk::Utils::PackagedInstall::ThisProgram())
+        settings.SetDisableUpdate(true);
     settings.CreateWorkingDirectories();
     // Process-wide values made here in a known order rather than while statics are initialised.
     Zelk::ApplicationSettings::MessageHistory::SetUp();
