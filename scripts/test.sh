@@ -37,6 +37,26 @@ status=0
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --output-on-failure --parallel "$(nproc)" --timeout 600 || status=$?
 
+# The tests that reach the desktop once more beside an installed copy of the suite: its menu entries
+# and file types registered in the desktop each of them makes (ZELK_TEST_INSTALLED_SUITE) and in the
+# folders the data variables name, its commands on PATH as stand-ins that write down each start. They
+# pass as before, and none of them starts an installed command.
+installed="$(mktemp -d "${TMPDIR:-/tmp}/vexa-installed.XXXXXX")"
+desktop_tests="$(grep -rl 'support/PrivateDesktop.h' "$ROOT/tests" --include='*.cpp' \
+  | xargs sed -n 's/^TEST\(_F\)\{0,1\}(\([A-Za-z0-9_]*\),.*/\2/p' | sort -u | paste -sd'|')"
+(
+  eval "$("$ROOT/scripts/installed-desktop.sh" "$installed")"
+  export ZELK_TEST_INSTALLED_SUITE=1
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 -R "^($desktop_tests)\\."
+) || status=$?
+if [ -s "$installed/started.log" ]; then
+  echo "Tests started the installed suite's commands:" >&2
+  cat "$installed/started.log" >&2
+  status=1
+fi
+rm -rf "$installed"
+
 # The installed suite as a new user meets it: commands, a file opened offscreen, entries, file types;
 # the Debian package as an archive takes it (lintian, metainfo, manual pages).
 if [ "${ZELK_SANITIZE:-0}" != "1" ]; then

@@ -14,6 +14,7 @@
 #include "studies/ArchModelStudy.h"
 #include "support/ActiveWindow.h"
 #include "support/ArgumentRecorder.h"
+#include "support/PrivateDesktop.h"
 #include "support/FakeUserDialogs.h"
 #include "support/StudyFileBuilder.h"
 #include "support/TempDir.h"
@@ -269,6 +270,7 @@ TEST_F(Arch3DExportModelTest, WithoutTheDigitalModelOnlyTheArchFilesAreWritten)
 
 TEST_F(Arch3DExportModelTest, AnOlderModelFileIsRenamedAndOpenedInThePlanningProgram)
 {
+    ZelkTest::PrivateDesktop desktop;
     Acquire(QStringLiteral("Model3D.QVR"));
     // A file of the older format: the library cannot write into it.
     const QByteArray older = QByteArray::fromStdString(ZelkTest::StudyFileBuilder().RawChunk(0x100, 4, "abcd").Build());
@@ -276,6 +278,8 @@ TEST_F(Arch3DExportModelTest, AnOlderModelFileIsRenamedAndOpenedInThePlanningPro
     const QString programs = m_dir.FilePath(QStringLiteral("Program Files"));
     const QString recorded = ZelkTest::WriteArgumentRecorder(programs, QStringLiteral("vexaplan"));
     ASSERT_FALSE(recorded.isEmpty());
+    // The planning program beside Byx is also the command an installed suite's file type starts.
+    desktop.PutOnPath(programs);
     auto window = Open(programs);
     ShapeArches();
     Press(*window, Byx::Arch3DStepWindow::ToolExport);
@@ -324,10 +328,13 @@ TEST_F(Arch3DExportModelTest, TheModelCountPassedIsZeroForOneModelAndOneForMore)
 
 TEST_F(Arch3DExportModelTest, AnswerFortyNineOpensTheModelInThePlanningProgram)
 {
+    ZelkTest::PrivateDesktop desktop;
     Acquire();
     const QString programs = m_dir.FilePath(QStringLiteral("Program Files"));
     const QString recorded = ZelkTest::WriteArgumentRecorder(programs, QStringLiteral("vexaplan"));
     ASSERT_FALSE(recorded.isEmpty());
+    // The planning program beside Byx is also the command an installed suite's file type starts.
+    desktop.PutOnPath(programs);
     auto window = Open(programs);
     ShapeArches();
     UseStandIn(1, 49);

@@ -11,6 +11,7 @@
 #include "support/UrlRecorder.h"
 
 #include "support/FakeUserDialogs.h"
+#include "support/PrivateDesktop.h"
 #include "support/TempDir.h"
 
 #include <QDesktopServices>
@@ -121,12 +122,15 @@ TEST(ProjectHelpersTest, PlacementPassesFromWindowToWindow)
 
 TEST(ProjectHelpersTest, ModelHelpAndNotesOpenOutside)
 {
+    ZelkTest::PrivateDesktop desktop;
     ZelkTest::TempDir dir;
-    // A stand-in for the planning program that writes down what it was given.
+    // A stand-in for the planning program that writes down what it was given, beside Byx and, for a
+    // desktop where the suite is installed, the command its file type starts.
     const QString log = dir.FilePath(QStringLiteral("opened.txt"));
     const QString stub = dir.WriteFile(QStringLiteral("vexaplan"),
         QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(log).toUtf8());
     QFile::setPermissions(stub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    desktop.PutOnPath(dir.Path());
     ProjectRecord record;
     record.radio.path = dir.FilePath(QStringLiteral("Radio00001"));
     record.caso.path = QDir(record.radio.path).filePath(QStringLiteral("Brylan00001"));
@@ -156,27 +160,16 @@ TEST(ProjectHelpersTest, ModelHelpAndNotesOpenOutside)
 
 TEST(ProjectHelpersTest, AnInstalledSuiteOpensTheModelThroughItsFileType)
 {
-    // The suite's file types and the planning program's entry in a private data folder, as the
-    // package puts them into the system's; the entry starts a stand-in that writes down its file.
-    ZelkTest::TempDir data;
-    QDir(data.Path()).mkpath(QStringLiteral("mime/packages"));
-    QDir(data.Path()).mkpath(QStringLiteral("applications"));
-    ASSERT_TRUE(QFile::copy(ZelkTest::DataDir() + QStringLiteral("/../../packaging/mime/vexa-suite.xml"),
-        data.FilePath(QStringLiteral("mime/packages/vexa-suite.xml"))));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("update-mime-database"), { data.FilePath(QStringLiteral("mime")) }), 0);
-    const QString viaType = data.FilePath(QStringLiteral("via-type.txt"));
-    const QString entryProgram = data.WriteFile(QStringLiteral("planning"),
+    // The suite's file types and menu entries registered as the package registers them; the planning
+    // program's command is a stand-in that writes down its file.
+    ZelkTest::PrivateDesktop desktop;
+    ASSERT_TRUE(desktop.RegisterSuite());
+    ZelkTest::TempDir commands;
+    const QString viaType = commands.FilePath(QStringLiteral("via-type.txt"));
+    const QString entryProgram = commands.WriteFile(QStringLiteral("vexaplan"),
         QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(viaType).toUtf8());
     QFile::setPermissions(entryProgram, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    data.WriteFile(QStringLiteral("applications/vexaplan.desktop"),
-        QStringLiteral("[Desktop Entry]\nType=Application\nName=Vexa Plan\nExec=%1 %f\n"
-                       "MimeType=application/x-vexa-study;\n").arg(entryProgram).toUtf8());
-    qputenv("XDG_DATA_HOME", data.Path().toLocal8Bit());
-    qputenv("XDG_DATA_DIRS", data.Path().toLocal8Bit());
-    for (const char* desktop : { "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID" })
-        qunsetenv(desktop);
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("DISPLAY", ":0"); // xdg-open asks the file types only for a desktop session
+    desktop.PutOnPath(commands.Path());
 
     ZelkTest::TempDir dir;
     const QString besideLog = dir.FilePath(QStringLiteral("beside.txt"));
@@ -197,13 +190,15 @@ TEST(ProjectHelpersTest, AnInstalledSuiteOpensTheModelThroughItsFileType)
 
 TEST(ProjectHelpersTest, ModelLibraryResultsReachTheUserAsTheirCodeSays)
 {
+    ZelkTest::PrivateDesktop desktop;
     FakeUserDialogs dialogs;
     ZelkTest::TempDir dir;
     const QString log = dir.FilePath(QStringLiteral("opened.txt"));
     const QString stub = dir.WriteFile(QStringLiteral("vexaplan"),
         QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(log).toUtf8());
     QFile::setPermissions(stub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString model = dir.FilePath(QStringLiteral("Model3D.qvr"));
+    desktop.PutOnPath(dir.Path());
+    const QString model = dir.WriteFile(QStringLiteral("Model3D.qvr"), QByteArray("QVS\0", 4));
 
     struct Case {
         int result;
