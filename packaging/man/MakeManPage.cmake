@@ -4,6 +4,7 @@
 # The program runs on a fresh account in the C locale, so the page is in English whatever the
 # builder's settings; since --help and --version must touch no file, anything left in that account
 # fails the build. EPOCH (the changelog's date) is the page's date, so the page is the same each build.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}/home")
 set(account env -i "HOME=${SCRATCH}/home" "XDG_CONFIG_HOME=${SCRATCH}/home/.config" "PATH=/usr/bin:/bin"
