@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks it as a new user meets it: each installed
-# command answers --version, starts offscreen on a fresh account, opens the file given on its command
-# line and quits; the desktop entries validate, and with a private XDG data folder each of the suite's
-# file types opens in its program.
+# command answers --version and --help and refuses an unknown option, touching no file, starts
+# offscreen on a fresh account, opens the file given on its command line and quits, and started as a
+# copy from the package writes nothing into its folder; the desktop entries validate, and with a
+# private XDG data folder each of the suite's file types opens in its program.
 # Usage: scripts/check-install.sh <build-dir>
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
