@@ -41,7 +41,7 @@ PACKAGES=(
   libpam0g-dev  # the arch-diagram program's log-in
   libpam-pwdfile pamtester  # tests: a private PAM configuration with a password file, and a second opinion on it
   help2man  # the manual pages, made from the programs' --help
-  lintian appstream man-db  # the package check: lintian, the metainfo's validation, the manual pages rendered
+  dpkg-dev file lintian appstream man-db  # the package check: the package made (dpkg-shlibdeps), lintian, the metainfo validated, the manual pages rendered
 )
 
 missing=()
