@@ -307,10 +307,11 @@ void SortRuns(std::uint32_t* codesA, std::uint32_t* facesA, std::uint32_t* codes
     }
 }
 
+// On small pages (see the class).
 template <class T>
 Utils::LargeArray<T> NewArray(std::size_t count)
 {
-    return Utils::LargeArray<T>(static_cast<T*>(Utils::AllocateLargeBlock(sizeof(T) * std::max<std::size_t>(count, 1))));
+    return Utils::LargeArray<T>(static_cast<T*>(Utils::AllocateLargeBlock(sizeof(T) * std::max<std::size_t>(count, 1), false)));
 }
 
 } // namespace

@@ -16,8 +16,9 @@ struct RenderableVertex;
 // only the faces whose boxes the pick line crosses instead of every face. Built once per mesh;
 // when the mesh changes the owner marks it stale, and the next pick refits its boxes to the faces
 // where the arrays are the same, which takes a small part of a build. Flat arrays: nodes, then
-// face indices in leaf order, in large blocks: a new mesh's tree is built right when it is first
-// picked, and on fresh small pages most of that time would go to the page faults.
+// face indices in leaf order, each mapped on its own and taken a small page at a time as the steps
+// touch it: large pages would take fewer faults, but where the system gets each by compacting its
+// memory first, one such fault can hold a pick up for longer than a step's whole time.
 // A build comes in steps, one a pick, so that no one pick of a new mesh waits for all of it, nor for
 // more fresh memory than a step needs (a fresh page costs far more than its use where the system
 // backs memory lazily): Build takes the vertices' extent, and until the faces are placed a pick tests
