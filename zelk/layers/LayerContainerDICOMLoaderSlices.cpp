@@ -25,7 +25,7 @@ constexpr double kSpacingTolerance = 0.1;
 // Missing slices in a row that are made from their neighbours; a wider gap splits the series.
 constexpr int kMostMissing = 2;
 
-QString Translated(const char* text) { return QCoreApplication::translate("LayerContainerDICOMLoader", text); }
+QString SliceNotice(const char* text) { return QCoreApplication::translate("LayerContainerDICOMLoader", text); }
 
 } // namespace
 
@@ -91,10 +91,10 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
             gaps.push_back(slices[i].along - slices[i - 1].along);
     if (gaps.empty()) {
         if (total > 1 && unplaced.empty()) {
-            AddNotice(Translated("all %1 slices of the series give one position: they are stacked in the order of %2, as "
+            AddNotice(SliceNotice("all %1 slices of the series give one position: they are stacked in the order of %2, as "
                                  "far apart as their slice thickness says")
                           .arg(total)
-                          .arg(multiFrame ? Translated("the frames") : Translated("their instance numbers or names")));
+                          .arg(multiFrame ? SliceNotice("the frames") : SliceNotice("their instance numbers or names")));
         } else if (total > 1) {
             // Fewer than two places: nothing tells which way the slices run.
             bool numbered = true;
@@ -102,11 +102,11 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
                 numbered = numbered && file.hasInstanceNumber;
             DicomLog("LayerContainerDICOMLoader::Execute %d of %d slices give a position: stacked in the files' order",
                 int(n), total);
-            AddNotice(multiFrame ? Translated("the order of the slices is not given by the file; they are stacked in the "
+            AddNotice(multiFrame ? SliceNotice("the order of the slices is not given by the file; they are stacked in the "
                                               "order of its frames, the first at the top")
-                    : numbered   ? Translated("the order of the slices is not given by the files; they are stacked by "
+                    : numbered   ? SliceNotice("the order of the slices is not given by the files; they are stacked by "
                                               "instance number, the first at the top")
-                                 : Translated("the order of the slices is not given by the files; they are stacked by "
+                                 : SliceNotice("the order of the slices is not given by the files; they are stacked by "
                                               "file name, the first at the top"));
         }
         return stackInOrder();
@@ -237,7 +237,7 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
         DicomLog("LayerContainerDICOMLoader::Execute Slice missing between %ls and %ls (%.4f mm instead of %.4f mm)",
             files[below.file].path.c_str(), files[slice.file].path.c_str(), slice.along - below.along,
             double(calculatedSliceDistance));
-        AddNotice(Translated("%1 slice(s) missing between %2 and %3 (%4 mm apart, the series' spacing is %5 mm) were "
+        AddNotice(SliceNotice("%1 slice(s) missing between %2 and %3 (%4 mm apart, the series' spacing is %5 mm) were "
                              "made from those two, so that distances in the volume stay true")
                       .arg(index - low - 1)
                       .arg(name(below), name(slice))
@@ -246,23 +246,23 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
     }
     const auto tell = [&](const QStringList& names, const QString& why) {
         if (!names.isEmpty())
-            AddNotice(Translated("%1 of %2 slices of the series were left out: %3 (%4)")
+            AddNotice(SliceNotice("%1 of %2 slices of the series were left out: %3 (%4)")
                           .arg(names.size())
                           .arg(total)
                           .arg(why, SomeNames(names)));
     };
     if (!ordered.isEmpty())
-        AddNotice(Translated("%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)")
+        AddNotice(SliceNotice("%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)")
                       .arg(ordered.size())
                       .arg(total)
-                      .arg(multiFrame ? Translated("frame number") : Translated("instance number"), SomeNames(ordered)));
+                      .arg(multiFrame ? SliceNotice("frame number") : SliceNotice("instance number"), SomeNames(ordered)));
     tell(unordered,
-        multiFrame ? Translated("they give no position, and their frame numbers place them between no two frames that do")
-                   : Translated("they give no position, and their instance numbers place them between no two slices that "
+        multiFrame ? SliceNotice("they give no position, and their frame numbers place them between no two frames that do")
+                   : SliceNotice("they give no position, and their instance numbers place them between no two slices that "
                                 "do"));
-    tell(samePlace, Translated("each lies where another slice lies"));
-    tell(offGrid, Translated("they lie off the series' spacing of %1 mm").arg(spacing, 0, 'f', 2));
-    tell(far, Translated("they lie more than %1 mm from the rest of the series").arg((kMostMissing + 1) * spacing, 0, 'f', 2));
+    tell(samePlace, SliceNotice("each lies where another slice lies"));
+    tell(offGrid, SliceNotice("they lie off the series' spacing of %1 mm").arg(spacing, 0, 'f', 2));
+    tell(far, SliceNotice("they lie more than %1 mm from the rest of the series").arg((kMostMissing + 1) * spacing, 0, 'f', 2));
     // A file none of whose frames is kept is not read again.
     files.erase(std::remove_if(files.begin(), files.end(),
                     [](const SeriesFile& file) {
