@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -42,7 +43,7 @@ TEST_F(LanguageDialogTest, OpensOnTheStoredLanguage)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.stored);
         Settings::Instance().SetLanguage(row.stored);
-        LanguageDialog dialog(nullptr);
+        LanguageDialog dialog(nullptr, QLocale(QLocale::English, QLocale::UnitedStates));
         EXPECT_EQ(dialog.findChild<QListWidget*>()->currentRow(), row.row);
     }
     Settings::Instance().SetLanguage(10);
@@ -50,6 +51,23 @@ TEST_F(LanguageDialogTest, OpensOnTheStoredLanguage)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Change language"));
     EXPECT_EQ(dialog.size(), QSize(250, 300));
     EXPECT_EQ(dialog.findChild<QListWidget*>()->count(), 14);
+}
+
+// The first start offers the desktop's language when the program has it; a stored choice wins.
+TEST_F(LanguageDialogTest, TheFirstStartOpensOnTheDesktopsLanguage)
+{
+    const struct {
+        int stored;
+        const char* desktop;
+        int row;
+    } rows[] = { { 0, "de_DE", 13 }, { 0, "ru_RU", 4 }, { 0, "pl_PL", 1 }, { 0, "vi_VN", 9 }, { 0, "ar_EG", 3 },
+        { 0, "pt_BR", 0 }, { 0, "C", 0 }, { 3, "de_DE", 2 }, { 1, "tr_TR", 0 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.desktop) + " stored " + std::to_string(row.stored));
+        Settings::Instance().SetLanguage(row.stored);
+        LanguageDialog dialog(nullptr, QLocale(QLatin1String(row.desktop)));
+        EXPECT_EQ(dialog.findChild<QListWidget*>()->currentRow(), row.row);
+    }
 }
 
 TEST_F(LanguageDialogTest, ApplyStoresAndWritesTheChoiceCancelStoresNothing)
@@ -72,7 +90,7 @@ TEST_F(LanguageDialogTest, ApplyStoresAndWritesTheChoiceCancelStoresNothing)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Settings::Instance().SetLanguage(row.stored);
-        LanguageDialog dialog(nullptr);
+        LanguageDialog dialog(nullptr, QLocale(QLocale::English, QLocale::UnitedStates));
         ASSERT_TRUE(ZelkTest::ShowActive(&dialog));
         auto* list = dialog.findChild<QListWidget*>();
         if (row.clickedRow >= 0) {

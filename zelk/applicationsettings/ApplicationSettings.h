@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+class QLocale;
 class QSettings;
 class QSharedMemory;
 class QTranslator;
@@ -174,8 +175,11 @@ public:
     };
     // One table for the start-up and the switch at run time; unknown numbers read as English.
     static TranslationFiles GetTranslationFiles(int language);
-    // Loads and installs both translators for the current language; a file that is missing leaves
-    // the texts untranslated. Needs the application object.
+    // The language number of a locale's language (the desktop's: QLocale::system()), 0 when the
+    // program has no translation in it.
+    static int GetLanguageOfLocale(const QLocale& locale);
+    // Loads and installs both translators for the current language, the desktop's while none is
+    // chosen; a file that is missing leaves the texts untranslated. Needs the application object.
     void InstallTranslators();
     QTranslator* GetProgramTranslator() const { return m_programTranslator.get(); }
     QTranslator* GetQtTranslator() const { return m_qtTranslator.get(); }

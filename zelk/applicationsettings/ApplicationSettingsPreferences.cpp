@@ -2,8 +2,11 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+
+#include <iterator>
 
 namespace Zelk::ApplicationSettings {
 
@@ -172,11 +175,24 @@ ApplicationSettings::TranslationFiles ApplicationSettings::GetTranslationFiles(i
     return { QLatin1String(row.program), QLatin1String(row.qt) };
 }
 
+int ApplicationSettings::GetLanguageOfLocale(const QLocale& locale)
+{
+    // In the order of the language numbers.
+    static const QLocale::Language kLanguages[] = { QLocale::English, QLocale::Polish, QLocale::Italian,
+        QLocale::Arabic, QLocale::Russian, QLocale::Ukrainian, QLocale::Slovak, QLocale::Czech, QLocale::Danish,
+        QLocale::Vietnamese, QLocale::French, QLocale::Spanish, QLocale::Turkish, QLocale::German };
+    for (int i = 0; i < static_cast<int>(std::size(kLanguages)); ++i)
+        if (locale.language() == kLanguages[i])
+            return i + 1;
+    return 0;
+}
+
 void ApplicationSettings::InstallTranslators()
 {
     if (!m_programTranslator)
         return;
-    const TranslationFiles files = GetTranslationFiles(m_language);
+    const TranslationFiles files
+        = GetTranslationFiles(m_language >= 1 ? m_language : GetLanguageOfLocale(QLocale::system()));
     const QString folder = QStringLiteral(":/language/");
     // A missing file leaves the texts in English; the translator is installed all the same.
     (void)m_programTranslator->load(folder + files.program);

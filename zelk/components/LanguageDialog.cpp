@@ -8,7 +8,7 @@
 
 namespace Zelk::Components {
 
-LanguageDialog::LanguageDialog(QWidget* parent)
+LanguageDialog::LanguageDialog(QWidget* parent, const QLocale& desktop)
     : QDialog(parent)
     , m_languages(new QListWidget(this))
 {
@@ -24,7 +24,8 @@ LanguageDialog::LanguageDialog(QWidget* parent)
         "Espa\xc3\xb1ol", "T\xc3\xbcrk\xc3\xa7" "e", "Deutsch" };
     for (const char* name : names)
         m_languages->addItem(QString::fromUtf8(name));
-    SelectLanguage(ApplicationSettings::ApplicationSettings::Instance().GetLanguage());
+    const int stored = ApplicationSettings::ApplicationSettings::Instance().GetLanguage();
+    SelectLanguage(stored >= 1 ? stored : ApplicationSettings::ApplicationSettings::GetLanguageOfLocale(desktop));
 
     m_apply = new QPushButton(tr("Apply"), this);
     m_apply->setObjectName(QStringLiteral("ApplyButton"));
