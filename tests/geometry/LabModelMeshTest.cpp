@@ -4,10 +4,14 @@
 #include "zelk/geometry/LabModelReader.h"
 #include "zelk/math/Point.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using Zelk::Geometry::LabModel;
 using Zelk::Geometry::LabObject;
@@ -33,6 +37,16 @@ float CentroidDistance(const LabObject& object, std::size_t face)
     c *= 0.33333334f;
     return std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
 }
+
+// Stands in for a language file: answers every text of the scene's context in brackets.
+class SceneTextTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return std::strcmp(context, "Geometry") == 0 ? QStringLiteral("<%1>").arg(QLatin1String(source)) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -114,36 +128,43 @@ TEST(LabModelMeshTest, NamesAndColoursByKey)
         std::uint8_t jaw;
         std::uint8_t part;
         const wchar_t* name;
+        const wchar_t* translated; // the name under a translator of the scene's texts
         Zelk::Geometry::Color color;
     };
     const Zelk::Geometry::Color white(1, 1, 1, 1);
     const Zelk::Geometry::Color gum(233.0f / 255, 188.0f / 255, 182.0f / 255, 1);
     const Zelk::Geometry::Color clipped(1, 1, 0.4f, 1);
     const Row rows[] = {
-        { 0, 6, L"Upper cliped teeth", clipped },
-        { 0, 7, L"Maxilla", gum },
-        { 0, 8, L"Maxilla", white },
-        { 0, 28, L"Tooth: 28", white },
-        { 1, 6, L"Lower cliped teeth", clipped },
-        { 1, 7, L"Mandible", gum },
-        { 1, 31, L"Tooth: 31", white },
-        { 1, 48, L"Tooth: 48", white },
-        { 0, 99, L"Object", white },
+        { 0, 6, L"Upper cliped teeth", L"<Upper cliped teeth>", clipped },
+        { 0, 7, L"Maxilla", L"<Maxilla>", gum },
+        { 0, 8, L"Maxilla", L"<Maxilla>", white },
+        { 0, 28, L"Tooth: 28", L"<Tooth: >28", white },
+        { 1, 6, L"Lower cliped teeth", L"<Lower cliped teeth>", clipped },
+        { 1, 7, L"Mandible", L"<Mandible>", gum },
+        { 1, 31, L"Tooth: 31", L"<Tooth: >31", white },
+        { 1, 48, L"Tooth: 48", L"<Tooth: >48", white },
+        { 0, 99, L"Object", L"<Object>", white },
     };
     const std::vector<float> vertices = { 0, 0, 0, 1, 0, 0, 0, 1, 0 };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.part);
-        LabFileBuilder file;
-        file.Chunk(256, MakeMeshPayload(vertices, { { { 0, 1, 2 }, row.jaw, row.part } }));
-        LabModel model;
-        ASSERT_TRUE(LoadBuffer(file.Bytes(), model));
-        ASSERT_EQ(model.objects.size(), 1u);
-        EXPECT_EQ(model.objects[0].name, row.name);
-        EXPECT_FLOAT_EQ(model.objects[0].color.r, row.color.r);
-        EXPECT_FLOAT_EQ(model.objects[0].color.g, row.color.g);
-        EXPECT_FLOAT_EQ(model.objects[0].color.b, row.color.b);
-        EXPECT_FLOAT_EQ(model.objects[0].color.a, row.color.a);
+    SceneTextTranslator translator;
+    for (const bool translated : { false, true }) {
+        if (translated)
+            QCoreApplication::installTranslator(&translator);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.part);
+            LabFileBuilder file;
+            file.Chunk(256, MakeMeshPayload(vertices, { { { 0, 1, 2 }, row.jaw, row.part } }));
+            LabModel model;
+            ASSERT_TRUE(LoadBuffer(file.Bytes(), model));
+            ASSERT_EQ(model.objects.size(), 1u);
+            EXPECT_EQ(model.objects[0].name, translated ? row.translated : row.name);
+            EXPECT_FLOAT_EQ(model.objects[0].color.r, row.color.r);
+            EXPECT_FLOAT_EQ(model.objects[0].color.g, row.color.g);
+            EXPECT_FLOAT_EQ(model.objects[0].color.b, row.color.b);
+            EXPECT_FLOAT_EQ(model.objects[0].color.a, row.color.a);
+        }
     }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST(LabModelMeshTest, ObjectChunksChangeExistingObjectsOnly)

@@ -1,12 +1,17 @@
 #include "support/TestMain.h"
 
+#include "support/TranslationLookups.h"
+
 #include <QApplication>
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace ZelkTest {
@@ -37,7 +42,17 @@ int RunTests(int argc, char** argv, const char* platform)
         QDir::setCurrent(scratch.path());
     }
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    LookupRecorder lookups;
+    QApplication::installTranslator(&lookups);
+    const int result = RUN_ALL_TESTS();
+    QApplication::removeTranslator(&lookups);
+    // One file per program and test filter, so that a test's next run replaces what it wrote.
+    const QByteArray filter = QByteArray::fromStdString(::testing::GTEST_FLAG(filter));
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QLatin1Char('-')
+        + QString::fromLatin1(QCryptographicHash::hash(filter, QCryptographicHash::Sha1).toHex().left(16)) + QStringLiteral(".tsv");
+    if (!lookups.Write(QDir(TranslationLookupsDir()).filePath(name)))
+        std::fprintf(stderr, "The translation lookups could not be written to %s\n", qPrintable(TranslationLookupsDir()));
+    return result;
 }
 
 } // namespace ZelkTest

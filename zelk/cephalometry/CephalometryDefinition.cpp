@@ -5,6 +5,7 @@
 #include "zelk/utils/Log.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
@@ -39,6 +40,16 @@ bool ReadTextFlag(const QDomElement& element, const char* name, bool fallback)
 std::wstring ReadText(const QDomElement& element, const char* name)
 {
     return element.attribute(name).toStdWString();
+}
+
+// An analysis the program ships names its points, lines and values in English and says so
+// (Texts="program"); those names and descriptions are shown in the user's language.
+std::wstring ReadShownText(const QDomElement& element, const char* name, bool programTexts)
+{
+    const QString text = element.attribute(name);
+    if (!programTexts || text.isEmpty())
+        return text.toStdWString();
+    return QCoreApplication::translate("Cephalometry", text.toUtf8().constData()).toStdWString();
 }
 
 void CheckRequiredAttribute(const QDomElement& element, const char* name, QStringList& errors)
@@ -109,13 +120,13 @@ bool ValidateFunctionElement(const QDomElement& element, const QString& path)
     return false;
 }
 
-CephalometryPoint ReadPoint(const QDomElement& element)
+CephalometryPoint ReadPoint(const QDomElement& element, bool programTexts)
 {
     CephalometryPoint point;
     point.id = ReadInt(element, "ID", 0);
-    point.name = ReadText(element, "Name");
+    point.name = ReadShownText(element, "Name", programTexts);
     point.sign = ReadText(element, "Sign");
-    point.description = ReadText(element, "Desc");
+    point.description = ReadShownText(element, "Desc", programTexts);
     point.helpPictureId = ReadInt(element, "HelpPictureID", 0);
     point.pictureX = ReadInt(element, "PictureX", 0);
     point.pictureY = ReadInt(element, "PictureY", 0);
@@ -132,11 +143,11 @@ CephalometryPoint ReadPoint(const QDomElement& element)
     return point;
 }
 
-CephalometryLine ReadLine(const QDomElement& element)
+CephalometryLine ReadLine(const QDomElement& element, bool programTexts)
 {
     CephalometryLine line;
     line.id = ReadInt(element, "ID", 0);
-    line.name = ReadText(element, "Name");
+    line.name = ReadShownText(element, "Name", programTexts);
     line.sign = ReadText(element, "Sign");
     line.firstPointId = ReadInt(element, "P1", -1);
     line.secondPointId = ReadInt(element, "P2", -1);
@@ -150,11 +161,11 @@ CephalometryLine ReadLine(const QDomElement& element)
     return line;
 }
 
-CephalometryFunction ReadFunction(const QDomElement& element)
+CephalometryFunction ReadFunction(const QDomElement& element, bool programTexts)
 {
     CephalometryFunction function;
     function.id = ReadInt(element, "ID", 0);
-    function.name = ReadText(element, "Name");
+    function.name = ReadShownText(element, "Name", programTexts);
     function.sign = ReadText(element, "Sign");
     function.task = ReadInt(element, "Task", 0);
     function.expected = ReadFloat(element, "Exp", 0.0f);
@@ -208,6 +219,7 @@ bool Cephalometry::ReadDefinition(const QByteArray& xml, const std::wstring& pat
     m_useR = root.attribute("UseR") == QLatin1String("1");
     if (root.hasAttribute("Name"))
         m_name = root.attribute("Name").toStdWString();
+    const bool programTexts = root.attribute("Texts") == QLatin1String("program");
 
     m_points.clear();
     m_lines.clear();
@@ -215,13 +227,13 @@ bool Cephalometry::ReadDefinition(const QByteArray& xml, const std::wstring& pat
     m_helpPictures.clear();
     ForEachElement(root.firstChildElement("Points"), QStringLiteral("Point"), [&](const QDomElement& element) {
         valid = ValidatePointElement(element, pathText) && valid;
-        m_points.push_back(ReadPoint(element));
+        m_points.push_back(ReadPoint(element, programTexts));
     });
     ForEachElement(root.firstChildElement("Lines"), QStringLiteral("Line"),
-        [&](const QDomElement& element) { m_lines.push_back(ReadLine(element)); });
+        [&](const QDomElement& element) { m_lines.push_back(ReadLine(element, programTexts)); });
     ForEachElement(root.firstChildElement("Functions"), QStringLiteral("Function"), [&](const QDomElement& element) {
         valid = ValidateFunctionElement(element, pathText) && valid;
-        m_functions.push_back(ReadFunction(element));
+        m_functions.push_back(ReadFunction(element, programTexts));
     });
     // A point's help picture ID indexes this list.
     for (int i = 0; i < CephalometryHelpPictures::kCount; ++i)

@@ -108,7 +108,7 @@ void SetupFrom3DArch(Geometry& scene)
     arch.upperTable.CopyValues(cleared[0]);
     arch.lowerTable.CopyValues(cleared[1]);
     arch.Recompute();
-    const std::uint32_t stage = AddStage(scene, "Setup from arch", set.get());
+    const std::uint32_t stage = AddStage(scene, QT_TRANSLATE_NOOP("Geometry", "Setup from arch"), set.get());
     for (Moveable* item : scene.GetObjects()) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
@@ -148,7 +148,7 @@ bool SetupFromArch(Geometry& scene)
     }
     auto set = std::make_unique<History::HistorySet>();
     scene.AddParametersToHistory(set.get());
-    const std::uint32_t stage = AddStage(scene, "Setup from arch", set.get());
+    const std::uint32_t stage = AddStage(scene, QT_TRANSLATE_NOOP("Geometry", "Setup from arch"), set.get());
     for (Moveable* item : scene.GetObjects()) {
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
@@ -204,7 +204,7 @@ void SetupFromBrackets(Geometry& scene)
         scene.PutOnWire(true, true, set.get());
     }
     scene.FinishWireStep(false);
-    const std::uint32_t stage = AddStage(scene, "Setup from brackets", set.get());
+    const std::uint32_t stage = AddStage(scene, QT_TRANSLATE_NOOP("Geometry", "Setup from brackets"), set.get());
     const GeometryObjectIndirectMatrix indirect(&scene, 255);
     for (Moveable* item : scene.GetObjects()) {
         auto* object = dynamic_cast<GeometryObject*>(item);

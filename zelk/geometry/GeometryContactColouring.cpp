@@ -71,12 +71,12 @@ void CalculateOcclusion(Geometry& scene)
     // The full map: every object's distances are renewed. The scene lends the set read-only; the
     // full map is the one place besides the scene that empties it.
     const_cast<std::set<int>&>(scene.GetCollidingObjects()).clear();
-    RunSceneJob(scene, Geometry::JobOcclusion, "Calculating occlusion...");
+    RunSceneJob(scene, Geometry::JobOcclusion, QT_TRANSLATE_NOOP("QLabel", "Calculating occlusion..."));
 }
 
 void CalculateCollisions(Geometry& scene)
 {
-    RunSceneJob(scene, Geometry::JobCollisions, "Calculating collisions...");
+    RunSceneJob(scene, Geometry::JobCollisions, QT_TRANSLATE_NOOP("QLabel", "Calculating collisions..."));
 }
 
 void RecalculateShown(Geometry& scene)

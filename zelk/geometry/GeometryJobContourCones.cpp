@@ -52,7 +52,9 @@ bool GeometryJobContour::CreateClippedTeethObject(bool upper, const std::vector<
     auto* merged = new GeometryObject(scene, false, scene);
     merged->SetType(static_cast<unsigned>(upper ? kUpperClippedTeeth : kLowerClippedTeeth));
     merged->SetNameValue(
-        QCoreApplication::translate("Geometry", upper ? "Upper cliped teeth" : "Lower cliped teeth").toStdWString());
+        (upper ? QCoreApplication::translate("Geometry", "Upper cliped teeth")
+               : QCoreApplication::translate("Geometry", "Lower cliped teeth"))
+            .toStdWString());
     merged->GetObjectParameters().color = Color(1.0f, 1.0f, 0.4f, 1.0f);
     merged->GetObjectParameters().visible = false;
     merged->GetObjectParameters().lowerJaw = !upper;

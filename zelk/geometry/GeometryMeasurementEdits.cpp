@@ -455,7 +455,9 @@ bool AddSegmentMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint
         created = std::make_shared<Measurements::SegmentAreaMeasurement>();
     else
         created = std::make_shared<Measurements::SegmentMeasurement>();
-    created->SetName(QCoreApplication::translate("Geometry", area ? "Segment Area" : "Segment").toStdWString());
+    created->SetName(QCoreApplication::translate(
+        "Geometry", area ? QT_TRANSLATE_NOOP("Geometry", "Segment Area") : QT_TRANSLATE_NOOP("Geometry", "Segment"))
+                          .toStdWString());
     created->SetKind(1);
     created->GetPoints().push_back(Measurements::MeasurementPoint { point, true });
     AddMeasurement(scene, created, nullptr);

@@ -50,7 +50,8 @@ void Quad(const Math::Point& a, const Math::Point& b, const Math::Point& c, cons
 
 std::wstring Geometry::GetArticulatorLabel(int index, bool dragged, float accumulator)
 {
-    static const char* const kNames[3] = { "Right Condyle", "Left Condyle", "Incisal Point" };
+    static const char* const kNames[3] = { QT_TRANSLATE_NOOP("QLabel", "Right Condyle"),
+        QT_TRANSLATE_NOOP("QLabel", "Left Condyle"), QT_TRANSLATE_NOOP("QLabel", "Incisal Point") };
     if (index < 0 || index > 2)
         return std::wstring();
     QString text = QCoreApplication::translate("QLabel", kNames[index]);

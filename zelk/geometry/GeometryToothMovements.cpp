@@ -88,7 +88,7 @@ int Geometry::GetAPMovement(const GeometryObject* tooth, QString& text) const
         = (bracket->GetReferencePoint(0) * model + bracket->GetReferencePoint(1) * model) * 0.5f;
     // The y axis runs from front to back.
     const float v = moved.y - start.y;
-    text = FormatMillimetres("AP Movement", v);
+    text = FormatMillimetres(QT_TRANSLATE_NOOP("Geometry", "AP Movement"), v);
     const Thresholds& t = GetThresholds();
     return GradeMovement(std::fabs(v), t.apWarning, t.apCritical);
 }
@@ -109,7 +109,8 @@ int Geometry::GetExtrusionIntrusion(const GeometryObject* tooth, QString& text, 
     const double side = static_cast<double>(normal.Dot(Math::Vector(top * m - top)));
     const bool extrusion = side >= -std::ldexp(1.0, -52);
     const float e = static_cast<float>(std::fabs(side));
-    text = FormatMillimetres(extrusion ? "Extrusion" : "Intrusion", e);
+    text = FormatMillimetres(
+        extrusion ? QT_TRANSLATE_NOOP("Geometry", "Extrusion") : QT_TRANSLATE_NOOP("Geometry", "Intrusion"), e);
     const Thresholds& t = GetThresholds();
     if (!IsIncisorOrCanine(GetFdiNumber(tooth->GetType())))
         return GradeMovement(e, t.molarsExtIntWarning, t.molarsExtIntCritical);
@@ -130,7 +131,7 @@ int Geometry::GetRootMovement(const GeometryObject* tooth, QString& text) const
     const Math::Point rootBefore = a0 + GetUnit(a0, a1) * reach;
     const Math::Point rootAfter = a0 * m + GetUnit(a0 * m, a1 * m) * reach;
     const float d = rootAfter.Distance(rootBefore);
-    text = FormatMillimetres("Root Movement", d);
+    text = FormatMillimetres(QT_TRANSLATE_NOOP("Geometry", "Root Movement"), d);
     const Thresholds& t = GetThresholds();
     return GradeMovement(d, t.rootWarning, t.rootCritical);
 }

@@ -7,6 +7,8 @@
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -33,33 +35,36 @@ bool IsToothKey(int key)
         || (key >= 297 && key <= 304);
 }
 
+// The names the program gives such objects itself, in the user's language.
 std::wstring GetNameOfKey(int key)
 {
+    const auto name = [](const char* text) { return QCoreApplication::translate("Geometry", text).toStdWString(); };
     switch (key) {
     case 0:
     case 7:
     case 8:
-        return L"Maxilla";
+        return name(QT_TRANSLATE_NOOP("Geometry", "Maxilla"));
     case 6:
-        return L"Upper cliped teeth";
+        return name(QT_TRANSLATE_NOOP("Geometry", "Upper cliped teeth"));
     case 256:
     case 263:
     case 264:
-        return L"Mandible";
+        return name(QT_TRANSLATE_NOOP("Geometry", "Mandible"));
     case 262:
-        return L"Lower cliped teeth";
+        return name(QT_TRANSLATE_NOOP("Geometry", "Lower cliped teeth"));
     default:
         break;
     }
+    const std::wstring tooth = name(QT_TRANSLATE_NOOP("Geometry", "Tooth: "));
     if (key >= 11 && key <= 18)
-        return L"Tooth: 1" + std::to_wstring(key - 10);
+        return tooth + L"1" + std::to_wstring(key - 10);
     if (key >= 21 && key <= 28)
-        return L"Tooth: 2" + std::to_wstring(key - 20);
+        return tooth + L"2" + std::to_wstring(key - 20);
     if (key >= 287 && key <= 294)
-        return L"Tooth: 3" + std::to_wstring(key - 286);
+        return tooth + L"3" + std::to_wstring(key - 286);
     if (key >= 297 && key <= 304)
-        return L"Tooth: 4" + std::to_wstring(key - 296);
-    return L"Object";
+        return tooth + L"4" + std::to_wstring(key - 296);
+    return name(QT_TRANSLATE_NOOP("Geometry", "Object"));
 }
 
 void SetColorOfKey(int key, Color& color)
@@ -434,7 +439,7 @@ bool LabModelReader::LoadZELKToothContours(ChunkInput& in)
                 point.faceIndex = static_cast<int>(m_faceIndexInObject[face]);
                 contour.points.push_back(point);
             }
-            contour.name = L"Tooth: " + std::to_wstring(GetFdiOfToothIndex(static_cast<int>(tooth)));
+            contour.name = QCoreApplication::translate("Geometry", "Tooth: ").toStdWString() + std::to_wstring(GetFdiOfToothIndex(static_cast<int>(tooth)));
             contour.finished = true;
             m_model.toothContours.emplace(static_cast<int>(tooth), std::move(contour));
         }

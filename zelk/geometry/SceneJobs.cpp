@@ -25,7 +25,7 @@ void RunJob(Geometry& scene, int kind, const char* message)
 
 bool CutObjects(Geometry& scene)
 {
-    RunJob(scene, Geometry::JobCutObjects, "Cutting objects...");
+    RunJob(scene, Geometry::JobCutObjects, QT_TRANSLATE_NOOP("Geometry", "Cutting objects..."));
     scene.NotifyModified();
     scene.NotifyGeometryChanged();
     scene.NotifyComponentsChanged();

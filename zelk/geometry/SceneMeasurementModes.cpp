@@ -52,10 +52,12 @@ bool CheckPairs(const Geometry& scene, bool afterPointA, QString& warning)
     if (std::fabs(f - g) <= kSuspiciousDifference)
         return true;
     const char* text = scene.IsSuperimpositionCompare()
-        ? "Distance between point %1 and %2 is\n    %3 mm on first compared study\n    %4 mm on second compared "
-          "study\n\nPlease check if points are picked correctly"
-        : "Distance between point %1 and %2 is\n    %3 mm on Zelk model\n    %4 mm on volume data (DICOM "
-          "files)\n\nPlease check if points are picked correctly";
+        ? QT_TRANSLATE_NOOP("Geometry",
+            "Distance between point %1 and %2 is\n    %3 mm on first compared study\n    %4 mm on second compared "
+            "study\n\nPlease check if points are picked correctly")
+        : QT_TRANSLATE_NOOP("Geometry",
+            "Distance between point %1 and %2 is\n    %3 mm on Zelk model\n    %4 mm on volume data (DICOM "
+            "files)\n\nPlease check if points are picked correctly");
     warning = QCoreApplication::translate("Geometry", text)
                   .arg(static_cast<qulonglong>(e))
                   .arg(static_cast<qulonglong>(e + 1))

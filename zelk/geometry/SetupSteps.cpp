@@ -143,9 +143,13 @@ std::uint32_t SetSetupFinalPositionFromCurrentPosition(
     Geometry& scene, int number, History::HistorySet* history, bool final, int jaw)
 {
     static const char* const kPrefixes[3]
-        = { "Aligner position - ", "Upper Aligner position - ", "Lower Aligner position - " };
+        = { QT_TRANSLATE_NOOP("Geometry", "Aligner position - "),
+              QT_TRANSLATE_NOOP("Geometry", "Upper Aligner position - "),
+              QT_TRANSLATE_NOOP("Geometry", "Lower Aligner position - ") };
     static const char* const kFinals[3]
-        = { "Aligner final position", "Upper Aligner final position", "Lower Aligner final position" };
+        = { QT_TRANSLATE_NOOP("Geometry", "Aligner final position"),
+              QT_TRANSLATE_NOOP("Geometry", "Upper Aligner final position"),
+              QT_TRANSLATE_NOOP("Geometry", "Lower Aligner final position") };
     const bool known = jaw >= 0 && jaw <= 2;
     QString name;
     if (final)

@@ -27,6 +27,7 @@
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QString>
@@ -38,6 +39,13 @@
 namespace Zelk::Studies {
 
 using Utils::ChunkInput;
+
+namespace {
+
+// Why a file is not read, in the user's language: the main window shows it after the file's name.
+std::wstring Reason(const char* text) { return QCoreApplication::translate("Study", text).toStdWString(); }
+
+} // namespace
 
 bool Study::Load(History::HistorySet* history, int importFlag, bool dropPictures)
 {
@@ -152,7 +160,7 @@ bool Study::LoadCase(bool dropPictures)
         if (!LoadLabModel(dropPictures)) {
             m_loadingModel.reset();
             if (m_loadFailure.empty())
-                m_loadFailure = L"not a study file, nor a laboratory model file that could be read";
+                m_loadFailure = Reason("not a study file, nor a laboratory model file that could be read");
             return false;
         }
         m_models.push_back(m_loadingModel);
@@ -203,7 +211,7 @@ bool Study::LoadStudy(bool dropPictures)
     }
     std::string bytes;
     if (!StudyFile::ReadWholeFile(m_studyPath, bytes)) {
-        m_loadFailure = L"the file could not be read";
+        m_loadFailure = Reason("the file could not be read");
         if (m_progress) {
             m_progress->SetRange(0, 100);
             m_progress->SetValue(100);
@@ -234,10 +242,10 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
     switch (StudyFile::CheckHeader(data, size, &version)) {
     case StudyFile::HeaderCheck::UnknownSignature:
         Utils::Log("Unknown study file");
-        m_loadFailure = L"not a study file";
+        m_loadFailure = Reason("not a study file");
         return finish(false);
     case StudyFile::HeaderCheck::NewerVersion:
-        m_loadFailure = L"written by a newer version of the program";
+        m_loadFailure = Reason("written by a newer version of the program");
         Utils::Log("Study file format %d is newer than this program reads (up to %d)", int(version),
             int(StudyFile::kNewestReadableVersion));
         return finish(false);
@@ -363,7 +371,9 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
     std::uint32_t failedId = 0;
     if (!StudyFile::ReadChunks(data, size, StudyFile::kHeaderSize, dispatch, onPosition, &failedId)) {
         Utils::Log("Study::LoadStudy stopped at chunk 0x%x", static_cast<unsigned>(failedId));
-        m_loadFailure = L"cut short or damaged at chunk 0x" + QString::number(failedId, 16).toUpper().toStdWString();
+        m_loadFailure = QCoreApplication::translate("Study", "cut short or damaged at chunk 0x%1")
+                            .arg(QString::number(failedId, 16).toUpper())
+                            .toStdWString();
         return finish(false);
     }
     ApplyStoredValueRanges();

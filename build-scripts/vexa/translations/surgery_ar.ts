@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>مركز السرج التركي، الحفرة النخامية في العظم الوتدي</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>النقطة الأكثر أمامية من الدرز الجبهي الأنفي</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>أعمق نقطة في المحيط الأمامي للفك العلوي، بين الشوكة الأنفية الأمامية والحافة السنخية</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>أعمق نقطة في المحيط الأمامي لارتفاق الفك السفلي، بين الحافة السنخية ونقطة البوغونيون</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>النقطة الأكثر أمامية من الذقن العظمية</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>أدنى نقطة في ارتفاق الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>النقطة الأكثر خلفية وسفلية على زاوية الفك السفلي، حيث يلتقي الرأد بالحافة السفلية</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>في منتصف المسافة بين البوغونيون والمنتون على محيط الذقن</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>حافة القاطعة العلوية</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>الحافة القاطعة للقاطعة المركزية العلوية الأكثر بروزًا</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>ذروة القاطعة العلوية</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>ذروة جذر القاطعة المركزية العلوية نفسها</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>حافة القاطعة السفلية</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>الحافة القاطعة للقاطعة المركزية السفلية الأكثر بروزًا</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>ذروة القاطعة السفلية</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>ذروة جذر القاطعة المركزية السفلية نفسها</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>المستوى الفكي السفلي</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>محور القاطعة العلوية</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>محور القاطعة السفلية</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>هيكلية</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN إلى المستوى الفكي السفلي</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>سنية</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>القاطعة العلوية إلى NA (زاوية)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>القاطعة العلوية إلى NA (مسافة)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>القاطعة السفلية إلى NB (زاوية)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>القاطعة السفلية إلى NB (مسافة)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>الزاوية بين القاطعتين</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>تعذر فتحه</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>لا يحتوي على بيانات بكسل</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>تالف عند البايت %1، في العنصر %2 أو بعده</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>عنصره %1 له تمثيل قيمة غير معروف &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>عنصر UID %1 فيه طوله فردي (%2 بايت) ولا يليه بايت حشو</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>تسلسلاته متداخلة بعمق يزيد على %1 مستويات</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>تسلسل محدد الطول ينتهي بمحدد</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>عنصر يتجاوز نهاية تسلسله</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>بيانات big endian (صيغة النقل %1) لا تُقرأ</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>البيانات المضغوطة بطريقة deflate (صيغة النقل %1) لا تُقرأ</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>بيانات البكسل</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>العنصر %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>ينتهي مبكرًا: يذكر %1 أن طوله %2 بايت، والملف لا يحتوي إلا على %3 بايت أخرى</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>ضغط بيانات البكسل (صيغة النقل %1، %2) لا يُقرأ</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>البكسلات الملونة المضغوطة (%1 عينات لكل بكسل) لا تُقرأ</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>التفسير الضوئي %1 لا يُقرأ</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>التكوين المستوي %1 لا يُقرأ</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>بيانات بكسل JPEG بدون فقد غير المغلفة لا تُقرأ</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>بكسلات JPEG بدون فقد ذات %1 بت لا تُقرأ</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 عينات لكل بكسل لا تُقرأ</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 بت مخزنة في %2 مع %3 عينات لكل بكسل لا تُقرأ</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>بيانات البكسل الأصلية غير محددة الطول لا تُقرأ</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>بيانات البكسل تحتوي على %1 بايت، ويلزم %2 لـ %3 إطار بحجم %4 x %5</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>بيانات البكسل المضغوطة لا تحتوي على أي صورة</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>الترويسة تذكر %1 إطار، وبيانات البكسل المضغوطة تحتوي على %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>الإطار %1 من %2 ليس صورة JPEG بدون فقد بحجم %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>لا يذكر تباعد البكسلات أو اتجاه الصورة</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>لا توجد صورة DICOM يمكن قراءتها</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>تعذرت قراءة أي ملف من سلسلته</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>اتجاها الصفوف والأعمدة فيه لا يحددان ثلاثة محاور مختلفة للمريض</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>تعذرت قراءة بكسلاته</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>مركز المقاومة</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>الفرق</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>النقطة الأولى</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>المطروح منه</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>المحصلة</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>القوة المحصلة</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>النقطة الثانية</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>المطروح</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ between teeth</source>
     <message>
         <source>Splitting object...</source>
         <translation>تقسيم الكائن...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>إعداد من القوس</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>إعداد من الحاصرات</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>الأسنان العلوية المقصوصة</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>الأسنان السفلية المقصوصة</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>مساحة القطعة</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>القطعة</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>حركة أمامية خلفية</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>البزوغ</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>الغرز</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>حركة الجذر</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>الكائن</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>قطع الكائنات...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>المسافة بين النقطتين %1 و%2 هي
+    %3 مم في الدراسة المقارنة الأولى
+    %4 مم في الدراسة المقارنة الثانية
+
+يرجى التحقق من اختيار النقاط بشكل صحيح</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>المسافة بين النقطتين %1 و%2 هي
+    %3 مم على نموذج Zelk
+    %4 مم في بيانات الحجم (ملفات DICOM)
+
+يرجى التحقق من اختيار النقاط بشكل صحيح</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>وضع المصفف - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>وضع المصفف العلوي - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>وضع المصفف السفلي - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>الوضع النهائي للمصفف</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>الوضع النهائي للمصفف العلوي</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>الوضع النهائي للمصفف السفلي</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>جارٍ إضافة المخاريط...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>جارٍ إنشاء المحيطات...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>جارٍ إزالة الكائنات الصغيرة...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>تجزئة الأسنان...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ between teeth</source>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>ليس ملف OBJ (ليس نصًا)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -554,7 +1023,7 @@ between teeth</source>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation>صُدّرت الكائنات. لا تطفئ الحاسوب قبل ظهور الرسالة التالية.
+        <translation>تم تصدير الكائنات. لا تطفئ الحاسوب قبل ظهور الرسالة التالية.
 يرجى التحقق من بريدك خلال الساعة القادمة</translation>
     </message>
 </context>
@@ -2457,6 +2926,82 @@ Please check you mailbox in next 1 hour</source>
         <source>Tonn: not measured</source>
         <translation>تون: لم يُقَس</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>المصففات</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>التحليل</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>الأقواس</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>المفصل</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>الوضع الابتدائي</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>قياس الرأس</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>قياس الرأس</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>البطاقة السريرية</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>الزرعات</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>القياس</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>الملاحظات</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>كائن ثلاثي الأبعاد</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>الصور</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>الإعداد</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>الجراحة</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>الجبيرة الجراحية</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ No program on this computer opens files of this type (%2).</source>
         <source>Analysing model...</source>
         <translation>تحليل النموذج...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>جارٍ حساب الإطباق...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>جارٍ حساب التصادمات...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>اللقمة اليمنى</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>اللقمة اليسرى</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>النقطة القاطعة</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>الزاوية</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>الاستبدال بمزدوجة قوى</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>أمام</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>المستوى الأفقي</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>الاتجاه</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>التراكب العمودي</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>اختر المركز الأول للقوس على القواطع</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>اختر المركز الثاني للقوس على القواطع</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>مستوى إلى مستوى</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>نقطة إلى مستوى</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>نقطة مرجعية</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>المستوى السهمي</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>الفرق</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>بروز المفصّل الافتراضي: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>دوران المفصّل الافتراضي حول اللقمتين: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>دوران المفصّل الافتراضي حول اللقمة اليسرى: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>دوران المفصّل الافتراضي حول اللقمة اليمنى: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ No program on this computer opens files of this type (%2).</source>
         <source> weeks</source>
         <translation> أسابيع</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>إغلاق التطبيق</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ No program on this computer opens files of this type (%2).</source>
     <message>
         <source>Tooth</source>
         <translation>السن</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>مقطوع أو تالف عند الكتلة 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>ليس ملف دراسة ولا ملف نموذج مختبر يمكن قراءته</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>تعذرت قراءة الملف</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>ليس ملف دراسة</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>مكتوب بإصدار أحدث من البرنامج</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Try manually define teeth contours.</source>
 %1</source>
         <translation>صفحات المساعدة غير مثبتة. يُتوقع وجودها في:
 %1</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(القيم الموجبة باتجاه الأمام)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(القيم الموجبة باتجاه التاجي)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(القيم الموجبة باتجاه اليسار)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>المدينة:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>معرّف العيادة:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>تعليق:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>البلد:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>المعرّف:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>المشغّل:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>رقم الضمان الاجتماعي:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>التغيرات السهمية (z) بالنسبة للمستوى الجبهي</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>المسافات السهمية (z) بالنسبة للمستوى الجبهي</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>تاريخ المسح:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>التغيرات العرضية (x) بالنسبة للمستوى السهمي المتوسط</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>المسافات العرضية (x) بالنسبة للمستوى السهمي المتوسط</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>التغيرات العمودية (y) بالنسبة لمستوى فرانكفورت الأفقي</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>المسافات العمودية (y) بالنسبة لمستوى فرانكفورت الأفقي</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Are you sure you want to accept?</source>
     <message>
         <source>Lack (-)</source>
         <translation>نقص (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>BOLTON</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>المؤشر الجزئي المتوقع</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>الانحراف الجزئي</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>مؤشر الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>مؤشر الفك العلوي المتوقع</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>انحراف الفك العلوي</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>مؤشر الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>مؤشر الفك السفلي المتوقع</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>انحراف الفك السفلي</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>المؤشر الكلي المتوقع</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>الانحراف الكلي</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>TONN</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>المؤشر المقيس</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>المؤشر المتوقع</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>العلوي المقيس</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>العلوي المتوقع</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>انحراف العلوي</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>السفلي المقيس</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>السفلي المتوقع</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>انحراف السفلي</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>النسبة الأمامية</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>مسافة الفك العلوي P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>مسافة الفك العلوي I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>مسافة الفك العلوي C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>مسافة الفك العلوي الإجمالية</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>عرض أسنان الفك العلوي P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>عرض أسنان الفك العلوي I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>عرض أسنان الفك العلوي C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>عرض أسنان الفك العلوي الإجمالي</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Leeway الفك العلوي P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Leeway الفك العلوي I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Leeway الفك العلوي C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Leeway الفك العلوي الإجمالي</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>البناء / تقليم المينا</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>مسافة الفك السفلي P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>مسافة الفك السفلي I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>مسافة الفك السفلي C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>مسافة الفك السفلي الإجمالية</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>عرض أسنان الفك السفلي P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>عرض أسنان الفك السفلي I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>عرض أسنان الفك السفلي C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>عرض أسنان الفك السفلي الإجمالي</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Leeway الفك السفلي P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Leeway الفك السفلي I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Leeway الفك السفلي C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Leeway الفك السفلي الإجمالي</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>الأمامي</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>LUNDSTRÖM</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>الفك العلوي S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>الفك العلوي S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>الفك العلوي S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>الفك العلوي المجموع 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>الفك العلوي S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>الفك العلوي S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>الفك العلوي S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>الفك العلوي المجموع 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>الفك السفلي S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>الفك السفلي S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>الفك السفلي S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>الفك السفلي المجموع 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>الفك السفلي S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>الفك السفلي S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>الفك السفلي S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>الفك السفلي المجموع 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>الفك العلوي الأمامي المقيس</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>الفك العلوي الأمامي المتوقع</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>الفك العلوي الأمامي الانحراف</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>الفك العلوي الخلفي المقيس</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>الفك العلوي الخلفي المتوقع</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>الفك العلوي الخلفي الانحراف</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>الفك السفلي الأمامي المقيس</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>الفك السفلي الأمامي المتوقع</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>الفك السفلي الأمامي الانحراف</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>الفك السفلي الخلفي المقيس</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>الفك السفلي الخلفي المتوقع</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>الفك السفلي الخلفي الانحراف</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>POPOVICH</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>مجموع القواطع السفلية</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>الفك العلوي الأيمن المقيس</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>الفك العلوي الأيمن المتوقع</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>الفك العلوي الأيمن الانحراف</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>الفك العلوي الأيسر المقيس</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>الفك العلوي الأيسر المتوقع</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>الفك العلوي الأيسر الانحراف</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>الفك السفلي الأيمن المقيس</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>الفك السفلي الأيمن المتوقع</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>الفك السفلي الأيمن الانحراف</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>الفك السفلي الأيسر المقيس</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>الفك السفلي الأيسر المتوقع</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>الفك السفلي الأيسر الانحراف</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>KORKHAUS</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>الفك العلوي المقيس</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>الفك العلوي المتوقع</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>الفك السفلي المقيس</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>الفك السفلي المتوقع</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>مؤشر PAR</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Try manually define teeth contours.</source>
         <source>None</source>
         <translation>لا شيء</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>زاوية بخطين</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>زاوية بثلاث نقاط</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>اختر الوسيط الأول</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>اختر الوسيط الرابع</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>اختر الوسيط الثاني</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>اختر الوسيط الثالث</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>اختر نوع الدالة</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>الافتراضي يسار</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>الافتراضي يمين</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>الافتراضي RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>فرق أطوال القطع</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>المسافة خط-خط</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>المسافة نقطة-خط</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>المسافة نقطة-نقطة</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>المسافة نقطة-نقطة على مستوى</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>تحرير اسم التحليل</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>تحرير الدوال</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>تحرير صور المساعدة</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>تحرير الخطوط</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>تحرير النقاط</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>النسبة</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>زاوية بإشارة بثلاث نقاط</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>مسافة بإشارة من نقطة إلى خط</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>مسافة بإشارة نقطة-نقطة على مستوى مع نقطة مرجعية</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>مجموع الدوال</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Try using the manual mode.
         <source>P</source>
         <translation>خ</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>إضافة زرعة</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>إضافة غرسة للفك السفلي</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>إضافة غرسة للفك العلوي</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>إنهاء نقاط العصب</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Try using the manual mode.
     <message>
         <source>Crowding</source>
         <translation>الازدحام</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>الحاصرات فقط</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>إضافي</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>المراقبة</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>التمويه</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>الجراحة</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>مشكلات العضة</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>المريض</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>بالغ</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>طفل</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>العيب</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>عيب هيكلي</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>عيب سني</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>مرض مصاحب</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>علاج تقويمي</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>أجهزة إضافية</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>علاج تقويمي/لثوي/تعويضي/غرسات</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>علاج جراحي ضروري</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>علاج تقويمي (تمويه)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>اكتمل نمو المريض</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>أضف الأمراض (مثل أمراض اللثة، المفصل الفكي الصدغي، فقد أسنان كثيرة، غير ذلك) التي تتطلب علاجًا متخصصًا</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>إضافة أجهزة</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>نوع العيب</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>النمو يؤثر في نتائج العلاج</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>الجراحة ضرورية</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>علاج تقويمي، أجهزة إضافية (تمويه)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>علاجات تقويمية فكية / وظيفية ضرورية</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>النمو يصعّب العلاج</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>يوصى بعلاج أولي / محدود</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>المراقبة ثم العلاج التقويمي</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>المراقبة ثم العلاج التقويمي (ربما التمويه)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>فك ضيق</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>عيوب الصنف 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>عيوب الصنف 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>عضة عميقة/وجه قصير، عضة مفتوحة/وجه طويل</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>تأثير تقويمي فكي ضروري</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>عمر المريض</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>العمر: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>العمر: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>غرسات حنكية</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>العمر: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>العمر غير مهم</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>المريض في مرحلة البلوغ</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>مرّ بالبلوغ</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>هل التمويه ممكن؟</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>لا تأثير تقويمي فكي</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>تصحيح العضة المعكوسة الأمامية</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>العيب يخص:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>ع</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>س</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>العمر &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>قناع الوجه</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>العمر &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>هل كان لدى أحد في العائلة عيب مشابه؟</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>كان لديه</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>هل المريض قبل البلوغ أو في بدايته؟</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>التشخيص</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>علاج</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>لا علاج</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>لا علاج، جهاز</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>لا علاج، مؤقتًا</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>التشخيص - علاج بالتمويه</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>التشخيص - جراحة</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>التشخيص - انتظار البلوغ</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>التشخيص - تعديل وضع القواطع وانتظار البلوغ</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>التشخيص - علاج لتصحيح العضة المعكوسة الأمامية</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>علاج</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>المشكلات</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>العمر</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>بالغ</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>لا علاج</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>طفل</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>اكتمل النمو</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>إضافة أمراض</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>فعالية العلاج</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>علاج تقويمي فكي</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>مشكلة نمو</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>علاج تمهيدي</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>المراقبة</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>العمر &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>العمر 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>العمر &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>الصنف 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>في مرحلة البلوغ</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>مرّ بالبلوغ</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>التمويه</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>الصنف 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>ع أو س</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>هل يوجد عيب في العائلة؟</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>عيب في العائلة</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>لا عيب في العائلة</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>وجه قصير / وجه طويل</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>علاج </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>البلوغ</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Try using the manual mode.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + عجلة الفأرة - حركة بطيئة</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>أمام</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>تعيين أدنى مسافة للسن</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>تعيين أحدث ملاحظة</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>تعيين أقدم ملاحظة</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>تعيين الصورة</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>تعيين تقليم المينا البعيد للسن</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>تعيين تقليم المينا القريب للسن</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>أعلى</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Overwritten %3 scan bodies.</source>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>ليس للأسنان قياسات. لهذا السبب لن تعمل الحركة.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>الحالي</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>كل الأسنان</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>الافتراضي</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>موضع MotionBar: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>فك واحد</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>الموجود</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>استبدال MotionBar على:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>اختر مجموعة MotionBar لـ:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Please check you mailbox in next 1 hour</source>
         <source>More than one tooth in scissor bite</source>
         <translation>أكثر من سن واحد في عضة مقصية</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>أكثر من نصف عرض القاطع السفلي</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Please check you mailbox in next 1 hour</source>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>تغطية أكبر من أو تساوي السن بالكامل</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>إظهار</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>أكثر من سنين في عضة معكوسة</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>إظهار</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Please check you mailbox in next 1 hour</source>
         <source>Sharpen</source>
         <translation>زيادة الحدة</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>إضافة زرعة</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>إضافة غرسة للفك السفلي</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>إضافة غرسة للفك العلوي</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>إضافة نقطة بعد</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>إضافة نقطة قبل</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>إنهاء نقاط العصب</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>إزالة النقطة</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>[mm]</source>
         <translation>[مم]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>إضافة زرعة</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>إضافة غرسة للفك السفلي</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>إضافة غرسة للفك العلوي</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>إضافة نقطة بعد</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>إضافة نقطة قبل</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>إنهاء نقاط العصب</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>إزالة النقطة</translation>
     </message>
 </context>
 <context>

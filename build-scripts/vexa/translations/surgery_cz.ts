@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Střed tureckého sedla, hypofyzární jámy kosti klínové</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Nejpřednější bod frontonazálního švu</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Nejhlubší bod přední kontury horní čelisti mezi spina nasalis anterior a alveolárním hřebenem</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Nejhlubší bod přední kontury symfýzy dolní čelisti mezi alveolárním hřebenem a pogonionem</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Nejpřednější bod kostěné brady</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Nejnižší bod symfýzy dolní čelisti</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Nejzadnější a nejnižší bod úhlu dolní čelisti, kde se setkává ramus s dolním okrajem</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>V polovině mezi pogonionem a mentonem na kontuře brady</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Hrot horního řezáku</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>Incizální hrana nejvíce vystupujícího horního středního řezáku</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Apex horního řezáku</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Hrot kořene téhož horního středního řezáku</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Hrot dolního řezáku</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>Incizální hrana nejvíce vystupujícího dolního středního řezáku</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Apex dolního řezáku</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Hrot kořene téhož dolního středního řezáku</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Mandibulární rovina</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Osa horního řezáku</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Osa dolního řezáku</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>Skeletální</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN k mandibulární rovině</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Dentální</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Horní řezák k NA (úhel)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Horní řezák k NA (vzdálenost)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Dolní řezák k NB (úhel)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Dolní řezák k NB (vzdálenost)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>Interincizální úhel</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>nelze jej otevřít</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>neobsahuje obrazová data</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>je poškozený na bajtu %1, v prvku %2 nebo za ním</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>jeho prvek %1 má neznámou reprezentaci hodnoty &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>jeho prvek UID %1 má lichou délku (%2 bajtů) a za ním chybí výplňový bajt</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>jeho sekvence jsou vnořeny hlouběji než %1 úrovní</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>sekvence určené délky končí oddělovačem</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>položka přesahuje konec své sekvence</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>data big endian (přenosová syntaxe %1) se nečtou</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>data komprimovaná metodou deflate (přenosová syntaxe %1) se nečtou</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>obrazová data</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>prvek %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>končí předčasně: pro %1 je uvedeno %2 bajtů, soubor obsahuje už jen %3</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>komprese obrazových dat (přenosová syntaxe %1, %2) se nečte</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>komprimované barevné pixely (%1 vzorků na pixel) se nečtou</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>fotometrická interpretace %1 se nečte</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>planární konfigurace %1 se nečte</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>obrazová data bezeztrátového JPEG, která nejsou zapouzdřena, se nečtou</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>pixely bezeztrátového JPEG s %1 bity se nečtou</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 vzorků na pixel se nečte</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 uložených bitů v %2 při %3 vzorcích na pixel se nečte</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>nativní obrazová data neurčené délky se nečtou</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>obrazová data obsahují %1 bajtů, pro %3 snímků %4 x %5 je potřeba %2</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>komprimovaná obrazová data neobsahují žádný obraz</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>hlavička uvádí %1 snímků, komprimovaná obrazová data obsahují %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>snímek %1 z %2 není bezeztrátový obraz JPEG %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>neuvádí rozteč pixelů nebo orientaci obrazu</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>žádný obraz DICOM, který lze přečíst</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>nepodařilo se přečíst žádný soubor jeho série</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>jeho směry řádků a sloupců neurčují tři různé osy pacienta</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>jeho pixely nelze přečíst</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Střed odporu</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Rozdíl</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>První bod</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Menšenec</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Výslednice</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Výsledná síla</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Druhý bod</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Menšitel</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ mezi zuby</translation>
     <message>
         <source>Splitting object...</source>
         <translation>Rozdělování objektu...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Setup z oblouku</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Setup ze zámků</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Oříznuté horní zuby</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Oříznuté dolní zuby</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Plocha segmentu</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>Předozadní pohyb</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Extruze</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Intruze</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Pohyb kořene</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Horní čelist</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Dolní čelist</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Řezání objektů...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>Vzdálenost mezi body %1 a %2 je
+    %3 mm v první porovnávané studii
+    %4 mm ve druhé porovnávané studii
+
+Zkontrolujte, zda jsou body vybrány správně</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>Vzdálenost mezi body %1 a %2 je
+    %3 mm na modelu Zelk
+    %4 mm v objemových datech (soubory DICOM)
+
+Zkontrolujte, zda jsou body vybrány správně</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Poloha aligneru - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Poloha horního aligneru - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Poloha dolního aligneru - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Konečná poloha aligneru</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Konečná poloha horního aligneru</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Konečná poloha dolního aligneru</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Přidávání kuželů...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Vytváření kontur...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Odstraňování malých objektů...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Segmentace zubů...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ mezi zuby</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>není to soubor OBJ (není to text)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Vyp.</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -554,8 +1023,8 @@ mezi zuby</translation>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation>Objekty byly exportovány. Nevypínejte počítač před zobrazením další zprávy.
-Zkontrolujte svou poštovní schránku během následující hodiny</translation>
+        <translation>Objekty exportovány. Nevypínejte počítač, dokud se neobjeví další zpráva.
+Zkontrolujte svou poštovní schránku během příští hodiny</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2926,82 @@ Zkontrolujte svou poštovní schránku během následující hodiny</translation
         <source>Tonn: not measured</source>
         <translation>Tonn: neměřeno</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Alignery</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analýza</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Oblouky</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Artikulátor</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Počáteční poloha</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Kefalometrie</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Kefalometrie</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Klinická karta</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>Implantáty</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Měření</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>3D objekt</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrázky</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Chirurgie</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Chirurgická dlaha</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ No program on this computer opens files of this type (%2).</source>
         <source>Analysing model...</source>
         <translation>Analýza modelu...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Výpočet okluze...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Výpočet kolizí...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Pravý kondyl</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Levý kondyl</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>Incizální bod</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Úhel</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vzadu</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Náhrada dvojicí sil</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vpředu</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Horizontální rovina</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientace</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Overbite</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Vyberte první střed oblouku na řezácích</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Vyberte druhý střed oblouku na řezácích</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Rovina k rovině</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Bod k rovině</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Referenční bod</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Sagitální rovina</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Rozdíl</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Součet</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Protruze virtuálního artikulátoru: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Rotace virtuálního artikulátoru kolem kondylů: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Rotace virtuálního artikulátoru kolem levého kondylu: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Rotace virtuálního artikulátoru kolem pravého kondylu: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ No program on this computer opens files of this type (%2).</source>
         <source> weeks</source>
         <translation> týdnů</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Zavřít aplikaci</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ No program on this computer opens files of this type (%2).</source>
     <message>
         <source>Tooth</source>
         <translation>Zub</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>zkrácený nebo poškozený v bloku 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>není to soubor studie ani soubor laboratorního modelu, který lze přečíst</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>soubor nelze přečíst</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>není to soubor studie</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>zapsaný novější verzí programu</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Zkuste obrysy zubů určit ručně.</translation>
 %1</source>
         <translation>Stránky nápovědy nejsou nainstalovány. Očekávají se zde:
 %1</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(kladné hodnoty směrem dopředu)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(kladné hodnoty směrem koronálně)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(kladné hodnoty doleva)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresa:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Město:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>ID kliniky:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Komentář:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Země:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Jméno:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operátor:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>Rodné číslo:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Sagitální (z) změny vůči frontální rovině</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Sagitální (z) vzdálenosti vůči frontální rovině</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Datum skenu:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Transverzální (x) změny vůči střední sagitální rovině</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Transverzální (x) vzdálenosti vůči střední sagitální rovině</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Vertikální (y) změny vůči frankfurtské horizontále</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Vertikální (y) vzdálenosti vůči frankfurtské horizontále</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Opravdu chcete přijmout?</translation>
     <message>
         <source>Lack (-)</source>
         <translation>Nedostatek (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>BOLTON</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Oček. dílčí index</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Dílčí odchylka</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Index horní čelisti</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Oček. index horní čelisti</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Odchylka horní čelisti</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Index dolní čelisti</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Oček. index dolní čelisti</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Odchylka dolní čelisti</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Oček. celkový index</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Celková odchylka</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>TONN</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Naměřený index</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Očekávaný index</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Horní naměřeno</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Horní očekáváno</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Horní odchylka</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Dolní naměřeno</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Dolní očekáváno</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Dolní odchylka</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Přední poměr</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Místo v horní čelisti P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Místo v horní čelisti I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Místo v horní čelisti C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Místo v horní čelisti celkem</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Šířka zubů horní čelisti P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Šířka zubů horní čelisti I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Šířka zubů horní čelisti C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Šířka zubů horní čelisti celkem</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Leeway horní čelisti P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Leeway horní čelisti I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Leeway horní čelisti C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Leeway horní čelisti celkem</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Dostavba / stripping</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Místo v dolní čelisti P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Místo v dolní čelisti I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Místo v dolní čelisti C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Místo v dolní čelisti celkem</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Šířka zubů dolní čelisti P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Šířka zubů dolní čelisti I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Šířka zubů dolní čelisti C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Šířka zubů dolní čelisti celkem</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Leeway dolní čelisti P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Leeway dolní čelisti I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Leeway dolní čelisti C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Leeway dolní čelisti celkem</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>PŘEDNÍ</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>LUNDSTRÖM</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Horní čelist S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Horní čelist S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Horní čelist S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Horní čelist SOUČET 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Horní čelist S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Horní čelist S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Horní čelist S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Horní čelist SOUČET 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Dolní čelist S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Dolní čelist S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Dolní čelist S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Dolní čelist SOUČET 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Dolní čelist S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Dolní čelist S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Dolní čelist S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Dolní čelist SOUČET 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Horní čelist vpředu naměřeno</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Horní čelist vpředu očekáváno</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Horní čelist vpředu odchylka</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Horní čelist vzadu naměřeno</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Horní čelist vzadu očekáváno</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Horní čelist vzadu odchylka</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Dolní čelist vpředu naměřeno</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Dolní čelist vpředu očekáváno</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Dolní čelist vpředu odchylka</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Dolní čelist vzadu naměřeno</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Dolní čelist vzadu očekáváno</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Dolní čelist vzadu odchylka</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>POPOVICH</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Součet dolních řezáků</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Horní čelist vpravo naměřeno</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Horní čelist vpravo očekáváno</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Horní čelist vpravo odchylka</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Horní čelist vlevo naměřeno</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Horní čelist vlevo očekáváno</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Horní čelist vlevo odchylka</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Dolní čelist vpravo naměřeno</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Dolní čelist vpravo očekáváno</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Dolní čelist vpravo odchylka</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Dolní čelist vlevo naměřeno</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Dolní čelist vlevo očekáváno</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Dolní čelist vlevo odchylka</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>KORKHAUS</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Horní čelist naměřeno</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Horní čelist očekáváno</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Dolní čelist naměřeno</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Dolní čelist očekáváno</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>INDEX PAR</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Zkuste obrysy zubů určit ručně.</translation>
         <source>None</source>
         <translation>Žádný</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>Úhel ze 2 přímek</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>Úhel ze 3 bodů</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Vyberte první argument</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Vyberte čtvrtý argument</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>Vyberte druhý argument</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Vyberte třetí argument</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Vyberte typ funkce</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>Výchozí vlevo</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>Výchozí vpravo</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>Výchozí RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Rozdíl délek úseček</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Vzdálenost přímka-přímka</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Vzdálenost bod-přímka</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Vzdálenost bod-bod</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Vzdálenost bod-bod v rovině</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Upravit název analýzy</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Upravit funkce</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Upravit pomocné obrázky</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Upravit přímky</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Upravit body</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Záhlaví</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Poměr</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>Úhel se znaménkem ze 3 bodů</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>Vzdálenost se znaménkem bod-přímka</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Vzdálenost se znaménkem bod-bod v rovině s referenčním bodem</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Součet funkcí</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Zkuste ruční režim.
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Přidat implantát</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Přidat implantát dolní čelisti</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Přidat implantát horní čelisti</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Dokončit body nervu</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Zkuste ruční režim.
     <message>
         <source>Crowding</source>
         <translation>Stěsnání</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>ANO</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Pouze zámky</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Doplňkové</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Pozorování</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Kamufláž</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Chirurgie</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Problémy skusu</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Pacient</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>dospělý</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>dítě</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Vada</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>skeletální vada</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>dentální vada</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Přidružené onemocnění</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Ortodontická léčba</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Doplňkové aparáty</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Léčba orto/perio/protetika/implantáty</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Nutná chirurgická léčba</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Ortodontická léčba (kamufláž)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Růst pacienta ukončen</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Přidejte onemocnění (např. perio, TMK, mnoho chybějících zubů, jiné), která vyžadují specializovanou léčbu</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Přidat aparáty</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Typ vady</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>Růst ovlivňuje účinky léčby</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Nutná operace</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Ortodontická léčba, doplňkové aparáty (kamufláž)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Nutná ortopedická / funkční léčba</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>Růst ztěžuje léčbu</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Doporučena počáteční / omezená léčba</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Pozorování, potom ortodontická léčba</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Pozorování, potom ortodontická léčba (případně kamufláž)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Úzká čelist</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Vady třídy 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Vady třídy 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Hluboký skus/krátký obličej, otevřený skus/dlouhý obličej</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Nutný ortopedický účinek</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Věk pacienta</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Věk: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Věk: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Patrové implantáty</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Věk: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>Věk není podstatný</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Pacient v pubertě</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Puberta proběhla</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>Kamufláž možná?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>Bez ortopedického účinku</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Korekce předního zkříženého skusu</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>Vada se týká:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>HČ</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>DČ</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Věk &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Obličejová maska</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Věk &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>Měl někdo v rodině podobnou vadu?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>Měl</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>Pacient před pubertou nebo na jejím začátku?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>DIAGNÓZA</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>LÉČIT</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>NELÉČIT</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>NELÉČIT, aparát</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>NELÉČIT, dočasně</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>DIAGNÓZA - kamuflážní léčba</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>DIAGNÓZA - operace</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>DIAGNÓZA - počkat na pubertu</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>DIAGNÓZA - upravit postavení řezáků a počkat na pubertu</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>DIAGNÓZA - léčba ke korekci předního zkříženého skusu</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Léčit</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problémy</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Věk</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Dospělý</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>Neléčit</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Dítě</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>Růst ukončen</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Přidat onemocnění</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Účinnost léčby</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Ortopedická léčba</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Problém růstu</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Předléčba</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Pozorování</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Věk &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Věk 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Věk &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Třída 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>V pubertě</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Puberta proběhla</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Kamufláž</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Třída 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>HČ nebo DČ</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>Vada v rodině?</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Vada v rodině</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>Žádná vada v rodině</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Krátký obličej / dlouhý obličej</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Léčit </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Puberta</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Zkuste ruční režim.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + KOLEČKO - pomalý pohyb</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vzadu</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dole</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vpředu</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>Nastavit minimální vzdálenost zubu</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Nastavit nejnovější poznámku</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Nastavit nejstarší poznámku</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Nastavit obrázek</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Nastavit distální stripping zubu</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Nastavit meziální stripping zubu</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Nahoře</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Přepsáno: %3.</translation>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>Zuby nemají měření. Z tohoto důvodu Motion nebude fungovat.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Aktuální</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>Všechny zuby</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>Poloha MotionBar: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>Jedna čelist</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Stávající</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>Nahradit MotionBar na:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>Vybrat sadu MotionBar pro:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Zkontrolujte svou schránku během následující hodiny</translation>
         <source>More than one tooth in scissor bite</source>
         <translation>Více než jeden zub v nůžkovém skusu</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Zkontrolujte svou schránku během následující hodiny</translation>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Více než polovina šířky dolního řezáku</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Zkontrolujte svou schránku během následující hodiny</translation>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Překrytí nejméně celého zubu</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zobrazit</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Zkontrolujte svou schránku během následující hodiny</translation>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>Více než dva zuby ve zkříženém skusu</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zobrazit</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Zkontrolujte svou schránku během následující hodiny</translation>
         <source>Sharpen</source>
         <translation>Doostřit</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Přidat implantát</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Přidat implantát dolní čelisti</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Přidat implantát horní čelisti</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Přidat bod za</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Přidat bod před</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Dokončit body nervu</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Odstranit bod</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Zkontrolujte svou schránku během následující hodiny</translation>
     <message>
         <source>[mm]</source>
         <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Přidat implantát</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Přidat implantát dolní čelisti</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Přidat implantát horní čelisti</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Přidat bod za</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Přidat bod před</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Dokončit body nervu</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Odstranit bod</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Mittelpunkt der Sella turcica, der Hypophysengrube des Keilbeins</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Vorderster Punkt der Sutura frontonasalis</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Tiefster Punkt der vorderen Kontur des Oberkiefers, zwischen Spina nasalis anterior und Alveolarkamm</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Tiefster Punkt der vorderen Kontur der Unterkiefersymphyse, zwischen Alveolarkamm und Pogonion</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Vorderster Punkt des knöchernen Kinns</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Tiefster Punkt der Unterkiefersymphyse</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Hinterster und unterster Punkt am Kieferwinkel, wo Ramus und Unterrand zusammentreffen</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>In der Mitte zwischen Pogonion und Menton auf der Kinnkontur</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Spitze des oberen Schneidezahns</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>Schneidekante des am weitesten vorstehenden oberen mittleren Schneidezahns</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Apex des oberen Schneidezahns</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Wurzelspitze desselben oberen mittleren Schneidezahns</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Spitze des unteren Schneidezahns</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>Schneidekante des am weitesten vorstehenden unteren mittleren Schneidezahns</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Apex des unteren Schneidezahns</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Wurzelspitze desselben unteren mittleren Schneidezahns</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Mandibularebene</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Achse des oberen Schneidezahns</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Achse des unteren Schneidezahns</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>Skelettal</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN zur Mandibularebene</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Dental</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Oberer Schneidezahn zu NA (Winkel)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Oberer Schneidezahn zu NA (Abstand)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Unterer Schneidezahn zu NB (Winkel)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Unterer Schneidezahn zu NB (Abstand)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>Interinzisalwinkel</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>sie konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>sie enthält keine Pixeldaten</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>sie ist bei Byte %1 beschädigt, in oder nach dem Element %2</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>ihr Element %1 hat die unbekannte Wertdarstellung &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>ihr UID-Element %1 hat eine ungerade Länge (%2 Bytes) und kein Füllbyte danach</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>ihre Sequenzen sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>eine Sequenz definierter Länge endet mit einem Begrenzer</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>ein Item reicht über das Ende seiner Sequenz hinaus</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>Big-Endian-Daten (Transfersyntax %1) werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>komprimierte Datensätze (Deflate, Transfersyntax %1) werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>die Pixeldaten</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>das Element %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>sie endet zu früh: für %1 sind %2 Bytes angegeben, die Datei enthält nur noch %3</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>die Kompression der Pixeldaten (Transfersyntax %1, %2) wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>komprimierte Farbpixel (%1 Samples pro Pixel) werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>die photometrische Interpretation %1 wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>die planare Konfiguration %1 wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>verlustfreie JPEG-Pixeldaten, die nicht gekapselt sind, werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>verlustfreie JPEG-Pixel mit %1 Bit werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 Samples pro Pixel werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 gespeicherte Bit in %2 mit %3 Samples pro Pixel werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>native Pixeldaten undefinierter Länge werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>die Pixeldaten enthalten %1 Bytes, %2 werden für %3 Bild(er) zu %4 x %5 benötigt</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>die komprimierten Pixeldaten enthalten kein Bild</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>der Header gibt %1 Bild(er) an, die komprimierten Pixeldaten enthalten %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>Bild %1 von %2 ist kein verlustfreies JPEG-Bild zu %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>sie gibt keinen Pixelabstand oder keine Bildausrichtung an</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>kein DICOM-Bild, das gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>keine Datei ihrer Serie konnte gelesen werden</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>ihre Zeilen- und Spaltenrichtungen ergeben keine drei verschiedenen Patientenachsen</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>ihre Pixel konnten nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Widerstandszentrum</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>Erster Punkt</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Minuend</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Resultierende</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Resultierende Kraft</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Zweiter Punkt</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Subtrahend</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ Zähnen werden geprüft</translation>
     <message>
         <source>Splitting object...</source>
         <translation>Objekt wird geteilt...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Setup aus dem Bogen</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Setup aus den Brackets</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Beschnittene obere Zähne</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Beschnittene untere Zähne</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Segmentfläche</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>AP-Bewegung</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Extrusion</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Intrusion</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Wurzelbewegung</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Oberkiefer</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Unterkiefer</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Objekte werden geschnitten...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>Der Abstand zwischen Punkt %1 und %2 beträgt
+    %3 mm in der ersten verglichenen Studie
+    %4 mm in der zweiten verglichenen Studie
+
+Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>Der Abstand zwischen Punkt %1 und %2 beträgt
+    %3 mm am Zelk-Modell
+    %4 mm in den Volumendaten (DICOM-Dateien)
+
+Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Aligner-Position - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Obere Aligner-Position - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Untere Aligner-Position - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Aligner-Endposition</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Obere Aligner-Endposition</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Untere Aligner-Endposition</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Kegel werden hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Konturen werden erstellt...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Kleine Objekte werden entfernt...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Zahnsegmentierung...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ Zähnen werden geprüft</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>keine OBJ-Datei (sie ist kein Text)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -555,7 +1024,7 @@ Zähnen werden geprüft</translation>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
         <translation>Objekte exportiert. Schalten Sie den Computer nicht aus, bevor die nächste Meldung erscheint.
-Bitte prüfen Sie Ihr Postfach innerhalb der nächsten Stunde</translation>
+Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2926,82 @@ Bitte prüfen Sie Ihr Postfach innerhalb der nächsten Stunde</translation>
         <source>Tonn: not measured</source>
         <translation>Tonn: nicht gemessen</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Aligner</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Zahnbögen</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Artikulator</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Anfangsposition</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Kephalometrie</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Kephalometrie</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Patientenkarte</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>Implantate</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>3D-Objekt</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Chirurgie</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Splint</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ Kein Programm auf diesem Computer öffnet Dateien dieses Typs (%2).</translation
         <source>Analysing model...</source>
         <translation>Modell wird analysiert...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Okklusion wird berechnet...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Kollisionen werden berechnet...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Rechter Kondylus</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Linker Kondylus</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>Inzisalpunkt</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Hinten</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Ersatz durch Kräftepaar</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vorn</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Horizontalebene</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Overbite</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Ersten Bogenmittelpunkt an den Schneidezähnen wählen</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Zweiten Bogenmittelpunkt an den Schneidezähnen wählen</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Ebene zu Ebene</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Punkt zu Ebene</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Referenzpunkt</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Sagittalebene</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Protrusion des virtuellen Artikulators: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Rotation des virtuellen Artikulators um die Kondylen: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Rotation des virtuellen Artikulators um den linken Kondylus: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Rotation des virtuellen Artikulators um den rechten Kondylus: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ Kein Programm auf diesem Computer öffnet Dateien dieses Typs (%2).</translation
         <source> weeks</source>
         <translation> Wochen</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Anwendung schließen</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ Kein Programm auf diesem Computer öffnet Dateien dieses Typs (%2).</translation
     <message>
         <source>Tooth</source>
         <translation>Zahn</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>abgeschnitten oder beschädigt bei Chunk 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>keine Studiendatei und keine lesbare Labormodelldatei</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>keine Studiendatei</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>von einer neueren Version des Programms geschrieben</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Versuchen Sie, die Zahnkonturen manuell festzulegen.</translation>
     <message>
         <source>Filters</source>
         <translation>Filter</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(positive Werte nach anterior)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(positive Werte nach koronal)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(positive Werte nach links)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>Klinik-ID:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Bediener:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>Sozialversicherungsnr.:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Sagittale (z) Änderungen relativ zur Frontalebene</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Sagittale (z) Abstände relativ zur Frontalebene</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Scandatum:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Transversale (x) Änderungen relativ zur Mediansagittalebene</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Transversale (x) Abstände relativ zur Mediansagittalebene</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Vertikale (y) Änderungen relativ zur Frankfurter Horizontalen</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Vertikale (y) Abstände relativ zur Frankfurter Horizontalen</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Möchten Sie es wirklich annehmen?</translation>
     <message>
         <source>Lack (-)</source>
         <translation>Mangel (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>BOLTON</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Erw. Teilindex</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Teilabweichung</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Oberkieferindex</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Erw. Oberkieferindex</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Abweichung Oberkiefer</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Unterkieferindex</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Erw. Unterkieferindex</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Abweichung Unterkiefer</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Erw. Gesamtindex</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Gesamtabweichung</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>TONN</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Gemessener Index</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Erwarteter Index</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Oben gemessen</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Oben erwartet</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Abweichung oben</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Unten gemessen</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Unten erwartet</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Abweichung unten</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Anteriores Verhältnis</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Platz Oberkiefer P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Platz Oberkiefer I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Platz Oberkiefer C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Platz Oberkiefer gesamt</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Zahnbreite Oberkiefer P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Zahnbreite Oberkiefer I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Zahnbreite Oberkiefer C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Zahnbreite Oberkiefer gesamt</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Leeway Oberkiefer P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Leeway Oberkiefer I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Leeway Oberkiefer C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Leeway Oberkiefer gesamt</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Aufbau / Stripping</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Platz Unterkiefer P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Platz Unterkiefer I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Platz Unterkiefer C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Platz Unterkiefer gesamt</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Zahnbreite Unterkiefer P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Zahnbreite Unterkiefer I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Zahnbreite Unterkiefer C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Zahnbreite Unterkiefer gesamt</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Leeway Unterkiefer P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Leeway Unterkiefer I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Leeway Unterkiefer C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Leeway Unterkiefer gesamt</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>ANTERIOR</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>LUNDSTRÖM</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Oberkiefer S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Oberkiefer S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Oberkiefer S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Oberkiefer SUMME 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Oberkiefer S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Oberkiefer S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Oberkiefer S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Oberkiefer SUMME 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Unterkiefer S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Unterkiefer S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Unterkiefer S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Unterkiefer SUMME 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Unterkiefer S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Unterkiefer S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Unterkiefer S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Unterkiefer SUMME 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Oberkiefer vorn gemessen</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Oberkiefer vorn erwartet</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Oberkiefer vorn Abweichung</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Oberkiefer hinten gemessen</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Oberkiefer hinten erwartet</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Oberkiefer hinten Abweichung</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Unterkiefer vorn gemessen</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Unterkiefer vorn erwartet</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Unterkiefer vorn Abweichung</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Unterkiefer hinten gemessen</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Unterkiefer hinten erwartet</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Unterkiefer hinten Abweichung</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>POPOVICH</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Summe der unteren Schneidezähne</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Oberkiefer rechts gemessen</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Oberkiefer rechts erwartet</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Oberkiefer rechts Abweichung</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Oberkiefer links gemessen</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Oberkiefer links erwartet</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Oberkiefer links Abweichung</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Unterkiefer rechts gemessen</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Unterkiefer rechts erwartet</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Unterkiefer rechts Abweichung</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Unterkiefer links gemessen</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Unterkiefer links erwartet</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Unterkiefer links Abweichung</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>KORKHAUS</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Oberkiefer gemessen</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Oberkiefer erwartet</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Unterkiefer gemessen</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Unterkiefer erwartet</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>PAR-INDEX</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Versuchen Sie, die Zahnkonturen manuell festzulegen.</translation>
         <source>None</source>
         <translation>Keine</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>Winkel aus 2 Linien</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>Winkel aus 3 Punkten</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Erstes Argument wählen</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Viertes Argument wählen</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>Zweites Argument wählen</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Drittes Argument wählen</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Funktionstyp wählen</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>Standard links</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>Standard rechts</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>Standard RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Längendifferenz der Strecken</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Abstand Linie-Linie</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Abstand Punkt-Linie</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Abstand Punkt-Punkt</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Abstand Punkt-Punkt auf einer Ebene</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Analysenamen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Funktionen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Hilfebilder bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Linien bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Punkte bearbeiten</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Proportion</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>Vorzeichenbehafteter Winkel aus 3 Punkten</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>Vorzeichenbehafteter Abstand Punkt-Linie</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Vorzeichenbehafteter Abstand Punkt-Punkt auf einer Ebene mit Referenzpunkt</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Summe von Funktionen</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Versuchen Sie den manuellen Modus.
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Implantat hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Unterkieferimplantat hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Oberkieferimplantat hinzufügen</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Nervenpunkte abschließen</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Versuchen Sie den manuellen Modus.
     <message>
         <source>Crowding</source>
         <translation>Engstand</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Nur Brackets</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Zusätzlich</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Beobachtung</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Kamouflage</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Chirurgie</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Bissprobleme</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>erwachsen</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Anomalie</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>skelettale Anomalie</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>dentale Anomalie</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Zusätzliche Erkrankung</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Kieferorthopädische Behandlung</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Zusätzliche Geräte</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Behandlung Kieferorthopädie/Parodontologie/Prothetik/Implantologie</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Chirurgische Behandlung notwendig</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Kieferorthopädische Behandlung (Kamouflage)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Wachstum des Patienten abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Erkrankungen hinzufügen (z. B. Parodontitis, Kiefergelenk, viele fehlende Zähne, andere), die eine spezialisierte Behandlung erfordern</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Geräte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Art der Anomalie</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>Das Wachstum beeinflusst die Wirkung der Behandlung</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Operation notwendig</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Kieferorthopädische Behandlung, zusätzliche Geräte (Kamouflage)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Orthopädische / funktionelle Behandlung notwendig</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>Das Wachstum erschwert die Behandlung</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Initiale / begrenzte Behandlung empfohlen</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Beobachtung, dann kieferorthopädische Behandlung</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Beobachtung, dann kieferorthopädische Behandlung (eventuell Kamouflage)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Schmaler Kiefer</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Anomalien Klasse 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Anomalien Klasse 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Tiefbiss/kurzes Gesicht, offener Biss/langes Gesicht</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Orthopädische Wirkung notwendig</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Alter des Patienten</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Alter: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-Helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Alter: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Gaumenimplantate</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Alter: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>Alter ist unwesentlich</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Patient in der Pubertät</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Pubertät war</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>Kamouflage möglich?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>Keine orthopädische Wirkung</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Korrektur des frontalen Kreuzbisses</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>Die Anomalie betrifft:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>UK</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Alter &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Gesichtsmaske</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Alter &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>Hatte jemand in der Familie eine ähnliche Anomalie?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>Hatte</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>Patient vor oder am Beginn der Pubertät?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>DIAGNOSE</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>BEHANDELN</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>NICHT behandeln</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>NICHT behandeln, Gerät</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>NICHT behandeln, vorübergehend</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>DIAGNOSE - Kamouflage-Behandlung</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>DIAGNOSE - Operation</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>DIAGNOSE - auf die Pubertät warten</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>DIAGNOSE - Stellung der Schneidezähne korrigieren und auf die Pubertät warten</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>DIAGNOSE - Behandlung zur Korrektur des frontalen Kreuzbisses</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Behandeln</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Erwachsen</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>Nicht behandeln</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>Wachstum abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Erkrankungen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Wirksamkeit der Behandlung</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Orthopädische Behandlung</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Wachstumsproblem</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Vorbehandlung</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Beobachtung</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Alter &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Alter 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Alter &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Klasse 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>In der Pubertät</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Pubertät war</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Kamouflage</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Klasse 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>OK oder UK</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>Anomalie in der Familie?</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Anomalie in der Familie</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>Keine Anomalie in der Familie</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Kurzes Gesicht / langes Gesicht</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Behandeln </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Pubertät</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Versuchen Sie den manuellen Modus.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + MAUSRAD - langsame Bewegung</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Hinten</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vorn</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>Minimalen Zahnabstand festlegen</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Neueste Notiz festlegen</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Älteste Notiz festlegen</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Bild festlegen</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Distales Stripping des Zahns festlegen</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Mesiales Stripping des Zahns festlegen</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Overwritten %3 scan bodies.</source>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>Die Zähne haben keine Messungen. Motion funktioniert deshalb nicht.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>Alle Zähne</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>MotionBar-Position: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>Ein Kiefer</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>MotionBar ersetzen auf:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>MotionBar-Satz wählen für:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
         <source>More than one tooth in scissor bite</source>
         <translation>Mehr als ein Zahn in Scherenbiss</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Mehr als die Hälfte der Breite eines unteren Schneidezahns</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Überdeckung des ganzen Zahns oder mehr</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>Mehr als zwei Zähne im Kreuzbiss</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
         <source>Sharpen</source>
         <translation>Schärfen</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Implantat hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Unterkieferimplantat hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Oberkieferimplantat hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Punkt danach hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Punkt davor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Nervenpunkte abschließen</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Punkt entfernen</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
     <message>
         <source>[mm]</source>
         <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Implantat hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Unterkieferimplantat hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Oberkieferimplantat hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Punkt danach hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Punkt davor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Nervenpunkte abschließen</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Punkt entfernen</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Midten af sella turcica, hypofysegruben i kilebenet</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Forreste punkt på sutura frontonasalis</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Dybeste punkt på overkæbens forreste kontur, mellem spina nasalis anterior og alveolekammen</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Dybeste punkt på underkæbesymfysens forreste kontur, mellem alveolekammen og pogonion</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Forreste punkt på den knoglede hage</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Laveste punkt på underkæbesymfysen</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Bagerste og nederste punkt på kæbevinklen, hvor ramus og den nedre rand mødes</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>Midt mellem pogonion og menton på hagens kontur</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Spids af øvre incisiv</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>Incisalkant af den mest fremtrædende øvre centrale incisiv</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Apex af øvre incisiv</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Rodspids af samme øvre centrale incisiv</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Spids af nedre incisiv</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>Incisalkant af den mest fremtrædende nedre centrale incisiv</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Apex af nedre incisiv</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Rodspids af samme nedre centrale incisiv</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Mandibularplan</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Akse for øvre incisiv</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Akse for nedre incisiv</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>Skeletale</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN til mandibularplanet</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Dentale</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Øvre incisiv til NA (vinkel)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Øvre incisiv til NA (afstand)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Nedre incisiv til NB (vinkel)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Nedre incisiv til NB (afstand)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>Interincisalvinkel</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>den kunne ikke åbnes</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>den indeholder ingen pixeldata</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>den er beskadiget ved byte %1, i eller efter elementet %2</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>dens element %1 har den ukendte værdirepræsentation &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>dens UID-element %1 har en ulige længde (%2 bytes) og ingen fyldbyte efter sig</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>dens sekvenser er indlejret mere end %1 niveauer dybt</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>en sekvens med defineret længde slutter med en afgrænser</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>et element går ud over slutningen af sin sekvens</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>big endian-data (overførselssyntaks %1) læses ikke</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>deflate-komprimerede data (overførselssyntaks %1) læses ikke</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>pixeldataene</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>elementet %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>den slutter for tidligt: for %1 er der angivet %2 bytes, filen indeholder kun %3 mere</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>pixeldataenes komprimering (overførselssyntaks %1, %2) læses ikke</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>komprimerede farvepixels (%1 samples pr. pixel) læses ikke</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>den fotometriske fortolkning %1 læses ikke</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>den planare konfiguration %1 læses ikke</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>tabsfri JPEG-pixeldata, der ikke er indkapslet, læses ikke</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>tabsfri JPEG-pixels på %1 bit læses ikke</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 samples pr. pixel læses ikke</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 lagrede bit i %2 med %3 samples pr. pixel læses ikke</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>native pixeldata af udefineret længde læses ikke</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>pixeldataene indeholder %1 bytes, der kræves %2 til %3 billede(r) på %4 x %5</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>de komprimerede pixeldata indeholder intet billede</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>headeren angiver %1 billede(r), de komprimerede pixeldata indeholder %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>billede %1 af %2 er ikke et tabsfrit JPEG-billede på %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>den angiver ingen pixelafstand eller ingen billedorientering</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>intet DICOM-billede, der kan læses</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>ingen fil i dens serie kunne læses</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>dens række- og kolonneretninger giver ikke tre forskellige patientakser</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>dens pixels kunne ikke læses</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Modstandscentrum</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Forskel</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>Første punkt</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Minuend</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Resultant</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Resulterende kraft</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Andet punkt</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Subtrahend</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ mellem tænder</translation>
     <message>
         <source>Splitting object...</source>
         <translation>Opdeler objekt...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Setup ud fra buen</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Setup ud fra brackets</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Klippede overtænder</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Klippede undertænder</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Segmentareal</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>AP-bevægelse</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Ekstrusion</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Intrusion</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Rodbevægelse</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Overkæbe</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Underkæbe</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Skærer objekter...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>Afstanden mellem punkt %1 og %2 er
+    %3 mm i den første sammenlignede undersøgelse
+    %4 mm i den anden sammenlignede undersøgelse
+
+Kontroller, at punkterne er valgt korrekt</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>Afstanden mellem punkt %1 og %2 er
+    %3 mm på Zelk-modellen
+    %4 mm i volumendataene (DICOM-filer)
+
+Kontroller, at punkterne er valgt korrekt</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Alignerposition - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Øvre alignerposition - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Nedre alignerposition - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Alignerens slutposition</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Øvre alignerens slutposition</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Nedre alignerens slutposition</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Tilføjer kegler...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Opretter konturer...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Fjerner små objekter...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Tandsegmentering...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ mellem tænder</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>ikke en OBJ-fil (den er ikke tekst)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -554,7 +1023,7 @@ mellem tænder</translation>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation>Objekterne er eksporteret. Sluk ikke computeren, før den næste meddelelse vises.
+        <translation>Objekter eksporteret. Sluk ikke computeren, før den næste meddelelse vises.
 Tjek din postkasse inden for den næste time</translation>
     </message>
 </context>
@@ -2457,6 +2926,82 @@ Tjek din postkasse inden for den næste time</translation>
         <source>Tonn: not measured</source>
         <translation>Tonn: ikke målt</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Alignere</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Buer</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Artikulator</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Startposition</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Kefalometri</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Kefalometri</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Klinisk kort</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>Implantater</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Måling</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Noter</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>3D-objekt</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Billeder</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Kirurgi</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Kirurgisk skinne</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ Intet program på denne computer åbner filer af denne type (%2).</translation>
         <source>Analysing model...</source>
         <translation>Analyserer model...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Beregner okklusion...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Beregner kollisioner...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Højre kondyl</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Venstre kondyl</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>Incisalpunkt</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Vinkel</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Bag</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Erstatning med kraftpar</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>For</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Horisontalplan</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientering</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Overbite</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Vælg første buecentrum på incisiverne</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Vælg andet buecentrum på incisiverne</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Plan til plan</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Punkt til plan</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Referencepunkt</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Sagittalplan</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Differens</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Virtuel artikulator, protrusion: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Virtuel artikulator, rotation om kondylerne: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Virtuel artikulator, rotation om venstre kondyl: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Virtuel artikulator, rotation om højre kondyl: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ Intet program på denne computer åbner filer af denne type (%2).</translation>
         <source> weeks</source>
         <translation> uger</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Luk programmet</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ Intet program på denne computer åbner filer af denne type (%2).</translation>
     <message>
         <source>Tooth</source>
         <translation>Tand</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>afkortet eller beskadiget ved blok 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>hverken en undersøgelsesfil eller en laboratoriemodelfil, der kan læses</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>filen kunne ikke læses</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>ikke en undersøgelsesfil</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>skrevet af en nyere version af programmet</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Prøv at definere tandkonturerne manuelt.</translation>
 %1</source>
         <translation>Hjælpesiderne er ikke installeret. De forventes her:
 %1</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(positive værdier fremad)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(positive værdier mod koronalt)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(positive værdier mod venstre)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>By:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>Klinik-ID:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operatør:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>CPR-nr.:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Sagittale (z) ændringer i forhold til frontalplanet</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Sagittale (z) afstande i forhold til frontalplanet</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Scanningsdato:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Transversale (x) ændringer i forhold til midtsagittalplanet</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Transversale (x) afstande i forhold til midtsagittalplanet</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Vertikale (y) ændringer i forhold til Frankfurt-horisontalplanet</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Vertikale (y) afstande i forhold til Frankfurt-horisontalplanet</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Er du sikker på, at du vil acceptere?</translation>
     <message>
         <source>Lack (-)</source>
         <translation>Mangel (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>BOLTON</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Forv. delindeks</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Delafvigelse</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Overkæbeindeks</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Forv. overkæbeindeks</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Overkæbeafvigelse</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Underkæbeindeks</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Forv. underkæbeindeks</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Underkæbeafvigelse</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Forv. samlet indeks</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Samlet afvigelse</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>TONN</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Målt indeks</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Forventet indeks</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Øvre målt</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Øvre forventet</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Øvre afvigelse</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Nedre målt</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Nedre forventet</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Nedre afvigelse</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Anteriort forhold</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Plads i overkæben P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Plads i overkæben I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Plads i overkæben C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Plads i overkæben i alt</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Tandbredde overkæbe P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Tandbredde overkæbe I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Tandbredde overkæbe C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Tandbredde overkæbe i alt</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Leeway overkæbe P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Leeway overkæbe I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Leeway overkæbe C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Leeway overkæbe i alt</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Opbygning / stripping</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Plads i underkæben P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Plads i underkæben I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Plads i underkæben C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Plads i underkæben i alt</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Tandbredde underkæbe P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Tandbredde underkæbe I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Tandbredde underkæbe C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Tandbredde underkæbe i alt</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Leeway underkæbe P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Leeway underkæbe I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Leeway underkæbe C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Leeway underkæbe i alt</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>ANTERIOR</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>LUNDSTRÖM</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Overkæbe S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Overkæbe S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Overkæbe S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Overkæbe SUM 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Overkæbe S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Overkæbe S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Overkæbe S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Overkæbe SUM 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Underkæbe S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Underkæbe S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Underkæbe S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Underkæbe SUM 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Underkæbe S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Underkæbe S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Underkæbe S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Underkæbe SUM 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Overkæbe ant. målt</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Overkæbe ant. forventet</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Overkæbe ant. afvigelse</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Overkæbe post. målt</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Overkæbe post. forventet</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Overkæbe post. afvigelse</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Underkæbe ant. målt</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Underkæbe ant. forventet</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Underkæbe ant. afvigelse</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Underkæbe post. målt</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Underkæbe post. forventet</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Underkæbe post. afvigelse</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>POPOVICH</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Sum af nedre incisiver</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Overkæbe højre målt</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Overkæbe højre forventet</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Overkæbe højre afvigelse</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Overkæbe venstre målt</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Overkæbe venstre forventet</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Overkæbe venstre afvigelse</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Underkæbe højre målt</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Underkæbe højre forventet</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Underkæbe højre afvigelse</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Underkæbe venstre målt</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Underkæbe venstre forventet</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Underkæbe venstre afvigelse</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>KORKHAUS</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Overkæbe målt</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Overkæbe forventet</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Underkæbe målt</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Underkæbe forventet</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>PAR-INDEKS</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Prøv at definere tandkonturerne manuelt.</translation>
         <source>None</source>
         <translation>Ingen</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>Vinkel med 2 linjer</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>Vinkel med 3 punkter</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Vælg første argument</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Vælg fjerde argument</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>Vælg andet argument</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Vælg tredje argument</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Vælg funktionstype</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>Standard venstre</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>Standard højre</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>Standard RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Længdeforskel mellem linjestykkerne</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Afstand linje-linje</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Afstand punkt-linje</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Afstand punkt-punkt</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Afstand punkt-punkt i et plan</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Rediger analysens navn</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Rediger funktioner</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Rediger hjælpebilleder</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Rediger linjer</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Rediger punkter</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Overskrift</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Proportion</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>Vinkel med fortegn med 3 punkter</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>Afstand med fortegn punkt-linje</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Afstand med fortegn punkt-punkt i et plan med referencepunkt</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Sum af funktioner</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Prøv den manuelle tilstand.
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Tilføj implantat</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Tilføj underkæbeimplantat</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Tilføj overkæbeimplantat</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Afslut nervepunkter</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Prøv den manuelle tilstand.
     <message>
         <source>Crowding</source>
         <translation>Trangstilling</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEJ</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Kun brackets</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Yderligere</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Camouflage</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Kirurgi</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Bidproblemer</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>voksen</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>barn</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Anomali</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>skeletal anomali</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>dental anomali</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Yderligere sygdom</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Ortodontisk behandling</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Yderligere apparater</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Behandling orto/paro/protetik/implantat</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Kirurgisk behandling nødvendig</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Ortodontisk behandling (camouflage)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Patientens vækst er afsluttet</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Tilføj sygdomme (f.eks. paro, TMD, mange manglende tænder, andet), der kræver specialiseret behandling</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Tilføj apparater</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Anomalitype</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>Væksten påvirker behandlingens virkning</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Operation nødvendig</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Ortodontisk behandling, yderligere apparater (camouflage)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Ortopædisk / funktionel behandling nødvendig</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>Væksten vanskeliggør behandlingen</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Indledende / begrænset behandling anbefales</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Observation, derefter ortodontisk behandling</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Observation, derefter ortodontisk behandling (evt. camouflage)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Smal kæbe</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Anomalier klasse 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Anomalier klasse 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Dybt bid/kort ansigt, åbent bid/langt ansigt</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Ortopædisk virkning nødvendig</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Patientens alder</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Alder: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Alder: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Palatinale implantater</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Alder: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>Alderen er uden betydning</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Patient i puberteten</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Puberteten var</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>Camouflage mulig?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>Ingen ortopædisk virkning</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Korrektion af anteriort krydsbid</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>Anomalien vedrører:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>Uk</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Alder &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Ansigtsmaske</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Alder &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>Har nogen i familien haft en lignende anomali?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>Havde</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>Patient før eller i begyndelsen af puberteten?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>DIAGNOSE</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>BEHANDL</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>BEHANDL IKKE</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>BEHANDL IKKE, apparat</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>BEHANDL IKKE, midlertidigt</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>DIAGNOSE - camouflagebehandling</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>DIAGNOSE - operation</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>DIAGNOSE - vent på puberteten</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>DIAGNOSE - juster incisivernes stilling og vent på puberteten</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>DIAGNOSE - behandling til korrektion af anteriort krydsbid</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Behandl</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemer</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alder</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Voksen</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>Behandl ikke</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Barn</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>Vækst afsluttet</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Tilføj sygdomme</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Behandlingens effektivitet</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Ortopædisk behandling</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Vækstproblem</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Forbehandling</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Alder &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Alder 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Alder &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Klasse 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>I puberteten</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Puberteten var</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Camouflage</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Klasse 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>Ok eller Uk</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>Anomali i familien?</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Anomali i familien</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>Ingen anomali i familien</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Kort ansigt / langt ansigt</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Behandl </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Pubertet</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Prøv den manuelle tilstand.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + MUSEHJUL - langsom bevægelse</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Bag</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bund</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>For</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Venstre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Højre</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>Angiv mindste tandafstand</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Angiv nyeste note</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Angiv ældste note</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Angiv billede</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Angiv tandens distale stripping</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Angiv tandens mesiale stripping</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Overskrev %3 scanbodies.</translation>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>Tænderne har ingen målinger. Derfor virker Motion ikke.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Aktuel</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>Alle tænder</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anvend</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullér</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>MotionBar-position: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>Én kæbe</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Nuværende</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>Erstat MotionBar på:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>Vælg MotionBar-sæt til:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Tjek din postkasse inden for den næste time</translation>
         <source>More than one tooth in scissor bite</source>
         <translation>Mere end én tand i saksebid</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anvend</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullér</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Tjek din postkasse inden for den næste time</translation>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Mere end halvdelen af den nedre incisivs bredde</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anvend</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullér</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Tjek din postkasse inden for den næste time</translation>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Dækning på mindst hele tanden</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anvend</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullér</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Tjek din postkasse inden for den næste time</translation>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>Mere end to tænder i krydsbid</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anvend</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullér</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Tjek din postkasse inden for den næste time</translation>
         <source>Sharpen</source>
         <translation>Skærp</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Tilføj implantat</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Tilføj underkæbeimplantat</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Tilføj overkæbeimplantat</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Tilføj punkt efter</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Tilføj punkt før</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Afslut nervepunkter</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Fjern punkt</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Tjek din postkasse inden for den næste time</translation>
     <message>
         <source>[mm]</source>
         <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Tilføj implantat</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Tilføj underkæbeimplantat</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Tilføj overkæbeimplantat</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Tilføj punkt efter</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Tilføj punkt før</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Afslut nervepunkter</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Fjern punkt</translation>
     </message>
 </context>
 <context>

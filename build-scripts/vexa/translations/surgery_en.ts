@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Most anterior point of the frontonasal suture</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Most anterior point of the bony chin</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Lowest point of the mandibular symphysis</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>Midway between pogonion and menton on the contour of the chin</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Upper incisor tip</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>Incisal edge of the most prominent upper central incisor</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Upper incisor apex</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Root apex of the same upper central incisor</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Lower incisor tip</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>Incisal edge of the most prominent lower central incisor</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Lower incisor apex</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Root apex of the same lower central incisor</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Mandibular plane</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Upper incisor axis</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Lower incisor axis</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>Skeletal</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN to mandibular plane</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Dental</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Upper incisor to NA (angle)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Upper incisor to NA (distance)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Lower incisor to NB (angle)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Lower incisor to NB (distance)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>Interincisal angle</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -105,7 +272,7 @@
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation>Standart deviation</translation>
+        <translation>Standard deviation</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>it could not be opened</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>it holds no pixel data</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>it is damaged at byte %1, in or after element %2</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>its element %1 has the unknown value representation &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>its sequences are nested more than %1 deep</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>a sequence of defined length ends with a delimiter</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>an item runs past the end of its sequence</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>big endian data (transfer syntax %1) is not read</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>deflated data (transfer syntax %1) is not read</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>pixel data</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>element %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>it ends early: its %1 gives %2 bytes, the file holds %3 more</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>compressed colour pixels (%1 samples per pixel) are not read</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>the photometric interpretation %1 is not read</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>the planar configuration %1 is not read</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>lossless JPEG pixel data that is not encapsulated is not read</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>lossless JPEG pixels of %1 bits are not read</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 samples per pixel are not read</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 bits stored in %2 with %3 samples per pixel are not read</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>native pixel data of undefined length is not read</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>the compressed pixel data holds no image</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>the header gives %1 frame(s), the compressed pixel data holds %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>frame %1 of %2 is no lossless JPEG image of %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>it gives no pixel spacing or no image orientation</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>no DICOM image that can be read</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>no file of its series could be read</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>its row and column directions do not pick three distinct patient axes</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>its pixels could not be read</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -224,7 +518,7 @@
     </message>
     <message>
         <source>Cant add more vectors or points to this calculation</source>
-        <translation>Cant add more vectors or points to this calculation</translation>
+        <translation>Can&apos;t add more vectors or points to this calculation</translation>
     </message>
 </context>
 <context>
@@ -235,7 +529,7 @@
     </message>
     <message>
         <source>[Substraction]</source>
-        <translation>[Substraction]</translation>
+        <translation>[Subtraction]</translation>
     </message>
     <message>
         <source>[Couple replacement]</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Center of resistance</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>First point</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Minuend</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Resultant</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Resultant force</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Second point</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Subtrahend</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ between teeth</translation>
     <message>
         <source>Splitting object...</source>
         <translation>Splitting object...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Setup from arch</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Setup from brackets</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Upper clipped teeth</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Lower clipped teeth</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Segment Area</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>AP Movement</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Extrusion</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Intrusion</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Root Movement</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Maxilla</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Mandible</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Cutting objects...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Aligner position - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Upper Aligner position - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Lower Aligner position - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Aligner final position</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Upper Aligner final position</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Lower Aligner final position</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Adding cones...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Contouring...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Removing small objects...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Teeth segmentation...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ between teeth</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>not an OBJ file (it is not text)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -554,8 +1023,8 @@ between teeth</translation>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation>Objects exported. Do not turn off the computer before the next message appears.
-Please check your mailbox within the next hour</translation>
+        <translation>Objects exported. Do not turn off computer before next message will appear.
+Please check your mailbox in next 1 hour</translation>
     </message>
 </context>
 <context>
@@ -680,7 +1149,7 @@ Please check your mailbox within the next hour</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation>Import finished succesfully</translation>
+        <translation>Import finished successfully</translation>
     </message>
 </context>
 <context>
@@ -1367,7 +1836,7 @@ Please check your mailbox within the next hour</translation>
     </message>
     <message>
         <source>Export visible objects seperately</source>
-        <translation>Export visible objects seperately</translation>
+        <translation>Export visible objects separately</translation>
     </message>
     <message>
         <source>Open study</source>
@@ -1547,11 +2016,11 @@ Please check your mailbox within the next hour</translation>
     </message>
     <message>
         <source>Show orginal colors</source>
-        <translation>Show orginal colors</translation>
+        <translation>Show original colors</translation>
     </message>
     <message>
         <source>Hide not orginal</source>
-        <translation>Hide not orginal</translation>
+        <translation>Hide not original</translation>
     </message>
     <message>
         <source>Show/Hide all tabs</source>
@@ -1611,7 +2080,7 @@ Please check your mailbox within the next hour</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation>Load attachement</translation>
+        <translation>Load attachment</translation>
     </message>
     <message>
         <source>Load cube</source>
@@ -1867,19 +2336,19 @@ Please check your mailbox within the next hour</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation>Import cefalometry</translation>
+        <translation>Import cephalometry</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation>Export cefalometry</translation>
+        <translation>Export cephalometry</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation>Export attachements</translation>
+        <translation>Export attachments</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation>Delete cefalometry</translation>
+        <translation>Delete cephalometry</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
@@ -2219,7 +2688,7 @@ Please check your mailbox within the next hour</translation>
     </message>
     <message>
         <source>Anterio ratio: %1 %</source>
-        <translation>Anterio ratio: %1 %</translation>
+        <translation>Anterior ratio: %1 %</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
@@ -2457,6 +2926,82 @@ Please check your mailbox within the next hour</translation>
         <source>Tonn: not measured</source>
         <translation>Tonn: not measured</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Aligners</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Arches</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Articulator</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Begin position</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Cephalometry</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Cephalometry</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Clinical card</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>Implants</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>Object 3D</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Surgery</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Wafer</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -2555,11 +3100,11 @@ Please check your mailbox within the next hour</translation>
     </message>
     <message>
         <source>Add attachement</source>
-        <translation>Add attachement</translation>
+        <translation>Add attachment</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation>Remove attachement</translation>
+        <translation>Remove attachment</translation>
     </message>
     <message>
         <source>Print selected note</source>
@@ -2696,7 +3241,7 @@ No program on this computer opens files of this type (%2).</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation>Anfas</translation>
+        <translation>En face</translation>
     </message>
     <message>
         <source>Smile</source>
@@ -2736,11 +3281,11 @@ No program on this computer opens files of this type (%2).</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation>Right_In_Mounth</translation>
+        <translation>Right_In_Mouth</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
-        <translation>Left_In_Mounth</translation>
+        <translation>Left_In_Mouth</translation>
     </message>
 </context>
 <context>
@@ -2833,7 +3378,7 @@ No program on this computer opens files of this type (%2).</translation>
     </message>
     <message>
         <source>11. Int the course of treatment</source>
-        <translation>11. Int the course of treatment</translation>
+        <translation>11. In the course of treatment</translation>
     </message>
     <message>
         <source>12. Retention</source>
@@ -2849,7 +3394,7 @@ No program on this computer opens files of this type (%2).</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</translation>
+        <translation>Safety zone is set below secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2945,7 +3490,7 @@ No program on this computer opens files of this type (%2).</translation>
     </message>
     <message>
         <source>Right mouse click to pick symetry point</source>
-        <translation>Right mouse click to pick symetry point</translation>
+        <translation>Right mouse click to pick symmetry point</translation>
     </message>
     <message>
         <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
@@ -2953,7 +3498,7 @@ No program on this computer opens files of this type (%2).</translation>
     </message>
     <message>
         <source>Anterio</source>
-        <translation>Anterio</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>incomplete</source>
@@ -2973,7 +3518,7 @@ No program on this computer opens files of this type (%2).</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation>Modell</translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>PAR Index</source>
@@ -2989,7 +3534,7 @@ No program on this computer opens files of this type (%2).</translation>
     </message>
     <message>
         <source>Symetry</source>
-        <translation>Symetry</translation>
+        <translation>Symmetry</translation>
     </message>
     <message>
         <source>Teeth heights</source>
@@ -3163,6 +3708,102 @@ No program on this computer opens files of this type (%2).</translation>
         <source>Analysing model...</source>
         <translation>Analysing model...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Calculating occlusion...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Calculating collisions...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Right Condyle</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Left Condyle</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>Incisal Point</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Couple replacement</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Horizontal plane</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Overbite</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Pick first arch center on incisors</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Pick second arch center on incisors</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Plane to plane</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Point to plane</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Reference point</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Sagittal plane</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Subtraction</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Virtual articulator protrusion: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Virtual articulator rotation around condyles: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Virtual articulator rotation around left condyle: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Virtual articulator rotation around right condyle: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ No program on this computer opens files of this type (%2).</translation>
         <source> weeks</source>
         <translation> weeks</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Close application</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ No program on this computer opens files of this type (%2).</translation>
     <message>
         <source>Tooth</source>
         <translation>Tooth</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>cut short or damaged at chunk 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>not a study file, nor a laboratory model file that could be read</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>the file could not be read</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>not a study file</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>written by a newer version of the program</translation>
     </message>
 </context>
 <context>
@@ -3702,7 +4367,7 @@ No program on this computer opens files of this type (%2).</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation>Export attachements</translation>
+        <translation>Export attachments</translation>
     </message>
     <message>
         <source>Help</source>
@@ -3764,11 +4429,11 @@ No program on this computer opens files of this type (%2).</translation>
     </message>
     <message>
         <source>Pick cefalometry file</source>
-        <translation>Pick cefalometry file</translation>
+        <translation>Pick cephalometry file</translation>
     </message>
     <message>
         <source>Cefalometry files (*.xml)</source>
-        <translation>Cefalometry files (*.xml)</translation>
+        <translation>Cephalometry files (*.xml)</translation>
     </message>
     <message>
         <source>Cephalometry</source>
@@ -3972,7 +4637,7 @@ No program on this computer opens files of this type (%2).</translation>
     </message>
     <message>
         <source>Cefalometry</source>
-        <translation>Cefalometry</translation>
+        <translation>Cephalometry</translation>
     </message>
     <message>
         <source>RUS</source>
@@ -4130,8 +4795,8 @@ No program on this computer opens files of this type (%2).</translation>
         <source>Accepting this model will result in placing order for alingers.
 For mode information contact Halvec&apos;s office.
 Are you sure you want to place order?</source>
-        <translation>Accepting this model will result in placing order for alingers.
-For mode information contact Halvec&apos;s office.
+        <translation>Accepting this model will result in placing order for aligners.
+For more information contact Halvec&apos;s office.
 Are you sure you want to place order?</translation>
     </message>
     <message>
@@ -4324,7 +4989,7 @@ Try manually define teeth contours.</translation>
     </message>
     <message>
         <source>Uploding study file</source>
-        <translation>Uploding study file</translation>
+        <translation>Uploading study file</translation>
     </message>
     <message>
         <source>Client ID</source>
@@ -4347,6 +5012,86 @@ Try manually define teeth contours.</translation>
 %1</source>
         <translation>The help pages are not installed. They are expected at:
 %1</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(positive values towards anterior)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(positive values towards coronal)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(positive values towards left)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>Clinic ID:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Country:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>SSN:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Sagittal (z) changes relative to the Frontal Plane</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Sagittal (z) distances relative to the Frontal Plane</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Scan date:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Transverse (x) changes relative to the Mid-Sagittal Plane</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Transverse (x) distances relative to the Mid-Sagittal Plane</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Vertical (y) changes relative to the Frankfort Horizontal Plane</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Vertical (y) distances relative to the Frankfort Horizontal Plane</translation>
     </message>
 </context>
 <context>
@@ -4548,7 +5293,7 @@ Try manually define teeth contours.</translation>
     </message>
     <message>
         <source>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Halvec in order to regulate this order</source>
-        <translation>You can not accept alrady accepted orders. You need to upload this model again to start new order process or contact Halvec in order to regulate this order</translation>
+        <translation>You can not accept already accepted orders. You need to upload this model again to start new order process or contact Halvec in order to regulate this order</translation>
     </message>
     <message>
         <source>Order</source>
@@ -4793,7 +5538,7 @@ Are you sure you want to accept?</translation>
     </message>
     <message>
         <source>Anterio ratio [%]</source>
-        <translation>Anterio ratio [%]</translation>
+        <translation>Anterior ratio [%]</translation>
     </message>
     <message>
         <source>Maxilla space</source>
@@ -5407,6 +6152,394 @@ Are you sure you want to accept?</translation>
         <source>Lack (-)</source>
         <translation>Lack (-)</translation>
     </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>BOLTON</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Partial exp. index</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Partial deviation</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Maxilla index</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Maxilla exp. index</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Maxilla deviation</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Mandible index</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Mandible exp. index</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Mandible deviation</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Entire exp. index</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Entire deviation</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>TONN</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Measured index</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Expected index</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Upper measured</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Upper expected</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Upper deviation</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Lower measured</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Lower expected</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Lower deviation</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Anterior ratio</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Maxilla space PC</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Maxilla space I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Maxilla space CP</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Maxilla space Total</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Maxilla teeth width PC</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Maxilla teeth width I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Maxilla teeth width CP</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Maxilla teeth width Total</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Maxilla leeway PC</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Maxilla leeway I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Maxilla leeway CP</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Maxilla leeway Total</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Build up / Stripping</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Mandible space PC</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Mandible space I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Mandible space CP</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Mandible space Total</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Mandible teeth width PC</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Mandible teeth width I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Mandible teeth width CP</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Mandible teeth width Total</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Mandible leeway PC</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Mandible leeway I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Mandible leeway CP</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Mandible leeway Total</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>ANTERIOR</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>LUNDSTROM</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Maxilla S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Maxilla S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Maxilla S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Maxilla SUM 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Maxilla S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Maxilla S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Maxilla S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Maxilla SUM 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Mandible S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Mandible S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Mandible S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Mandible SUM 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Mandible S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Mandible S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Mandible S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Mandible SUM 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Maxilla ant. measured</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Maxilla ant. expected</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Maxilla ant. deviation</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Maxilla post. measured</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Maxilla post. expected</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Maxilla post. deviation</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Mandible ant. measured</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Mandible ant. expected</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Mandible ant. deviation</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Mandible post. measured</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Mandible post. expected</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Mandible post. deviation</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>POPOVICH</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Lower incisors sum</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Maxilla right measured</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Maxilla right expected</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Maxilla right deviation</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Maxilla left measured</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Maxilla left expected</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Maxilla left deviation</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Mandible right measured</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Mandible right expected</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Mandible right deviation</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Mandible left measured</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Mandible left expected</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Mandible left deviation</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>KORKHAUS</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Maxilla measured</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Maxilla expected</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Mandible measured</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Mandible expected</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>PAR INDEX</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AnalyseSemiProDialog</name>
@@ -5439,12 +6572,12 @@ Try manually define teeth contours.</translation>
     <message>
         <source>Teeth are cliped.
  Go to &apos;Teeth segmentation&apos; to add cones.</source>
-        <translation>Teeth are cliped.
+        <translation>Teeth are clipped.
  Go to &apos;Teeth segmentation&apos; to add cones.</translation>
     </message>
     <message>
         <source>Teeth semgentation is finished!</source>
-        <translation>Teeth semgentation is finished!</translation>
+        <translation>Teeth segmentation is finished!</translation>
     </message>
 </context>
 <context>
@@ -5539,7 +6672,7 @@ Try manually define teeth contours.</translation>
     </message>
     <message>
         <source>Initial sagittal views rotation (in agles)</source>
-        <translation>Initial sagittal views rotation (in agles)</translation>
+        <translation>Initial sagittal views rotation (in angles)</translation>
     </message>
     <message>
         <source>Offset step in after positioning mode</source>
@@ -5575,7 +6708,7 @@ Try manually define teeth contours.</translation>
     </message>
     <message>
         <source>Show shinning models</source>
-        <translation>Show shinning models</translation>
+        <translation>Show shiny models</translation>
     </message>
     <message>
         <source>Show tips</source>
@@ -5708,23 +6841,23 @@ Try manually define teeth contours.</translation>
     </message>
     <message>
         <source>Symetry axis</source>
-        <translation>Symetry axis</translation>
+        <translation>Symmetry axis</translation>
     </message>
     <message>
         <source>Maxilla symetry left</source>
-        <translation>Maxilla symetry left</translation>
+        <translation>Maxilla symmetry left</translation>
     </message>
     <message>
         <source>Maxilla symetry right</source>
-        <translation>Maxilla symetry right</translation>
+        <translation>Maxilla symmetry right</translation>
     </message>
     <message>
         <source>Mandible symetry left</source>
-        <translation>Mandible symetry left</translation>
+        <translation>Mandible symmetry left</translation>
     </message>
     <message>
         <source>Mandible symetry right</source>
-        <translation>Mandible symetry right</translation>
+        <translation>Mandible symmetry right</translation>
     </message>
     <message>
         <source>Horizontal plane</source>
@@ -6123,7 +7256,7 @@ Try manually define teeth contours.</translation>
     </message>
     <message>
         <source>Calculate oclusion</source>
-        <translation>Calculate oclusion</translation>
+        <translation>Calculate occlusion</translation>
     </message>
     <message>
         <source>Play</source>
@@ -6461,7 +7594,7 @@ Try manually define teeth contours.</translation>
     </message>
     <message>
         <source>Ang. correction:</source>
-        <translation>Ang. correction:</translation>
+        <translation>Angulation correction:</translation>
     </message>
     <message>
         <source>Catalog no:</source>
@@ -6549,15 +7682,15 @@ Try manually define teeth contours.</translation>
     </message>
     <message>
         <source>Can not put brackets on wires because this wires has no permision</source>
-        <translation>Can not put brackets on wires because this wires has no permision</translation>
+        <translation>Can not put brackets on wires because this wires has no permission</translation>
     </message>
     <message>
         <source>Can not put brackets on upper wire because this wire has no permision</source>
-        <translation>Can not put brackets on upper wire because this wire has no permision</translation>
+        <translation>Can not put brackets on upper wire because this wire has no permission</translation>
     </message>
     <message>
         <source>Can not put brackets on lower wire because this wire has no permision</source>
-        <translation>Can not put brackets on lower wire because this wire has no permision</translation>
+        <translation>Can not put brackets on lower wire because this wire has no permission</translation>
     </message>
     <message>
         <source>Can not put brackets on wire</source>
@@ -6821,7 +7954,7 @@ Try manually define teeth contours.</translation>
     </message>
     <message>
         <source>Show soft tisue</source>
-        <translation>Show soft tisue</translation>
+        <translation>Show soft tissue</translation>
     </message>
     <message>
         <source>Compare values</source>
@@ -6964,11 +8097,11 @@ Try manually define teeth contours.</translation>
     </message>
     <message>
         <source>Standart value</source>
-        <translation>Standart value</translation>
+        <translation>Standard value</translation>
     </message>
     <message>
         <source>Standart deviation</source>
-        <translation>Standart deviation</translation>
+        <translation>Standard deviation</translation>
     </message>
     <message>
         <source>Right angle direction</source>
@@ -7028,7 +8161,7 @@ Try manually define teeth contours.</translation>
     </message>
     <message>
         <source>Function deviation is wrong definied. Must be a number different from 0</source>
-        <translation>Function deviation is wrong definied. Must be a number different from 0</translation>
+        <translation>Function deviation is wrong defined. Must be a number different from 0</translation>
     </message>
     <message>
         <source>Function type is not choose</source>
@@ -7293,6 +8426,114 @@ Try manually define teeth contours.</translation>
     <message>
         <source>None</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>Angle with 2 lines</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>Angle with 3 points</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Choose first arg</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Choose fourth arg</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>Choose second arg</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Choose third arg</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Choose type function</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>Default left</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>Default right</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>Default rus</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Difference in the length of the sections</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Distance line-line</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Distance point-line</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Distance point-point</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Distance point-point on plane</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Edit analyse name</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Edit functions</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Edit help pictures</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Edit lines</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Edit points</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Proportion</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>Signed angle with 3 points</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>Signed distance point to line</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Signed distance point-point on plane with ref point</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Sum of functions</translation>
     </message>
 </context>
 <context>
@@ -7813,7 +9054,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Show plane of rotatnion</source>
-        <translation>Show plane of rotatnion</translation>
+        <translation>Show plane of rotation</translation>
     </message>
     <message>
         <source>Show 3D arch</source>
@@ -8340,6 +9581,22 @@ Try using the manual mode.
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Add implant</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Add mandible implant</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Add maxilla implant</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Finish nerve points</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8353,7 +9610,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Asymetry</source>
-        <translation>Asymetry</translation>
+        <translation>Asymmetry</translation>
     </message>
     <message>
         <source>Overbite</source>
@@ -8453,7 +9710,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Tranverse</source>
-        <translation>Tranverse</translation>
+        <translation>Transverse</translation>
     </message>
     <message>
         <source>Vertical</source>
@@ -8461,11 +9718,11 @@ Try using the manual mode.
     </message>
     <message>
         <source>skeletal asymetry</source>
-        <translation>skeletal asymetry</translation>
+        <translation>skeletal asymmetry</translation>
     </message>
     <message>
         <source>dental asymetry</source>
-        <translation>dental asymetry</translation>
+        <translation>dental asymmetry</translation>
     </message>
     <message>
         <source>Lack of permanent teeth</source>
@@ -8478,6 +9735,426 @@ Try using the manual mode.
     <message>
         <source>Crowding</source>
         <translation>Crowding</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Only brackets</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Additional</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Camouflage</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Surgery</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Bite problems</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>mature</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>kid</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Defect</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>skeletal defect</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>dental defect</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Additional disease</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Orthodontic treatment</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Additional devices</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Treatment orto/perio/protet/implant</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Necessary surgical treatment</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Orthodontic treatment (camouflage)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Patient end growth</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Add devices</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Defect type</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>Growth affect effects of treatment</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Necessary surgery</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Orthodontic treatment, additional devices (camouflage)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Orthopedic treatments / functional necessary</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>Growth makes it difficult to treatment</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Initial / limited treatment recommended</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Observation then orthodontic treatment</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Observation then orthodontic treatment (possibly camouflage)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Narrow jaw</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Defects class 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Defects class 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Overbite/short face, Openbite/long face</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Necessary orthopedic effect</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Patient age</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Age: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Age: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Palatal implants</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Age: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>Age is not essential</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Patient during puberty</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Puberty was</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>Camouflage possible?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>No orthopedic effect</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Correction of anterior crossbite</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>Defect concerns:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>Mx</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>Mn</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Age &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Face mask</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Age &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>Has anyone in the family had a similar defect?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>Had</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>Patient before or at the beginning of puberty?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>DIAGNOSIS</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>TREAT</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>NO Treat</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>NO Treat device</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>NO Treat temporary</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>DIAGNOSIS - camouflage treatment</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>DIAGNOSIS - surgery</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>DIAGNOSIS - wait for puberty</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>DIAGNOSIS - cure to correct anterior crossbite</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Treat</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Mature</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>No treat</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Kid</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>End growth</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Add diseases</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Treatment effectiveness</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Orthopedic treatment</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Growth problem</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Pre treatment</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Observation treatment</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Age &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Age 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Age &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Class 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>During puberty</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Was puberty</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Camouflage</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Class 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>Mx or Mn</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>Is defect in family</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Defect in family</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>No defect in family</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Shortface / longface</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Treat </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Puberty</translation>
     </message>
 </context>
 <context>
@@ -9210,6 +10887,54 @@ Try using the manual mode.
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + M.WHEEL - slow movement</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>Set minimal tooth distance</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Set newest note</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Set oldest note</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Set picture</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Set tooth distal stripping</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Set tooth mesial stripping</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::GridTabWidget</name>
@@ -9310,7 +11035,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation>Confirm quiting</translation>
+        <translation>Confirm quitting</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
@@ -9398,7 +11123,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Do you want add guradian without email?</source>
-        <translation>Do you want add guradian without email?</translation>
+        <translation>Do you want add guardian without email?</translation>
     </message>
 </context>
 <context>
@@ -9469,7 +11194,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Oclussion</source>
-        <translation>Oclussion</translation>
+        <translation>Occlusion</translation>
     </message>
 </context>
 <context>
@@ -9529,7 +11254,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Repalce with</source>
-        <translation>Repalce with</translation>
+        <translation>Replace with</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -9788,11 +11513,11 @@ Please change the name of the implant.</translation>
     </message>
     <message>
         <source>Import finished succesfully</source>
-        <translation>Import finished succesfully</translation>
+        <translation>Import finished successfully</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</source>
-        <translation>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</translation>
+        <translation>Imported %1 implants. Skipped %2 implants. Overwritten %3 implants.</translation>
     </message>
     <message>
         <source>Implants library (*.il);;Implants library (*.xml)</source>
@@ -9817,7 +11542,7 @@ Please change the name of the implant.</translation>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.
 %4 of %5 files could not be imported: %6</source>
-        <translation>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.
+        <translation>Imported %1 implants. Skipped %2 implants. Overwritten %3 implants.
 %4 of %5 files could not be imported: %6</translation>
     </message>
 </context>
@@ -10155,7 +11880,7 @@ Overwritten %3 scan bodies.</translation>
     </message>
     <message>
         <source>Template answear</source>
-        <translation>Template answear</translation>
+        <translation>Template answer</translation>
     </message>
     <message>
         <source>Add question</source>
@@ -10686,7 +12411,7 @@ Overwritten %3 scan bodies.</translation>
     </message>
     <message>
         <source>Ang. correction:</source>
-        <translation>Ang. correction:</translation>
+        <translation>Angulation correction:</translation>
     </message>
     <message>
         <source>Blue Axis</source>
@@ -10739,6 +12464,46 @@ Overwritten %3 scan bodies.</translation>
     <message>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>Teeth do not have a measurements. Motion will not work from this reason.</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>All teeth</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>MotionBar position: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>One jaw</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>Replace MotionBar on:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>Select MotionBar set to:</translation>
     </message>
 </context>
 <context>
@@ -10796,7 +12561,7 @@ Overwritten %3 scan bodies.</translation>
     </message>
     <message>
         <source>Attachements</source>
-        <translation>Attachements</translation>
+        <translation>Attachments</translation>
     </message>
     <message>
         <source>[The file is longer than 4 MiB; only its beginning is shown.]</source>
@@ -10836,7 +12601,7 @@ Overwritten %3 scan bodies.</translation>
     </message>
     <message>
         <source>Attachement PDF</source>
-        <translation>Attachement PDF</translation>
+        <translation>Attachment PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -10844,23 +12609,23 @@ Overwritten %3 scan bodies.</translation>
     </message>
     <message>
         <source>Attachement</source>
-        <translation>Attachement</translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>Only PDF attachements are opened; &quot;%1&quot; is not one.</source>
-        <translation>Only PDF attachements are opened; &quot;%1&quot; is not one.</translation>
+        <translation>Only PDF attachments are opened; &quot;%1&quot; is not one.</translation>
     </message>
     <message>
         <source>The attachement &quot;%1&quot; could not be written to &quot;%2&quot;: %3</source>
-        <translation>The attachement &quot;%1&quot; could not be written to &quot;%2&quot;: %3</translation>
+        <translation>The attachment &quot;%1&quot; could not be written to &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>Remove attachement</source>
-        <translation>Remove attachement</translation>
+        <translation>Remove attachment</translation>
     </message>
     <message>
         <source>Do you want remove this attachement? Operation can not be undone!</source>
-        <translation>Do you want remove this attachement? Operation can not be undone!</translation>
+        <translation>Do you want remove this attachment? Operation can not be undone!</translation>
     </message>
 </context>
 <context>
@@ -10902,7 +12667,7 @@ Overwritten %3 scan bodies.</translation>
     </message>
     <message>
         <source>Object propeties</source>
-        <translation>Object propeties</translation>
+        <translation>Object properties</translation>
     </message>
     <message>
         <source>Object name:</source>
@@ -11111,7 +12876,7 @@ Please check you mailbox in next 1 hour</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation>Face treshold:</translation>
+        <translation>Face threshold:</translation>
     </message>
     <message>
         <source>Change nerve diameter</source>
@@ -11170,7 +12935,7 @@ Please check you mailbox in next 1 hour</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation>Face treshold:</translation>
+        <translation>Face threshold:</translation>
     </message>
     <message>
         <source>Min angle:</source>
@@ -11282,6 +13047,14 @@ Please check you mailbox in next 1 hour</translation>
         <source>More than one tooth in scissor bite</source>
         <translation>More than one tooth in scissor bite</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Please check you mailbox in next 1 hour</translation>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Greater than one-half lower incisor width</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Please check you mailbox in next 1 hour</translation>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Greater than or equal of full tooth coverage</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Please check you mailbox in next 1 hour</translation>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>More than two teeth in cross-bite</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Please check you mailbox in next 1 hour</translation>
         <source>Sharpen</source>
         <translation>Sharpen</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Add implant</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Add mandible implant</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Add maxilla implant</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Add point after</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Add point before</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Finish nerve points</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Remove point</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11470,7 +13303,7 @@ Please check you mailbox in next 1 hour</translation>
     </message>
     <message>
         <source>Change distanse between slices</source>
-        <translation>Change distanse between slices</translation>
+        <translation>Change distance between slices</translation>
     </message>
     <message>
         <source>Distance:</source>
@@ -11511,6 +13344,34 @@ Please check you mailbox in next 1 hour</translation>
     <message>
         <source>[mm]</source>
         <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Add implant</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Add mandible implant</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Add maxilla implant</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Add point after</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Add point before</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Finish nerve points</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Remove point</translation>
     </message>
 </context>
 <context>
@@ -11604,7 +13465,7 @@ Please check you mailbox in next 1 hour</translation>
     </message>
     <message>
         <source>Adress</source>
-        <translation>Adress</translation>
+        <translation>Address</translation>
     </message>
     <message>
         <source>Street</source>
@@ -11732,7 +13593,7 @@ Please check you mailbox in next 1 hour</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
-        <translation>Confirm quiting</translation>
+        <translation>Confirm quitting</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
@@ -11925,11 +13786,11 @@ Please check you mailbox in next 1 hour</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation>Mirror horizontaly</translation>
+        <translation>Mirror horizontally</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation>Mirror verticaly</translation>
+        <translation>Mirror vertically</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -12117,15 +13978,15 @@ Please check you mailbox in next 1 hour</translation>
     </message>
     <message>
         <source>Crop automaticly</source>
-        <translation>Crop automaticly</translation>
+        <translation>Crop automatically</translation>
     </message>
     <message>
         <source>Mirror verticaly</source>
-        <translation>Mirror verticaly</translation>
+        <translation>Mirror vertically</translation>
     </message>
     <message>
         <source>Mirror horizontaly</source>
-        <translation>Mirror horizontaly</translation>
+        <translation>Mirror horizontally</translation>
     </message>
     <message>
         <source>Rotate right</source>
@@ -12255,7 +14116,7 @@ Please check you mailbox in next 1 hour</translation>
 Skiped %2 scan bodies.
 Overwritten %3 scan bodies.</source>
         <translation>Imported %1 scan bodies.
-Skiped %2 scan bodies.
+Skipped %2 scan bodies.
 Overwritten %3 scan bodies.</translation>
     </message>
 </context>
@@ -12909,11 +14770,11 @@ Overwritten %3 scan bodies.</translation>
     </message>
     <message>
         <source>Treatment recomendations</source>
-        <translation>Treatment recomendations</translation>
+        <translation>Treatment recommendations</translation>
     </message>
     <message>
         <source>Retention recomendations</source>
-        <translation>Retention recomendations</translation>
+        <translation>Retention recommendations</translation>
     </message>
     <message>
         <source>Description</source>
@@ -13048,7 +14909,7 @@ Overwritten %3 scan bodies.</translation>
     </message>
     <message>
         <source>Cant add more vectors to this calculation</source>
-        <translation>Cant add more vectors to this calculation</translation>
+        <translation>Can&apos;t add more vectors to this calculation</translation>
     </message>
     <message>
         <source>Calculation</source>
@@ -13163,7 +15024,7 @@ Overwritten %3 scan bodies.</translation>
     </message>
     <message>
         <source>Symetry calculated along grid</source>
-        <translation>Symetry calculated along grid</translation>
+        <translation>Symmetry calculated along grid</translation>
     </message>
     <message>
         <source>New tab with pictures</source>
@@ -13199,7 +15060,7 @@ Overwritten %3 scan bodies.</translation>
     </message>
     <message>
         <source>New language versions and automatical handling of them</source>
-        <translation>New language versions and automatical handling of them</translation>
+        <translation>New language versions and automatic handling of them</translation>
     </message>
     <message>
         <source>Showing and handling 3D arch</source>
@@ -13746,7 +15607,7 @@ Overwritten %3 scan bodies.</translation>
     </message>
     <message>
         <source>Order for alingers is pending. Contact Halvec&apos;s office for more information.</source>
-        <translation>Order for alingers is pending. Contact Halvec&apos;s office for more information.</translation>
+        <translation>Order for aligners is pending. Contact Halvec&apos;s office for more information.</translation>
     </message>
     <message>
         <source>Unrecognized error. Please contact Halvec&apos;s office for more information.</source>

@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Centro de la silla turca, la fosa hipofisaria del esfenoides</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Punto más anterior de la sutura frontonasal</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Punto más profundo del contorno anterior del maxilar, entre la espina nasal anterior y la cresta alveolar</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Punto más profundo del contorno anterior de la sínfisis mandibular, entre la cresta alveolar y el pogonion</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Punto más anterior del mentón óseo</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Punto más bajo de la sínfisis mandibular</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Punto más posterior e inferior del ángulo mandibular, donde se unen la rama y el borde inferior</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>A medio camino entre pogonion y menton en el contorno del mentón</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Borde del incisivo superior</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>Borde incisal del incisivo central superior más prominente</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Ápice del incisivo superior</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Ápice radicular del mismo incisivo central superior</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Borde del incisivo inferior</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>Borde incisal del incisivo central inferior más prominente</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Ápice del incisivo inferior</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Ápice radicular del mismo incisivo central inferior</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Plano mandibular</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Eje del incisivo superior</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Eje del incisivo inferior</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>Esqueléticos</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN al plano mandibular</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Dentales</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Incisivo superior a NA (ángulo)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Incisivo superior a NA (distancia)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Incisivo inferior a NB (ángulo)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Incisivo inferior a NB (distancia)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>Ángulo interincisivo</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>no se pudo abrir</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>no contiene datos de píxeles</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>está dañado en el byte %1, en el elemento %2 o después</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>su elemento %1 tiene la representación de valor desconocida &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>su elemento UID %1 tiene una longitud impar (%2 bytes) y ningún byte de relleno detrás</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>sus secuencias están anidadas a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>una secuencia de longitud definida termina con un delimitador</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>un ítem sobrepasa el final de su secuencia</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>los datos big endian (sintaxis de transferencia %1) no se leen</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>los datos comprimidos deflate (sintaxis de transferencia %1) no se leen</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>los datos de píxeles</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>el elemento %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>termina antes de tiempo: para %1 se indican %2 bytes, el archivo solo contiene %3 más</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>la compresión de los datos de píxeles (sintaxis de transferencia %1, %2) no se lee</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>los píxeles de color comprimidos (%1 muestras por píxel) no se leen</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>la interpretación fotométrica %1 no se lee</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>la configuración planar %1 no se lee</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>los datos de píxeles JPEG sin pérdida no encapsulados no se leen</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>los píxeles JPEG sin pérdida de %1 bits no se leen</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 muestras por píxel no se leen</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 bits almacenados en %2 con %3 muestras por píxel no se leen</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>los datos de píxeles nativos de longitud indefinida no se leen</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>los datos de píxeles contienen %1 bytes, se necesitan %2 para %3 fotograma(s) de %4 x %5</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>los datos de píxeles comprimidos no contienen ninguna imagen</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>la cabecera indica %1 fotograma(s), los datos de píxeles comprimidos contienen %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>el fotograma %1 de %2 no es una imagen JPEG sin pérdida de %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>no indica el espaciado de píxeles o la orientación de la imagen</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>ninguna imagen DICOM que se pueda leer</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>no se pudo leer ningún archivo de su serie</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>sus direcciones de filas y columnas no dan tres ejes del paciente distintos</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>no se pudieron leer sus píxeles</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Centro de resistencia</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>Primer punto</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Minuendo</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Resultante</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Fuerza resultante</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Segundo punto</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Sustraendo</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ entre dientes</translation>
     <message>
         <source>Splitting object...</source>
         <translation>Dividiendo el objeto...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Set-up desde la arcada</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Set-up desde los brackets</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Dientes superiores recortados</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Dientes inferiores recortados</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Área del segmento</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>Movimiento AP</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Extrusión</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Intrusión</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Movimiento radicular</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Maxilar</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Mandíbula</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Cortando objetos...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>La distancia entre los puntos %1 y %2 es de
+    %3 mm en el primer estudio comparado
+    %4 mm en el segundo estudio comparado
+
+Compruebe que los puntos estén bien elegidos</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>La distancia entre los puntos %1 y %2 es de
+    %3 mm en el modelo Zelk
+    %4 mm en los datos del volumen (archivos DICOM)
+
+Compruebe que los puntos estén bien elegidos</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Posición del alineador - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Posición del alineador superior - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Posición del alineador inferior - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Posición final del alineador</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Posición final del alineador superior</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Posición final del alineador inferior</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Añadiendo conos...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Creando contornos...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Eliminando objetos pequeños...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Segmentación de dientes...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ entre dientes</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>no es un archivo OBJ (no es texto)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -554,8 +1023,8 @@ entre dientes</translation>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation>Objetos exportados. No apague el ordenador antes de que aparezca el siguiente mensaje.
-Revise su buzón de correo en la próxima hora</translation>
+        <translation>Objetos exportados. No apague el ordenador hasta que aparezca el siguiente mensaje.
+Compruebe su buzón de correo en la próxima hora</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2926,82 @@ Revise su buzón de correo en la próxima hora</translation>
         <source>Tonn: not measured</source>
         <translation>Tonn: no medido</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Alineadores</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Arcos</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Articulador</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Posición inicial</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Cefalometría</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Cefalometría</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Historia clínica</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>Implantes</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>Objeto 3D</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Set-up</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Cirugía</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Férula quirúrgica</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ Ningún programa de este ordenador abre archivos de este tipo (%2).</translation
         <source>Analysing model...</source>
         <translation>Analizando el modelo...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Calculando la oclusión...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Calculando las colisiones...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Cóndilo derecho</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Cóndilo izquierdo</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>Punto incisal</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Detrás</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Sustitución por par de fuerzas</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Delante</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Plano horizontal</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientación</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Sobremordida</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Elija el primer centro de la arcada en los incisivos</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Elija el segundo centro de la arcada en los incisivos</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Plano a plano</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Punto a plano</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Punto de referencia</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Plano sagital</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Protrusión del articulador virtual: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Rotación del articulador virtual alrededor de los cóndilos: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Rotación del articulador virtual alrededor del cóndilo izquierdo: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Rotación del articulador virtual alrededor del cóndilo derecho: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ Ningún programa de este ordenador abre archivos de este tipo (%2).</translation
         <source> weeks</source>
         <translation> semanas</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Cerrar aplicación</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ Ningún programa de este ordenador abre archivos de este tipo (%2).</translation
     <message>
         <source>Tooth</source>
         <translation>Diente</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>cortado o dañado en el bloque 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>no es un archivo de estudio ni un archivo de modelo de laboratorio que se pueda leer</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>no es un archivo de estudio</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>escrito por una versión más reciente del programa</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Intente definir manualmente los contornos de los dientes.</translation>
 %1</source>
         <translation>Las páginas de ayuda no están instaladas. Se esperan en:
 %1</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(valores positivos hacia anterior)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(valores positivos hacia coronal)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(valores positivos hacia la izquierda)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>ID de la clínica:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentario:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operador:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>N.º de seguridad social:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Cambios sagitales (z) respecto al plano frontal</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Distancias sagitales (z) respecto al plano frontal</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Fecha del escaneo:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Cambios transversales (x) respecto al plano sagital medio</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Distancias transversales (x) respecto al plano sagital medio</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Cambios verticales (y) respecto al plano de Frankfort</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Distancias verticales (y) respecto al plano de Frankfort</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Are you sure you want to accept?</source>
     <message>
         <source>Lack (-)</source>
         <translation>Falta (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>BOLTON</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Índice parcial esp.</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Desviación parcial</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Índice maxilar</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Índice maxilar esp.</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Desviación maxilar</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Índice mandibular</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Índice mandibular esp.</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Desviación mandibular</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Índice total esp.</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Desviación total</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>TONN</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Índice medido</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Índice esperado</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Superior medido</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Superior esperado</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Desviación superior</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Inferior medido</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Inferior esperado</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Desviación inferior</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Relación anterior</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Espacio maxilar P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Espacio maxilar I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Espacio maxilar C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Espacio maxilar total</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Anchura dental maxilar P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Anchura dental maxilar I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Anchura dental maxilar C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Anchura dental maxilar total</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Leeway maxilar P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Leeway maxilar I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Leeway maxilar C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Leeway maxilar total</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Reconstrucción / stripping</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Espacio mandibular P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Espacio mandibular I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Espacio mandibular C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Espacio mandibular total</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Anchura dental mandibular P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Anchura dental mandibular I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Anchura dental mandibular C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Anchura dental mandibular total</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Leeway mandibular P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Leeway mandibular I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Leeway mandibular C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Leeway mandibular total</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>ANTERIOR</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>LUNDSTRÖM</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Maxilar S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Maxilar S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Maxilar S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Maxilar SUMA 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Maxilar S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Maxilar S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Maxilar S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Maxilar SUMA 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Mandíbula S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Mandíbula S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Mandíbula S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Mandíbula SUMA 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Mandíbula S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Mandíbula S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Mandíbula S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Mandíbula SUMA 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Maxilar ant. medido</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Maxilar ant. esperado</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Maxilar ant. desviación</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Maxilar post. medido</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Maxilar post. esperado</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Maxilar post. desviación</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Mandíbula ant. medido</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Mandíbula ant. esperado</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Mandíbula ant. desviación</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Mandíbula post. medido</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Mandíbula post. esperado</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Mandíbula post. desviación</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>POPOVICH</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Suma de los incisivos inferiores</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Maxilar derecho medido</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Maxilar derecho esperado</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Maxilar derecho desviación</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Maxilar izquierdo medido</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Maxilar izquierdo esperado</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Maxilar izquierdo desviación</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Mandíbula derecha medido</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Mandíbula derecha esperado</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Mandíbula derecha desviación</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Mandíbula izquierda medido</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Mandíbula izquierda esperado</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Mandíbula izquierda desviación</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>KORKHAUS</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Maxilar medido</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Maxilar esperado</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Mandíbula medido</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Mandíbula esperado</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>ÍNDICE PAR</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Intente definir manualmente los contornos de los dientes.</translation>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>Ángulo con 2 líneas</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>Ángulo con 3 puntos</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Elija el primer argumento</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Elija el cuarto argumento</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>Elija el segundo argumento</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Elija el tercer argumento</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Elija el tipo de función</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>Predeterminado izquierda</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>Predeterminado derecha</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>Predeterminado RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Diferencia de longitud de los segmentos</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Distancia línea-línea</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Distancia punto-línea</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Distancia punto-punto</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Distancia punto-punto en un plano</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Editar nombre del análisis</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Editar funciones</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Editar imágenes de ayuda</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Editar líneas</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Editar puntos</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>Ángulo con signo con 3 puntos</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>Distancia con signo punto-línea</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Distancia con signo punto-punto en un plano con punto de referencia</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Suma de funciones</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Pruebe el modo manual.
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Añadir implante</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Añadir implante mandibular</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Añadir implante maxilar</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Terminar puntos del nervio</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Pruebe el modo manual.
     <message>
         <source>Crowding</source>
         <translation>Apiñamiento</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Solo brackets</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Adicional</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Camuflaje</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Cirugía</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Problemas de mordida</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Paciente</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>adulto</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>niño</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Anomalía</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>anomalía esquelética</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>anomalía dental</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Enfermedad adicional</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Tratamiento ortodóncico</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Aparatos adicionales</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Tratamiento orto/perio/prótesis/implantes</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Tratamiento quirúrgico necesario</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Tratamiento ortodóncico (camuflaje)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Crecimiento del paciente terminado</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Añada enfermedades (p. ej. perio, ATM, muchos dientes ausentes, otras) que requieren tratamiento especializado</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Añadir aparatos</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Tipo de anomalía</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>El crecimiento afecta a los efectos del tratamiento</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Cirugía necesaria</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Tratamiento ortodóncico, aparatos adicionales (camuflaje)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Tratamientos ortopédicos / funcionales necesarios</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>El crecimiento dificulta el tratamiento</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Se recomienda tratamiento inicial / limitado</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Observación y después tratamiento ortodóncico</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Observación y después tratamiento ortodóncico (posiblemente camuflaje)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Maxilar estrecho</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Anomalías de clase 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Anomalías de clase 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Sobremordida/cara corta, mordida abierta/cara larga</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Efecto ortopédico necesario</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Edad del paciente</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Edad: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Edad: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Implantes palatinos</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Edad: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>La edad no es determinante</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Paciente en la pubertad</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Pubertad pasada</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>¿Camuflaje posible?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>Sin efecto ortopédico</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Corrección de la mordida cruzada anterior</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>La anomalía afecta a:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>Mx</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>Md</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Edad &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Máscara facial</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Edad &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>¿Alguien en la familia ha tenido una anomalía similar?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>Ha tenido</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>¿Paciente antes o al comienzo de la pubertad?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>DIAGNÓSTICO</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>TRATAR</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>NO tratar</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>NO tratar, aparato</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>NO tratar, temporal</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>DIAGNÓSTICO - tratamiento de camuflaje</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>DIAGNÓSTICO - cirugía</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>DIAGNÓSTICO - esperar a la pubertad</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>DIAGNÓSTICO - ajustar la posición de los incisivos y esperar a la pubertad</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>DIAGNÓSTICO - tratamiento para corregir la mordida cruzada anterior</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Tratar</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Adulto</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>No tratar</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>Crecimiento terminado</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Añadir enfermedades</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Eficacia del tratamiento</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Tratamiento ortopédico</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Problema de crecimiento</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Pretratamiento</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Edad &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Edad 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Edad &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Clase 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>Durante la pubertad</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Pubertad pasada</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Camuflaje</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Clase 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>Mx o Md</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>¿Anomalía en la familia?</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Anomalía en la familia</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>Sin anomalía en la familia</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Cara corta / cara larga</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Tratar </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Pubertad</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Pruebe el modo manual.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + RUEDA - movimiento lento</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Detrás</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Delante</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>Establecer la distancia mínima del diente</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Establecer la nota más reciente</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Establecer la nota más antigua</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Establecer imagen</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Establecer el stripping distal del diente</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Establecer el stripping mesial del diente</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Sobrescritos %3 scan bodies.</translation>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>Los dientes no tienen mediciones. Por este motivo Motion no funcionará.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>Todos los dientes</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>Posición de MotionBar: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>Una arcada</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presente</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>Reemplazar MotionBar en:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>Seleccionar el conjunto de MotionBar para:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Compruebe su buzón en la próxima hora</translation>
         <source>More than one tooth in scissor bite</source>
         <translation>Más de un diente en mordida en tijera</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Compruebe su buzón en la próxima hora</translation>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Más de la mitad de la anchura del incisivo inferior</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Compruebe su buzón en la próxima hora</translation>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Cobertura mayor o igual al diente completo</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Compruebe su buzón en la próxima hora</translation>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>Más de dos dientes en mordida cruzada</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Compruebe su buzón en la próxima hora</translation>
         <source>Sharpen</source>
         <translation>Nitidez</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Añadir implante</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Añadir implante mandibular</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Añadir implante maxilar</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Añadir punto después</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Añadir punto antes</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Terminar puntos del nervio</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Eliminar punto</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Compruebe su buzón en la próxima hora</translation>
     <message>
         <source>[mm]</source>
         <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Añadir implante</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Añadir implante mandibular</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Añadir implante maxilar</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Añadir punto después</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Añadir punto antes</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Terminar puntos del nervio</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Eliminar punto</translation>
     </message>
 </context>
 <context>

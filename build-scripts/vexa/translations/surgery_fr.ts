@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Centre de la selle turcique, la fosse hypophysaire du sphénoïde</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Point le plus antérieur de la suture frontonasale</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Point le plus profond du contour antérieur du maxillaire, entre l&apos;épine nasale antérieure et la crête alvéolaire</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Point le plus profond du contour antérieur de la symphyse mandibulaire, entre la crête alvéolaire et le pogonion</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Point le plus antérieur du menton osseux</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Point le plus bas de la symphyse mandibulaire</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Point le plus postérieur et inférieur de l&apos;angle mandibulaire, là où se rejoignent la branche et le bord inférieur</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>À mi-chemin entre pogonion et menton sur le contour du menton</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Bord de l&apos;incisive supérieure</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>Bord incisif de l&apos;incisive centrale supérieure la plus proéminente</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Apex de l&apos;incisive supérieure</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Apex radiculaire de la même incisive centrale supérieure</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Bord de l&apos;incisive inférieure</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>Bord incisif de l&apos;incisive centrale inférieure la plus proéminente</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Apex de l&apos;incisive inférieure</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Apex radiculaire de la même incisive centrale inférieure</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Plan mandibulaire</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Axe de l&apos;incisive supérieure</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Axe de l&apos;incisive inférieure</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>Squelettiques</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN au plan mandibulaire</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Dentaires</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Incisive supérieure à NA (angle)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Incisive supérieure à NA (distance)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Incisive inférieure à NB (angle)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Incisive inférieure à NB (distance)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>Angle interincisif</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>il n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>il ne contient aucune donnée de pixels</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>il est endommagé à l&apos;octet %1, dans l&apos;élément %2 ou après</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>son élément %1 a la représentation de valeur inconnue &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>son élément UID %1 a une longueur impaire (%2 octets) et aucun octet de remplissage après lui</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>ses séquences sont imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>une séquence de longueur définie se termine par un délimiteur</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>un item dépasse la fin de sa séquence</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>les données big endian (syntaxe de transfert %1) ne sont pas lues</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>les données compressées deflate (syntaxe de transfert %1) ne sont pas lues</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>les données de pixels</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>l&apos;élément %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>il se termine trop tôt : %2 octets sont annoncés pour %1, le fichier n&apos;en contient plus que %3</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>la compression des données de pixels (syntaxe de transfert %1, %2) n&apos;est pas lue</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>les pixels couleur compressés (%1 échantillons par pixel) ne sont pas lus</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>l&apos;interprétation photométrique %1 n&apos;est pas lue</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>la configuration planaire %1 n&apos;est pas lue</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>les données de pixels JPEG sans perte non encapsulées ne sont pas lues</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>les pixels JPEG sans perte de %1 bits ne sont pas lus</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 échantillons par pixel ne sont pas lus</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 bits stockés sur %2 avec %3 échantillons par pixel ne sont pas lus</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>les données de pixels natives de longueur indéfinie ne sont pas lues</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>les données de pixels contiennent %1 octets, il en faut %2 pour %3 image(s) de %4 x %5</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>les données de pixels compressées ne contiennent aucune image</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>l&apos;en-tête annonce %1 image(s), les données de pixels compressées en contiennent %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>l&apos;image %1 sur %2 n&apos;est pas une image JPEG sans perte de %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>il n&apos;indique ni l&apos;espacement des pixels ni l&apos;orientation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>aucune image DICOM lisible</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>aucun fichier de sa série n&apos;a pu être lu</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>ses directions de lignes et de colonnes ne donnent pas trois axes patient distincts</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>ses pixels n&apos;ont pas pu être lus</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Centre de résistance</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>Premier point</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Diminuende</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Résultante</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Force résultante</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Deuxième point</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Diminuteur</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ entre les dents</translation>
     <message>
         <source>Splitting object...</source>
         <translation>Division de l&apos;objet...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Set-up à partir de l&apos;arcade</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Set-up à partir des brackets</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Dents supérieures découpées</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Dents inférieures découpées</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Surface du segment</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>Mouvement AP</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Égression</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Ingression</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Mouvement radiculaire</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Maxillaire</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Mandibule</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Découpe des objets...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>La distance entre les points %1 et %2 est de
+    %3 mm dans la première étude comparée
+    %4 mm dans la deuxième étude comparée
+
+Vérifiez que les points sont choisis correctement</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>La distance entre les points %1 et %2 est de
+    %3 mm sur le modèle Zelk
+    %4 mm dans les données du volume (fichiers DICOM)
+
+Vérifiez que les points sont choisis correctement</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Position de l&apos;aligneur - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Position de l&apos;aligneur supérieur - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Position de l&apos;aligneur inférieur - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Position finale de l&apos;aligneur</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Position finale de l&apos;aligneur supérieur</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Position finale de l&apos;aligneur inférieur</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Ajout des cônes...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Création des contours...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Suppression des petits objets...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Segmentation des dents...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ entre les dents</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>ce n&apos;est pas un fichier OBJ (ce n&apos;est pas du texte)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -555,7 +1024,7 @@ entre les dents</translation>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
         <translation>Objets exportés. N&apos;éteignez pas l&apos;ordinateur avant l&apos;apparition du message suivant.
-Veuillez consulter votre boîte aux lettres dans l&apos;heure qui suit</translation>
+Vérifiez votre boîte aux lettres dans l&apos;heure qui suit</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2926,82 @@ Veuillez consulter votre boîte aux lettres dans l&apos;heure qui suit</translat
         <source>Tonn: not measured</source>
         <translation>Tonn : non mesuré</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Aligneurs</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Arcs</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Articulateur</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Position initiale</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Céphalométrie</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Céphalométrie</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Dossier clinique</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>Implants</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>Objet 3D</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Set-up</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Chirurgie</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Gouttière chirurgicale</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ Aucun programme de cet ordinateur n&apos;ouvre les fichiers de ce type (%2).</tr
         <source>Analysing model...</source>
         <translation>Analyse du modèle...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Calcul de l&apos;occlusion...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Calcul des collisions...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Condyle droit</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Condyle gauche</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>Point incisif</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Arrière</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Remplacement par un couple</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Plan horizontal</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Recouvrement</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Choisir le premier centre de l&apos;arcade sur les incisives</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Choisir le deuxième centre de l&apos;arcade sur les incisives</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Plan à plan</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Point à plan</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Point de référence</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Plan sagittal</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Somme</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Propulsion de l&apos;articulateur virtuel : %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Rotation de l&apos;articulateur virtuel autour des condyles : %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Rotation de l&apos;articulateur virtuel autour du condyle gauche : %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Rotation de l&apos;articulateur virtuel autour du condyle droit : %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ Aucun programme de cet ordinateur n&apos;ouvre les fichiers de ce type (%2).</tr
         <source> weeks</source>
         <translation> semaines</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Fermer l&apos;application</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ Aucun programme de cet ordinateur n&apos;ouvre les fichiers de ce type (%2).</tr
     <message>
         <source>Tooth</source>
         <translation>Dent</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>tronqué ou endommagé au bloc 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>ce n&apos;est ni un fichier d&apos;étude ni un fichier de modèle de laboratoire lisible</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>le fichier n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>ce n&apos;est pas un fichier d&apos;étude</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>écrit par une version plus récente du programme</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Essayez de définir manuellement les contours des dents.</translation>
 %1</source>
         <translation>Les pages d&apos;aide ne sont pas installées. Elles sont attendues ici :
 %1</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(valeurs positives vers l&apos;avant)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(valeurs positives vers coronal)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(valeurs positives vers la gauche)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ville :</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>ID de la clinique :</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Commentaire :</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>N° de sécurité sociale :</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Changements sagittaux (z) par rapport au plan frontal</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Distances sagittales (z) par rapport au plan frontal</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Date du scan :</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Changements transversaux (x) par rapport au plan sagittal médian</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Distances transversales (x) par rapport au plan sagittal médian</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Changements verticaux (y) par rapport au plan de Francfort</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Distances verticales (y) par rapport au plan de Francfort</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Voulez-vous vraiment accepter ?</translation>
     <message>
         <source>Lack (-)</source>
         <translation>Manque (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>BOLTON</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Indice partiel att.</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Écart partiel</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Indice maxillaire</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Indice maxillaire att.</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Écart maxillaire</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Indice mandibulaire</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Indice mandibulaire att.</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Écart mandibulaire</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Indice total att.</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Écart total</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>TONN</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Indice mesuré</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Indice attendu</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Haut mesuré</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Haut attendu</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Écart haut</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Bas mesuré</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Bas attendu</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Écart bas</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Rapport antérieur</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Espace maxillaire P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Espace maxillaire I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Espace maxillaire C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Espace maxillaire total</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Largeur dentaire maxillaire P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Largeur dentaire maxillaire I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Largeur dentaire maxillaire C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Largeur dentaire maxillaire totale</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Leeway maxillaire P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Leeway maxillaire I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Leeway maxillaire C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Leeway maxillaire total</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Reconstitution / stripping</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Espace mandibulaire P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Espace mandibulaire I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Espace mandibulaire C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Espace mandibulaire total</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Largeur dentaire mandibulaire P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Largeur dentaire mandibulaire I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Largeur dentaire mandibulaire C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Largeur dentaire mandibulaire totale</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Leeway mandibulaire P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Leeway mandibulaire I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Leeway mandibulaire C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Leeway mandibulaire total</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>ANTÉRIEUR</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>LUNDSTRÖM</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Maxillaire S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Maxillaire S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Maxillaire S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Maxillaire SOMME 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Maxillaire S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Maxillaire S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Maxillaire S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Maxillaire SOMME 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Mandibule S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Mandibule S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Mandibule S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Mandibule SOMME 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Mandibule S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Mandibule S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Mandibule S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Mandibule SOMME 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Maxillaire ant. mesuré</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Maxillaire ant. attendu</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Maxillaire ant. écart</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Maxillaire post. mesuré</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Maxillaire post. attendu</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Maxillaire post. écart</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Mandibule ant. mesuré</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Mandibule ant. attendu</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Mandibule ant. écart</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Mandibule post. mesuré</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Mandibule post. attendu</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Mandibule post. écart</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>POPOVICH</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Somme des incisives inférieures</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Maxillaire droit mesuré</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Maxillaire droit attendu</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Maxillaire droit écart</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Maxillaire gauche mesuré</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Maxillaire gauche attendu</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Maxillaire gauche écart</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Mandibule droite mesuré</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Mandibule droite attendu</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Mandibule droite écart</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Mandibule gauche mesuré</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Mandibule gauche attendu</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Mandibule gauche écart</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>KORKHAUS</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Maxillaire mesuré</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Maxillaire attendu</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Mandibule mesuré</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Mandibule attendu</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>INDICE PAR</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Essayez de définir manuellement les contours des dents.</translation>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>Angle par 2 lignes</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>Angle par 3 points</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Choisir le premier argument</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Choisir le quatrième argument</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>Choisir le deuxième argument</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Choisir le troisième argument</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Choisir le type de fonction</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>Par défaut gauche</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>Par défaut droite</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>Par défaut RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Différence de longueur des segments</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Distance ligne-ligne</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Distance point-ligne</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Distance point-point</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Distance point-point sur un plan</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Modifier le nom de l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Modifier les fonctions</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Modifier les images d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Modifier les lignes</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Modifier les points</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Proportion</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>Angle signé par 3 points</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>Distance signée point-ligne</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Distance signée point-point sur un plan avec point de référence</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Somme de fonctions</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Essayez le mode manuel.
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Ajouter un implant</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Ajouter un implant mandibulaire</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Ajouter un implant maxillaire</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Terminer les points du nerf</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Essayez le mode manuel.
     <message>
         <source>Crowding</source>
         <translation>Encombrement</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Brackets seulement</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Supplémentaire</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Camouflage</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Chirurgie</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Problèmes d&apos;occlusion</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>adulte</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>enfant</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Anomalie</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>anomalie squelettique</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>anomalie dentaire</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Maladie associée</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Traitement orthodontique</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Appareils supplémentaires</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Traitement ortho/paro/prothèse/implant</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Traitement chirurgical nécessaire</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Traitement orthodontique (camouflage)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Croissance du patient terminée</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Ajouter les maladies (p. ex. paro, ATM, nombreuses dents manquantes, autre) qui exigent un traitement spécialisé</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Ajouter des appareils</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Type d&apos;anomalie</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>La croissance influe sur les effets du traitement</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Chirurgie nécessaire</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Traitement orthodontique, appareils supplémentaires (camouflage)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Traitements orthopédiques / fonctionnels nécessaires</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>La croissance rend le traitement difficile</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Traitement initial / limité recommandé</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Observation puis traitement orthodontique</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Observation puis traitement orthodontique (éventuellement camouflage)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Mâchoire étroite</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Anomalies de classe 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Anomalies de classe 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Supraclusion/face courte, béance/face longue</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Effet orthopédique nécessaire</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Âge du patient</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Âge : &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Âge : 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Implants palatins</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Âge : &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>L&apos;âge n&apos;est pas déterminant</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Patient en puberté</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Puberté passée</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>Camouflage possible ?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>Pas d&apos;effet orthopédique</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Correction de l&apos;occlusion croisée antérieure</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>L&apos;anomalie concerne :</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>Mx</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>Md</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Âge &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Masque facial</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Âge &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>Quelqu&apos;un dans la famille a-t-il eu une anomalie semblable ?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>A eu</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>Patient avant ou au début de la puberté ?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>DIAGNOSTIC</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>TRAITER</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>NE PAS traiter</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>NE PAS traiter, appareil</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>NE PAS traiter, temporaire</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>DIAGNOSTIC - traitement de camouflage</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>DIAGNOSTIC - chirurgie</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>DIAGNOSTIC - attendre la puberté</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>DIAGNOSTIC - corriger la position des incisives et attendre la puberté</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>DIAGNOSTIC - traitement pour corriger l&apos;occlusion croisée antérieure</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Traiter</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Adulte</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>Ne pas traiter</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>Croissance terminée</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Ajouter des maladies</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Efficacité du traitement</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Traitement orthopédique</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Problème de croissance</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Prétraitement</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Observation</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Âge &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Âge 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Âge &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Classe 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>Pendant la puberté</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Puberté passée</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Camouflage</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Classe 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>Mx ou Md</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>Anomalie dans la famille ?</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Anomalie dans la famille</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>Pas d&apos;anomalie dans la famille</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Face courte / face longue</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Traiter </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Puberté</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Essayez le mode manuel.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + MOLETTE - mouvement lent</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Arrière</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>Définir la distance minimale de la dent</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Définir la note la plus récente</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Définir la note la plus ancienne</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Définir l&apos;image</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Définir le stripping distal de la dent</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Définir le stripping mésial de la dent</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Overwritten %3 scan bodies.</source>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>Les dents n&apos;ont pas de mesures. Pour cette raison, Motion ne fonctionnera pas.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>Toutes les dents</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>Position de la MotionBar : </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>Une arcade</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>Remplacer la MotionBar sur :</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>Choisir le jeu de MotionBar pour :</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Veuillez consulter votre boîte aux lettres dans l&apos;heure qui suit</translat
         <source>More than one tooth in scissor bite</source>
         <translation>Plus d&apos;une dent en occlusion en ciseaux</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Veuillez consulter votre boîte aux lettres dans l&apos;heure qui suit</translat
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Plus de la moitié de la largeur de l&apos;incisive inférieure</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Veuillez consulter votre boîte aux lettres dans l&apos;heure qui suit</translat
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Recouvrement supérieur ou égal à la dent entière</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Veuillez consulter votre boîte aux lettres dans l&apos;heure qui suit</translat
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>Plus de deux dents en occlusion croisée</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Veuillez consulter votre boîte aux lettres dans l&apos;heure qui suit</translat
         <source>Sharpen</source>
         <translation>Netteté</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Ajouter un implant</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Ajouter un implant mandibulaire</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Ajouter un implant maxillaire</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Ajouter un point après</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Ajouter un point avant</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Terminer les points du nerf</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Supprimer le point</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Veuillez consulter votre boîte aux lettres dans l&apos;heure qui suit</translat
     <message>
         <source>[mm]</source>
         <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Ajouter un implant</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Ajouter un implant mandibulaire</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Ajouter un implant maxillaire</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Ajouter un point après</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Ajouter un point avant</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Terminer les points du nerf</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Supprimer le point</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Centro della sella turcica, la fossa ipofisaria dello sfenoide</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Punto più anteriore della sutura frontonasale</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Punto più profondo del profilo anteriore del mascellare, tra la spina nasale anteriore e la cresta alveolare</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Punto più profondo del profilo anteriore della sinfisi mandibolare, tra la cresta alveolare e il pogonion</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Punto più anteriore del mento osseo</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Punto più basso della sinfisi mandibolare</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Punto più posteriore e inferiore dell&apos;angolo mandibolare, dove si incontrano la branca e il margine inferiore</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>A metà tra pogonion e menton sul profilo del mento</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Margine dell&apos;incisivo superiore</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>Margine incisale dell&apos;incisivo centrale superiore più sporgente</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Apice dell&apos;incisivo superiore</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Apice radicolare dello stesso incisivo centrale superiore</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Margine dell&apos;incisivo inferiore</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>Margine incisale dell&apos;incisivo centrale inferiore più sporgente</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Apice dell&apos;incisivo inferiore</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Apice radicolare dello stesso incisivo centrale inferiore</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Piano mandibolare</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Asse dell&apos;incisivo superiore</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Asse dell&apos;incisivo inferiore</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>Scheletrici</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN rispetto al piano mandibolare</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Dentali</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Incisivo superiore rispetto a NA (angolo)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Incisivo superiore rispetto a NA (distanza)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Incisivo inferiore rispetto a NB (angolo)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Incisivo inferiore rispetto a NB (distanza)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>Angolo interincisivo</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>non è stato possibile aprirlo</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>non contiene dati dei pixel</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>è danneggiato al byte %1, nell&apos;elemento %2 o dopo di esso</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>il suo elemento %1 ha la rappresentazione del valore sconosciuta &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>il suo elemento UID %1 ha una lunghezza dispari (%2 byte) e nessun byte di riempimento dopo di esso</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>le sue sequenze sono annidate per più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>una sequenza di lunghezza definita termina con un delimitatore</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>un elemento va oltre la fine della sua sequenza</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>i dati big endian (sintassi di trasferimento %1) non vengono letti</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>i dati compressi deflate (sintassi di trasferimento %1) non vengono letti</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>i dati dei pixel</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>l&apos;elemento %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>termina troppo presto: per %1 sono indicati %2 byte, il file ne contiene ancora %3</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>la compressione dei dati dei pixel (sintassi di trasferimento %1, %2) non viene letta</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>i pixel a colori compressi (%1 campioni per pixel) non vengono letti</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>l&apos;interpretazione fotometrica %1 non viene letta</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>la configurazione planare %1 non viene letta</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>i dati dei pixel JPEG lossless non incapsulati non vengono letti</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>i pixel JPEG lossless a %1 bit non vengono letti</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 campioni per pixel non vengono letti</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 bit memorizzati in %2 con %3 campioni per pixel non vengono letti</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>i dati dei pixel nativi di lunghezza non definita non vengono letti</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>i dati dei pixel contengono %1 byte, ne servono %2 per %3 fotogramma/i di %4 x %5</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>i dati dei pixel compressi non contengono alcuna immagine</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>l&apos;intestazione indica %1 fotogramma/i, i dati dei pixel compressi ne contengono %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>il fotogramma %1 di %2 non è un&apos;immagine JPEG lossless di %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>non indica la spaziatura dei pixel o l&apos;orientamento dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>nessuna immagine DICOM leggibile</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>nessun file della sua serie è stato letto</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>le direzioni delle sue righe e colonne non individuano tre assi del paziente distinti</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>non è stato possibile leggere i suoi pixel</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Centro di resistenza</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenza</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>Primo punto</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Minuendo</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Risultante</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Forza risultante</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Secondo punto</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Sottraendo</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ tra i denti</translation>
     <message>
         <source>Splitting object...</source>
         <translation>Divisione dell&apos;oggetto...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Setup dall&apos;arcata</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Setup dai brackets</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Denti superiori ritagliati</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Denti inferiori ritagliati</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Area del segmento</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>Movimento AP</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Estrusione</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Intrusione</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Movimento radicolare</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Mascella</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Mandibola</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Taglio degli oggetti...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>La distanza tra i punti %1 e %2 è
+    %3 mm nel primo studio confrontato
+    %4 mm nel secondo studio confrontato
+
+Verificare che i punti siano scelti correttamente</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>La distanza tra i punti %1 e %2 è
+    %3 mm sul modello Zelk
+    %4 mm sui dati del volume (file DICOM)
+
+Verificare che i punti siano scelti correttamente</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Posizione allineatore - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Posizione allineatore superiore - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Posizione allineatore inferiore - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Posizione finale dell&apos;allineatore</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Posizione finale dell&apos;allineatore superiore</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Posizione finale dell&apos;allineatore inferiore</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Aggiunta dei coni...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Creazione dei contorni...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Rimozione degli oggetti piccoli...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Segmentazione dei denti...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ tra i denti</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>non è un file OBJ (non è testo)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -555,7 +1024,7 @@ tra i denti</translation>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
         <translation>Oggetti esportati. Non spegnere il computer prima che compaia il messaggio successivo.
-Controlla la tua casella di posta entro la prossima ora</translation>
+Controllare la casella di posta entro un&apos;ora</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2926,82 @@ Controlla la tua casella di posta entro la prossima ora</translation>
         <source>Tonn: not measured</source>
         <translation>Tonn: non misurato</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Allineatori</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Archi</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Articolatore</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Posizione iniziale</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Cefalometria</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Cefalometria</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Cartella clinica</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>Impianti</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>Oggetto 3D</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Chirurgia</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Bite chirurgico</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ Nessun programma su questo computer apre i file di questo tipo (%2).</translatio
         <source>Analysing model...</source>
         <translation>Analisi del modello...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Calcolo dell&apos;occlusione...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Calcolo delle collisioni...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Condilo destro</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Condilo sinistro</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>Punto incisale</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Sostituzione con coppia di forze</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Fronte</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Piano orizzontale</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientamento</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Overbite</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Selezionare il primo centro dell&apos;arcata sugli incisivi</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Selezionare il secondo centro dell&apos;arcata sugli incisivi</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Piano a piano</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Punto a piano</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Punto di riferimento</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Piano sagittale</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Differenza</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Somma</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Protrusione dell&apos;articolatore virtuale: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Rotazione dell&apos;articolatore virtuale attorno ai condili: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Rotazione dell&apos;articolatore virtuale attorno al condilo sinistro: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Rotazione dell&apos;articolatore virtuale attorno al condilo destro: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ Nessun programma su questo computer apre i file di questo tipo (%2).</translatio
         <source> weeks</source>
         <translation> settimane</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Chiudi applicazione</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ Nessun programma su questo computer apre i file di questo tipo (%2).</translatio
     <message>
         <source>Tooth</source>
         <translation>Dente</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>troncato o danneggiato al blocco 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>non è un file di studio né un file di modello di laboratorio leggibile</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>non è un file di studio</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>scritto da una versione più recente del programma</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Provare a definire manualmente i contorni dei denti.</translation>
 %1</source>
         <translation>Le pagine della guida non sono installate. Sono attese in:
 %1</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(valori positivi verso anteriore)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(valori positivi verso coronale)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(valori positivi verso sinistra)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Indirizzo:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Città:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>ID clinica:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Commento:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Paese:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operatore:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>Codice fiscale:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Variazioni sagittali (z) rispetto al piano frontale</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Distanze sagittali (z) rispetto al piano frontale</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Data scansione:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Variazioni trasversali (x) rispetto al piano sagittale mediano</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Distanze trasversali (x) rispetto al piano sagittale mediano</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Variazioni verticali (y) rispetto al piano di Francoforte</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Distanze verticali (y) rispetto al piano di Francoforte</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Accettare davvero?</translation>
     <message>
         <source>Lack (-)</source>
         <translation>Mancanza (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>BOLTON</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Indice parziale atteso</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Deviazione parziale</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Indice mascellare</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Indice mascellare atteso</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Deviazione mascellare</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Indice mandibolare</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Indice mandibolare atteso</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Deviazione mandibolare</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Indice totale atteso</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Deviazione totale</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>TONN</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Indice misurato</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Indice atteso</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Superiore misurato</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Superiore atteso</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Deviazione superiore</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Inferiore misurato</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Inferiore atteso</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Deviazione inferiore</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Rapporto anteriore</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Spazio mascellare P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Spazio mascellare I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Spazio mascellare C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Spazio mascellare totale</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Larghezza denti mascellari P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Larghezza denti mascellari I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Larghezza denti mascellari C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Larghezza denti mascellari totale</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Leeway mascellare P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Leeway mascellare I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Leeway mascellare C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Leeway mascellare totale</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Ricostruzione / stripping</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Spazio mandibolare P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Spazio mandibolare I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Spazio mandibolare C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Spazio mandibolare totale</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Larghezza denti mandibolari P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Larghezza denti mandibolari I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Larghezza denti mandibolari C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Larghezza denti mandibolari totale</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Leeway mandibolare P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Leeway mandibolare I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Leeway mandibolare C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Leeway mandibolare totale</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>ANTERIORE</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>LUNDSTRÖM</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Mascella S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Mascella S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Mascella S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Mascella SOMMA 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Mascella S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Mascella S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Mascella S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Mascella SOMMA 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Mandibola S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Mandibola S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Mandibola S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Mandibola SOMMA 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Mandibola S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Mandibola S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Mandibola S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Mandibola SOMMA 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Mascella ant. misurato</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Mascella ant. atteso</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Mascella ant. deviazione</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Mascella post. misurato</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Mascella post. atteso</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Mascella post. deviazione</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Mandibola ant. misurato</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Mandibola ant. atteso</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Mandibola ant. deviazione</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Mandibola post. misurato</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Mandibola post. atteso</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Mandibola post. deviazione</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>POPOVICH</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Somma degli incisivi inferiori</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Mascella destra misurato</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Mascella destra atteso</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Mascella destra deviazione</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Mascella sinistra misurato</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Mascella sinistra atteso</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Mascella sinistra deviazione</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Mandibola destra misurato</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Mandibola destra atteso</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Mandibola destra deviazione</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Mandibola sinistra misurato</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Mandibola sinistra atteso</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Mandibola sinistra deviazione</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>KORKHAUS</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Mascella misurato</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Mascella atteso</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Mandibola misurato</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Mandibola atteso</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>INDICE PAR</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Provare a definire manualmente i contorni dei denti.</translation>
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>Angolo con 2 linee</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>Angolo con 3 punti</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Scegli il primo argomento</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Scegli il quarto argomento</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>Scegli il secondo argomento</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Scegli il terzo argomento</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Scegli il tipo di funzione</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>Predefinito sinistra</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>Predefinito destra</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>Predefinito RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Differenza di lunghezza dei segmenti</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Distanza linea-linea</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Distanza punto-linea</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Distanza punto-punto</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Distanza punto-punto su un piano</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Modifica nome dell&apos;analisi</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Modifica funzioni</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Modifica immagini di aiuto</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Modifica linee</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Modifica punti</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Intestazione</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Proporzione</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>Angolo con segno con 3 punti</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>Distanza con segno punto-linea</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Distanza con segno punto-punto su un piano con punto di riferimento</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Somma di funzioni</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Provare la modalità manuale.
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Aggiungi impianto</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Aggiungi impianto mandibolare</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Aggiungi impianto mascellare</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Termina punti del nervo</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Provare la modalità manuale.
     <message>
         <source>Crowding</source>
         <translation>Affollamento</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÌ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Solo brackets</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Aggiuntivo</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Osservazione</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Camuffamento</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Chirurgia</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Problemi di occlusione</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Paziente</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>adulto</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>bambino</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Anomalia</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>anomalia scheletrica</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>anomalia dentale</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Malattia aggiuntiva</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Trattamento ortodontico</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Apparecchi aggiuntivi</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Trattamento orto/parodontale/protesico/implantare</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Trattamento chirurgico necessario</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Trattamento ortodontico (camuffamento)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Crescita del paziente terminata</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Aggiungi malattie (ad es. parodontite, ATM, molti denti mancanti, altro) che richiedono un trattamento specialistico</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Aggiungi apparecchi</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Tipo di anomalia</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>La crescita influisce sugli effetti del trattamento</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Intervento chirurgico necessario</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Trattamento ortodontico, apparecchi aggiuntivi (camuffamento)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Trattamenti ortopedici / funzionali necessari</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>La crescita rende difficile il trattamento</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Trattamento iniziale / limitato consigliato</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Osservazione, poi trattamento ortodontico</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Osservazione, poi trattamento ortodontico (eventualmente camuffamento)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Mascella stretta</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Anomalie di classe 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Anomalie di classe 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Morso profondo/viso corto, morso aperto/viso lungo</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Effetto ortopedico necessario</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Età del paziente</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Età: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Età: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Impianti palatali</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Età: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>L&apos;età non è rilevante</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Paziente durante la pubertà</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Pubertà avvenuta</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>Camuffamento possibile?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>Nessun effetto ortopedico</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Correzione del morso incrociato anteriore</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>L&apos;anomalia riguarda:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>Mx</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>Md</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Età &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Maschera facciale</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Età &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>Qualcuno in famiglia ha avuto un&apos;anomalia simile?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>Avuta</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>Paziente prima o all&apos;inizio della pubertà?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>DIAGNOSI</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>TRATTARE</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>NON trattare</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>NON trattare, apparecchio</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>NON trattare, temporaneamente</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>DIAGNOSI - trattamento di camuffamento</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>DIAGNOSI - chirurgia</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>DIAGNOSI - attendere la pubertà</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>DIAGNOSI - correggere la posizione degli incisivi e attendere la pubertà</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>DIAGNOSI - trattamento per correggere il morso incrociato anteriore</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Trattare</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemi</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Età</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Adulto</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>Non trattare</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Bambino</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>Crescita terminata</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Aggiungi malattie</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Efficacia del trattamento</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Trattamento ortopedico</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Problema di crescita</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Pretrattamento</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Osservazione</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Età &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Età 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Età &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Classe 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>Durante la pubertà</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Pubertà avvenuta</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Camuffamento</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Classe 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>Mx o Md</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>Anomalia in famiglia?</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Anomalia in famiglia</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>Nessuna anomalia in famiglia</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Viso corto / viso lungo</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Trattare </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Pubertà</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Provare la modalità manuale.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + ROTELLA - movimento lento</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Fronte</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>Imposta la distanza minima del dente</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Imposta nota più recente</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Imposta nota più vecchia</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Imposta immagine</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Imposta lo stripping distale del dente</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Imposta lo stripping mesiale del dente</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Sovrascritti %3 scan body.</translation>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>I denti non hanno misure. Per questo motivo Motion non funzionerà.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Attuale</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>Tutti i denti</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>Posizione MotionBar: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>Una arcata</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presente</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>Sostituisci MotionBar su:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>Seleziona il set MotionBar per:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Controllare la casella di posta entro un&apos;ora</translation>
         <source>More than one tooth in scissor bite</source>
         <translation>Più di un dente in morso a forbice</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Controllare la casella di posta entro un&apos;ora</translation>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Oltre metà della larghezza dell&apos;incisivo inferiore</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Controllare la casella di posta entro un&apos;ora</translation>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Copertura maggiore o uguale all&apos;intero dente</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Controllare la casella di posta entro un&apos;ora</translation>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>Più di due denti in morso crociato</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Controllare la casella di posta entro un&apos;ora</translation>
         <source>Sharpen</source>
         <translation>Nitidezza</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Aggiungi impianto</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Aggiungi impianto mandibolare</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Aggiungi impianto mascellare</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Aggiungi punto dopo</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Aggiungi punto prima</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Termina punti del nervo</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Rimuovi punto</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Controllare la casella di posta entro un&apos;ora</translation>
     <message>
         <source>[mm]</source>
         <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Aggiungi impianto</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Aggiungi impianto mandibolare</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Aggiungi impianto mascellare</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Aggiungi punto dopo</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Aggiungi punto prima</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Termina punti del nervo</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Rimuovi punto</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Środek siodła tureckiego, dołu przysadki kości klinowej</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Najbardziej przedni punkt szwu czołowo-nosowego</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Najgłębszy punkt przedniego zarysu szczęki, między kolcem nosowym przednim a grzebieniem wyrostka zębodołowego</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Najgłębszy punkt przedniego zarysu spojenia żuchwy, między grzebieniem wyrostka zębodołowego a pogonion</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Najbardziej przedni punkt kostnej bródki</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Najniższy punkt spojenia żuchwy</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Najbardziej tylny i dolny punkt kąta żuchwy, gdzie spotykają się gałąź i dolny brzeg</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>W połowie między pogonion a menton na zarysie bródki</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Brzeg sieczny górnego siekacza</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>Brzeg sieczny najbardziej wysuniętego górnego siekacza przyśrodkowego</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Wierzchołek korzenia górnego siekacza</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Wierzchołek korzenia tego samego górnego siekacza przyśrodkowego</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Brzeg sieczny dolnego siekacza</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>Brzeg sieczny najbardziej wysuniętego dolnego siekacza przyśrodkowego</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Wierzchołek korzenia dolnego siekacza</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Wierzchołek korzenia tego samego dolnego siekacza przyśrodkowego</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Płaszczyzna żuchwy</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Oś górnego siekacza</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Oś dolnego siekacza</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>Szkieletowe</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN do płaszczyzny żuchwy</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Zębowe</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Górny siekacz do NA (kąt)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Górny siekacz do NA (odległość)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Dolny siekacz do NB (kąt)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Dolny siekacz do NB (odległość)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>Kąt międzysieczny</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>nie można go otworzyć</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>nie zawiera danych pikseli</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>jest uszkodzony w bajcie %1, w elemencie %2 lub po nim</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>jego element %1 ma nieznaną reprezentację wartości &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>jego element UID %1 ma nieparzystą długość (%2 bajtów) i brak po nim bajtu dopełnienia</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>jego sekwencje są zagnieżdżone głębiej niż %1 poziomów</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>sekwencja o określonej długości kończy się ogranicznikiem</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>element sekwencji wykracza poza jej koniec</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>dane big endian (składnia transferu %1) nie są odczytywane</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>dane skompresowane metodą deflate (składnia transferu %1) nie są odczytywane</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>danych pikseli</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>elementu %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>kończy się za wcześnie: dla %1 podano %2 bajtów, a w pliku zostało %3</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>kompresja danych pikseli (składnia transferu %1, %2) nie jest odczytywana</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>skompresowane piksele kolorowe (%1 próbek na piksel) nie są odczytywane</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>interpretacja fotometryczna %1 nie jest odczytywana</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>konfiguracja planarna %1 nie jest odczytywana</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>dane pikseli bezstratnego JPEG, które nie są enkapsulowane, nie są odczytywane</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>piksele bezstratnego JPEG o %1 bitach nie są odczytywane</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 próbek na piksel nie jest odczytywanych</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 bitów zapisanych w %2 przy %3 próbkach na piksel nie jest odczytywanych</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>natywne dane pikseli o nieokreślonej długości nie są odczytywane</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>dane pikseli zawierają %1 bajtów, a dla %3 klatek %4 x %5 potrzeba %2</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>skompresowane dane pikseli nie zawierają obrazu</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>nagłówek podaje %1 klatek, a skompresowane dane pikseli zawierają %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>klatka %1 z %2 nie jest bezstratnym obrazem JPEG %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>nie podaje odstępu pikseli lub orientacji obrazu</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>brak obrazu DICOM, który można odczytać</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>nie można odczytać żadnego pliku jego serii</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>jego kierunki wierszy i kolumn nie wyznaczają trzech różnych osi pacjenta</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>nie można odczytać jego pikseli</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Środek oporu</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Różnica</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>Pierwszy punkt</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Odjemna</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Wypadkowa</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Siła wypadkowa</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Drugi punkt</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Odjemnik</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ między zębami</translation>
     <message>
         <source>Splitting object...</source>
         <translation>Dzielenie obiektu...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Ustawienie z łuku</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Ustawienie z zamków</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Przycięte zęby górne</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Przycięte zęby dolne</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Pole segmentu</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>Ruch przednio-tylny</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Ekstruzja</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Intruzja</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Ruch korzenia</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Szczęka</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Żuchwa</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Cięcie obiektów...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>Odległość między punktami %1 i %2 wynosi
+    %3 mm w pierwszym porównywanym badaniu
+    %4 mm w drugim porównywanym badaniu
+
+Sprawdź, czy punkty są wybrane poprawnie</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>Odległość między punktami %1 i %2 wynosi
+    %3 mm na modelu Zelk
+    %4 mm w danych wolumetrycznych (pliki DICOM)
+
+Sprawdź, czy punkty są wybrane poprawnie</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Pozycja nakładki - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Pozycja górnej nakładki - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Pozycja dolnej nakładki - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Końcowa pozycja nakładki</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Końcowa pozycja górnej nakładki</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Końcowa pozycja dolnej nakładki</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Dodawanie stożków...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Tworzenie konturów...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Usuwanie małych obiektów...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Segmentacja zębów...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ między zębami</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>to nie jest plik OBJ (nie jest tekstem)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -554,8 +1023,8 @@ między zębami</translation>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation>Obiekty wyeksportowano. Nie wyłączaj komputera przed pojawieniem się następnego komunikatu.
-Sprawdź swoją skrzynkę pocztową w ciągu najbliższej godziny</translation>
+        <translation>Obiekty wyeksportowane. Nie wyłączaj komputera, zanim pojawi się następny komunikat.
+Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2926,82 @@ Sprawdź swoją skrzynkę pocztową w ciągu najbliższej godziny</translation>
         <source>Tonn: not measured</source>
         <translation>Tonn: nie zmierzono</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Nakładki</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Łuki</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Artykulator</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Pozycja początkowa</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Cefalometria</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Cefalometria</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Karta kliniczna</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>Implanty</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Pomiar</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>Obiekt 3D</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Zdjęcia</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Ustawienie</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Chirurgia</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Płytka zgryzowa</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ No program on this computer opens files of this type (%2).</source>
         <source>Analysing model...</source>
         <translation>Analizowanie modelu...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Obliczanie zgryzu...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Obliczanie kolizji...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Prawy kłykieć</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Lewy kłykieć</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>Punkt sieczny</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Kąt</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Zastąpienie parą sił</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Przód</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Płaszczyzna pozioma</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientacja</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Nagryz pionowy</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Wskaż pierwszy środek łuku na siekaczach</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Wskaż drugi środek łuku na siekaczach</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Płaszczyzna do płaszczyzny</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Punkt do płaszczyzny</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Punkt odniesienia</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Płaszczyzna strzałkowa</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Różnica</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Protruzja wirtualnego artykulatora: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Obrót wirtualnego artykulatora wokół kłykci: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Obrót wirtualnego artykulatora wokół lewego kłykcia: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Obrót wirtualnego artykulatora wokół prawego kłykcia: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ No program on this computer opens files of this type (%2).</source>
         <source> weeks</source>
         <translation> tyg.</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Zamknij aplikację</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ No program on this computer opens files of this type (%2).</source>
     <message>
         <source>Tooth</source>
         <translation>Ząb</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>ucięty lub uszkodzony w bloku 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>to nie jest plik badania ani plik modelu laboratoryjnego, który można odczytać</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>to nie jest plik badania</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>zapisany przez nowszą wersję programu</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Spróbuj ręcznie określić kontury zębów.</translation>
 %1</source>
         <translation>Strony pomocy nie są zainstalowane. Oczekiwano ich w:
 %1</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(wartości dodatnie w kierunku przednim)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(wartości dodatnie w kierunku koronowym)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(wartości dodatnie w kierunku lewym)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Miasto:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>ID kliniki:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Komentarz:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Kraj:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwisko:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>Nr ubezpieczenia:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Zmiany strzałkowe (z) względem płaszczyzny czołowej</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Odległości strzałkowe (z) względem płaszczyzny czołowej</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Data skanu:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Zmiany poprzeczne (x) względem płaszczyzny pośrodkowej</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Odległości poprzeczne (x) względem płaszczyzny pośrodkowej</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Zmiany pionowe (y) względem płaszczyzny frankfurckiej</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Odległości pionowe (y) względem płaszczyzny frankfurckiej</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Czy na pewno chcesz zaakceptować?</translation>
     <message>
         <source>Lack (-)</source>
         <translation>Niedobór (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>BOLTON</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Oczek. indeks częściowy</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Odchylenie częściowe</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Indeks szczęki</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Oczek. indeks szczęki</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Odchylenie szczęki</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Indeks żuchwy</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Oczek. indeks żuchwy</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Odchylenie żuchwy</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Oczek. indeks całkowity</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Odchylenie całkowite</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>TONN</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Indeks zmierzony</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Indeks oczekiwany</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Góra zmierzone</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Góra oczekiwane</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Góra odchylenie</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Dół zmierzone</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Dół oczekiwane</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Dół odchylenie</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Stosunek przedni</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Miejsce w szczęce P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Miejsce w szczęce I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Miejsce w szczęce C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Miejsce w szczęce razem</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Szerokość zębów szczęki P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Szerokość zębów szczęki I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Szerokość zębów szczęki C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Szerokość zębów szczęki razem</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Leeway szczęki P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Leeway szczęki I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Leeway szczęki C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Leeway szczęki razem</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Odbudowa / stripping</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Miejsce w żuchwie P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Miejsce w żuchwie I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Miejsce w żuchwie C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Miejsce w żuchwie razem</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Szerokość zębów żuchwy P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Szerokość zębów żuchwy I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Szerokość zębów żuchwy C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Szerokość zębów żuchwy razem</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Leeway żuchwy P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Leeway żuchwy I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Leeway żuchwy C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Leeway żuchwy razem</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>PRZEDNI</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>LUNDSTRÖM</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Szczęka S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Szczęka S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Szczęka S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Szczęka SUMA 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Szczęka S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Szczęka S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Szczęka S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Szczęka SUMA 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Żuchwa S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Żuchwa S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Żuchwa S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Żuchwa SUMA 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Żuchwa S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Żuchwa S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Żuchwa S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Żuchwa SUMA 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Szczęka przód zmierzone</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Szczęka przód oczekiwane</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Szczęka przód odchylenie</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Szczęka tył zmierzone</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Szczęka tył oczekiwane</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Szczęka tył odchylenie</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Żuchwa przód zmierzone</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Żuchwa przód oczekiwane</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Żuchwa przód odchylenie</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Żuchwa tył zmierzone</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Żuchwa tył oczekiwane</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Żuchwa tył odchylenie</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>POPOVICH</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Suma dolnych siekaczy</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Szczęka prawa zmierzone</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Szczęka prawa oczekiwane</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Szczęka prawa odchylenie</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Szczęka lewa zmierzone</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Szczęka lewa oczekiwane</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Szczęka lewa odchylenie</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Żuchwa prawa zmierzone</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Żuchwa prawa oczekiwane</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Żuchwa prawa odchylenie</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Żuchwa lewa zmierzone</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Żuchwa lewa oczekiwane</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Żuchwa lewa odchylenie</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>KORKHAUS</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Szczęka zmierzone</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Szczęka oczekiwane</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Żuchwa zmierzone</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Żuchwa oczekiwane</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>INDEKS PAR</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Spróbuj ręcznie określić kontury zębów.</translation>
         <source>None</source>
         <translation>Brak</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>Kąt z 2 linii</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>Kąt z 3 punktów</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Wybierz pierwszy argument</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Wybierz czwarty argument</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>Wybierz drugi argument</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Wybierz trzeci argument</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Wybierz typ funkcji</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>Domyślnie lewa</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>Domyślnie prawa</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>Domyślnie RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Różnica długości odcinków</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Odległość linia-linia</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Odległość punkt-linia</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Odległość punkt-punkt</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Odległość punkt-punkt na płaszczyźnie</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Edytuj nazwę analizy</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Edytuj funkcje</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Edytuj obrazy pomocnicze</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Edytuj linie</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Edytuj punkty</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Nagłówek</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Proporcja</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>Kąt ze znakiem z 3 punktów</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>Odległość ze znakiem punktu od linii</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Odległość ze znakiem punkt-punkt na płaszczyźnie z punktem odniesienia</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Suma funkcji</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Spróbuj trybu ręcznego.
         <source>P</source>
         <translation>T</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Dodaj implant</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Dodaj implant żuchwy</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Dodaj implant szczęki</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Zakończ punkty nerwu</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Spróbuj trybu ręcznego.
     <message>
         <source>Crowding</source>
         <translation>Stłoczenie</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>TAK</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NIE</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Tylko zamki</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Dodatkowe</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Obserwacja</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Kamuflaż</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Chirurgia</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Problemy zgryzowe</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Pacjent</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>dorosły</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>dziecko</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Wada</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>wada szkieletowa</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>wada zębowa</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Choroba dodatkowa</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Leczenie ortodontyczne</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Aparaty dodatkowe</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Leczenie orto/perio/protetyka/implanty</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Konieczne leczenie chirurgiczne</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Leczenie ortodontyczne (kamuflaż)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Pacjent zakończył wzrost</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Dodaj choroby (np. perio, SSŻ, brak wielu zębów, inne), które wymagają leczenia specjalistycznego</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Dodaj aparaty</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Typ wady</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>Wzrost wpływa na efekty leczenia</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Konieczna operacja</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Leczenie ortodontyczne, aparaty dodatkowe (kamuflaż)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Konieczne leczenie ortopedyczne / czynnościowe</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>Wzrost utrudnia leczenie</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Zalecane leczenie wstępne / ograniczone</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Obserwacja, potem leczenie ortodontyczne</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Obserwacja, potem leczenie ortodontyczne (ewentualnie kamuflaż)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Wąska szczęka</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Wady klasy 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Wady klasy 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Zgryz głęboki/krótka twarz, zgryz otwarty/długa twarz</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Konieczny efekt ortopedyczny</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Wiek pacjenta</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Wiek: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Wiek: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Implanty podniebienne</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Wiek: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>Wiek nie ma znaczenia</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Pacjent w okresie dojrzewania</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Dojrzewanie było</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>Kamuflaż możliwy?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>Brak efektu ortopedycznego</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Korekta zgryzu krzyżowego przedniego</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>Wada dotyczy:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>Sz</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>Ż</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Wiek &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Maska twarzowa</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Wiek &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>Czy ktoś w rodzinie miał podobną wadę?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>Miał</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>Pacjent przed lub na początku dojrzewania?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>DIAGNOZA</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>LECZYĆ</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>NIE leczyć</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>NIE leczyć, aparat</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>NIE leczyć, czasowo</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>DIAGNOZA - leczenie kamuflujące</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>DIAGNOZA - operacja</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>DIAGNOZA - czekać na okres dojrzewania</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>DIAGNOZA - skorygować ustawienie siekaczy i czekać na okres dojrzewania</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>DIAGNOZA - leczenie korygujące zgryz krzyżowy przedni</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Leczyć</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemy</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Wiek</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Dorosły</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>Nie leczyć</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Dziecko</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>Wzrost zakończony</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Dodaj choroby</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Skuteczność leczenia</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Leczenie ortopedyczne</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Problem wzrostu</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Leczenie wstępne</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Obserwacja</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Wiek &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Wiek 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Wiek &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Klasa 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>W okresie dojrzewania</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Dojrzewanie było</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Kamuflaż</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Klasa 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>Sz lub Ż</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>Wada w rodzinie?</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Wada w rodzinie</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>Brak wady w rodzinie</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Krótka twarz / długa twarz</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Leczyć </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Dojrzewanie</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Spróbuj trybu ręcznego.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + KÓŁKO – powolny ruch</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Przód</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>Ustaw minimalną odległość zęba</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Ustaw najnowszą notatkę</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Ustaw najstarszą notatkę</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Ustaw zdjęcie</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Ustaw dystalny stripping zęba</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Ustaw mezjalny stripping zęba</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Góra</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Zastąpiono %3 skanbodów.</translation>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>Zęby nie mają pomiarów. Z tego powodu ruch nie będzie działać.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Bieżący</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>Wszystkie zęby</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślny</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>Pozycja MotionBar: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>Jeden łuk</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Obecny</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>Zastąp MotionBar na:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>Wybierz zestaw MotionBar dla:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Sprawdź skrzynkę pocztową w ciągu najbliższej godziny</translation>
         <source>More than one tooth in scissor bite</source>
         <translation>Więcej niż jeden ząb w zgryzie przewieszonym</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Sprawdź skrzynkę pocztową w ciągu najbliższej godziny</translation>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Więcej niż połowa szerokości dolnego siekacza</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Sprawdź skrzynkę pocztową w ciągu najbliższej godziny</translation>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Pokrycie większe lub równe całej wysokości zęba</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Sprawdź skrzynkę pocztową w ciągu najbliższej godziny</translation>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>Więcej niż dwa zęby w zgryzie krzyżowym</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Sprawdź skrzynkę pocztową w ciągu najbliższej godziny</translation>
         <source>Sharpen</source>
         <translation>Wyostrz</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Dodaj implant</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Dodaj implant żuchwy</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Dodaj implant szczęki</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Dodaj punkt po</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Dodaj punkt przed</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Zakończ punkty nerwu</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Usuń punkt</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Sprawdź skrzynkę pocztową w ciągu najbliższej godziny</translation>
     <message>
         <source>[mm]</source>
         <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Dodaj implant</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Dodaj implant żuchwy</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Dodaj implant szczęki</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Dodaj punkt po</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Dodaj punkt przed</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Zakończ punkty nerwu</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Usuń punkt</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Центр турецкого седла, гипофизарной ямки клиновидной кости</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Самая передняя точка лобно-носового шва</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Самая глубокая точка переднего контура верхней челюсти между передней носовой остью и альвеолярным гребнем</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Самая глубокая точка переднего контура симфиза нижней челюсти между альвеолярным гребнем и погонионом</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Самая передняя точка костного подбородка</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Самая нижняя точка симфиза нижней челюсти</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Самая задняя и нижняя точка угла нижней челюсти, где сходятся ветвь и нижний край</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>Посередине между погонионом и ментоном на контуре подбородка</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Режущий край верхнего резца</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>Режущий край наиболее выступающего верхнего центрального резца</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Верхушка корня верхнего резца</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Верхушка корня того же верхнего центрального резца</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Режущий край нижнего резца</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>Режущий край наиболее выступающего нижнего центрального резца</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Верхушка корня нижнего резца</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Верхушка корня того же нижнего центрального резца</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Нижнечелюстная плоскость</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Ось верхнего резца</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Ось нижнего резца</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>Скелетные</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN к нижнечелюстной плоскости</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Зубные</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Верхний резец к NA (угол)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Верхний резец к NA (расстояние)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Нижний резец к NB (угол)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Нижний резец к NB (расстояние)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>Межрезцовый угол</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>его не удалось открыть</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>он не содержит пиксельных данных</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>он повреждён на байте %1, в элементе %2 или после него</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>его элемент %1 имеет неизвестное представление значения &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>его элемент UID %1 имеет нечётную длину (%2 байт) и не имеет байта дополнения после себя</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>его последовательности вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>последовательность заданной длины заканчивается разделителем</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>элемент выходит за конец своей последовательности</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>данные big endian (синтаксис передачи %1) не читаются</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>сжатые данные deflate (синтаксис передачи %1) не читаются</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>пиксельных данных</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>элемента %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>он заканчивается раньше времени: для %1 указано %2 байт, а в файле осталось %3</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>сжатие пиксельных данных (синтаксис передачи %1, %2) не читается</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>сжатые цветные пиксели (%1 отсчётов на пиксель) не читаются</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>фотометрическая интерпретация %1 не читается</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>планарная конфигурация %1 не читается</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>пиксельные данные JPEG без потерь, не инкапсулированные, не читаются</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>пиксели JPEG без потерь по %1 бит не читаются</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 отсчётов на пиксель не читаются</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 хранимых бит в %2 при %3 отсчётах на пиксель не читаются</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>нативные пиксельные данные неопределённой длины не читаются</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>пиксельные данные содержат %1 байт, а для %3 кадр(ов) %4 x %5 нужно %2</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>сжатые пиксельные данные не содержат изображения</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>заголовок указывает %1 кадр(ов), а сжатые пиксельные данные содержат %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>кадр %1 из %2 не является изображением JPEG без потерь размером %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>он не указывает шаг пикселей или ориентацию изображения</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>нет изображения DICOM, которое можно прочитать</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>не удалось прочитать ни одного файла его серии</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>его направления строк и столбцов не дают трёх разных осей пациента</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>не удалось прочитать его пиксели</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Центр сопротивления</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Разница</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>Первая точка</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Уменьшаемое</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Равнодействующая</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Равнодействующая сила</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Вторая точка</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Вычитаемое</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ between teeth</source>
     <message>
         <source>Splitting object...</source>
         <translation>Разделение объекта...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Сетап по дуге</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Сетап по брекетам</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Обрезанные верхние зубы</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Обрезанные нижние зубы</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Площадь сегмента</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Сегмент</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>Перемещение AP</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Экструзия</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Интрузия</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Перемещение корня</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Верхняя челюсть</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Нижняя челюсть</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Разрезание объектов...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>Расстояние между точками %1 и %2 составляет
+    %3 мм в первом сравниваемом исследовании
+    %4 мм во втором сравниваемом исследовании
+
+Проверьте, правильно ли выбраны точки</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>Расстояние между точками %1 и %2 составляет
+    %3 мм на модели Zelk
+    %4 мм в объёмных данных (файлы DICOM)
+
+Проверьте, правильно ли выбраны точки</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Положение элайнера - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Положение верхнего элайнера - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Положение нижнего элайнера - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Конечное положение элайнера</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Конечное положение верхнего элайнера</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Конечное положение нижнего элайнера</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Добавление конусов...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Построение контуров...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Удаление мелких объектов...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Сегментация зубов...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ between teeth</source>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>не файл OBJ (он не текстовый)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -554,8 +1023,8 @@ between teeth</source>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation>Объекты экспортированы. Не выключайте компьютер до появления следующего сообщения.
-Проверьте свой почтовый ящик в течение ближайшего часа</translation>
+        <translation>Объекты экспортированы. Не выключайте компьютер, пока не появится следующее сообщение.
+Проверьте свой почтовый ящик в течение часа</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2926,82 @@ Please check you mailbox in next 1 hour</source>
         <source>Tonn: not measured</source>
         <translation>Тонн: не измерено</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Элайнеры</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Дуги</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Артикулятор</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Начальное положение</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Цефалометрия</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Цефалометрия</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Клиническая карта</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>Имплантаты</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>3D-объект</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Сетап</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Хирургия</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Хирургический сплинт</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ No program on this computer opens files of this type (%2).</source>
         <source>Analysing model...</source>
         <translation>Анализ модели...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Расчёт окклюзии...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Расчёт коллизий...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Правый мыщелок</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Левый мыщелок</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>Резцовая точка</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Сзади</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Замена парой сил</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Спереди</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Горизонтальная плоскость</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ориентация</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Вертикальное перекрытие</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Выберите первый центр дуги на резцах</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Выберите второй центр дуги на резцах</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Плоскость к плоскости</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Точка к плоскости</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Опорная точка</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Сагиттальная плоскость</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Разность</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Протрузия виртуального артикулятора: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Вращение виртуального артикулятора вокруг мыщелков: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Вращение виртуального артикулятора вокруг левого мыщелка: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Вращение виртуального артикулятора вокруг правого мыщелка: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ No program on this computer opens files of this type (%2).</source>
         <source> weeks</source>
         <translation> нед.</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Закрыть приложение</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ No program on this computer opens files of this type (%2).</source>
     <message>
         <source>Tooth</source>
         <translation>Зуб</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>обрезан или повреждён на блоке 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>не файл исследования и не файл лабораторной модели, который можно прочитать</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>не удалось прочитать файл</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>не файл исследования</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>записан более новой версией программы</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Try manually define teeth contours.</source>
     <message>
         <source>Filters</source>
         <translation>Фильтры</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(положительные значения кпереди)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(положительные значения в корональном направлении)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(положительные значения влево)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Город:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>ID клиники:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Комментарий:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Страна:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Оператор:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>СНИЛС:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Сагиттальные (z) изменения относительно фронтальной плоскости</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Сагиттальные (z) расстояния относительно фронтальной плоскости</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Дата сканирования:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Трансверсальные (x) изменения относительно срединно-сагиттальной плоскости</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Трансверсальные (x) расстояния относительно срединно-сагиттальной плоскости</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Вертикальные (y) изменения относительно франкфуртской горизонтали</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Вертикальные (y) расстояния относительно франкфуртской горизонтали</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Are you sure you want to accept?</source>
     <message>
         <source>Lack (-)</source>
         <translation>Недостаток (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>БОЛТОН</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Ожид. частичный индекс</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Частичное отклонение</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Индекс верхней челюсти</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Ожид. индекс верхней челюсти</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Отклонение верхней челюсти</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Индекс нижней челюсти</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Ожид. индекс нижней челюсти</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Отклонение нижней челюсти</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Ожид. общий индекс</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Общее отклонение</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>ТОНН</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Измеренный индекс</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Ожидаемый индекс</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Верх измерено</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Верх ожидаемо</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Верх отклонение</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Низ измерено</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Низ ожидаемо</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Низ отклонение</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Переднее соотношение</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Место на верхней челюсти P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Место на верхней челюсти I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Место на верхней челюсти C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Место на верхней челюсти всего</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Ширина зубов верхней челюсти P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Ширина зубов верхней челюсти I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Ширина зубов верхней челюсти C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Ширина зубов верхней челюсти всего</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Резерв верхней челюсти P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Резерв верхней челюсти I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Резерв верхней челюсти C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Резерв верхней челюсти всего</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Наращивание / стрипинг</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Место на нижней челюсти P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Место на нижней челюсти I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Место на нижней челюсти C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Место на нижней челюсти всего</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Ширина зубов нижней челюсти P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Ширина зубов нижней челюсти I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Ширина зубов нижней челюсти C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Ширина зубов нижней челюсти всего</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Резерв нижней челюсти P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Резерв нижней челюсти I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Резерв нижней челюсти C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Резерв нижней челюсти всего</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>ПЕРЕДНЕЕ</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>ЛУНДСТРЁМ</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Верхняя челюсть S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Верхняя челюсть S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Верхняя челюсть S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Верхняя челюсть СУММА 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Верхняя челюсть S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Верхняя челюсть S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Верхняя челюсть S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Верхняя челюсть СУММА 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Нижняя челюсть S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Нижняя челюсть S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Нижняя челюсть S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Нижняя челюсть СУММА 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Нижняя челюсть S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Нижняя челюсть S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Нижняя челюсть S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Нижняя челюсть СУММА 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>ПОН</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Верхняя челюсть спереди измерено</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Верхняя челюсть спереди ожидаемо</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Верхняя челюсть спереди отклонение</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Верхняя челюсть сзади измерено</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Верхняя челюсть сзади ожидаемо</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Верхняя челюсть сзади отклонение</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Нижняя челюсть спереди измерено</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Нижняя челюсть спереди ожидаемо</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Нижняя челюсть спереди отклонение</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Нижняя челюсть сзади измерено</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Нижняя челюсть сзади ожидаемо</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Нижняя челюсть сзади отклонение</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>ПОПОВИЧ</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Сумма нижних резцов</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Верхняя челюсть справа измерено</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Верхняя челюсть справа ожидаемо</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Верхняя челюсть справа отклонение</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Верхняя челюсть слева измерено</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Верхняя челюсть слева ожидаемо</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Верхняя челюсть слева отклонение</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Нижняя челюсть справа измерено</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Нижняя челюсть справа ожидаемо</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Нижняя челюсть справа отклонение</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Нижняя челюсть слева измерено</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Нижняя челюсть слева ожидаемо</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Нижняя челюсть слева отклонение</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>КОРКХАУЗ</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Верхняя челюсть измерено</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Верхняя челюсть ожидаемо</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Нижняя челюсть измерено</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Нижняя челюсть ожидаемо</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>ИНДЕКС PAR</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Try manually define teeth contours.</source>
         <source>None</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>Угол по 2 линиям</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>Угол по 3 точкам</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Выберите первый аргумент</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Выберите четвёртый аргумент</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>Выберите второй аргумент</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Выберите третий аргумент</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Выберите тип функции</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>По умолчанию слева</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>По умолчанию справа</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>По умолчанию RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Разность длин отрезков</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Расстояние линия-линия</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Расстояние точка-линия</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Расстояние точка-точка</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Расстояние точка-точка на плоскости</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Изменить название анализа</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Изменить функции</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Изменить вспомогательные изображения</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Изменить линии</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Изменить точки</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Пропорция</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>Угол со знаком по 3 точкам</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>Расстояние со знаком от точки до линии</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Расстояние со знаком точка-точка на плоскости с опорной точкой</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Сумма функций</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Try using the manual mode.
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Добавить имплантат</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Добавить имплантат нижней челюсти</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Добавить имплантат верхней челюсти</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Завершить точки нерва</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Try using the manual mode.
     <message>
         <source>Crowding</source>
         <translation>Скученность</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>ДА</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Только брекеты</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Наблюдение</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Камуфляж</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Хирургия</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Проблемы прикуса</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Пациент</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>взрослый</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>ребёнок</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Аномалия</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>скелетная аномалия</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>зубоальвеолярная аномалия</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Сопутствующее заболевание</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Ортодонтическое лечение</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Дополнительные аппараты</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Лечение ортодонтическое/пародонтологическое/ортопедическое/имплантологическое</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Необходимо хирургическое лечение</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Ортодонтическое лечение (камуфляж)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Рост пациента завершён</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Добавьте заболевания (напр. пародонтит, ВНЧС, отсутствие многих зубов, другие), требующие специализированного лечения</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Добавить аппараты</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Тип аномалии</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>Рост влияет на результат лечения</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Необходима операция</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Ортодонтическое лечение, дополнительные аппараты (камуфляж)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Необходимо ортопедическое / функциональное лечение</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>Рост затрудняет лечение</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Рекомендуется начальное / ограниченное лечение</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Наблюдение, затем ортодонтическое лечение</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Наблюдение, затем ортодонтическое лечение (возможно, камуфляж)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Узкая челюсть</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Аномалии класса 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Аномалии класса 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Глубокий прикус/короткое лицо, открытый прикус/длинное лицо</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Необходим ортопедический эффект</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Возраст пациента</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Возраст: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-Helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Возраст: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Нёбные имплантаты</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Возраст: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>Возраст не важен</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Пациент в пубертатном периоде</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Пубертат был</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>Камуфляж возможен?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>Нет ортопедического эффекта</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Коррекция переднего перекрёстного прикуса</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>Аномалия касается:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>ВЧ</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>НЧ</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Возраст &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Лицевая маска</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Возраст &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>Была ли у кого-то в семье похожая аномалия?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>Была</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>Пациент до начала или в начале пубертата?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>ДИАГНОЗ</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>ЛЕЧИТЬ</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>НЕ лечить</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>НЕ лечить, аппарат</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>НЕ лечить, временно</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>ДИАГНОЗ - камуфляжное лечение</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>ДИАГНОЗ - операция</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>ДИАГНОЗ - ждать пубертата</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>ДИАГНОЗ - скорректировать положение резцов и ждать пубертата</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>ДИАГНОЗ - лечение для коррекции переднего перекрёстного прикуса</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Лечить</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Проблемы</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Возраст</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Взрослый</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>Не лечить</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Ребёнок</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>Рост завершён</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Добавить заболевания</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Эффективность лечения</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Ортопедическое лечение</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Проблема роста</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Предварительное лечение</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Наблюдение</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Возраст &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Возраст 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Возраст &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Класс 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>В пубертатном периоде</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Пубертат был</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Камуфляж</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Класс 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>ВЧ или НЧ</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>Аномалия в семье?</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Аномалия в семье</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>Нет аномалии в семье</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Короткое лицо / длинное лицо</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Лечить </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Пубертат</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Try using the manual mode.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + КОЛЁСИКО - медленное перемещение</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Сзади</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Спереди</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>Задать минимальное расстояние до зуба</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Задать новейшую заметку</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Задать самую старую заметку</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Задать изображение</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Задать дистальный стрипинг зуба</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Задать мезиальный стрипинг зуба</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Сверху</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Overwritten %3 scan bodies.</source>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>У зубов нет измерений. Поэтому Motion работать не будет.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Текущий</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>Все зубы</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>Положение MotionBar: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>Одна челюсть</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Имеющийся</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>Заменить MotionBar на:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>Выбрать набор MotionBar для:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Please check you mailbox in next 1 hour</source>
         <source>More than one tooth in scissor bite</source>
         <translation>Больше одного зуба в ножницеобразном прикусе</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Больше половины ширины нижнего резца</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Please check you mailbox in next 1 hour</source>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Перекрытие на всю коронку зуба или больше</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>Больше двух зубов в перекрёстном прикусе</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Please check you mailbox in next 1 hour</source>
         <source>Sharpen</source>
         <translation>Резкость</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Добавить имплантат</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Добавить имплантат нижней челюсти</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Добавить имплантат верхней челюсти</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Добавить точку после</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Добавить точку перед</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Завершить точки нерва</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Удалить точку</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>[mm]</source>
         <translation>[мм]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Добавить имплантат</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Добавить имплантат нижней челюсти</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Добавить имплантат верхней челюсти</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Добавить точку после</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Добавить точку перед</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Завершить точки нерва</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Удалить точку</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Stred tureckého sedla, hypofyzárnej jamky klinovej kosti</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Najprednejší bod frontonazálneho švu</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Najhlbší bod prednej kontúry hornej čeľuste medzi spina nasalis anterior a alveolárnym hrebeňom</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Najhlbší bod prednej kontúry symfýzy dolnej čeľuste medzi alveolárnym hrebeňom a pogoniom</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Najprednejší bod kostenej brady</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Najnižší bod symfýzy dolnej čeľuste</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Najzadnejší a najnižší bod uhla dolnej čeľuste, kde sa stretáva ramus s dolným okrajom</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>V polovici medzi pogoniom a mentonom na kontúre brady</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Hrot horného rezáka</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>Incizálna hrana najviac vystupujúceho horného stredného rezáka</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Apex horného rezáka</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Hrot koreňa toho istého horného stredného rezáka</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Hrot dolného rezáka</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>Incizálna hrana najviac vystupujúceho dolného stredného rezáka</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Apex dolného rezáka</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Hrot koreňa toho istého dolného stredného rezáka</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Mandibulárna rovina</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Os horného rezáka</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Os dolného rezáka</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>Skeletálne</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN k mandibulárnej rovine</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Dentálne</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Horný rezák k NA (uhol)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Horný rezák k NA (vzdialenosť)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Dolný rezák k NB (uhol)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Dolný rezák k NB (vzdialenosť)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>Interincizálny uhol</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>nemožno ho otvoriť</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>neobsahuje obrazové dáta</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>je poškodený na bajte %1, v prvku %2 alebo za ním</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>jeho prvok %1 má neznámu reprezentáciu hodnoty &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>jeho prvok UID %1 má nepárnu dĺžku (%2 bajtov) a za ním chýba výplňový bajt</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>jeho sekvencie sú vnorené hlbšie ako %1 úrovní</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>sekvencia určenej dĺžky končí oddeľovačom</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>položka presahuje koniec svojej sekvencie</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>dáta big endian (prenosová syntax %1) sa nečítajú</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>dáta komprimované metódou deflate (prenosová syntax %1) sa nečítajú</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>obrazové dáta</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>prvok %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>končí predčasne: pre %1 je uvedených %2 bajtov, súbor obsahuje už len %3</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>kompresia obrazových dát (prenosová syntax %1, %2) sa nečíta</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>komprimované farebné pixely (%1 vzoriek na pixel) sa nečítajú</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>fotometrická interpretácia %1 sa nečíta</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>planárna konfigurácia %1 sa nečíta</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>obrazové dáta bezstratového JPEG, ktoré nie sú zapuzdrené, sa nečítajú</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>pixely bezstratového JPEG s %1 bitmi sa nečítajú</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 vzoriek na pixel sa nečíta</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 uložených bitov v %2 pri %3 vzorkách na pixel sa nečíta</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>natívne obrazové dáta neurčenej dĺžky sa nečítajú</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>obrazové dáta obsahujú %1 bajtov, pre %3 snímok %4 x %5 je potrebných %2</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>komprimované obrazové dáta neobsahujú žiadny obraz</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>hlavička uvádza %1 snímok, komprimované obrazové dáta obsahujú %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>snímka %1 z %2 nie je bezstratový obraz JPEG %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>neuvádza rozostup pixelov alebo orientáciu obrazu</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>žiadny obraz DICOM, ktorý možno prečítať</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>nepodarilo sa prečítať žiadny súbor jeho série</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>jeho smery riadkov a stĺpcov neurčujú tri rôzne osi pacienta</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>jeho pixely nemožno prečítať</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Stred odporu</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Rozdiel</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>Prvý bod</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Menšenec</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Výslednica</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Výsledná sila</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Druhý bod</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Menšiteľ</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ medzi zubami</translation>
     <message>
         <source>Splitting object...</source>
         <translation>Rozdeľovanie objektu...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Setup z oblúka</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Setup zo zámkov</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Orezané horné zuby</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Orezané dolné zuby</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Plocha segmentu</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>Predozadný pohyb</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Extrúzia</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Intrúzia</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Pohyb koreňa</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Horná čeľusť</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Dolná čeľusť</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Rezanie objektov...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>Vzdialenosť medzi bodmi %1 a %2 je
+    %3 mm v prvej porovnávanej štúdii
+    %4 mm v druhej porovnávanej štúdii
+
+Skontrolujte, či sú body vybrané správne</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>Vzdialenosť medzi bodmi %1 a %2 je
+    %3 mm na modeli Zelk
+    %4 mm v objemových dátach (súbory DICOM)
+
+Skontrolujte, či sú body vybrané správne</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Poloha alignera - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Poloha horného alignera - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Poloha dolného alignera - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Konečná poloha alignera</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Konečná poloha horného alignera</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Konečná poloha dolného alignera</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Pridávanie kužeľov...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Vytváranie kontúr...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Odstraňovanie malých objektov...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Segmentácia zubov...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ medzi zubami</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>nie je to súbor OBJ (nie je to text)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Vyp.</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -554,8 +1023,8 @@ medzi zubami</translation>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation>Objekty boli exportované. Nevypínajte počítač pred zobrazením ďalšej správy.
-Skontrolujte svoju poštovú schránku v priebehu nasledujúcej hodiny</translation>
+        <translation>Objekty exportované. Nevypínajte počítač, kým sa neobjaví ďalšia správa.
+Skontrolujte svoju poštovú schránku počas nasledujúcej hodiny</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2926,82 @@ Skontrolujte svoju poštovú schránku v priebehu nasledujúcej hodiny</translat
         <source>Tonn: not measured</source>
         <translation>Tonn: nezmerané</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Alignery</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analýza</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Oblúky</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Artikulátor</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Počiatočná poloha</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Kefalometria</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Kefalometria</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Klinická karta</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>Implantáty</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Meranie</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>3D objekt</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrázky</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Chirurgia</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Chirurgická dlaha</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ No program on this computer opens files of this type (%2).</source>
         <source>Analysing model...</source>
         <translation>Analýza modelu...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Výpočet oklúzie...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Výpočet kolízií...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Pravý kondyl</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Ľavý kondyl</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>Incizálny bod</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Uhol</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vzadu</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Náhrada dvojicou síl</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vpredu</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Horizontálna rovina</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientácia</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Overbite</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Vyberte prvý stred oblúka na rezákoch</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Vyberte druhý stred oblúka na rezákoch</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Rovina k rovine</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Bod k rovine</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Referenčný bod</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Sagitálna rovina</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Rozdiel</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Súčet</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Protrúzia virtuálneho artikulátora: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Rotácia virtuálneho artikulátora okolo kondylov: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Rotácia virtuálneho artikulátora okolo ľavého kondylu: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Rotácia virtuálneho artikulátora okolo pravého kondylu: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ No program on this computer opens files of this type (%2).</source>
         <source> weeks</source>
         <translation> týždňov</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Zavrieť aplikáciu</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ No program on this computer opens files of this type (%2).</source>
     <message>
         <source>Tooth</source>
         <translation>Zub</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>skrátený alebo poškodený v bloku 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>nie je to súbor štúdie ani súbor laboratórneho modelu, ktorý možno prečítať</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>súbor nemožno prečítať</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>nie je to súbor štúdie</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>zapísaný novšou verziou programu</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Skúste obrysy zubov určiť ručne.</translation>
 %1</source>
         <translation>Stránky pomocníka nie sú nainštalované. Očakávajú sa tu:
 %1</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(kladné hodnoty smerom dopredu)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(kladné hodnoty smerom koronálne)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(kladné hodnoty doľava)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresa:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Mesto:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>ID kliniky:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Komentár:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Krajina:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dátum:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Meno:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operátor:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>Rodné číslo:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Sagitálne (z) zmeny voči frontálnej rovine</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Sagitálne (z) vzdialenosti voči frontálnej rovine</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Dátum skenu:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Transverzálne (x) zmeny voči strednej sagitálnej rovine</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Transverzálne (x) vzdialenosti voči strednej sagitálnej rovine</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Vertikálne (y) zmeny voči frankfurtskej horizontále</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Vertikálne (y) vzdialenosti voči frankfurtskej horizontále</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Naozaj chcete prijať?</translation>
     <message>
         <source>Lack (-)</source>
         <translation>Nedostatok (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>BOLTON</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Oček. čiastkový index</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Čiastková odchýlka</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Index hornej čeľuste</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Oček. index hornej čeľuste</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Odchýlka hornej čeľuste</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Index dolnej čeľuste</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Oček. index dolnej čeľuste</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Odchýlka dolnej čeľuste</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Oček. celkový index</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Celková odchýlka</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>TONN</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Nameraný index</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Očakávaný index</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Horné namerané</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Horné očakávané</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Horná odchýlka</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Dolné namerané</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Dolné očakávané</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Dolná odchýlka</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Predný pomer</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Miesto v hornej čeľusti P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Miesto v hornej čeľusti I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Miesto v hornej čeľusti C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Miesto v hornej čeľusti spolu</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Šírka zubov hornej čeľuste P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Šírka zubov hornej čeľuste I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Šírka zubov hornej čeľuste C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Šírka zubov hornej čeľuste spolu</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Leeway hornej čeľuste P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Leeway hornej čeľuste I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Leeway hornej čeľuste C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Leeway hornej čeľuste spolu</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Dostavba / stripping</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Miesto v dolnej čeľusti P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Miesto v dolnej čeľusti I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Miesto v dolnej čeľusti C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Miesto v dolnej čeľusti spolu</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Šírka zubov dolnej čeľuste P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Šírka zubov dolnej čeľuste I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Šírka zubov dolnej čeľuste C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Šírka zubov dolnej čeľuste spolu</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Leeway dolnej čeľuste P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Leeway dolnej čeľuste I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Leeway dolnej čeľuste C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Leeway dolnej čeľuste spolu</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>PREDNÝ</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>LUNDSTRÖM</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Horná čeľusť S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Horná čeľusť S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Horná čeľusť S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Horná čeľusť SÚČET 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Horná čeľusť S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Horná čeľusť S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Horná čeľusť S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Horná čeľusť SÚČET 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Dolná čeľusť S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Dolná čeľusť S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Dolná čeľusť S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Dolná čeľusť SÚČET 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Dolná čeľusť S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Dolná čeľusť S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Dolná čeľusť S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Dolná čeľusť SÚČET 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Horná čeľusť vpredu namerané</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Horná čeľusť vpredu očakávané</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Horná čeľusť vpredu odchýlka</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Horná čeľusť vzadu namerané</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Horná čeľusť vzadu očakávané</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Horná čeľusť vzadu odchýlka</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Dolná čeľusť vpredu namerané</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Dolná čeľusť vpredu očakávané</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Dolná čeľusť vpredu odchýlka</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Dolná čeľusť vzadu namerané</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Dolná čeľusť vzadu očakávané</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Dolná čeľusť vzadu odchýlka</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>POPOVICH</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Súčet dolných rezákov</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Horná čeľusť vpravo namerané</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Horná čeľusť vpravo očakávané</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Horná čeľusť vpravo odchýlka</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Horná čeľusť vľavo namerané</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Horná čeľusť vľavo očakávané</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Horná čeľusť vľavo odchýlka</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Dolná čeľusť vpravo namerané</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Dolná čeľusť vpravo očakávané</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Dolná čeľusť vpravo odchýlka</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Dolná čeľusť vľavo namerané</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Dolná čeľusť vľavo očakávané</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Dolná čeľusť vľavo odchýlka</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>KORKHAUS</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Horná čeľusť namerané</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Horná čeľusť očakávané</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Dolná čeľusť namerané</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Dolná čeľusť očakávané</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>INDEX PAR</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Skúste obrysy zubov určiť ručne.</translation>
         <source>None</source>
         <translation>Žiadny</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>Uhol z 2 priamok</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>Uhol z 3 bodov</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Vyberte prvý argument</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Vyberte štvrtý argument</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>Vyberte druhý argument</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Vyberte tretí argument</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Vyberte typ funkcie</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>Predvolené vľavo</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>Predvolené vpravo</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>Predvolené RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Rozdiel dĺžok úsečiek</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Vzdialenosť priamka-priamka</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Vzdialenosť bod-priamka</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Vzdialenosť bod-bod</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Vzdialenosť bod-bod v rovine</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Upraviť názov analýzy</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Upraviť funkcie</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Upraviť pomocné obrázky</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Upraviť priamky</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Upraviť body</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Hlavička</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Pomer</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>Uhol so znamienkom z 3 bodov</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>Vzdialenosť so znamienkom bod-priamka</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Vzdialenosť so znamienkom bod-bod v rovine s referenčným bodom</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Súčet funkcií</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Skúste ručný režim.
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Pridať implantát</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Pridať implantát dolnej čeľuste</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Pridať implantát hornej čeľuste</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Dokončiť body nervu</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Skúste ručný režim.
     <message>
         <source>Crowding</source>
         <translation>Stiesnenie</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>ÁNO</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NIE</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Iba zámky</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Doplnkové</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Pozorovanie</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Kamufláž</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Chirurgia</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Problémy zhryzu</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Pacient</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>dospelý</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>dieťa</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>skeletálna chyba</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>dentálna chyba</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Pridružené ochorenie</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Ortodontická liečba</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Doplnkové aparáty</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Liečba orto/perio/protetika/implantáty</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Nutná chirurgická liečba</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Ortodontická liečba (kamufláž)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Rast pacienta ukončený</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Pridajte ochorenia (napr. perio, TMK, veľa chýbajúcich zubov, iné), ktoré vyžadujú špecializovanú liečbu</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Pridať aparáty</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Typ chyby</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>Rast ovplyvňuje účinky liečby</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Nutná operácia</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Ortodontická liečba, doplnkové aparáty (kamufláž)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Nutná ortopedická / funkčná liečba</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>Rast sťažuje liečbu</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Odporúčaná počiatočná / obmedzená liečba</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Pozorovanie, potom ortodontická liečba</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Pozorovanie, potom ortodontická liečba (prípadne kamufláž)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Úzka čeľusť</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Chyby triedy 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Chyby triedy 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Hlboký zhryz/krátka tvár, otvorený zhryz/dlhá tvár</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Nutný ortopedický účinok</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Vek pacienta</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Vek: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Vek: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Podnebné implantáty</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Vek: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>Vek nie je podstatný</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Pacient v puberte</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Puberta prebehla</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>Kamufláž možná?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>Bez ortopedického účinku</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Korekcia predného skríženého zhryzu</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>Chyba sa týka:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>HČ</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>DČ</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Vek &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Tvárová maska</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Vek &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>Mal niekto v rodine podobnú chybu?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>Pacient pred pubertou alebo na jej začiatku?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>DIAGNÓZA</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>LIEČIŤ</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>NELIEČIŤ</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>NELIEČIŤ, aparát</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>NELIEČIŤ, dočasne</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>DIAGNÓZA - kamuflážna liečba</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>DIAGNÓZA - operácia</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>DIAGNÓZA - počkať na pubertu</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>DIAGNÓZA - upraviť postavenie rezákov a počkať na pubertu</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>DIAGNÓZA - liečba na korekciu predného skríženého zhryzu</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Liečiť</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problémy</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Vek</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Dospelý</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>Neliečiť</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Dieťa</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>Rast ukončený</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Pridať ochorenia</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Účinnosť liečby</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Ortopedická liečba</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Problém rastu</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Predliečba</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Pozorovanie</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Vek &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Vek 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Vek &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Trieda 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>V puberte</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Puberta prebehla</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Kamufláž</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Trieda 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>HČ alebo DČ</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>Chyba v rodine?</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Chyba v rodine</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>Žiadna chyba v rodine</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Krátka tvár / dlhá tvár</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Liečiť </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Puberta</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Skúste ručný režim.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + KOLIESKO - pomalý pohyb</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vzadu</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dole</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vpredu</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vľavo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>Nastaviť minimálnu vzdialenosť zuba</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Nastaviť najnovšiu poznámku</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Nastaviť najstaršiu poznámku</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Nastaviť obrázok</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Nastaviť distálny stripping zuba</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Nastaviť meziálny stripping zuba</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Hore</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Prepísané: %3.</translation>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>Zuby nemajú merania. Z tohto dôvodu Motion nebude fungovať.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Aktuálny</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>Všetky zuby</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použiť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predvolený</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>Poloha MotionBar: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>Jedna čeľusť</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Existujúci</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>Nahradiť MotionBar na:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>Vybrať sadu MotionBar pre:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Skontrolujte svoju schránku počas nasledujúcej hodiny</translation>
         <source>More than one tooth in scissor bite</source>
         <translation>Viac ako jeden zub v nožnicovom zhryze</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použiť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Skontrolujte svoju schránku počas nasledujúcej hodiny</translation>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Viac ako polovica šírky dolného rezáka</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použiť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Skontrolujte svoju schránku počas nasledujúcej hodiny</translation>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Prekrytie aspoň celého zuba</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použiť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zobraziť</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Skontrolujte svoju schránku počas nasledujúcej hodiny</translation>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>Viac ako dva zuby v krížovom zhryze</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použiť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zobraziť</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Skontrolujte svoju schránku počas nasledujúcej hodiny</translation>
         <source>Sharpen</source>
         <translation>Zaostriť</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Pridať implantát</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Pridať implantát dolnej čeľuste</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Pridať implantát hornej čeľuste</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Pridať bod za</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Pridať bod pred</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Dokončiť body nervu</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Odstrániť bod</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Skontrolujte svoju schránku počas nasledujúcej hodiny</translation>
     <message>
         <source>[mm]</source>
         <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Pridať implantát</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Pridať implantát dolnej čeľuste</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Pridať implantát hornej čeľuste</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Pridať bod za</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Pridať bod pred</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Dokončiť body nervu</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Odstrániť bod</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Sella turcica&apos;nın, sfenoid kemiğin hipofiz çukurunun merkezi</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Frontonazal sütürün en ön noktası</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Üst çenenin ön konturunun, spina nasalis anterior ile alveoler kret arasındaki en derin noktası</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Alt çene simfizinin ön konturunun, alveoler kret ile pogonion arasındaki en derin noktası</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Kemik çenenin en ön noktası</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Alt çene simfizinin en alt noktası</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Ramus ile alt kenarın birleştiği, alt çene açısının en arka ve en alt noktası</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>Çene konturunda pogonion ile menton arasının ortası</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Üst kesici ucu</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>En önde duran üst santral kesicinin insizal kenarı</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Üst kesici apeksi</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Aynı üst santral kesicinin kök apeksi</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Alt kesici ucu</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>En önde duran alt santral kesicinin insizal kenarı</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Alt kesici apeksi</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Aynı alt santral kesicinin kök apeksi</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Mandibular düzlem</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Üst kesici ekseni</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Alt kesici ekseni</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>İskeletsel</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN ile mandibular düzlem</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Dental</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Üst kesici ile NA (açı)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Üst kesici ile NA (mesafe)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Alt kesici ile NB (açı)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Alt kesici ile NB (mesafe)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>İnterinsizal açı</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>dosya açılamadı</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>dosya piksel verisi içermiyor</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>dosya %1. baytta, %2 öğesinde ya da sonrasında hasarlı</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>dosyanın %1 öğesi bilinmeyen &quot;%2&quot; değer gösterimine sahip</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>dosyanın %1 UID öğesinin uzunluğu tek (%2 bayt) ve ardında dolgu baytı yok</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>dosyanın dizileri %1 düzeyden daha derin iç içe</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>tanımlı uzunluktaki bir dizi bir sınırlayıcıyla bitiyor</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>bir öğe dizisinin sonunu aşıyor</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>big endian veriler (aktarım sözdizimi %1) okunmuyor</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>deflate ile sıkıştırılmış veriler (aktarım sözdizimi %1) okunmuyor</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>piksel verisi</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>%1 öğesi</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>dosya erken bitiyor: %1 için %2 bayt belirtilmiş, dosyada yalnızca %3 bayt kalmış</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>piksel verisinin sıkıştırması (aktarım sözdizimi %1, %2) okunmuyor</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>sıkıştırılmış renkli pikseller (piksel başına %1 örnek) okunmuyor</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>%1 fotometrik yorumu okunmuyor</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>%1 düzlemsel yapılandırması okunmuyor</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>kapsüllenmemiş kayıpsız JPEG piksel verisi okunmuyor</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>%1 bitlik kayıpsız JPEG pikselleri okunmuyor</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>piksel başına %1 örnek okunmuyor</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>piksel başına %3 örnekle %2 içinde saklanan %1 bit okunmuyor</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>tanımsız uzunluktaki yerel piksel verisi okunmuyor</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>piksel verisi %1 bayt içeriyor, %4 x %5 boyutunda %3 kare için %2 bayt gerekiyor</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>sıkıştırılmış piksel verisi hiç görüntü içermiyor</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>başlık %1 kare belirtiyor, sıkıştırılmış piksel verisi %2 kare içeriyor</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>%2 karenin %1. karesi %3 x %4 boyutunda kayıpsız bir JPEG görüntüsü değil</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>dosya piksel aralığını veya görüntü yönünü belirtmiyor</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>okunabilen bir DICOM görüntüsü yok</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>serisinin hiçbir dosyası okunamadı</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>dosyanın satır ve sütun yönleri üç farklı hasta ekseni vermiyor</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>dosyanın pikselleri okunamadı</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Direnç merkezi</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Fark</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>Birinci nokta</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Eksilen</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Bileşke</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Bileşke kuvvet</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>İkinci nokta</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Çıkan</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ between teeth</source>
     <message>
         <source>Splitting object...</source>
         <translation>Nesne bölünüyor...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Arktan kurulum</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Braketlerden kurulum</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Kırpılmış üst dişler</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Kırpılmış alt dişler</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Segment alanı</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>Ön-arka hareket</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Ekstrüzyon</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>İntrüzyon</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Kök hareketi</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Üst çene</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Alt çene</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Nesne</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Nesneler kesiliyor...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>%1 ve %2 noktaları arasındaki mesafe
+    birinci karşılaştırılan çalışmada %3 mm
+    ikinci karşılaştırılan çalışmada %4 mm
+
+Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>%1 ve %2 noktaları arasındaki mesafe
+    Zelk modelinde %3 mm
+    hacim verisinde (DICOM dosyaları) %4 mm
+
+Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Plak konumu - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Üst plak konumu - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Alt plak konumu - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Plağın son konumu</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Üst plağın son konumu</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Alt plağın son konumu</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Koniler ekleniyor...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Konturlar oluşturuluyor...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Küçük nesneler kaldırılıyor...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Diş segmentasyonu...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ between teeth</source>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>bir OBJ dosyası değil (metin değil)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -554,7 +1023,7 @@ between teeth</source>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation>Nesneler dışa aktarıldı. Sonraki ileti görünene kadar bilgisayarı kapatmayın.
+        <translation>Nesneler dışa aktarıldı. Bir sonraki ileti görünmeden bilgisayarı kapatmayın.
 Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
     </message>
 </context>
@@ -2457,6 +2926,82 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
         <source>Tonn: not measured</source>
         <translation>Tonn: ölçülmedi</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Plaklar</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analiz</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Arklar</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Artikülatör</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Başlangıç konumu</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Sefalometri</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Sefalometri</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Klinik kart</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>İmplantlar</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Ölçüm</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notlar</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>3B nesne</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Resimler</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Kurulum</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Cerrahi</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Cerrahi splint</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ Bu bilgisayarda bu türdeki dosyaları (%2) açan bir program yok.</translation>
         <source>Analysing model...</source>
         <translation>Model analiz ediliyor...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Oklüzyon hesaplanıyor...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Çakışmalar hesaplanıyor...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Sağ kondil</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Sol kondil</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>İnsizal nokta</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Açı</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Arka</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Kuvvet çiftiyle değiştirme</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Ön</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Yatay düzlem</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Yönlendirme</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Overbite</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Kesiciler üzerinde birinci ark merkezini seçin</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Kesiciler üzerinde ikinci ark merkezini seçin</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Düzlemden düzleme</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Noktadan düzleme</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Referans noktası</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Sagital düzlem</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Fark</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Sanal artikülatör protrüzyonu: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Sanal artikülatörün kondiller etrafında dönüşü: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Sanal artikülatörün sol kondil etrafında dönüşü: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Sanal artikülatörün sağ kondil etrafında dönüşü: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ Bu bilgisayarda bu türdeki dosyaları (%2) açan bir program yok.</translation>
         <source> weeks</source>
         <translation> hafta</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Uygulamayı kapat</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ Bu bilgisayarda bu türdeki dosyaları (%2) açan bir program yok.</translation>
     <message>
         <source>Tooth</source>
         <translation>Diş</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>0x%1 bloğunda kesik veya hasarlı</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>bir çalışma dosyası ya da okunabilen bir laboratuvar modeli dosyası değil</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>dosya okunamadı</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>bir çalışma dosyası değil</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>programın daha yeni bir sürümüyle yazılmış</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
 %1</source>
         <translation>Yardım sayfaları yüklü değil. Şurada bekleniyorlar:
 %1</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(pozitif değerler ön yönde)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(pozitif değerler kronal yönde)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(pozitif değerler sola doğru)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Şehir:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>Klinik kimliği:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Yorum:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Ülke:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Tarih:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>Kimlik:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operatör:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>Sosyal güvenlik no:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Frontal düzleme göre sagital (z) değişiklikler</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Frontal düzleme göre sagital (z) mesafeler</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Tarama tarihi:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Orta sagital düzleme göre transversal (x) değişiklikler</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Orta sagital düzleme göre transversal (x) mesafeler</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Frankfort yatay düzlemine göre dikey (y) değişiklikler</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Frankfort yatay düzlemine göre dikey (y) mesafeler</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Kabul etmek istediğinizden emin misiniz?</translation>
     <message>
         <source>Lack (-)</source>
         <translation>Eksiklik (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>BOLTON</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Bkl. kısmi indeks</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Kısmi sapma</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Üst çene indeksi</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Bkl. üst çene indeksi</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Üst çene sapması</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Alt çene indeksi</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Bkl. alt çene indeksi</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Alt çene sapması</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Bkl. toplam indeks</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Toplam sapma</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>TONN</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Ölçülen indeks</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Beklenen indeks</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Üst ölçülen</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Üst beklenen</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Üst sapma</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Alt ölçülen</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Alt beklenen</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Alt sapma</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Ön oran</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Üst çene boşluğu P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Üst çene boşluğu I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Üst çene boşluğu C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Üst çene boşluğu toplam</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Üst çene diş genişliği P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Üst çene diş genişliği I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Üst çene diş genişliği C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Üst çene diş genişliği toplam</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Üst çene leeway P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Üst çene leeway I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Üst çene leeway C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Üst çene leeway toplam</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Restorasyon / stripping</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Alt çene boşluğu P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Alt çene boşluğu I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Alt çene boşluğu C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Alt çene boşluğu toplam</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Alt çene diş genişliği P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Alt çene diş genişliği I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Alt çene diş genişliği C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Alt çene diş genişliği toplam</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Alt çene leeway P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Alt çene leeway I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Alt çene leeway C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Alt çene leeway toplam</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>ÖN</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>LUNDSTRÖM</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Üst çene S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Üst çene S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Üst çene S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Üst çene TOPLAM 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Üst çene S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Üst çene S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Üst çene S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Üst çene TOPLAM 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Alt çene S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Alt çene S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Alt çene S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Alt çene TOPLAM 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Alt çene S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Alt çene S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Alt çene S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Alt çene TOPLAM 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Üst çene ön ölçülen</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Üst çene ön beklenen</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Üst çene ön sapma</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Üst çene arka ölçülen</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Üst çene arka beklenen</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Üst çene arka sapma</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Alt çene ön ölçülen</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Alt çene ön beklenen</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Alt çene ön sapma</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Alt çene arka ölçülen</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Alt çene arka beklenen</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Alt çene arka sapma</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>POPOVICH</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Alt kesicilerin toplamı</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Üst çene sağ ölçülen</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Üst çene sağ beklenen</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Üst çene sağ sapma</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Üst çene sol ölçülen</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Üst çene sol beklenen</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Üst çene sol sapma</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Alt çene sağ ölçülen</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Alt çene sağ beklenen</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Alt çene sağ sapma</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Alt çene sol ölçülen</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Alt çene sol beklenen</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Alt çene sol sapma</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>KORKHAUS</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Üst çene ölçülen</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Üst çene beklenen</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Alt çene ölçülen</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Alt çene beklenen</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>PAR İNDEKSİ</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
         <source>None</source>
         <translation>Yok</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>2 doğru ile açı</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>3 nokta ile açı</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Birinci argümanı seçin</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Dördüncü argümanı seçin</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>İkinci argümanı seçin</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Üçüncü argümanı seçin</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Fonksiyon türünü seçin</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>Varsayılan sol</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>Varsayılan sağ</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>Varsayılan RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Doğru parçalarının uzunluk farkı</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Doğru-doğru mesafesi</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Nokta-doğru mesafesi</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Nokta-nokta mesafesi</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Düzlemde nokta-nokta mesafesi</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Analiz adını düzenle</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Fonksiyonları düzenle</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Yardım resimlerini düzenle</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Doğruları düzenle</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Noktaları düzenle</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Oran</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>3 nokta ile işaretli açı</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>İşaretli nokta-doğru mesafesi</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Referans noktalı düzlemde işaretli nokta-nokta mesafesi</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Fonksiyonların toplamı</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Elle modu deneyin.
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>İmplant ekle</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Alt çene implantı ekle</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Üst çene implantı ekle</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Sinir noktalarını bitir</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Elle modu deneyin.
     <message>
         <source>Crowding</source>
         <translation>Çapraşıklık</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>EVET</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>HAYIR</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Yalnızca braketler</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Ek</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Gözlem</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Kamuflaj</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Cerrahi</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Kapanış sorunları</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>yetişkin</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>çocuk</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Anomali</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>iskeletsel anomali</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>dental anomali</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Ek hastalık</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Ortodontik tedavi</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Ek apareyler</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Orto/perio/protez/implant tedavisi</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Cerrahi tedavi gerekli</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Ortodontik tedavi (kamuflaj)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Hastanın büyümesi tamamlandı</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Uzmanlık tedavisi gerektiren hastalıkları ekleyin (ör. perio, TME, çok sayıda eksik diş, diğer)</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Aparey ekle</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Anomali türü</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>Büyüme tedavinin etkilerini etkiler</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Ameliyat gerekli</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Ortodontik tedavi, ek apareyler (kamuflaj)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Ortopedik / fonksiyonel tedavi gerekli</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>Büyüme tedaviyi zorlaştırır</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Başlangıç / sınırlı tedavi önerilir</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Gözlem, ardından ortodontik tedavi</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Gözlem, ardından ortodontik tedavi (muhtemelen kamuflaj)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Dar çene</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Sınıf 3 anomaliler</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Sınıf 2 anomaliler</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Derin kapanış/kısa yüz, açık kapanış/uzun yüz</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Ortopedik etki gerekli</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Hastanın yaşı</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Yaş: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Yaş: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Palatal implantlar</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Yaş: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>Yaş önemli değil</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Hasta ergenlik döneminde</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Ergenlik geçirildi</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>Kamuflaj mümkün mü?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>Ortopedik etki yok</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Anterior çapraz kapanışın düzeltilmesi</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>Anomali şunu ilgilendiriyor:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>Üç</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Yaş &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Yüz maskesi</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Yaş &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>Ailede benzer bir anomalisi olan oldu mu?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>Oldu</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>Hasta ergenlik öncesinde mi yoksa başlangıcında mı?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>TANI</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>TEDAVİ ET</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>Tedavi ETME</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>Tedavi ETME, aparey</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>Tedavi ETME, geçici</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>TANI - kamuflaj tedavisi</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>TANI - cerrahi</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>TANI - ergenliği bekle</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>TANI - kesicilerin konumunu düzelt ve ergenliği bekle</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>TANI - anterior çapraz kapanışı düzeltme tedavisi</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Tedavi et</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Sorunlar</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Yaş</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Yetişkin</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>Tedavi etme</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Çocuk</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>Büyüme tamamlandı</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Hastalık ekle</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Tedavinin etkinliği</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Ortopedik tedavi</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Büyüme sorunu</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Ön tedavi</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Gözlem</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Yaş &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Yaş 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Yaş &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Sınıf 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>Ergenlik döneminde</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Ergenlik geçirildi</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Kamuflaj</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Sınıf 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>Üç veya Aç</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>Ailede anomali var mı?</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Ailede anomali</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>Ailede anomali yok</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Kısa yüz / uzun yüz</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Tedavi et </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Ergenlik</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Elle modu deneyin.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + TEKERLEK - yavaş hareket</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Arka</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Ön</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>En küçük diş mesafesini ayarla</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>En yeni notu ayarla</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>En eski notu ayarla</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Resmi ayarla</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Dişin distal stripping&apos;ini ayarla</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Dişin mezial stripping&apos;ini ayarla</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Üst</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Overwritten %3 scan bodies.</source>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>Dişlerin ölçümleri yok. Bu nedenle Motion çalışmayacak.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Güncel</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>Tüm dişler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>MotionBar konumu: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>Tek çene</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Mevcut</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>MotionBar&apos;ı şunda değiştir:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>MotionBar setini şunun için seçin:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
         <source>More than one tooth in scissor bite</source>
         <translation>Birden fazla diş makas kapanışta</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Alt kesici genişliğinin yarısından fazla</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Dişin tamamına eşit veya daha fazla örtülme</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Göster</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>İkiden fazla diş çapraz kapanışta</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uygula</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Göster</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
         <source>Sharpen</source>
         <translation>Keskinleştir</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>İmplant ekle</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Alt çene implantı ekle</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Üst çene implantı ekle</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Arkasına nokta ekle</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Önüne nokta ekle</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Sinir noktalarını bitir</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Noktayı kaldır</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
     <message>
         <source>[mm]</source>
         <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>İmplant ekle</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Alt çene implantı ekle</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Üst çene implantı ekle</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Arkasına nokta ekle</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Önüne nokta ekle</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Sinir noktalarını bitir</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Noktayı kaldır</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Центр турецького сідла, гіпофізарної ямки клиноподібної кістки</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Найбільш передня точка лобово-носового шва</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Найглибша точка переднього контуру верхньої щелепи між передньою носовою остю та альвеолярним гребенем</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Найглибша точка переднього контуру симфізу нижньої щелепи між альвеолярним гребенем і погоніоном</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Найбільш передня точка кісткового підборіддя</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Найнижча точка симфізу нижньої щелепи</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Найбільш задня і нижня точка кута нижньої щелепи, де сходяться гілка і нижній край</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>Посередині між погоніоном і ментоном на контурі підборіддя</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Різальний край верхнього різця</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>Різальний край найбільш виступаючого верхнього центрального різця</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Верхівка кореня верхнього різця</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Верхівка кореня того самого верхнього центрального різця</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Різальний край нижнього різця</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>Різальний край найбільш виступаючого нижнього центрального різця</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Верхівка кореня нижнього різця</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Верхівка кореня того самого нижнього центрального різця</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Нижньощелепна площина</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Вісь верхнього різця</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Вісь нижнього різця</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>Скелетні</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN до нижньощелепної площини</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Зубні</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Верхній різець до NA (кут)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Верхній різець до NA (відстань)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Нижній різець до NB (кут)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Нижній різець до NB (відстань)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>Міжрізцевий кут</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>його не вдалося відкрити</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>він не містить піксельних даних</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>він пошкоджений на байті %1, в елементі %2 або після нього</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>його елемент %1 має невідоме представлення значення &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>його елемент UID %1 має непарну довжину (%2 байт) і не має байта доповнення після себе</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>його послідовності вкладені глибше ніж на %1 рівнів</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>послідовність заданої довжини закінчується роздільником</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>елемент виходить за кінець своєї послідовності</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>дані big endian (синтаксис передачі %1) не читаються</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>стиснені дані deflate (синтаксис передачі %1) не читаються</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>піксельних даних</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>елемента %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>він закінчується зарано: для %1 вказано %2 байт, а у файлі залишилося %3</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>стиснення піксельних даних (синтаксис передачі %1, %2) не читається</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>стиснені кольорові пікселі (%1 відліків на піксель) не читаються</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>фотометрична інтерпретація %1 не читається</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>планарна конфігурація %1 не читається</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>піксельні дані JPEG без втрат, не інкапсульовані, не читаються</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>пікселі JPEG без втрат по %1 біт не читаються</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 відліків на піксель не читаються</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 збережених біт у %2 при %3 відліках на піксель не читаються</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>нативні піксельні дані невизначеної довжини не читаються</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>піксельні дані містять %1 байт, а для %3 кадр(ів) %4 x %5 потрібно %2</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>стиснені піксельні дані не містять зображення</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>заголовок вказує %1 кадр(ів), а стиснені піксельні дані містять %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>кадр %1 з %2 не є зображенням JPEG без втрат розміром %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>він не вказує крок пікселів або орієнтацію зображення</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>немає зображення DICOM, яке можна прочитати</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>не вдалося прочитати жодного файлу його серії</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>його напрямки рядків і стовпців не дають трьох різних осей пацієнта</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>не вдалося прочитати його пікселі</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Центр опору</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Різниця</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>Перша точка</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Зменшуване</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Рівнодійна</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Рівнодійна сила</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Друга точка</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Від&apos;ємник</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ between teeth</source>
     <message>
         <source>Splitting object...</source>
         <translation>Поділ об&apos;єкта...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Сетап за дугою</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Сетап за брекетами</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Обрізані верхні зуби</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Обрізані нижні зуби</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Площа сегмента</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Сегмент</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>Передньо-задній рух</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Екструзія</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Інтрузія</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Рух кореня</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Верхня щелепа</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Нижня щелепа</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Об&apos;єкт</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Розрізання об&apos;єктів...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>Відстань між точками %1 і %2 становить
+    %3 мм у першому порівнюваному дослідженні
+    %4 мм у другому порівнюваному дослідженні
+
+Перевірте, чи правильно вибрано точки</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>Відстань між точками %1 і %2 становить
+    %3 мм на моделі Zelk
+    %4 мм в об&apos;ємних даних (файли DICOM)
+
+Перевірте, чи правильно вибрано точки</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Положення елайнера - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Положення верхнього елайнера - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Положення нижнього елайнера - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Кінцеве положення елайнера</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Кінцеве положення верхнього елайнера</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Кінцеве положення нижнього елайнера</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Додавання конусів...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Побудова контурів...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Видалення дрібних об&apos;єктів...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Сегментація зубів...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ between teeth</source>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>це не файл OBJ (це не текст)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Вимк.</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -554,8 +1023,8 @@ between teeth</source>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation>Об&apos;єкти експортовано. Не вимикайте комп&apos;ютер до появи наступного повідомлення.
-Перевірте свою поштову скриньку протягом найближчої години</translation>
+        <translation>Об&apos;єкти експортовано. Не вимикайте комп&apos;ютер, доки не з&apos;явиться наступне повідомлення.
+Перевірте свою поштову скриньку протягом години</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2926,82 @@ Please check you mailbox in next 1 hour</source>
         <source>Tonn: not measured</source>
         <translation>Тонн: не виміряно</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Елайнери</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Аналіз</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Дуги</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Артикулятор</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Початкове положення</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Цефалометрія</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Цефалометрія</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Клінічна картка</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>Імпланти</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Нотатки</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>3D-об&apos;єкт</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Зображення</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Сетап</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Хірургія</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Хірургічний сплінт</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ No program on this computer opens files of this type (%2).</source>
         <source>Analysing model...</source>
         <translation>Аналіз моделі...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Розрахунок оклюзії...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Розрахунок колізій...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Правий виросток</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Лівий виросток</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>Різцева точка</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Кут</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Зад</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Заміна парою сил</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Перед</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Горизонтальна площина</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Орієнтація</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Вертикальне перекриття</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Виберіть перший центр дуги на різцях</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Виберіть другий центр дуги на різцях</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Площина до площини</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Точка до площини</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Опорна точка</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Сагітальна площина</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Різниця</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Протрузія віртуального артикулятора: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Обертання віртуального артикулятора навколо виростків: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Обертання віртуального артикулятора навколо лівого виростка: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Обертання віртуального артикулятора навколо правого виростка: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ No program on this computer opens files of this type (%2).</source>
         <source> weeks</source>
         <translation> тиж.</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Закрити програму</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ No program on this computer opens files of this type (%2).</source>
     <message>
         <source>Tooth</source>
         <translation>Зуб</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>обрізаний або пошкоджений на блоці 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>не файл дослідження і не файл лабораторної моделі, який можна прочитати</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>не вдалося прочитати файл</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>не файл дослідження</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>записаний новішою версією програми</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Try manually define teeth contours.</source>
 %1</source>
         <translation>Сторінки довідки не встановлено. Очікуються тут:
 %1</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(додатні значення в передньому напрямку)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(додатні значення в коронковому напрямку)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(додатні значення вліво)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адреса:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Місто:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>ID клініки:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Коментар:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Країна:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ім&apos;я:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Оператор:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>Номер соцстрахування:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Сагітальні (z) зміни відносно фронтальної площини</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Сагітальні (z) відстані відносно фронтальної площини</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Дата сканування:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Поперечні (x) зміни відносно серединної сагітальної площини</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Поперечні (x) відстані відносно серединної сагітальної площини</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Вертикальні (y) зміни відносно франкфуртської горизонталі</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Вертикальні (y) відстані відносно франкфуртської горизонталі</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Are you sure you want to accept?</source>
     <message>
         <source>Lack (-)</source>
         <translation>Нестача (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>БОЛТОН</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Очік. частковий індекс</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Часткове відхилення</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Індекс верхньої щелепи</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Очік. індекс верхньої щелепи</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Відхилення верхньої щелепи</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Індекс нижньої щелепи</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Очік. індекс нижньої щелепи</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Відхилення нижньої щелепи</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Очік. загальний індекс</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Загальне відхилення</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>ТОНН</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Виміряний індекс</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Очікуваний індекс</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Верх виміряно</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Верх очікувано</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Верх відхилення</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Низ виміряно</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Низ очікувано</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Низ відхилення</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Переднє співвідношення</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Місце на верхній щелепі P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Місце на верхній щелепі I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Місце на верхній щелепі C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Місце на верхній щелепі разом</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Ширина зубів верхньої щелепи P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Ширина зубів верхньої щелепи I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Ширина зубів верхньої щелепи C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Ширина зубів верхньої щелепи разом</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Резерв верхньої щелепи P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Резерв верхньої щелепи I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Резерв верхньої щелепи C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Резерв верхньої щелепи разом</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Нарощування / стрипінг</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Місце на нижній щелепі P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Місце на нижній щелепі I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Місце на нижній щелепі C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Місце на нижній щелепі разом</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Ширина зубів нижньої щелепи P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Ширина зубів нижньої щелепи I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Ширина зубів нижньої щелепи C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Ширина зубів нижньої щелепи разом</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Резерв нижньої щелепи P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Резерв нижньої щелепи I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Резерв нижньої щелепи C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Резерв нижньої щелепи разом</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>ПЕРЕДНЄ</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>ЛУНДСТРЕМ</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Верхня щелепа S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Верхня щелепа S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Верхня щелепа S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Верхня щелепа СУМА 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Верхня щелепа S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Верхня щелепа S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Верхня щелепа S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Верхня щелепа СУМА 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Нижня щелепа S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Нижня щелепа S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Нижня щелепа S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Нижня щелепа СУМА 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Нижня щелепа S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Нижня щелепа S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Нижня щелепа S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Нижня щелепа СУМА 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>ПОН</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Верхня щелепа спереду виміряно</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Верхня щелепа спереду очікувано</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Верхня щелепа спереду відхилення</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Верхня щелепа ззаду виміряно</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Верхня щелепа ззаду очікувано</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Верхня щелепа ззаду відхилення</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Нижня щелепа спереду виміряно</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Нижня щелепа спереду очікувано</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Нижня щелепа спереду відхилення</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Нижня щелепа ззаду виміряно</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Нижня щелепа ззаду очікувано</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Нижня щелепа ззаду відхилення</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>ПОПОВИЧ</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Сума нижніх різців</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Верхня щелепа справа виміряно</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Верхня щелепа справа очікувано</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Верхня щелепа справа відхилення</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Верхня щелепа зліва виміряно</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Верхня щелепа зліва очікувано</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Верхня щелепа зліва відхилення</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Нижня щелепа справа виміряно</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Нижня щелепа справа очікувано</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Нижня щелепа справа відхилення</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Нижня щелепа зліва виміряно</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Нижня щелепа зліва очікувано</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Нижня щелепа зліва відхилення</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>КОРКХАУЗ</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Верхня щелепа виміряно</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Верхня щелепа очікувано</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Нижня щелепа виміряно</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Нижня щелепа очікувано</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>ІНДЕКС PAR</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Try manually define teeth contours.</source>
         <source>None</source>
         <translation>Немає</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>Кут за 2 лініями</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>Кут за 3 точками</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Виберіть перший аргумент</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Виберіть четвертий аргумент</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>Виберіть другий аргумент</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Виберіть третій аргумент</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Виберіть тип функції</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>Типово ліворуч</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>Типово праворуч</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>Типово RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Різниця довжин відрізків</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Відстань лінія-лінія</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Відстань точка-лінія</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Відстань точка-точка</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Відстань точка-точка на площині</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Змінити назву аналізу</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Змінити функції</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Змінити допоміжні зображення</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Змінити лінії</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Змінити точки</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Пропорція</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>Кут зі знаком за 3 точками</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>Відстань зі знаком від точки до лінії</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Відстань зі знаком точка-точка на площині з опорною точкою</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Сума функцій</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Try using the manual mode.
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Додати імплант</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Додати імплантат нижньої щелепи</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Додати імплантат верхньої щелепи</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Завершити точки нерва</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Try using the manual mode.
     <message>
         <source>Crowding</source>
         <translation>Скупченість</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>ТАК</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>НІ</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Тільки брекети</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Додатково</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Спостереження</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Камуфляж</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Хірургія</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Проблеми прикусу</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Пацієнт</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>дорослий</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>дитина</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Аномалія</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>скелетна аномалія</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>зубоальвеолярна аномалія</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Супутнє захворювання</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Ортодонтичне лікування</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Додаткові апарати</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Лікування ортодонтичне/пародонтологічне/ортопедичне/імплантологічне</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Потрібне хірургічне лікування</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Ортодонтичне лікування (камуфляж)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Ріст пацієнта завершено</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Додайте захворювання (напр. пародонтит, СНЩС, відсутність багатьох зубів, інші), що потребують спеціалізованого лікування</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Додати апарати</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Тип аномалії</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>Ріст впливає на результат лікування</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Потрібна операція</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Ортодонтичне лікування, додаткові апарати (камуфляж)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Потрібне ортопедичне / функціональне лікування</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>Ріст ускладнює лікування</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Рекомендоване початкове / обмежене лікування</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Спостереження, потім ортодонтичне лікування</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Спостереження, потім ортодонтичне лікування (можливо, камуфляж)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Вузька щелепа</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Аномалії класу 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Аномалії класу 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Глибокий прикус/коротке обличчя, відкритий прикус/довге обличчя</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Потрібен ортопедичний ефект</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Вік пацієнта</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Вік: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-Helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Вік: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Піднебінні імплантати</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Вік: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>Вік не важливий</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Пацієнт у пубертатному періоді</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Пубертат був</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>Камуфляж можливий?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>Немає ортопедичного ефекту</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Корекція переднього перехресного прикусу</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>Аномалія стосується:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>ВЩ</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>НЩ</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Вік &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Лицьова маска</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Вік &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>Чи мав хтось у родині подібну аномалію?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>Мав</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>Пацієнт до або на початку пубертату?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>ДІАГНОЗ</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>ЛІКУВАТИ</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>НЕ лікувати</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>НЕ лікувати, апарат</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>НЕ лікувати, тимчасово</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>ДІАГНОЗ - камуфляжне лікування</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>ДІАГНОЗ - операція</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>ДІАГНОЗ - чекати пубертату</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>ДІАГНОЗ - скоригувати положення різців і чекати пубертату</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>ДІАГНОЗ - лікування для корекції переднього перехресного прикусу</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Лікувати</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Проблеми</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Вік</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Дорослий</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>Не лікувати</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Дитина</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>Ріст завершено</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Додати захворювання</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Ефективність лікування</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Ортопедичне лікування</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Проблема росту</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Попереднє лікування</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Спостереження</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Вік &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Вік 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Вік &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Клас 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>У пубертатному періоді</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Пубертат був</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Камуфляж</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Клас 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>ВЩ або НЩ</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>Аномалія в родині?</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Аномалія в родині</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>Немає аномалії в родині</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Коротке обличчя / довге обличчя</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Лікувати </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Пубертат</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Try using the manual mode.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + КОЛІЩАТКО - повільний рух</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Зад</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Низ</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Перед</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Ліворуч</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Праворуч</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>Задати мінімальну відстань до зуба</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Встановити найновішу нотатку</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Встановити найстарішу нотатку</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Встановити зображення</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Задати дистальний стрипінг зуба</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Задати мезіальний стрипінг зуба</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Верх</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Overwritten %3 scan bodies.</source>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>Зуби не мають вимірювань. Через це Motion не працюватиме.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Поточний</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>Усі зуби</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типовий</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>Положення MotionBar: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>Одна щелепа</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Наявний</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>Замінити MotionBar на:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>Вибрати набір MotionBar для:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Please check you mailbox in next 1 hour</source>
         <source>More than one tooth in scissor bite</source>
         <translation>Більше одного зуба в ножицеподібному прикусі</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Більше половини ширини нижнього різця</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Please check you mailbox in next 1 hour</source>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Перекриття більше або дорівнює повній висоті зуба</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показати</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>Більше двох зубів у перехресному прикусі</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показати</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Please check you mailbox in next 1 hour</source>
         <source>Sharpen</source>
         <translation>Різкість</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Додати імплант</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Додати імплантат нижньої щелепи</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Додати імплантат верхньої щелепи</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Додати точку після</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Додати точку перед</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Завершити точки нерва</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Видалити точку</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>[mm]</source>
         <translation>[мм]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Додати імплант</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Додати імплантат нижньої щелепи</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Додати імплантат верхньої щелепи</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Додати точку після</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Додати точку перед</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Завершити точки нерва</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Видалити точку</translation>
     </message>
 </context>
 <context>

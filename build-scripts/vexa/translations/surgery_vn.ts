@@ -78,6 +78,173 @@
     </message>
 </context>
 <context>
+    <name>Cephalometry</name>
+    <message>
+        <source>Sella</source>
+        <translation>Sella</translation>
+    </message>
+    <message>
+        <source>Centre of the sella turcica, the pituitary fossa of the sphenoid bone</source>
+        <translation>Tâm của hố yên, hố tuyến yên của xương bướm</translation>
+    </message>
+    <message>
+        <source>Nasion</source>
+        <translation>Nasion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the frontonasal suture</source>
+        <translation>Điểm trước nhất của đường khớp trán-mũi</translation>
+    </message>
+    <message>
+        <source>Subspinale</source>
+        <translation>Subspinale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the maxilla, between the anterior nasal spine and the alveolar crest</source>
+        <translation>Điểm sâu nhất trên đường viền trước của xương hàm trên, giữa gai mũi trước và mào ổ răng</translation>
+    </message>
+    <message>
+        <source>Supramentale</source>
+        <translation>Supramentale</translation>
+    </message>
+    <message>
+        <source>Deepest point of the anterior contour of the mandibular symphysis, between the alveolar crest and pogonion</source>
+        <translation>Điểm sâu nhất trên đường viền trước của khớp dính cằm, giữa mào ổ răng và pogonion</translation>
+    </message>
+    <message>
+        <source>Pogonion</source>
+        <translation>Pogonion</translation>
+    </message>
+    <message>
+        <source>Most anterior point of the bony chin</source>
+        <translation>Điểm trước nhất của cằm xương</translation>
+    </message>
+    <message>
+        <source>Menton</source>
+        <translation>Menton</translation>
+    </message>
+    <message>
+        <source>Lowest point of the mandibular symphysis</source>
+        <translation>Điểm thấp nhất của khớp dính cằm</translation>
+    </message>
+    <message>
+        <source>Gonion</source>
+        <translation>Gonion</translation>
+    </message>
+    <message>
+        <source>Most posterior and inferior point on the angle of the mandible, where the ramus and the lower border meet</source>
+        <translation>Điểm sau nhất và thấp nhất của góc hàm dưới, nơi cành lên gặp bờ dưới</translation>
+    </message>
+    <message>
+        <source>Gnathion</source>
+        <translation>Gnathion</translation>
+    </message>
+    <message>
+        <source>Midway between pogonion and menton on the contour of the chin</source>
+        <translation>Điểm giữa pogonion và menton trên đường viền cằm</translation>
+    </message>
+    <message>
+        <source>Upper incisor tip</source>
+        <translation>Rìa cắn răng cửa trên</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent upper central incisor</source>
+        <translation>Rìa cắn của răng cửa giữa trên nhô nhất</translation>
+    </message>
+    <message>
+        <source>Upper incisor apex</source>
+        <translation>Chóp răng cửa trên</translation>
+    </message>
+    <message>
+        <source>Root apex of the same upper central incisor</source>
+        <translation>Chóp chân răng của chính răng cửa giữa trên đó</translation>
+    </message>
+    <message>
+        <source>Lower incisor tip</source>
+        <translation>Rìa cắn răng cửa dưới</translation>
+    </message>
+    <message>
+        <source>Incisal edge of the most prominent lower central incisor</source>
+        <translation>Rìa cắn của răng cửa giữa dưới nhô nhất</translation>
+    </message>
+    <message>
+        <source>Lower incisor apex</source>
+        <translation>Chóp răng cửa dưới</translation>
+    </message>
+    <message>
+        <source>Root apex of the same lower central incisor</source>
+        <translation>Chóp chân răng của chính răng cửa giữa dưới đó</translation>
+    </message>
+    <message>
+        <source>Sella-Nasion</source>
+        <translation>Sella-Nasion</translation>
+    </message>
+    <message>
+        <source>Nasion-A</source>
+        <translation>Nasion-A</translation>
+    </message>
+    <message>
+        <source>Nasion-B</source>
+        <translation>Nasion-B</translation>
+    </message>
+    <message>
+        <source>Mandibular plane</source>
+        <translation>Mặt phẳng hàm dưới</translation>
+    </message>
+    <message>
+        <source>Upper incisor axis</source>
+        <translation>Trục răng cửa trên</translation>
+    </message>
+    <message>
+        <source>Lower incisor axis</source>
+        <translation>Trục răng cửa dưới</translation>
+    </message>
+    <message>
+        <source>Skeletal</source>
+        <translation>Xương</translation>
+    </message>
+    <message>
+        <source>SNA</source>
+        <translation>SNA</translation>
+    </message>
+    <message>
+        <source>SNB</source>
+        <translation>SNB</translation>
+    </message>
+    <message>
+        <source>ANB</source>
+        <translation>ANB</translation>
+    </message>
+    <message>
+        <source>SN to mandibular plane</source>
+        <translation>SN với mặt phẳng hàm dưới</translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation>Răng</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (angle)</source>
+        <translation>Răng cửa trên với NA (góc)</translation>
+    </message>
+    <message>
+        <source>Upper incisor to NA (distance)</source>
+        <translation>Răng cửa trên với NA (khoảng cách)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (angle)</source>
+        <translation>Răng cửa dưới với NB (góc)</translation>
+    </message>
+    <message>
+        <source>Lower incisor to NB (distance)</source>
+        <translation>Răng cửa dưới với NB (khoảng cách)</translation>
+    </message>
+    <message>
+        <source>Interincisal angle</source>
+        <translation>Góc giữa hai răng cửa</translation>
+    </message>
+</context>
+<context>
     <name>CephalometryTabWidget</name>
     <message>
         <source>LP</source>
@@ -210,6 +377,133 @@
     </message>
 </context>
 <context>
+    <name>DicomLoader</name>
+    <message>
+        <source>it could not be opened</source>
+        <translation>không mở được tệp</translation>
+    </message>
+    <message>
+        <source>it holds no pixel data</source>
+        <translation>tệp không chứa dữ liệu điểm ảnh</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, in or after element %2</source>
+        <translation>tệp bị hỏng tại byte %1, trong hoặc sau phần tử %2</translation>
+    </message>
+    <message>
+        <source>its element %1 has the unknown value representation &quot;%2&quot;</source>
+        <translation>phần tử %1 của tệp có biểu diễn giá trị không xác định &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>its UID element %1 has an odd length (%2 bytes) and no pad byte after it</source>
+        <translation>phần tử UID %1 của tệp có độ dài lẻ (%2 byte) và không có byte đệm phía sau</translation>
+    </message>
+    <message>
+        <source>its sequences are nested more than %1 deep</source>
+        <translation>các chuỗi của tệp lồng nhau sâu hơn %1 cấp</translation>
+    </message>
+    <message>
+        <source>a sequence of defined length ends with a delimiter</source>
+        <translation>một chuỗi có độ dài xác định kết thúc bằng dấu phân cách</translation>
+    </message>
+    <message>
+        <source>an item runs past the end of its sequence</source>
+        <translation>một mục vượt quá điểm cuối của chuỗi chứa nó</translation>
+    </message>
+    <message>
+        <source>big endian data (transfer syntax %1) is not read</source>
+        <translation>dữ liệu big endian (cú pháp truyền %1) không được đọc</translation>
+    </message>
+    <message>
+        <source>deflated data (transfer syntax %1) is not read</source>
+        <translation>dữ liệu nén deflate (cú pháp truyền %1) không được đọc</translation>
+    </message>
+    <message>
+        <source>pixel data</source>
+        <translation>dữ liệu điểm ảnh</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>phần tử %1</translation>
+    </message>
+    <message>
+        <source>it ends early: its %1 gives %2 bytes, the file holds %3 more</source>
+        <translation>tệp kết thúc sớm: %1 cho biết %2 byte, tệp chỉ còn %3</translation>
+    </message>
+    <message>
+        <source>the pixel data&apos;s compression (transfer syntax %1, %2) is not read</source>
+        <translation>kiểu nén dữ liệu điểm ảnh (cú pháp truyền %1, %2) không được đọc</translation>
+    </message>
+    <message>
+        <source>compressed colour pixels (%1 samples per pixel) are not read</source>
+        <translation>điểm ảnh màu đã nén (%1 mẫu mỗi điểm ảnh) không được đọc</translation>
+    </message>
+    <message>
+        <source>the photometric interpretation %1 is not read</source>
+        <translation>diễn giải trắc quang %1 không được đọc</translation>
+    </message>
+    <message>
+        <source>the planar configuration %1 is not read</source>
+        <translation>cấu hình mặt phẳng %1 không được đọc</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixel data that is not encapsulated is not read</source>
+        <translation>dữ liệu điểm ảnh JPEG không mất dữ liệu chưa được đóng gói không được đọc</translation>
+    </message>
+    <message>
+        <source>lossless JPEG pixels of %1 bits are not read</source>
+        <translation>điểm ảnh JPEG không mất dữ liệu %1 bit không được đọc</translation>
+    </message>
+    <message>
+        <source>%1 samples per pixel are not read</source>
+        <translation>%1 mẫu mỗi điểm ảnh không được đọc</translation>
+    </message>
+    <message>
+        <source>%1 bits stored in %2 with %3 samples per pixel are not read</source>
+        <translation>%1 bit lưu trong %2 với %3 mẫu mỗi điểm ảnh không được đọc</translation>
+    </message>
+    <message>
+        <source>native pixel data of undefined length is not read</source>
+        <translation>dữ liệu điểm ảnh gốc có độ dài không xác định không được đọc</translation>
+    </message>
+    <message>
+        <source>the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5</source>
+        <translation>dữ liệu điểm ảnh chứa %1 byte, cần %2 cho %3 khung hình %4 x %5</translation>
+    </message>
+    <message>
+        <source>the compressed pixel data holds no image</source>
+        <translation>dữ liệu điểm ảnh đã nén không chứa ảnh nào</translation>
+    </message>
+    <message>
+        <source>the header gives %1 frame(s), the compressed pixel data holds %2</source>
+        <translation>phần đầu cho biết %1 khung hình, dữ liệu điểm ảnh đã nén chứa %2</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is no lossless JPEG image of %3 x %4</source>
+        <translation>khung hình %1 trên %2 không phải ảnh JPEG không mất dữ liệu %3 x %4</translation>
+    </message>
+    <message>
+        <source>it gives no pixel spacing or no image orientation</source>
+        <translation>tệp không cho biết khoảng cách điểm ảnh hoặc hướng ảnh</translation>
+    </message>
+    <message>
+        <source>no DICOM image that can be read</source>
+        <translation>không có ảnh DICOM nào đọc được</translation>
+    </message>
+    <message>
+        <source>no file of its series could be read</source>
+        <translation>không đọc được tệp nào trong loạt ảnh</translation>
+    </message>
+    <message>
+        <source>its row and column directions do not pick three distinct patient axes</source>
+        <translation>hướng hàng và cột của tệp không xác định được ba trục bệnh nhân khác nhau</translation>
+    </message>
+    <message>
+        <source>its pixels could not be read</source>
+        <translation>không đọc được các điểm ảnh của tệp</translation>
+    </message>
+</context>
+<context>
     <name>DoctorInterviewData</name>
     <message>
         <source>Doctor interview</source>
@@ -260,6 +554,34 @@
     <message>
         <source>Center of resistance</source>
         <translation>Tâm cản</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Hiệu</translation>
+    </message>
+    <message>
+        <source>First point</source>
+        <translation>Điểm thứ nhất</translation>
+    </message>
+    <message>
+        <source>Minuend</source>
+        <translation>Số bị trừ</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Hợp lực</translation>
+    </message>
+    <message>
+        <source>Resultant force</source>
+        <translation>Lực tổng hợp</translation>
+    </message>
+    <message>
+        <source>Second point</source>
+        <translation>Điểm thứ hai</translation>
+    </message>
+    <message>
+        <source>Subtrahend</source>
+        <translation>Số trừ</translation>
     </message>
 </context>
 <context>
@@ -337,6 +659,126 @@ giữa các răng</translation>
     <message>
         <source>Splitting object...</source>
         <translation>Đang tách đối tượng...</translation>
+    </message>
+    <message>
+        <source>Setup from arch</source>
+        <translation>Setup từ cung răng</translation>
+    </message>
+    <message>
+        <source>Setup from brackets</source>
+        <translation>Setup từ mắc cài</translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation>Răng trên đã cắt</translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation>Răng dưới đã cắt</translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation>Diện tích đoạn</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Đoạn</translation>
+    </message>
+    <message>
+        <source>AP Movement</source>
+        <translation>Di chuyển trước-sau</translation>
+    </message>
+    <message>
+        <source>Extrusion</source>
+        <translation>Trồi răng</translation>
+    </message>
+    <message>
+        <source>Intrusion</source>
+        <translation>Lún răng</translation>
+    </message>
+    <message>
+        <source>Root Movement</source>
+        <translation>Di chuyển chân răng</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation>Hàm trên</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation>Hàm dưới</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Đối tượng</translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation>Đang cắt các đối tượng...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation>Khoảng cách giữa điểm %1 và %2 là
+    %3 mm trên nghiên cứu so sánh thứ nhất
+    %4 mm trên nghiên cứu so sánh thứ hai
+
+Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Zelk model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation>Khoảng cách giữa điểm %1 và %2 là
+    %3 mm trên mô hình Zelk
+    %4 mm trên dữ liệu khối (tệp DICOM)
+
+Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</translation>
+    </message>
+    <message>
+        <source>Aligner position - </source>
+        <translation>Vị trí khay - </translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - </source>
+        <translation>Vị trí khay trên - </translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - </source>
+        <translation>Vị trí khay dưới - </translation>
+    </message>
+    <message>
+        <source>Aligner final position</source>
+        <translation>Vị trí cuối của khay</translation>
+    </message>
+    <message>
+        <source>Upper Aligner final position</source>
+        <translation>Vị trí cuối của khay trên</translation>
+    </message>
+    <message>
+        <source>Lower Aligner final position</source>
+        <translation>Vị trí cuối của khay dưới</translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation>Đang thêm hình nón...</translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation>Đang tạo đường viền...</translation>
+    </message>
+    <message>
+        <source>Removing small objects...</source>
+        <translation>Đang xóa các đối tượng nhỏ...</translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation>Đang phân đoạn răng...</translation>
     </message>
 </context>
 <context>
@@ -428,6 +870,33 @@ giữa các răng</translation>
     <message>
         <source>not an OBJ file (it is not text)</source>
         <translation>không phải tệp OBJ (không phải văn bản)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWidget</name>
+    <message>
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>x 1</source>
+        <translation>x 1</translation>
+    </message>
+    <message>
+        <source>x 2</source>
+        <translation>x 2</translation>
+    </message>
+    <message>
+        <source>x 3</source>
+        <translation>x 3</translation>
+    </message>
+    <message>
+        <source>x 4</source>
+        <translation>x 4</translation>
+    </message>
+    <message>
+        <source>x 5</source>
+        <translation>x 5</translation>
     </message>
 </context>
 <context>
@@ -554,8 +1023,8 @@ giữa các răng</translation>
     <message>
         <source>Objects exported. Do not turn off computer before next message will appear.
 Please check you mailbox in next 1 hour</source>
-        <translation>Đã xuất các đối tượng. Không tắt máy tính trước khi thông báo tiếp theo xuất hiện.
-Vui lòng kiểm tra hộp thư của bạn trong vòng một giờ tới</translation>
+        <translation>Đã xuất các đối tượng. Đừng tắt máy tính trước khi thông báo tiếp theo xuất hiện.
+Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2926,82 @@ Vui lòng kiểm tra hộp thư của bạn trong vòng một giờ tới</trans
         <source>Tonn: not measured</source>
         <translation>Tonn: chưa đo</translation>
     </message>
+    <message>
+        <source>Aligners</source>
+        <translation>Khay trong suốt</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Phân tích</translation>
+    </message>
+    <message>
+        <source>Arches</source>
+        <translation>Cung răng</translation>
+    </message>
+    <message>
+        <source>Articulator</source>
+        <translation>Giá khớp</translation>
+    </message>
+    <message>
+        <source>Begin position</source>
+        <translation>Vị trí ban đầu</translation>
+    </message>
+    <message>
+        <source>Cefalometry</source>
+        <translation>Đo sọ</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation>Đo sọ</translation>
+    </message>
+    <message>
+        <source>Clinical card</source>
+        <translation>Phiếu lâm sàng</translation>
+    </message>
+    <message>
+        <source>IPA</source>
+        <translation>IPA</translation>
+    </message>
+    <message>
+        <source>Implants</source>
+        <translation>Implant</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Đo</translation>
+    </message>
+    <message>
+        <source>MotionBar</source>
+        <translation>MotionBar</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Ghi chú</translation>
+    </message>
+    <message>
+        <source>Object 3D</source>
+        <translation>Đối tượng 3D</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Hình ảnh</translation>
+    </message>
+    <message>
+        <source>RUS</source>
+        <translation>RUS</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Phẫu thuật</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation>Máng phẫu thuật</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
@@ -3163,6 +3708,102 @@ Không có chương trình nào trên máy tính này mở được tệp loại
         <source>Analysing model...</source>
         <translation>Đang phân tích mô hình...</translation>
     </message>
+    <message>
+        <source>Calculating occlusion...</source>
+        <translation>Đang tính khớp cắn...</translation>
+    </message>
+    <message>
+        <source>Calculating collisions...</source>
+        <translation>Đang tính va chạm...</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation>Lồi cầu phải</translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation>Lồi cầu trái</translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation>Điểm răng cửa</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Góc</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Sau</translation>
+    </message>
+    <message>
+        <source>Couple replacement</source>
+        <translation>Thay bằng ngẫu lực</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Trước</translation>
+    </message>
+    <message>
+        <source>Horizontal plane</source>
+        <translation>Mặt phẳng ngang</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Định hướng</translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation>Độ cắn phủ</translation>
+    </message>
+    <message>
+        <source>Pick first arch center on incisors</source>
+        <translation>Chọn tâm cung thứ nhất trên răng cửa</translation>
+    </message>
+    <message>
+        <source>Pick second arch center on incisors</source>
+        <translation>Chọn tâm cung thứ hai trên răng cửa</translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation>Mặt phẳng tới mặt phẳng</translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation>Điểm tới mặt phẳng</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Điểm tham chiếu</translation>
+    </message>
+    <message>
+        <source>Sagittal plane</source>
+        <translation>Mặt phẳng đứng dọc</translation>
+    </message>
+    <message>
+        <source>Substraction</source>
+        <translation>Hiệu</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Tổng</translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation>Đưa ra trước của giá khớp ảo: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation>Xoay của giá khớp ảo quanh các lồi cầu: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation>Xoay của giá khớp ảo quanh lồi cầu trái: %1</translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation>Xoay của giá khớp ảo quanh lồi cầu phải: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3274,6 +3915,10 @@ Không có chương trình nào trên máy tính này mở được tệp loại
         <source> weeks</source>
         <translation> tuần</translation>
     </message>
+    <message>
+        <source>Close application</source>
+        <translation>Đóng ứng dụng</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -3355,6 +4000,26 @@ Không có chương trình nào trên máy tính này mở được tệp loại
     <message>
         <source>Tooth</source>
         <translation>Răng</translation>
+    </message>
+    <message>
+        <source>cut short or damaged at chunk 0x%1</source>
+        <translation>bị cắt cụt hoặc hỏng tại khối 0x%1</translation>
+    </message>
+    <message>
+        <source>not a study file, nor a laboratory model file that could be read</source>
+        <translation>không phải tệp nghiên cứu, cũng không phải tệp mô hình phòng thí nghiệm đọc được</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>không đọc được tệp</translation>
+    </message>
+    <message>
+        <source>not a study file</source>
+        <translation>không phải tệp nghiên cứu</translation>
+    </message>
+    <message>
+        <source>written by a newer version of the program</source>
+        <translation>được ghi bởi phiên bản mới hơn của chương trình</translation>
     </message>
 </context>
 <context>
@@ -4347,6 +5012,86 @@ Hãy thử xác định đường viền răng thủ công.</translation>
 %1</source>
         <translation>Chưa cài đặt các trang trợ giúp. Chúng cần có tại:
 %1</translation>
+    </message>
+    <message>
+        <source>(positive values towards anterior)</source>
+        <translation>(giá trị dương hướng ra trước)</translation>
+    </message>
+    <message>
+        <source>(positive values towards coronal)</source>
+        <translation>(giá trị dương hướng về phía thân răng)</translation>
+    </message>
+    <message>
+        <source>(positive values towards left)</source>
+        <translation>(giá trị dương hướng sang trái)</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Địa chỉ:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Thành phố:</translation>
+    </message>
+    <message>
+        <source>Clinic ID:</source>
+        <translation>ID phòng khám:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Ghi chú:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Quốc gia:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Ngày:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Tên:</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Người thao tác:</translation>
+    </message>
+    <message>
+        <source>SSN:</source>
+        <translation>Số an sinh xã hội:</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) changes relative to the Frontal Plane</source>
+        <translation>Thay đổi theo chiều trước sau (z) so với mặt phẳng đứng ngang</translation>
+    </message>
+    <message>
+        <source>Sagittal (z) distances relative to the Frontal Plane</source>
+        <translation>Khoảng cách theo chiều trước sau (z) so với mặt phẳng đứng ngang</translation>
+    </message>
+    <message>
+        <source>Scan date:</source>
+        <translation>Ngày quét:</translation>
+    </message>
+    <message>
+        <source>Transverse (x) changes relative to the Mid-Sagittal Plane</source>
+        <translation>Thay đổi theo chiều ngang (x) so với mặt phẳng đứng dọc giữa</translation>
+    </message>
+    <message>
+        <source>Transverse (x) distances relative to the Mid-Sagittal Plane</source>
+        <translation>Khoảng cách theo chiều ngang (x) so với mặt phẳng đứng dọc giữa</translation>
+    </message>
+    <message>
+        <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
+        <translation>Thay đổi theo chiều đứng (y) so với mặt phẳng Frankfort</translation>
+    </message>
+    <message>
+        <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
+        <translation>Khoảng cách theo chiều đứng (y) so với mặt phẳng Frankfort</translation>
     </message>
 </context>
 <context>
@@ -5406,6 +6151,394 @@ Bạn có chắc muốn chấp nhận?</translation>
     <message>
         <source>Lack (-)</source>
         <translation>Thiếu (-)</translation>
+    </message>
+    <message>
+        <source>BOLTON</source>
+        <translation>BOLTON</translation>
+    </message>
+    <message>
+        <source>Partial exp. index</source>
+        <translation>Chỉ số từng phần mong đợi</translation>
+    </message>
+    <message>
+        <source>Partial deviation</source>
+        <translation>Sai lệch từng phần</translation>
+    </message>
+    <message>
+        <source>Maxilla index</source>
+        <translation>Chỉ số hàm trên</translation>
+    </message>
+    <message>
+        <source>Maxilla exp. index</source>
+        <translation>Chỉ số hàm trên mong đợi</translation>
+    </message>
+    <message>
+        <source>Maxilla deviation</source>
+        <translation>Sai lệch hàm trên</translation>
+    </message>
+    <message>
+        <source>Mandible index</source>
+        <translation>Chỉ số hàm dưới</translation>
+    </message>
+    <message>
+        <source>Mandible exp. index</source>
+        <translation>Chỉ số hàm dưới mong đợi</translation>
+    </message>
+    <message>
+        <source>Mandible deviation</source>
+        <translation>Sai lệch hàm dưới</translation>
+    </message>
+    <message>
+        <source>Entire exp. index</source>
+        <translation>Chỉ số toàn bộ mong đợi</translation>
+    </message>
+    <message>
+        <source>Entire deviation</source>
+        <translation>Sai lệch toàn bộ</translation>
+    </message>
+    <message>
+        <source>TONN</source>
+        <translation>TONN</translation>
+    </message>
+    <message>
+        <source>Measured index</source>
+        <translation>Chỉ số đo được</translation>
+    </message>
+    <message>
+        <source>Expected index</source>
+        <translation>Chỉ số mong đợi</translation>
+    </message>
+    <message>
+        <source>Upper measured</source>
+        <translation>Trên đo được</translation>
+    </message>
+    <message>
+        <source>Upper expected</source>
+        <translation>Trên mong đợi</translation>
+    </message>
+    <message>
+        <source>Upper deviation</source>
+        <translation>Sai lệch trên</translation>
+    </message>
+    <message>
+        <source>Lower measured</source>
+        <translation>Dưới đo được</translation>
+    </message>
+    <message>
+        <source>Lower expected</source>
+        <translation>Dưới mong đợi</translation>
+    </message>
+    <message>
+        <source>Lower deviation</source>
+        <translation>Sai lệch dưới</translation>
+    </message>
+    <message>
+        <source>Anterio ratio</source>
+        <translation>Tỷ lệ phía trước</translation>
+    </message>
+    <message>
+        <source>Maxilla space PC</source>
+        <translation>Khoảng hàm trên P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla space I</source>
+        <translation>Khoảng hàm trên I</translation>
+    </message>
+    <message>
+        <source>Maxilla space CP</source>
+        <translation>Khoảng hàm trên C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla space Total</source>
+        <translation>Khoảng hàm trên tổng</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width PC</source>
+        <translation>Độ rộng răng hàm trên P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width I</source>
+        <translation>Độ rộng răng hàm trên I</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width CP</source>
+        <translation>Độ rộng răng hàm trên C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla teeth width Total</source>
+        <translation>Độ rộng răng hàm trên tổng</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway PC</source>
+        <translation>Leeway hàm trên P-C</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway I</source>
+        <translation>Leeway hàm trên I</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway CP</source>
+        <translation>Leeway hàm trên C-P</translation>
+    </message>
+    <message>
+        <source>Maxilla leeway Total</source>
+        <translation>Leeway hàm trên tổng</translation>
+    </message>
+    <message>
+        <source>Build up / Striping</source>
+        <translation>Đắp thêm / mài kẽ</translation>
+    </message>
+    <message>
+        <source>Mandible space PC</source>
+        <translation>Khoảng hàm dưới P-C</translation>
+    </message>
+    <message>
+        <source>Mandible space I</source>
+        <translation>Khoảng hàm dưới I</translation>
+    </message>
+    <message>
+        <source>Mandible space CP</source>
+        <translation>Khoảng hàm dưới C-P</translation>
+    </message>
+    <message>
+        <source>Mandible space Total</source>
+        <translation>Khoảng hàm dưới tổng</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width PC</source>
+        <translation>Độ rộng răng hàm dưới P-C</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width I</source>
+        <translation>Độ rộng răng hàm dưới I</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width CP</source>
+        <translation>Độ rộng răng hàm dưới C-P</translation>
+    </message>
+    <message>
+        <source>Mandible teeth width Total</source>
+        <translation>Độ rộng răng hàm dưới tổng</translation>
+    </message>
+    <message>
+        <source>Mandible leeway PC</source>
+        <translation>Leeway hàm dưới P-C</translation>
+    </message>
+    <message>
+        <source>Mandible leeway I</source>
+        <translation>Leeway hàm dưới I</translation>
+    </message>
+    <message>
+        <source>Mandible leeway CP</source>
+        <translation>Leeway hàm dưới C-P</translation>
+    </message>
+    <message>
+        <source>Mandible leeway Total</source>
+        <translation>Leeway hàm dưới tổng</translation>
+    </message>
+    <message>
+        <source>ANTERIO</source>
+        <translation>PHÍA TRƯỚC</translation>
+    </message>
+    <message>
+        <source>LUNDSTROM</source>
+        <translation>LUNDSTRÖM</translation>
+    </message>
+    <message>
+        <source>Maxilla S1</source>
+        <translation>Hàm trên S1</translation>
+    </message>
+    <message>
+        <source>Maxilla S2</source>
+        <translation>Hàm trên S2</translation>
+    </message>
+    <message>
+        <source>Maxilla S3</source>
+        <translation>Hàm trên S3</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 123</source>
+        <translation>Hàm trên TỔNG 123</translation>
+    </message>
+    <message>
+        <source>Maxilla S4</source>
+        <translation>Hàm trên S4</translation>
+    </message>
+    <message>
+        <source>Maxilla S5</source>
+        <translation>Hàm trên S5</translation>
+    </message>
+    <message>
+        <source>Maxilla S6</source>
+        <translation>Hàm trên S6</translation>
+    </message>
+    <message>
+        <source>Maxilla SUM 456</source>
+        <translation>Hàm trên TỔNG 456</translation>
+    </message>
+    <message>
+        <source>Mandible S1</source>
+        <translation>Hàm dưới S1</translation>
+    </message>
+    <message>
+        <source>Mandible S2</source>
+        <translation>Hàm dưới S2</translation>
+    </message>
+    <message>
+        <source>Mandible S3</source>
+        <translation>Hàm dưới S3</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 123</source>
+        <translation>Hàm dưới TỔNG 123</translation>
+    </message>
+    <message>
+        <source>Mandible S4</source>
+        <translation>Hàm dưới S4</translation>
+    </message>
+    <message>
+        <source>Mandible S5</source>
+        <translation>Hàm dưới S5</translation>
+    </message>
+    <message>
+        <source>Mandible S6</source>
+        <translation>Hàm dưới S6</translation>
+    </message>
+    <message>
+        <source>Mandible SUM 456</source>
+        <translation>Hàm dưới TỔNG 456</translation>
+    </message>
+    <message>
+        <source>PONT</source>
+        <translation>PONT</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. measured</source>
+        <translation>Hàm trên trước đo được</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. expected</source>
+        <translation>Hàm trên trước mong đợi</translation>
+    </message>
+    <message>
+        <source>Maxilla ant. deviation</source>
+        <translation>Hàm trên trước sai lệch</translation>
+    </message>
+    <message>
+        <source>Maxilla post. measured</source>
+        <translation>Hàm trên sau đo được</translation>
+    </message>
+    <message>
+        <source>Maxilla post. expected</source>
+        <translation>Hàm trên sau mong đợi</translation>
+    </message>
+    <message>
+        <source>Maxilla post. deviation</source>
+        <translation>Hàm trên sau sai lệch</translation>
+    </message>
+    <message>
+        <source>Mandible ant. measured</source>
+        <translation>Hàm dưới trước đo được</translation>
+    </message>
+    <message>
+        <source>Mandible ant. expected</source>
+        <translation>Hàm dưới trước mong đợi</translation>
+    </message>
+    <message>
+        <source>Mandible ant. deviation</source>
+        <translation>Hàm dưới trước sai lệch</translation>
+    </message>
+    <message>
+        <source>Mandible post. measured</source>
+        <translation>Hàm dưới sau đo được</translation>
+    </message>
+    <message>
+        <source>Mandible post. expected</source>
+        <translation>Hàm dưới sau mong đợi</translation>
+    </message>
+    <message>
+        <source>Mandible post. deviation</source>
+        <translation>Hàm dưới sau sai lệch</translation>
+    </message>
+    <message>
+        <source>POPOVICH</source>
+        <translation>POPOVICH</translation>
+    </message>
+    <message>
+        <source>Lover incisors sum</source>
+        <translation>Tổng răng cửa dưới</translation>
+    </message>
+    <message>
+        <source>Maxilla right measured</source>
+        <translation>Hàm trên phải đo được</translation>
+    </message>
+    <message>
+        <source>Maxilla right expected</source>
+        <translation>Hàm trên phải mong đợi</translation>
+    </message>
+    <message>
+        <source>Maxilla right deviation</source>
+        <translation>Hàm trên phải sai lệch</translation>
+    </message>
+    <message>
+        <source>Maxilla left measured</source>
+        <translation>Hàm trên trái đo được</translation>
+    </message>
+    <message>
+        <source>Maxilla left expected</source>
+        <translation>Hàm trên trái mong đợi</translation>
+    </message>
+    <message>
+        <source>Maxilla left deviation</source>
+        <translation>Hàm trên trái sai lệch</translation>
+    </message>
+    <message>
+        <source>Mandible right measured</source>
+        <translation>Hàm dưới phải đo được</translation>
+    </message>
+    <message>
+        <source>Mandible right expected</source>
+        <translation>Hàm dưới phải mong đợi</translation>
+    </message>
+    <message>
+        <source>Mandible right deviation</source>
+        <translation>Hàm dưới phải sai lệch</translation>
+    </message>
+    <message>
+        <source>Mandible left measured</source>
+        <translation>Hàm dưới trái đo được</translation>
+    </message>
+    <message>
+        <source>Mandible left expected</source>
+        <translation>Hàm dưới trái mong đợi</translation>
+    </message>
+    <message>
+        <source>Mandible left deviation</source>
+        <translation>Hàm dưới trái sai lệch</translation>
+    </message>
+    <message>
+        <source>KORKHAUS</source>
+        <translation>KORKHAUS</translation>
+    </message>
+    <message>
+        <source>Maxilla measured</source>
+        <translation>Hàm trên đo được</translation>
+    </message>
+    <message>
+        <source>Maxilla expected</source>
+        <translation>Hàm trên mong đợi</translation>
+    </message>
+    <message>
+        <source>Mandible measured</source>
+        <translation>Hàm dưới đo được</translation>
+    </message>
+    <message>
+        <source>Mandible expected</source>
+        <translation>Hàm dưới mong đợi</translation>
+    </message>
+    <message>
+        <source>PAR INDEX</source>
+        <translation>CHỈ SỐ PAR</translation>
     </message>
 </context>
 <context>
@@ -7294,6 +8427,114 @@ Hãy thử xác định đường viền răng thủ công.</translation>
         <source>None</source>
         <translation>Không có</translation>
     </message>
+    <message>
+        <source>Angle with 2 lines</source>
+        <translation>Góc theo 2 đường thẳng</translation>
+    </message>
+    <message>
+        <source>Angle with 3 points</source>
+        <translation>Góc theo 3 điểm</translation>
+    </message>
+    <message>
+        <source>Choose first arg</source>
+        <translation>Chọn đối số thứ nhất</translation>
+    </message>
+    <message>
+        <source>Choose fourth arg</source>
+        <translation>Chọn đối số thứ tư</translation>
+    </message>
+    <message>
+        <source>Choose second arg</source>
+        <translation>Chọn đối số thứ hai</translation>
+    </message>
+    <message>
+        <source>Choose third arg</source>
+        <translation>Chọn đối số thứ ba</translation>
+    </message>
+    <message>
+        <source>Choose type function</source>
+        <translation>Chọn loại hàm</translation>
+    </message>
+    <message>
+        <source>Default left</source>
+        <translation>Mặc định bên trái</translation>
+    </message>
+    <message>
+        <source>Default right</source>
+        <translation>Mặc định bên phải</translation>
+    </message>
+    <message>
+        <source>Default rus</source>
+        <translation>Mặc định RUS</translation>
+    </message>
+    <message>
+        <source>Difference in the length of the sections</source>
+        <translation>Hiệu độ dài các đoạn</translation>
+    </message>
+    <message>
+        <source>Distance line-line</source>
+        <translation>Khoảng cách đường-đường</translation>
+    </message>
+    <message>
+        <source>Distance point-line</source>
+        <translation>Khoảng cách điểm-đường</translation>
+    </message>
+    <message>
+        <source>Distance point-point</source>
+        <translation>Khoảng cách điểm-điểm</translation>
+    </message>
+    <message>
+        <source>Distance point-point on plane</source>
+        <translation>Khoảng cách điểm-điểm trên mặt phẳng</translation>
+    </message>
+    <message>
+        <source>Edit analyse name</source>
+        <translation>Sửa tên phân tích</translation>
+    </message>
+    <message>
+        <source>Edit functions</source>
+        <translation>Sửa các hàm</translation>
+    </message>
+    <message>
+        <source>Edit help pictures</source>
+        <translation>Sửa các ảnh trợ giúp</translation>
+    </message>
+    <message>
+        <source>Edit lines</source>
+        <translation>Sửa các đường</translation>
+    </message>
+    <message>
+        <source>Edit points</source>
+        <translation>Sửa các điểm</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Tiêu đề</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>Tỷ lệ</translation>
+    </message>
+    <message>
+        <source>SWIP</source>
+        <translation>SWIP</translation>
+    </message>
+    <message>
+        <source>Signed angle with 3 points</source>
+        <translation>Góc có dấu theo 3 điểm</translation>
+    </message>
+    <message>
+        <source>Signed distance point to line</source>
+        <translation>Khoảng cách có dấu từ điểm tới đường</translation>
+    </message>
+    <message>
+        <source>Signed distance point-point on plane with ref point</source>
+        <translation>Khoảng cách có dấu điểm-điểm trên mặt phẳng với điểm tham chiếu</translation>
+    </message>
+    <message>
+        <source>Sum of functions</source>
+        <translation>Tổng các hàm</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::ChooseModelForSuperimpositionDialog</name>
@@ -8340,6 +9581,22 @@ Hãy thử chế độ thủ công.
         <source>P</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Thêm implant</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Thêm implant hàm dưới</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Thêm implant hàm trên</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Hoàn tất các điểm dây thần kinh</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::DiagnosticWizard</name>
@@ -8478,6 +9735,426 @@ Hãy thử chế độ thủ công.
     <message>
         <source>Crowding</source>
         <translation>Chen chúc</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>CÓ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>KHÔNG</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation>Chỉ mắc cài</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Bổ sung</translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation>Board Bollard</translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation>Theo dõi</translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation>Ngụy trang</translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation>Phẫu thuật</translation>
+    </message>
+    <message>
+        <source>Bite problems</source>
+        <translation>Vấn đề khớp cắn</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>Bệnh nhân</translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation>người lớn</translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation>trẻ em</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Lệch lạc</translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation>lệch lạc xương</translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation>lệch lạc răng</translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation>Bệnh kèm theo</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation>Điều trị chỉnh nha</translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation>Khí cụ bổ sung</translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation>Điều trị chỉnh nha/nha chu/phục hình/implant</translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation>Cần điều trị phẫu thuật</translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation>Điều trị chỉnh nha (ngụy trang)</translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation>Bệnh nhân đã hết tăng trưởng</translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation>Thêm các bệnh (vd. nha chu, khớp thái dương hàm, mất nhiều răng, khác) cần điều trị chuyên khoa</translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Thêm khí cụ</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Loại lệch lạc</translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation>Tăng trưởng ảnh hưởng đến hiệu quả điều trị</translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation>Cần phẫu thuật</translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation>Điều trị chỉnh nha, khí cụ bổ sung (ngụy trang)</translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation>Cần điều trị chỉnh hình / chức năng</translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation>Tăng trưởng gây khó khăn cho điều trị</translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation>Khuyến nghị điều trị ban đầu / giới hạn</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation>Theo dõi, sau đó điều trị chỉnh nha</translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation>Theo dõi, sau đó điều trị chỉnh nha (có thể ngụy trang)</translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation>Hàm hẹp</translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation>Lệch lạc loại 3</translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation>Lệch lạc loại 2</translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation>Cắn sâu/mặt ngắn, cắn hở/mặt dài</translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation>Cần hiệu quả chỉnh hình</translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation>Tuổi bệnh nhân</translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation>&lt;11</translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation>11-15</translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation>&gt;15</translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation>Tuổi: &lt;11</translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation>Quad-helix</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation>Tuổi: 11-15</translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation>Hyrax</translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation>Implant vòm miệng</translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation>Tuổi: &gt; 15</translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation>SARPE</translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation>Tuổi không quan trọng</translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation>Bệnh nhân đang dậy thì</translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation>Đã dậy thì</translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation>Có thể ngụy trang?</translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation>Không có hiệu quả chỉnh hình</translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation>Sửa cắn chéo phía trước</translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation>Lệch lạc liên quan đến:</translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation>HT</translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation>HD</translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation>&lt;10</translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation>&gt;10</translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation>Tuổi &lt; 10</translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation>Mặt nạ kéo hàm</translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation>Tuổi &gt; 10</translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation>Trong gia đình có ai từng có lệch lạc tương tự không?</translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation>Đã có</translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation>Bệnh nhân trước hoặc ở đầu tuổi dậy thì?</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation>CHẨN ĐOÁN</translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation>ĐIỀU TRỊ</translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation>KHÔNG điều trị</translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation>KHÔNG điều trị, khí cụ</translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation>KHÔNG điều trị, tạm thời</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation>CHẨN ĐOÁN - điều trị ngụy trang</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation>CHẨN ĐOÁN - phẫu thuật</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation>CHẨN ĐOÁN - chờ đến tuổi dậy thì</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - Adjust the position of the incisors and wait for puberty</source>
+        <translation>CHẨN ĐOÁN - chỉnh vị trí răng cửa và chờ đến tuổi dậy thì</translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation>CHẨN ĐOÁN - điều trị sửa cắn chéo phía trước</translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation>Điều trị</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Vấn đề</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Tuổi</translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation>Người lớn</translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation>Không điều trị</translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation>Trẻ em</translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation>Hết tăng trưởng</translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation>Thêm bệnh</translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation>Hiệu quả điều trị</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation>Điều trị chỉnh hình</translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation>Vấn đề tăng trưởng</translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation>Điều trị trước</translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation>Theo dõi</translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation>Tuổi &lt; 11</translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation>Tuổi 11-15</translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation>Tuổi &gt; 15</translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation>Loại 2</translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation>Trong tuổi dậy thì</translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation>Đã dậy thì</translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation>Ngụy trang</translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation>Loại 3</translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation>HT hoặc HD</translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation>Lệch lạc trong gia đình?</translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation>Lệch lạc trong gia đình</translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation>Không có lệch lạc trong gia đình</translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation>Mặt ngắn / mặt dài</translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation>Điều trị </translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation>Dậy thì</translation>
     </message>
 </context>
 <context>
@@ -9209,6 +10886,54 @@ Hãy thử chế độ thủ công.
     <message>
         <source>ALT + M.WHEEL - slow movement</source>
         <translation>ALT + CON LĂN - di chuyển chậm</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Sau</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dưới</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Trước</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Trái</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Phải</translation>
+    </message>
+    <message>
+        <source>Set minimal tooth distance</source>
+        <translation>Đặt khoảng cách răng tối thiểu</translation>
+    </message>
+    <message>
+        <source>Set newest note</source>
+        <translation>Đặt ghi chú mới nhất</translation>
+    </message>
+    <message>
+        <source>Set oldest note</source>
+        <translation>Đặt ghi chú cũ nhất</translation>
+    </message>
+    <message>
+        <source>Set picture</source>
+        <translation>Đặt ảnh</translation>
+    </message>
+    <message>
+        <source>Set tooth distal stripping</source>
+        <translation>Đặt mài kẽ phía xa của răng</translation>
+    </message>
+    <message>
+        <source>Set tooth mesial stripping</source>
+        <translation>Đặt mài kẽ phía gần của răng</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Trên</translation>
     </message>
 </context>
 <context>
@@ -10740,6 +12465,46 @@ Ghi đè %3 scan body.</translation>
         <source>Teeth do not have a measurements. Motion will not work from this reason.</source>
         <translation>Các răng chưa có số đo. Vì lý do này Motion sẽ không hoạt động.</translation>
     </message>
+    <message>
+        <source>Actual</source>
+        <translation>Hiện tại</translation>
+    </message>
+    <message>
+        <source>All teeth</source>
+        <translation>Tất cả răng</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Áp dụng</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>MotionBar position: </source>
+        <translation>Vị trí MotionBar: </translation>
+    </message>
+    <message>
+        <source>One jaw</source>
+        <translation>Một hàm</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Hiện có</translation>
+    </message>
+    <message>
+        <source>Replace MotionBar on:</source>
+        <translation>Thay MotionBar trên:</translation>
+    </message>
+    <message>
+        <source>Select MotionBar set to:</source>
+        <translation>Chọn bộ MotionBar cho:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::NoteInfoDialog</name>
@@ -11282,6 +13047,14 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <source>More than one tooth in scissor bite</source>
         <translation>Hơn một răng cắn kéo</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Áp dụng</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexCenterlineWidget</name>
@@ -11304,6 +13077,14 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     <message>
         <source>Greater than one-half lower incisor width</source>
         <translation>Lớn hơn một nửa độ rộng răng cửa dưới</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Áp dụng</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -11348,6 +13129,18 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <source>Greater than or equal of full tooth coverage</source>
         <translation>Phủ lớn hơn hoặc bằng toàn bộ răng</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Áp dụng</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Hiện</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PARIndexOverjetWidget</name>
@@ -11390,6 +13183,18 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     <message>
         <source>More than two teeth in cross-bite</source>
         <translation>Hơn hai răng cắn chéo</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Áp dụng</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Hiện</translation>
     </message>
 </context>
 <context>
@@ -11457,6 +13262,34 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <source>Sharpen</source>
         <translation>Làm nét</translation>
     </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Thêm implant</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Thêm implant hàm dưới</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Thêm implant hàm trên</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Thêm điểm phía sau</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Thêm điểm phía trước</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Hoàn tất các điểm dây thần kinh</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Xóa điểm</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::PanoramicWidget</name>
@@ -11511,6 +13344,34 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     <message>
         <source>[mm]</source>
         <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>Add implant</source>
+        <translation>Thêm implant</translation>
+    </message>
+    <message>
+        <source>Add mandible implant</source>
+        <translation>Thêm implant hàm dưới</translation>
+    </message>
+    <message>
+        <source>Add maxilla implant</source>
+        <translation>Thêm implant hàm trên</translation>
+    </message>
+    <message>
+        <source>Add point after</source>
+        <translation>Thêm điểm phía sau</translation>
+    </message>
+    <message>
+        <source>Add point before</source>
+        <translation>Thêm điểm phía trước</translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation>Hoàn tất các điểm dây thần kinh</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Xóa điểm</translation>
     </message>
 </context>
 <context>
