@@ -3,8 +3,10 @@
 #include "zelk/cephalometry/Cephalometry.h"
 #include "zelk/cephalometry/CephalometryEvaluation.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,34 @@ TEST(SteinerDefinitionTest, ReadsWithItsPointsLinesAndValues)
         { L"L1-NB", { 25.0f, 2.0f } }, { L"L1-NB mm", { 4.0f, 1.0f } }, { L"U1-L1", { 131.0f, 6.0f } },
     };
     EXPECT_EQ(norms, expected);
+}
+
+// The shipped analysis is the program's own text: in Polish its points, lines and values are named
+// in Polish; an analysis the user wrote keeps the names it was given.
+TEST(SteinerDefinitionTest, NamesItsPointsLinesAndValuesInTheUsersLanguage)
+{
+    QTranslator polish;
+    ASSERT_TRUE(polish.load(QStringLiteral(":/language/surgery_pl.qm")));
+    QCoreApplication::installTranslator(&polish);
+    Cephalometry shipped;
+    ASSERT_TRUE(shipped.LoadDefinition(kShipped));
+    QFile file(QString::fromStdWString(kShipped));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray own = file.readAll();
+    ASSERT_TRUE(own.contains(" Texts=\"program\""));
+    own.replace(" Texts=\"program\"", "");
+    Cephalometry users;
+    ASSERT_TRUE(users.ReadDefinition(own, L"own.xml"));
+    QCoreApplication::removeTranslator(&polish);
+
+    EXPECT_EQ(shipped.GetName(), L"Steiner");
+    EXPECT_EQ(QString::fromStdWString(shipped.GetPoints().at(1).description).toStdString(),
+        "Najbardziej przedni punkt szwu czo\u0142owo-nosowego");
+    EXPECT_EQ(QString::fromStdWString(shipped.GetLines().at(3).name).toStdString(), "P\u0142aszczyzna \u017cuchwy");
+    EXPECT_EQ(QString::fromStdWString(shipped.GetFunctions().at(10).name).toStdString(), "K\u0105t mi\u0119dzysieczny");
+    EXPECT_EQ(shipped.GetPoints().at(1).sign, L"N") << "signs stay as written";
+    EXPECT_EQ(users.GetLines().at(3).name, L"Mandibular plane");
+    EXPECT_EQ(users.GetPoints().at(1).description, L"Most anterior point of the frontonasal suture");
 }
 
 // A face looking along +y with z up: SN level, SNA 82 and SNB 80 degrees by construction.

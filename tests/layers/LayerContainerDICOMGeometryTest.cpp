@@ -388,6 +388,35 @@ void ExpectLayersOf(const Volume& actual, const Volume& full, const std::vector<
 
 } // namespace
 
+// The readers' reasons are templates of the translation files: the user reads them, numbers and all,
+// in the program's language.
+TEST(LayerContainerDICOMGeometry, DamagedFilesSayWhyInTheUsersLanguage)
+{
+    TempDir sources;
+    const QString odd = sources.FilePath("odd.dcm");
+    ASSERT_TRUE(ReshapeDicom({ "oddui", PydicomFile("CT_small.dcm"), odd }));
+    const QString text = sources.WriteFile("notes.txt", "plain text, not a data set");
+    French french;
+    ASSERT_TRUE(french.Loaded());
+    const struct {
+        QString file;
+        const char* refusal;
+    } cases[] = {
+        { PydicomFile("MR_truncated.dcm"), "il se termine trop t\u00f4t : 8192 octets sont annonc\u00e9s pour les donn\u00e9es "
+                                           "de pixels, le fichier n'en contient plus que 8130" },
+        { odd, "son \u00e9l\u00e9ment UID (0020,000E) a une longueur impaire (7 octets) et aucun octet de remplissage "
+               "apr\u00e8s lui" },
+        { text, "aucune image DICOM lisible" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const Volume volume = Load(c.file, false);
+        EXPECT_FALSE(volume.loaded);
+        EXPECT_EQ(QString::fromStdWString(volume.failure).toStdString(),
+            (QFileInfo(c.file).fileName() + ": " + QString::fromUtf8(c.refusal)).toStdString());
+    }
+}
+
 // Slices without Image Position (Patient) among slices that give theirs: placed by their instance
 // numbers where those leave one place between two placed neighbours, else left out and named; with
 // no order at all, stacked by instance number and said so. Whichever way the numbers run against z,
