@@ -25,9 +25,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStackedLayout>
 #include <QTest>
@@ -173,6 +175,57 @@ TEST_F(StartUpTest, SecondCopyIsRefusedOnlyWhileOneCopyIsAllowed)
     StartUp third;
     EXPECT_TRUE(third.Run({ QStringLiteral("vexaplan") }));
     EXPECT_EQ(m_dialogs.criticals.size(), 1);
+}
+
+// "--help" answers in the chosen language, else in the desktop's when the program has it, as the
+// windows do.
+TEST_F(StartUpTest, HelpSpeaksTheChosenOrTheDesktopsLanguage)
+{
+    const QString program = ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan"));
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    const struct {
+        const char* name;
+        const char* desktop; // LANG
+        int chosen; // 0: no language chosen yet
+        const char* usage;
+        const char* helpLine;
+    } cases[] = {
+        { "German desktop, nothing chosen", "de_DE.UTF-8", 0, "Aufruf: vexaplan [",
+            "  --help     diesen Text anzeigen und beenden" },
+        { "German desktop, English chosen", "de_DE.UTF-8", 1, "Usage: vexaplan [", "  --help     show this text and end" },
+        { "Russian chosen", "C.UTF-8", 5,
+            "\u0418\u0441\u043f\u043e\u043b\u044c\u0437\u043e\u0432\u0430\u043d\u0438\u0435: vexaplan [",
+            "  --version  \u043f\u043e\u043a\u0430\u0437\u0430\u0442\u044c \u0432\u0435\u0440\u0441\u0438\u044e" },
+        { "a desktop language the program does not have", "pt_BR.UTF-8", 0, "Usage: vexaplan [",
+            "  --version  show the version and end" },
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString config = m_dir.FilePath(QStringLiteral("config-%1").arg(++index));
+        ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/Norvane")));
+        if (c.chosen) {
+            QFile store(config + QStringLiteral("/Norvane/Vexaplan.conf"));
+            ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+            store.write(QByteArray("[General]\nLanguage=") + QByteArray::number(c.chosen) + '\n');
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_dir.Path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        environment.insert(QStringLiteral("ZELK_DOCUMENTS_DIR"), m_dir.FilePath(QStringLiteral("documents-%1").arg(index)));
+        for (const char* name : { "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE" })
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), QLatin1String(c.desktop));
+        environment.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, { QStringLiteral("--help") });
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0);
+        const QString answer = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_TRUE(answer.startsWith(QString::fromUtf8(c.usage))) << answer.toStdString();
+        EXPECT_TRUE(answer.contains(QString::fromUtf8(c.helpLine))) << answer.toStdString();
+    }
 }
 
 // The built program opens the file named on its command line; killed, its lock blocks no later start.

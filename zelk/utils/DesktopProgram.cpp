@@ -67,12 +67,15 @@ void StartSmokeQuit(const QString& expected)
     timer->start(kSmokePollMs);
 }
 
+// In the language of the translators a program installed first, else in English.
 QString HelpText(const DesktopProgram::Identity& identity)
 {
-    return QStringLiteral("Usage: %1 %2\n%3\n\n"
-                          "  --help     show this text and end\n"
-                          "  --version  show the version and end\n")
-        .arg(QLatin1String(identity.command), QLatin1String(identity.usage), QLatin1String(identity.summary));
+    return QCoreApplication::translate("DesktopProgram", "Usage: %1 %2")
+               .arg(QLatin1String(identity.command), QLatin1String(identity.usage))
+        + QLatin1Char('\n') + QCoreApplication::translate("DesktopProgram", identity.summary)
+        + QStringLiteral("\n\n  --help     ") + QCoreApplication::translate("DesktopProgram", "show this text and end")
+        + QStringLiteral("\n  --version  ") + QCoreApplication::translate("DesktopProgram", "show the version and end")
+        + QLatin1Char('\n');
 }
 
 } // namespace

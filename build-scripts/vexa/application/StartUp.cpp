@@ -36,6 +36,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 static void InitialiseProgramResources() { Q_INIT_RESOURCE(vexaplan); }
 
@@ -247,7 +248,16 @@ void StartUp::ApplyLocale()
 int RunProgram(int argc, char* argv[])
 {
     const Zelk::Utils::DesktopProgram::Identity identity { "vexaplan", "vexaplan",
-        "The orthodontic planning program.", "[<study>.vexa | <laboratory model>.qvr | <study>.qvs]" };
+        QT_TRANSLATE_NOOP("DesktopProgram", "The orthodontic planning program."),
+        "[<study>.vexa | <laboratory model>.qvr | <study>.qvs]" };
+    // "--help" speaks the language the windows would, the chosen or the desktop's: its translators
+    // need an application object, made for the answer alone.
+    std::unique_ptr<QCoreApplication> answering;
+    if (!Zelk::Utils::DesktopProgram::Answer(argc, argv, identity).isEmpty()) {
+        answering = std::make_unique<QCoreApplication>(argc, argv);
+        RegisterLanguageResources();
+        Settings::Instance().InstallTranslators();
+    }
     if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, identity))
         return 0;
     StartUp::PrepareProcess();

@@ -354,6 +354,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>الاستخدام: %1 %2</translation>
+    </message>
+    <message>
+        <source>show this text and end</source>
+        <translation>إظهار هذا النص والخروج</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>إظهار الإصدار والخروج</translation>
+    </message>
+    <message>
+        <source>The orthodontic planning program.</source>
+        <translation>برنامج التخطيط التقويمي.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>

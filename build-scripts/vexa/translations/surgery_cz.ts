@@ -354,6 +354,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Použití: %1 %2</translation>
+    </message>
+    <message>
+        <source>show this text and end</source>
+        <translation>zobrazí tento text a skončí</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>zobrazí verzi a skončí</translation>
+    </message>
+    <message>
+        <source>The orthodontic planning program.</source>
+        <translation>Program pro ortodontické plánování.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>

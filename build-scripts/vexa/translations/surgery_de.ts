@@ -354,6 +354,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Aufruf: %1 %2</translation>
+    </message>
+    <message>
+        <source>show this text and end</source>
+        <translation>diesen Text anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>die Version anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>The orthodontic planning program.</source>
+        <translation>Das kieferorthopädische Planungsprogramm.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>

@@ -354,6 +354,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Brug: %1 %2</translation>
+    </message>
+    <message>
+        <source>show this text and end</source>
+        <translation>vis denne tekst og afslut</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>vis versionen og afslut</translation>
+    </message>
+    <message>
+        <source>The orthodontic planning program.</source>
+        <translation>Det ortodontiske planlægningsprogram.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>

@@ -354,6 +354,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Usage: %1 %2</translation>
+    </message>
+    <message>
+        <source>show this text and end</source>
+        <translation>show this text and end</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>show the version and end</translation>
+    </message>
+    <message>
+        <source>The orthodontic planning program.</source>
+        <translation>The orthodontic planning program.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>

@@ -354,6 +354,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Uso: %1 %2</translation>
+    </message>
+    <message>
+        <source>show this text and end</source>
+        <translation>muestra este texto y termina</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>muestra la versión y termina</translation>
+    </message>
+    <message>
+        <source>The orthodontic planning program.</source>
+        <translation>El programa de planificación ortodóncica.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>

@@ -354,6 +354,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Utilisation : %1 %2</translation>
+    </message>
+    <message>
+        <source>show this text and end</source>
+        <translation>affiche ce texte et quitte</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>affiche la version et quitte</translation>
+    </message>
+    <message>
+        <source>The orthodontic planning program.</source>
+        <translation>Le programme de planification orthodontique.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>

@@ -354,6 +354,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Użycie: %1 %2</translation>
+    </message>
+    <message>
+        <source>show this text and end</source>
+        <translation>pokaż ten tekst i zakończ</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>pokaż wersję i zakończ</translation>
+    </message>
+    <message>
+        <source>The orthodontic planning program.</source>
+        <translation>Program do planowania ortodontycznego.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>

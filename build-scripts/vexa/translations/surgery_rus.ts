@@ -354,6 +354,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Использование: %1 %2</translation>
+    </message>
+    <message>
+        <source>show this text and end</source>
+        <translation>показать этот текст и завершить работу</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>показать версию и завершить работу</translation>
+    </message>
+    <message>
+        <source>The orthodontic planning program.</source>
+        <translation>Программа ортодонтического планирования.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>

@@ -354,6 +354,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Kullanım: %1 %2</translation>
+    </message>
+    <message>
+        <source>show this text and end</source>
+        <translation>bu metni gösterir ve çıkar</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>sürümü gösterir ve çıkar</translation>
+    </message>
+    <message>
+        <source>The orthodontic planning program.</source>
+        <translation>Ortodontik planlama programı.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>

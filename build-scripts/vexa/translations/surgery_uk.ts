@@ -354,6 +354,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Використання: %1 %2</translation>
+    </message>
+    <message>
+        <source>show this text and end</source>
+        <translation>показати цей текст і завершити роботу</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>показати версію і завершити роботу</translation>
+    </message>
+    <message>
+        <source>The orthodontic planning program.</source>
+        <translation>Програма ортодонтичного планування.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>

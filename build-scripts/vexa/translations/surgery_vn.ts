@@ -354,6 +354,25 @@
     </message>
 </context>
 <context>
+    <name>DesktopProgram</name>
+    <message>
+        <source>Usage: %1 %2</source>
+        <translation>Cách dùng: %1 %2</translation>
+    </message>
+    <message>
+        <source>show this text and end</source>
+        <translation>hiện văn bản này rồi thoát</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>hiện phiên bản rồi thoát</translation>
+    </message>
+    <message>
+        <source>The orthodontic planning program.</source>
+        <translation>Chương trình lập kế hoạch chỉnh nha.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticData</name>
     <message>
         <source>Diagnostic</source>
