@@ -88,7 +88,7 @@ MainWindow::MainWindow()
 
     if (settings.IsVersionOutdated())
         UserDialogs::Current().ShowCritical(
-            this, QStringLiteral("VERSION"), QStringLiteral("Version you are using is outdated. Please upgrade it!"));
+            this, QStringLiteral("VERSION"), tr("Version you are using is outdated. Please upgrade it!"));
 
     SetApplicationTitle();
     setMinimumSize(800, 700);

@@ -5112,6 +5112,10 @@ Try manually define teeth contours.</source>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>المسافات العمودية (y) بالنسبة لمستوى فرانكفورت الأفقي</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>الإصدار الذي تستخدمه قديم. يرجى ترقيته!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5112,6 +5112,10 @@ Zkuste obrysy zubů určit ručně.</translation>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Vertikální (y) vzdálenosti vůči frankfurtské horizontále</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>Používaná verze je zastaralá. Aktualizujte ji!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5112,6 +5112,10 @@ Versuchen Sie, die Zahnkonturen manuell festzulegen.</translation>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Vertikale (y) Abstände relativ zur Frankfurter Horizontalen</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>Die verwendete Version ist veraltet. Bitte aktualisieren Sie sie!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

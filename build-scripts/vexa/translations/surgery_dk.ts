@@ -5112,6 +5112,10 @@ Prøv at definere tandkonturerne manuelt.</translation>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Vertikale (y) afstande i forhold til Frankfurt-horisontalplanet</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>Den version, du bruger, er forældet. Opgrader den!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

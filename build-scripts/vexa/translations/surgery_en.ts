@@ -5112,6 +5112,10 @@ Try manually define teeth contours.</translation>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Vertical (y) distances relative to the Frankfort Horizontal Plane</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>The version you are using is outdated. Please upgrade it!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

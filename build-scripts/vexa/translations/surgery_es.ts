@@ -5112,6 +5112,10 @@ Intente definir manualmente los contornos de los dientes.</translation>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Distancias verticales (y) respecto al plano de Frankfort</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>La versión que está usando está obsoleta. ¡Actualícela!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

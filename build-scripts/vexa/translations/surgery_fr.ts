@@ -5112,6 +5112,10 @@ Essayez de définir manuellement les contours des dents.</translation>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Distances verticales (y) par rapport au plan de Francfort</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>La version que vous utilisez est obsolète. Mettez-la à jour !</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5112,6 +5112,10 @@ Provare a definire manualmente i contorni dei denti.</translation>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Distanze verticali (y) rispetto al piano di Francoforte</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>La versione in uso è obsoleta. Aggiornarla!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

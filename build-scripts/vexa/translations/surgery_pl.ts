@@ -5112,6 +5112,10 @@ Spróbuj ręcznie określić kontury zębów.</translation>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Odległości pionowe (y) względem płaszczyzny frankfurckiej</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>Używana wersja jest nieaktualna. Zaktualizuj ją!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5112,6 +5112,10 @@ Try manually define teeth contours.</source>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Вертикальные (y) расстояния относительно франкфуртской горизонтали</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>Используемая версия устарела. Обновите её!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

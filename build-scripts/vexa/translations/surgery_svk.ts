@@ -5112,6 +5112,10 @@ Skúste obrysy zubov určiť ručne.</translation>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Vertikálne (y) vzdialenosti voči frankfurtskej horizontále</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>Používaná verzia je zastaraná. Aktualizujte ju!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5112,6 +5112,10 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Frankfort yatay düzlemine göre dikey (y) mesafeler</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>Kullandığınız sürüm eski. Lütfen yükseltin!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

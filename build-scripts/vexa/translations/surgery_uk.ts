@@ -5112,6 +5112,10 @@ Try manually define teeth contours.</source>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Вертикальні (y) відстані відносно франкфуртської горизонталі</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>Версія, яку ви використовуєте, застаріла. Оновіть її!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5112,6 +5112,10 @@ Hãy thử xác định đường viền răng thủ công.</translation>
         <source>Vertical (y) distances relative to the Frankfort Horizontal Plane</source>
         <translation>Khoảng cách theo chiều đứng (y) so với mặt phẳng Frankfort</translation>
     </message>
+    <message>
+        <source>Version you are using is outdated. Please upgrade it!</source>
+        <translation>Phiên bản bạn đang dùng đã cũ. Vui lòng nâng cấp!</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>
