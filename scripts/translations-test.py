@@ -3,6 +3,7 @@
 named, also one that a file-local helper passes to the translator; a fully translated tree passes.
 Usage: scripts/translations-test.py"""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -79,6 +80,64 @@ class Translations(unittest.TestCase):
             result = self.run_script(root, "check")
             self.assertEqual(result.returncode, 1)
             self.assertIn("'Close study'", result.stdout)
+
+    def test_texts_asked_at_run_time_count_and_update_keeps_them(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.planted(root)
+            rows = [("Open study", "Otwórz badanie"), ("the file is empty", "plik jest pusty")]
+            self.fill_all(root, rows)
+            lookups = os.path.join(root, "build", "translation-lookups")
+            os.makedirs(lookups)
+            with open(os.path.join(lookups, "zelk_scene_tests-0123.tsv"), "w") as f:
+                f.write("Geometry\tAP Movement\nQFileDialog\t&Open\nMainWindow\tOpen study\n")
+            with open(os.path.join(lookups, "byx_tests-0123.tsv"), "w") as f:
+                f.write("Byx\tAnother program's text\n")
+            result = self.run_script(root, "check")
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("Geometry: no entry for 'AP Movement', asked for at run time", result.stdout)
+            self.assertNotIn("&Open", result.stdout, "Qt's own texts are Qt's translation's")
+            self.assertNotIn("Another program", result.stdout, "only the planning program's tests count")
+            self.assertEqual(self.run_script(root, "update").returncode, 0)
+            with open(os.path.join(root, "build-scripts/vexa/translations/asked-at-run-time.tsv")) as f:
+                self.assertEqual(f.read(), "Geometry\tAP Movement\n")
+            self.fill_all(root, rows + [("AP Movement", "Ruch przednio-tylny")])
+            shutil.rmtree(lookups)
+            result = self.run_script(root, "check")
+            self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_a_macro_and_a_shipped_analysis_reach_the_files(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.planted(root)
+            with open(os.path.join(root, "zelk/Table.cpp"), "w") as f:
+                f.write('#define TR(text) QT_TRANSLATE_NOOP("Zelk::Table", text)\nconst char* kRow = TR("Maxilla SUM 123");\n')
+            analyses = os.path.join(root, "build-scripts/vexa/cephalometry")
+            os.makedirs(analyses)
+            with open(os.path.join(analyses, "Shipped.xml"), "w") as f:
+                f.write('<Cephalometry Name="Shipped" Texts="program"><Points><Point ID="0" Name="Sella" '
+                        'Desc="Centre of the sella"/></Points></Cephalometry>')
+            with open(os.path.join(analyses, "Own.xml"), "w") as f:
+                f.write('<Cephalometry Name="Own"><Points><Point ID="0" Name="My point"/></Points></Cephalometry>')
+            self.assertEqual(self.run_script(root, "update").returncode, 0)
+            self.fill_all(root, [("Open study", "Otwórz badanie"), ("the file is empty", "plik jest pusty")])
+            result = self.run_script(root, "check")
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("Zelk::Table: no finished translation of 'Maxilla SUM 123'", result.stdout)
+            self.assertIn("Cephalometry: no finished translation of 'Centre of the sella'", result.stdout)
+            self.assertNotIn("My point", result.stdout, "a user's analysis keeps its own names")
+
+    def test_the_english_file_spells_right(self):
+        if not os.path.exists(translations.SPELLING):
+            self.skipTest("lintian's list of misspellings is not installed")
+        with tempfile.TemporaryDirectory() as root:
+            self.planted(root)
+            self.fill_all(root, [("Open study", "Otwórz badanie"), ("the file is empty", "plik jest pusty")])
+            table = os.path.join(root, "en.tsv")
+            with open(table, "w") as f:
+                f.write("the file is empty\tthe file is alrady empty\n")
+            self.assertEqual(self.run_script(root, "fill", "en", table).returncode, 0)
+            result = self.run_script(root, "check")
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("misspells alrady (already)", result.stdout)
 
 
 if __name__ == "__main__":
