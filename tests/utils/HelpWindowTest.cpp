@@ -120,8 +120,9 @@ TEST(HelpWindowTest, AMissingPageOpensNoWindow)
 
 TEST(DesktopProgramTest, HelpAndVersionAreAnsweredOtherArgumentsAreNot)
 {
-    const Zelk::Utils::DesktopProgram::Identity identity { "vexaplan", "vexaplan", "The planning program.", "[<study>]" };
-    const QString help = QStringLiteral("Usage: vexaplan [<study>]\nThe planning program.\n\n");
+    const Zelk::Utils::DesktopProgram::Identity identity { "vexaplan", "vexaplan", "The orthodontic planning program.",
+        "[<study>]" };
+    const QString help = QStringLiteral("Usage: vexaplan [<study>]\nThe orthodontic planning program.\n\n");
     struct Case {
         std::vector<const char*> arguments;
         QString startsWith; // empty: the program starts
