@@ -46,7 +46,7 @@ class Handbook(unittest.TestCase):
         """A copy of the Polish file with change applied to the main window's translation of source."""
         tree = ET.parse(TS % "pl")
         for c in tree.getroot().iter("context"):
-            if c.findtext("name") == "Vexa::MainWindow":
+            if c.findtext("name") in ("Vexa::MainWindow", "MainWindow"):
                 for m in c.iter("message"):
                     if m.findtext("source") == source:
                         change(m.find("translation"))
@@ -99,7 +99,7 @@ class Handbook(unittest.TestCase):
         pages = self.page("<h1>{{MainWindow|Notes}}</h1>")
         result, _ = self.build(ts, pages)
         self.assertNotEqual(result.returncode, 0)
-        self.assertIn("'Notes' of Vexa::MainWindow is not translated", result.stderr)
+        self.assertRegex(result.stderr, r"'Notes' of (Vexa::)?MainWindow is not translated")
         result, out = self.build(TS % "en", pages)
         self.assertEqual(result.returncode, 0, result.stderr)
 

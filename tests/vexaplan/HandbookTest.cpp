@@ -93,6 +93,9 @@ TEST_F(HandbookTest, EveryTabOfTheSelectorHasItsPageInBothHandbooksUnderTheTabsN
     OpenWindow();
     QTranslator polish;
     ASSERT_TRUE(polish.load(QStringLiteral(":/language/surgery_pl.qm")));
+    // The English program shows its English file's texts, which spell some sources right.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/language/surgery_en.qm")));
     const QList<QAction*> buttons = m_window->GetTabSelector()->actions();
     ASSERT_GE(buttons.size(), 19);
     for (const char* language : { "help", "help_pl" }) {
@@ -102,9 +105,9 @@ TEST_F(HandbookTest, EveryTabOfTheSelectorHasItsPageInBothHandbooksUnderTheTabsN
             const QString page = HelpTopics::TabPage(button->data().toInt());
             ASSERT_FALSE(page.isEmpty()) << button->text().toStdString();
             const QByteArray source = button->objectName().toUtf8();
-            const QString polishName = polish.translate("Vexa::MainWindow", source.constData());
-            namesOfPage[page] << (QLatin1String(language) == QLatin1String("help") ? button->text()
-                                      : polishName.isEmpty() ? button->text() : polishName);
+            const QString shown = (QLatin1String(language) == QLatin1String("help") ? english : polish)
+                                      .translate("Vexa::MainWindow", source.constData());
+            namesOfPage[page] << (shown.isEmpty() ? button->text() : shown);
         }
         for (auto it = namesOfPage.cbegin(); it != namesOfPage.cend(); ++it) {
             SCOPED_TRACE(std::string(language) + "/" + it.key().toStdString());
@@ -197,6 +200,9 @@ TEST_F(HandbookTest, F1SpeaksTheChosenLanguage)
 {
     QTranslator polish;
     ASSERT_TRUE(polish.load(QStringLiteral(":/language/surgery_pl.qm")));
+    // The English program shows its English file's texts, which spell some sources right.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/language/surgery_en.qm")));
     QCoreApplication::installTranslator(&polish);
     auto* notes = OpenStudyAndShowTab<Zelk::Components::NotesTabWidget>(
         polish.translate("Vexa::MainWindow", "Notes"), MainWindow::NotesTab, "case.vexa");
