@@ -98,9 +98,16 @@ class Translations(unittest.TestCase):
             self.assertNotIn("&Open", result.stdout, "Qt's own texts are Qt's translation's")
             self.assertNotIn("Another program", result.stdout, "only the planning program's tests count")
             self.assertEqual(self.run_script(root, "update").returncode, 0)
-            with open(os.path.join(root, "build-scripts/vexa/translations/asked-at-run-time.tsv")) as f:
+            asked = os.path.join(root, "build-scripts/vexa/translations/asked-at-run-time.tsv")
+            with open(asked) as f:
                 self.assertEqual(f.read(), "Geometry\tAP Movement\n")
-            self.fill_all(root, rows + [("AP Movement", "Ruch przednio-tylny")])
+            # A later run asks for another text: the file keeps both.
+            with open(os.path.join(lookups, "zelk_scene_tests-4567.tsv"), "w") as f:
+                f.write("Geometry\tRoot Movement\n")
+            self.assertEqual(self.run_script(root, "update").returncode, 0)
+            with open(asked) as f:
+                self.assertEqual(f.read(), "Geometry\tAP Movement\nGeometry\tRoot Movement\n")
+            self.fill_all(root, rows + [("AP Movement", "Ruch przednio-tylny"), ("Root Movement", "Ruch korzenia")])
             shutil.rmtree(lookups)
             result = self.run_script(root, "check")
             self.assertEqual(result.returncode, 0, result.stdout)

@@ -289,8 +289,9 @@ def main():
                 found = {(context, message.findtext("source")) for _, context, message in messages(copy)}
             new = asked - found - qt_texts()
             if new:
+                kept = sorted(read_asked(root) | new)
                 with open(os.path.join(root, ASKED), "w", encoding="utf-8") as f:
-                    f.write("".join("%s\t%s\n" % (escape(c), escape(t)) for c, t in sorted(read_asked(root) | new)))
+                    f.write("".join("%s\t%s\n" % (escape(c), escape(t)) for c, t in kept))
                 print("%d texts asked for at run time added to %s" % (len(new), ASKED))
         lupdate(root, [ts_path(root, code) for code in LANGUAGES])
     elif options.command == "count":

@@ -799,6 +799,10 @@ Please check if points are picked correctly</source>
         <source>Teeth segmentation...</source>
         <translation>تجزئة الأسنان...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>جارٍ إنشاء محيط السن...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -799,6 +799,10 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <source>Teeth segmentation...</source>
         <translation>Segmentace zubů...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Vytváření kontury zubu...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -799,6 +799,10 @@ Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
         <source>Teeth segmentation...</source>
         <translation>Zahnsegmentierung...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Zahnkontur wird erstellt...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -799,6 +799,10 @@ Kontroller, at punkterne er valgt korrekt</translation>
         <source>Teeth segmentation...</source>
         <translation>Tandsegmentering...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Opretter tandkontur...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -799,6 +799,10 @@ Please check if points are picked correctly</translation>
         <source>Teeth segmentation...</source>
         <translation>Teeth segmentation...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Creating tooth contour...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

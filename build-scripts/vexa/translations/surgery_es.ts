@@ -799,6 +799,10 @@ Compruebe que los puntos estén bien elegidos</translation>
         <source>Teeth segmentation...</source>
         <translation>Segmentación de dientes...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Creando el contorno del diente...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

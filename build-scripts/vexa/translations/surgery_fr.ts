@@ -799,6 +799,10 @@ Vérifiez que les points sont choisis correctement</translation>
         <source>Teeth segmentation...</source>
         <translation>Segmentation des dents...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Création du contour de la dent...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

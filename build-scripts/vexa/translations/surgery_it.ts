@@ -799,6 +799,10 @@ Verificare che i punti siano scelti correttamente</translation>
         <source>Teeth segmentation...</source>
         <translation>Segmentazione dei denti...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Creazione del contorno del dente...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

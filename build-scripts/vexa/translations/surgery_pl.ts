@@ -799,6 +799,10 @@ Sprawdź, czy punkty są wybrane poprawnie</translation>
         <source>Teeth segmentation...</source>
         <translation>Segmentacja zębów...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Tworzenie konturu zęba...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

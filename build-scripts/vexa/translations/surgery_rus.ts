@@ -799,6 +799,10 @@ Please check if points are picked correctly</source>
         <source>Teeth segmentation...</source>
         <translation>Сегментация зубов...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Создание контура зуба...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

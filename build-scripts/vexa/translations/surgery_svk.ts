@@ -799,6 +799,10 @@ Skontrolujte, či sú body vybrané správne</translation>
         <source>Teeth segmentation...</source>
         <translation>Segmentácia zubov...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Vytváranie kontúry zuba...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

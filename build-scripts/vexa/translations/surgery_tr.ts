@@ -799,6 +799,10 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <source>Teeth segmentation...</source>
         <translation>Diş segmentasyonu...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Diş konturu oluşturuluyor...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

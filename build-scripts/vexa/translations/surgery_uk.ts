@@ -799,6 +799,10 @@ Please check if points are picked correctly</source>
         <source>Teeth segmentation...</source>
         <translation>Сегментація зубів...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Створення контуру зуба...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -799,6 +799,10 @@ Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</transla
         <source>Teeth segmentation...</source>
         <translation>Đang phân đoạn răng...</translation>
     </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation>Đang tạo đường viền răng...</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
