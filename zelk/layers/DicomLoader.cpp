@@ -88,9 +88,9 @@ bool IsGeometrySequence(std::uint32_t tag)
 }
 
 // Why a file is refused, in the user's language; numbers, tags and UIDs go into its %1, %2 ...
-QString Reason(const char* text) { return QCoreApplication::translate("DicomLoader", text); }
+QString ReadReason(const char* text) { return QCoreApplication::translate("DicomLoader", text); }
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString DicomText(const std::string& text) { return QString::fromStdString(text); }
 
 std::string TagText(std::uint32_t tag)
 {
@@ -128,7 +128,7 @@ bool DicomLoader::LoadFile(const std::wstring& path, bool headerOnlyRead)
     m_stream = std::make_unique<DicomStream>();
     if (!m_stream->Open(path)) {
         DicomLog("Can not open file '%s' for reading", QString::fromStdWString(path).toUtf8().constData());
-        failure = Reason("it could not be opened").toStdString();
+        failure = ReadReason("it could not be opened").toStdString();
         m_stream.reset();
         return false;
     }
@@ -159,14 +159,14 @@ bool DicomLoader::ReadStream(const std::string& name)
         // A file cut between two elements parses; without its pixels it is of no use to a volume.
         if (result && !headerOnly && !m_pixelDataRead) {
             DicomLog("DicomLoader::LoadFile no pixel data in '%s'", name.c_str());
-            failure = Reason("it holds no pixel data").toStdString();
+            failure = ReadReason("it holds no pixel data").toStdString();
             result = false;
         }
     }
     if (!result && failure.empty() && (m_prefixFound || elementRecorded))
-        failure = Reason("it is damaged at byte %1, in or after element %2")
+        failure = ReadReason("it is damaged at byte %1, in or after element %2")
                       .arg(m_stream->GetPosition())
-                      .arg(Text(TagText(m_currentTag)))
+                      .arg(DicomText(TagText(m_currentTag)))
                       .toStdString();
     if (result) {
         TakeFramePlanes();
@@ -266,8 +266,8 @@ bool DicomLoader::ReadNextElement(bool& inSequence, Encoding encoding, int depth
             return false;
     } else if (IsUpper(element.vr[0]) && IsUpper(element.vr[1])) {
         DicomLog("GetNextTag() - undefined value representation ");
-        return Damaged(Reason("its element %1 has the unknown value representation \"%2\"")
-                           .arg(Text(TagText(element.Tag())), Text(std::string(element.vr, 2)))
+        return Damaged(ReadReason("its element %1 has the unknown value representation \"%2\"")
+                           .arg(DicomText(TagText(element.Tag())), DicomText(std::string(element.vr, 2)))
                            .toStdString());
     } else {
         std::uint16_t high = 0;
@@ -304,8 +304,8 @@ bool DicomLoader::ReadExplicitLength(Element& element)
             const bool padded = read && (next[0] == 0 || (next[0] == ' ' && !nextElementHere));
             if (!padded) {
                 DicomLog("CheckTagLength() - odd length %u of a UID without a pad byte", unsigned(shortLength));
-                failure = Reason("its UID element %1 has an odd length (%2 bytes) and no pad byte after it")
-                              .arg(Text(TagText(element.Tag())))
+                failure = ReadReason("its UID element %1 has an odd length (%2 bytes) and no pad byte after it")
+                              .arg(DicomText(TagText(element.Tag())))
                               .arg(shortLength)
                               .toStdString();
                 return false;
@@ -388,7 +388,7 @@ bool DicomLoader::ReadSequence(std::uint32_t tag, std::uint64_t length, Encoding
 {
     if (depth >= kMaxSequenceDepth) {
         DicomLog("ReadDataSequence() - sequences nested too deep");
-        return Damaged(Reason("its sequences are nested more than %1 deep").arg(kMaxSequenceDepth).toStdString());
+        return Damaged(ReadReason("its sequences are nested more than %1 deep").arg(kMaxSequenceDepth).toStdString());
     }
     if (length != kUndefinedLength && length > m_stream->GetRemaining()) {
         DicomLog("ReadDataSequence - length beyond the end of the file");
@@ -425,10 +425,10 @@ bool DicomLoader::ReadItems(std::uint64_t end, Encoding encoding, int depth)
             if (!ReadNextElement(inSequence, encoding, depth + 1))
                 return false;
             if (!inSequence)
-                return Damaged(Reason("a sequence of defined length ends with a delimiter").toStdString());
+                return Damaged(ReadReason("a sequence of defined length ends with a delimiter").toStdString());
         }
         if (m_stream->GetPosition() != end)
-            return Damaged(Reason("an item runs past the end of its sequence").toStdString());
+            return Damaged(ReadReason("an item runs past the end of its sequence").toStdString());
         return true;
     }
     std::uint8_t tag[4];
@@ -659,11 +659,11 @@ bool DicomLoader::ReadTransferSyntax(std::uint64_t length)
         transferSyntax = 2;
         pixelEncoding = 0;
         DicomLog("EXPLICIT_BIG_ENDIAN - found");
-        failure = Reason("big endian data (transfer syntax %1) is not read").arg(Text(uid)).toStdString();
+        failure = ReadReason("big endian data (transfer syntax %1) is not read").arg(DicomText(uid)).toStdString();
         return false;
     } else if (uid == "1.2.840.10008.1.2.1.99") {
         DicomLog("DicomLoader::ReadTransferSyntax deflated data sets are not read (%s)", uid.c_str());
-        failure = Reason("deflated data (transfer syntax %1) is not read").arg(Text(uid)).toStdString();
+        failure = ReadReason("deflated data (transfer syntax %1) is not read").arg(DicomText(uid)).toStdString();
         return false;
     } else if (uid == "1.2.840.10008.1.2.4.50" || uid == "1.2.840.10008.1.2.4.51") {
         pixelEncoding = 2;
@@ -849,9 +849,9 @@ DicomLoader::Rescale DicomLoader::GetFrameRescale(std::size_t frame) const
 bool DicomLoader::EndsEarly(std::uint64_t length)
 {
     if (failure.empty() && (m_prefixFound || elementRecorded)) {
-        const QString what = m_currentTag == Tag(0x7FE0, 0x0010) ? Reason("pixel data")
-                                                                 : Reason("element %1").arg(Text(TagText(m_currentTag)));
-        failure = Reason("it ends early: its %1 gives %2 bytes, the file holds %3 more")
+        const QString what = m_currentTag == Tag(0x7FE0, 0x0010) ? ReadReason("pixel data")
+                                                                 : ReadReason("element %1").arg(DicomText(TagText(m_currentTag)));
+        failure = ReadReason("it ends early: its %1 gives %2 bytes, the file holds %3 more")
                       .arg(what)
                       .arg(length)
                       .arg(m_stream->GetRemaining())

@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint32_t kUndefinedLength = 0xFFFFFFFFu;
 
 // Why the pixels are refused, in the user's language; numbers and names go into its %1, %2 ...
-QString Reason(const char* text) { return QCoreApplication::translate("DicomLoader", text); }
+QString PixelReason(const char* text) { return QCoreApplication::translate("DicomLoader", text); }
 
 const char* DescribeSyntax(int pixelEncoding)
 {
@@ -51,34 +51,34 @@ bool DicomLoader::ReadPixelData(std::uint64_t length)
     if (pixelEncoding >= 2) {
         DicomLog("DicomLoader::ReadPixelData pixel data of transfer syntax %s (%s) is not decoded",
             transferSyntaxUID.c_str(), DescribeSyntax(pixelEncoding));
-        failure = Reason("the pixel data's compression (transfer syntax %1, %2) is not read")
+        failure = PixelReason("the pixel data's compression (transfer syntax %1, %2) is not read")
                       .arg(QString::fromStdString(transferSyntaxUID), QLatin1String(DescribeSyntax(pixelEncoding)))
                       .toStdString();
         return false;
     }
     if (samples != 1 && pixelEncoding != 0) {
         DicomLog("DicomLoader::ReadPixelData unsupported samples per pixel (%d) and dicom type", samples);
-        failure = Reason("compressed colour pixels (%1 samples per pixel) are not read").arg(samples).toStdString();
+        failure = PixelReason("compressed colour pixels (%1 samples per pixel) are not read").arg(samples).toStdString();
         return false;
     }
     if (samples == 3 && !photometricInterpretation.empty() && photometricInterpretation != "RGB"
         && photometricInterpretation != "YBR_FULL")
-        return Refuse(Reason("the photometric interpretation %1 is not read")
+        return Refuse(PixelReason("the photometric interpretation %1 is not read")
                           .arg(QString::fromStdString(photometricInterpretation))
                           .toStdString());
     if (samples == 3 && planarConfiguration > 1)
-        return Refuse(Reason("the planar configuration %1 is not read").arg(planarConfiguration).toStdString());
+        return Refuse(PixelReason("the planar configuration %1 is not read").arg(planarConfiguration).toStdString());
     if (pixelEncoding == 0) {
         ok = ReadRawPixelData(length);
     } else if (length == kUndefinedLength && bits >= 1 && bits <= 16) {
         ok = ReadJPEGLosslessFirstOrderReadDataAsSequence();
     } else if (length != kUndefinedLength) {
         DicomLog("DicomLoader::ReadPixelData lossless JPEG needs encapsulated data");
-        failure = Reason("lossless JPEG pixel data that is not encapsulated is not read").toStdString();
+        failure = PixelReason("lossless JPEG pixel data that is not encapsulated is not read").toStdString();
         return false;
     } else {
         DicomLog("DicomLoader::ReadPixelData lossless JPEG needs encapsulated data of 1 to 16 bits (%d)", bits);
-        failure = Reason("lossless JPEG pixels of %1 bits are not read").arg(bits).toStdString();
+        failure = PixelReason("lossless JPEG pixels of %1 bits are not read").arg(bits).toStdString();
         return false;
     }
     if (!ok)
@@ -99,12 +99,12 @@ bool DicomLoader::ReadRawPixelData(std::uint64_t length)
     const bool words = bits >= 1 && bits <= 16 && (bitsAllocated == 16 || (bitsAllocated == 0 && bits > 8));
     if (samples != 1 && samples != 3) {
         DicomLog("ReadRawPixelData - unsupported SamplesPerPixel (%d)", samples);
-        failure = Reason("%1 samples per pixel are not read").arg(samples).toStdString();
+        failure = PixelReason("%1 samples per pixel are not read").arg(samples).toStdString();
         return false;
     }
     if ((samples == 1 && !bytes && !words) || (samples == 3 && !bytes)) {
         DicomLog("ReadRawPixelData - unsupported bit stored (%d) for SamplesPerPixel (%d)", bits, samples);
-        failure = Reason("%1 bits stored in %2 with %3 samples per pixel are not read")
+        failure = PixelReason("%1 bits stored in %2 with %3 samples per pixel are not read")
                       .arg(bits)
                       .arg(bitsAllocated)
                       .arg(samples)
@@ -113,7 +113,7 @@ bool DicomLoader::ReadRawPixelData(std::uint64_t length)
     }
     if (length == kUndefinedLength || length > m_stream->GetRemaining()) {
         DicomLog(words ? "ReadRawPixelData - read error (1)" : "ReadRawPixelData - read error (0)");
-        return length == kUndefinedLength ? Refuse(Reason("native pixel data of undefined length is not read").toStdString())
+        return length == kUndefinedLength ? Refuse(PixelReason("native pixel data of undefined length is not read").toStdString())
                                           : EndsEarly(length);
     }
     const std::size_t pixels = std::size_t(rows) * columns;
@@ -121,7 +121,7 @@ bool DicomLoader::ReadRawPixelData(std::uint64_t length)
     const std::uint64_t frameBytes = std::uint64_t(pixels) * std::size_t(samples) * (words ? 2 : 1);
     const std::uint64_t needed = frameBytes * count;
     if (pixels == 0 || length < needed) {
-        return Refuse(Reason("the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5")
+        return Refuse(PixelReason("the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5")
                           .arg(length)
                           .arg(needed)
                           .arg(count)
@@ -241,7 +241,7 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence()
     }
     const std::uint64_t end = m_stream->GetPosition();
     if (items.empty())
-        return Refuse(Reason("the compressed pixel data holds no image").toStdString());
+        return Refuse(PixelReason("the compressed pixel data holds no image").toStdString());
     // The first item is the offset table, unless it is already a JPEG image (a file without one).
     std::uint8_t head[2] = { 0, 0 };
     const bool tableFirst = !(items[0].length >= 2 && m_stream->Seek(items[0].position + 8)
@@ -249,7 +249,7 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence()
     const std::size_t first = tableFirst ? 1 : 0;
     const std::size_t fragments = items.size() - first;
     if (fragments == 0)
-        return Refuse(Reason("the compressed pixel data holds no image").toStdString());
+        return Refuse(PixelReason("the compressed pixel data holds no image").toStdString());
     // Every fragment's bytes, one after the other, so that a frame's are one range.
     std::uint64_t total = 0;
     for (std::size_t i = first; i < items.size(); ++i)
@@ -315,7 +315,7 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence()
     }
     if (firsts.size() != count || count == 0) {
         DicomLog("%s - number of frames are not valid! ", name);
-        return Refuse(Reason("the header gives %1 frame(s), the compressed pixel data holds %2")
+        return Refuse(PixelReason("the header gives %1 frame(s), the compressed pixel data holds %2")
                           .arg(count)
                           .arg(firsts.size())
                           .toStdString());
@@ -334,7 +334,7 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence()
         decoder.SetExpectedSize(columns, rows);
         if (!decoder.Decode()) {
             frames.clear();
-            return Refuse(Reason("frame %1 of %2 is no lossless JPEG image of %3 x %4")
+            return Refuse(PixelReason("frame %1 of %2 is no lossless JPEG image of %3 x %4")
                               .arg(k + 1)
                               .arg(count)
                               .arg(columns)

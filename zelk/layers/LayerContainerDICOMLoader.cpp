@@ -30,7 +30,7 @@ namespace Zelk::Layers {
 namespace {
 
 // Why a series is not read, in the user's language.
-std::string Reason(const char* text) { return QCoreApplication::translate("DicomLoader", text).toStdString(); }
+std::string SeriesReason(const char* text) { return QCoreApplication::translate("DicomLoader", text).toStdString(); }
 
 float Component(const Math::Vector& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 float Component(const Math::Point& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
@@ -146,7 +146,7 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
         };
         if (pixelSpacing[0] < 1e-6f || pixelSpacing[1] < 1e-6f || isZero(columnDirection) || isZero(rowDirection)) {
             DicomLog("LayerContainerDICOMLoader::GetStudyInformation no voxel resolution");
-            Fail(path, Reason("it gives no pixel spacing or no image orientation"));
+            Fail(path, SeriesReason("it gives no pixel spacing or no image orientation"));
             return false;
         }
     }
@@ -162,7 +162,7 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
     }
     if (seriesKind == 0) {
         DicomLog("LayerContainerDICOMLoader::GetStudyInformation upsopported DICOM type");
-        Fail(path, reader.failure.empty() ? Reason("no DICOM image that can be read") : reader.failure);
+        Fail(path, reader.failure.empty() ? SeriesReason("no DICOM image that can be read") : reader.failure);
         return false;
     }
     return true;
@@ -516,7 +516,7 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         return false;
     if (files.empty()) {
         DicomLog("LayerContainerDICOMLoader::Execute No file of the series could be read");
-        Fail(path, Reason("no file of its series could be read"));
+        Fail(path, SeriesReason("no file of its series could be read"));
         return false;
     }
     const bool multiFrame = files.size() == 1 && files[0].frames != 1;
@@ -553,7 +553,7 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
 
     int axes[3];
     if (!ChooseAxes(axes)) {
-        Fail(path, Reason("its row and column directions do not pick three distinct patient axes"));
+        Fail(path, SeriesReason("its row and column directions do not pick three distinct patient axes"));
         return false;
     }
     const int slices = placed;
@@ -698,7 +698,7 @@ bool LayerContainerDICOMLoader::DecodeFiles(LayerContainer* volume, std::vector<
             bool ok = reader.LoadFile(files[j].path, false);
             if (!ok) {
                 DicomLog("LayerContainerDICOMLoader::Execute Error during loading %ls file (2)", files[j].path.c_str());
-                reasons[j] = reader.failure.empty() ? Reason("its pixels could not be read") : reader.failure;
+                reasons[j] = reader.failure.empty() ? SeriesReason("its pixels could not be read") : reader.failure;
             }
             if (ok && j == 0)
                 FillStudyInformation(volume, reader);

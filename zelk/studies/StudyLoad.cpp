@@ -43,7 +43,7 @@ using Utils::ChunkInput;
 namespace {
 
 // Why a file is not read, in the user's language: the main window shows it after the file's name.
-std::wstring Reason(const char* text) { return QCoreApplication::translate("Study", text).toStdWString(); }
+std::wstring StudyReason(const char* text) { return QCoreApplication::translate("Study", text).toStdWString(); }
 
 } // namespace
 
@@ -160,7 +160,7 @@ bool Study::LoadCase(bool dropPictures)
         if (!LoadLabModel(dropPictures)) {
             m_loadingModel.reset();
             if (m_loadFailure.empty())
-                m_loadFailure = Reason("not a study file, nor a laboratory model file that could be read");
+                m_loadFailure = StudyReason("not a study file, nor a laboratory model file that could be read");
             return false;
         }
         m_models.push_back(m_loadingModel);
@@ -211,7 +211,7 @@ bool Study::LoadStudy(bool dropPictures)
     }
     std::string bytes;
     if (!StudyFile::ReadWholeFile(m_studyPath, bytes)) {
-        m_loadFailure = Reason("the file could not be read");
+        m_loadFailure = StudyReason("the file could not be read");
         if (m_progress) {
             m_progress->SetRange(0, 100);
             m_progress->SetValue(100);
@@ -242,10 +242,10 @@ bool Study::LoadStudyFromBuffer(const char* data, std::size_t size, bool dropPic
     switch (StudyFile::CheckHeader(data, size, &version)) {
     case StudyFile::HeaderCheck::UnknownSignature:
         Utils::Log("Unknown study file");
-        m_loadFailure = Reason("not a study file");
+        m_loadFailure = StudyReason("not a study file");
         return finish(false);
     case StudyFile::HeaderCheck::NewerVersion:
-        m_loadFailure = Reason("written by a newer version of the program");
+        m_loadFailure = StudyReason("written by a newer version of the program");
         Utils::Log("Study file format %d is newer than this program reads (up to %d)", int(version),
             int(StudyFile::kNewestReadableVersion));
         return finish(false);
