@@ -325,6 +325,30 @@ TEST(GeometryModesTest, NerveToolTakesTheSelectedObjectAsActive)
     HistoryManager::Instance().Clear();
 }
 
+// The nerve step stores the object the tool works on and the tool as one undo step: undo brings
+// back both as they were before the step, redo both as the step left them.
+TEST(GeometryModesTest, NerveStepUndoRestoresTheToolAndItsObject)
+{
+    HistoryManager::Instance().Clear();
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    SceneTest::ArrangePickTool(scene, PickTool::CoordinateSystemPoints);
+    SceneTest::EditParameters(scene, [&](auto& p) {
+        p.selectionIsObject = true;
+        p.selectedObjectType = 0x1F412;
+        p.toolObjectType = 0x10000;
+    });
+    PickingOf(scene).StartNerveObjectPoints();
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(ParametersOf(scene).GetParameters().pickTool, PickTool::CoordinateSystemPoints);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().toolObjectType, 0x10000);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(ParametersOf(scene).GetParameters().pickTool, PickTool::NerveObjectPoints);
+    EXPECT_EQ(ParametersOf(scene).GetParameters().toolObjectType, 0x1F412);
+    HistoryManager::Instance().Clear();
+}
+
 TEST(GeometryModesTest, ToolAvailability)
 {
     struct Row {

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
-
-#include <utility>
 
 namespace SceneTest {
 
-// Arranges fields of a scene's parameter block that have no plain store of their own (list
-// elements, nested records): a copy is edited and handed back whole through the scene's restore,
-// as the study reader does.
+// Arranges fields of a scene's parameter block as the study reader fills them: no undo step, no
+// notification, no rule.
 template <class Edit> void EditParameters(Zelk::Geometry::Geometry& scene, Edit edit)
 {
-    Zelk::Geometry::GeometryParameters block = ParametersOf(scene).GetParameters();
-    edit(block);
-    ParametersOf(scene).RestoreParameters(std::move(block));
+    Zelk::Geometry::ParametersFill fill(scene);
+    edit(fill.Block());
 }
 
 // A fixture's current tool, stored as the study reader would: no undo step, no notification.

@@ -210,7 +210,6 @@ void GLFramebufferObject::Render()
 
     if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr) {
         ArchesOf(*scene).SetJawsVisibility(m_camera.upperJawShown, m_camera.lowerJawShown);
-        ParametersOf(*scene).SetGridVisible(false);
         DisplayOf(*scene).PaintObjects(0u, kLastType, false);
     }
 

@@ -38,10 +38,8 @@ void GLWidget::SetStudy(Studies::Study* study, int viewDirection)
 
 void GLWidget::ApplyViewStateToGeometry()
 {
-    if (Geometry::Geometry* scene = GetGeometry()) {
+    if (Geometry::Geometry* scene = GetGeometry())
         ArchesOf(*scene).SetJawsVisibility(m_camera.upperJawShown, m_camera.lowerJawShown);
-        ParametersOf(*scene).SetGridVisible(m_camera.gridShown);
-    }
 }
 
 void GLWidget::NotifyViewChanged()

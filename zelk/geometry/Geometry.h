@@ -286,16 +286,10 @@ public:
     void CopySetupDistanceRow(std::uint32_t source, std::uint32_t copy, History::HistorySet& set) override;
     void RemoveSetupDistanceRow(std::uint32_t layout, History::HistorySet& set) override;
     void SwapSetupDistanceRows(std::uint32_t a, std::uint32_t b, History::HistorySet& set) override;
-    void RestoreParameters(GeometryParameters parameters) override { m_parameters = std::move(parameters); }
     void MarkObjectListChanged() override;
     bool TakeObjectListChanged() override { return std::exchange(m_parameters.objectListChanged, false); }
 
-    // One setter per field of the table in GeometryParameterFields.h, named there, applying the
-    // field's rule: a plain field is stored and nothing else (its owner records and notifies the
-    // whole change; set and record are not read); an undoable field changes only when the value
-    // differs, recording the block first into set (an undo step of its own when null) unless record
-    // is false, then sends the field's notifications; inside a ParameterChange the change records
-    // and notifies instead. True when the field changed.
+    // The setters of the field table (SceneParameters.h).
 #define ZELK_PARAMETER_SETTER(Type, name, setter, rule, ...)                                                 \
     bool setter(decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr,                \
         bool record = true) override                                                                         \
@@ -315,6 +309,7 @@ public:
 #undef ZELK_PARAMETER_SETTER
 
 private:
+    void RestoreParameters(GeometryParameters parameters) override { m_parameters = std::move(parameters); }
     template <unsigned Rule, class T>
     bool ChangeField(T& field, T value, History::HistorySet* set, bool record)
     {
@@ -415,7 +410,6 @@ public:
         return m_gridShown;
     }
     void SetGridShown(bool shown) override { m_gridShown = shown; }
-    void SetGridVisible(bool /*shown*/) override {}
     bool GetSetupPictureControl() const override { return m_parameters.setupPictureControl; }
     float GetSetupPictureTilt() const override { return m_parameters.setupPictureRotation; }
     bool IsSetupCopy() const override { return m_setupCopy; }

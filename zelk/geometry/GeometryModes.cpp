@@ -117,8 +117,10 @@ void Geometry::StartIntraoralSetPoints()
 
 void Geometry::StartNerveObjectPoints()
 {
-    m_parameters.toolObjectType = m_parameters.selectionIsObject ? m_parameters.selectedObjectType
-                                                                 : GeometryParameters::kNoObjectType;
+    // The object the tool works on is recorded with the tool: the change opens before either changes.
+    ParameterChange change(*this, nullptr, kEdit);
+    SetToolObjectType(m_parameters.selectionIsObject ? m_parameters.selectedObjectType
+                                                     : GeometryParameters::kNoObjectType);
     StartTool(PickTool::NerveObjectPoints, m_articulatorPoseActive);
 }
 

@@ -9,6 +9,7 @@
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelAppliances.h"
 #include "zelk/geometry/LabModelReader.h"
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
@@ -91,21 +92,23 @@ void AddLabModelToScene(const LabModel& model, Geometry& scene)
     // Read straight into the parameter block: no undo step, no notification.
     if (model.modelState >= 0)
         scene.SetModelState(model.modelState, nullptr);
-    GeometryParameters pictures = scene.GetParameters();
-    if (model.sideXRay.present) {
-        pictures.xrayIndex = model.sideXRay.index;
-        pictures.xrayPlacement[0] = model.sideXRay.first;
-        pictures.xrayPlacement[1] = model.sideXRay.second;
-        pictures.xrayPlacement[2] = model.sideXRay.rotation;
+    {
+        ParametersFill fill(scene);
+        GeometryParameters& pictures = fill.Block();
+        if (model.sideXRay.present) {
+            pictures.xrayIndex = model.sideXRay.index;
+            pictures.xrayPlacement[0] = model.sideXRay.first;
+            pictures.xrayPlacement[1] = model.sideXRay.second;
+            pictures.xrayPlacement[2] = model.sideXRay.rotation;
+        }
+        if (model.frontXRay.present) {
+            // The file has no z for the front picture: it keeps its value.
+            pictures.frontXrayIndex = model.frontXRay.index;
+            pictures.frontXrayPlacement[0] = model.frontXRay.first;
+            pictures.frontXrayPlacement[1] = model.frontXRay.second;
+            pictures.frontXrayPlacement[3] = model.frontXRay.rotation;
+        }
     }
-    if (model.frontXRay.present) {
-        // The file has no z for the front picture: it keeps its value.
-        pictures.frontXrayIndex = model.frontXRay.index;
-        pictures.frontXrayPlacement[0] = model.frontXRay.first;
-        pictures.frontXrayPlacement[1] = model.frontXRay.second;
-        pictures.frontXrayPlacement[3] = model.frontXRay.rotation;
-    }
-    scene.RestoreParameters(std::move(pictures));
     scene.SetModificationCounter(model.modificationCounter);
     AddLabAppliancesToScene(model, scene);
     AddLabModelRecordsToScene(model, scene);

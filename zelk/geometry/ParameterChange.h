@@ -17,8 +17,8 @@ public:
     {
         m_scene.BeginParameterChange(set);
     }
-    // An edit under rule whatever its fields' own rules, for fields still plain and for what else
-    // the edit changes: when rule records, the block is recorded as the change opens (so whatever
+    // An edit under rule whatever its fields' own rules, for the fields only the scene's operations
+    // write and for what else the edit changes: when rule records, the block is recorded as the change opens (so whatever
     // is recorded into set later undoes first), and rule's notifications are sent at its end with
     // the fields'. With kCallerNotifies the change sends nothing: the caller that gave set does.
     ParameterChange(SceneParameters& scene, History::HistorySet* set, unsigned rule)

@@ -40,12 +40,11 @@ public:
     // touching this header.
     virtual SceneTreatmentState& GetTreatmentState() const = 0;
 
-    // One setter per field of the table, named there, applying the field's rule: a plain field is
-    // stored and nothing else (its owner records and notifies the whole change; set and record are
-    // not read); an undoable field changes only when the value differs, recording the block first
-    // into set (an undo step of its own when null) unless record is false, then sends the field's
-    // notifications. Inside a ParameterChange the change records and notifies instead (set is not
-    // read). True when the field changed.
+    // One setter per field of the table, named there, applying the field's rule: the field changes
+    // only when the value differs, an undoable one recording the block first into set (an undo step
+    // of its own when null) unless record is false, then the field's notifications follow. Inside a
+    // ParameterChange the change records and notifies instead (set is not read). True when the
+    // field changed.
 #define ZELK_PARAMETER_SETTER(Type, name, setter, rule, ...)                                                 \
     virtual bool setter(                                                                                     \
         decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr, bool record = true)    \
@@ -66,9 +65,6 @@ public:
     // Whether the list changed since the last call, and the mark cleared; sends nothing, so that the
     // objects tab may ask from its refresh.
     virtual bool TakeObjectListChanged() = 0;
-
-    // What the study file stored: the whole block at once, no undo, no notification.
-    virtual void RestoreParameters(GeometryParameters parameters) = 0;
 
     virtual void SetSetupRotationStep(int step) = 0;
     virtual bool IsEditingEnabled() const = 0;
@@ -103,8 +99,6 @@ public:
     virtual void RemoveSetupDistanceRow(std::uint32_t layout, History::HistorySet& set) = 0;
     virtual void SwapSetupDistanceRows(std::uint32_t a, std::uint32_t b, History::HistorySet& set) = 0;
 
-    // The views hand over their own grid flag; the scene's grid follows its own switch instead.
-    virtual void SetGridVisible(bool /*shown*/) = 0;
     virtual void SetSetupSliderStep(int step) = 0;
     // The teeth-segmentation tab's set-up picture control and the picture's angle, which tilts the
     // front and oblique views while it is on.
@@ -113,6 +107,11 @@ public:
 
 protected:
     ~SceneParameters() = default;
+
+private:
+    // What a file stored: the whole block at once, no undo, no notification (ParametersFill.h).
+    friend class ParametersFill;
+    virtual void RestoreParameters(GeometryParameters parameters) = 0;
 };
 
 // The scene as this part; code that includes Geometry.h calls the members on the scene itself.

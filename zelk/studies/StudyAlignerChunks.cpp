@@ -4,9 +4,9 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
-#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -118,7 +118,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(ChunkInput& in)
         return true;
     if (in.GetSize() == 8)
         return in.Skip(8);
-    ParametersFill fill(*model);
+    Geometry::ParametersFill fill(*model);
     Geometry::GeometryParameters& p = fill.Block();
     std::uint32_t upperCount = 0;
     if (in.GetSize() == 4) {
@@ -175,7 +175,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    ParametersFill fill(*model);
+    Geometry::ParametersFill fill(*model);
     return ReadDistanceTable(in, fill.Block().setupDistances.initialRows,
         "Study::LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES read error");
 }
@@ -185,7 +185,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    ParametersFill fill(*model);
+    Geometry::ParametersFill fill(*model);
     return ReadDistanceTable(in, fill.Block().setupDistances.finalRows,
         "Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES read error");
 }

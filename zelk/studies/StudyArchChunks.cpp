@@ -4,9 +4,9 @@
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
-#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -103,7 +103,7 @@ bool Study::LoadChunkArchPoints(ChunkInput& in, bool upper)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    ParametersFill fill(*model);
+    Geometry::ParametersFill fill(*model);
     // Both jaws' points log under the lower jaw's chunk name.
     FieldWalkReader reader(in, "Study::LoadChunkMANDIBLEARCHPOINTS read error");
     return WalkArchPointsChunk(fill.Block().archPositioningPoints + (upper ? 0 : 4), reader);

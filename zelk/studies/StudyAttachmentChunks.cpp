@@ -5,12 +5,12 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyModelAppliances.h"
-#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -152,7 +152,7 @@ bool Study::LoadDSDAdditionalAttachments(ChunkInput& in, std::uint32_t id)
         Utils::Log("Study::LoadDSDAdditionalAttachments geometry not found");
         return false;
     }
-    ParametersFill fill(*model);
+    Geometry::ParametersFill fill(*model);
     DsdChunkReader reader(in);
     const std::vector<Images::InternalImage*>& pictures = RecordsOf(*model).GetInternalImages();
     const auto masks = [&] {
@@ -236,7 +236,7 @@ bool Study::LoadZELKAlignersParameters(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    ParametersFill fill(*model);
+    Geometry::ParametersFill fill(*model);
     FieldWalkReader reader(in, "Geometry::LoadZELKAlignersParameters read error ");
     return WalkAlignersParametersChunk(fill.Block(), reader);
 }

@@ -5,13 +5,13 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyModelAids.h"
 #include "zelk/studies/StudyModelAppliances.h"
-#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -380,7 +380,7 @@ bool Study::LoadChunkBRACKETSONWIRE(ChunkInput& in)
     StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
     if (!appliances)
         return false;
-    ParametersFill fill(*m_loadingModel);
+    Geometry::ParametersFill fill(*m_loadingModel);
     FieldWalkReader reader(in, "Study::LoadChunkBRACKETSONWIRE read error");
     return WalkBracketsOnWireChunk(*appliances, fill.Block(), reader);
 }

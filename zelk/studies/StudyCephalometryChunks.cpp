@@ -3,13 +3,13 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/SceneRecords.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyModelRecords.h"
-#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -191,7 +191,7 @@ bool Study::LoadChunkCEPHALOMETRY(ChunkInput& in, std::uint32_t id)
     std::int32_t position = 0;
     if (!in.ReadI32(position))
         return Failed("Study::LoadChunkLAB_BRACKET read error(1)");
-    ParametersFill(*model).Block().xrayIndex = position;
+    Geometry::ParametersFill(*model).Block().xrayIndex = position;
     std::vector<Images::InternalImage*> pictures = GetStudyPictures();
     if (position >= 0 && std::size_t(position) < pictures.size())
         pictures[std::size_t(position)]->SetCephalometry(nullptr);

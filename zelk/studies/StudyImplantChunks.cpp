@@ -1,14 +1,14 @@
 // Implants with a full copy of their definition, so a study opens without the implant library.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/ParametersFill.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
-#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -227,7 +227,7 @@ bool Study::LoadChunkIMPLANT(ChunkInput& in, unsigned version)
     const bool visible = implant->IsVisible();
     ItemsOf(*model).AddImplant(implant.release(), [](Geometry::Moveable* item) { delete static_cast<Implants::Implant*>(item); });
     if (visible)
-        ParametersFill(*model).Block().selectedImplant = static_cast<int>(ItemsOf(*model).GetImplants().size()) - 1;
+        Geometry::ParametersFill(*model).Block().selectedImplant = static_cast<int>(ItemsOf(*model).GetImplants().size()) - 1;
     return true;
 }
 

@@ -3,12 +3,12 @@
 #include "zelk/studies/Study.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
-#include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/ParametersFill.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/studies/StudyChunkIds.h"
-#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -75,7 +75,7 @@ bool Study::LoadZerbisData(ChunkInput& in)
     // A loaded recording is no edit: no undo step.
     DisplayOf(*m_loadingModel).GetDisplayState().jawMotion = std::move(data);
     ArticulatorOf(*m_loadingModel).SetHasJawMotion(true);
-    ParametersFill fill(*m_loadingModel);
+    Geometry::ParametersFill fill(*m_loadingModel);
     fill.Block().articulator.jawMotionIndex = 0;
     fill.Block().articulator.jawMotionSample = 0;
     return true;

@@ -1,7 +1,7 @@
 // Reading a study file: the header, then every chunk handed to its reader.
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "zelk/studies/Study.h"
-#include "zelk/studies/StudyParametersFill.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
@@ -417,7 +417,7 @@ void Study::SelectFirstVisibleObject()
     if (!model)
         return;
     // Part of the read: no undo step, no notification.
-    ParametersFill fill(*model);
+    Geometry::ParametersFill fill(*model);
     Geometry::GeometryParameters& p = fill.Block();
     for (const Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
         const auto* object = dynamic_cast<const Geometry::GeometryObject*>(item);

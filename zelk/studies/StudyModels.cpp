@@ -1,7 +1,7 @@
 // Models built out of other models: the comparison model, the superimposition and the set-up copy,
 // and the study's comparison flag chunk.
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/studies/Study.h"
-#include "zelk/studies/StudyParametersFill.h"
 
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
@@ -115,7 +115,7 @@ bool BuildComparisonObjects(Geometry::Geometry& target, const Geometry::Geometry
             return false;
     {
         // Part of building the model: no undo step, no notification.
-        ParametersFill fill(target);
+        Geometry::ParametersFill fill(target);
         fill.Block().selectedObjectType = 0x20001;
     }
     DisplayOf(target).SetComparisonModel();

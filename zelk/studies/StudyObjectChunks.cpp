@@ -5,13 +5,13 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/math/LittleEndian.h"
 #include "zelk/studies/MeshPacking.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyMeshPrefetch.h"
-#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -309,7 +309,7 @@ bool Study::LoadChunkGEOMETRY(ChunkInput& in, std::uint32_t id)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    ParametersFill fill(*model);
+    Geometry::ParametersFill fill(*model);
     Geometry::GeometryParameters& p = fill.Block();
     GeometryChunkReader reader(in, id);
     WalkGeometryChunk(p, reader);
@@ -622,7 +622,7 @@ void Study::ConvertArticulatorObject(Geometry::GeometryObject& object)
         }
     }
     if (model) {
-        ParametersFill fill(*model);
+        Geometry::ParametersFill fill(*model);
         fill.Block().articulator.rightCondylePoint = Math::Point(max.x - margin, max.y, max.z);
         fill.Block().articulator.leftCondylePoint = Math::Point(min.x + margin, min.y, min.z);
         fill.Block().duzirurud = true;

@@ -9,6 +9,7 @@
 
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/studies/StudyChunkEncoding.h"
@@ -16,7 +17,6 @@
 #include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyModelEntries.h"
 #include "zelk/studies/StudyModelRecords.h"
-#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -264,7 +264,7 @@ bool Study::LoadChunkGEOMETRY_PICTURES(ChunkInput& in)
     Math::Matrix frames[kPicturePlanes];
     bool read = false;
     {
-        ParametersFill fill(*model);
+        Geometry::ParametersFill fill(*model);
         FieldWalkReader reader(in, "Study::LoadChunkGEOMETRY_PICTURES read error");
         read = WalkPicturePlanesChunk(fill.Block().picturePlaneIndices, frames, reader);
     }

@@ -5,6 +5,7 @@
 #include "zelk/studies/CustomViewPanes.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
@@ -15,7 +16,6 @@
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/StudyModelRecords.h"
-#include "zelk/studies/StudyParametersFill.h"
 
 #include <QString>
 #include <QStringList>
@@ -245,7 +245,7 @@ void Study::TakeOverRecordsFrom(Study* other, bool replacePictures)
                 auto tracingCopy = std::make_unique<Cephalometry::Cephalometry>(*tracing);
                 tracingCopy->SetScene(nullptr);
                 copy->SetCephalometry(std::move(tracingCopy));
-                ParametersFill(*target).Block().xrayIndex
+                Geometry::ParametersFill(*target).Block().xrayIndex
                     = static_cast<int>(RecordsOf(*target).GetInternalImages().size());
             }
             RecordsOf(*target).AddInternalImage(copy.release(), &scratch, true);

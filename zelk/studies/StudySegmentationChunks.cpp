@@ -4,11 +4,11 @@
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/ParametersFill.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
-#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -157,7 +157,7 @@ bool Study::LoadChunkSEGMENTATION_STEP(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    ParametersFill fill(*model);
+    Geometry::ParametersFill fill(*model);
     // The step and the switch, or neither.
     Geometry::GeometryParameters read = fill.Block();
     FieldWalkReader reader(in, "Study::LoadChunkSEGMENTATION_STEP read error");
@@ -172,7 +172,7 @@ bool Study::LoadChunkCONESIZE(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    ParametersFill fill(*model);
+    Geometry::ParametersFill fill(*model);
     FieldWalkReader reader(in, "Study::LoadChunkCONESIZE read error");
     return WalkConeSizeChunk(fill.Block(), reader);
 }

@@ -3,13 +3,13 @@
 // those of the aligner, object-record and segmentation chunks.
 #include "zelk/studies/Study.h"
 
-#include "zelk/geometry/OwnedScene.h"
-#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/ParametersFill.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
-#include "zelk/studies/StudyParametersFill.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -131,7 +131,7 @@ bool Study::LoadChunkGEOMETRY_INSERT_PARAMETERS(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    ParametersFill fill(*model);
+    Geometry::ParametersFill fill(*model);
     // Both sizes or neither.
     Geometry::GeometryParameters read = fill.Block();
     FieldWalkReader reader(in, "Study::LoadChunkGEOMETRY_INSERT_PARAMETERS read error");
@@ -165,7 +165,7 @@ bool Study::LoadChunkMODEL_STATE(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    ParametersFill fill(*model);
+    Geometry::ParametersFill fill(*model);
     FieldWalkReader reader(in, "Study::LoadChunkMODEL_STATE read error");
     return WalkModelStateChunk(fill.Block(), reader);
 }
