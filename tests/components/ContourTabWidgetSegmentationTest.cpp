@@ -453,15 +453,15 @@ TEST_F(ContourTabSegmentation, PointToolsArmAndCancelAsTheirOwnSteps)
         SCOPED_TRACE(row.tool);
         OpenAt(4, 3, 0.0f, { k42, k41, k31 });
         EXPECT_EQ(Click(Button(row.tool)).count, 0);
-        EXPECT_EQ(Scene().GetParameters().pickTool, row.armed);
+        EXPECT_EQ(Scene().GetPickTool(), row.armed);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
         Click(Button("CancelLastActionButton"));
-        EXPECT_EQ(Scene().GetParameters().pickTool, PickTool::None);
+        EXPECT_EQ(Scene().GetPickTool(), PickTool::None);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
         Click(Button("CancelLastActionButton"));
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2) << "nothing armed: nothing recorded";
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(Scene().GetParameters().pickTool, row.armed);
+        EXPECT_EQ(Scene().GetPickTool(), row.armed);
     }
 }
 

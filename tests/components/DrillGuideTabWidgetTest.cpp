@@ -89,7 +89,7 @@ TEST_F(DrillGuideTabWidgetTest, ControlsFollowTheStudyAndThePick)
 
     SceneTest::EditParameters(*Scene(), [](auto& p) { p.additionalPoints.points = { Point(1, 1, 4) }; });
     m_tab->GetPickButton()->click();
-    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
+    EXPECT_EQ(PickingOf(*Scene()).GetPickTool(), PickTool::DrillGuideRegionPoints);
     EXPECT_TRUE(ParametersOf(*Scene()).GetParameters().additionalPoints.points.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     m_tab->SetStudy(m_study.get());
@@ -117,7 +117,7 @@ TEST_F(DrillGuideTabWidgetTest, ControlsFollowTheStudyAndThePick)
     m_tab->GetInverseButton()->click();
     EXPECT_EQ(ParametersOf(*Scene()).GetParameters().additionalPoints.points[0], region[2]);
     m_tab->GetCancelButton()->click();
-    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().pickTool, PickTool::None);
+    EXPECT_EQ(PickingOf(*Scene()).GetPickTool(), PickTool::None);
 
     m_tab->SetStudy(nullptr);
     EXPECT_FALSE(m_tab->GetShowBox(0)->isEnabled());
@@ -236,7 +236,7 @@ TEST_F(DrillGuideTabWidgetTest, GuideIsBuiltAfterTheChecksAsOneUndoStep)
             guide = object;
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->GetObjectParameters().name, L"Drill guide");
-    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().pickTool, PickTool::None);
+    EXPECT_EQ(PickingOf(*Scene()).GetPickTool(), PickTool::None);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(ObjectCount(), before);
@@ -282,7 +282,7 @@ TEST_F(DrillGuideTabWidgetTest, GuideWithAFailedSleeveIsNotAdded)
     EXPECT_EQ(ObjectCount(), before);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(ParametersOf(*Scene()).GetParameters().additionalPoints.points, points);
-    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
+    EXPECT_EQ(PickingOf(*Scene()).GetPickTool(), PickTool::DrillGuideRegionPoints);
 }
 
 } // namespace

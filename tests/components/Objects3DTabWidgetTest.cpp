@@ -900,7 +900,7 @@ TEST_F(Objects3DTabWidgetTest, IntraoralToolsPickSwapAndCloseInOneStepEach)
     EXPECT_EQ(Undos(), start);
 
     invoke("IntraoralSetPointsButtonTriggered");
-    EXPECT_EQ(ParametersOf(*Scene()).GetParameters().pickTool, Zelk::Geometry::PickTool::IntraoralSetPoints);
+    EXPECT_EQ(PickingOf(*Scene()).GetPickTool(), Zelk::Geometry::PickTool::IntraoralSetPoints);
     EXPECT_EQ(Undos(), start + 1);
     // The view's picks: faces on the hole's rim (their edges without a second face), at three
     // corners of the rim far apart.

@@ -97,7 +97,7 @@ TEST_F(OrientationTabTest, ButtonsFollowThePickingState)
 
     EXPECT_EQ(Open(), std::vector<bool>({ true, false, false, true, true, true })) << "idle";
     Click(m_tab->GetPickButton());
-    EXPECT_EQ(Scene()->GetParameters().pickTool, Zelk::Geometry::PickTool::CoordinateSystemPoints);
+    EXPECT_EQ(Scene()->GetPickTool(), Zelk::Geometry::PickTool::CoordinateSystemPoints);
     EXPECT_EQ(Open(), std::vector<bool>({ false, false, true, true, true, true })) << "picking, no points";
     const Point picks[] = { Point(0, 0, 20), Point(10, 0, 20), Point(0, 10, 20), Point(3, 4, 20) };
     for (const Point& pick : picks)

@@ -552,7 +552,7 @@ TEST_F(CrossSections, NervePointsArePickedAndDraggedInThePanes)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // "Finish nerve points" ends the picking.
     view.FinishSetNerveObjectPointsActionTriggered();
-    EXPECT_NE(ParametersOf(Scene()).GetParameters().pickTool, PickTool::NerveObjectPoints);
+    EXPECT_NE(PickingOf(Scene()).GetPickTool(), PickTool::NerveObjectPoints);
 }
 
 TEST_F(CrossSections, MeasurementPointsAreDrawnNearTheSectionAndDragged)

@@ -102,7 +102,7 @@ TEST_F(SelectionTabTest, EachButtonIsOneUndoStepAndARefreshKeepsTheRedoList)
 {
     Click(m_tab->GetStartButton());
     EXPECT_TRUE(Brush().IsActive());
-    EXPECT_EQ(Scene()->GetParameters().pickTool, Zelk::Geometry::PickTool::BrushSelection);
+    EXPECT_EQ(Scene()->GetPickTool(), Zelk::Geometry::PickTool::BrushSelection);
     EXPECT_EQ(Undos(), 1);
     const int faces = static_cast<int>(Scene()->GetGeometryObjectOfType(0x100)->GetFaceCount());
     Click(m_tab->GetInvertButton());

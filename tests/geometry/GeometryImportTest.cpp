@@ -329,11 +329,11 @@ TEST_F(GeometryImport, NerveIsSelectedForNervePointsAndUndoneInOneStep)
     ASSERT_NE(nerve, nullptr);
     EXPECT_TRUE(nerve->IsNerve());
     EXPECT_EQ(nerve->GetType(), type);
-    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::NerveObjectPoints);
+    EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::NerveObjectPoints);
     EXPECT_EQ(ParametersOf(m_scene).GetParameters().selectedObjectType, nerve->GetType());
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(ItemsOf(m_scene).GetObjects().empty());
-    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::CoordinateSystemPoints);
+    EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::CoordinateSystemPoints);
 }
 
 TEST_F(GeometryImport, IntermediateStageKeepsTheTeethMatrices)

@@ -153,12 +153,12 @@ TEST_F(GeometryJobCreateDrillGuideTest, SceneOperationAddsTheGuideAsOneStep)
     EXPECT_EQ(guide->GetObjectParameters().name, L"Drill guide");
     EXPECT_GE(guide->GetType(), 0x1F500);
     EXPECT_LE(guide->GetType(), 0x1F5FF);
-    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::None);
+    EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::None);
     EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), 2u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), 1u);
-    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::DrillGuideRegionPoints)
+    EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::DrillGuideRegionPoints)
         << "the region's tool comes back with the region";
 }
 
@@ -230,7 +230,7 @@ TEST_F(GeometryJobCreateDrillGuideTest, SleeveThatCannotBeJoinedIsAProblem)
     EXPECT_TRUE(problem);
     EXPECT_EQ(ItemsOf(m_scene).GetObjects().size(), before);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::DrillGuideRegionPoints);
+    EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::DrillGuideRegionPoints);
     EXPECT_EQ(ParametersOf(m_scene).GetParameters().additionalPoints.points.size(), m_region.points.size());
 }
 

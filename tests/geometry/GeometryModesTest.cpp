@@ -199,7 +199,7 @@ TEST(GeometryModesTest, EachSwitchOfTheToolIsOneStepThatUndoesIt)
             PickTool::None, false },
         { "right condyle taken", PickTool::RightCondylePoint,
             [](Geometry& g) {
-                Geo::PickToolRegistry::Shared().Find(PickTool::RightCondylePoint).AddVolumePoint(g, Point(1, 2, 3));
+                Geo::PickToolRegistry::Shared().Find(PickTool::RightCondylePoint).Points().AddVolumePoint(g, Point(1, 2, 3));
             },
             PickTool::LeftCondylePoint },
         { "contour tool cancelled", PickTool::AddContourPoint,
@@ -341,10 +341,10 @@ TEST(GeometryModesTest, NerveStepUndoRestoresTheToolAndItsObject)
     PickingOf(scene).StartNerveObjectPoints();
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(ParametersOf(scene).GetParameters().pickTool, PickTool::CoordinateSystemPoints);
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::CoordinateSystemPoints);
     EXPECT_EQ(ParametersOf(scene).GetParameters().toolObjectType, 0x10000);
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(ParametersOf(scene).GetParameters().pickTool, PickTool::NerveObjectPoints);
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::NerveObjectPoints);
     EXPECT_EQ(ParametersOf(scene).GetParameters().toolObjectType, 0x1F412);
     HistoryManager::Instance().Clear();
 }

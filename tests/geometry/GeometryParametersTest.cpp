@@ -309,7 +309,7 @@ TEST_F(GeometryParametersTest, AChangeOfSeveralFieldsIsOneUndoStepAndOneNotifica
     EXPECT_EQ(scene.GetArticulator().rightCondylePoint, ArticulatorState().rightCondylePoint);
     EXPECT_EQ(scene.GetArticulator().leftCondylePoint, ArticulatorState().leftCondylePoint);
     EXPECT_EQ(scene.GetParameters().setupPicturePosition[0], 0.0f);
-    EXPECT_EQ(scene.GetParameters().pickTool, PickTool::None);
+    EXPECT_EQ(scene.GetPickTool(), PickTool::None);
     HistoryManager::Instance().Redo();
     EXPECT_EQ(scene.GetArticulator().leftCondylePoint, Point(-40.0f, 20.0f, 30.0f));
     EXPECT_EQ(scene.GetParameters().setupPictureOpacity, 30);
@@ -464,6 +464,6 @@ TEST_F(GeometryParametersTest, SetupStepRecordUndoesOnItsOwn)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetSetupStepState().translationStep, 0);
     EXPECT_EQ(scene.GetSetupStepState().sliderStep, 0);
-    EXPECT_EQ(scene.GetParameters().pickTool, PickTool::PointToPointMeasurement)
+    EXPECT_EQ(scene.GetPickTool(), PickTool::PointToPointMeasurement)
         << "the parameter block is not part of this kind";
 }

@@ -63,7 +63,7 @@ TEST_F(GeometrySegmentationTest, StepsSetStateJawsViewAndTooth)
         EXPECT_EQ(SegmentationOf(fresh).GetModelState(), row.modelState);
         EXPECT_EQ(ParametersOf(fresh).GetParameters().currentContourTooth, row.tooth);
         // The picking steps take clicks as contour points at once.
-        EXPECT_EQ(ParametersOf(fresh).GetParameters().pickTool, row.step <= 2 ? PickTool::ToothContour : PickTool::None);
+        EXPECT_EQ(PickingOf(fresh).GetPickTool(), row.step <= 2 ? PickTool::ToothContour : PickTool::None);
         ASSERT_GE(events.events.size(), 2u);
         EXPECT_EQ(events.events[0], row.jaws);
         EXPECT_EQ(events.events[1], "Camera");
@@ -77,7 +77,7 @@ TEST_F(GeometrySegmentationTest, StepsSetStateJawsViewAndTooth)
         EXPECT_EQ(SegmentationOf(fresh).GetContourStep(), 0);
         EXPECT_EQ(SegmentationOf(fresh).GetModelState(), 0);
         EXPECT_EQ(ParametersOf(fresh).GetParameters().currentContourTooth, Zelk::Geometry::GeometryParameters::kNoTooth);
-        EXPECT_EQ(ParametersOf(fresh).GetParameters().pickTool, PickTool::None);
+        EXPECT_EQ(PickingOf(fresh).GetPickTool(), PickTool::None);
         HistoryManager::Instance().Clear();
     }
 }
@@ -112,11 +112,11 @@ TEST_F(GeometrySegmentationTest, ToothChoiceInLaterStatesEndsThePickTool)
     SceneTest::ArrangePickTool(scene, PickTool::AddContourPoint);
     SceneTest::EditParameters(scene, [&](auto& p) { p.contourTooth = 4; });
     SegmentationOf(scene).SetCurrentContourTooth(5, nullptr);
-    EXPECT_EQ(ParametersOf(scene).GetParameters().pickTool, PickTool::AddContourPoint);
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::AddContourPoint);
 
     SegmentationOf(scene).SetModelState(4, nullptr);
     SegmentationOf(scene).SetCurrentContourTooth(20, nullptr);
-    EXPECT_EQ(ParametersOf(scene).GetParameters().pickTool, PickTool::None);
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::None);
     EXPECT_EQ(ParametersOf(scene).GetParameters().contourTooth, Zelk::Geometry::GeometryParameters::kNoTooth);
     EXPECT_EQ(log.events, (Events { "JawsU-", "RP", "CC", "Jaws-L", "RP", "CC" }));
     // A tooth index beyond the jaws leaves the jaws alone.

@@ -68,7 +68,7 @@ TEST_F(PickToolRegistryTest, EachToolsPageAndVolumeProperties)
         SceneTest::ArrangePickTool(scene, tool);
         const Zelk::Geometry::PickToolHandler& handler = PickingOf(scene).GetPickToolHandler();
         EXPECT_EQ(handler.IsMeasurementPageTool(), page.count(tool) == 1);
-        EXPECT_EQ(handler.TakesVolumePoints(), volume.count(tool) == 1);
+        EXPECT_EQ(handler.Points().TakesVolumePoints(), volume.count(tool) == 1);
     }
 }
 
@@ -108,11 +108,11 @@ TEST_F(PickToolRegistryTest, UndoOfAToolSwitchBringsBackItsHandler)
     EXPECT_TRUE(PickingOf(scene).IsMeasurementPickActive());
     PickingOf(scene).SetPickMode(PickTool::CoordinateSystemPoints, nullptr);
     EXPECT_FALSE(PickingOf(scene).IsMeasurementPickActive());
-    EXPECT_TRUE(PickingOf(scene).GetPickToolHandler().TakesVolumePoints());
+    EXPECT_TRUE(PickingOf(scene).GetPickToolHandler().Points().TakesVolumePoints());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::PointToPlaneMeasurement);
     EXPECT_TRUE(PickingOf(scene).IsMeasurementPickActive());
-    EXPECT_FALSE(PickingOf(scene).GetPickToolHandler().TakesVolumePoints());
+    EXPECT_FALSE(PickingOf(scene).GetPickToolHandler().Points().TakesVolumePoints());
 }
 
 // The condyle tools hand over to each other, whichever view picked.

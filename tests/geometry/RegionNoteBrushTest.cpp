@@ -40,7 +40,7 @@ TEST_F(RegionNoteBrushTest, NotesTakeTheSmallestFreeNumberAndUndoTakesThemOut)
         RecordsOf(m_scene).AddRegionNote(n)->colour = 0xFF000000u | n;
     EXPECT_EQ(Zelk::Geometry::AddRegionNote(m_scene, L"Visit", L"gum", 2026, 12, 17, false, Color()), 2);
     EXPECT_EQ(ParametersOf(m_scene).GetParameters().currentRegionNote, 2);
-    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::ConsultationNoteRegion);
+    EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::ConsultationNoteRegion);
     // Without a colour of its own it takes the colour of the note with the largest number.
     EXPECT_EQ(RecordsOf(m_scene).GetRegionNotes().at(2)->colour, 0xFF000003u);
     EXPECT_EQ(RecordsOf(m_scene).GetRegionNotes().at(2)->body, L"gum");

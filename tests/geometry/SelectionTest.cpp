@@ -87,7 +87,7 @@ protected:
 TEST_F(SelectionTest, StrokeIsOneUndoStep)
 {
     m_selection->Start();
-    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::BrushSelection);
+    EXPECT_EQ(m_scene.GetPickTool(), PickTool::BrushSelection);
     const int stepsAfterStart = HistoryManager::Instance().GetUndoCount();
 
     EXPECT_TRUE(m_selection->PaintAt(PointOn(0x100, 2.0f, 2.0f), true));
@@ -201,12 +201,12 @@ TEST_F(SelectionTest, StopClearsAndItsUndoPaintsOnAgain)
     m_selection->Stop();
     EXPECT_EQ(CountSelected(*m_objects[0]), 0);
     EXPECT_FALSE(m_selection->IsActive());
-    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::None);
+    EXPECT_EQ(m_scene.GetPickTool(), PickTool::None);
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(SelectedFaces(*m_objects[0]), painted);
     EXPECT_TRUE(m_selection->IsActive());
-    EXPECT_EQ(m_scene.GetParameters().pickTool, PickTool::BrushSelection);
+    EXPECT_EQ(m_scene.GetPickTool(), PickTool::BrushSelection);
 }
 
 TEST_F(SelectionTest, RunOfBrushSizesIsOneStep)

@@ -130,7 +130,7 @@ TEST_F(MacroProgramsTest, ItemsTakeTheViewAndChangeTypeWithUndo)
     EXPECT_EQ(Macros().currentItem, 1u);
     EXPECT_FALSE(Macros().programs[0].items[0].mandible) << "the jaws as shown";
     EXPECT_EQ(GMP::GetCurrentMacroMeasurementType(m_scene), 0) << "an unknown code is point to point";
-    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::MacroMeasurementPoint);
+    EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::MacroMeasurementPoint);
 
     // The same type only renames; the points stay.
     ASSERT_TRUE(GMP::AddPoint(m_scene, At(1, 2, 3)));
@@ -172,7 +172,7 @@ TEST_F(MacroProgramsTest, RunningAProgramIsOneStep)
     EXPECT_EQ(Steps(), steps + 1);
     EXPECT_EQ(Macros().currentProgram, 1u);
     EXPECT_EQ(Macros().currentItem, 0u);
-    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::MacroMeasurementPoint);
+    EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::MacroMeasurementPoint);
     // The run's measurements take the picks; each point is a step of its own.
     const Point points[3] = { Point(5, 0, 0), Point(0, 0, 0), Point(0, 4, 0) };
     for (const Point& p : points)
@@ -186,7 +186,7 @@ TEST_F(MacroProgramsTest, RunningAProgramIsOneStep)
     for (int i = 0; i < 4; ++i)
         HistoryManager::Instance().Undo();
     EXPECT_EQ(Macros().currentProgram, 0u) << "one undo takes back the whole run";
-    EXPECT_EQ(ParametersOf(m_scene).GetParameters().pickTool, PickTool::None);
+    EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::None);
 }
 
 TEST_F(MacroProgramsTest, ExportUnderACommaLocaleReadsBackEqual)

@@ -176,7 +176,7 @@ void DrillGuideTabWidget::SetStudy(Studies::Study* study)
     bool picking = false, valid = false, threePoints = false;
     if (scene) {
         const Geometry::GeometryParameters& p = Geometry::ParametersOf(*scene).GetParameters();
-        picking = p.pickTool == Geometry::PickTool::DrillGuideRegionPoints;
+        picking = Geometry::PickingOf(*scene).GetPickTool() == Geometry::PickTool::DrillGuideRegionPoints;
         valid = Geometry::IsDrillGuideRegionValid(*scene);
         m_heightBox->SetValue(p.additionalPoints.height);
         m_offsetBox->SetValue(p.additionalPoints.additionalHeight);

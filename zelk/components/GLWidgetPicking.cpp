@@ -31,7 +31,7 @@ bool GLWidget::HasVisibleGeometry() const
         return true;
     if ((m_secondModelView || PickingOf(*scene).IsCurrentToolAvailable()) && objects)
         return true;
-    const bool volumeTool = PickingOf(*scene).GetPickToolHandler().TakesVolumePoints();
+    const bool volumeTool = PickingOf(*scene).GetPickToolHandler().Points().TakesVolumePoints();
     return (m_secondModelView || volumeTool) && m_owner->IsVolumeShownIn(this);
 }
 
@@ -182,7 +182,7 @@ void GLWidget::PickAtPress(const QPoint& position)
         m_cameraStepPending = true;
         return;
     }
-    const bool volumeTool = PickingOf(*scene).GetPickToolHandler().TakesVolumePoints();
+    const bool volumeTool = PickingOf(*scene).GetPickToolHandler().Points().TakesVolumePoints();
     if ((m_secondModelView || volumeTool) && volumeShown && volumeHit) {
         m_pendingVolumePick = true;
         emit VolumePointPicked(this, volumePoint);

@@ -150,7 +150,7 @@ void OrientationTabWidget::UpdateComponents(Studies::Study* study)
     TabVisibility::SetStudy(study);
     const Geometry::Geometry* scene = Scene();
     const bool picking = scene
-        && Geometry::ParametersOf(*scene).GetParameters().pickTool
+        && Geometry::PickingOf(*scene).GetPickTool()
             == Geometry::PickTool::CoordinateSystemPoints;
     const bool four
         = picking && Geometry::ParametersOf(*scene).GetParameters().coordinateSystemPoints.size() == 4;

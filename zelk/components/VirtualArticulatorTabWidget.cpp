@@ -320,7 +320,6 @@ void VirtualArticulatorTabWidget::UpdateComponents(Studies::Study* study)
         m_duzirurud->hide();
         return;
     }
-    const Geometry::GeometryParameters& p = ParametersOf(*scene).GetParameters();
     const Geometry::ArticulatorState& a = ArticulatorOf(*scene).GetArticulator();
     if (ArticulatorOf(*scene).GetJawMotionData()) {
         const QSignalBlocker blocker(m_examineCombo);
@@ -346,8 +345,8 @@ void VirtualArticulatorTabWidget::UpdateComponents(Studies::Study* study)
     m_leftEminence->SetValue(a.leftCondyleEminenceAngle);
     m_rightEminence->SetValue(a.rightCondyleEminenceAngle);
 
-    const bool picking
-        = p.pickTool == Geometry::PickTool::RightCondylePoint || p.pickTool == Geometry::PickTool::LeftCondylePoint;
+    const Geometry::PickTool tool = PickingOf(*scene).GetPickTool();
+    const bool picking = tool == Geometry::PickTool::RightCondylePoint || tool == Geometry::PickTool::LeftCondylePoint;
     m_done->setEnabled(picking);
     m_pick->setEnabled(!picking);
     m_rotation->setEnabled(true);
@@ -455,7 +454,7 @@ void VirtualArticulatorTabWidget::visibilityChangedSlot(bool visible)
     // Leaving the tab ends its own condyle picks; another tab's tool is left alone, and a tab
     // switch without picks records nothing.
     if (!visible && scene) {
-        const Geometry::PickTool tool = ParametersOf(*scene).GetParameters().pickTool;
+        const Geometry::PickTool tool = PickingOf(*scene).GetPickTool();
         if (tool == Geometry::PickTool::RightCondylePoint || tool == Geometry::PickTool::LeftCondylePoint)
             Geometry::CancelCondylePoints(*scene);
     }

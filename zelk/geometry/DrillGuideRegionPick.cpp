@@ -12,11 +12,8 @@ constexpr std::size_t kLeastRegionPoints = 6;
 
 void StartDrillGuideRegionPick(Geometry& scene)
 {
+    // The tool starts the region's outline afresh, also when it is the current tool.
     ParameterChange change(scene, nullptr, kEdit);
-    // Only the region starts afresh: the wafer plane and the cutting polygon are models of their own.
-    DrillGuideRegion region = scene.GetParameters().additionalPoints;
-    region.points.clear();
-    scene.SetAdditionalPoints(std::move(region));
     scene.SwitchPickTool(PickTool::DrillGuideRegionPoints);
 }
 

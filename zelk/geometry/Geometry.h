@@ -269,9 +269,11 @@ public:
     void BeginParameterChange(History::HistorySet* set, unsigned rule = 0) override;
     void EndParameterChange() override;
     History::HistorySet* GetParameterChangeSet() override;
-    // Empties the coordinate-system points, the cutting polygon and the plane points and resets the
-    // drill-guide region; no undo record, no notification.
-    void ClearToolPoints();
+    // A tool started from a command: the points every tool left (the coordinate-system points, the
+    // cutting polygon, the plane points and the drill-guide region) go, then SwitchPickTool, which
+    // starts the tool also when it is the current one. One change: recorded and notified by the
+    // enclosing ParameterChange, or as a step of its own.
+    void RestartPickTool(PickTool tool);
     void UpdateToothDistances() override;
     void ClearToothDistances() { m_parameters.toothDistances.Clear(); }
     void StoreAlignerDistanceRows(std::vector<ToothDistances> rows) override
@@ -789,11 +791,11 @@ public:
     bool IsEditingAllowed() const override;
     bool GetDrawSoftTissueMode() const override
     {
-        return m_parameters.pickTool == PickTool::DrawSoftTissue;
+        return GetPickTool() == PickTool::DrawSoftTissue;
     }
     bool IsCuttingPolygonTool() const override
     {
-        return m_parameters.pickTool == PickTool::CuttingPolygon;
+        return GetPickTool() == PickTool::CuttingPolygon;
     }
     bool IsArticulatorPoseActive() const override { return m_articulatorPoseActive; }
     void SetCephalometryMode(bool on, bool updateVisibility, History::HistorySet* set) override;
@@ -815,7 +817,7 @@ public:
     bool IsObjectOfTypeVisible(int code) const;
     bool IsCephalometryHelpLineTool() const override
     {
-        return m_parameters.pickTool == PickTool::CephalometryHelpLine;
+        return GetPickTool() == PickTool::CephalometryHelpLine;
     }
     bool IsOcclusionColouringShown() const override {
         return m_parameters.occlusionShown && m_parameters.occlusionDisplayKind == 1;
@@ -1390,6 +1392,7 @@ private:
     // edit and the contour run of a job, which record and notify nothing. Every other switch is
     // SwitchPickTool.
     void StorePickTool(PickTool tool);
+    void ClearToolPoints();
     void ToggleTool(PickTool tool, bool notifyModified = false);
     void ToggleCameraTool(PickTool tool);
     void StartContourTool(PickTool tool);

@@ -117,8 +117,7 @@ void Geometry::StartToothMeasurement(unsigned id, History::HistorySet* set)
     SetWorkMode(WorkMode::Analysis);
     // Into a caller's set the notifications are the caller's.
     ParameterChange change(*this, set, set ? kUndo | kCallerNotifies : kSwitch);
-    ClearToolPoints();
-    SwitchPickTool(PickTool::ToothMeasurement);
+    RestartPickTool(PickTool::ToothMeasurement);
     m_parameters.toothMeasurementId = static_cast<int>(id);
     ToothView view;
     if (GetToothMeasurementView(id, view)) {
@@ -133,15 +132,16 @@ void Geometry::StartSymmetryPoints(History::HistorySet* set, bool ownStep)
 {
     auto own = !set && ownStep ? std::make_unique<History::HistorySet>() : nullptr;
     History::HistorySet* target = set ? set : own.get();
-    if (target)
-        AddParametersToHistory(target);
-    ClearToolPoints();
-    StorePickTool(PickTool::SymmetryPoints);
-    // The lower jaw is seen from below, the upper one from above.
-    const bool lower = GetSymetry().parameters.mandible;
-    const Math::Vector angles = lower ? Math::Vector(180.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 0.0f, 180.0f);
-    SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), angles, 0.6f, target);
-    SetJawsVisibility(!lower, lower, target);
+    {
+        // The notifications follow below, for an own step only.
+        ParameterChange change(*this, target, kUndo | kCallerNotifies);
+        RestartPickTool(PickTool::SymmetryPoints);
+        // The lower jaw is seen from below, the upper one from above.
+        const bool lower = GetSymetry().parameters.mandible;
+        const Math::Vector angles = lower ? Math::Vector(180.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 0.0f, 180.0f);
+        SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), angles, 0.6f, target);
+        SetJawsVisibility(!lower, lower, target);
+    }
     if (!own)
         return;
     History::HistoryManager::Instance().AddHistorySet(own.release());

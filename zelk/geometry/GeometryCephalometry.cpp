@@ -116,7 +116,7 @@ bool Geometry::PickCephalometryPoint(float x, float y, const Math::Matrix& view,
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     if (!tracing)
         return true;
-    if (!dragging && GetPickToolHandler().PressOnTracing(*this, *tracing, out, selectOnly))
+    if (!dragging && GetPickToolHandler().Tracing().PressOnTracing(*this, *tracing, out, selectOnly))
         return true;
     if (!selectOnly && tracing->IsPointIndex(tracing->GetCurrentPointIndex())) {
         auto set = std::make_unique<History::HistorySet>();
@@ -145,8 +145,8 @@ bool Geometry::CheckCephalometryHandles(float x, float y, const Math::Matrix& vi
         m_handle.index = landmark;
         return true;
     }
-    PickToolHandler::TracingGrab grab;
-    if (!GetPickToolHandler().GrabOnTracing(*tracing, hit.position, grab))
+    PickToolTracing::TracingGrab grab;
+    if (!GetPickToolHandler().Tracing().GrabOnTracing(*tracing, hit.position, grab))
         return false;
     m_handle.kind = grab.helpLine ? CephalometryHelpLineHandle : CephalometryPointHandle;
     m_handle.index = grab.helpLine ? grab.line : -1;
@@ -160,13 +160,13 @@ void Geometry::MoveCephalometryHandle(const Math::Matrix& view, const Math::Poin
     Cephalometry::Cephalometry* tracing = GetCurrentCephalometry();
     if (!tracing || !PickCephalometryPoint(to.x, to.y, view, hit, true, true))
         return;
-    PickToolHandler::TracingGrab grab;
+    PickToolTracing::TracingGrab grab;
     grab.helpLine = m_handle.kind == CephalometryHelpLineHandle;
     grab.line = m_cephalometryIndices[0];
     grab.point = m_cephalometryIndices[1];
     if (!grab.helpLine && grab.line < 0)
         grab.landmark = m_handle.index;
-    GetPickToolHandler().DragOnTracing(*this, *tracing, grab, hit.position, firstMove);
+    GetPickToolHandler().Tracing().DragOnTracing(*this, *tracing, grab, hit.position, firstMove);
 }
 
 TracingStroke Geometry::BeginSoftTissueStroke(const Math::Matrix& view, float x, float y, bool primaryMode)
@@ -175,7 +175,7 @@ TracingStroke Geometry::BeginSoftTissueStroke(const Math::Matrix& view, float x,
     Math::GeometryObjectPoint hit;
     if (!tracing || !PickCephalometryPicturePoint(x, y, view, hit, true))
         return TracingStroke::None;
-    return GetPickToolHandler().BeginStroke(*this, *tracing, hit, primaryMode);
+    return GetPickToolHandler().Tracing().BeginStroke(*this, *tracing, hit, primaryMode);
 }
 
 void Geometry::ContinueSoftTissueStroke(

@@ -225,7 +225,7 @@ bool Geometry::MoveSuperimpositionPoint(
     return false;
 }
 
-bool Geometry::AddAdditionalPoint(const Math::Point& p) { return GetPickToolHandler().AddPointBesideObjects(*this, p); }
+bool Geometry::AddAdditionalPoint(const Math::Point& p) { return GetPickToolHandler().Points().AddPointBesideObjects(*this, p); }
 
 bool Geometry::AddDrillGuideOutlinePoint(const Math::Point& p)
 {

@@ -37,7 +37,7 @@ void Geometry::SaveMovingItemsForUndo(int key)
 
 void Geometry::FinishFaceSelection()
 {
-    if (m_parameters.pickTool != PickTool::BrushSelection)
+    if (GetPickTool() != PickTool::BrushSelection)
         return;
     for (Moveable* item : m_objects) {
         if (auto* object = dynamic_cast<GeometryObject*>(item))

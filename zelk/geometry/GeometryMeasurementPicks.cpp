@@ -19,17 +19,17 @@ namespace Zelk::Geometry::GeometryMeasurements {
 bool AddMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
     const PickToolHandler& tool = scene.GetPickToolHandler();
-    return tool.IsAvailable(scene) && tool.AddPoint(scene, point);
+    return tool.IsAvailable(scene) && tool.Points().AddPoint(scene, point);
 }
 
 bool AddSliceMeasurementPoint(Geometry& scene, const Math::Point& position)
 {
-    return scene.IsMeasurementPickActive() && scene.GetPickToolHandler().AddSlicePoint(scene, position);
+    return scene.IsMeasurementPickActive() && scene.GetPickToolHandler().Points().AddSlicePoint(scene, position);
 }
 
 bool AddMeasurementPointInVolume(Geometry& scene, const Math::Point& position)
 {
-    return scene.GetPickToolHandler().AddVolumePoint(scene, position);
+    return scene.GetPickToolHandler().Points().AddVolumePoint(scene, position);
 }
 
 bool AddPlaneToPlaneMeasurement(Geometry& scene, unsigned first, unsigned second)

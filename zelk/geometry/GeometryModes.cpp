@@ -14,15 +14,28 @@ namespace Zelk::Geometry {
 
 void Geometry::ClearToolPoints()
 {
-    m_parameters.coordinateSystemPoints.clear();
-    m_parameters.cuttingPolygon.clear();
-    m_parameters.planePoints.clear();
-    m_parameters.additionalPoints.Reset();
+    ParameterChange change(*this);
+    SetCoordinateSystemPoints({});
+    SetCuttingPolygon({});
+    SetPlanePoints({});
+    SetAdditionalPoints(DrillGuideRegion());
 }
 
 bool Geometry::SwitchPickTool(PickTool tool, History::HistorySet* set)
 {
-    return ChangeField<kSwitch>(m_parameters.pickTool, tool, set, true);
+    ParameterChange change(*this, set);
+    const PickToolRegistry& tools = PickToolRegistry::Shared();
+    tools.Find(GetPickTool()).End(*this);
+    const bool changed = ChangeField<kSwitch>(m_parameters.pickTool, tool, set, true);
+    tools.Find(tool).Start(*this);
+    return changed;
+}
+
+void Geometry::RestartPickTool(PickTool tool)
+{
+    ParameterChange change(*this);
+    ClearToolPoints();
+    SwitchPickTool(tool);
 }
 
 void Geometry::StorePickTool(PickTool tool)
@@ -33,8 +46,7 @@ void Geometry::StorePickTool(PickTool tool)
 void Geometry::SetPickMode(PickTool tool, History::HistorySet* set)
 {
     ParameterChange change(*this, set, kSwitch);
-    ClearToolPoints();
-    SwitchPickTool(tool);
+    RestartPickTool(tool);
     if (tool != PickTool::CephalometricPointPosition)
         m_articulatorPoseActive = false;
 }
@@ -60,16 +72,14 @@ void Geometry::TogglePickTool(PickTool tool)
 void Geometry::ToggleTool(PickTool tool, bool notifyModified)
 {
     ParameterChange change(*this, nullptr, notifyModified ? kEdit : kSwitch);
-    ClearToolPoints();
-    SwitchPickTool(m_parameters.pickTool != tool ? tool : PickTool::None);
+    RestartPickTool(GetPickTool() != tool ? tool : PickTool::None);
 }
 
 void Geometry::ToggleCameraTool(PickTool tool)
 {
     // The camera, the jaws and the uncut objects return with the same undo step as the tool.
     ParameterChange change(*this, nullptr, kSwitch);
-    ClearToolPoints();
-    SwitchPickTool(m_parameters.pickTool != tool ? tool : PickTool::None);
+    RestartPickTool(GetPickTool() != tool ? tool : PickTool::None);
     m_parameters.measurementUnderConstruction = nullptr;
     SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.6f, change.Set());
     SetJawsVisibility(true, true, change.Set());
@@ -82,15 +92,13 @@ void Geometry::StartContourTool(PickTool tool)
     ParameterChange change(*this, nullptr, kSwitch);
     if (m_uncutRestore)
         m_uncutRestore(*this, change.Set());
-    ClearToolPoints();
-    SwitchPickTool(tool);
+    RestartPickTool(tool);
 }
 
 void Geometry::StartTool(PickTool tool, bool articulatorPose)
 {
     ParameterChange change(*this, nullptr, kEdit);
-    ClearToolPoints();
-    SwitchPickTool(tool);
+    RestartPickTool(tool);
     m_articulatorPoseActive = articulatorPose;
 }
 
@@ -128,25 +136,23 @@ void Geometry::StartMacroMeasurementPoints(History::HistorySet* set)
 {
     // Into a caller's set the notifications are the caller's.
     ParameterChange change(*this, set, set ? kUndo | kCallerNotifies : kSwitch);
-    ClearToolPoints();
-    SwitchPickTool(PickTool::MacroMeasurementPoint);
+    RestartPickTool(PickTool::MacroMeasurementPoint);
 }
 
 void Geometry::ClearPickedPoints()
 {
     GeometryParameters& p = m_parameters;
     if (p.coordinateSystemPoints.empty() && p.cuttingPolygon.empty() && p.planePoints.empty()
-        && p.pickTool == PickTool::None)
+        && GetPickTool() == PickTool::None)
         return;
     ParameterChange change(*this, nullptr, kEdit);
-    ClearToolPoints();
-    p.toolObjectType = p.selectedObjectType;
-    SwitchPickTool(PickTool::None);
+    SetToolObjectType(p.selectedObjectType);
+    RestartPickTool(PickTool::None);
 }
 
 const PickToolHandler& Geometry::GetPickToolHandler() const
 {
-    return PickToolRegistry::Shared().Find(m_parameters.pickTool);
+    return PickToolRegistry::Shared().Find(GetPickTool());
 }
 
 bool Geometry::IsCurrentToolAvailable() const { return GetPickToolHandler().IsAvailable(*this); }
@@ -187,7 +193,7 @@ bool Geometry::IsPickingTabShown() const
 {
     return IsTabShown(SceneTab::MeasurementsPage) || IsTabShown(SceneTab::Analysis)
         || IsTabShown(SceneTab::MacroPage) || IsTabShown(SceneTab::Contour) || IsTabShown(SceneTab::Notes)
-        || IsTabShown(SceneTab::DrillGuide) || m_parameters.pickTool == PickTool::BrushSelection
+        || IsTabShown(SceneTab::DrillGuide) || GetPickTool() == PickTool::BrushSelection
         || (IsTabShown(SceneTab::Brackets) && m_toothMeasurementMode != 0);
 }
 

@@ -68,7 +68,7 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
             gl->Color4f(entry.colour);
         entry.object->OGLRender(m_parameters.globalMatrix, indirect.GetMatrix(entry.object),
             m_parameters.occlusionShown, IsTabShown(SceneTab::Notes),
-            m_parameters.pickTool == PickTool::BrushSelection, 1.0f, previewView);
+            GetPickTool() == PickTool::BrushSelection, 1.0f, previewView);
     };
     for (const PaintEntry& entry : opaque)
         draw(entry);

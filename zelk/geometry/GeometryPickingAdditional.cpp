@@ -115,7 +115,7 @@ bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, M
         if (stored == 3)
             PositionArchFromPoints(jaw);
     }
-    return GetPickToolHandler().PickBesideObjects(*this, x, y, view, out);
+    return GetPickToolHandler().Points().PickBesideObjects(*this, x, y, view, out);
 }
 
 } // namespace Zelk::Geometry

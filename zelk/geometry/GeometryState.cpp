@@ -29,7 +29,7 @@ bool Geometry::IsToothSelected() const
 
 bool Geometry::IsActiveObjectSelected() const
 {
-    return m_parameters.pickTool == PickTool::NerveObjectPoints && m_parameters.selectionIsObject
+    return GetPickTool() == PickTool::NerveObjectPoints && m_parameters.selectionIsObject
         && m_parameters.selectedObjectType == m_parameters.toolObjectType;
 }
 

@@ -85,7 +85,7 @@ public:
     virtual void PaintAllObjects() = 0;
     // A mode of the scene takes presses where no object lies (GeometryPickingAdditional.cpp): the
     // tracing, the cut window's cut position, the arch-positioning points. The current tool takes
-    // them besides (PickToolHandler::PickBesideObjects).
+    // them besides (PickToolPoints::PickBesideObjects).
     virtual bool IsPickingBesideObjectsMode() const = 0;
     // Implants rebuild themselves from the insert dimensions; the scene repaints.
     virtual void RegenerateImplants() = 0;

@@ -85,8 +85,7 @@ void PreparePARAssessmentView(Geometry& scene, int button)
         return;
     }
     ParameterChange change(scene, nullptr, kSwitch);
-    scene.ClearToolPoints();
-    scene.SwitchPickTool(PickTool::None);
+    scene.RestartPickTool(PickTool::None);
     scene.SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, turn), 0.6f, change.Set());
     scene.SetJawsVisibility(true, true, change.Set());
 }
@@ -94,8 +93,7 @@ void PreparePARAssessmentView(Geometry& scene, int button)
 void StartCuttingPolygon(Geometry& scene)
 {
     ParameterChange change(scene, nullptr, kEdit);
-    scene.ClearToolPoints();
-    scene.SwitchPickTool(PickTool::CuttingPolygon);
+    scene.RestartPickTool(PickTool::CuttingPolygon);
 }
 
 void PrepareCuttingPolygon(Geometry& scene)
@@ -142,7 +140,7 @@ bool IsEraseSoftTissueTool(const Geometry& scene)
     return scene.GetPickTool() == PickTool::EraseSoftTissue;
 }
 
-bool IsPointMeasurementTool(const Geometry& scene) { return scene.GetPickToolHandler().TakesVolumePoints(); }
+bool IsPointMeasurementTool(const Geometry& scene) { return scene.GetPickToolHandler().Points().TakesVolumePoints(); }
 
 bool HasCuttingPolygon(const Geometry& scene)
 {

@@ -52,12 +52,15 @@ public:
     };
     virtual const HandleState& GetHandleState() const = 0;
 
+    // The current tool: the one way to read it.
     virtual PickTool GetPickTool() const = 0;
 
-    // The one way the current tool changes. A tool other than the current one is stored after the
-    // parameter block is recorded (into set, or as an undo step of its own when null), then the tabs
-    // and the views refresh; inside an open ParameterChange the switch joins that change, which
-    // records and notifies. The current tool changes nothing. True when the tool changed.
+    // The one way the current tool changes: the current tool's handler ends, the tool is stored and
+    // its handler starts (PickToolHandler::Start and End), as one change: the parameter block is
+    // recorded (into set, or as an undo step of its own when null), then the tabs and the views
+    // refresh; inside an open ParameterChange the switch joins that change, which records and
+    // notifies. The current tool again is ended and started, and what that changes is recorded. True
+    // when the tool changed.
     virtual bool SwitchPickTool(PickTool tool, History::HistorySet* set = nullptr) = 0;
     // A tool started afresh: the switch with the coordinate-system points, the cutting polygon and
     // the plane points emptied and the drill-guide region reset, one undo step (or into the caller's

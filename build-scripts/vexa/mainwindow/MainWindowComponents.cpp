@@ -502,7 +502,7 @@ void MainWindow::UpdateMeasurementActions(bool zeroModel)
         SetEnabled(*this, row.action, row.enabled);
         // Without a study or scene the checks stay as they are.
         if (scene && row.pickTool != Tool::None)
-            SetChecked(*this, row.action, ParametersOf(*scene).GetParameters().pickTool == row.pickTool);
+            SetChecked(*this, row.action, PickingOf(*scene).GetPickTool() == row.pickTool);
     }
     // A section was applied and can be inverted or undone.
     const bool sectioned = scene && !ParametersOf(*scene).GetParameters().appliedClipPlanes.empty();

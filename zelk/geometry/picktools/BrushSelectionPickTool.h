@@ -5,8 +5,9 @@
 namespace Zelk::Geometry {
 
 // Paints the face selection around the point.
-class BrushSelectionPickTool final : public PickToolHandler {
+class BrushSelectionPickTool final : public PickToolHandler, public PickToolPoints {
 public:
+    const PickToolPoints& Points() const override { return *this; }
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
     bool Move(Geometry& scene, const PickToolEvent& event) const override;

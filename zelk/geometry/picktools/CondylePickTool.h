@@ -5,8 +5,9 @@
 namespace Zelk::Geometry {
 
 // The right condyle point, then the left one: each pick switches to the other side's tool.
-class CondylePickTool final : public PickToolHandler {
+class CondylePickTool final : public PickToolHandler, public PickToolPoints {
 public:
+    const PickToolPoints& Points() const override { return *this; }
     explicit CondylePickTool(bool right) : m_right(right) {}
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;

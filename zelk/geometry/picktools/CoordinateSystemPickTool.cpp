@@ -19,6 +19,11 @@ constexpr std::size_t kPointLimit = 4;
 
 } // namespace
 
+void CoordinateSystemPickTool::Start(Geometry& scene) const
+{
+    scene.SetCoordinateSystemPoints({});
+}
+
 bool CoordinateSystemPickTool::IsAvailable(const Geometry&) const { return true; }
 
 bool CoordinateSystemPickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const

@@ -6,8 +6,11 @@ namespace Zelk::Geometry {
 
 // Up to four points at least 2 mm apart for the global coordinate system, on the model or the
 // volume rendering.
-class CoordinateSystemPickTool final : public PickToolHandler {
+class CoordinateSystemPickTool final : public PickToolHandler, public PickToolPoints {
 public:
+    const PickToolPoints& Points() const override { return *this; }
+    // Starts with no points.
+    void Start(Geometry& scene) const override;
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
     void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;

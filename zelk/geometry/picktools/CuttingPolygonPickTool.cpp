@@ -9,6 +9,11 @@
 
 namespace Zelk::Geometry {
 
+void CuttingPolygonPickTool::Start(Geometry& scene) const
+{
+    scene.SetCuttingPolygon({});
+}
+
 bool CuttingPolygonPickTool::IsAvailable(const Geometry& scene) const
 {
     return !scene.GetParameters().cuttingPolygon.empty();

@@ -8,6 +8,7 @@
 #include "zelk/math/Plane.h"
 
 #include <cstddef>
+#include <utility>
 
 #include <QtGlobal>
 
@@ -26,6 +27,13 @@ bool IsPlaneComplete(const Geometry& scene)
 
 } // namespace
 
+void DrillGuidePickTool::Start(Geometry& scene) const
+{
+    DrillGuideRegion region = scene.GetParameters().additionalPoints;
+    region.points.clear();
+    scene.SetAdditionalPoints(std::move(region));
+}
+
 bool DrillGuidePickTool::IsAvailable(const Geometry& scene) const
 {
     return scene.IsTabShown(SceneTab::DrillGuide)
@@ -37,7 +45,7 @@ bool DrillGuidePickTool::PickBesideObjects(
     Geometry& scene, float x, float y, const Math::Matrix& view, Math::Point& out) const
 {
     if (!IsPlaneComplete(scene))
-        return PickToolHandler::PickBesideObjects(scene, x, y, view, out);
+        return PickToolPoints::PickBesideObjects(scene, x, y, view, out);
     const DrillGuideRegion& region = scene.GetParameters().additionalPoints;
     // The plane of the region lowered by its additional height, hit under the mouse.
     const Math::Plane base = region.GetBasePlane();

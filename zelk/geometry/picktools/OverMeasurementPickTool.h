@@ -6,8 +6,9 @@ namespace Zelk::Geometry {
 
 // Overbite or overjet: the measurement under construction takes the points one by one; a pick of the
 // other tool while one is under construction is refused.
-class OverMeasurementPickTool final : public PickToolHandler {
+class OverMeasurementPickTool final : public PickToolHandler, public PickToolPoints {
 public:
+    const PickToolPoints& Points() const override { return *this; }
     explicit OverMeasurementPickTool(bool overbite) : m_overbite(overbite) {}
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;

@@ -5,8 +5,9 @@
 namespace Zelk::Geometry {
 
 // The object under the point is split there.
-class SplitObjectPickTool final : public PickToolHandler {
+class SplitObjectPickTool final : public PickToolHandler, public PickToolPoints {
 public:
+    const PickToolPoints& Points() const override { return *this; }
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
     void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;

@@ -5,8 +5,9 @@
 namespace Zelk::Geometry {
 
 // Points of the symmetry analysis, on the analysis tab.
-class SymmetryPickTool final : public PickToolHandler {
+class SymmetryPickTool final : public PickToolHandler, public PickToolPoints {
 public:
+    const PickToolPoints& Points() const override { return *this; }
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
     void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;

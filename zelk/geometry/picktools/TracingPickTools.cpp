@@ -32,7 +32,7 @@ void PressOnPicture(Geometry& scene, float x, float y, const Math::Matrix& view)
     scene.PickCephalometryPoint(x, y, view, hit, false, false);
 }
 
-bool GrabSoftTissue(Cephalometry::Cephalometry& tracing, const Math::Point& position, PickToolHandler::TracingGrab& grab)
+bool GrabSoftTissue(Cephalometry::Cephalometry& tracing, const Math::Point& position, PickToolTracing::TracingGrab& grab)
 {
     if (!tracing.FindNearestContour(position, kSoftTissueRadius, grab.line, grab.point))
         return false;
@@ -69,7 +69,7 @@ void DrawSoftTissuePickTool::DragOnTracing(Geometry& scene, Cephalometry::Cephal
     const TracingGrab& grab, const Math::Point& to, bool firstMove) const
 {
     if (grab.helpLine || grab.line < 0) {
-        PickToolHandler::DragOnTracing(scene, tracing, grab, to, firstMove);
+        PickToolTracing::DragOnTracing(scene, tracing, grab, to, firstMove);
         return;
     }
     tracing.MoveContourPoint(to, grab.line, grab.point, firstMove);
@@ -149,7 +149,7 @@ void HelpLinePickTool::DragOnTracing(Geometry& scene, Cephalometry::Cephalometry
     if (grab.helpLine)
         tracing.MoveHelpLineEnd(to, grab.line, grab.point, firstMove);
     else
-        PickToolHandler::DragOnTracing(scene, tracing, grab, to, firstMove);
+        PickToolTracing::DragOnTracing(scene, tracing, grab, to, firstMove);
 }
 
 // A click on the model places the tracing's current landmark when it lies on a tooth; else the
@@ -162,7 +162,7 @@ bool TracingToothPointPickTool::PickBesideObjects(
     Math::GeometryObjectPoint hit;
     if (!tracing || !tracing->IsPointIndex(current) || !tracing->GetPoints()[std::size_t(current)].toothPoint
         || !scene.PickGeometryObjectPoint(x, y, view, hit, 0, 999999))
-        return PickToolHandler::PickBesideObjects(scene, x, y, view, out);
+        return PickToolPoints::PickBesideObjects(scene, x, y, view, out);
     Cephalometry::CephalometryPoint& point = tracing->GetPoints()[std::size_t(current)];
     point.picked = hit;
     point.placed = true;
