@@ -9,6 +9,7 @@
 #include "zelk/geometry/AlignerStaging.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
@@ -99,8 +100,12 @@ void BM_AlignerDistances(benchmark::State& state)
         upper[i] = L"Upper Aligner position - " + std::to_wstring(i);
         lower[i] = L"Lower Aligner position - " + std::to_wstring(i);
     }
-    ParametersOf(*scene).SetAlignerMapA(upper, nullptr, false);
-    ParametersOf(*scene).SetAlignerMapB(lower, nullptr, false);
+    {
+        // The fixture's stage names, no undo step.
+        Zelk::Geometry::QuietParameterChange quiet(ParametersOf(*scene));
+        ParametersOf(*scene).SetAlignerMapA(upper);
+        ParametersOf(*scene).SetAlignerMapB(lower);
+    }
     for (Zelk::Geometry::Moveable* item : ItemsOf(*scene).GetObjects()) {
         auto* tooth = static_cast<GeometryObject*>(item);
         const Matrix start

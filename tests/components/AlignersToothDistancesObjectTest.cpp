@@ -95,8 +95,8 @@ void SetSteps(Geometry& scene, int upper, int lower)
         a[i] = L"Upper position " + std::to_wstring(i);
     for (int i = 0; i < lower; ++i)
         b[i] = L"Lower position " + std::to_wstring(i);
-    scene.SetAlignerMapA(std::move(a), nullptr, false);
-    scene.SetAlignerMapB(std::move(b), nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetAlignerMapA(std::move(a)); });
+    SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetAlignerMapB(std::move(b)); });
 }
 
 // Two overlapping upper teeth and two overlapping lower ones, unmoved by the aligner steps.

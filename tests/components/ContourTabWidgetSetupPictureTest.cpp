@@ -276,7 +276,7 @@ TEST_F(SetupPicture, TheSoftTissueSlidersSetTheSelectedToothsValuesAndMoveTheGum
     ASSERT_NE(tooth, nullptr);
     const int code = tooth->GetType();
     NamedMatricesOf(&Scene())->InitializeNamedMatrices(nullptr);
-    ParametersOf(Scene()).SetSoftTissueOn(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(Scene()), [&](auto& s) { s.SetSoftTissueOn(true); });
     SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectionIsObject = true; });
     SceneTest::EditParameters(Scene(), [&](auto& p) { p.selectedObjectType = code; });
     // The tooth's final layout 0.5 mm from its start, and the set-up shown at its end.

@@ -205,8 +205,8 @@ TEST_F(GLWidgetEditInputTest, RightClickOnADistanceLabelOffersTheMinimalDistance
     QApplication::processEvents();
     EXPECT_TRUE(shown.isEmpty()) << "labels hidden: no distance menu";
 
-    ParametersOf(*scene).SetShowCurves(true, nullptr, false);
-    ParametersOf(*scene).SetShowCurvesInGlobalScope(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(*scene), [&](auto& s) { s.SetShowCurves(true); });
+    SceneTest::Unrecorded(ParametersOf(*scene), [&](auto& s) { s.SetShowCurvesInGlobalScope(true); });
     answerMenu();
     QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
     QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
@@ -232,8 +232,8 @@ TEST_F(GLWidgetEditInputTest, RightClickOnAnArchToothSetsItsStripping)
     width->GetPoints()[0].defined = width->GetPoints()[1].defined = true;
     width->GetPoints()[1].point.position = Point(10, 0, 0);
     MeasuringOf(*scene).GetToothMeasurements()[8] = width;
-    ParametersOf(*scene).SetShowCurves(true, nullptr, false);
-    ParametersOf(*scene).SetShowCurvesInGlobalScope(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(*scene), [&](auto& s) { s.SetShowCurves(true); });
+    SceneTest::Unrecorded(ParametersOf(*scene), [&](auto& s) { s.SetShowCurvesInGlobalScope(true); });
     Zelk::Arches::ArchCurve& curve = *ArchesOf(*scene).GetUpperArchCurve();
     // Tooth 21 lies in the second quadrant: its distal side is side 1, its mesial side 2.
     curve.SetToothValue(kTooth, 2, -0.2f, nullptr);

@@ -416,14 +416,14 @@ TEST_F(GLWidgetSelectionTest, CollisionLinesFollowTheCollisionDisplay)
     {
         ViewFixtures::ShownLayout shown(&m_study, 400, 300);
         EXPECT_EQ(TextRows(shown.view->ScreenShot(), 6), 1) << "the selected line alone";
-        m_scene->SetOcclusionShown(true, nullptr, false);
-        m_scene->SetOcclusionDisplayKind(2, nullptr, false);
+        SceneTest::Quietly(ParametersOf(*m_scene), [&](auto& s) { s.SetOcclusionShown(true); });
+        SceneTest::Quietly(ParametersOf(*m_scene), [&](auto& s) { s.SetOcclusionDisplayKind(2); });
         EXPECT_EQ(TextRows(shown.view->ScreenShot(), 6), 2);
         m_tooth->SetCollisionContact(12 << 8, 0.1f, 0.0f);
         EXPECT_EQ(TextRows(shown.view->ScreenShot(), 6), 3);
-        m_scene->SetOcclusionDisplayKind(1, nullptr, false);
+        SceneTest::Quietly(ParametersOf(*m_scene), [&](auto& s) { s.SetOcclusionDisplayKind(1); });
         EXPECT_EQ(TextRows(shown.view->ScreenShot(), 6), 1) << "distance colouring is no collision display";
-        m_scene->SetOcclusionDisplayKind(2, nullptr, false);
+        SceneTest::Quietly(ParametersOf(*m_scene), [&](auto& s) { s.SetOcclusionDisplayKind(2); });
     }
     GLWidget bare(nullptr, nullptr, GLWidget::Front, 1.0f, 0);
     bare.resize(400, 300);
@@ -435,6 +435,6 @@ TEST_F(GLWidgetSelectionTest, CollisionLinesFollowTheCollisionDisplay)
     EXPECT_EQ(TextRows(withContact, 6), 1);
     EXPECT_GT(CountIn(withContact, Row(0), IsWhite), 15) << "no selected line without a layout";
     EXPECT_EQ(TextRows(without, 6), 0);
-    m_scene->SetOcclusionShown(false, nullptr, false);
-    m_scene->SetOcclusionDisplayKind(0, nullptr, false);
+    SceneTest::Quietly(ParametersOf(*m_scene), [&](auto& s) { s.SetOcclusionShown(false); });
+    SceneTest::Quietly(ParametersOf(*m_scene), [&](auto& s) { s.SetOcclusionDisplayKind(0); });
 }

@@ -1,5 +1,6 @@
 // Aligner staging: the positions each tooth gets from its movement between the layouts, the jaws'
 // position names, and one undo step for the lot.
+#include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
@@ -181,8 +182,8 @@ TEST_F(AlignerStagingTest, OneUndoStepPutsBackTheMatricesAndNamesItReplaced)
     // Positions edited in the aligners tab.
     const std::map<int, Matrix> edited { { 0, Matrix() }, { 1, Moved(0.7f) } };
     tooth->GetMoveableParameters().alignerMatrices = edited;
-    m_scene.SetAlignerMapA({ { 0, L"Start" }, { 1, L"Edited" } }, nullptr, false);
-    m_scene.SetAlignerMapB({ { 0, L"Lower start" } }, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetAlignerMapA({ { 0, L"Start" }, { 1, L"Edited" } }); });
+    SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetAlignerMapB({ { 0, L"Lower start" } }); });
 
     StageAligners(m_scene, Options(StagedJaws::Both), nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

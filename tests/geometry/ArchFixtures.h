@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/SceneParameters.h"
 #include "zelk/arches/Arch.h"
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/geometry/OwnedScene.h"
@@ -38,7 +39,7 @@ inline void ShowArches(Geometry& g)
 
 inline void ShowCurves(Geometry& g)
 {
-    ParametersOf(g).SetShowCurves(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(g), [&](auto& s) { s.SetShowCurves(true); });
     DisplayOf(g).SetTabShown(SceneTab::Contour, true);
     ArchesOf(g).GetUpperArchCurve()->Points = { Point(10, 10, 0), Point(20, 10, 0), Point(30, 10, 0) };
     ArchesOf(g).GetLowerArchCurve()->Points = { Point(10, 50, 0), Point(20, 50, 0) };

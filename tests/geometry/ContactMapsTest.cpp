@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "SceneFixtures.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
@@ -88,7 +89,7 @@ TEST(ContactMaps, OcclusionColoursByTheGapBetweenTheJaws)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Bite bite(row.gap);
-        ParametersOf(bite.scene).SetOcclusionOnlyContact(row.contactsOnly, nullptr, false);
+        SceneTest::Unrecorded(ParametersOf(bite.scene), [&](auto& s) { s.SetOcclusionOnlyContact(row.contactsOnly); });
         Maps::ThreadCalculateOcclusion(bite.scene);
         for (GeometryObject* o : { bite.upper, bite.lower }) {
             const auto& v = o->GetVertices()[2];
@@ -202,8 +203,8 @@ TEST(ContactMaps, ContactsOnlySwitchIsOneUndoStep)
 {
     HistoryManager::Instance().Clear();
     Bite bite(0.3f);
-    ParametersOf(bite.scene).SetOcclusionShown(true, nullptr, false);
-    ParametersOf(bite.scene).SetOcclusionDisplayKind(1, nullptr, false);
+    SceneTest::Quietly(ParametersOf(bite.scene), [&](auto& s) { s.SetOcclusionShown(true); });
+    SceneTest::Quietly(ParametersOf(bite.scene), [&](auto& s) { s.SetOcclusionDisplayKind(1); });
     Zelk::Geometry::SetShowOcclusionContactOnly(bite.scene, true);
     EXPECT_TRUE(ParametersOf(bite.scene).GetParameters().occlusionOnlyContact);
     EXPECT_TRUE(Same(bite.upper->GetVertices()[0].color, kWhite));

@@ -1,4 +1,5 @@
 // The section of the teeth at the cut position, and the soft-tissue switch.
+#include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
 
@@ -94,7 +95,7 @@ TEST(SoftTissueSwitch, GingivaFollowsTheTeethAndUndoBringsTheSwitchBack)
     moved.Translate(0.0f, 2.0f, 0.0f);
     tooth->SetMatrix(moved);
 
-    scene.SetSoftTissueOn(false, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSoftTissueOn(false); });
     Zelk::Geometry::SetSimulateSoftTissue(scene, true);
     EXPECT_TRUE(scene.GetParameters().softTissueOn);
     float pulled = 0.0f;

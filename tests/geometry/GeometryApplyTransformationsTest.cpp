@@ -71,8 +71,8 @@ TEST_F(GeometryApplyTransformationsTest, WorldPlaceIsKeptAndUndoRestoresExactly)
         world.push_back(WorldPositions(m_scene, *object));
         matrices.push_back(object->GetModelMatrix());
     }
-    ParametersOf(m_scene).SetOcclusionShown(true, nullptr, false);
-    ParametersOf(m_scene).SetOcclusionDisplayKind(1, nullptr, false);
+    SceneTest::Quietly(ParametersOf(m_scene), [&](auto& s) { s.SetOcclusionShown(true); });
+    SceneTest::Quietly(ParametersOf(m_scene), [&](auto& s) { s.SetOcclusionDisplayKind(1); });
     Zelk::Geometry::ApplyTransformationsOnAll(m_scene);
     EXPECT_FALSE(ParametersOf(m_scene).GetParameters().occlusionShown);
     for (std::size_t k = 0; k < m_objects.size(); ++k) {

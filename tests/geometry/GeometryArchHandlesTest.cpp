@@ -99,14 +99,14 @@ TEST(GeometryArchHandlesTest, PressOnArchesAndCurvePoints)
         { "curves not shown",
             [](Geometry& g) {
                 ShowCurves(g);
-                g.SetShowCurves(false, nullptr, false);
+                SceneTest::Unrecorded(ParametersOf(g), [&](auto& s) { s.SetShowCurves(false); });
             },
             Point(20, 10, 0), false, 0, 0, 0 },
         { "curves in global scope",
             [](Geometry& g) {
                 ShowCurves(g);
                 g.SetTabShown(SceneTab::Contour, false);
-                g.SetShowCurvesInGlobalScope(true, nullptr, false);
+                SceneTest::Unrecorded(ParametersOf(g), [&](auto& s) { s.SetShowCurvesInGlobalScope(true); });
             },
             Point(30, 10, 0), true, 15, 2, 2 },
         { "lower curve with the lower jaw hidden",

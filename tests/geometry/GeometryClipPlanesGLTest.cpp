@@ -85,8 +85,8 @@ TEST_F(GeometryClipPlanesGLTest, ObjectsEnableTheirJawPlaneAndTheSideClip)
             SceneTest::EditParameters(m_scene, [&](auto& p) {
                 p.planePoints = { Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0) };
             });
-        m_scene.SetJawClip(row.jawClip, nullptr, false);
-        m_scene.SetSideClip(row.sideClip, nullptr, false);
+        SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetJawClip(row.jawClip); });
+        SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetSideClip(row.sideClip); });
         EXPECT_EQ(m_scene.SetupClipPlanesForObject(row.code), row.drawn);
         EXPECT_EQ(Planes(), row.planes);
     }
@@ -107,8 +107,8 @@ TEST_F(GeometryClipPlanesGLTest, WaferHidesNonTeethWhenTheModelHasTeeth)
 
 TEST_F(GeometryClipPlanesGLTest, FrameHooksLoadAndWithdrawThePlanes)
 {
-    m_scene.SetJawClip(true, nullptr, false);
-    m_scene.SetSideClip(1, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetJawClip(true); });
+    SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetSideClip(1); });
     Add(0x10000);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

@@ -47,7 +47,7 @@ TEST(GeometryContactLabelsGL, OverlaysOfTheOcclusalViewOnly)
     ToothDistances row(static_cast<int>(scene.GetFinalMatrixID()));
     row.values[{ 0x0B00, 0x0C00 }] = -0.3f;
     SceneTest::EditParameters(scene, [&](auto& p) { p.setupDistances.finalRows.push_back(row); });
-    scene.SetStrippingForAllTeeth(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetStrippingForAllTeeth(true); });
 
     OverlayView view;
     scene.AddObserver(&view);

@@ -113,7 +113,7 @@ TEST_F(GeometryContactLabelsTest, StageOverlapsByViewAndSwitches)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        m_scene.SetStrippingForAllTeeth(row.stripping, nullptr, false);
+        SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetStrippingForAllTeeth(row.stripping); });
         SceneTest::EditParameters(m_scene, [&](auto& p) { p.collisionDetection = row.collision; });
         SceneTest::EditParameters(m_scene, [&](auto& p) { p.selectedObjectType = -1; });
         if (row.selectTooth)
@@ -133,7 +133,7 @@ TEST_F(GeometryContactLabelsTest, StageOverlapsByViewAndSwitches)
 TEST_F(GeometryContactLabelsTest, SmallOverlapsAndMovingSelectionShowNothing)
 {
     SetStageOverlap(kTooth11, kTooth12, -0.04f);
-    m_scene.SetStrippingForAllTeeth(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetStrippingForAllTeeth(true); });
     EXPECT_TRUE(m_scene.GetContactLabels(true, false).empty());
 
     SceneTest::EditParameters(m_scene, [](auto& p) {
@@ -168,7 +168,7 @@ TEST_F(GeometryContactLabelsTest, AlignerStagesShowTheWorstOverlapToo)
         // The lower pair overlaps only in stage 1: stage 0 shows 0 and the worst.
         { "bottom view, lower pair", 0, 0, -1, false, true, { L"0.0 mm", L"0.2 mm" } },
     };
-    m_scene.SetStrippingForAllTeeth(false, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetStrippingForAllTeeth(false); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_scene.SetAlignerDisplay(true, c.upperStage, c.lowerStage, c.bothStage);
@@ -185,7 +185,7 @@ TEST_F(GeometryContactLabelsTest, AlignerStagesShowTheWorstOverlapToo)
     // Without aligner tables the pass stops before the stage overlaps.
     SceneTest::EditParameters(m_scene, [](auto& p) { p.setupDistances.initialRows.clear(); });
     SetStageOverlap(kTooth11, kTooth12, -0.3f);
-    m_scene.SetStrippingForAllTeeth(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetStrippingForAllTeeth(true); });
     EXPECT_TRUE(m_scene.GetContactLabels(true, false).empty());
     m_scene.SetAlignerDisplay(false, 0, 0, -1);
     EXPECT_EQ(m_scene.GetContactLabels(true, false).size(), 1u);

@@ -601,7 +601,7 @@ TEST_F(HandleFamilyOrderTest, PressTakesTheFirstFamilyThatAnswers)
         { "bracket gizmo over the Ctrl tooth grab",
             [](Geometry& g) {
                 HoldSetupTooth(g);
-                g.SetBracketsShown(true, nullptr, false);
+                SceneTest::Unrecorded(ParametersOf(g), [&](auto& s) { s.SetBracketsShown(true); });
                 g.SetTabShown(SceneTab::Contour, true);
             },
             true, Point(0, 0.05f, 0), 7, 0, 4 },

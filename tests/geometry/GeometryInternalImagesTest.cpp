@@ -151,7 +151,7 @@ TEST(GeometryInternalImagesTest, AddingToAnEarlierModelMovesTheLaterIndices)
         SceneTest::EditParameters(first, [&](auto& p) { p.xrayIndex = 3; }); // s1
         SceneTest::EditParameters(first, [](auto& p) { p.frontXrayIndex = 1; }); // f1
         SceneTest::EditParameters(second, [&](auto& p) { p.xrayIndex = 2; }); // s0
-        second.SetSetupPictureIndex(3, nullptr, false); // s1
+        SceneTest::Quietly(ParametersOf(second), [&](auto& s) { s.SetSetupPictureIndex(3); }); // s1
         SceneTest::EditParameters(
             second, [&](auto& p) { p.picturePlaneIndices[0] = 1; }); // s1 in its own list
         // Past the study's pictures: it may be waiting for the one being added, and stays.

@@ -94,7 +94,7 @@ TEST_F(SetupStepsTest, LimitsOneThousandthExceedsFailAndTheLauncherChangesNothin
     EXPECT_FALSE(job.GetResult());
 
     SceneTest::EditParameters(scene, [](auto& p) { p.requiredMaxDistance = 0.0f; });
-    scene.SetSetupSteps({ 0, 1000 }, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSetupSteps({ 0, 1000 }); });
     EXPECT_FALSE(Zelk::Geometry::GeometryJobLaunchers::CalculateRequiredSteps(scene));
     EXPECT_EQ(scene.GetParameters().setupSteps, (std::vector<int> { 0, 1000 }));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

@@ -1,5 +1,6 @@
 // Per-stage jaw models: merged from a snapshot off the scene, added on the calling thread, refused
 // whole when a part cannot be joined.
+#include "support/SceneParameters.h"
 #include "ImplantJobFixtures.h"
 #include "MeshChecksSupport.h"
 
@@ -28,7 +29,7 @@ protected:
         // The crowns stand over the gingiva's front edge.
         AddPart(11 << 8, Point(2, -2, 1), Point(6, 2, 5));
         AddPart(21 << 8, Point(12, -2, 1), Point(16, 2, 5));
-        ParametersOf(m_scene).SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" }, { 2, L"S2" } }, nullptr, false);
+        SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" }, { 2, L"S2" } }); });
     }
     GeometryObject* AddPart(int type, const Point& lo, const Point& hi)
     {
@@ -88,7 +89,7 @@ TEST_F(GeometryJobMergerTest, RecessedAttachmentIsCutIn)
     GeometryObject* attachment = AddPart(11 << 8, Point(3, 1.5f, 3), Point(5, 2.5f, 4));
     attachment->GetObjectParameters().isAttachment = true;
     attachment->GetObjectParameters().attachmentType = 2;
-    ParametersOf(m_scene).SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" } }, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" } }); });
     GeometryJobMerger merger(&m_scene);
     merger.TakeSnapshot(true);
     merger.mergeUpperObjects();
@@ -108,7 +109,7 @@ TEST_F(GeometryJobMergerTest, ProblemsComeBackAsErrorsAndAddNothing)
         SCOPED_TRACE(row.name);
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
-        ParametersOf(scene).SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" } }, nullptr, false);
+        SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetAlignerMapA({ { 0, L"Initial" }, { 1, L"S1" } }); });
         if (!row.noTeeth) {
             MakeObject(scene, MakeBoxTriangles(Point(0, 0, 0), Point(20, 10, 2)))->SetType(kUpperGingiva);
             MakeObject(scene, MakeBoxTriangles(Point(2, -2, 1), Point(6, 2, 5)))->SetType(11 << 8);

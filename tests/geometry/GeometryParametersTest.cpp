@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObserver.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/ParameterChange.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Vector.h"
@@ -141,8 +142,6 @@ TEST_F(GeometryParametersTest, UnchangedValuesMakeNoUndoStep)
     HistoryManager::Instance().Clear();
     Geometry scene;
     EXPECT_FALSE(scene.SetToothPositionFrom(false));
-    EXPECT_TRUE(scene.SetToothPositionFrom(true, nullptr, false));
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "recording was not asked for";
 }
 
 // Each setter applies the rule its field has in the table: an undoable field records its step and
@@ -207,14 +206,22 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
         { "same current plane", [](Geometry& s) { return s.SetSelectedPlane(0); }, false, 0, {} },
         { "set-up picture chosen", [](Geometry& s) { return s.SetSetupPictureIndex(2); }, true, 1,
             { "Modified", "ComponentsChanged", "Repaint" } },
-        { "set-up picture stored by a refresh",
-            [](Geometry& s) { return s.SetSetupPictureIndex(2, nullptr, false); }, true, 0, {} },
+        { "set-up picture stored by a refresh, quietly",
+            [](Geometry& s) {
+                Zelk::Geometry::QuietParameterChange quiet(s);
+                return s.SetSetupPictureIndex(2);
+            },
+            true, 0, {} },
         { "same set-up picture", [](Geometry& s) { return s.SetSetupPictureIndex(-1); }, false, 0, {} },
         { "brackets shown", [](Geometry& s) { return s.SetBracketsShown(true); }, true, 1,
             { "ComponentsChanged", "Repaint" } },
-        { "brackets shown unrecorded",
-            [](Geometry& s) { return s.SetBracketsShown(true, nullptr, false); }, true, 0,
-            { "ComponentsChanged", "Repaint" } },
+        { "brackets shown, no undo step of their own",
+            [](Geometry& s) {
+                Zelk::History::HistorySet notUndone;
+                Zelk::Geometry::ParameterChange change(s, &notUndone);
+                return s.SetBracketsShown(true);
+            },
+            true, 0, { "ComponentsChanged", "Repaint" } },
         { "scan colours, a view state", [](Geometry& s) { return s.SetScanColorsShown(true); }, true, 0,
             { "Repaint" } },
         { "same scan colours", [](Geometry& s) { return s.SetScanColorsShown(false); }, false, 0, {} },
@@ -223,7 +230,12 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
         { "occlusion display shown", [](Geometry& s) { return s.SetOcclusionShown(true); }, true, 1,
             { "Modified", "GeometryChanged", "ComponentsChanged", "Repaint" } },
         { "occlusion display dropped inside an operation's own step",
-            [](Geometry& s) { return s.SetOcclusionDisplayKind(2, nullptr, false); }, true, 0, {} },
+            [](Geometry& s) {
+                Zelk::History::HistorySet operation;
+                Zelk::Geometry::QuietParameterChange quiet(s, &operation);
+                return s.SetOcclusionDisplayKind(2);
+            },
+            true, 0, {} },
         { "selected object, a selection", [](Geometry& s) { return s.SetSelectedObjectType(5); }, true, 1,
             { "ComponentsChanged", "Repaint" } },
         { "coordinate-system points, picked",
@@ -356,14 +368,14 @@ TEST_F(GeometryParametersTest, WhatAChangeDoesOutsideTheBlockIsToldOnceWithItsFi
     scene.RemoveObserver(&log);
 }
 
-TEST_F(GeometryParametersTest, AnUnrecordedQuietFieldInAChangeAddsNeitherStepNorNotification)
+TEST_F(GeometryParametersTest, AQuietChangeAddsNeitherStepNorNotification)
 {
     Geometry scene;
     EventLog log;
     scene.AddObserver(&log);
     {
-        Zelk::Geometry::ParameterChange change(scene);
-        EXPECT_TRUE(scene.SetSetupPictureIndex(3, nullptr, false));
+        Zelk::Geometry::QuietParameterChange quiet(scene);
+        EXPECT_TRUE(scene.SetSetupPictureIndex(3));
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_TRUE(log.events.empty());
@@ -430,7 +442,7 @@ TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)
     auto* set = new Zelk::History::HistorySet;
     set->AddCommand(new ReportingCommand(set, scene));
     scene.AddParametersToHistory(set);
-    scene.SetOcclusionShown(true, nullptr, false);
+    SceneTest::Quietly(ParametersOf(scene), [&](auto& s) { s.SetOcclusionShown(true); });
     HistoryManager::Instance().AddHistorySet(set);
 
     HistoryManager::Instance().Undo();

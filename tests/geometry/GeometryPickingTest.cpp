@@ -188,8 +188,8 @@ TEST_F(GeometryClipFilterTest, JawAndSideClips)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ParametersOf(m_scene).SetJawClip(row.jawClip, nullptr, false);
-        ParametersOf(m_scene).SetSideClip(row.sideClip, nullptr, false);
+        SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetJawClip(row.jawClip); });
+        SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetSideClip(row.sideClip); });
         EXPECT_EQ(DisplayOf(m_scene).PassesClipPlanes(row.scene * View(), View()), row.expected);
     }
 }
@@ -201,10 +201,10 @@ TEST_F(GeometryClipFilterTest, PickSkipsClippedSurfaces)
     GeometryObjectPoint hit;
     ASSERT_TRUE(PickingOf(m_scene).PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
     EXPECT_EQ(hit.objectType, 0x20001);
-    ParametersOf(m_scene).SetJawClip(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetJawClip(true); });
     ASSERT_TRUE(PickingOf(m_scene).PickGeometryObjectPoint(0.0f, 0.0f, View(), hit, 0, kAllTypes));
     EXPECT_EQ(hit.objectType, 0x20002);
-    ParametersOf(m_scene).SetSideClip(1, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetSideClip(1); });
     EXPECT_FALSE(PickingOf(m_scene).PickGeometryObjectPoint(-0.2f, 0.0f, View(), hit, 0, kAllTypes));
     EXPECT_TRUE(PickingOf(m_scene).PickGeometryObjectPoint(0.2f, 0.0f, View(), hit, 0, kAllTypes));
 }

@@ -107,7 +107,7 @@ TEST(GeometryPicturesTest, RenumberAgainstStudyAndOwnPositions)
         const GeometryParameters& p = ParametersOf(scene).GetParameters();
         SceneTest::EditParameters(scene, [&](auto& p) { p.xrayIndex = row.xray; });
         SceneTest::EditParameters(scene, [&row](auto& p) { p.frontXrayIndex = row.front; });
-        ParametersOf(scene).SetSetupPictureIndex(row.setup, nullptr, false);
+        SceneTest::Quietly(ParametersOf(scene), [&](auto& s) { s.SetSetupPictureIndex(row.setup); });
         SceneTest::EditParameters(scene, [&](auto& p) { p.picturePlaneIndices[0] = row.removed; });
         SceneTest::EditParameters(scene, [&](auto& p) { p.picturePlaneIndices[1] = row.removed + 1; });
         auto set = std::make_unique<Zelk::History::HistorySet>();

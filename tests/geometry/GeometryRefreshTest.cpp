@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "SceneEventRecorder.h"
 
 #include "zelk/geometry/OwnedScene.h"
@@ -44,8 +45,8 @@ TEST(GeometryRefreshTest, OcclusionOnlyWhenItsColouringIsShown)
         NotificationsOf(scene).AddObserver(&events);
         auto* runner = reinterpret_cast<Zelk::Utils::Progress*>(&events);
         RecordsOf(scene).SetProgress(runner);
-        ParametersOf(scene).SetOcclusionShown(row.shown, nullptr, false);
-        ParametersOf(scene).SetOcclusionDisplayKind(row.kind, nullptr, false);
+        SceneTest::Quietly(ParametersOf(scene), [&](auto& s) { s.SetOcclusionShown(row.shown); });
+        SceneTest::Quietly(ParametersOf(scene), [&](auto& s) { s.SetOcclusionDisplayKind(row.kind); });
         ArticulatorOf(scene).UpdateOcclusion();
         EXPECT_EQ(RecordsOf(scene).GetProgress(), runner);
         EXPECT_EQ(events.Count("GeometryChanged"), row.runs ? 1 : 0);

@@ -357,7 +357,7 @@ TEST_F(SceneOperationsTest, ClipPlaneEquations)
     SceneTest::EditParameters(wafer, [&](auto& p) {
         p.planePoints = { Point(0, 0, 1), Point(1, 0, 1), Point(0, 1, 2) };
     });
-    wafer.SetSideClip(1, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(wafer), [&](auto& s) { s.SetSideClip(1); });
     wafer.GetClipPlaneEquations(eq, used);
     ASSERT_TRUE(used[0] && used[1] && used[2]);
     const Vector n = Vector(0, -1, 1) * (1.0f / std::sqrt(2.0f));
@@ -384,8 +384,8 @@ TEST_F(SceneOperationsTest, ClipPlaneEquations)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Geometry scene;
-        scene.SetJawClip(true, nullptr, false);
-        scene.SetSideClip(3, nullptr, false);
+        SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetJawClip(true); });
+        SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSideClip(3); });
         Matrix half;
         half.Translate(0, 0, 5);
         if (row.upper)
@@ -658,9 +658,9 @@ TEST_F(SceneOperationsTest, NextRequiredSetupStep)
         SCOPED_TRACE(row.name);
         HistoryManager::Instance().Clear();
         Geometry scene;
-        scene.SetSetupSteps(row.steps, nullptr, false);
-        scene.SetOcclusionShown(true, nullptr, false);
-        scene.SetOcclusionDisplayKind(1, nullptr, false);
+        SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSetupSteps(row.steps); });
+        SceneTest::Quietly(ParametersOf(scene), [&](auto& s) { s.SetOcclusionShown(true); });
+        SceneTest::Quietly(ParametersOf(scene), [&](auto& s) { s.SetOcclusionDisplayKind(1); });
         scene.SetSetupTranslationStep(row.current);
         scene.ShowNextRequiredStep();
         EXPECT_EQ(scene.GetSetupStep(), row.expected);

@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "SceneEventLog.h"
 
 #include "zelk/geometry/Geometry.h"
@@ -167,8 +168,8 @@ TEST_F(GeometrySettersTest, ArticulatorAnglesTurnThePoseOnWithOrWithoutUndo)
 
 TEST_F(GeometrySettersTest, ExaminedFrameSwitchesTheColouringOffAndUndoShowsIt)
 {
-    scene.SetOcclusionShown(true, nullptr, false);
-    scene.SetOcclusionDisplayKind(1, nullptr, false);
+    SceneTest::Quietly(ParametersOf(scene), [&](auto& s) { s.SetOcclusionShown(true); });
+    SceneTest::Quietly(ParametersOf(scene), [&](auto& s) { s.SetOcclusionDisplayKind(1); });
     scene.SetArticulatorExamineFrame(7, true);
     EXPECT_EQ(scene.GetArticulator().jawMotionSample, 7);
     EXPECT_FALSE(scene.GetParameters().occlusionShown);

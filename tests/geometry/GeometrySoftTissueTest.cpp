@@ -65,7 +65,7 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
     tooth->UpdateAfterMeshChange();
     ItemsOf(scene).AdoptObject(tooth);
     NamedMatricesOf(&scene)->InitializeNamedMatrices(nullptr);
-    ParametersOf(scene).SetSoftTissueOn(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSoftTissueOn(true); });
     SceneTest::EditParameters(scene, [&](auto& p) { p.selectionIsObject = true; });
     SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = tooth->GetType(); });
     HistoryManager::Instance().Clear();
@@ -79,7 +79,7 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
         EXPECT_EQ(Offset(*gum, x), 0.0f) << x;
 
     // With the simulation off nothing follows.
-    ParametersOf(scene).SetSoftTissueOn(false, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSoftTissueOn(false); });
     ItemsOf(scene).TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true, true);
     EXPECT_EQ(Offset(*gum, 1.0f), 0.0f);
     HistoryManager::Instance().Clear();
@@ -103,7 +103,7 @@ TEST(GeometrySoftTissueTest, BracketAnchorPullsAtMostTenWithinItsReferenceWidth)
     Matrix far;
     far.Translate(25.0f, 0.0f, 0.0f);
     tooth->Zelk::Geometry::Moveable::SetMatrix(far);
-    ParametersOf(scene).SetSoftTissueOn(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSoftTissueOn(true); });
     // With the lower jaw only, the upper gum stays.
     Zelk::Geometry::UpdateSoftTissueMovement(scene, false, true, nullptr, false);
     EXPECT_EQ(Offset(*gum, 1.0f), 0.0f);
@@ -188,7 +188,7 @@ TEST_F(SoftTissueNeighbourTest, FramesFollowTheTeethAndReachTheGum)
     turned.RotateZ(90.0f);
     turned.Translate(-3.0f, -1.0f, 0.0f);
     second->Zelk::Geometry::Moveable::SetMatrix(turned);
-    ParametersOf(m_scene).SetSoftTissueOn(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetSoftTissueOn(true); });
     Zelk::Geometry::UpdateSoftTissueMovement(m_scene, true, false, nullptr, false);
     const auto& kept = gum->GetObjectParameters().softTissueSecondMap;
     const unsigned key = 11 << 8;

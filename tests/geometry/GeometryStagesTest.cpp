@@ -1,3 +1,4 @@
+#include "support/SceneParameters.h"
 #include "support/Translations.h"
 
 #include "SceneFixtures.h"
@@ -118,7 +119,7 @@ TEST(ToothStepMovementsTest, DistanceAndTurnBetweenConsecutiveSteps)
         Geometry scene;
         GeometryObject* tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(4));
         SceneFixtures::FillCube(*tooth, 5.0f, Zelk::Math::Point(0, 0, 0));
-        scene.SetSetupSteps({ 7, 8 }, nullptr, false);
+        SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSetupSteps({ 7, 8 }); });
         tooth->GetNamedMatrices().SetMatrix(7, Matrix(), nullptr);
         tooth->GetNamedMatrices().SetMatrix(8, row.second, nullptr);
         scene.CalculateToothStepMovements(tooth);
@@ -136,7 +137,7 @@ TEST(ToothStepMovementsTest, OneStepLeavesBothMapsEmpty)
     Geometry scene;
     GeometryObject* tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(4));
     tooth->GetObjectParameters().alignerValuesA[3] = 1.0f;
-    scene.SetSetupSteps({ 7, 8 }, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSetupSteps({ 7, 8 }); });
     tooth->GetNamedMatrices().SetMatrix(7, Matrix(), nullptr);
     scene.CalculateToothStepMovements(tooth);
     EXPECT_TRUE(tooth->GetObjectParameters().alignerValuesA.empty());

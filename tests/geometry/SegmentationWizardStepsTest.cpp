@@ -200,8 +200,8 @@ TEST_F(SegmentationWizardSteps, AcceptedContoursComeBackAsCopies)
 
 TEST_F(SegmentationWizardSteps, PreviousRequiredStepIsTheLastOneBelow)
 {
-    m_scene.SetSetupSteps({ 2, 5, 9 }, nullptr, false);
-    m_scene.SetOcclusionShown(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(m_scene), [&](auto& s) { s.SetSetupSteps({ 2, 5, 9 }); });
+    SceneTest::Quietly(ParametersOf(m_scene), [&](auto& s) { s.SetOcclusionShown(true); });
     struct Case {
         int from;
         int expected;

@@ -102,8 +102,8 @@ TEST_F(SetupStepsTest, TheSameStepChangesNothingAndAChangeIsOneUndoStep)
     EXPECT_EQ(m_observer.changes, 0);
     EXPECT_FALSE(m_scene.GetParameters().toothDistances.IsEmpty());
 
-    m_scene.SetOcclusionShown(true, nullptr, false);
-    m_scene.SetOcclusionDisplayKind(1, nullptr, false);
+    SceneTest::Quietly(ParametersOf(m_scene), [&](auto& s) { s.SetOcclusionShown(true); });
+    SceneTest::Quietly(ParametersOf(m_scene), [&](auto& s) { s.SetOcclusionDisplayKind(1); });
     SetSetupStep(m_scene, 400, true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(m_scene.GetSetupStep(), 400);

@@ -138,8 +138,8 @@ TEST_F(MeasurementPicksTest, PickedPointsKeepTwoMillimetresApartAndStopAtFour)
 TEST_F(MeasurementPicksTest, CondylePointsAlternateAndTheContactColouringGoesOff)
 {
     PickingOf(m_scene).StartCondylePoints();
-    ParametersOf(m_scene).SetOcclusionShown(true, nullptr, false);
-    ParametersOf(m_scene).SetOcclusionDisplayKind(2, nullptr, false);
+    SceneTest::Quietly(ParametersOf(m_scene), [&](auto& s) { s.SetOcclusionShown(true); });
+    SceneTest::Quietly(ParametersOf(m_scene), [&](auto& s) { s.SetOcclusionDisplayKind(2); });
     EXPECT_TRUE(GM::AddMeasurementPoint(m_scene, At(7, 0, 0)));
     EXPECT_EQ(PickingOf(m_scene).GetPickTool(), PickTool::LeftCondylePoint);
     EXPECT_FALSE(ParametersOf(m_scene).GetParameters().occlusionShown);

@@ -63,8 +63,8 @@ void Fill(Study& study)
     GeometryObject* attachment = ZelkTest::AddTetrahedron(model, kAttachment, L"Attachment");
     GeometryObject* nerve = ZelkTest::AddTetrahedron(model, kNerve, L"Nerve");
     const auto& p = model.GetParameters();
-    model.SetAlignerMapA({ { 0, L"Initial upper position" }, { 3, L"Upper Aligner position - 3" } }, nullptr, false);
-    model.SetAlignerMapB({ { -1, L"Lower" } }, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(model), [&](auto& s) { s.SetAlignerMapA({ { 0, L"Initial upper position" }, { 3, L"Upper Aligner position - 3" } }); });
+    SceneTest::Unrecorded(ParametersOf(model), [&](auto& s) { s.SetAlignerMapB({ { -1, L"Lower" } }); });
     model.SetAlignerIndexPairs({ { 0, 0 }, { 3, 1 }, { 2, 7 } });
     tooth->GetObjectParameters().alignerMatrices = { { 1, Turned(10.0f, 1.0f) }, { 4, Turned(-30.0f, 0.5f) } };
     Zelk::Geometry::SetupDistances tables = p.setupDistances;

@@ -151,7 +151,7 @@ void FillModel(Study& study, Geometry& model)
     model.GetInternalImages()[2]->SetMaskPoints({ { -1.0, -2.0 } });
     SceneTest::EditParameters(model, [](auto& p) { p.negativeAttachmentsDisabled = p.otherAttachmentsDisabled = true; });
     model.SetSetupPictureControl(true);
-    model.SetSetupPictureIndex(2, nullptr, false);
+    SceneTest::Quietly(ParametersOf(model), [&](auto& s) { s.SetSetupPictureIndex(2); });
     model.SetSetupPicturePosition(1, 7.5f);
     model.SetSetupPictureScale(1.25f);
     model.SetSetupPictureOpacity(60);

@@ -1,5 +1,6 @@
 // A study saved with the soft-tissue simulation on shows the same gum once loaded, and loading
 // keeps the stored pivot points.
+#include "support/SceneParameters.h"
 #include "StudyChunkTestSupport.h"
 #include "StudyTestSupport.h"
 
@@ -76,7 +77,7 @@ TEST(StudySoftTissueLoadTest, LoadedGumStandsWhereItWasSaved)
     Zelk::Math::Matrix moved;
     moved.Translate(1.0f, 0.5f, 0.0f);
     tooth->Zelk::Geometry::Moveable::SetMatrix(moved);
-    ParametersOf(*model).SetSoftTissueOn(true, nullptr, false);
+    SceneTest::Unrecorded(ParametersOf(*model), [&](auto& s) { s.SetSoftTissueOn(true); });
     Zelk::Geometry::UpdateSoftTissueMovement(*model, true, true, nullptr, false);
     float pulled = 0.0f;
     for (unsigned i = 0; i < gum->GetVertexCount(); ++i)

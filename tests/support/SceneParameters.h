@@ -1,8 +1,11 @@
 #pragma once
 
 #include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/ParametersFill.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
+#include "zelk/history/HistorySet.h"
 
 namespace SceneTest {
 
@@ -12,6 +15,23 @@ template <class Edit> void EditParameters(Zelk::Geometry::Geometry& scene, Edit 
 {
     Zelk::Geometry::ParametersFill fill(scene);
     edit(fill.Block());
+}
+
+// Stores fields through their setters as an operation that is no undo step does: what their rules
+// record is thrown away; their notifications are sent.
+template <class Store> void Unrecorded(Zelk::Geometry::SceneParameters& scene, Store store)
+{
+    Zelk::History::HistorySet discarded;
+    Zelk::Geometry::ParameterChange change(scene, &discarded);
+    store(scene);
+}
+
+// Stores fields through their setters as an operation that records and refreshes its whole change
+// itself does: no undo step, no notification.
+template <class Store> void Quietly(Zelk::Geometry::SceneParameters& scene, Store store)
+{
+    Zelk::Geometry::QuietParameterChange quiet(scene);
+    store(scene);
 }
 
 // A fixture's current tool, stored as the study reader would: no undo step, no notification.

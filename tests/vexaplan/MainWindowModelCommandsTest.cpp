@@ -570,8 +570,8 @@ TEST_F(MainWindowModelCommandsTest, OriginalColoursResetTheColouringKind)
     // Switched on, off, on and off, over either colouring.
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        Model().SetOcclusionShown(true, nullptr, false);
-        Model().SetOcclusionDisplayKind(1 + round % 2, nullptr, false);
+        SceneTest::Quietly(ParametersOf(Model()), [&](auto& s) { s.SetOcclusionShown(true); });
+        SceneTest::Quietly(ParametersOf(Model()), [&](auto& s) { s.SetOcclusionDisplayKind(1 + round % 2); });
         object->SetBuffersDirty(false);
         Trigger(Action::ShowOrginalColors);
         EXPECT_EQ(Settings::Instance().GetShowScanColors(), round % 2 == 0);

@@ -246,7 +246,7 @@ TEST_F(MainWindowPrintsTest, OcclusionPrintLeavesTheOcclusionDisplay)
     OpenWithBox(40, 30, 1, true);
     for (bool shown : { false, true }) {
         SCOPED_TRACE(shown);
-        ParametersOf(Model()).SetOcclusionShown(shown, nullptr, false);
+        SceneTest::Quietly(ParametersOf(Model()), [&](auto& s) { s.SetOcclusionShown(shown); });
         m_refreshes = 3;
         std::vector<bool> during;
         m_beforeRefresh = [&] { during.push_back(ParametersOf(Model()).GetParameters().occlusionShown); };

@@ -1,6 +1,7 @@
 #include "zelk/components/ArticulatorAnimationWidget.h"
 
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneArticulator.h"
 #include "zelk/geometry/SceneParameters.h"
 #include "zelk/studies/Study.h"
@@ -146,9 +147,12 @@ void ArticulatorAnimationWidget::PlayButtonClicked()
     if (!scene)
         return;
     if (m_occlusion->isChecked()) {
-        // Shown, not recorded: the colouring follows each step of the run.
-        Geometry::ParametersOf(*scene).SetOcclusionShown(true, nullptr, false);
-        Geometry::ParametersOf(*scene).SetOcclusionDisplayKind(1, nullptr, false);
+        {
+            // Shown, not recorded: the colouring follows each step of the run.
+            Geometry::QuietParameterChange quiet(Geometry::ParametersOf(*scene));
+            Geometry::ParametersOf(*scene).SetOcclusionShown(true);
+            Geometry::ParametersOf(*scene).SetOcclusionDisplayKind(1);
+        }
         Geometry::ArticulatorOf(*scene).UpdateOcclusion();
     }
     if (m_minimum->value() > m_maximum->value())

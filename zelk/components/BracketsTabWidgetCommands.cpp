@@ -12,6 +12,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/geometry/SceneDisplay.h"
@@ -19,6 +20,7 @@
 #include "zelk/geometry/SceneNotifications.h"
 #include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/SceneParameters.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
 
@@ -121,7 +123,11 @@ void BracketsTabWidget::ChooseTooth(int toothIndex)
     Geometry::Geometry* scene = Scene();
     Geometry::DisplayOf(*scene).SetWorkMode(Geometry::WorkMode::Brackets);
     Geometry::AppliancesOf(*scene).SelectTooth(toothIndex);
-    Geometry::ParametersOf(*scene).SetBracketsShown(true, nullptr, false);
+    {
+        History::HistorySet notUndone; // shown with the tooth, no undo step of its own
+        Geometry::ParameterChange change(Geometry::ParametersOf(*scene), &notUndone);
+        Geometry::ParametersOf(*scene).SetBracketsShown(true);
+    }
     if (m_bracketNumbers.empty()) {
         FillBracketCombo();
         UpdateComponents(m_pStudy);

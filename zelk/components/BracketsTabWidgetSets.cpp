@@ -11,6 +11,7 @@
 #include "zelk/geometry/GeometryJobLaunchers.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandToothBracketEntry.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneArches.h"
 #include "zelk/geometry/SceneCodes.h"
@@ -38,6 +39,18 @@
 #include <memory>
 
 namespace Zelk::Components {
+
+namespace {
+
+// The brackets shown or hidden with the library's own step, no undo step of their own.
+void ShowBracketsUnrecorded(Geometry::Geometry& scene, bool shown)
+{
+    History::HistorySet notUndone;
+    Geometry::ParameterChange change(Geometry::ParametersOf(scene), &notUndone);
+    Geometry::ParametersOf(scene).SetBracketsShown(shown);
+}
+
+} // namespace
 
 void BracketsTabWidget::UseBracketSetChangedSlot(int index)
 {
@@ -86,7 +99,7 @@ void BracketsTabWidget::OnSelectedSetChangedSlot()
     Geometry::GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(
         *scene, static_cast<int>(m_libraryIds[static_cast<std::size_t>(index - 1)]), true, true, true, nullptr);
     m_setCombo->setCurrentIndex(0);
-    Geometry::ParametersOf(*scene).SetBracketsShown(true, nullptr, false);
+    ShowBracketsUnrecorded(*scene, true);
 }
 
 void BracketsTabWidget::PutOffBrackets()
@@ -97,7 +110,7 @@ void BracketsTabWidget::PutOffBrackets()
     // Library 0 is no library: every placed bracket goes out of use.
     Geometry::GeometryJobLaunchers::ApplyBracketLibraryToAllTeeth(*scene, 0, true, true, true, nullptr);
     m_setCombo->setCurrentIndex(0);
-    Geometry::ParametersOf(*scene).SetBracketsShown(false, nullptr, false);
+    ShowBracketsUnrecorded(*scene, false);
 }
 
 void BracketsTabWidget::PutOnWireCheckCollisionsClickedSlot()

@@ -11,6 +11,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneDisplay.h"
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneObjects.h"
@@ -326,7 +327,9 @@ void VectorsTabWidget::RowClicked(bool calculation, const QVariant& value)
     if (calculation) {
         Geometry::GetForceCalculations(*scene).SetCurrentIndex(value.toInt());
         // Not an undo step, as before; the tabs and the views hear of it.
-        Geometry::ParametersOf(*scene).SetSelectionIsObject(false, nullptr, false);
+        History::HistorySet notUndone;
+        Geometry::ParameterChange change(Geometry::ParametersOf(*scene), &notUndone);
+        Geometry::ParametersOf(*scene).SetSelectionIsObject(false);
     } else if (value.isValid()) {
         Geometry::ItemsOf(*scene).RemoveTemporaryGroup();
         Geometry::ItemsOf(*scene).SelectGeometryItem(value.toInt(), true, nullptr);

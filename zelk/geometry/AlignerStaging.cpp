@@ -163,7 +163,7 @@ AlignerStagingResult StageAligners(Geometry& scene, const AlignerStagingOptions&
     HistoryStepScope scope(callerSet);
     History::HistorySet* set = scope.Get();
     // The stage names with the teeth's stages: one step, the tabs and the views told once.
-    ParameterChange change(scene, set, kSwitch);
+    ParameterChange change(scene, set, kWorkingState);
 
     std::map<std::int32_t, std::wstring> upperNames = scene.GetParameters().alignerMapA;
     std::map<std::int32_t, std::wstring> lowerNames = scene.GetParameters().alignerMapB;

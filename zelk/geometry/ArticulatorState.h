@@ -32,9 +32,9 @@ struct ArticulatorState {
     static constexpr unsigned kPoseRule = kUndo | kNotifyModified | kNotifyGeometry | kNotifyComponents;
     // The condyle the jaw turns about: compared first; the tabs and the views hear of it only from
     // a step of its own (a caller's set notifies with its whole change, an unrecorded one not at all).
-    static constexpr unsigned kPivotRule = kUndo | kNotifyComponents | kNotifyRepaint;
+    static constexpr unsigned kPivotRule = kWorkingState;
     // Whether the handles are drawn: only the views follow.
-    static constexpr unsigned kHandlesRule = kRepaintView;
+    static constexpr unsigned kHandlesRule = kNotifyRepaint;
 };
 
 } // namespace Zelk::Geometry

@@ -7,6 +7,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SingleStepFindBestOcclusionThread.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -311,9 +312,12 @@ void BestOcclusionSearch::Apply()
         object->SetMatrix(moved);
     }
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Occlusion, &m_scene));
+    {
+        QuietParameterChange quiet(m_scene, set.get());
+        m_scene.SetOcclusionShown(true);
+        m_scene.SetOcclusionDisplayKind(1);
+    }
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    m_scene.SetOcclusionShown(true, nullptr, false);
-    m_scene.SetOcclusionDisplayKind(1, nullptr, false);
 }
 
 void BestOcclusionSearch::DoThreadJob()

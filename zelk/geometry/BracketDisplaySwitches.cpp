@@ -54,11 +54,13 @@ void SetShowBrackets(Geometry& scene, bool show, bool record, History::HistorySe
     if (!scene.HasSeparateTeeth() || (step >= 1 && step <= 7))
         return;
     // The objects shown again and the switch are one step; the cleared selection is undone with it.
-    ParameterChange change(scene, set);
+    // Unrecorded, the switch is no undo step: what it records is thrown away.
+    History::HistorySet notUndone;
+    ParameterChange change(scene, record ? set : &notUndone);
     if (record)
         ShowOnlySelectedTooth(scene, false, true, change.Set());
-    scene.SetBracketsShown(show, nullptr, record);
-    scene.SetSelectedObjectType(kNothingSelected, nullptr, record);
+    scene.SetBracketsShown(show);
+    scene.SetSelectedObjectType(kNothingSelected);
 }
 
 } // namespace Zelk::Geometry::BracketDisplaySwitches

@@ -293,16 +293,15 @@ public:
 
     // The setters of the field table (SceneParameters.h).
 #define ZELK_PARAMETER_SETTER(Type, name, setter, rule, ...)                                                 \
-    bool setter(decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr,                \
-        bool record = true) override                                                                         \
+    bool setter(decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr) override       \
     {                                                                                                        \
-        return ChangeField<rule>(m_parameters.name, std::move(value), set, record);                          \
+        return ChangeField<rule>(m_parameters.name, std::move(value), set);                                  \
     }
 #define ZELK_PARAMETER_ELEMENT_SETTER(Type, name, setter, rule, ...)                                         \
     bool setter(int index, std::remove_extent_t<decltype(GeometryParameters::name)> value,                   \
-        History::HistorySet* set = nullptr, bool record = true) override                                     \
+        History::HistorySet* set = nullptr) override                                                         \
     {                                                                                                        \
-        return ChangeField<rule>(m_parameters.name[index], std::move(value), set, record);                   \
+        return ChangeField<rule>(m_parameters.name[index], std::move(value), set);                           \
     }
 #define ZELK_PARAMETER_NO_SETTER(...)
     ZELK_GEOMETRY_PARAMETERS(ZELK_PARAMETER_SETTER, ZELK_PARAMETER_ELEMENT_SETTER, ZELK_PARAMETER_NO_SETTER)
@@ -313,26 +312,25 @@ public:
 private:
     void RestoreParameters(GeometryParameters parameters) override { m_parameters = std::move(parameters); }
     template <unsigned Rule, class T>
-    bool ChangeField(T& field, T value, History::HistorySet* set, bool record)
+    bool ChangeField(T& field, T value, History::HistorySet* set)
     {
         static_assert((Rule & kUndoWithin) == 0 || std::is_same_v<T, float>, "a tolerance is for floats");
         if (m_change.depth > 0)
-            return MarkField<Rule>(field, std::move(value), record);
+            return MarkField<Rule>(field, std::move(value));
         bool changed = true;
         if constexpr ((Rule & kUndoWithin) != 0) {
-            changed = ChangeParameterWithin(field, value, set, record);
+            changed = ChangeParameterWithin(field, value, set);
         } else if constexpr ((Rule & kUndo) != 0) {
-            changed = ChangeParameter(field, value, set, record);
+            changed = ChangeParameter(field, value, set);
         } else {
             static_cast<void>(set);
-            static_cast<void>(record);
             // A view state compares too, so that an equal value sends nothing.
             if constexpr (Rule != kPlain)
                 changed = !(field == value);
             field = std::move(value);
         }
         if constexpr ((Rule & kNotifyAll) != 0) {
-            if (changed && (record || (Rule & kQuietUnrecorded) == 0))
+            if (changed)
                 NotifyParameterChange(Rule);
         }
         return changed;
@@ -340,7 +338,7 @@ private:
     // Inside a ParameterChange: the field compares and stores, and marks what the change's end
     // records and sends.
     template <unsigned Rule, class T>
-    bool MarkField(T& field, T value, bool record)
+    bool MarkField(T& field, T value)
     {
         if constexpr ((Rule & kUndoWithin) != 0) {
             if (std::fabs(field - value) <= GeometryParameters::kPlacementTolerance)
@@ -350,10 +348,9 @@ private:
                 return false;
         }
         field = std::move(value);
-        if (record && (Rule & (kUndo | kUndoWithin)) != 0)
+        if ((Rule & (kUndo | kUndoWithin)) != 0)
             m_change.recorded = true;
-        if (record || (Rule & kQuietUnrecorded) == 0)
-            m_change.marks |= Rule & kNotifyAll;
+        m_change.marks |= Rule & kNotifyAll;
         return true;
     }
     // The notifications a rule names, in the order modified, geometry, components, repaint.
@@ -859,9 +856,12 @@ public:
     // ---- X-ray picture (GeometryPictures.cpp) -------------------------------------------------
 
     void SetXRayIndex(int index, bool addToHistory, bool reload, History::HistorySet* set) override;
-    void SetXRayPositionY(float value, bool addToHistory) override { SetXRayPlacement(0, value, nullptr, addToHistory); }
-    void SetXRayPositionZ(float value, bool addToHistory) override { SetXRayPlacement(1, value, nullptr, addToHistory); }
-    void SetXRayRotation(float value, bool addToHistory) override { SetXRayPlacement(2, value, nullptr, addToHistory); }
+    // One value of the side (or the front) picture's placement: an undo step, or with addToHistory
+    // false none of its own; the notifications either way.
+    void PlacePicture(bool front, int index, float value, bool addToHistory);
+    void SetXRayPositionY(float value, bool addToHistory) override { PlacePicture(false, 0, value, addToHistory); }
+    void SetXRayPositionZ(float value, bool addToHistory) override { PlacePicture(false, 1, value, addToHistory); }
+    void SetXRayRotation(float value, bool addToHistory) override { PlacePicture(false, 2, value, addToHistory); }
     bool IsXRayReloadPending() const override { return m_xrayReload; }
     bool HasPictureControl() const override;
     int CheckPictureDrag(const Math::Matrix& view, float x, float y, bool rotate) override;
@@ -1023,19 +1023,17 @@ public:
 
     // ---- Virtual articulator (GeometryArticulator.cpp) -----------------------------------------
 
-    bool SetRightCondylePoint(Math::Point point, History::HistorySet* set = nullptr, bool record = true) override
+    bool SetRightCondylePoint(Math::Point point, History::HistorySet* set = nullptr) override
     {
-        return ChangeField<ArticulatorState::kFrameRule>(
-            m_parameters.articulator.rightCondylePoint, point, set, record);
+        return ChangeField<ArticulatorState::kFrameRule>(m_parameters.articulator.rightCondylePoint, point, set);
     }
-    bool SetLeftCondylePoint(Math::Point point, History::HistorySet* set = nullptr, bool record = true) override
+    bool SetLeftCondylePoint(Math::Point point, History::HistorySet* set = nullptr) override
     {
-        return ChangeField<ArticulatorState::kFrameRule>(
-            m_parameters.articulator.leftCondylePoint, point, set, record);
+        return ChangeField<ArticulatorState::kFrameRule>(m_parameters.articulator.leftCondylePoint, point, set);
     }
     void SetArticulatorHandlesHidden(bool hidden) override
     {
-        ChangeField<ArticulatorState::kHandlesRule>(m_parameters.articulator.handlesHidden, hidden, nullptr, false);
+        ChangeField<ArticulatorState::kHandlesRule>(m_parameters.articulator.handlesHidden, hidden, nullptr);
     }
     void SetArticulatorRotationAngle(float value, bool addToHistory) override;
     void SetLeftCondyleRotationAngle(float value, bool addToHistory) override;
@@ -1049,19 +1047,19 @@ public:
     void SetFrontXRayPictureIndex(int index, bool addToHistory) override;
     void SetFrontXRayPictureY(float value, bool addToHistory) override
     {
-        SetFrontXRayPlacement(0, value, nullptr, addToHistory);
+        PlacePicture(true, 0, value, addToHistory);
     }
     void SetFrontXRayPictureX(float value, bool addToHistory) override
     {
-        SetFrontXRayPlacement(1, value, nullptr, addToHistory);
+        PlacePicture(true, 1, value, addToHistory);
     }
     void SetFrontXRayPictureZ(float value, bool addToHistory) override
     {
-        SetFrontXRayPlacement(2, value, nullptr, addToHistory);
+        PlacePicture(true, 2, value, addToHistory);
     }
     void SetFrontXRayPictureRotation(float value, bool addToHistory) override
     {
-        SetFrontXRayPlacement(3, value, nullptr, addToHistory);
+        PlacePicture(true, 3, value, addToHistory);
     }
 
     // ---- Teeth-segmentation steps (GeometrySegmentation.cpp) -----------------------------------

@@ -116,7 +116,7 @@ void Geometry::StartToothMeasurement(unsigned id, History::HistorySet* set)
 {
     SetWorkMode(WorkMode::Analysis);
     // Into a caller's set the notifications are the caller's.
-    ParameterChange change(*this, set, set ? kUndo | kCallerNotifies : kSwitch);
+    ParameterChange change(*this, set, set ? kUndo | kCallerNotifies : kWorkingState);
     RestartPickTool(PickTool::ToothMeasurement);
     m_parameters.toothMeasurementId = static_cast<int>(id);
     ToothView view;

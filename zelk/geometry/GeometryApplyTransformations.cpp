@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandBakedTransform.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
@@ -73,8 +74,11 @@ void ApplyTo(Geometry& scene, const std::function<bool(const GeometryObject&)>& 
         Bake(*object, w, r);
     }
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
-    scene.SetOcclusionShown(false, nullptr, false);
-    scene.SetOcclusionDisplayKind(0, nullptr, false);
+    {
+        QuietParameterChange quiet(scene, set.get());
+        scene.SetOcclusionShown(false);
+        scene.SetOcclusionDisplayKind(0);
+    }
     History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyModified();
     scene.NotifyRepaint();

@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/ParameterChange.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Progress.h"
@@ -130,7 +131,8 @@ bool PrepareOcclusionPrint(Geometry& scene)
     if (scene.GetParameters().occlusionDisplayKind != kOcclusionMode)
         CalculateOcclusion(scene);
     const bool saved = scene.GetParameters().occlusionShown;
-    scene.SetOcclusionShown(true, nullptr, false);
+    QuietParameterChange quiet(scene);
+    scene.SetOcclusionShown(true);
     return saved;
 }
 
@@ -138,7 +140,8 @@ void FinishOcclusionPrint(Geometry& scene, bool savedShown)
 {
     if (scene.GetParameters().occlusionDisplayKind == kCollisionMode)
         CalculateCollisions(scene);
-    scene.SetOcclusionShown(savedShown, nullptr, false);
+    QuietParameterChange quiet(scene);
+    scene.SetOcclusionShown(savedShown);
 }
 
 } // namespace Zelk::Geometry::GeometryContactColouring

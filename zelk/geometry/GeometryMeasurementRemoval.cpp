@@ -70,7 +70,7 @@ void RunSection(Geometry& scene, int n)
     History::HistorySet* set = change.Set();
     // The cut below changes the block's cutting state as well.
     scene.AddParametersToHistory(set);
-    scene.SetSelectedMeasurement(n, nullptr, false);
+    scene.SetSelectedMeasurement(n);
     scene.RestoreUncutObjects(set, true);
     scene.SetCamera(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, -90.0f), 0.6f, set);
     scene.SetJawsVisibility(true, true, set);

@@ -26,7 +26,7 @@ bool Geometry::SwitchPickTool(PickTool tool, History::HistorySet* set)
     ParameterChange change(*this, set);
     const PickToolRegistry& tools = PickToolRegistry::Shared();
     tools.Find(GetPickTool()).End(*this);
-    const bool changed = ChangeField<kSwitch>(m_parameters.pickTool, tool, set, true);
+    const bool changed = ChangeField<kWorkingState>(m_parameters.pickTool, tool, set);
     tools.Find(tool).Start(*this);
     return changed;
 }
@@ -45,7 +45,7 @@ void Geometry::StorePickTool(PickTool tool)
 
 void Geometry::SetPickMode(PickTool tool, History::HistorySet* set)
 {
-    ParameterChange change(*this, set, kSwitch);
+    ParameterChange change(*this, set, kWorkingState);
     RestartPickTool(tool);
     if (tool != PickTool::CephalometricPointPosition)
         m_articulatorPoseActive = false;
@@ -71,14 +71,14 @@ void Geometry::TogglePickTool(PickTool tool)
 
 void Geometry::ToggleTool(PickTool tool, bool notifyModified)
 {
-    ParameterChange change(*this, nullptr, notifyModified ? kEdit : kSwitch);
+    ParameterChange change(*this, nullptr, notifyModified ? kEdit : kWorkingState);
     RestartPickTool(GetPickTool() != tool ? tool : PickTool::None);
 }
 
 void Geometry::ToggleCameraTool(PickTool tool)
 {
     // The camera, the jaws and the uncut objects return with the same undo step as the tool.
-    ParameterChange change(*this, nullptr, kSwitch);
+    ParameterChange change(*this, nullptr, kWorkingState);
     RestartPickTool(GetPickTool() != tool ? tool : PickTool::None);
     m_parameters.measurementUnderConstruction = nullptr;
     SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.6f, change.Set());
@@ -89,7 +89,7 @@ void Geometry::ToggleCameraTool(PickTool tool)
 
 void Geometry::StartContourTool(PickTool tool)
 {
-    ParameterChange change(*this, nullptr, kSwitch);
+    ParameterChange change(*this, nullptr, kWorkingState);
     if (m_uncutRestore)
         m_uncutRestore(*this, change.Set());
     RestartPickTool(tool);
@@ -135,7 +135,7 @@ void Geometry::StartNerveObjectPoints()
 void Geometry::StartMacroMeasurementPoints(History::HistorySet* set)
 {
     // Into a caller's set the notifications are the caller's.
-    ParameterChange change(*this, set, set ? kUndo | kCallerNotifies : kSwitch);
+    ParameterChange change(*this, set, set ? kUndo | kCallerNotifies : kWorkingState);
     RestartPickTool(PickTool::MacroMeasurementPoint);
 }
 

@@ -12,30 +12,32 @@
     O(float, waferHeightA, { 4.0f }) /* maxilla */ \
     O(float, waferHeightB, { 4.0f }) /* mandible */ \
     /* The occlusal (wafer) plane; three or more points block other edits. */ \
-    F(std::vector<Math::Point>, planePoints, SetPlanePoints, kPicking, {}) \
-    F(DrillGuideRegion, additionalPoints, SetAdditionalPoints, kPicking, {}) \
+    F(std::vector<Math::Point>, planePoints, SetPlanePoints, kWorkingState, {}) \
+    F(DrillGuideRegion, additionalPoints, SetAdditionalPoints, kWorkingState, {}) \
     O(SetupDistances, setupDistances, {}) /* measured; the rows follow the layouts (SceneParameters.h) */ \
     /* Gaps between neighbouring teeth of the set-up and their labels. */ \
     O(ToothDistanceTable, toothDistances, {}) \
-    F(std::vector<Math::Point>, cuttingPolygon, SetCuttingPolygon, kPicking, {}) \
+    F(std::vector<Math::Point>, cuttingPolygon, SetCuttingPolygon, kWorkingState, {}) \
     /* Set by the first corner: view direction times the depth of the cut. */ \
     O(Math::Vector, polygonDepthVector, {}) \
     F(int, currentMotionTooth, SetCurrentMotionTooth, kView, { kNoTooth }) \
     /* Every world matrix is indirect matrix x this x item matrix. */ \
     O(Math::Matrix, globalMatrix, {}) \
-    F(std::vector<Math::GeometryObjectPoint>, superimpositionPoints, SetSuperimpositionPoints, kPicking, {}) \
-    F(std::vector<SuperimpositionTarget>, superimpositionTargets, SetSuperimpositionTargets, kPicking, {}) \
+    F(std::vector<Math::GeometryObjectPoint>, superimpositionPoints, SetSuperimpositionPoints, kWorkingState, {}) \
+    F(std::vector<SuperimpositionTarget>, superimpositionTargets, SetSuperimpositionTargets, kWorkingState, {}) \
     /* Coordinate-system points, at most 4. */ \
-    F(std::vector<Math::GeometryObjectPoint>, coordinateSystemPoints, SetCoordinateSystemPoints, kPicking, {}) \
+    F(std::vector<Math::GeometryObjectPoint>, coordinateSystemPoints, SetCoordinateSystemPoints, kWorkingState, {}) \
     /* Virtual articulator: frame, pose and examined sample (ArticulatorState.h, its rules beside it). */ \
     O(ArticulatorState, articulator, {}) \
     /* Pictures: indices into the study's list of pictures of all models, -1 none. */ \
     O(int, xrayIndex, { -1 }) \
-    F(int, setupPictureIndex, SetSetupPictureIndex, kEditWhenRecorded, { -1 }) \
+    F(int, setupPictureIndex, SetSetupPictureIndex, kEdit, { -1 }) \
+    /* The set-up picture's placement and control: undone, but drawn only by the views and no edit */ \
+    /* of the plan, so neither the tabs nor the study's modified mark follow. */ \
     E(Float3, setupPicturePosition, SetSetupPicturePosition, kUndo | kNotifyRepaint, { 0.0f, 0.0f, 0.0f }) \
     F(float, setupPictureRotation, SetSetupPictureRotation, kUndoWithin | kNotifyRepaint, { 0.0f }) \
     F(float, setupPictureScale, SetSetupPictureScale, kUndo | kNotifyRepaint, { 1.0f }) \
-    F(int, setupPictureOpacity, SetSetupPictureOpacity, kRepaintView, { 100 }) /* percent */ \
+    F(int, setupPictureOpacity, SetSetupPictureOpacity, kNotifyRepaint, { 100 }) /* percent; only the views draw it */ \
     F(bool, setupPictureControl, SetSetupPictureControl, kUndo | kNotifyRepaint, { false }) \
     E(Float3, xrayPlacement, SetXRayPlacement, kPlacement, { 0.0f, 0.0f, 0.0f }) /* y, z, rotation */ \
     O(int, frontXrayIndex, { -1 }) \
@@ -44,37 +46,38 @@
     O(Int4, picturePlaneIndices, { -1, -1, -1, -1 }) \
     O(float, picturePlaneDistance, { 60.0f }) \
     /* Selection. */ \
-    E(Bool2, gizmoFlags, SetGizmoFlag, kObjectsView, { false, false }) \
-    F(int, selectedObjectType, SetSelectedObjectType, kSelection, { kNoObjectType }) \
+    E(Bool2, gizmoFlags, SetGizmoFlag, kNotifyGeometry, { false, false }) /* the movement handles, drawn by the objects */ \
+    F(int, selectedObjectType, SetSelectedObjectType, kWorkingState, { kNoObjectType }) \
     O(int, selectedGroupId, { kNoGroup }) \
-    F(int, toolObjectType, SetToolObjectType, kSelection, { kNoObjectType }) \
-    F(bool, selectionIsObject, SetSelectionIsObject, kSelection, { true }) \
+    F(int, toolObjectType, SetToolObjectType, kWorkingState, { kNoObjectType }) \
+    F(bool, selectionIsObject, SetSelectionIsObject, kWorkingState, { true }) \
     F(int, selectedMeasurement, SetSelectedMeasurement, kEdit, { 0 }) \
     F(int, selectedPlane, SetSelectedPlane, kEdit, { 0 }) \
     /* Stage distance, stage rotation, third. */ \
     O(Float3, alignerParameters, { 0.25f, 2.0f, 0.2f }) \
     /* Display switches. */ \
-    F(bool, jawClip, SetJawClip, kSwitch, { false }) \
-    F(bool, xrayShownEverywhere, SetXrayShownEverywhere, kDisplay, { false }) \
+    F(bool, jawClip, SetJawClip, kWorkingState, { false }) \
+    F(bool, xrayShownEverywhere, SetXrayShownEverywhere, kEdit | kNotifyGeometry, { false }) /* drawn by the objects */ \
     O(bool, collisionDetection, { false }) \
-    F(bool, strippingForAllTeeth, SetStrippingForAllTeeth, kSwitch, { false }) \
+    F(bool, strippingForAllTeeth, SetStrippingForAllTeeth, kWorkingState, { false }) \
     O(bool, attachmentsDisabled, { false }) \
     O(bool, negativeAttachmentsDisabled, { false }) \
     O(bool, otherAttachmentsDisabled, { false }) \
     /* With the jaw clip: 1 keeps x >= 0, else x <= 0. */ \
-    F(int, sideClip, SetSideClip, kSwitch, { 0 }) \
-    F(bool, occlusionShown, SetOcclusionShown, kDisplayWhenRecorded, { false }) \
-    F(int, occlusionDisplayKind, SetOcclusionDisplayKind, kDisplayWhenRecorded, { 0 }) /* 1 occlusion, 2 collision */ \
-    F(bool, basesHidden, SetHideBases, kSwitch, { false }) \
-    F(int, hiddenSide, SetHiddenSide, kSwitch, { 0 }) /* 0 none, 1 left, 2 right */ \
+    F(int, sideClip, SetSideClip, kWorkingState, { 0 }) \
+    /* The contact colouring: the objects are drawn again. */ \
+    F(bool, occlusionShown, SetOcclusionShown, kEdit | kNotifyGeometry, { false }) \
+    F(int, occlusionDisplayKind, SetOcclusionDisplayKind, kEdit | kNotifyGeometry, { 0 }) /* 1 occlusion, 2 collision */ \
+    F(bool, basesHidden, SetHideBases, kWorkingState, { false }) \
+    F(int, hiddenSide, SetHiddenSide, kWorkingState, { 0 }) /* 0 none, 1 left, 2 right */ \
     /* Colour-scanned models show their own colours. */ \
-    F(bool, scanColorsShown, SetScanColorsShown, kRepaintView, { false }) \
+    F(bool, scanColorsShown, SetScanColorsShown, kNotifyRepaint, { false }) /* only the views draw it */ \
     /* Tools and current records; not owned. */ \
     F(Measurements::Measurement*, measurementUnderConstruction, SetMeasurementUnderConstruction, kEdit, \
         { nullptr }) \
     /* Switched only by SwitchPickTool (GeometryModes.cpp), with its undo. */ \
     O(PickTool, pickTool, { PickTool::None }) \
-    F(bool, superimpositionSingleMode, SetSuperimpositionSingleMode, kPicking, { false }) \
+    F(bool, superimpositionSingleMode, SetSuperimpositionSingleMode, kWorkingState, { false }) \
     O(int, toothMeasurementId, { 0 }) \
     O(Measurements::Analyse*, currentAnalysis, { nullptr }) \
     O(Arches::Arch*, currentArch, { nullptr }) \
@@ -96,8 +99,9 @@
     O(int, contourStep, { 0 }) /* the wizard's step, 0 none: SetContourStep, ClearContourStep */ \
     /* The user chose to pick the contours by hand in the segmentation mode dialog. */ \
     O(bool, manualSegmentation, { false }) \
-    /* Named-matrix ids of the set-up steps in order. */ \
-    F(std::vector<int>, setupSteps, SetSetupSteps, kStaging, {}) \
+    /* Named-matrix ids of the set-up steps in order: an edit of the plan whose objects take their */ \
+    /* stages' poses, so the objects refresh instead of a repaint. */ \
+    F(std::vector<int>, setupSteps, SetSetupSteps, kUndo | kNotifyModified | kNotifyGeometry | kNotifyComponents, {}) \
     O(float, requiredMaxDistance, { 1.0f }) \
     O(float, requiredMaxRotation, { 1.4f }) \
     /* X-ray picture adjustments; 100, 0, 100 leave the picture unchanged. */ \
@@ -106,11 +110,11 @@
     O(int, xrayContrast, { 100 }) \
     O(int, xrayPointSize, { 100 }) \
     O(int, xrayLabelSize, { 100 }) \
-    F(bool, occlusionOnlyContact, SetOcclusionOnlyContact, kDisplay, { false }) \
+    F(bool, occlusionOnlyContact, SetOcclusionOnlyContact, kEdit | kNotifyGeometry, { false }) /* the colouring */ \
     O(bool, contourWorkflowFlag, { false }) \
     O(int, coneSize, { 3 }) \
-    F(bool, automaticOcclusionUpdate, SetAutomaticOcclusionUpdate, kSwitch, { false }) \
-    F(bool, bracketsShown, SetBracketsShown, kSwitch, { false }) \
+    F(bool, automaticOcclusionUpdate, SetAutomaticOcclusionUpdate, kWorkingState, { false }) \
+    F(bool, bracketsShown, SetBracketsShown, kWorkingState, { false }) \
     F(bool, archesShown, SetArchesShown, kView, { false }) \
     O(bool, objectListChanged, { false }) /* MarkObjectListChanged; the objects tab takes it */ \
     /* Shared so that undo copies of the block keep the records alive as long as any copy refers */ \
@@ -119,18 +123,20 @@
     O(ClipPlanes, appliedClipPlanes, {}) \
     /* Set when an older study's articulator object was converted and by the articulator tab's button, */ \
     /* whose text alone shows it; never stored in the model chunk. */ \
-    F(bool, duzirurud, SetDuzirurud, kRepaintView, { false }) \
+    F(bool, duzirurud, SetDuzirurud, kNotifyRepaint, { false }) \
+    /* Undone, drawn only by the views. */ \
     F(bool, softTissueOn, SetSoftTissueOn, kUndo | kNotifyRepaint, { true }) \
-    F(bool, showCurves, SetShowCurves, kSwitch, { false }) \
-    F(bool, showCurvesInGlobalScope, SetShowCurvesInGlobalScope, kSwitch, { false }) \
+    F(bool, showCurves, SetShowCurves, kWorkingState, { false }) \
+    F(bool, showCurvesInGlobalScope, SetShowCurvesInGlobalScope, kWorkingState, { false }) \
     /* Aligner stage names of the upper (A) and lower (B) jaw by stage number. */ \
-    F(StageNames, alignerMapA, SetAlignerMapA, kSwitch, {}) \
-    F(StageNames, alignerMapB, SetAlignerMapB, kSwitch, {}) \
-    /* The aligner positions: (upper stage, lower stage) in the order the aligners tab uses them. */ \
-    F(StagePairs, alignerIndexPairs, SetAlignerIndexPairs, kTabOwned, {}) \
+    F(StageNames, alignerMapA, SetAlignerMapA, kWorkingState, {}) \
+    F(StageNames, alignerMapB, SetAlignerMapB, kWorkingState, {}) \
+    /* The aligner positions: (upper stage, lower stage) in the order the aligners tab uses them; */ \
+    /* kept for the tab's own drawing and written from its refresh, so compared and stored only. */ \
+    F(StagePairs, alignerIndexPairs, SetAlignerIndexPairs, kCompare, {}) \
     /* Four upper, then four lower; (0, 0, 0) not yet picked. */ \
     O(Point8, archPositioningPoints, {}) \
-    /* Set-up switches of the teeth-segmentation tab. */ \
+    /* Set-up switches of the teeth-segmentation tab: undone, shown only by the tab. */ \
     F(bool, toothPositionFrom, SetToothPositionFrom, kUndo | kNotifyComponents, { false }) \
     /* Raised whenever one of the three attachment switches changes. */ \
     O(bool, attachmentsChanged, { false })

@@ -1,4 +1,5 @@
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/ParameterChange.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
 
@@ -7,8 +8,21 @@
 #include "zelk/utils/Log.h"
 
 #include <memory>
+#include <optional>
 
 namespace Zelk::Geometry {
+
+void Geometry::PlacePicture(bool front, int index, float value, bool addToHistory)
+{
+    History::HistorySet notUndone;
+    std::optional<ParameterChange> unrecorded;
+    if (!addToHistory)
+        unrecorded.emplace(*this, &notUndone);
+    if (front)
+        SetFrontXRayPlacement(index, value);
+    else
+        SetXRayPlacement(index, value);
+}
 
 namespace {
 

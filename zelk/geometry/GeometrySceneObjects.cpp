@@ -85,7 +85,7 @@ GeometryObject* AddNerve(Geometry& scene, const std::wstring& name)
     scene.AdoptObject(nerve);
 
     // One undo step: the nerve, selected, with its points tool.
-    ParameterChange change(scene, nullptr, kSwitch);
+    ParameterChange change(scene, nullptr, kWorkingState);
     change.Set()->AddCommand(
         new HistoryCommandAddedItem(change.Set(), &scene, nerve, HistoryCommandAddedItem::Objects));
     scene.SetSelectionIsObject(true);

@@ -11,6 +11,7 @@
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
 #include "zelk/geometry/ParameterChange.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/VertexD.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -414,7 +415,10 @@ bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History
         result = AddCones(scene, set, failedNames, failedTeeth, crownStepFailures);
         QCoreApplication::processEvents();
         if (result) {
-            scene.SetOcclusionShown(false, nullptr, false);
+            {
+                QuietParameterChange quiet(scene, set);
+                scene.SetOcclusionShown(false);
+            }
             scene.SetContourStep(kSegmentedStep, set);
             own.release();
             History::HistoryManager::Instance().AddHistorySet(set);
@@ -464,7 +468,7 @@ bool CancelLastContourAction(Geometry& scene)
 void StartToothContour(Geometry& scene, unsigned tooth, History::HistorySet* given)
 {
     // Into a caller's set the notifications are the caller's.
-    ParameterChange change(scene, given, given ? kUndo | kCallerNotifies : kSwitch);
+    ParameterChange change(scene, given, given ? kUndo | kCallerNotifies : kWorkingState);
     scene.RestoreUncutObjects(change.Set(), true);
     const Contours::ToothContour* contour = scene.GetToothContourOfIndex(static_cast<int>(tooth));
     scene.SwitchPickTool(contour && contour->IsFinished() ? PickTool::None : PickTool::ToothContour);
@@ -488,7 +492,7 @@ void ResetSegmentation(Geometry& scene, History::HistorySet* given)
     scene.SetModelState(kContouredState, set);
     scene.ClearContourStep(set);
     // Into a caller's set the notifications are the caller's; an own step is added before they go.
-    ParameterChange change(scene, set, given ? kUndo | kCallerNotifies : kSwitch);
+    ParameterChange change(scene, set, given ? kUndo | kCallerNotifies : kWorkingState);
     // The run is over: no tooth is walked through any more and a click picks no contour point.
     scene.SetSegmentationWalkOrder({});
     scene.SwitchPickTool(PickTool::None);
@@ -626,8 +630,11 @@ void GoToPreviousRequiredStep(Geometry& scene)
     auto set = std::make_unique<History::HistorySet>();
     RecordColouring(scene, set.get());
     scene.AddParametersToHistory(set.get());
+    {
+        QuietParameterChange quiet(scene, set.get());
+        scene.SetOcclusionShown(false);
+    }
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    scene.SetOcclusionShown(false, nullptr, false);
     int previous = 0;
     for (int step : scene.GetParameters().setupSteps) {
         if (step >= scene.GetSetupStepState().translationStep)

@@ -14,8 +14,8 @@ public:
     // The condyle points (kFrameRule): when the point differs, the block is recorded into set (an
     // undo step of its own when null) unless record is false; inside a ParameterChange the change
     // records and notifies. True when the point changed.
-    virtual bool SetRightCondylePoint(Math::Point point, History::HistorySet* set = nullptr, bool record = true) = 0;
-    virtual bool SetLeftCondylePoint(Math::Point point, History::HistorySet* set = nullptr, bool record = true) = 0;
+    virtual bool SetRightCondylePoint(Math::Point point, History::HistorySet* set = nullptr) = 0;
+    virtual bool SetLeftCondylePoint(Math::Point point, History::HistorySet* set = nullptr) = 0;
     // kHandlesRule.
     virtual void SetArticulatorHandlesHidden(bool hidden) = 0;
     virtual void UpdateOcclusion() = 0;

@@ -7,6 +7,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/ParameterChange.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SceneImplant.h"
@@ -72,7 +73,13 @@ void SetSetupPicture(Geometry& scene, int index, bool addHistory, bool refresh, 
 {
     // Set first: the views read it when the change reaches them.
     scene.GetDisplayState().setupPictureRefresh = refresh;
-    scene.SetSetupPictureIndex(index, set, addHistory);
+    if (addHistory) {
+        scene.SetSetupPictureIndex(index, set);
+        return;
+    }
+    // A refresh brings the field in line with what the views show: stored only.
+    QuietParameterChange quiet(scene);
+    scene.SetSetupPictureIndex(index);
 }
 
 bool HasSetupPicture(const Geometry& scene)

@@ -1,5 +1,6 @@
 #include "zelk/geometry/SceneDisplaySwitches.h"
 
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -159,8 +160,11 @@ void SetScanColoursShown(Geometry& scene, bool shown)
     scene.SetScanColorsShown(shown);
     // The window unchecks the occlusion and collision actions without running them: the kind
     // would otherwise keep painting contact colours the actions no longer show.
-    scene.SetOcclusionShown(false, nullptr, false);
-    scene.SetOcclusionDisplayKind(0, nullptr, false);
+    {
+        QuietParameterChange quiet(scene);
+        scene.SetOcclusionShown(false);
+        scene.SetOcclusionDisplayKind(0);
+    }
     scene.InvalidateObjects(true);
 }
 

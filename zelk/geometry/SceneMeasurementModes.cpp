@@ -84,7 +84,7 @@ void PreparePARAssessmentView(Geometry& scene, int button)
     default:
         return;
     }
-    ParameterChange change(scene, nullptr, kSwitch);
+    ParameterChange change(scene, nullptr, kWorkingState);
     scene.RestartPickTool(PickTool::None);
     scene.SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, turn), 0.6f, change.Set());
     scene.SetJawsVisibility(true, true, change.Set());

@@ -40,18 +40,17 @@ public:
     // touching this header.
     virtual SceneTreatmentState& GetTreatmentState() const = 0;
 
-    // One setter per field of the table, named there, applying the field's rule: the field changes
-    // only when the value differs, an undoable one recording the block first into set (an undo step
-    // of its own when null) unless record is false, then the field's notifications follow. Inside a
-    // ParameterChange the change records and notifies instead (set is not read). True when the
-    // field changed.
+    // One setter per field of the table, named there, applying the field's rule and nothing else:
+    // the field changes only when the value differs, an undoable one recording the block first into
+    // set (an undo step of its own when null), then the field's notifications follow. Inside a
+    // ParameterChange the change records and notifies instead (set is not read): the way to batch
+    // several fields, or to store them for an operation that records and notifies its whole change
+    // itself (QuietParameterChange.h). True when the field changed.
 #define ZELK_PARAMETER_SETTER(Type, name, setter, rule, ...)                                                 \
-    virtual bool setter(                                                                                     \
-        decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr, bool record = true)    \
-        = 0;
+    virtual bool setter(decltype(GeometryParameters::name) value, History::HistorySet* set = nullptr) = 0;
 #define ZELK_PARAMETER_ELEMENT_SETTER(Type, name, setter, rule, ...)                                         \
     virtual bool setter(int index, std::remove_extent_t<decltype(GeometryParameters::name)> value,           \
-        History::HistorySet* set = nullptr, bool record = true)                                              \
+        History::HistorySet* set = nullptr)                                                                  \
         = 0;
 #define ZELK_PARAMETER_NO_SETTER(...)
     ZELK_GEOMETRY_PARAMETERS(ZELK_PARAMETER_SETTER, ZELK_PARAMETER_ELEMENT_SETTER, ZELK_PARAMETER_NO_SETTER)

@@ -102,7 +102,7 @@ void Selection::SwitchBrush(bool on)
     std::optional<ParameterChange> change;
     auto own = m_scene ? nullptr : std::make_unique<History::HistorySet>();
     if (m_scene)
-        change.emplace(*m_scene, nullptr, on ? kSwitch : kUndo | kCallerNotifies);
+        change.emplace(*m_scene, nullptr, on ? kWorkingState : kUndo | kCallerNotifies);
     History::HistorySet* set = change ? change->Set() : own.get();
     if (on)
         RecordChanges(set);

@@ -1,5 +1,6 @@
 #include "zelk/geometry/SetupSteps.h"
 
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/CutTeethPreview.h"
 #include "zelk/geometry/Geometry.h"
@@ -38,8 +39,11 @@ void RecordStepChange(Geometry& scene, History::HistorySet* set)
     }
     set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::Parameters, &scene));
     set->AddCommand(new HistoryCommandGeometry(set, HistoryCommandGeometry::SetupStep, &scene));
-    scene.SetOcclusionShown(false, nullptr, false);
-    scene.SetOcclusionDisplayKind(0, nullptr, false);
+    {
+        QuietParameterChange quiet(scene, set);
+        scene.SetOcclusionShown(false);
+        scene.SetOcclusionDisplayKind(0);
+    }
     scene.ReapplyCuttingPlanes(set);
 }
 

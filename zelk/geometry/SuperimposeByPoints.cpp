@@ -1,6 +1,7 @@
 // Registration of two models by picked point pairs.
 #include "zelk/geometry/SuperimposeByPoints.h"
 
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -120,16 +121,19 @@ void ApplySuperimposition(Geometry& scene)
         object->UpdateAfterMeshChange();
     }
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
-    scene.SetOcclusionShown(false, nullptr, false);
-    scene.SetOcclusionDisplayKind(0, nullptr, false);
-    if (!set->IsEmpty()) {
-        History::HistoryManager::Instance().AddHistorySet(set.release());
-        scene.NotifyModified();
+    {
+        // The colouring and the lists go with the step recorded above.
+        QuietParameterChange quiet(scene, set.get());
+        scene.SetOcclusionShown(false);
+        scene.SetOcclusionDisplayKind(0);
+        scene.SetSuperimpositionTargets({});
+        scene.SetSuperimpositionPoints({});
     }
-    // The lists go with the step recorded above; the moved objects are refreshed with them.
-    ParameterChange change(scene, nullptr, kNotifyRepaint | kNotifyComponents);
-    scene.SetSuperimpositionTargets({}, nullptr, false);
-    scene.SetSuperimpositionPoints({}, nullptr, false);
+    History::HistoryManager::Instance().AddHistorySet(set.release());
+    scene.NotifyModified();
+    // The moved objects are refreshed with the lists.
+    scene.NotifyComponentsChanged();
+    scene.NotifyRepaint();
 }
 
 } // namespace Zelk::Geometry

@@ -1,5 +1,6 @@
 #include "zelk/geometry/WaferJob.h"
 
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -79,11 +80,10 @@ bool ThreadCreateWafer(Geometry& scene)
         return false;
     }
     auto set = std::make_unique<History::HistorySet>();
-    set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, &scene));
     {
-        // Recorded just above; a worker thread tells nobody, the job's owner refreshes.
-        ParameterChange change(ParametersOf(scene), nullptr, kCallerNotifies);
-        ParametersOf(scene).SetPlanePoints({}, nullptr, false);
+        // Recorded into the job's step; a worker thread tells nobody, the job's owner refreshes.
+        QuietParameterChange quiet(ParametersOf(scene), set.get());
+        ParametersOf(scene).SetPlanePoints({});
     }
     ItemsOf(scene).SortGeometryObjectsByType();
     NotificationsOf(scene).NotifyModified();

@@ -7,10 +7,12 @@
 #include "zelk/applicationsettings/RunTimeFlags.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/geometry/OwnedScene.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneDisplaySwitches.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/layers/LayerContainer.h"
 #include "zelk/opengl/Extensions.h"
 #include "zelk/studies/Study.h"
@@ -224,7 +226,11 @@ void MainWindow::ShowBracketsOnWiresActionTriggered()
         // Every wire accepts brackets: the wire hub makes no exception.
         Zelk::Geometry::SetBracketsOnWires(*scene, true, nullptr);
         ParametersOf(*scene).SetArchesShown(true);
-        ParametersOf(*scene).SetBracketsShown(ItemsOf(*scene).HasSeparateTeeth(), nullptr, false);
+        {
+            Zelk::History::HistorySet notUndone; // with the wires' own step
+            Zelk::Geometry::ParameterChange change(ParametersOf(*scene), &notUndone);
+            ParametersOf(*scene).SetBracketsShown(ItemsOf(*scene).HasSeparateTeeth());
+        }
         NotificationsOf(*scene).NotifyGeometryChanged();
     }
     ComponentsChanged();
