@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 using Vexa::MainWindow;
@@ -79,6 +80,25 @@ const Language kLanguages[] = {
         Qt::LeftToRight },
     { 14, "German", "&Datei", "&Bearbeiten", "3D-Objekt", "3D-Objekte", "Sprache \u00e4ndern", "\u00dcbernehmen", "&Ja",
         Qt::LeftToRight },
+};
+
+// The warning a release from an earlier year shows as its window opens, in each language by its
+// number; the box's title stays "VERSION".
+const std::pair<int, const char*> kOutdated[] = {
+    { 1, "The version you are using is outdated. Please upgrade it!" },
+    { 2, "Używana wersja jest nieaktualna. Zaktualizuj ją!" },
+    { 3, "La versione in uso è obsoleta. Aggiornarla!" },
+    { 4, "الإصدار الذي تستخدمه قديم. يرجى ترقيته!" },
+    { 10, "Phiên bản bạn đang dùng đã cũ. Vui lòng nâng cấp!" },
+    { 11, "La version que vous utilisez est obsolète. Mettez-la à jour !" },
+    { 12, "La versión que está usando está obsoleta. ¡Actualícela!" },
+    { 6, "Версія, яку ви використовуєте, застаріла. Оновіть її!" },
+    { 8, "Používaná verze je zastaralá. Aktualizujte ji!" },
+    { 7, "Používaná verzia je zastaraná. Aktualizujte ju!" },
+    { 9, "Den version, du bruger, er forældet. Opgrader den!" },
+    { 13, "Kullandığınız sürüm eski. Lütfen yükseltin!" },
+    { 5, "Используемая версия устарела. Обновите её!" },
+    { 14, "Die verwendete Version ist veraltet. Bitte aktualisieren Sie sie!" },
 };
 
 class LanguageStartTest : public ::testing::TestWithParam<Language> {
@@ -211,6 +231,27 @@ TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
         QMessageBox::Yes | QMessageBox::No, window);
     EXPECT_EQ(question.button(QMessageBox::Yes)->text(), QString::fromUtf8(language.yes));
     EXPECT_EQ(question.layoutDirection(), language.direction);
+}
+
+// Started after its release year, the program warns in the language it starts in, before its window
+// opens.
+TEST_P(LanguageStartTest, AnOutdatedReleaseWarnsInTheLanguageItStartsIn)
+{
+    const Language& language = GetParam();
+    const char* expected = nullptr;
+    for (const auto& entry : kOutdated)
+        if (entry.first == language.number)
+            expected = entry.second;
+    ASSERT_NE(expected, nullptr) << "no outdated warning for " << language.name;
+    Settings& settings = Settings::Instance();
+    settings.SetLanguage(language.number);
+    settings.FixCalendarYear(settings.GetVersionYear() + 1);
+    StartUp startUp;
+    const bool started = startUp.Run({ QStringLiteral("vexaplan") });
+    settings.FixCalendarYear(settings.GetVersionYear());
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(startUp.GetMainWindow(), ZelkTest::kEffectWaitMs));
+    EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("VERSION / ") + QString::fromUtf8(expected) });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageStartTest, ::testing::ValuesIn(kLanguages),
