@@ -845,6 +845,10 @@ TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstal
     Zelk::Components::ImplantsCreatorDialog* creator = library->GetCreatorDialog();
     ASSERT_NE(creator, nullptr);
     ASSERT_TRUE(showRecorded(creator) || QTest::qWaitForWindowExposed(creator));
+    // The user types into the window once it is the active one: before that, Tab moves no focus out
+    // of the segments box, so its typed count is never taken (seen on two loaded cores).
+    creator->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(creator));
     QTest::keyClicks(creator->GetProducerEdit(), QStringLiteral("Clinic"));
     QTest::keyClicks(creator->GetLineEdit(), QStringLiteral("Standard"));
     QTest::keyClicks(creator->GetNameEdit(), QStringLiteral("S4"));
