@@ -23,8 +23,9 @@ void AnterioAnalyse::Calculate()
     maxilla = Jaw();
     mandible = Jaw();
     anteriorRatio = 0.0f;
-    if (!AreToothMeasured({ 0, 1, 2, 3, 4, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 24, 25, 26, 27, 28, 44, 45, 46, 47, 34,
-            35, 40, 41 }))
+    measured = AreToothMeasured({ 0, 1, 2, 3, 4, 8, 9, 10, 11, 12, 16, 17, 18, 19, 20, 24, 25, 26, 27, 28, 44, 45, 46,
+        47, 34, 35, 40, 41 });
+    if (!measured)
         return;
     const float upperAnterior = SumToothMeasurementValues({ 0, 1, 2, 8, 9, 10 });
     // Left open when every upper anterior tooth is absent: nothing to relate to.

@@ -36,6 +36,8 @@ public:
         float caninePremolarSum = 0.0f;
         float caninePremolarCorrection = 0.0f;
     };
+    // Every tooth and segment of both jaws is measured (or the tooth marked absent); all is 0 until then.
+    bool measured = false;
     Jaw maxilla;
     Jaw mandible;
     // Six lower anterior widths against the six upper ones, per cent; 0 when all upper are absent.

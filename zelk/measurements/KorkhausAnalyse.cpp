@@ -19,15 +19,19 @@ void KorkhausAnalyse::Calculate()
 {
     incisorSum = expectedUpperLength = expectedLowerLength = 0.0f;
     upperLength = lowerLength = upperDeviation = lowerDeviation = 0.0f;
-    if (!AreToothMeasured({ 0, 1, 8, 9 }))
+    upperLengthMeasured = lowerLengthMeasured = false;
+    measured = AreToothMeasured({ 0, 1, 8, 9 });
+    if (!measured)
         return;
     incisorSum = SumToothMeasurementValues({ 0, 1, 8, 9 });
     const double upper = static_cast<double>(incisorSum) * 100.0 / 85.0 * 0.5;
     expectedUpperLength = static_cast<float>(upper);
     expectedLowerLength = static_cast<float>(upper - 2.0);
     // The arch lengths, each measured against the line of a premolar width.
-    upperLength = IsToothMeasured(53) ? GetToothMeasurementValue(53) : 0.0f;
-    lowerLength = IsToothMeasured(52) ? GetToothMeasurementValue(52) : 0.0f;
+    upperLengthMeasured = IsToothMeasured(53);
+    lowerLengthMeasured = IsToothMeasured(52);
+    upperLength = upperLengthMeasured ? GetToothMeasurementValue(53) : 0.0f;
+    lowerLength = lowerLengthMeasured ? GetToothMeasurementValue(52) : 0.0f;
     upperDeviation = upperLength - expectedUpperLength;
     lowerDeviation = lowerLength - expectedLowerLength;
 }

@@ -19,6 +19,10 @@ public:
     // Recomputes every result from the table; reads only.
     void Calculate();
 
+    // The four upper incisors are measured (or marked absent); every result is 0 until then.
+    bool measured = false;
+    bool upperLengthMeasured = false;
+    bool lowerLengthMeasured = false;
     float incisorSum = 0.0f;
     float expectedUpperLength = 0.0f;
     float expectedLowerLength = 0.0f;

@@ -37,8 +37,10 @@ constexpr Segment kSegments[12] = {
 
 void LundstromAnalyse::Calculate()
 {
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         maxilla[i] = mandible[i] = 0.0f;
+        maxillaMeasured[i] = mandibleMeasured[i] = false;
+    }
     const auto sum = [this](std::initializer_list<unsigned> ids) {
         return AreToothMeasured(ids) ? SumToothMeasurementValues(ids) : kIncomplete;
     };
@@ -52,14 +54,18 @@ void LundstromAnalyse::Calculate()
     for (int i = 0; i < 12; ++i) {
         const Segment& s = kSegments[i];
         float result = 0.0f;
-        if (AreToothMeasured({ s.id, s.teeth[0], s.teeth[1] }))
+        const bool measured = AreToothMeasured({ s.id, s.teeth[0], s.teeth[1] });
+        if (measured)
             result = GetToothMeasurementValue(s.id) - GetToothMeasurementValue(s.teeth[0])
                 - GetToothMeasurementValue(s.teeth[1]);
         // The mandible's ids run from S6 to S1.
-        if (i < 6)
+        if (i < 6) {
             maxilla[i] = result;
-        else
+            maxillaMeasured[i] = measured;
+        } else {
             mandible[11 - i] = result;
+            mandibleMeasured[11 - i] = measured;
+        }
     }
 }
 

@@ -25,6 +25,10 @@ public:
     float mandible[6] = {};
     float maxillaDiscrepancy = 0.0f;
     float mandibleDiscrepancy = 0.0f;
+    // Whether a segment and its two teeth are measured; a segment not measured reads 0. A jaw's
+    // discrepancy is measured when all its six segments are.
+    bool maxillaMeasured[6] = {};
+    bool mandibleMeasured[6] = {};
 
     float GetMaxillaRightSum() const { return maxilla[0] + maxilla[1] + maxilla[2]; }
     float GetMaxillaLeftSum() const { return maxilla[3] + maxilla[4] + maxilla[5]; }

@@ -19,6 +19,12 @@ public:
     // Recomputes every result from the table; reads only.
     void Calculate();
 
+    // The four upper incisors are measured (or marked absent); every result is 0 until then.
+    bool measured = false;
+    bool upperAnteriorMeasured = false;
+    bool upperPosteriorMeasured = false;
+    bool lowerAnteriorMeasured = false;
+    bool lowerPosteriorMeasured = false;
     float incisorSum = 0.0f;
     float expectedAnteriorWidth = 0.0f;
     float expectedPosteriorWidth = 0.0f;

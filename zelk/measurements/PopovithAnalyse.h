@@ -19,6 +19,12 @@ public:
     // Recomputes every result from the table; reads only.
     void Calculate();
 
+    // The four lower incisors are measured (or marked absent); every result is 0 until then.
+    bool measured = false;
+    bool upperRightMeasured = false;
+    bool upperLeftMeasured = false;
+    bool lowerLeftMeasured = false;
+    bool lowerRightMeasured = false;
     float incisorSum = 0.0f;
     float expectedUpperSegment = 0.0f;
     float expectedLowerSegment = 0.0f;

@@ -21,7 +21,11 @@
 #include <QDateTime>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStringList>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Vexa {
 
@@ -95,6 +99,50 @@ QString Line(const char* format, std::initializer_list<float> values)
     return text + QLatin1Char('\n');
 }
 
+// A Lundstrom jaw: the whole line when every segment is measured, one "not measured" line when none
+// is, else each segment on its own and the discrepancy, which needs all six, not measured.
+QString LundstromLine(const char* all, const char* none, const char* some, const float (&segments)[6],
+    const bool (&measured)[6], float discrepancy)
+{
+    const int count = static_cast<int>(std::count(std::begin(measured), std::end(measured), true));
+    if (count == 6)
+        return Line(all, { segments[0], segments[1], segments[2], segments[3], segments[4], segments[5], discrepancy });
+    if (count == 0)
+        return Line(none, {});
+    QStringList parts;
+    for (int i = 0; i < 6; ++i)
+        parts << (measured[i] ? Tr(QT_TRANSLATE_NOOP("MainWindow", "S%1: %2 mm")).arg(i + 1).arg(static_cast<double>(segments[i]))
+                              : Tr(QT_TRANSLATE_NOOP("MainWindow", "S%1: not measured")).arg(i + 1));
+    return Tr(some).arg(parts.join(QStringLiteral(", "))) + QLatin1Char('\n');
+}
+
+// Two measured-or-not figures of one line: both, either, or neither, each its own sentence.
+QString PairLine(bool first, bool second, float firstValue, float secondValue, const char* both,
+    const char* firstOnly, const char* secondOnly, const char* neither)
+{
+    if (first && second)
+        return Line(both, { firstValue, secondValue });
+    if (first)
+        return Line(firstOnly, { firstValue });
+    if (second)
+        return Line(secondOnly, { secondValue });
+    return Line(neither, {});
+}
+
+// A Popovich jaw: the expected segment always, each side's segment and deviation where measured.
+QString PopovichLine(float expected, bool leftMeasured, float left, float leftDeviation, bool rightMeasured,
+    float right, float rightDeviation, const char* both, const char* leftOnly, const char* rightOnly,
+    const char* neither)
+{
+    if (leftMeasured && rightMeasured)
+        return Line(both, { expected, left, leftDeviation, right, rightDeviation });
+    if (leftMeasured)
+        return Line(leftOnly, { expected, left, leftDeviation });
+    if (rightMeasured)
+        return Line(rightOnly, { expected, right, rightDeviation });
+    return Line(neither, { expected });
+}
+
 QString AnalysisLines(Zelk::Geometry::Geometry& scene)
 {
     QString text;
@@ -110,16 +158,19 @@ QString AnalysisLines(Zelk::Geometry::Geometry& scene)
                   { bolton->GetPartialIndex(), bolton->GetPartialIndexExpected(), bolton->GetPartialIndexDeviation() })
             : Line(QT_TRANSLATE_NOOP("MainWindow", "Bolton partial index: not measured"), {});
     }
+    // A figure whose measurements are not taken says so: 0 or minus the expected value misleads.
     if (auto* lundstrom = FirstOfKind<LundstromAnalyse>(scene)) {
         lundstrom->Calculate();
-        const float* u = lundstrom->maxilla;
-        const float* l = lundstrom->mandible;
-        text += Line(QT_TRANSLATE_NOOP("MainWindow",
-                         "Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm"),
-            { u[0], u[1], u[2], u[3], u[4], u[5], lundstrom->maxillaDiscrepancy });
-        text += Line(QT_TRANSLATE_NOOP("MainWindow",
-                         "Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm"),
-            { l[0], l[1], l[2], l[3], l[4], l[5], lundstrom->mandibleDiscrepancy });
+        text += LundstromLine(QT_TRANSLATE_NOOP("MainWindow",
+                                  "Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm"),
+            QT_TRANSLATE_NOOP("MainWindow", "Lundstrom maxilla: not measured"),
+            QT_TRANSLATE_NOOP("MainWindow", "Lundstrom maxilla %1, discrepancy: not measured"), lundstrom->maxilla,
+            lundstrom->maxillaMeasured, lundstrom->maxillaDiscrepancy);
+        text += LundstromLine(QT_TRANSLATE_NOOP("MainWindow",
+                                  "Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm"),
+            QT_TRANSLATE_NOOP("MainWindow", "Lundstrom mandible: not measured"),
+            QT_TRANSLATE_NOOP("MainWindow", "Lundstrom mandible %1, discrepancy: not measured"), lundstrom->mandible,
+            lundstrom->mandibleMeasured, lundstrom->mandibleDiscrepancy);
     }
     if (auto* tonn = FirstOfKind<TonnAnalyse>(scene)) {
         tonn->Calculate();
@@ -135,37 +186,72 @@ QString AnalysisLines(Zelk::Geometry::Geometry& scene)
     }
     if (auto* korkhaus = FirstOfKind<KorkhausAnalyse>(scene)) {
         korkhaus->Calculate();
-        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm"),
-            { korkhaus->expectedUpperLength, korkhaus->expectedLowerLength });
-        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm"),
-            { korkhaus->upperDeviation, korkhaus->lowerDeviation });
+        if (!korkhaus->measured) {
+            text += Line(QT_TRANSLATE_NOOP("MainWindow", "Korkhaus: not measured"), {});
+        } else {
+            text += Line(QT_TRANSLATE_NOOP("MainWindow", "Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm"),
+                { korkhaus->expectedUpperLength, korkhaus->expectedLowerLength });
+            text += PairLine(korkhaus->upperLengthMeasured, korkhaus->lowerLengthMeasured, korkhaus->upperDeviation,
+                korkhaus->lowerDeviation,
+                QT_TRANSLATE_NOOP("MainWindow", "Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm"),
+                QT_TRANSLATE_NOOP("MainWindow", "Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured"),
+                QT_TRANSLATE_NOOP("MainWindow", "Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm"),
+                QT_TRANSLATE_NOOP("MainWindow", "Korkhaus maxilla and mandible deviation: not measured"));
+        }
     }
     if (auto* popovich = FirstOfKind<PopovithAnalyse>(scene)) {
         popovich->Calculate();
-        text += Line(QT_TRANSLATE_NOOP("MainWindow",
-                         "Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm"),
-            { popovich->expectedUpperSegment, popovich->upperLeft, popovich->upperLeftDeviation, popovich->upperRight,
-                popovich->upperRightDeviation });
-        text += Line(QT_TRANSLATE_NOOP("MainWindow",
-                         "Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm"),
-            { popovich->expectedLowerSegment, popovich->lowerLeft, popovich->lowerLeftDeviation, popovich->lowerRight,
-                popovich->lowerRightDeviation });
+        if (!popovich->measured) {
+            text += Line(QT_TRANSLATE_NOOP("MainWindow", "Popovich: not measured"), {});
+        } else {
+            text += PopovichLine(popovich->expectedUpperSegment, popovich->upperLeftMeasured, popovich->upperLeft,
+                popovich->upperLeftDeviation, popovich->upperRightMeasured, popovich->upperRight,
+                popovich->upperRightDeviation,
+                QT_TRANSLATE_NOOP("MainWindow",
+                    "Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm"),
+                QT_TRANSLATE_NOOP("MainWindow",
+                    "Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured"),
+                QT_TRANSLATE_NOOP("MainWindow",
+                    "Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm"),
+                QT_TRANSLATE_NOOP("MainWindow", "Popovich maxilla expected: %1 mm, left and right sides not measured"));
+            text += PopovichLine(popovich->expectedLowerSegment, popovich->lowerLeftMeasured, popovich->lowerLeft,
+                popovich->lowerLeftDeviation, popovich->lowerRightMeasured, popovich->lowerRight,
+                popovich->lowerRightDeviation,
+                QT_TRANSLATE_NOOP("MainWindow",
+                    "Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm"),
+                QT_TRANSLATE_NOOP("MainWindow",
+                    "Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured"),
+                QT_TRANSLATE_NOOP("MainWindow",
+                    "Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm"),
+                QT_TRANSLATE_NOOP("MainWindow", "Popovich mandible expected: %1 mm, left and right sides not measured"));
+        }
     }
     if (auto* pont = FirstOfKind<PontAnalyse>(scene)) {
         pont->Calculate();
-        text += Line(QT_TRANSLATE_NOOP("MainWindow",
-                         "Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm"),
-            { pont->incisorSum, pont->expectedAnteriorWidth, pont->expectedPosteriorWidth });
-        text += Line(QT_TRANSLATE_NOOP("MainWindow",
-                         "Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
-            { pont->upperAnteriorDeviation, pont->upperPosteriorDeviation });
-        text += Line(QT_TRANSLATE_NOOP("MainWindow",
-                         "Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
-            { pont->lowerAnteriorDeviation, pont->lowerPosteriorDeviation });
+        if (!pont->measured) {
+            text += Line(QT_TRANSLATE_NOOP("MainWindow", "Pont: not measured"), {});
+        } else {
+            text += Line(QT_TRANSLATE_NOOP("MainWindow",
+                             "Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm"),
+                { pont->incisorSum, pont->expectedAnteriorWidth, pont->expectedPosteriorWidth });
+            text += PairLine(pont->upperAnteriorMeasured, pont->upperPosteriorMeasured, pont->upperAnteriorDeviation,
+                pont->upperPosteriorDeviation,
+                QT_TRANSLATE_NOOP("MainWindow", "Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
+                QT_TRANSLATE_NOOP("MainWindow", "Pont maxilla anterior width deviation: %1 mm, posterior width not measured"),
+                QT_TRANSLATE_NOOP("MainWindow", "Pont maxilla anterior width not measured, posterior width deviation: %1 mm"),
+                QT_TRANSLATE_NOOP("MainWindow", "Pont maxilla widths: not measured"));
+            text += PairLine(pont->lowerAnteriorMeasured, pont->lowerPosteriorMeasured, pont->lowerAnteriorDeviation,
+                pont->lowerPosteriorDeviation,
+                QT_TRANSLATE_NOOP("MainWindow", "Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm"),
+                QT_TRANSLATE_NOOP("MainWindow", "Pont mandible anterior width deviation: %1 mm, posterior width not measured"),
+                QT_TRANSLATE_NOOP("MainWindow", "Pont mandible anterior width not measured, posterior width deviation: %1 mm"),
+                QT_TRANSLATE_NOOP("MainWindow", "Pont mandible widths: not measured"));
+        }
     }
     if (auto* anterio = FirstOfKind<AnterioAnalyse>(scene)) {
         anterio->Calculate();
-        text += Line(QT_TRANSLATE_NOOP("MainWindow", "Anterio ratio: %1 %"), { anterio->anteriorRatio });
+        text += anterio->measured ? Line(QT_TRANSLATE_NOOP("MainWindow", "Anterio ratio: %1 %"), { anterio->anteriorRatio })
+                                  : Line(QT_TRANSLATE_NOOP("MainWindow", "Anterio ratio: not measured"), {});
     }
     if (auto* par = FirstOfKind<PARIndexAnalyse>(scene)) {
         par->Calculate();
@@ -182,6 +268,13 @@ QString AnalysisLines(Zelk::Geometry::Geometry& scene)
             QT_TRANSLATE_NOOP("MainWindow", "PARIndex centerline:"),
             QT_TRANSLATE_NOOP("MainWindow", "PARIndex left buccal occlusion:"),
         };
+        bool anyScored = false;
+        for (int item = 0; item < PARIndexAnalyse::kItemCount; ++item)
+            anyScored = anyScored || par->GetItem(item) >= 0;
+        if (!anyScored) {
+            text += Line(QT_TRANSLATE_NOOP("MainWindow", "PARIndex: not measured"), {});
+            return text;
+        }
         int sum = 0;
         for (int item = 0; item < PARIndexAnalyse::kItemCount; ++item) {
             const int value = par->GetItem(item);
@@ -215,13 +308,16 @@ QString MainWindow::BuildMeasurementsReport(Zelk::Geometry::Geometry& scene, con
     text += QString::asprintf("%04d.%02d.%02d", date.year(), date.month(), date.day()) + QLatin1Char('\t')
         + QString::asprintf("%02d:%02d:%02d", time.hour(), time.minute(), time.second()) + QStringLiteral("\n\n");
 
-    text += tr("Mesio-distal teeth widths:") + QStringLiteral("\n\n");
-    for (int t = 0; t < 32; ++t)
-        text += ToothMeasurementLine(&scene, static_cast<unsigned>(t), tr("Tooth %1").arg(FdiOfIndex(t)));
-    text += QLatin1Char('\n') + tr("Mesio-distal teeth heights:") + QStringLiteral("\n\n");
-    for (int t = 0; t < 32; ++t)
-        text += ToothMeasurementLine(&scene, static_cast<unsigned>(76 + t), tr("Tooth %1").arg(FdiOfIndex(t)));
-    text += QStringLiteral("\n\n");
+    // A heading prints only with rows under it.
+    const auto teeth = [&](const QString& heading, unsigned firstId) {
+        QString rows;
+        for (int t = 0; t < 32; ++t)
+            rows += ToothMeasurementLine(&scene, firstId + static_cast<unsigned>(t), tr("Tooth %1").arg(FdiOfIndex(t)));
+        return rows.isEmpty() ? QString() : heading + QStringLiteral("\n\n") + rows + QLatin1Char('\n');
+    };
+    text += teeth(tr("Mesio-distal teeth widths:"), 0);
+    text += teeth(tr("Mesio-distal teeth heights:"), 76);
+    text += QLatin1Char('\n');
     for (const SegmentRow& row : kSegmentRows)
         text += ToothMeasurementLine(&scene, row.id, Tr(row.label));
     text += QStringLiteral("\n\n");

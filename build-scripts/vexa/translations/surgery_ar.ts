@@ -3025,6 +3025,110 @@ Please check you mailbox in next 1 hour</source>
         <source>Wafer</source>
         <translation>الجبيرة الجراحية</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 مم</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>لوندستروم الفك العلوي: لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>لوندستروم الفك العلوي %1، التباين: لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>لوندستروم الفك السفلي: لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>لوندستروم الفك السفلي %1، التباين: لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>كورخاوس: لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>كورخاوس انحراف الفك العلوي: %1 مم، انحراف الفك السفلي: لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>كورخاوس انحراف الفك العلوي: لم يُقَس، انحراف الفك السفلي: %1 مم</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>كورخاوس انحراف الفكين العلوي والسفلي: لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>بوبوفيتش: لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>بوبوفيتش الفك العلوي المتوقع: %1 مم، الجانب الأيسر المقيس: %2 مم، انحراف الجانب الأيسر: %3 مم، الجانب الأيمن لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>بوبوفيتش الفك العلوي المتوقع: %1 مم، الجانب الأيسر لم يُقَس، الجانب الأيمن المقيس: %2 مم، انحراف الجانب الأيمن: %3 مم</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>بوبوفيتش الفك العلوي المتوقع: %1 مم، الجانبان الأيسر والأيمن لم يُقاسا</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>بوبوفيتش الفك السفلي المتوقع: %1 مم، الجانب الأيسر المقيس: %2 مم، انحراف الجانب الأيسر: %3 مم، الجانب الأيمن لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>بوبوفيتش الفك السفلي المتوقع: %1 مم، الجانب الأيسر لم يُقَس، الجانب الأيمن المقيس: %2 مم، انحراف الجانب الأيمن: %3 مم</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>بوبوفيتش الفك السفلي المتوقع: %1 مم، الجانبان الأيسر والأيمن لم يُقاسا</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>بونت: لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>بونت انحراف العرض الأمامي للفك العلوي: %1 مم، العرض الخلفي لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>بونت العرض الأمامي للفك العلوي لم يُقَس، انحراف العرض الخلفي: %1 مم</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>بونت عروض الفك العلوي: لم تُقَس</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>بونت انحراف العرض الأمامي للفك السفلي: %1 مم، العرض الخلفي لم يُقَس</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>بونت العرض الأمامي للفك السفلي لم يُقَس، انحراف العرض الخلفي: %1 مم</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>بونت عروض الفك السفلي: لم تُقَس</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>النسبة الأمامية: لم تُقَس</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>مؤشر PAR: لم يُقَس</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

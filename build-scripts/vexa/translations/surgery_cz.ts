@@ -3025,6 +3025,110 @@ Zkontrolujte svou poštovní schránku během příští hodiny</translation>
         <source>Wafer</source>
         <translation>Chirurgická dlaha</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 mm</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: neměřeno</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Lundström horní čelist: neměřeno</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Lundström horní čelist %1, nepoměr: neměřeno</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Lundström dolní čelist: neměřeno</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Lundström dolní čelist %1, nepoměr: neměřeno</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Korkhaus: neměřeno</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Korkhaus odchylka horní čelisti: %1 mm, odchylka dolní čelisti: neměřeno</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Korkhaus odchylka horní čelisti: neměřeno, odchylka dolní čelisti: %1 mm</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Korkhaus odchylka horní a dolní čelisti: neměřeno</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Popovich: neměřeno</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich horní čelist očekáváno: %1 mm, levá strana naměřeno: %2 mm, odchylka levé strany: %3 mm, pravá strana neměřeno</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich horní čelist očekáváno: %1 mm, levá strana neměřeno, pravá strana naměřeno: %2 mm, odchylka pravé strany: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich horní čelist očekáváno: %1 mm, levá a pravá strana neměřeno</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich dolní čelist očekáváno: %1 mm, levá strana naměřeno: %2 mm, odchylka levé strany: %3 mm, pravá strana neměřeno</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich dolní čelist očekáváno: %1 mm, levá strana neměřeno, pravá strana naměřeno: %2 mm, odchylka pravé strany: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich dolní čelist očekáváno: %1 mm, levá a pravá strana neměřeno</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Pont: neměřeno</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont odchylka přední šířky horní čelisti: %1 mm, zadní šířka neměřeno</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont přední šířka horní čelisti neměřeno, odchylka zadní šířky: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Pont šířky horní čelisti: neměřeno</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont odchylka přední šířky dolní čelisti: %1 mm, zadní šířka neměřeno</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont přední šířka dolní čelisti neměřeno, odchylka zadní šířky: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Pont šířky dolní čelisti: neměřeno</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Přední poměr: neměřeno</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>Index PAR: neměřeno</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -3025,6 +3025,110 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
         <source>Wafer</source>
         <translation>Splint</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 mm</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Lundström Oberkiefer: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Lundström Oberkiefer %1, Diskrepanz: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Lundström Unterkiefer: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Lundström Unterkiefer %1, Diskrepanz: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Korkhaus: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Korkhaus Oberkiefer Abweichung: %1 mm, Unterkiefer Abweichung: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Korkhaus Oberkiefer Abweichung: nicht gemessen, Unterkiefer Abweichung: %1 mm</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Korkhaus Abweichung Ober- und Unterkiefer: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Popovich: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich Oberkiefer erwartet: %1 mm, linke Seite gemessen: %2 mm, Abweichung links: %3 mm, rechte Seite nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich Oberkiefer erwartet: %1 mm, linke Seite nicht gemessen, rechte Seite gemessen: %2 mm, Abweichung rechts: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich Oberkiefer erwartet: %1 mm, linke und rechte Seite nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich Unterkiefer erwartet: %1 mm, linke Seite gemessen: %2 mm, Abweichung links: %3 mm, rechte Seite nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich Unterkiefer erwartet: %1 mm, linke Seite nicht gemessen, rechte Seite gemessen: %2 mm, Abweichung rechts: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich Unterkiefer erwartet: %1 mm, linke und rechte Seite nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Pont: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont Oberkiefer Abweichung vordere Breite: %1 mm, hintere Breite nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont Oberkiefer vordere Breite nicht gemessen, Abweichung hintere Breite: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Pont Oberkiefer Breiten: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont Unterkiefer Abweichung vordere Breite: %1 mm, hintere Breite nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont Unterkiefer vordere Breite nicht gemessen, Abweichung hintere Breite: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Pont Unterkiefer Breiten: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Anteriores Verhältnis: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>PAR-Index: nicht gemessen</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

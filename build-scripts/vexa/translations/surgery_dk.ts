@@ -3025,6 +3025,110 @@ Tjek din postkasse inden for den næste time</translation>
         <source>Wafer</source>
         <translation>Kirurgisk skinne</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 mm</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: ikke målt</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Lundström overkæbe: ikke målt</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Lundström overkæbe %1, uoverensstemmelse: ikke målt</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Lundström underkæbe: ikke målt</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Lundström underkæbe %1, uoverensstemmelse: ikke målt</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Korkhaus: ikke målt</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Korkhaus afvigelse overkæbe: %1 mm, afvigelse underkæbe: ikke målt</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Korkhaus afvigelse overkæbe: ikke målt, afvigelse underkæbe: %1 mm</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Korkhaus afvigelse over- og underkæbe: ikke målt</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Popovich: ikke målt</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich overkæbe forventet: %1 mm, venstre side målt: %2 mm, afvigelse venstre side: %3 mm, højre side ikke målt</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich overkæbe forventet: %1 mm, venstre side ikke målt, højre side målt: %2 mm, afvigelse højre side: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich overkæbe forventet: %1 mm, venstre og højre side ikke målt</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich underkæbe forventet: %1 mm, venstre side målt: %2 mm, afvigelse venstre side: %3 mm, højre side ikke målt</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich underkæbe forventet: %1 mm, venstre side ikke målt, højre side målt: %2 mm, afvigelse højre side: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich underkæbe forventet: %1 mm, venstre og højre side ikke målt</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Pont: ikke målt</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont afvigelse af forreste bredde i overkæben: %1 mm, bageste bredde ikke målt</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont forreste bredde i overkæben ikke målt, afvigelse af bageste bredde: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Pont bredder i overkæben: ikke målt</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont afvigelse af forreste bredde i underkæben: %1 mm, bageste bredde ikke målt</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont forreste bredde i underkæben ikke målt, afvigelse af bageste bredde: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Pont bredder i underkæben: ikke målt</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Forreste forhold: ikke målt</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>PAR-indeks: ikke målt</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -3025,6 +3025,110 @@ Please check your mailbox in next 1 hour</translation>
         <source>Wafer</source>
         <translation>Wafer</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 mm</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: not measured</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Lundstrom maxilla: not measured</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Lundstrom maxilla %1, discrepancy: not measured</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Lundstrom mandible: not measured</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Lundstrom mandible %1, discrepancy: not measured</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Korkhaus: not measured</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Korkhaus maxilla and mandible deviation: not measured</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Popovich: not measured</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich maxilla expected: %1 mm, left and right sides not measured</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich mandible expected: %1 mm, left and right sides not measured</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Pont: not measured</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Pont maxilla widths: not measured</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont mandible anterior width deviation: %1 mm, posterior width not measured</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont mandible anterior width not measured, posterior width deviation: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Pont mandible widths: not measured</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Anterio ratio: not measured</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>PARIndex: not measured</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

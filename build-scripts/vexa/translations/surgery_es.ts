@@ -3025,6 +3025,110 @@ Compruebe su buzón de correo en la próxima hora</translation>
         <source>Wafer</source>
         <translation>Férula quirúrgica</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 mm</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: no medido</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Lundström maxilar: no medido</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Lundström maxilar %1, discrepancia: no medida</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Lundström mandíbula: no medida</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Lundström mandíbula %1, discrepancia: no medida</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Korkhaus: no medido</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Korkhaus desviación maxilar: %1 mm, desviación mandibular: no medida</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Korkhaus desviación maxilar: no medida, desviación mandibular: %1 mm</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Korkhaus desviación maxilar y mandibular: no medida</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Popovich: no medido</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich maxilar esperado: %1 mm, lado izquierdo medido: %2 mm, desviación lado izquierdo: %3 mm, lado derecho no medido</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich maxilar esperado: %1 mm, lado izquierdo no medido, lado derecho medido: %2 mm, desviación lado derecho: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich maxilar esperado: %1 mm, lados izquierdo y derecho no medidos</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich mandíbula esperada: %1 mm, lado izquierdo medido: %2 mm, desviación lado izquierdo: %3 mm, lado derecho no medido</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich mandíbula esperada: %1 mm, lado izquierdo no medido, lado derecho medido: %2 mm, desviación lado derecho: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich mandíbula esperada: %1 mm, lados izquierdo y derecho no medidos</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Pont: no medido</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont desviación de la anchura anterior maxilar: %1 mm, anchura posterior no medida</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont anchura anterior maxilar no medida, desviación de la anchura posterior: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Pont anchuras maxilares: no medidas</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont desviación de la anchura anterior mandibular: %1 mm, anchura posterior no medida</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont anchura anterior mandibular no medida, desviación de la anchura posterior: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Pont anchuras mandibulares: no medidas</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Proporción anterior: no medida</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>Índice PAR: no medido</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

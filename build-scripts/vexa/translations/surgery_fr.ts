@@ -3025,6 +3025,110 @@ Vérifiez votre boîte aux lettres dans l&apos;heure qui suit</translation>
         <source>Wafer</source>
         <translation>Gouttière chirurgicale</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1 : %2 mm</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1 : non mesuré</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Lundström maxillaire : non mesuré</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Lundström maxillaire %1, dysharmonie : non mesurée</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Lundström mandibule : non mesurée</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Lundström mandibule %1, dysharmonie : non mesurée</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Korkhaus : non mesuré</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Korkhaus écart maxillaire : %1 mm, écart mandibulaire : non mesuré</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Korkhaus écart maxillaire : non mesuré, écart mandibulaire : %1 mm</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Korkhaus écarts maxillaire et mandibulaire : non mesurés</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Popovich : non mesuré</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich maxillaire attendu : %1 mm, côté gauche mesuré : %2 mm, écart côté gauche : %3 mm, côté droit non mesuré</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich maxillaire attendu : %1 mm, côté gauche non mesuré, côté droit mesuré : %2 mm, écart côté droit : %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich maxillaire attendu : %1 mm, côtés gauche et droit non mesurés</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich mandibule attendue : %1 mm, côté gauche mesuré : %2 mm, écart côté gauche : %3 mm, côté droit non mesuré</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich mandibule attendue : %1 mm, côté gauche non mesuré, côté droit mesuré : %2 mm, écart côté droit : %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich mandibule attendue : %1 mm, côtés gauche et droit non mesurés</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Pont : non mesuré</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont écart de largeur antérieure maxillaire : %1 mm, largeur postérieure non mesurée</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont largeur antérieure maxillaire non mesurée, écart de largeur postérieure : %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Pont largeurs maxillaires : non mesurées</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont écart de largeur antérieure mandibulaire : %1 mm, largeur postérieure non mesurée</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont largeur antérieure mandibulaire non mesurée, écart de largeur postérieure : %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Pont largeurs mandibulaires : non mesurées</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Rapport antérieur : non mesuré</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>Indice PAR : non mesuré</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -3025,6 +3025,110 @@ Controllare la casella di posta entro un&apos;ora</translation>
         <source>Wafer</source>
         <translation>Bite chirurgico</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 mm</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: non misurato</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Lundström mascella: non misurata</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Lundström mascella %1, discrepanza: non misurata</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Lundström mandibola: non misurata</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Lundström mandibola %1, discrepanza: non misurata</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Korkhaus: non misurato</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Korkhaus deviazione mascella: %1 mm, deviazione mandibola: non misurata</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Korkhaus deviazione mascella: non misurata, deviazione mandibola: %1 mm</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Korkhaus deviazione mascella e mandibola: non misurata</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Popovich: non misurato</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich mascella attesa: %1 mm, lato sinistro misurato: %2 mm, deviazione lato sinistro: %3 mm, lato destro non misurato</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich mascella attesa: %1 mm, lato sinistro non misurato, lato destro misurato: %2 mm, deviazione lato destro: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich mascella attesa: %1 mm, lati sinistro e destro non misurati</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich mandibola attesa: %1 mm, lato sinistro misurato: %2 mm, deviazione lato sinistro: %3 mm, lato destro non misurato</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich mandibola attesa: %1 mm, lato sinistro non misurato, lato destro misurato: %2 mm, deviazione lato destro: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich mandibola attesa: %1 mm, lati sinistro e destro non misurati</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Pont: non misurato</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont deviazione larghezza anteriore mascella: %1 mm, larghezza posteriore non misurata</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont larghezza anteriore mascella non misurata, deviazione larghezza posteriore: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Pont larghezze mascella: non misurate</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont deviazione larghezza anteriore mandibola: %1 mm, larghezza posteriore non misurata</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont larghezza anteriore mandibola non misurata, deviazione larghezza posteriore: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Pont larghezze mandibola: non misurate</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Rapporto anteriore: non misurato</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>Indice PAR: non misurato</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

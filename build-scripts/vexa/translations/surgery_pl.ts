@@ -3025,6 +3025,110 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
         <source>Wafer</source>
         <translation>Płytka zgryzowa</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 mm</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Lundström szczęka: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Lundström szczęka %1, niedobór: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Lundström żuchwa: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Lundström żuchwa %1, niedobór: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Korkhaus: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Korkhaus odchylenie szczęki: %1 mm, odchylenie żuchwy: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Korkhaus odchylenie szczęki: nie zmierzono, odchylenie żuchwy: %1 mm</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Korkhaus odchylenie szczęki i żuchwy: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Popovich: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich szczęka oczekiwana: %1 mm, strona lewa zmierzona: %2 mm, odchylenie strony lewej: %3 mm, strona prawa niezmierzona</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich szczęka oczekiwana: %1 mm, strona lewa niezmierzona, strona prawa zmierzona: %2 mm, odchylenie strony prawej: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich szczęka oczekiwana: %1 mm, strona lewa i prawa niezmierzone</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich żuchwa oczekiwana: %1 mm, strona lewa zmierzona: %2 mm, odchylenie strony lewej: %3 mm, strona prawa niezmierzona</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich żuchwa oczekiwana: %1 mm, strona lewa niezmierzona, strona prawa zmierzona: %2 mm, odchylenie strony prawej: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich żuchwa oczekiwana: %1 mm, strona lewa i prawa niezmierzone</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Pont: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont odchylenie szerokości przedniej szczęki: %1 mm, szerokość tylna niezmierzona</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont szerokość przednia szczęki niezmierzona, odchylenie szerokości tylnej: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Pont szerokości szczęki: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont odchylenie szerokości przedniej żuchwy: %1 mm, szerokość tylna niezmierzona</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont szerokość przednia żuchwy niezmierzona, odchylenie szerokości tylnej: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Pont szerokości żuchwy: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Wskaźnik przedni: nie zmierzono</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>Wskaźnik PAR: nie zmierzono</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

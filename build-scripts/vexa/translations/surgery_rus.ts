@@ -3025,6 +3025,110 @@ Please check you mailbox in next 1 hour</source>
         <source>Wafer</source>
         <translation>Хирургический сплинт</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 мм</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: не измерено</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Лундстрём, верхняя челюсть: не измерено</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Лундстрём, верхняя челюсть %1, несоответствие: не измерено</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Лундстрём, нижняя челюсть: не измерено</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Лундстрём, нижняя челюсть %1, несоответствие: не измерено</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Коркхауз: не измерено</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Коркхауз, отклонение верхней челюсти: %1 мм, нижней челюсти: не измерено</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Коркхауз, отклонение верхней челюсти: не измерено, нижней челюсти: %1 мм</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Коркхауз, отклонение верхней и нижней челюсти: не измерено</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Попович: не измерено</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Попович, верхняя челюсть, ожидаемо: %1 мм, левая сторона измерено: %2 мм, отклонение слева: %3 мм, правая сторона не измерена</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Попович, верхняя челюсть, ожидаемо: %1 мм, левая сторона не измерена, правая сторона измерено: %2 мм, отклонение справа: %3 мм</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Попович, верхняя челюсть, ожидаемо: %1 мм, левая и правая стороны не измерены</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Попович, нижняя челюсть, ожидаемо: %1 мм, левая сторона измерено: %2 мм, отклонение слева: %3 мм, правая сторона не измерена</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Попович, нижняя челюсть, ожидаемо: %1 мм, левая сторона не измерена, правая сторона измерено: %2 мм, отклонение справа: %3 мм</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Попович, нижняя челюсть, ожидаемо: %1 мм, левая и правая стороны не измерены</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Пон: не измерено</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Пон, верхняя челюсть: отклонение передней ширины: %1 мм, задняя ширина не измерена</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Пон, верхняя челюсть: передняя ширина не измерена, отклонение задней ширины: %1 мм</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Пон, верхняя челюсть: ширины не измерены</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Пон, нижняя челюсть: отклонение передней ширины: %1 мм, задняя ширина не измерена</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Пон, нижняя челюсть: передняя ширина не измерена, отклонение задней ширины: %1 мм</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Пон, нижняя челюсть: ширины не измерены</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Переднее соотношение: не измерено</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>Индекс PAR: не измерено</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -3025,6 +3025,110 @@ Skontrolujte svoju poštovú schránku počas nasledujúcej hodiny</translation>
         <source>Wafer</source>
         <translation>Chirurgická dlaha</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 mm</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: nezmerané</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Lundström horná čeľusť: nezmerané</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Lundström horná čeľusť %1, nepomer: nezmerané</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Lundström dolná čeľusť: nezmerané</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Lundström dolná čeľusť %1, nepomer: nezmerané</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Korkhaus: nezmerané</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Korkhaus odchýlka hornej čeľuste: %1 mm, odchýlka dolnej čeľuste: nezmerané</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Korkhaus odchýlka hornej čeľuste: nezmerané, odchýlka dolnej čeľuste: %1 mm</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Korkhaus odchýlka hornej a dolnej čeľuste: nezmerané</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Popovich: nezmerané</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich horná čeľusť očakávané: %1 mm, ľavá strana namerané: %2 mm, odchýlka ľavej strany: %3 mm, pravá strana nezmerané</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich horná čeľusť očakávané: %1 mm, ľavá strana nezmerané, pravá strana namerané: %2 mm, odchýlka pravej strany: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich horná čeľusť očakávané: %1 mm, ľavá a pravá strana nezmerané</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich dolná čeľusť očakávané: %1 mm, ľavá strana namerané: %2 mm, odchýlka ľavej strany: %3 mm, pravá strana nezmerané</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich dolná čeľusť očakávané: %1 mm, ľavá strana nezmerané, pravá strana namerané: %2 mm, odchýlka pravej strany: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich dolná čeľusť očakávané: %1 mm, ľavá a pravá strana nezmerané</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Pont: nezmerané</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont odchýlka prednej šírky hornej čeľuste: %1 mm, zadná šírka nezmerané</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont predná šírka hornej čeľuste nezmerané, odchýlka zadnej šírky: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Pont šírky hornej čeľuste: nezmerané</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont odchýlka prednej šírky dolnej čeľuste: %1 mm, zadná šírka nezmerané</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont predná šírka dolnej čeľuste nezmerané, odchýlka zadnej šírky: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Pont šírky dolnej čeľuste: nezmerané</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Predný pomer: nezmerané</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>Index PAR: nezmerané</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

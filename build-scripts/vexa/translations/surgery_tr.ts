@@ -3025,6 +3025,110 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
         <source>Wafer</source>
         <translation>Cerrahi splint</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 mm</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Lundström üst çene: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Lundström üst çene %1, uyumsuzluk: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Lundström alt çene: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Lundström alt çene %1, uyumsuzluk: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Korkhaus: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Korkhaus üst çene sapması: %1 mm, alt çene sapması: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Korkhaus üst çene sapması: ölçülmedi, alt çene sapması: %1 mm</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Korkhaus üst ve alt çene sapması: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Popovich: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich üst çene beklenen: %1 mm, sol taraf ölçülen: %2 mm, sol taraf sapması: %3 mm, sağ taraf ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich üst çene beklenen: %1 mm, sol taraf ölçülmedi, sağ taraf ölçülen: %2 mm, sağ taraf sapması: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich üst çene beklenen: %1 mm, sol ve sağ taraf ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich alt çene beklenen: %1 mm, sol taraf ölçülen: %2 mm, sol taraf sapması: %3 mm, sağ taraf ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich alt çene beklenen: %1 mm, sol taraf ölçülmedi, sağ taraf ölçülen: %2 mm, sağ taraf sapması: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich alt çene beklenen: %1 mm, sol ve sağ taraf ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Pont: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont üst çene ön genişlik sapması: %1 mm, arka genişlik ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont üst çene ön genişlik ölçülmedi, arka genişlik sapması: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Pont üst çene genişlikleri: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont alt çene ön genişlik sapması: %1 mm, arka genişlik ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont alt çene ön genişlik ölçülmedi, arka genişlik sapması: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Pont alt çene genişlikleri: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Ön oran: ölçülmedi</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>PAR indeksi: ölçülmedi</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

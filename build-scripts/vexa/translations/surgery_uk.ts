@@ -3025,6 +3025,110 @@ Please check you mailbox in next 1 hour</source>
         <source>Wafer</source>
         <translation>Хірургічний сплінт</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 мм</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: не виміряно</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Лундстрем верхня щелепа: не виміряно</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Лундстрем верхня щелепа %1, невідповідність: не виміряно</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Лундстрем нижня щелепа: не виміряно</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Лундстрем нижня щелепа %1, невідповідність: не виміряно</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Коркгауз: не виміряно</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Коркгауз відхилення верхньої щелепи: %1 мм, відхилення нижньої щелепи: не виміряно</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Коркгауз відхилення верхньої щелепи: не виміряно, відхилення нижньої щелепи: %1 мм</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Коркгауз відхилення верхньої та нижньої щелеп: не виміряно</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Попович: не виміряно</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Попович верхня щелепа очікувано: %1 мм, ліва сторона виміряно: %2 мм, відхилення лівої сторони: %3 мм, права сторона не виміряна</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Попович верхня щелепа очікувано: %1 мм, ліва сторона не виміряна, права сторона виміряно: %2 мм, відхилення правої сторони: %3 мм</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Попович верхня щелепа очікувано: %1 мм, ліва і права сторони не виміряні</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Попович нижня щелепа очікувано: %1 мм, ліва сторона виміряно: %2 мм, відхилення лівої сторони: %3 мм, права сторона не виміряна</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Попович нижня щелепа очікувано: %1 мм, ліва сторона не виміряна, права сторона виміряно: %2 мм, відхилення правої сторони: %3 мм</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Попович нижня щелепа очікувано: %1 мм, ліва і права сторони не виміряні</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Понт: не виміряно</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Понт відхилення передньої ширини верхньої щелепи: %1 мм, задня ширина не виміряна</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Понт передня ширина верхньої щелепи не виміряна, відхилення задньої ширини: %1 мм</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Понт ширини верхньої щелепи: не виміряно</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Понт відхилення передньої ширини нижньої щелепи: %1 мм, задня ширина не виміряна</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Понт передня ширина нижньої щелепи не виміряна, відхилення задньої ширини: %1 мм</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Понт ширини нижньої щелепи: не виміряно</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Переднє співвідношення: не виміряно</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>Індекс PAR: не виміряно</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -3025,6 +3025,110 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <source>Wafer</source>
         <translation>Máng phẫu thuật</translation>
     </message>
+    <message>
+        <source>S%1: %2 mm</source>
+        <translation>S%1: %2 mm</translation>
+    </message>
+    <message>
+        <source>S%1: not measured</source>
+        <translation>S%1: chưa đo</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla: not measured</source>
+        <translation>Lundström hàm trên: chưa đo</translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla %1, discrepancy: not measured</source>
+        <translation>Lundström hàm trên %1, chênh lệch: chưa đo</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible: not measured</source>
+        <translation>Lundström hàm dưới: chưa đo</translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible %1, discrepancy: not measured</source>
+        <translation>Lundström hàm dưới %1, chênh lệch: chưa đo</translation>
+    </message>
+    <message>
+        <source>Korkhaus: not measured</source>
+        <translation>Korkhaus: chưa đo</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: not measured</source>
+        <translation>Korkhaus độ lệch hàm trên: %1 mm, độ lệch hàm dưới: chưa đo</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: not measured, mandible deviation: %1 mm</source>
+        <translation>Korkhaus độ lệch hàm trên: chưa đo, độ lệch hàm dưới: %1 mm</translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla and mandible deviation: not measured</source>
+        <translation>Korkhaus độ lệch hàm trên và hàm dưới: chưa đo</translation>
+    </message>
+    <message>
+        <source>Popovich: not measured</source>
+        <translation>Popovich: chưa đo</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich hàm trên kỳ vọng: %1 mm, bên trái đo được: %2 mm, độ lệch bên trái: %3 mm, bên phải chưa đo</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich hàm trên kỳ vọng: %1 mm, bên trái chưa đo, bên phải đo được: %2 mm, độ lệch bên phải: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich hàm trên kỳ vọng: %1 mm, bên trái và bên phải chưa đo</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side not measured</source>
+        <translation>Popovich hàm dưới kỳ vọng: %1 mm, bên trái đo được: %2 mm, độ lệch bên trái: %3 mm, bên phải chưa đo</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side not measured, right side measured: %2 mm, right side deviation: %3 mm</source>
+        <translation>Popovich hàm dưới kỳ vọng: %1 mm, bên trái chưa đo, bên phải đo được: %2 mm, độ lệch bên phải: %3 mm</translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left and right sides not measured</source>
+        <translation>Popovich hàm dưới kỳ vọng: %1 mm, bên trái và bên phải chưa đo</translation>
+    </message>
+    <message>
+        <source>Pont: not measured</source>
+        <translation>Pont: chưa đo</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont độ lệch độ rộng phía trước hàm trên: %1 mm, độ rộng phía sau chưa đo</translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont độ rộng phía trước hàm trên chưa đo, độ lệch độ rộng phía sau: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont maxilla widths: not measured</source>
+        <translation>Pont các độ rộng hàm trên: chưa đo</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width not measured</source>
+        <translation>Pont độ lệch độ rộng phía trước hàm dưới: %1 mm, độ rộng phía sau chưa đo</translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width not measured, posterior width deviation: %1 mm</source>
+        <translation>Pont độ rộng phía trước hàm dưới chưa đo, độ lệch độ rộng phía sau: %1 mm</translation>
+    </message>
+    <message>
+        <source>Pont mandible widths: not measured</source>
+        <translation>Pont các độ rộng hàm dưới: chưa đo</translation>
+    </message>
+    <message>
+        <source>Anterio ratio: not measured</source>
+        <translation>Tỷ lệ phía trước: chưa đo</translation>
+    </message>
+    <message>
+        <source>PARIndex: not measured</source>
+        <translation>Chỉ số PAR: chưa đo</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
