@@ -420,6 +420,99 @@ TEST_F(MeasurementsReportTest, AnIndexWhoseTeethAreNotAllMeasuredPrintsAsNotMeas
     }
 }
 
+// The analyses as a user finds them after measuring nothing, only the 28 tooth widths, and the widths
+// with some of the arch measurements: whatever rests on a measurement not taken says so, in the
+// user's language, instead of 0 mm or minus the expected value; a heading without rows is left out.
+// Every width is 7 mm, so both incisor sums are 28 mm: Korkhaus expects 28 x 100 / 85 / 2 and 2 mm
+// less, Popovich 28 / 2 + 11 and + 10, Pont 28 x 100 / 85 and 28 x 100 / 65.
+TEST_F(MeasurementsReportTest, AnalysesWhoseMeasurementsAreNotTakenPrintAsNotMeasured)
+{
+    enum class Taken { Nothing, Widths, WidthsAndArches };
+    struct Case {
+        const char* language;
+        Taken taken;
+        std::vector<const char*> lines;
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        { "en", Taken::Nothing,
+            { "Lundstrom maxilla: not measured", "Lundstrom mandible: not measured", "Tonn: not measured",
+                "Korkhaus: not measured", "Popovich: not measured", "Pont: not measured", "Anterio ratio: not measured",
+                "PARIndex: not measured" },
+            { "Mesio-distal teeth widths:", "Mesio-distal teeth heights:", "PARIndex sum:", "PARIndex overjet:",
+                "Korkhaus maxilla expected:", " 0 mm", " 0 %" } },
+        { "en", Taken::Widths,
+            { "Mesio-distal teeth widths:", "Tooth 17: 7.00 mm.", "Lundstrom maxilla: not measured",
+                "Lundstrom mandible: not measured", "Korkhaus maxilla expected: 16.4706 mm, mandible expected: 14.4706 mm",
+                "Korkhaus maxilla and mandible deviation: not measured",
+                "Popovich maxilla expected: 25 mm, left and right sides not measured",
+                "Popovich mandible expected: 24 mm, left and right sides not measured",
+                "Pont upper incisors sum: 28 mm, anterior width expected: 32.9412 mm, posterior width expected: 43.0769 mm",
+                "Pont maxilla widths: not measured", "Pont mandible widths: not measured", "Anterio ratio: not measured",
+                "PARIndex: not measured" },
+            { "Mesio-distal teeth heights:", "Tooth 18:", " 0 mm", "-16.4706", " 0 %" } },
+        { "pl", Taken::Widths,
+            { "Lundström szczęka: nie zmierzono", "Lundström żuchwa: nie zmierzono",
+                "Korkhaus odchylenie szczęki i żuchwy: nie zmierzono",
+                "Popovich szczęka oczekiwana: 25 mm, strona lewa i prawa niezmierzone",
+                "Pont szerokości szczęki: nie zmierzono", "Pont szerokości żuchwy: nie zmierzono",
+                "Wskaźnik przedni: nie zmierzono", "Wskaźnik PAR: nie zmierzono" },
+            { "Wysokości", " 0 mm", " 0 %", "Wskaźnik PAR suma:" } },
+        // The upper arch length, one width of each jaw, one Popovich side of each jaw and Lundstrom's S1
+        // of the maxilla (15 mm against teeth 15 and 16).
+        { "en", Taken::WidthsAndArches,
+            { "Lundstrom maxilla S1: 1 mm, S2: not measured, S3: not measured, S4: not measured, S5: not measured, "
+              "S6: not measured, discrepancy: not measured",
+                "Lundstrom mandible: not measured",
+                "Korkhaus maxilla deviation: 3.52941 mm, mandible deviation: not measured",
+                "Popovich maxilla expected: 25 mm, left side not measured, right side measured: 27 mm, right side deviation: 2 mm",
+                "Popovich mandible expected: 24 mm, left side measured: 22 mm, left side deviation: -2 mm, right side not measured",
+                "Pont maxilla anterior width deviation: 3.05882 mm, posterior width not measured",
+                "Pont mandible anterior width not measured, posterior width deviation: 1.92308 mm",
+                "Anterio ratio: not measured" },
+            { " 0 mm", "-16.4706", "-14.4706" } },
+        { "pl", Taken::WidthsAndArches,
+            { "Lundström szczęka S1: 1 mm, S2: nie zmierzono, S3: nie zmierzono, S4: nie zmierzono, S5: nie zmierzono, "
+              "S6: nie zmierzono, niedobór: nie zmierzono",
+                "Korkhaus odchylenie szczęki: 3.52941 mm, odchylenie żuchwy: nie zmierzono",
+                "Popovich szczęka oczekiwana: 25 mm, strona lewa niezmierzona, strona prawa zmierzona: 27 mm, "
+                "odchylenie strony prawej: 2 mm",
+                "Popovich żuchwa oczekiwana: 24 mm, strona lewa zmierzona: 22 mm, odchylenie strony lewej: -2 mm, "
+                "strona prawa niezmierzona",
+                "Pont odchylenie szerokości przedniej szczęki: 3.05882 mm, szerokość tylna niezmierzona",
+                "Pont szerokość przednia żuchwy niezmierzona, odchylenie szerokości tylnej: 1.92308 mm" },
+            { " 0 mm" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " case " + std::to_string(static_cast<int>(c.taken)));
+        Zelk::Geometry::Geometry& scene = Model();
+        MeasuringOf(scene).GetToothMeasurements().clear();
+        MeasuringOf(scene).GetPARIndexAnalyse()->GetScores().fill(-1);
+        if (c.taken != Taken::Nothing)
+            for (unsigned id = 0; id < 32; ++id)
+                if (id % 8 != 7)
+                    ZelkTest::Measure(scene, id, 7);
+        if (c.taken == Taken::WidthsAndArches)
+            for (const auto& [id, value] : std::vector<std::pair<unsigned, float>> {
+                     { 53, 20 }, { 49, 36 }, { 51, 45 }, { 44, 27 }, { 46, 22 }, { 136, 15 } })
+                ZelkTest::Measure(scene, id, value);
+        QTranslator language;
+        ASSERT_TRUE(language.load(
+            ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(c.language))));
+        QCoreApplication::installTranslator(&language);
+        QAction* action = m_window->GetAction(MainWindow::Action::PrintMeasurements);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        QCoreApplication::removeTranslator(&language);
+        // A long line wraps on the page: the text is read as one, every run of blanks one space.
+        const QString text = ToolOutput(QStringLiteral("pdftotext"), { m_pdf, QStringLiteral("-") }).simplified();
+        for (const char* line : c.lines)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+        for (const char* part : c.absent)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    }
+}
+
 TEST_F(MeasurementsReportTest, PrintsTheMeasuredLinesInTheirOrder)
 {
     Zelk::Geometry::Geometry& scene = Model();
@@ -482,8 +575,8 @@ TEST_F(MeasurementsReportTest, PrintsTheMeasuredLinesInTheirOrder)
     const int tonnAt = analyses.indexOf(tonn.front());
     ASSERT_GE(tonnAt, 0);
     EXPECT_EQ(analyses.mid(tonnAt, 3), tonn);
-    const char* const order[] = { "Bolton entire index:", "Bolton partial index:", "Lundstrom maxilla S1:",
-        "Lundstrom mandible S1:", "Tonn:", "Korkhaus maxilla expected:", "Popovich maxilla expected:",
+    const char* const order[] = { "Bolton entire index:", "Bolton partial index:", "Lundstrom maxilla",
+        "Lundstrom mandible", "Tonn:", "Korkhaus maxilla expected:", "Popovich maxilla expected:",
         "Pont upper incisors sum:", "Anterio ratio:", "PARIndex upper right segment:" };
     int last = -1;
     for (const char* start : order) {
@@ -526,8 +619,8 @@ TEST(MeasurementsReportText, UnsavedStudyAndNumberFormats)
     Zelk::Geometry::Geometry& scene = *study.GetGeometry(0);
     const QString text = MainWindow::BuildMeasurementsReport(scene, L"/cases/anna/case.zelk",
         QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("case.zelk\n2026.03.04\t05:06:07\n\nMesio-distal teeth widths:\n\n\n"
-                                               "Mesio-distal teeth heights:\n\n\n\n")))
+    // Nothing measured: no heading of the tooth rows.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("case.zelk\n2026.03.04\t05:06:07\n\n\n\n\nBolton entire index: not measured\n")))
         << text.left(120).toStdString();
     EXPECT_TRUE(MainWindow::BuildMeasurementsReport(scene, L"", QDateTime::currentDateTime()).startsWith(QLatin1Char('\n')));
     EXPECT_EQ(QString::fromLatin1("%1").arg(0.5), QStringLiteral("0.5"));
