@@ -1236,6 +1236,7 @@ TEST_F(DicomLayoutRoadTest, PrintMeasurementsShowsItsPreviewFromTheMenuAndTheSho
     ASSERT_EQ(seen.size(), 2);
     for (const QString& shown : seen) {
         EXPECT_TRUE(shown.contains(QStringLiteral("Model measurements"))) << shown.toStdString();
-        EXPECT_TRUE(shown.contains(QStringLiteral("Mesio-distal teeth widths:"))) << shown.toStdString();
+        // Nothing is measured on the CT case yet: the analyses say so.
+        EXPECT_TRUE(shown.contains(QStringLiteral("Bolton entire index: not measured"))) << shown.toStdString();
     }
 }

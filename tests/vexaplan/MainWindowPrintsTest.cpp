@@ -360,6 +360,28 @@ protected:
         MeasuringOf(scene).GetMeasurements().push_back(gap);
         History().Clear();
     }
+
+    // Prints through the menu's action in the language and gives the PDF's text as pdftotext reads it
+    // with the options.
+    QString PrintIn(const char* language, QStringList options)
+    {
+        QTranslator translator;
+        if (!translator.load(
+                ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(language)))) {
+            ADD_FAILURE() << "no translation " << language;
+            return QString();
+        }
+        QAction* action = m_window->GetAction(MainWindow::Action::PrintMeasurements);
+        if (!action->isEnabled()) {
+            ADD_FAILURE() << "Print measurements is disabled";
+            return QString();
+        }
+        QCoreApplication::installTranslator(&translator);
+        action->trigger();
+        QCoreApplication::removeTranslator(&translator);
+        options << m_pdf << QStringLiteral("-");
+        return ToolOutput(QStringLiteral("pdftotext"), options);
+    }
 };
 
 // In French, as the program's translation gives it: the measured rows and the analyses' lines are
@@ -405,16 +427,7 @@ TEST_F(MeasurementsReportTest, AnIndexWhoseTeethAreNotAllMeasuredPrintsAsNotMeas
         SCOPED_TRACE(std::string(c.language) + (c.widths ? " with the incisors" : " without widths"));
         if (!c.widths)
             MeasuringOf(Model()).GetToothMeasurements().clear();
-        QTranslator language;
-        ASSERT_TRUE(language.load(
-            ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(c.language))));
-        QCoreApplication::installTranslator(&language);
-        QAction* action = m_window->GetAction(MainWindow::Action::PrintMeasurements);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        QCoreApplication::removeTranslator(&language);
-        const QStringList lines = FilledLines(
-            ToolOutput(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), m_pdf, QStringLiteral("-") }));
+        const QStringList lines = FilledLines(PrintIn(c.language, { QStringLiteral("-layout") }));
         for (const char* line : c.lines)
             EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << lines.join('\n').toStdString();
     }
@@ -496,16 +509,9 @@ TEST_F(MeasurementsReportTest, AnalysesWhoseMeasurementsAreNotTakenPrintAsNotMea
             for (const auto& [id, value] : std::vector<std::pair<unsigned, float>> {
                      { 53, 20 }, { 49, 36 }, { 51, 45 }, { 44, 27 }, { 46, 22 }, { 136, 15 } })
                 ZelkTest::Measure(scene, id, value);
-        QTranslator language;
-        ASSERT_TRUE(language.load(
-            ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(c.language))));
-        QCoreApplication::installTranslator(&language);
-        QAction* action = m_window->GetAction(MainWindow::Action::PrintMeasurements);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        QCoreApplication::removeTranslator(&language);
         // A long line wraps on the page: the text is read as one, every run of blanks one space.
-        const QString text = ToolOutput(QStringLiteral("pdftotext"), { m_pdf, QStringLiteral("-") }).simplified();
+        const QString text = PrintIn(c.language, {}).simplified();
+        ASSERT_FALSE(text.isEmpty());
         for (const char* line : c.lines)
             EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
         for (const char* part : c.absent)
