@@ -26,6 +26,8 @@
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -146,6 +148,41 @@ TEST(PersonalInformationDialogTest, FieldsComeFromTheRecordAndSaveWritesThemBack
     EXPECT_EQ(read.birthDate, after.birthDate);
     EXPECT_EQ(read.treatmentEnd, after.treatmentEnd);
     EXPECT_EQ(read.treatmentCompleted, after.treatmentCompleted);
+}
+
+// In every language the program ships, each field of the record is labelled with a word of its own:
+// the Polish, French and German files gave the first name the surname's label.
+TEST(PersonalInformationDialogTest, EveryFieldHasALabelOfItsOwnInEveryLanguage)
+{
+    FakeUserDialogs dialogs;
+    Study study(true);
+    const QDir languages(ZelkTest::ProgramDir() + QStringLiteral("/language"));
+    const QStringList files = languages.entryList({ QStringLiteral("surgery_*.qm") }, QDir::Files);
+    ASSERT_GE(files.size(), 14);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator language;
+        ASSERT_TRUE(language.load(languages.filePath(file)));
+        QCoreApplication::installTranslator(&language);
+        PersonalInformationDialog dialog(&study, true, true, false, nullptr);
+        QCoreApplication::removeTranslator(&language);
+        QStringList labels;
+        for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+            auto* grid = field->parentWidget() ? qobject_cast<QGridLayout*>(field->parentWidget()->layout()) : nullptr;
+            const int at = grid ? grid->indexOf(field) : -1;
+            if (at < 0)
+                continue;
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(at, &row, &column, &rows, &columns);
+            QLayoutItem* item = grid->itemAtPosition(row, 0);
+            if (auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr)
+                labels << label->text();
+        }
+        ASSERT_GE(labels.size(), 5) << labels.join(QLatin1String(" | ")).toStdString();
+        QStringList distinct = labels;
+        distinct.removeDuplicates();
+        EXPECT_EQ(distinct.size(), labels.size()) << labels.join(QLatin1String(" | ")).toStdString();
+    }
 }
 
 TEST(PersonalInformationDialogTest, TitleGivesTheAgeInCompletedYears)

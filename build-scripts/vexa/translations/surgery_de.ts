@@ -13544,7 +13544,7 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Name:</translation>
+        <translation>Vorname:</translation>
     </message>
     <message>
         <source>Surname:</source>

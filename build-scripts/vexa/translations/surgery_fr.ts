@@ -13544,7 +13544,7 @@ Veuillez consulter votre boîte aux lettres dans l&apos;heure qui suit</translat
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Prénom :</translation>
     </message>
     <message>
         <source>Surname:</source>

@@ -2775,7 +2775,7 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nazwisko:</translation>
+        <translation>Imię i nazwisko:</translation>
     </message>
     <message>
         <source>Address:</source>
@@ -5182,7 +5182,7 @@ Spróbuj ręcznie określić kontury zębów.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nazwisko:</translation>
+        <translation>Imię i nazwisko:</translation>
     </message>
     <message>
         <source>Operator:</source>
@@ -8172,7 +8172,7 @@ Spróbuj ręcznie określić kontury zębów.</translation>
     <name>Zelk::Components::CephalometryWizard</name>
     <message>
         <source>Name:</source>
-        <translation>Nazwisko:</translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Show all points</source>
@@ -13544,7 +13544,7 @@ Sprawdź skrzynkę pocztową w ciągu najbliższej godziny</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nazwisko:</translation>
+        <translation>Imię:</translation>
     </message>
     <message>
         <source>Surname:</source>
@@ -14360,7 +14360,7 @@ Zastąpiono %3 skanbodów.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nazwisko:</translation>
+        <translation>Imię i nazwisko:</translation>
     </message>
     <message>
         <source>Email:</source>
