@@ -925,11 +925,11 @@ TEST_F(DicomLayoutRoadTest, AScoutChosenLoadsTheSeriesAndTheWarningSaysSo)
         QString warning;
     } cases[] = {
         { nullptr,
-            QStringLiteral("Loading warning / scout.dcm is a localizer (scout) and was left out; the series of its study "
+            QStringLiteral("Loading warning / The series was loaded with these remarks:\nscout.dcm is a localizer (scout) and was left out; the series of its study "
                            "beside it was loaded; 1 of 24 slices give no position; each was placed by its instance "
                            "number between its neighbours (ct005.dcm)") },
         { "fr",
-            QStringLiteral("Avertissement de chargement / scout.dcm est un repérage (scout) et a été écarté ; la série "
+            QStringLiteral("Avertissement de chargement / La série a été chargée avec ces remarques :\nscout.dcm est un repérage (scout) et a été écarté ; la série "
                            "de son étude à côté a été chargée; 1 des 24 coupes ne donnent pas de position ; chacune a "
                            "été placée par son numéro d'instance entre ses voisines (ct005.dcm)") },
     };

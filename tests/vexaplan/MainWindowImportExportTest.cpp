@@ -143,7 +143,7 @@ TEST_F(MainWindowFileCommandsTest, DicomFolderQuestionTakesReturnAndTellsWhatWas
     ASSERT_NE(m_window->GetStudy(), nullptr);
     EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 3u);
     ASSERT_EQ(m_dialogs.warnings.size(), 1) << m_dialogs.warnings.join('\n').toStdString();
-    EXPECT_EQ(m_dialogs.warnings.front(), QStringLiteral("Loading warning / 1 of 4 slices of the series were left out: "
+    EXPECT_EQ(m_dialogs.warnings.front(), QStringLiteral("Loading warning / The series was loaded with these remarks:\n1 of 4 slices of the series were left out: "
                                                          "they do not lie along the chosen slice's normal (slice3.dcm)"));
 }
 

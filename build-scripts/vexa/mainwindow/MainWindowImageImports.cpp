@@ -151,8 +151,10 @@ void MainWindow::ImportDICOMFilesActionTriggeredStep2()
     const QString notice = QString::fromStdWString(study->GetLoadNotice());
     SetCurrentStudy(study.release(), 0);
     ShowVolumeLayout();
+    // The loader's remarks are clauses joined by "; ": a sentence of the window's own leads them.
     if (!notice.isEmpty())
-        UserDialogs::Current().ShowWarning(this, tr("Loading warning"), notice);
+        UserDialogs::Current().ShowWarning(
+            this, tr("Loading warning"), tr("The series was loaded with these remarks:") + QLatin1Char('\n') + notice);
 }
 
 void MainWindow::ImportXRayFileActionTriggered()

@@ -5224,6 +5224,10 @@ Try manually define teeth contours.</source>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>الإصدار الذي تستخدمه قديم. يرجى ترقيته!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>تم تحميل السلسلة مع هذه الملاحظات:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

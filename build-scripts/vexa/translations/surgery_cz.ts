@@ -5224,6 +5224,10 @@ Zkuste obrysy zubů určit ručně.</translation>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>Používaná verze je zastaralá. Aktualizujte ji!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>Série byla načtena s těmito poznámkami:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

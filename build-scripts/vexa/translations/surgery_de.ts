@@ -5224,6 +5224,10 @@ Versuchen Sie, die Zahnkonturen manuell festzulegen.</translation>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>Die verwendete Version ist veraltet. Bitte aktualisieren Sie sie!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>Die Serie wurde mit diesen Hinweisen geladen:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5224,6 +5224,10 @@ Prøv at definere tandkonturerne manuelt.</translation>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>Den version, du bruger, er forældet. Opgrader den!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>Serien blev indlæst med disse bemærkninger:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5224,6 +5224,10 @@ Try manually define teeth contours.</translation>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>The version you are using is outdated. Please upgrade it!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>The series was loaded with these remarks:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

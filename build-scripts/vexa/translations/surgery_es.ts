@@ -5224,6 +5224,10 @@ Intente definir manualmente los contornos de los dientes.</translation>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>La versión que está usando está obsoleta. ¡Actualícela!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>La serie se cargó con estas observaciones:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5224,6 +5224,10 @@ Essayez de définir manuellement les contours des dents.</translation>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>La version que vous utilisez est obsolète. Mettez-la à jour !</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>La série a été chargée avec ces remarques :</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

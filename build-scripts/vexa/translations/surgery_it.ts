@@ -5224,6 +5224,10 @@ Provare a definire manualmente i contorni dei denti.</translation>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>La versione in uso è obsoleta. Aggiornarla!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>La serie è stata caricata con queste osservazioni:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5224,6 +5224,10 @@ Spróbuj ręcznie określić kontury zębów.</translation>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>Używana wersja jest nieaktualna. Zaktualizuj ją!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>Seria została wczytana z tymi uwagami:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

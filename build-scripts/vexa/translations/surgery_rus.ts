@@ -5224,6 +5224,10 @@ Try manually define teeth contours.</source>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>Используемая версия устарела. Обновите её!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>Серия загружена со следующими замечаниями:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

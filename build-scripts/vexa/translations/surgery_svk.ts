@@ -5224,6 +5224,10 @@ Skúste obrysy zubov určiť ručne.</translation>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>Používaná verzia je zastaraná. Aktualizujte ju!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>Séria bola načítaná s týmito poznámkami:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5224,6 +5224,10 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>Kullandığınız sürüm eski. Lütfen yükseltin!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>Seri şu notlarla yüklendi:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5224,6 +5224,10 @@ Try manually define teeth contours.</source>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>Версія, яку ви використовуєте, застаріла. Оновіть її!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>Серію завантажено з такими зауваженнями:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>

@@ -5224,6 +5224,10 @@ Hãy thử xác định đường viền răng thủ công.</translation>
         <source>Version you are using is outdated. Please upgrade it!</source>
         <translation>Phiên bản bạn đang dùng đã cũ. Vui lòng nâng cấp!</translation>
     </message>
+    <message>
+        <source>The series was loaded with these remarks:</source>
+        <translation>Chuỗi ảnh đã được tải với các lưu ý sau:</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::AboutDialog</name>
