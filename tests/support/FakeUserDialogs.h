@@ -41,11 +41,13 @@ public:
     {
         criticals << title + QStringLiteral(" / ") + text;
     }
-    QString GetSaveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override
+    QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override
     {
         captions << caption;
         proposedPaths << folder;
         filters << filter;
+        if (realSaveFileDialogs)
+            return Zelk::Components::UserDialogs::GetSaveFileName(parent, caption, folder, filter);
         return nextSaveFile;
     }
     void ShowWarning(QWidget*, const QString& title, const QString& text) override
@@ -163,6 +165,8 @@ public:
     QString nextFile;
     bool realYesDefaultQuestions = false;
     bool realOpenFileDialogs = false;
+    // With it the program's own save dialog comes up, for a test that answers it.
+    bool realSaveFileDialogs = false;
     // The answer to the next choice of several files; empty: cancelled.
     QStringList nextFiles;
     // Answers of the next open-file questions, in order, before nextFile is used.

@@ -15,6 +15,7 @@
 #include "zelk/studies/Study.h"
 
 #include "support/Admesh.h"
+#include "support/FileDialogSteps.h"
 #include "support/LockedFolder.h"
 #include "support/ReadFile.h"
 #include "support/XmlLint.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPointer>
 #include <QListWidget>
 #include <QFile>
 #include <QImage>
@@ -305,36 +305,31 @@ TEST_F(MainWindowFileCommandsTest, ModelAndVisibleObjectsAreExported)
 // filter's, and typing that name again asks before the file is replaced.
 TEST_F(MainWindowFileCommandsTest, ANameTypedWithoutAnExtensionIsExportedWithTheFiltersOne)
 {
-    Zelk::Components::UserDialogs::SetCurrent(nullptr);
-    struct FakeBack {
-        FakeUserDialogs* fake;
-        ~FakeBack() { Zelk::Components::UserDialogs::SetCurrent(fake); }
-    } fakeBack { &m_dialogs };
+    m_dialogs.realSaveFileDialogs = true;
     QStringList seen;
-    QPointer<QFileDialog> typedInto;
-    QTimer user;
-    user.setInterval(20);
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    // The replace question comes up inside the file dialog's own answer: a timer of its own answers it.
+    QTimer replace;
+    replace.setInterval(20);
+    QObject::connect(&replace, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             seen << box->text();
-            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Yes)->click(); });
-            return;
+            box->button(QMessageBox::Yes)->click();
         }
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog || dialog == typedInto || !dialog->isVisible())
-            return;
-        typedInto = dialog;
-        seen << dialog->windowTitle();
-        dialog->setDirectory(m_dir.Path());
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    });
+    replace.start();
+    const auto typeStage = [&](QFileDialog& dialog) {
+        seen << dialog.windowTitle();
+        dialog.setDirectory(m_dir.Path());
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         QTest::keyClicks(name, QStringLiteral("stage"));
-        // Later: a question the dialog asks must find this timer free.
-        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
-    });
-    user.start();
-    Trigger(MainWindow::Action::Export);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+    {
+        ZelkTest::FileDialogStep step(typeStage);
+        Trigger(MainWindow::Action::Export);
+        EXPECT_TRUE(step.ran);
+    }
     const QString stage = m_dir.FilePath(QStringLiteral("stage.stl"));
     EXPECT_EQ(seen, QStringList { QStringLiteral("Export") });
     EXPECT_FALSE(QFileInfo::exists(m_dir.FilePath(QStringLiteral("stage"))));
@@ -343,7 +338,11 @@ TEST_F(MainWindowFileCommandsTest, ANameTypedWithoutAnExtensionIsExportedWithThe
 
     seen.clear();
     ASSERT_TRUE(QFile::resize(stage, 0));
-    Trigger(MainWindow::Action::Export);
+    {
+        ZelkTest::FileDialogStep step(typeStage);
+        Trigger(MainWindow::Action::Export);
+        EXPECT_TRUE(step.ran);
+    }
     ASSERT_EQ(seen.size(), 2) << seen.join('\n').toStdString();
     EXPECT_TRUE(seen[1].contains(QStringLiteral("stage.stl"))) << seen[1].toStdString();
     EXPECT_EQ(ZelkTest::RunAdmesh(stage).facets, 12) << "replaced after the question";
