@@ -84,6 +84,9 @@ smoke() {
 }
 smoke "study" "" "$PREFIX/bin/vexaplan" "$WORK/files/study.vexa"
 smoke "laboratory" "" "$PREFIX/bin/vexaplan" "$WORK/files/laboratory.qvr"
+# Qt's own options before the file are the toolkit's, as with any Qt program.
+smoke "study" "" "$PREFIX/bin/vexaplan" -platform offscreen -style fusion "$WORK/files/study.vexa"
+smoke "Sample" "" "$PREFIX/bin/Byx_old" --style=fusion "$handover"
 smoke "Vector calculator" "project loaded: Smoke plan" "$PREFIX/bin/qerdan" "$WORK/files/plan.qerdan"
 smoke "Sample" "" "$PREFIX/bin/Byx_old" "$handover"
 # The menu entry's launcher makes the first archive, without which Byx ends at once.

@@ -148,7 +148,8 @@ TEST(DesktopProgramTest, HelpAndVersionAreAnsweredOtherArgumentsAreNot)
 }
 
 // An option the program does not know is refused, unless a file has its name (the first argument is
-// the program's file). Only the first argument counts: later ones are parts of a hand-over line.
+// the program's file). Only the first argument after Qt's own options counts: later ones are parts
+// of a hand-over line.
 TEST(DesktopProgramTest, AFirstArgumentThatIsAnOptionAndNoFileIsUnknown)
 {
     ZelkTest::TempDir dir;
@@ -164,6 +165,12 @@ TEST(DesktopProgramTest, AFirstArgumentThatIsAnOptionAndNoFileIsUnknown)
         { { "vexaplan", "--versions", "/tmp/a.vexa" }, QStringLiteral("--versions") },
         { { "vexaplan" }, QString() },
         { { "vexaplan", "/tmp/a study.vexa", "-v" }, QString() },
+        // Qt's own options are the application object's, before the program's first argument.
+        { { "vexaplan", "-platform", "offscreen" }, QString() },
+        { { "vexaplan", "-platform", "offscreen", "-style", "fusion", "/tmp/a.vexa" }, QString() },
+        { { "vexaplan", "--style=fusion", "-reverse", "--nonsense" }, QStringLiteral("--nonsense") },
+        { { "vexaplan", "-platform" }, QString() },
+        { { "vexaplan", "-platforms" }, QStringLiteral("-platforms") },
     };
     for (const Case& c : cases) {
         std::vector<char*> argv;

@@ -91,11 +91,45 @@ QString DesktopProgram::Answer(int argc, char** argv, const Identity& identity)
     return QString();
 }
 
+int DesktopProgram::QtOptionLength(int argc, char** argv, int index)
+{
+    // The options QGuiApplication, QApplication and the X11 platform take out of the command line,
+    // with one dash or two; the first group is followed by a value.
+    static const char* const withValue[] = { "platform", "platformpluginpath", "platformtheme", "plugin",
+        "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "style",
+        "stylesheet", "display", "name", "visual" };
+    static const char* const alone[] = { "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "qdevel" };
+    const char* argument = argv[index];
+    if (argument[0] != '-')
+        return 0;
+    const char* name = argument + (argument[1] == '-' ? 2 : 1);
+    for (const char* option : alone)
+        if (std::strcmp(name, option) == 0)
+            return 1;
+    for (const char* option : withValue) {
+        const std::size_t length = std::strlen(option);
+        if (std::strncmp(name, option, length) != 0)
+            continue;
+        if (name[length] == '=')
+            return 1;
+        if (name[length] == '\0')
+            return index + 1 < argc ? 2 : 1;
+    }
+    return std::strncmp(name, "qmljsdebugger=", 14) == 0 ? 1 : 0;
+}
+
 QString DesktopProgram::UnknownOption(int argc, char** argv)
 {
-    if (argc < 2 || argv[1][0] != '-')
+    int first = 1;
+    while (first < argc) {
+        const int length = QtOptionLength(argc, argv, first);
+        if (length == 0)
+            break;
+        first += length;
+    }
+    if (first >= argc || argv[first][0] != '-')
         return QString();
-    const QString argument = QString::fromLocal8Bit(argv[1]);
+    const QString argument = QString::fromLocal8Bit(argv[first]);
     return QFileInfo::exists(argument) ? QString() : argument;
 }
 

@@ -31,10 +31,14 @@ public:
     // What the command line asks to be printed instead of starting ("--help", "-h", "--version"),
     // or the empty text.
     static QString Answer(int argc, char** argv, const Identity& identity);
-    // The first argument when it begins with "-" and names no existing file (a file of that name is
-    // opened as any other); empty otherwise. Only the first is looked at: the programs take it as
-    // their file or the start of a hand-over line, whose later parts may begin with anything.
+    // The first argument after Qt's own options when it begins with "-" and names no existing file (a
+    // file of that name is opened as any other); empty otherwise. Only the first is looked at: the
+    // programs take it as their file or the start of a hand-over line, whose later parts may begin
+    // with anything.
     static QString UnknownOption(int argc, char** argv);
+    // How many arguments from index make one of Qt's own options ("-platform offscreen", "-reverse",
+    // "--style=fusion"), which the application object takes out; 0 when argv[index] is none.
+    static int QtOptionLength(int argc, char** argv, int index);
 };
 
 } // namespace Zelk::Utils
