@@ -11,11 +11,13 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
+#include "zelk/measurements/PointToPointMeasurement.h"
 #include "support/SceneParameters.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using Zelk::Brackets::BracketSettings;
 using Zelk::Brackets::ToothBracket;
@@ -32,16 +34,19 @@ namespace {
 int IndexOf(int fdi) { return (fdi / 10 - 1) * 8 + fdi % 10 - 1; }
 
 // A tooth record centred at x along the arch: its measurement points span the plane x = const,
-// its two reference points lie half a millimetre to either side of it.
-void AddRecord(Geometry& scene, int fdi, float x)
+// its two reference points (the contact points) lie half a millimetre to either side of it. Without
+// contact points the record is the one the segmentation leaves: none of them taken.
+void AddRecord(Geometry& scene, int fdi, float x, bool contactPoints = true)
 {
     auto bracket = std::make_unique<ToothBracket>(Zelk::Geometry::BracketsOf(&scene), IndexOf(fdi), 0);
     BracketSettings& s = bracket->GetSettings();
     s.measurementPoints[0] = Point(x, 0, 0);
     s.measurementPoints[1] = Point(x, 1, 0);
     s.measurementPoints[2] = Point(x, 0, 1);
-    s.referencePoints[0].position = Point(x + 0.5f, 0, 0);
-    s.referencePoints[1].position = Point(x - 0.5f, 0, 0);
+    if (contactPoints) {
+        s.SetReferencePoint(GeometryObjectPoint(x + 0.5f, 0, 0), 0);
+        s.SetReferencePoint(GeometryObjectPoint(x - 0.5f, 0, 0), 1);
+    }
     AppliancesOf(scene).SetToothBracket(IndexOf(fdi), std::move(bracket));
 }
 
@@ -122,6 +127,54 @@ TEST_F(ToothMeasurementSetsTest, WithoutTheFirstMolarsTheFirstSegmentIsLeftAsItW
     EXPECT_FALSE(table.count(136));
     ASSERT_TRUE(table.count(137));
     EXPECT_NEAR(Length(m_scene, 137), 20.0f, 1e-5f);
+}
+
+// Teeth only segmented have records but no contact points: they give no segment, where the load
+// made one of no length that the analysis counted as measured (the whole width sum as crowding). A
+// tooth without contact points leaves the contact to its neighbour.
+TEST_F(ToothMeasurementSetsTest, LundstromSegmentsComeOnlyFromTeethWithTheirContactPoints)
+{
+    const auto segment = [](const wchar_t* name, const Point& a, const Point& b) {
+        auto m = std::make_shared<Zelk::Measurements::PointToPointMeasurement>();
+        m->SetName(name);
+        m->GetPoints()[0] = { At(a.x, a.y, a.z), true };
+        m->GetPoints()[1] = { At(b.x, b.y, b.z), true };
+        return m;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, bool>> teeth; // FDI number, with its contact points
+        // What S1 (id 136) held before the load.
+        std::shared_ptr<Zelk::Measurements::Measurement> held;
+        float length; // S1 after the load, -1 for none
+    };
+    const Case cases[] = {
+        { "segmented teeth", { { 17, false }, { 16, false }, { 15, false }, { 14, false } }, nullptr, -1.0f },
+        { "the neighbours without theirs", { { 17, false }, { 16, true }, { 15, true }, { 14, false } }, nullptr, 9.0f },
+        { "all with theirs", { { 17, true }, { 16, true }, { 15, true }, { 14, true } }, nullptr, 21.0f },
+        // A study saved after an earlier load holds its segment of no length: it goes.
+        { "made of no length before", { { 16, false }, { 15, false } },
+            segment(L"TM_LUNDSTROM_S1", Point(), Point()), -1.0f },
+        // The user's own measurement of the segment stays, whoever made it first.
+        { "measured by the user", { { 16, false }, { 15, false } }, segment(L"", Point(), Point(17, 0, 0)), 17.0f },
+        { "measured again by the user", { { 16, false }, { 15, false } },
+            segment(L"TM_LUNDSTROM_S1", Point(), Point(16, 0, 0)), 16.0f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Zelk::Geometry::OwnedScene owner = Zelk::Geometry::MakeScene();
+        Geometry& scene = *owner;
+        // 17 at 0 and 14 at 20 along the arch, 16 and 15 between them: S1 spans 21 mm from 17's
+        // contact point to 14's, 9 mm from 16's to 15's.
+        const float at[] = { 0, 5, 15, 20 };
+        for (const auto& [fdi, contacts] : c.teeth)
+            AddRecord(scene, fdi, at[17 - fdi], contacts);
+        if (c.held)
+            MeasuringOf(scene).GetToothMeasurements()[136] = c.held;
+        GM::AddLundstromMeasurements(scene);
+        EXPECT_NEAR(Length(scene, 136), c.length, 1e-5f);
+        EXPECT_EQ(MeasuringOf(scene).GetToothMeasurements().count(137), 0u);
+    }
 }
 
 TEST_F(ToothMeasurementSetsTest, ParSegmentsJoinTheNearestEndsAndFollowARemeasuredWidth)

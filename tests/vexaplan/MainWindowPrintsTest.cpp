@@ -1,6 +1,7 @@
 // The File menu's prints, the drill and surgical guide reports and the measurements report: each entry opens the preview, whose pages the
 // test writes as a PDF through the preview's own printer and reads back with poppler-utils.
 #include "MainWindowFixture.h"
+#include "ModelFileFixtures.h"
 
 #include "support/PdfProbe.h"
 #include "support/ToothMeasurements.h"
@@ -11,6 +12,7 @@
 #include "zelk/components/DrillGuideDialog.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/SurgicalGuideDialog.h"
+#include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -516,6 +518,84 @@ TEST_F(MeasurementsReportTest, AnalysesWhoseMeasurementsAreNotTakenPrintAsNotMea
             EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
         for (const char* part : c.absent)
             EXPECT_FALSE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    }
+}
+
+// The print of a study before its save and after it was opened again, as the user prints it:
+// the analyses the load sets up (Lundstrom's segments from the teeth's contact points, the heights
+// from the contours) give what the study gave before. Two cases: both jaws segmented in the program,
+// so the teeth hold no contact points, and only the 28 widths measured; and a laboratory's cut
+// teeth with their widths and contact points.
+TEST_F(MeasurementsReportTest, ASavedAndReopenedStudyPrintsAsBefore)
+{
+    std::vector<int> teeth;
+    for (int quadrant = 1; quadrant <= 4; ++quadrant)
+        for (int tooth = 1; tooth <= 7; ++tooth)
+            teeth.push_back(quadrant * 10 + tooth);
+    const auto index = [](int fdi) { return (fdi / 10 - 1) * 8 + fdi % 10 - 1; };
+    // The lines the user reads, without the file's name and the time of the print.
+    const auto printed = [this](const char* language) {
+        QStringList lines = FilledLines(PrintIn(language, { QStringLiteral("-layout") }));
+        const QRegularExpression header(QStringLiteral("^(\\d{4}\\.\\d\\d\\.\\d\\d\\s+\\d\\d:\\d\\d:\\d\\d|\\S+\\.(vexa|qvr))$"));
+        lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const QString& line) { return header.match(line).hasMatch(); }),
+            lines.end());
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::vector<const char*> lines;
+    };
+    const Case cases[] = {
+        { "segmented, the widths measured",
+            [&] {
+                auto* study = new Zelk::Studies::Study(true);
+                Zelk::Geometry::Geometry& scene = *study->GetGeometry(0);
+                AddBox(scene, 0, 60, 50, 10, 10);
+                AddBox(scene, 0x10000, 60, 50, 10, -10);
+                // Each tooth cut out on its jaw, its axis set from its contour as the segmentation
+                // sets it.
+                for (int fdi : teeth) {
+                    const bool upper = fdi < 30;
+                    const int type = (upper ? 0 : 0x10000) + fdi * 256;
+                    AddBox(scene, type, 6, 6, 8, upper ? 9.0f : -9.0f);
+                    ASSERT_TRUE(scene.SetToothAxisFromContour(index(fdi), Point(float(fdi % 10), 0, upper ? 9.0f : -9.0f),
+                        Vector(0, 1, 0), type, nullptr));
+                    ZelkTest::Measure(scene, unsigned(index(fdi)), 7);
+                }
+                m_window->SetCurrentStudy(study, 0);
+                History().Clear();
+                ASSERT_TRUE(ShowWindow());
+            },
+            { "Tooth 17: 7.00 mm.", "Lundstrom maxilla: not measured", "Lundstrom mandible: not measured",
+                "Bolton entire index: 100 %, expected: 91.3 %, deviation: 8.7 %" } },
+        { "a laboratory's teeth",
+            [&] {
+                const QString path = m_dir.FilePath(QStringLiteral("bite.qvr"));
+                ModelFileFixtures::BiteCase bite;
+                bite.teeth = teeth;
+                ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(path, bite));
+                m_dialogs.nextFile = path;
+                m_window->GetLoadZELKFileAction()->trigger();
+                ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->GetStudy() != nullptr; }, 20000));
+                ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+                ASSERT_TRUE(ShowWindow());
+            },
+            { "Lundstrom maxilla S1:", "Lundstrom mandible S1:" } },
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        if (HasFatalFailure())
+            return;
+        const QStringList before = printed("en");
+        for (const char* line : c.lines)
+            EXPECT_FALSE(before.filter(QString::fromUtf8(line)).isEmpty()) << line << "\n" << before.join('\n').toStdString();
+        ASSERT_TRUE(SaveCloseAndReopen(m_dir.FilePath(QStringLiteral("case%1.vexa").arg(++file))));
+        EXPECT_EQ(printed("en").join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString());
+        // A second language reads the same after the load.
+        EXPECT_FALSE(printed("de").filter(QStringLiteral("Lundström Oberkiefer")).isEmpty());
     }
 }
 

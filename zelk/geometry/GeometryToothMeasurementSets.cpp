@@ -86,7 +86,15 @@ constexpr LundstromSegment kSegments[] = {
     { 147, L"TM_LUNDSTROM_S12", 3, { 47, N, 46, P }, { 44, P, 45, N } },
 };
 
-// The contact point from whichever tooth at the contact is present; false when neither is.
+// A record gives its contact points once both were taken; a tooth only segmented has none, and its
+// unset points would make a segment of no length, counted as measured.
+bool HasContactPoints(const Brackets::ToothBracket& record)
+{
+    return record.GetSettings().IsReferencePointSet(0) && record.GetSettings().IsReferencePointSet(1);
+}
+
+// The contact point from whichever tooth at the contact is present with its contact points; false
+// when neither is.
 bool GetEnd(const Geometry& scene, const SegmentEnd& end, bool separate, int jawType, Math::GeometryObjectPoint& out)
 {
     const int candidates[2] = { end.preferred, end.fallback };
@@ -94,7 +102,7 @@ bool GetEnd(const Geometry& scene, const SegmentEnd& end, bool separate, int jaw
     for (int i = 0; i < 2; ++i) {
         int type = jawType;
         const Brackets::ToothBracket* record = GetRecord(scene, candidates[i], separate, type);
-        if (!record)
+        if (!record || !HasContactPoints(*record))
             continue;
         out = Math::GeometryObjectPoint();
         out.position = SideReferencePoint(*record, sides[i]);
@@ -112,8 +120,17 @@ void AddLundstromMeasurements(Geometry& scene)
     for (const LundstromSegment& row : kSegments) {
         const int jawType = row.kind == 2 ? kUpperJawType : kLowerJawType;
         Math::GeometryObjectPoint first, second;
-        if (!GetEnd(scene, row.first, separate, jawType, first) || !GetEnd(scene, row.second, separate, jawType, second))
+        if (!GetEnd(scene, row.first, separate, jawType, first) || !GetEnd(scene, row.second, separate, jawType, second)) {
+            // An earlier load made this segment of no length from teeth without contact points, and
+            // the study kept it; it measures nothing.
+            auto& held = scene.GetToothMeasurements();
+            const auto found = held.find(row.id);
+            if (found != held.end() && found->second && found->second->GetName() == row.name
+                && found->second->GetPoints().size() == 2
+                && found->second->GetPoints()[0].point.position == found->second->GetPoints()[1].point.position)
+                held.erase(found);
             continue;
+        }
         auto made = std::make_shared<Measurements::PointToPointMeasurement>();
         made->SetKind(row.kind);
         made->SetName(row.name);

@@ -141,7 +141,8 @@ struct LabBracket {
     LabObjectPoint longAxisPoints[2];
     bool toothMeasured = false;
 
-    bool HasAllMeasurementPoints() const;
+    // An incisor or canine has three measurement points, the other teeth four.
+    bool HasAllMeasurementPoints(bool incisorOrCanine) const;
     bool HasAllReferencePoints() const;
 };
 

@@ -1,6 +1,7 @@
 #include "zelk/geometry/LabModelReader.h"
 
 #include "zelk/brackets/BracketVectors.h"
+#include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelDigest.h"
@@ -40,12 +41,10 @@ bool LabModel::HasSeparateTeeth() const
     return false;
 }
 
-bool LabBracket::HasAllMeasurementPoints() const
+bool LabBracket::HasAllMeasurementPoints(bool incisorOrCanine) const
 {
-    for (const LabObjectPoint& p : measurementPoints)
-        if (!p.defined)
-            return false;
-    return true;
+    return std::all_of(measurementPoints, measurementPoints + (incisorOrCanine ? 3 : 4),
+        [](const LabObjectPoint& p) { return p.defined; });
 }
 
 bool LabBracket::HasAllReferencePoints() const
@@ -336,7 +335,8 @@ void LabModelReader::CreateToothMeasurementsFromBrackets()
     const bool teeth = m_model.HasSeparateTeeth();
     for (const auto& entry : m_model.brackets) {
         const LabBracket& bracket = entry.second;
-        if (!bracket.HasAllMeasurementPoints())
+        // As a study's load counts them: an incisor's height is there with its three points.
+        if (!bracket.HasAllMeasurementPoints(Brackets::ToothBracket::IsIncisorOrCanineNumber(entry.first)))
             continue;
         const bool lower = entry.first >= 16;
         LabToothMeasurement m;
