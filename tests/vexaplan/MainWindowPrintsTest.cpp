@@ -497,6 +497,9 @@ TEST_F(MeasurementsReportTest, AnalysesWhoseMeasurementsAreNotTakenPrintAsNotMea
                 "Pont odchylenie szerokości przedniej szczęki: 3.05882 mm, szerokość tylna niezmierzona",
                 "Pont szerokość przednia żuchwy niezmierzona, odchylenie szerokości tylnej: 1.92308 mm" },
             { " 0 mm" } },
+        // Lundstrom's segments, partly measured, are listed with the Arabic comma like every other
+        // line (pdftotext reads the line from the right: each segment's name before its comma).
+        { "ar", Taken::WidthsAndArches, { "S1: 1", ":S2 ،", ":S6 ،" }, { "," } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " case " + std::to_string(static_cast<int>(c.taken)));

@@ -21,7 +21,6 @@
 #include <QDateTime>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QStringList>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -109,11 +108,16 @@ QString LundstromLine(const char* all, const char* none, const char* some, const
         return Line(all, { segments[0], segments[1], segments[2], segments[3], segments[4], segments[5], discrepancy });
     if (count == 0)
         return Line(none, {});
-    QStringList parts;
-    for (int i = 0; i < 6; ++i)
-        parts << (measured[i] ? Tr(QT_TRANSLATE_NOOP("MainWindow", "S%1: %2 mm")).arg(i + 1).arg(static_cast<double>(segments[i]))
-                              : Tr(QT_TRANSLATE_NOOP("MainWindow", "S%1: not measured")).arg(i + 1));
-    return Tr(some).arg(parts.join(QStringLiteral(", "))) + QLatin1Char('\n');
+    QString parts;
+    for (int i = 0; i < 6; ++i) {
+        const QString part = measured[i]
+            ? Tr(QT_TRANSLATE_NOOP("MainWindow", "S%1: %2 mm")).arg(i + 1).arg(static_cast<double>(segments[i]))
+            : Tr(QT_TRANSLATE_NOOP("MainWindow", "S%1: not measured")).arg(i + 1);
+        // The language's own list separator, as the whole lines have it.
+        parts = i == 0 ? part
+                       : Tr(QT_TRANSLATE_NOOP("MainWindow", "%1, %2")).arg(parts, part);
+    }
+    return Tr(some).arg(parts) + QLatin1Char('\n');
 }
 
 // Two measured-or-not figures of one line: both, either, or neither, each its own sentence.

@@ -3129,6 +3129,10 @@ Zkontrolujte svou poštovní schránku během příští hodiny</translation>
         <source>PARIndex: not measured</source>
         <translation>Index PAR: neměřeno</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

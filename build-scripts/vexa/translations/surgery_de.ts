@@ -3129,6 +3129,10 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
         <source>PARIndex: not measured</source>
         <translation>PAR-Index: nicht gemessen</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -3129,6 +3129,10 @@ Tjek din postkasse inden for den næste time</translation>
         <source>PARIndex: not measured</source>
         <translation>PAR-indeks: ikke målt</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

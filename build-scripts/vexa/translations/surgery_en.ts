@@ -3129,6 +3129,10 @@ Please check your mailbox in next 1 hour</translation>
         <source>PARIndex: not measured</source>
         <translation>PARIndex: not measured</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

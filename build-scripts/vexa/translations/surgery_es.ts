@@ -3129,6 +3129,10 @@ Compruebe su buzón de correo en la próxima hora</translation>
         <source>PARIndex: not measured</source>
         <translation>Índice PAR: no medido</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -3129,6 +3129,10 @@ Vérifiez votre boîte aux lettres dans l&apos;heure qui suit</translation>
         <source>PARIndex: not measured</source>
         <translation>Indice PAR : non mesuré</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -3129,6 +3129,10 @@ Controllare la casella di posta entro un&apos;ora</translation>
         <source>PARIndex: not measured</source>
         <translation>Indice PAR: non misurato</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -3129,6 +3129,10 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
         <source>PARIndex: not measured</source>
         <translation>Wskaźnik PAR: nie zmierzono</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

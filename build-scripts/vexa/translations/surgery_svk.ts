@@ -3129,6 +3129,10 @@ Skontrolujte svoju poštovú schránku počas nasledujúcej hodiny</translation>
         <source>PARIndex: not measured</source>
         <translation>Index PAR: nezmerané</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

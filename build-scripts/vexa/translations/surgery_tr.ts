@@ -3129,6 +3129,10 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
         <source>PARIndex: not measured</source>
         <translation>PAR indeksi: ölçülmedi</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

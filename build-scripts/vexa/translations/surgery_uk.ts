@@ -3129,6 +3129,10 @@ Please check you mailbox in next 1 hour</source>
         <source>PARIndex: not measured</source>
         <translation>Індекс PAR: не виміряно</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>

@@ -3129,6 +3129,10 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <source>PARIndex: not measured</source>
         <translation>Chỉ số PAR: chưa đo</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MeshReader</name>
