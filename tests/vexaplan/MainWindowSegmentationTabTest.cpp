@@ -55,6 +55,7 @@
 #include <QWindow>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QEnterEvent>
 #include <QLocale>
 #include <QGroupBox>
@@ -419,7 +420,7 @@ protected:
         ASSERT_TRUE(ShowWindow());
         m_modeButton = "ManualModeButton";
         ImportCrownedJaws();
-        if (m_cast.base > 0.0)
+        if (m_cast.base > 0.0 || m_jawsApart)
             TellJawsApart();
         Press("Setup");
         ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
@@ -629,6 +630,8 @@ protected:
         return button;
     }
     CrownedJaw::Cast m_cast = CrownedJaw::kScan;
+    // The scans, too, get jaw colours of the user's own.
+    bool m_jawsApart = false;
     bool m_tips = false;
     bool m_automaticOffered = false;
     int m_modeDialogs = 0;
@@ -1052,6 +1055,109 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsEndsInSepa
     EXPECT_FALSE(lists[1]->findItems(QStringLiteral("lower"), Qt::MatchExactly).isEmpty());
     ASSERT_NE(ItemsOf(model).GetGeometryObjectOfType(0x700), nullptr);
     EXPECT_EQ(ItemsOf(model).GetGeometryObjectOfType(0x700)->GetDisplayName(), L"upper");
+}
+
+// Segmented jaws saved with "Save model file as", closed and opened again from the recent
+// list: the crowns are drawn as they were when the file was written. While the set-up tab is open
+// the cut crowns show their jaw's colour; the first picture of another tab gives them their own
+// (white) back, and a save from there writes that. The study opens in the six views, and the
+// set-up tab shows it in one, as before the save.
+TEST_F(MainWindowSegmentationTabTest, SegmentedTeethOpenAgainInTheColoursTheyWereSavedIn)
+{
+    Settings::Instance().ClearLastOpenedModels();
+    m_jawsApart = true;
+    BoxReader boxes;
+    ASSERT_NO_FATAL_FAILURE(SegmentThreeCrownsToTheLastStep(boxes.texts));
+    ClickNext();
+    ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
+    ASSERT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible());
+    const JawLook upper { false, 45 }, lower { false, 221 }; // TellJawsApart's gold and blue
+    // The crowns in one colour or the other on the display, in each view shown, drawn afresh: a
+    // frame left from before would show what the case looked like then.
+    const auto crownsIn = [&](const JawLook& look) {
+        int least = -1;
+        for (Zelk::Components::GLWidget* view : ShownViews()) {
+            view->repaint();
+            const int n = PixelsLike(OnScreen(view), look);
+            least = least < 0 ? n : std::min(least, n);
+        }
+        return least;
+    };
+    // Crowns drawn white: the least of the views' bright pixels without hue (the gingivas' pink
+    // has some).
+    const auto whiteCrownsIn = [&] {
+        int least = -1;
+        for (Zelk::Components::GLWidget* view : ShownViews()) {
+            view->repaint();
+            const QImage image = OnScreen(view);
+            int n = 0;
+            for (int y = image.height() / 5; y < image.height() * 4 / 5; y += 3)
+                for (int x = image.width() / 5; x < image.width() * 4 / 5; x += 3) {
+                    const QColor p = image.pixelColor(x, y);
+                    n += p.value() > 150 && p.hsvSaturation() < 30 ? 1 : 0;
+                }
+            least = least < 0 ? n : std::min(least, n);
+        }
+        return least;
+    };
+    const auto saveAs = [&](const QString& name) {
+        const QString path = m_dir.FilePath(name);
+        m_dialogs.nextSaveFile = path;
+        Trigger(MainWindow::Action::SaveStudyAs);
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        ASSERT_TRUE(QFileInfo::exists(path));
+    };
+    ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
+    ASSERT_GT(crownsIn(upper), 20) << "the upper crowns in their jaw's gold";
+    ASSERT_GT(crownsIn(lower), 20) << "the lower crowns in their jaw's blue";
+    ASSERT_NO_FATAL_FAILURE(saveAs(QStringLiteral("in-set-up.vexa")));
+
+    // The frame that leaves the tab still draws the jaw's colours; the teeth take their own after it.
+    Press("Object 3D");
+    ZelkTest::WaitForEffect([&] { return crownsIn(upper) == 0 && crownsIn(lower) == 0; });
+    EXPECT_EQ(crownsIn(upper), 0);
+    EXPECT_EQ(crownsIn(lower), 0);
+    EXPECT_GT(whiteCrownsIn(), 20);
+    Press("Setup");
+    ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
+    EXPECT_EQ(crownsIn(upper), 0) << "the crowns keep their own colour in the set-up tab again";
+    EXPECT_EQ(crownsIn(lower), 0);
+    EXPECT_GT(whiteCrownsIn(), 20);
+    ASSERT_NO_FATAL_FAILURE(saveAs(QStringLiteral("white.vexa")));
+
+    const struct {
+        const char* name;
+        MainWindow::Action recent; // newest first
+        bool jawColours;
+    } cases[] = {
+        { "in-set-up.vexa", MainWindow::Action::LastOpenedModel1, true },
+        { "white.vexa", MainWindow::Action::LastOpenedModel1, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Trigger(MainWindow::Action::CloseStudy);
+        ASSERT_EQ(m_window->GetStudy(), nullptr);
+        QAction* entry = m_window->GetAction(c.recent);
+        ASSERT_TRUE(entry->isVisible());
+        ASSERT_EQ(entry->text(), m_dir.FilePath(QLatin1String(c.name)));
+        entry->trigger();
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        EXPECT_EQ(m_window->GetCurrentLayout(),
+            m_window->GetLayout(Settings::Instance().GetGeneral().startCustomWidget ? MainWindow::CustomView : MainWindow::SixView));
+        Press("Setup");
+        EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
+        if (c.jawColours) {
+            EXPECT_GT(crownsIn(upper), 20);
+            EXPECT_GT(crownsIn(lower), 20);
+        } else {
+            EXPECT_EQ(crownsIn(upper), 0);
+            EXPECT_EQ(crownsIn(lower), 0);
+            EXPECT_GT(whiteCrownsIn(), 20);
+        }
+        KeepShot(QStringLiteral("reopened-%1").arg(QLatin1String(c.name)));
+    }
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
 }
 
 // Cancel in the last step, after the clipping: the case is as it was before the run, both jaws
