@@ -259,21 +259,6 @@ protected:
             }
         return n;
     }
-    // The way from the model towards the view's eye, in the model's frame.
-    static Zelk::Math::Point Eyeward(const Zelk::Components::GLWidget* view)
-    {
-        Zelk::Math::Matrix matrix;
-        view->GetViewMatrix(matrix, true, true, true);
-        Zelk::Math::Point origin, eyeward;
-        origin.Transform(matrix);
-        eyeward = origin;
-        eyeward.z -= 0.05f;
-        matrix.Invert();
-        origin.Transform(matrix);
-        eyeward.Transform(matrix);
-        Zelk::Math::Point d = eyeward - origin;
-        return d * (1.0f / std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z));
-    }
     // Every view of the layout shows the jaw alone, by its state and on the display, from its
     // occlusal side: the eye looks up at the upper crowns (which point down) or down at the lower.
     void ExpectOnlyJawDrawn(bool upper, const char* step = "")
@@ -284,7 +269,7 @@ protected:
         for (Zelk::Components::GLWidget* view : ShownViews()) {
             EXPECT_EQ(view->GetCameraState().upperJawShown, upper) << step;
             EXPECT_EQ(view->GetCameraState().lowerJawShown, !upper) << step;
-            const float toward = Eyeward(view).z * (upper ? -1.0f : 1.0f);
+            const float toward = ZelkTest::Eyeward(*view).z * (upper ? -1.0f : 1.0f);
             EXPECT_GT(toward, 0.9f) << step << ": the " << (upper ? "upper" : "lower") << " jaw seen from its occlusal side";
             const auto drawsTheJaw = [&] {
                 const QImage image = OnScreen(view);

@@ -25,6 +25,7 @@
 #include "zelk/studies/Study.h"
 
 #include "support/ReadFile.h"
+#include "support/ViewOnScreen.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -32,6 +33,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QSet>
@@ -448,6 +451,78 @@ TEST_F(MainWindowStudyCommandsTest, StudyOpensInItsLayoutAndTheCustomViewsShowIt
             EXPECT_TRUE(view->isVisible()) << "pane " << pane;
         }
     }
+}
+
+// Of the layouts, the study file keeps what each pane of the custom views shows. A pane turned
+// to the top from its menu looks at the model from where "Top view" looks, and so it does again
+// once the study is saved, closed and opened from the recent list; the other panes keep theirs.
+TEST_F(MainWindowStudyCommandsTest, ACustomPaneTurnedFromItsMenuLooksTheSameWayWhenTheStudyIsOpenedAgain)
+{
+    using Zelk::Components::CustomViewWidget;
+    using Zelk::Math::Point;
+    constexpr int kPane = 2;
+    OpenStudy(WriteCase(QStringLiteral("panes.vexa")));
+    Trigger(Action::OneView);
+    Trigger(Action::TopView);
+    const Point top = ZelkTest::Eyeward(*m_window->GetCurrentLayout()->GetViewState().activeGLWidget);
+    const auto eyewards = [this] {
+        Trigger(Action::CustomView);
+        auto* custom = dynamic_cast<CustomViewWidget*>(m_window->GetCurrentLayout());
+        std::vector<Point> panes;
+        for (int pane = 0; custom && pane < 6; ++pane)
+            if (const Zelk::Components::GLWidget* view = custom->GetPaneView(pane))
+                panes.push_back(ZelkTest::Eyeward(*view));
+        return panes;
+    };
+    const std::vector<Point> before = eyewards();
+    ASSERT_EQ(before.size(), 6u);
+    ASSERT_GT(before[kPane].Distance(top), 0.5f) << "the pane looks elsewhere at first";
+
+    // The right click's menu: "Set model", then "Top".
+    bool chosen = false;
+    QTimer menus;
+    QObject::connect(&menus, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* entry : menu->actions())
+            if (entry->text() == QLatin1String("Set model") && entry->menu())
+                for (QAction* direction : entry->menu()->actions())
+                    if (direction->text() == QLatin1String("Top")) {
+                        direction->trigger();
+                        chosen = true;
+                    }
+        menu->close();
+    });
+    menus.start(20);
+    Zelk::Components::GLWidget* pane = dynamic_cast<CustomViewWidget*>(m_window->GetCurrentLayout())->GetPaneView(kPane);
+    ASSERT_NE(pane, nullptr);
+    const QPoint centre = pane->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pane, &press);
+    QApplication::sendEvent(pane, &release);
+    menus.stop();
+    ASSERT_TRUE(chosen) << "the pane's menu offers Set model, Top";
+    std::vector<Point> turned = before;
+    turned[kPane] = top;
+    const auto expectLooks = [&](const std::vector<Point>& panes) {
+        ASSERT_EQ(panes.size(), turned.size());
+        for (std::size_t k = 0; k < panes.size(); ++k)
+            EXPECT_LT(panes[k].Distance(turned[k]), 1e-3f) << "pane " << k;
+    };
+    expectLooks(eyewards());
+
+    const QString copy = m_dir.FilePath(QStringLiteral("panes again.vexa"));
+    m_dialogs.nextSaveFile = copy;
+    Trigger(Action::SaveStudyAs);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    Trigger(Action::CloseStudy);
+    ASSERT_EQ(m_window->GetStudy(), nullptr);
+    ASSERT_EQ(m_window->GetAction(Action::LastOpenedModel0)->text(), copy);
+    m_window->GetAction(Action::LastOpenedModel0)->trigger();
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    expectLooks(eyewards());
 }
 
 TEST_F(MainWindowStudyCommandsTest, LayoutSwitchesAreUndoStepsAndOnlyOneIsChecked)
