@@ -8,6 +8,7 @@
 #include "zelk/geometry/GeometryToothMeasurementSets.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelScene.h"
+#include "zelk/geometry/PhantomTeeth.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Measurement.h"
@@ -150,8 +151,8 @@ TEST_F(ToothMeasurementSetsTest, LundstromSegmentsComeOnlyFromTeethWithTheirCont
     };
     const Case cases[] = {
         { "segmented teeth", { { 17, false }, { 16, false }, { 15, false }, { 14, false } }, nullptr, -1.0f },
-        { "the neighbours without theirs", { { 17, false }, { 16, true }, { 15, true }, { 14, false } }, nullptr, 9.0f },
-        { "all with theirs", { { 17, true }, { 16, true }, { 15, true }, { 14, true } }, nullptr, 21.0f },
+        { "the neighbours without theirs", { { 17, false }, { 16, true }, { 15, true }, { 14, false } }, nullptr, 11.0f },
+        { "all with theirs", { { 17, true }, { 16, true }, { 15, true }, { 14, true } }, nullptr, 19.0f },
         // A study saved after an earlier load holds its segment of no length: it goes.
         { "made of no length before", { { 16, false }, { 15, false } },
             segment(L"TM_LUNDSTROM_S1", Point(), Point()), -1.0f },
@@ -164,8 +165,8 @@ TEST_F(ToothMeasurementSetsTest, LundstromSegmentsComeOnlyFromTeethWithTheirCont
         SCOPED_TRACE(c.name);
         Zelk::Geometry::OwnedScene owner = Zelk::Geometry::MakeScene();
         Geometry& scene = *owner;
-        // 17 at 0 and 14 at 20 along the arch, 16 and 15 between them: S1 spans 21 mm from 17's
-        // contact point to 14's, 9 mm from 16's to 15's.
+        // 17 at 0 and 14 at 20 along the arch, 16 and 15 between them: S1 spans 19 mm from 17's
+        // contact point to 14's, 11 mm from 16's to 15's.
         const float at[] = { 0, 5, 15, 20 };
         for (const auto& [fdi, contacts] : c.teeth)
             AddRecord(scene, fdi, at[17 - fdi], contacts);
@@ -174,6 +175,44 @@ TEST_F(ToothMeasurementSetsTest, LundstromSegmentsComeOnlyFromTeethWithTheirCont
         GM::AddLundstromMeasurements(scene);
         EXPECT_NEAR(Length(scene, 136), c.length, 1e-5f);
         EXPECT_EQ(MeasuringOf(scene).GetToothMeasurements().count(137), 0u);
+    }
+}
+
+// The program's own phantom teeth stand in a whole arch, each touching its neighbours: a segment
+// reaches from the contact before its first tooth to the contact after its second, so it is as long
+// as those two teeth are wide. It took the neighbours' far contacts, four teeth long. The lower
+// second molars stand 2 mm off the first ones and are left out: S7 and S12 end at the first molars'
+// own contacts.
+TEST_F(ToothMeasurementSetsTest, LundstromSegmentsOfThePhantomArchSpanTheirTwoTeeth)
+{
+    Zelk::Geometry::OwnedScene owner = Zelk::Geometry::MakeScene();
+    Geometry& scene = *owner;
+    for (int quadrant = 1; quadrant <= 4; ++quadrant)
+        for (int tooth = 1; tooth <= (quadrant <= 2 ? 7 : 6); ++tooth) {
+            const int fdi = quadrant * 10 + tooth;
+            const Zelk::Geometry::PhantomToothPoints* row = Zelk::Geometry::FindPhantomToothPoints(fdi > 30 ? fdi + 256 : fdi);
+            ASSERT_NE(row, nullptr) << fdi;
+            auto bracket = std::make_unique<ToothBracket>(Zelk::Geometry::BracketsOf(&scene), IndexOf(fdi), 0);
+            BracketSettings& s = bracket->GetSettings();
+            for (int k = 0; k < row->measurementPointCount; ++k)
+                s.measurementPoints[k] = row->measurementPoints[k];
+            s.SetReferencePoint(GeometryObjectPoint(row->firstWidthPoint.x, row->firstWidthPoint.y, row->firstWidthPoint.z), 0);
+            s.SetReferencePoint(GeometryObjectPoint(row->secondWidthPoint.x, row->secondWidthPoint.y, row->secondWidthPoint.z), 1);
+            AppliancesOf(scene).SetToothBracket(IndexOf(fdi), std::move(bracket));
+        }
+    const auto width = [](int fdi) {
+        const Zelk::Geometry::PhantomToothPoints* row = Zelk::Geometry::FindPhantomToothPoints(fdi > 30 ? fdi + 256 : fdi);
+        return row->firstWidthPoint.Distance(row->secondWidthPoint);
+    };
+    GM::AddLundstromMeasurements(scene);
+    const std::pair<int, std::pair<int, int>> segments[] = { { 136, { 16, 15 } }, { 137, { 14, 13 } },
+        { 138, { 12, 11 } }, { 139, { 21, 22 } }, { 140, { 23, 24 } }, { 141, { 25, 26 } }, { 142, { 36, 35 } },
+        { 143, { 34, 33 } }, { 144, { 32, 31 } }, { 145, { 41, 42 } }, { 146, { 43, 44 } }, { 147, { 45, 46 } } };
+    for (const auto& [id, teeth] : segments) {
+        SCOPED_TRACE(id);
+        // Neighbours' contact points lie within a millimetre of each other, and the chord over two
+        // teeth of the curved arch is a little shorter than their widths.
+        EXPECT_NEAR(Length(scene, id), width(teeth.first) + width(teeth.second), 1.5f);
     }
 }
 

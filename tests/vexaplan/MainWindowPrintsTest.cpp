@@ -525,10 +525,10 @@ TEST_F(MeasurementsReportTest, AnalysesWhoseMeasurementsAreNotTakenPrintAsNotMea
 }
 
 // The print of a study before its save and after it was opened again, as the user prints it:
-// the analyses the load sets up (Lundstrom's segments from the teeth's contact points, the heights
-// from the contours) give what the study gave before. Two cases: both jaws segmented in the program,
-// so the teeth hold no contact points, and only the 28 widths measured; and a laboratory's cut
-// teeth with their widths and contact points.
+// what the load sets up (Lundstrom's segments from the teeth's contact points, the heights from
+// their measurement points) gives what the study gave before. Two cases: both jaws segmented in
+// the program, so the teeth hold no contact points, and only the 28 widths measured; and a
+// laboratory's cut teeth with their widths and contact points.
 TEST_F(MeasurementsReportTest, ASavedAndReopenedStudyPrintsAsBefore)
 {
     std::vector<int> teeth;
@@ -584,7 +584,9 @@ TEST_F(MeasurementsReportTest, ASavedAndReopenedStudyPrintsAsBefore)
                 ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
                 ASSERT_TRUE(ShowWindow());
             },
-            { "Lundstrom maxilla S1:", "Lundstrom mandible S1:" } },
+            // The crowns stand a millimetre apart: a segment from contact to contact has the room
+            // of three gaps beside its two teeth.
+            { "Lundstrom maxilla S1: 3.5", "Lundstrom mandible S1: 3.5" } },
     };
     int file = 0;
     for (const Case& c : cases) {

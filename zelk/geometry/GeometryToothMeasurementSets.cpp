@@ -71,19 +71,23 @@ struct LundstromSegment {
 constexpr bool P = true;
 constexpr bool N = false;
 
+// Each end is the contact point that faces the segment's other tooth. A tooth's plane through its
+// first three measurement points faces distally on the upper right and mesially on the lower right,
+// the left side mirrored: the contact of 16 with 17 is 16's positive one, that of 17 with 16 its
+// negative one.
 constexpr LundstromSegment kSegments[] = {
-    { 136, L"TM_LUNDSTROM_S1", 2, { 17, P, 16, N }, { 14, N, 15, P } },
-    { 137, L"TM_LUNDSTROM_S2", 2, { 15, P, 14, N }, { 12, N, 13, P } },
-    { 138, L"TM_LUNDSTROM_S3", 2, { 13, P, 12, N }, { 21, N, 11, P } },
-    { 139, L"TM_LUNDSTROM_S4", 2, { 11, P, 21, N }, { 23, N, 22, P } },
-    { 140, L"TM_LUNDSTROM_S5", 2, { 25, N, 24, P }, { 22, P, 23, N } },
-    { 141, L"TM_LUNDSTROM_S6", 2, { 27, N, 26, P }, { 24, P, 25, N } },
-    { 142, L"TM_LUNDSTROM_S7", 3, { 37, P, 36, N }, { 34, N, 35, P } },
-    { 143, L"TM_LUNDSTROM_S8", 3, { 35, P, 34, N }, { 32, N, 33, P } },
-    { 144, L"TM_LUNDSTROM_S9", 3, { 33, P, 32, N }, { 41, N, 31, P } },
-    { 145, L"TM_LUNDSTROM_S10", 3, { 31, P, 41, N }, { 43, N, 42, P } },
-    { 146, L"TM_LUNDSTROM_S11", 3, { 45, N, 44, P }, { 42, P, 43, N } },
-    { 147, L"TM_LUNDSTROM_S12", 3, { 47, N, 46, P }, { 44, P, 45, N } },
+    { 136, L"TM_LUNDSTROM_S1", 2, { 17, N, 16, P }, { 14, P, 15, N } },
+    { 137, L"TM_LUNDSTROM_S2", 2, { 15, N, 14, P }, { 12, P, 13, N } },
+    { 138, L"TM_LUNDSTROM_S3", 2, { 13, N, 12, P }, { 21, P, 11, N } },
+    { 139, L"TM_LUNDSTROM_S4", 2, { 11, N, 21, P }, { 23, P, 22, N } },
+    { 140, L"TM_LUNDSTROM_S5", 2, { 25, P, 24, N }, { 22, N, 23, P } },
+    { 141, L"TM_LUNDSTROM_S6", 2, { 27, P, 26, N }, { 24, N, 25, P } },
+    { 142, L"TM_LUNDSTROM_S7", 3, { 37, N, 36, P }, { 34, P, 35, N } },
+    { 143, L"TM_LUNDSTROM_S8", 3, { 35, N, 34, P }, { 32, P, 33, N } },
+    { 144, L"TM_LUNDSTROM_S9", 3, { 33, N, 32, P }, { 41, P, 31, N } },
+    { 145, L"TM_LUNDSTROM_S10", 3, { 31, N, 41, P }, { 43, P, 42, N } },
+    { 146, L"TM_LUNDSTROM_S11", 3, { 45, P, 44, N }, { 42, N, 43, P } },
+    { 147, L"TM_LUNDSTROM_S12", 3, { 47, P, 46, N }, { 44, N, 45, P } },
 };
 
 // A record gives its contact points once both were taken; a tooth only segmented has none, and its
