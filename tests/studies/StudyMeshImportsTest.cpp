@@ -36,13 +36,13 @@ float LargestCoordinate(const GeometryObject& object)
     return largest;
 }
 
-enum class Kind { Maxilla = 4, Mandible = 5, Object = 7 };
+enum class ImportKind { Maxilla = 4, Mandible = 5, Object = 7 };
 
-void SetSource(Study& study, Kind kind, const std::wstring& path, const ImportOptions& options)
+void SetSource(Study& study, ImportKind kind, const std::wstring& path, const ImportOptions& options)
 {
-    if (kind == Kind::Maxilla)
+    if (kind == ImportKind::Maxilla)
         study.SetSourceMeshFile(path, options, nullptr);
-    else if (kind == Kind::Mandible)
+    else if (kind == ImportKind::Mandible)
         study.SetSourceMeshFileAsModel(path, options, nullptr);
     else
         study.SetSourceMeshImport(path, options, std::wstring(), nullptr);
@@ -62,18 +62,18 @@ TEST_F(StudyMeshImports, EachKindImportsWithItsOptionsAndSurvivesSaveAndReopen)
 {
     const struct {
         const char* name;
-        Kind kind;
+        ImportKind kind;
         int type; // checked for the jaws only
         bool loadReports;
     } rows[] = {
-        { "upper jaw", Kind::Maxilla, 0x0, true },
-        { "lower jaw", Kind::Mandible, 0x10000, true },
-        { "one more object", Kind::Object, 0, false },
+        { "upper jaw", ImportKind::Maxilla, 0x0, true },
+        { "lower jaw", ImportKind::Mandible, 0x10000, true },
+        { "one more object", ImportKind::Object, 0, false },
     };
     float unscaled = 0.0f;
     {
         Study study(true);
-        SetSource(study, Kind::Object, kWuson, ImportOptions());
+        SetSource(study, ImportKind::Object, kWuson, ImportOptions());
         study.Load();
         ASSERT_TRUE(study.IsMeshImported());
         unscaled = LargestCoordinate(*ZelkTest::ObjectsOf(study.GetCurrentGeometry()).at(0));
@@ -96,7 +96,7 @@ TEST_F(StudyMeshImports, EachKindImportsWithItsOptionsAndSurvivesSaveAndReopen)
         ASSERT_EQ(objects.size(), 1u);
         const GeometryObject& imported = *objects[0];
         EXPECT_EQ(imported.GetFaceCount(), 3732u);
-        if (row.kind != Kind::Object) {
+        if (row.kind != ImportKind::Object) {
             EXPECT_EQ(imported.GetType(), row.type);
         }
         EXPECT_NEAR(LargestCoordinate(imported), 40.0f * unscaled, 1e-3f * 40.0f * unscaled) << "scaled";
@@ -138,7 +138,7 @@ TEST_F(StudyMeshImports, FailedImportsReportFalseAndClearTheOutcome)
 {
     ZelkTest::TempDir dir;
     const std::wstring truncated = dir.WriteFile(QStringLiteral("cut.stl"), QByteArray(200, '\0')).toStdWString();
-    for (Kind kind : { Kind::Maxilla, Kind::Mandible, Kind::Object }) {
+    for (ImportKind kind : { ImportKind::Maxilla, ImportKind::Mandible, ImportKind::Object }) {
         SCOPED_TRACE(int(kind));
         Study study(true);
         SetSource(study, kind, kWuson, ImportOptions());

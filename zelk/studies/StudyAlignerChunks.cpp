@@ -7,6 +7,7 @@
 #include "zelk/geometry/ParametersFill.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
+#include "zelk/studies/StudySceneFields.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -37,31 +38,35 @@ bool IsAlignerTooth(const Geometry::GeometryObject& object)
 template <class Block, class Io>
 bool WalkAlignerStages(Block& p, Io& io)
 {
+    using namespace StudySceneFields;
     const auto names = [&io](const char* bracket) {
         return [&io, bracket](auto& stage, auto& name) {
             return io.Field(bracket, stage) && io.Field(bracket, name);
         };
     };
-    std::uint32_t upperNames = EntryCount(p.alignerMapA);
-    std::uint32_t lowerNames = EntryCount(p.alignerMapB);
-    std::uint32_t positions = EntryCount(p.alignerIndexPairs);
+    std::uint32_t upperNames = EntryCount(UpperStageNames::Of(p));
+    std::uint32_t lowerNames = EntryCount(LowerStageNames::Of(p));
+    std::uint32_t positions = EntryCount(AlignerPositions::Of(p));
     // Every name is a stage number and a name's length at least, every position two stages.
-    return io.Count("(1)", upperNames, 8) && io.Entries(p.alignerMapA, upperNames, names("(2)"))
-        && io.Count("(3)", lowerNames, 8) && io.Entries(p.alignerMapB, lowerNames, names("(4)"))
-        && io.Count("(positions)", positions, 8)
-        && io.Entries(p.alignerIndexPairs, positions, [&io](auto& pair) {
-               return io.Field("(positions)", pair.first) && io.Field("(positions)", pair.second);
+    return io.Count(UpperStageNames::kName, upperNames, 8)
+        && io.Entries(UpperStageNames::Of(p), upperNames, names("(2)"))
+        && io.Count(LowerStageNames::kName, lowerNames, 8)
+        && io.Entries(LowerStageNames::Of(p), lowerNames, names("(4)"))
+        && io.Count(AlignerPositions::kName, positions, 8)
+        && io.Entries(AlignerPositions::Of(p), positions, [&io](auto& pair) {
+               return io.Field(AlignerPositions::kName, pair.first) && io.Field(AlignerPositions::kName, pair.second);
            });
 }
 
-// A distance table: its rows, each its entry count, its number and its entries, an entry two type
-// codes and their distance.
-template <class Rows, class Io>
-bool WalkDistanceTable(Rows& rows, Io& io)
+// The distance table of the row Table: its rows, each its entry count, its number and its entries,
+// an entry two type codes and their distance.
+template <class Table, class Block, class Io>
+bool WalkDistanceTable(Block& p, Io& io)
 {
+    auto& rows = Table::Of(p);
     std::uint32_t rowCount = EntryCount(rows);
     // A row is at least its entry count and number, an entry two types and a distance.
-    return io.Count("(1)", rowCount, 8) && io.Entries(rows, rowCount, [&io](auto& row) {
+    return io.Count(Table::kName, rowCount, 8) && io.Entries(rows, rowCount, [&io](auto& row) {
         std::uint32_t entries = EntryCount(row.values);
         return io.Count("(2 - rowSize)", entries, 12) && io.Field("(3 - rowNumber)", row.id)
             && io.Entries(row.values, entries, [&io](auto& pair, auto& distance) {
@@ -72,11 +77,13 @@ bool WalkDistanceTable(Rows& rows, Io& io)
 }
 
 // Replaces the table; the rows read before a failure stay.
-bool ReadDistanceTable(ChunkInput& in, std::vector<Geometry::ToothDistances>& rows, const char* errorLine)
+template <class Table>
+bool ReadDistanceTable(ChunkInput& in, Geometry::Geometry& model, const char* errorLine)
 {
-    rows.clear();
+    Geometry::ParametersFill fill(model);
+    Table::Of(fill.Block()).clear();
     FieldWalkReader reader(in, errorLine);
-    return WalkDistanceTable(rows, reader);
+    return WalkDistanceTable<Table>(fill.Block(), reader);
 }
 
 } // namespace
@@ -162,11 +169,11 @@ bool Study::SaveChunkToothDistances(std::ostream& out)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return true;
-    const Geometry::SetupDistances& tables = ParametersOf(*model).GetParameters().setupDistances;
+    const Geometry::GeometryParameters& p = ParametersOf(*model).GetParameters();
     return WriteWalkedChunk(out, StudyChunkIds::kAlignersDistances, [&](auto& io) {
-        return WalkDistanceTable(tables.initialRows, io);
+        return WalkDistanceTable<StudySceneFields::FirstDistanceRows>(p, io);
     }) && WriteWalkedChunk(out, StudyChunkIds::kSetupDistances, [&](auto& io) {
-        return WalkDistanceTable(tables.finalRows, io);
+        return WalkDistanceTable<StudySceneFields::SetupDistanceRows>(p, io);
     });
 }
 
@@ -175,9 +182,8 @@ bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    Geometry::ParametersFill fill(*model);
-    return ReadDistanceTable(in, fill.Block().setupDistances.initialRows,
-        "Study::LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES read error");
+    return ReadDistanceTable<StudySceneFields::FirstDistanceRows>(
+        in, *model, "Study::LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES read error");
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(ChunkInput& in)
@@ -185,9 +191,8 @@ bool Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(ChunkInput& in)
     Geometry::Geometry* model = m_loadingModel.get();
     if (!model)
         return false;
-    Geometry::ParametersFill fill(*model);
-    return ReadDistanceTable(in, fill.Block().setupDistances.finalRows,
-        "Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES read error");
+    return ReadDistanceTable<StudySceneFields::SetupDistanceRows>(
+        in, *model, "Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES read error");
 }
 
 } // namespace Zelk::Studies

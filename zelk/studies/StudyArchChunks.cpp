@@ -7,9 +7,12 @@
 #include "zelk/geometry/ParametersFill.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
+#include "zelk/studies/StudySceneFields.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
+
+#include <initializer_list>
 
 namespace Zelk::Studies {
 
@@ -41,13 +44,12 @@ void WriteArch(ChunkOutput& out, const Arches::Arch& arch)
 }
 
 // The four positioning points of one jaw's arch.
-template <class Point, class Io>
-bool WalkArchPointsChunk(Point* points, Io& io)
+template <class Block, class Io>
+bool WalkArchPointsChunk(Block& p, bool upper, Io& io)
 {
-    for (int i = 0; i < 4; ++i)
-        if (!io.Field(i + 1, points[i]))
-            return false;
-    return true;
+    using namespace StudySceneFields;
+    return upper ? KeepFields<UpperArchPoint1, UpperArchPoint2, UpperArchPoint3, UpperArchPoint4>(io, p)
+                 : KeepFields<LowerArchPoint1, LowerArchPoint2, LowerArchPoint3, LowerArchPoint4>(io, p);
 }
 
 } // namespace
@@ -106,7 +108,7 @@ bool Study::LoadChunkArchPoints(ChunkInput& in, bool upper)
     Geometry::ParametersFill fill(*model);
     // Both jaws' points log under the lower jaw's chunk name.
     FieldWalkReader reader(in, "Study::LoadChunkMANDIBLEARCHPOINTS read error");
-    return WalkArchPointsChunk(fill.Block().archPositioningPoints + (upper ? 0 : 4), reader);
+    return WalkArchPointsChunk(fill.Block(), upper, reader);
 }
 
 bool Study::LoadArchCurve(ChunkInput& in, Arches::ArchCurve* curve)
@@ -171,11 +173,10 @@ bool Study::SaveChunkArches(std::ostream& out)
         if (!chunk.WriteChunk(out, jaw == 0 ? StudyChunkIds::kMaxillaArch : StudyChunkIds::kMandibleArch))
             return false;
     }
-    for (int jaw = 0; jaw < 2; ++jaw) {
-        const Math::Point* points = ParametersOf(*model).GetParameters().archPositioningPoints + jaw * 4;
-        if (!WriteWalkedChunk(out,
-                jaw == 0 ? StudyChunkIds::kMaxillaArchPoints : StudyChunkIds::kMandibleArchPoints,
-                [&](auto& io) { return WalkArchPointsChunk(points, io); }))
+    const Geometry::GeometryParameters& p = ParametersOf(*model).GetParameters();
+    for (const bool upper : { true, false }) {
+        if (!WriteWalkedChunk(out, upper ? StudyChunkIds::kMaxillaArchPoints : StudyChunkIds::kMandibleArchPoints,
+                [&](auto& io) { return WalkArchPointsChunk(p, upper, io); }))
             return false;
     }
     return SaveChunkArchCurve(out, StudyChunkIds::kArchCurveLower, ArchesOf(*model).GetLowerArchCurve())

@@ -11,6 +11,7 @@
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/studies/StudySceneFields.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -76,27 +77,26 @@ private:
     bool m_lastFlag = false;
 };
 
-// The smile-design settings in file order, with the picture masks (masks(), the count numbered 10)
+// The smile-design rows in file order, with the picture masks (masks(), the count numbered 10)
 // between them. Older forms end before the last switches: 0x2503 before both, 0x2505 before the
 // picture control.
 template <class Block, class Io, class Masks>
 bool WalkDsdChunk(Block& p, std::uint32_t id, Io& io, Masks&& masks)
 {
-    return io.Field(1, p.attachmentsDisabled) && io.Field(2, p.negativeAttachmentsDisabled)
-        && io.Field(3, p.setupPictureIndex) && io.Field(4, p.setupPicturePosition[0])
-        && io.Field(5, p.setupPicturePosition[1]) && io.Field(6, p.setupPicturePosition[2])
-        && io.Field(7, p.setupPictureRotation) && io.Field(8, p.setupPictureScale)
-        && io.Field(9, p.setupPictureOpacity) && masks()
-        && (id < StudyChunkIds::kDsdAdditionalAttachments2505 || io.Field(15, p.otherAttachmentsDisabled))
-        && (id < StudyChunkIds::kDsdAdditionalAttachments || io.Field(16, p.setupPictureControl));
+    using namespace StudySceneFields;
+    return KeepFields<AttachmentsDisabled, NegativeAttachmentsDisabled, SetupPictureIndex, SetupPicturePosition0,
+               SetupPicturePosition1, SetupPicturePosition2, SetupPictureRotation, SetupPictureScale,
+               SetupPictureOpacity>(io, p)
+        && masks()
+        && (id < StudyChunkIds::kDsdAdditionalAttachments2505 || KeepFields<OtherAttachmentsDisabled>(io, p))
+        && (id < StudyChunkIds::kDsdAdditionalAttachments || KeepFields<SetupPictureControl>(io, p));
 }
 
-// The aligner parameters: stage distance, stage rotation, third.
 template <class Block, class Io>
 bool WalkAlignersParametersChunk(Block& p, Io& io)
 {
-    return io.Field(1, p.alignerParameters[0]) && io.Field(2, p.alignerParameters[1])
-        && io.Field(3, p.alignerParameters[2]);
+    using namespace StudySceneFields;
+    return KeepFields<StageDistance, StageRotation, AlignerThird>(io, p);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyModelAids.h"
 #include "zelk/studies/StudyModelAppliances.h"
+#include "zelk/studies/StudySceneFields.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -288,7 +289,7 @@ constexpr std::size_t kAttachmentRecord2510 = 544;
 template <class Appliances, class Block, class Io>
 bool WalkBracketsOnWireChunk(Appliances& appliances, Block& p, Io& io)
 {
-    return io.Field(1, appliances.collisionCheckPending) && io.Field(2, p.bracketsOnWires);
+    return io.Field(1, appliances.collisionCheckPending) && KeepFields<StudySceneFields::BracketsOnWires>(io, p);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyMeshPrefetch.h"
+#include "zelk/studies/StudySceneFields.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -251,24 +252,21 @@ void PackAll(const std::vector<const Geometry::GeometryObject*>& objects, Packed
         thread.join();
 }
 
-// The GEOMETRY chunk's fields of the parameter block in file order, one list for both directions:
-// io reads or writes each field (its number names it in a read error), and tells where an older,
-// shorter form ends: after the condyles (156 bytes), after the rotation pivot (180 bytes), and 0x302
-// before the front picture's third placement value. The file's order is its own: the front
-// picture's values are stored y, x, rotation, then z.
+// The GEOMETRY chunk's rows in file order (StudySceneFields.h), one list for both directions; io
+// also tells where an older, shorter form ends: after the condyles (156 bytes), after the rotation
+// pivot (180 bytes), and 0x302 before the front picture's z.
 template <class Block, class Io>
 void WalkGeometryChunk(Block& p, Io& io)
 {
-    auto& a = p.articulator;
-    static_cast<void>(io.Field(1, p.globalMatrix) && io.Field(2, a.openingAngle)
-        && io.Field(3, a.rightCondylePoint) && io.Field(4, a.leftCondylePoint) && io.FormGoesOn(156)
-        && io.Field(5, a.leftCondyleRotationAngle) && io.Field(6, a.rightCondyleRotationAngle)
-        && io.Field(7, a.leftCondyleEminenceAngle) && io.Field(8, a.rightCondyleEminenceAngle)
-        && io.Field(8, a.condylesProtrusion) && io.Field(8, a.rotateAround) && io.FormGoesOn(180)
-        && io.Field(9, p.xrayIndex) && io.Field(10, p.xrayPlacement[0]) && io.Field(11, p.xrayPlacement[1])
-        && io.Field(12, p.xrayPlacement[2]) && io.Field(13, p.frontXrayIndex)
-        && io.Field(14, p.frontXrayPlacement[0]) && io.Field(15, p.frontXrayPlacement[1])
-        && io.Field(16, p.frontXrayPlacement[3]) && io.LatestForm() && io.Field(15, p.frontXrayPlacement[2]));
+    using namespace StudySceneFields;
+    static_cast<void>(KeepFields<GlobalMatrix, OpeningAngle, RightCondylePoint, LeftCondylePoint>(io, p)
+        && io.FormGoesOn(156)
+        && KeepFields<LeftCondyleRotation, RightCondyleRotation, LeftCondyleEminence, RightCondyleEminence,
+            CondylesProtrusion, RotateAround>(io, p)
+        && io.FormGoesOn(180)
+        && KeepFields<XrayIndex, XrayY, XrayZ, XrayRotation, FrontXrayIndex, FrontXrayY, FrontXrayX,
+            FrontXrayRotation>(io, p)
+        && io.LatestForm() && KeepFields<FrontXrayZ>(io, p));
 }
 
 // The GEOMETRY walk also asks where an older form ends.

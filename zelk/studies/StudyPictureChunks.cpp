@@ -17,6 +17,7 @@
 #include "zelk/studies/StudyFieldWalk.h"
 #include "zelk/studies/StudyModelEntries.h"
 #include "zelk/studies/StudyModelRecords.h"
+#include "zelk/studies/StudySceneFields.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
 #include "zelk/utils/Log.h"
@@ -35,15 +36,22 @@ namespace {
 
 constexpr int kPicturePlanes = 4;
 
+// Each row's value, while the payload goes on.
+template <class... Rows, class Io, class Block>
+bool KeepWhileMore(Io& io, Block& p)
+{
+    return ((!io.HasMore() || KeepFields<Rows>(io, p)) && ...);
+}
+
 // The picture planes: the picture each of the four shows, then each plane's frame. A shorter payload
 // may end after any of them: an index it lacks keeps its value, a frame it lacks repeats the one
 // before it (the first, as it was given).
-template <class Indices, class Io>
-bool WalkPicturePlanesChunk(Indices& indices, Math::Matrix (&frames)[kPicturePlanes], Io& io)
+template <class Block, class Io>
+bool WalkPicturePlanesChunk(Block& p, Math::Matrix (&frames)[kPicturePlanes], Io& io)
 {
-    for (int i = 0; i < kPicturePlanes; ++i)
-        if (io.HasMore() && !io.Field(i + 1, indices[i]))
-            return false;
+    using namespace StudySceneFields;
+    if (!KeepWhileMore<PicturePlane1, PicturePlane2, PicturePlane3, PicturePlane4>(io, p))
+        return false;
     for (int plane = 0; plane < kPicturePlanes; ++plane) {
         if (!io.HasMore()) {
             if (plane > 0)
@@ -104,9 +112,9 @@ bool Study::SaveModelPictureChunks(std::ostream& out)
     Math::Matrix frames[kPicturePlanes];
     for (int plane = 0; plane < kPicturePlanes; ++plane)
         frames[plane] = DisplayOf(*model).GetSliceFrame(plane).GetMatrix();
-    const auto& indices = ParametersOf(*model).GetParameters().picturePlaneIndices;
+    const Geometry::GeometryParameters& p = ParametersOf(*model).GetParameters();
     if (!WriteWalkedChunk(out, StudyChunkIds::kGeometryPictures,
-            [&](auto& io) { return WalkPicturePlanesChunk(indices, frames, io); }))
+            [&](auto& io) { return WalkPicturePlanesChunk(p, frames, io); }))
         return false;
     if (!SaveGeometryAttachedFiles(out) || !SaveGeometryAttachementFiles(out))
         return false;
@@ -266,7 +274,7 @@ bool Study::LoadChunkGEOMETRY_PICTURES(ChunkInput& in)
     {
         Geometry::ParametersFill fill(*model);
         FieldWalkReader reader(in, "Study::LoadChunkGEOMETRY_PICTURES read error");
-        read = WalkPicturePlanesChunk(fill.Block().picturePlaneIndices, frames, reader);
+        read = WalkPicturePlanesChunk(fill.Block(), frames, reader);
     }
     // After a failed read, the planes whose frames the payload held whole take them.
     constexpr std::size_t kIndexBytes = 4 * kPicturePlanes;

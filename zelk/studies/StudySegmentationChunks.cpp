@@ -9,6 +9,7 @@
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
+#include "zelk/studies/StudySceneFields.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -26,17 +27,18 @@ namespace {
 
 constexpr std::uint32_t kContourReserved = 3;
 
-// The segmentation wizard's step, then whether the user picks the contours by hand.
 template <class Block, class Io>
 bool WalkSegmentationStepChunk(Block& p, Io& io)
 {
-    return io.Field(1, p.contourStep) && io.AnyByteFlag(2, p.contourWorkflowFlag);
+    using StudySceneFields::ContourWorkflowFlag;
+    return KeepFields<StudySceneFields::ContourStep>(io, p)
+        && io.AnyByteFlag(ContourWorkflowFlag::kName, ContourWorkflowFlag::Of(p));
 }
 
 template <class Block, class Io>
 bool WalkConeSizeChunk(Block& p, Io& io)
 {
-    return io.Field(1, p.coneSize);
+    return KeepFields<StudySceneFields::ConeSize>(io, p);
 }
 
 bool WriteContours(

@@ -10,6 +10,7 @@
 #include "zelk/studies/StudyChunkEncoding.h"
 #include "zelk/studies/StudyChunkIds.h"
 #include "zelk/studies/StudyFieldWalk.h"
+#include "zelk/studies/StudySceneFields.h"
 #include "zelk/studies/StudyStoredObject.h"
 #include "zelk/utils/ChunkInput.h"
 #include "zelk/utils/ChunkOutput.h"
@@ -23,17 +24,16 @@ using Utils::ChunkOutput;
 
 namespace {
 
-// The drill-guide insert: its diameter, then its height to the stopper.
 template <class Block, class Io>
 bool WalkInsertChunk(Block& p, Io& io)
 {
-    return io.Field(1, p.insertDiameter) && io.Field(2, p.insertHeightToStopper);
+    return KeepFields<StudySceneFields::InsertDiameter, StudySceneFields::InsertHeightToStopper>(io, p);
 }
 
 template <class Block, class Io>
 bool WalkModelStateChunk(Block& p, Io& io)
 {
-    return io.Field(0, p.modelState);
+    return KeepFields<StudySceneFields::ModelState>(io, p);
 }
 
 } // namespace
