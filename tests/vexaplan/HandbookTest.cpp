@@ -8,15 +8,19 @@
 #include "mainwindow/HelpTopics.h"
 #include "translations/LanguageResources.h"
 
+#include "zelk/components/AboutDialog.h"
 #include "zelk/components/ApplicationSettingsDialog.h"
 #include "zelk/components/MeasurementsTabWidget.h"
 #include "zelk/components/NotesTabWidget.h"
+#include "zelk/components/PersonalInformationDialog.h"
 #include "zelk/utils/HelpWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QLineEdit>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTranslator>
@@ -86,6 +90,20 @@ protected:
             + (source.hasFragment() ? QLatin1Char('#') + source.fragment() : QString());
     }
     static QString Shown() { return Zelk::Utils::HelpWindow::Current()->Browser()->toPlainText(); }
+    // Whether the help window shows the heading on screen, where the user reads, not further down
+    // its page.
+    static bool HeadingOnScreen(const QString& heading)
+    {
+        QTextBrowser* browser = Zelk::Utils::HelpWindow::Current()->Browser();
+        QCoreApplication::processEvents();
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.text().simplified() != heading || block.blockFormat().headingLevel() == 0)
+                continue;
+            QTextCursor cursor(block);
+            return browser->viewport()->rect().contains(browser->cursorRect(cursor));
+        }
+        return false;
+    }
 };
 
 TEST_F(HandbookTest, EveryTabOfTheSelectorHasItsPageInBothHandbooksUnderTheTabsName)
@@ -212,4 +230,60 @@ TEST_F(HandbookTest, F1SpeaksTheChosenLanguage)
     EXPECT_EQ(Zelk::Utils::HelpWindow::Current()->Browser()->documentTitle(), QStringLiteral("Notatki"));
     EXPECT_TRUE(Shown().contains(polish.translate("Zelk::Components::NotesTabWidget", "Add note")));
     QCoreApplication::removeTranslator(&polish);
+}
+
+TEST_F(HandbookTest, F1InADialogOpensItsOwnPlaceOrTheContents)
+{
+    struct Case {
+        const char* what;
+        int language;
+        MainWindow::Action command;
+        const char* page;
+        QString heading; // in sight when the help opens
+        QString title;
+    };
+    const Case cases[] = {
+        { "personal information, English", 1, MainWindow::Action::OpenPersonalDialog,
+            "help/dialogs.html#personal-information", QStringLiteral("Personal information"), QStringLiteral("New patient") },
+        { "personal information, Polish", 2, MainWindow::Action::OpenPersonalDialog,
+            "help_pl/dialogs.html#personal-information", QStringLiteral("Dane osobowe"), QStringLiteral("Nowy pacjent") },
+        // A dialog the handbook has no place for: not another dialog's section.
+        { "about, no place of its own", 1, MainWindow::Action::About, "help/index.html",
+            QStringLiteral("Vexa Plan handbook"), QStringLiteral("About") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The program's texts in the chosen language, as its start installs them.
+        QTranslator texts;
+        ASSERT_TRUE(texts.load(QLatin1String(c.language == 2 ? ":/language/surgery_pl.qm" : ":/language/surgery_en.qm")));
+        QCoreApplication::installTranslator(&texts);
+        Settings::Instance().SetLanguage(c.language);
+        OpenWindowWithEmptyStudy(1100, 900);
+        ASSERT_TRUE(ShowWindow());
+        QString shown;
+        bool onScreen = false;
+        QString title;
+        m_dialogs.acceptDialogs = false;
+        m_dialogs.beforeAccept = [&](QDialog* dialog) {
+            // The dialog as the user has it: modal, on screen, the focus in it.
+            dialog->setWindowModality(Qt::ApplicationModal);
+            ASSERT_TRUE(ZelkTest::ShowActive(dialog));
+            QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            shown = PressF1(focus);
+            if (Zelk::Utils::HelpWindow::Current())
+                onScreen = HeadingOnScreen(c.heading);
+            title = dialog->windowTitle();
+            dialog->hide();
+        };
+        Trigger(c.command);
+        m_dialogs.beforeAccept = nullptr;
+        m_dialogs.acceptDialogs = true;
+        EXPECT_EQ(shown, QLatin1String(c.page));
+        EXPECT_TRUE(onScreen) << "the heading " << c.heading.toStdString() << " is not in sight";
+        EXPECT_EQ(title, c.title);
+        if (Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current())
+            delete help;
+        m_window.reset();
+        QCoreApplication::removeTranslator(&texts);
+    }
 }

@@ -64,6 +64,7 @@ const DialogTopic kDialogTopics[] = {
     { "Zelk::Components::ModelInfoDialog", "dialogs.html#model-information" },
     { "Zelk::Components::MenageModelWidget", "dialogs.html#manage-models" },
     { "Zelk::Components::LockStudyDialog", "dialogs.html#lock-study" },
+    { "Zelk::Components::PersonalInformationDialog", "dialogs.html#personal-information" },
     { "Zelk::Components::TakePictureDialog", "tab-pictures.html#take-picture" },
     { "Zelk::Components::STLImportDialog", "import.html#models" },
     { "Zelk::Components::SemiAutomaticSetupDialog", "tab-setup.html#semiautomatic" },
@@ -108,8 +109,8 @@ QStringList HelpTopics::DialogClasses()
 
 QString HelpTopics::PageFor(const QWidget* widget) const
 {
-    // The nearest tab, wizard or dialog around the focus answers; a dialog without a page of its
-    // own gives the page of the dialogs.
+    // The nearest tab, wizard or dialog around the focus answers; a dialog without a place of its
+    // own gives the contents: the dialogs' page would open at its first section, another dialog's.
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         const int tab = m_tabOf(w);
         if (tab >= 0)
@@ -120,7 +121,7 @@ QString HelpTopics::PageFor(const QWidget* widget) const
                 return page;
         }
         if (qobject_cast<const QDialog*>(w))
-            return QStringLiteral("dialogs.html");
+            return QStringLiteral("index.html");
     }
     // The main window with the focus on a view, a tool bar or the tab selector: the tab in front,
     // which the user has just chosen or is working with.
