@@ -1,5 +1,8 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
+#include <QDate>
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -158,6 +161,38 @@ TEST(ApplicationSettingsPreferencesTest, OneLanguageTableForStartAndSwitch)
         const auto files = ApplicationSettings::GetTranslationFiles(row.language);
         EXPECT_EQ(files.program, QLatin1String(row.program));
         EXPECT_EQ(files.qt, QLatin1String(row.qt));
+    }
+}
+
+TEST(ApplicationSettingsPreferencesTest, InterfaceLocaleIsTheSystemsOrUnderTheCLocaleTheLanguages)
+{
+    const QLocale c = QLocale::c();
+    const QLocale austria(QLocale::German, QLocale::Austria);
+    struct Row {
+        const char* what;
+        bool dot;
+        int language;
+        QLocale system;
+        QLocale::Language expectedLanguage;
+        QLocale::Country expectedCountry;
+        const char* date; // 1 January 2027 in the short form
+    };
+    const Row rows[] = {
+        { "Polish chosen under C.UTF-8", false, 2, c, QLocale::Polish, QLocale::Poland, "01.01.2027" },
+        { "German chosen under C.UTF-8", false, 14, c, QLocale::German, QLocale::Germany, "01.01.27" },
+        { "English chosen under C.UTF-8", false, 1, c, QLocale::English, QLocale::UnitedStates, "1/1/27" },
+        { "a country's locale stays the system's", false, 2, austria, QLocale::German, QLocale::Austria, "01.01.27" },
+        { "no language chosen yet", false, 0, c, QLocale::C, QLocale::AnyCountry, "1 Jan 2027" },
+        { "a number out of the table", false, 15, c, QLocale::C, QLocale::AnyCountry, "1 Jan 2027" },
+        { "the dot wins over the language", true, 2, c, QLocale::C, QLocale::AnyCountry, "1 Jan 2027" },
+        { "the dot wins over the system", true, 2, austria, QLocale::C, QLocale::AnyCountry, "1 Jan 2027" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QLocale locale = ApplicationSettings::GetInterfaceLocale(row.dot, row.language, row.system);
+        EXPECT_EQ(locale.language(), row.expectedLanguage);
+        EXPECT_EQ(locale.country(), row.expectedCountry);
+        EXPECT_EQ(locale.toString(QDate(2027, 1, 1), QLocale::ShortFormat), QString::fromUtf8(row.date));
     }
 }
 

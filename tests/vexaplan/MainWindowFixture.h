@@ -15,6 +15,7 @@
 
 #include "support/TempDir.h"
 
+#include <QLocale>
 #include <QAction>
 #include <QFileInfo>
 #include <QTest>
@@ -49,6 +50,9 @@ protected:
         Settings& settings = Settings::Instance();
         settings.SetSecretStore(nullptr);
         settings.SetDocumentsDirectory(std::wstring());
+        // A change of language or of the settings made its locale the default: the next test starts
+        // from the system's, as the program does.
+        QLocale::setDefault(QLocale::system());
     }
     // A width of zero leaves the window at the size it chose itself.
     void OpenWindow(int width = 900, int height = 760)

@@ -178,6 +178,13 @@ public:
     // The language number of a locale's language (the desktop's: QLocale::system()), 0 when the
     // program has no translation in it.
     static int GetLanguageOfLocale(const QLocale& locale);
+    // The locale of the interface's numbers and dates: with dot the neutral one (a dot, no group
+    // separators); otherwise the system's, and, where the system has no locale of a country (the C
+    // locale), the one of the chosen language, so a program in Polish does not write its dates in
+    // English.
+    static QLocale GetInterfaceLocale(bool dot, int language, const QLocale& system);
+    // The same for the settings as they stand and the desktop's locale.
+    QLocale GetInterfaceLocale() const;
     // Loads and installs both translators for the current language, the desktop's while none is
     // chosen; a file that is missing leaves the texts untranslated. Needs the application object.
     void InstallTranslators();

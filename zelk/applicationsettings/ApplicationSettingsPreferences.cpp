@@ -175,16 +175,36 @@ ApplicationSettings::TranslationFiles ApplicationSettings::GetTranslationFiles(i
     return { QLatin1String(row.program), QLatin1String(row.qt) };
 }
 
+namespace {
+
+// The languages in the order of their numbers.
+const QLocale::Language kLanguagesByNumber[] = { QLocale::English, QLocale::Polish, QLocale::Italian, QLocale::Arabic,
+    QLocale::Russian, QLocale::Ukrainian, QLocale::Slovak, QLocale::Czech, QLocale::Danish, QLocale::Vietnamese,
+    QLocale::French, QLocale::Spanish, QLocale::Turkish, QLocale::German };
+
+} // namespace
+
 int ApplicationSettings::GetLanguageOfLocale(const QLocale& locale)
 {
-    // In the order of the language numbers.
-    static const QLocale::Language kLanguages[] = { QLocale::English, QLocale::Polish, QLocale::Italian,
-        QLocale::Arabic, QLocale::Russian, QLocale::Ukrainian, QLocale::Slovak, QLocale::Czech, QLocale::Danish,
-        QLocale::Vietnamese, QLocale::French, QLocale::Spanish, QLocale::Turkish, QLocale::German };
-    for (int i = 0; i < static_cast<int>(std::size(kLanguages)); ++i)
-        if (locale.language() == kLanguages[i])
+    for (int i = 0; i < static_cast<int>(std::size(kLanguagesByNumber)); ++i)
+        if (locale.language() == kLanguagesByNumber[i])
             return i + 1;
     return 0;
+}
+
+QLocale ApplicationSettings::GetInterfaceLocale(bool dot, int language, const QLocale& system)
+{
+    if (dot)
+        return QLocale::c();
+    if (system.language() != QLocale::C || language < 1 || language > static_cast<int>(std::size(kLanguagesByNumber)))
+        return system;
+    // The language's own country (Poland for Polish, the United States for English).
+    return QLocale(kLanguagesByNumber[language - 1]);
+}
+
+QLocale ApplicationSettings::GetInterfaceLocale() const
+{
+    return GetInterfaceLocale(GetDecimalSeparator(), m_language, QLocale::system());
 }
 
 void ApplicationSettings::InstallTranslators()

@@ -29,7 +29,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QLockFile>
 #include <QProcess>
 #include <QSharedMemory>
@@ -236,14 +235,7 @@ bool StartUp::IsOnlyCopy()
     return false;
 }
 
-void StartUp::ApplyLocale()
-{
-    if (Settings::Instance().GetDecimalSeparator())
-        QLocale::setDefault(QLocale::c());
-    else
-        QLocale::setDefault(QLocale::system());
-    m_mainWindow->setLocale(QLocale());
-}
+void StartUp::ApplyLocale() { m_mainWindow->ApplyLocale(); }
 
 int RunProgram(int argc, char* argv[])
 {

@@ -367,6 +367,10 @@ public:
     Zelk::Studies::Study* GetStudy() const { return m_study.get(); }
     void SetApplicationTitle();
     void ApplyShortcuts();
+    // The interface's locale (numbers, dates) from the settings and the language as they stand,
+    // made the program's default and the window's: at the start, after the settings dialog and
+    // after a change of language.
+    void ApplyLocale();
     // Language switch (MainWindowLanguage.cpp): every text of the frame applied again.
     void RetranslateUi();
     void RetranslateActions();

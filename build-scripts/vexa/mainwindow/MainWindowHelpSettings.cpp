@@ -70,6 +70,12 @@ void MainWindow::OpenHelpPage(const QString& page)
     }
 }
 
+void MainWindow::ApplyLocale()
+{
+    QLocale::setDefault(Settings::Instance().GetInterfaceLocale());
+    setLocale(QLocale());
+}
+
 void MainWindow::ApplicationSettingsActionTriggered()
 {
     bool accepted = false;
@@ -79,8 +85,7 @@ void MainWindow::ApplicationSettingsActionTriggered()
     }
     // Whatever the dialog's answer, the settings as they now stand are applied.
     const Settings& settings = Settings::Instance();
-    QLocale::setDefault(settings.GetDecimalSeparator() ? QLocale(QLocale::C, QLocale::AnyCountry) : QLocale::system());
-    setLocale(QLocale());
+    ApplyLocale();
 
     const Zelk::Components::BaseViewWidget* layout = GetCurrentLayout();
     const bool stereo = layout && layout->GetViewState().stereo;

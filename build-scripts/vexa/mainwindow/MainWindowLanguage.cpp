@@ -91,6 +91,8 @@ void MainWindow::LanguageChangingActionTriggered()
     QCoreApplication::removeTranslator(settings.GetQtTranslator());
     RegisterLanguageResources();
     settings.InstallTranslators();
+    // Under a system without a locale of its own the dates and numbers follow the language.
+    ApplyLocale();
     RetranslateUi();
 }
 
