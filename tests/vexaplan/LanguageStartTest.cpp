@@ -6,16 +6,23 @@
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/GLWidget.h"
 #include "zelk/components/LanguageDialog.h"
 #include "zelk/components/MyDockWidget.h"
 #include "zelk/components/NotesTabWidget.h"
+#include "zelk/components/PersonalInformationDialog.h"
+#include "zelk/studies/PersonalInformation.h"
+#include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
 #include "support/TempDir.h"
+#include "support/ViewOnScreen.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
@@ -29,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 
@@ -115,6 +123,8 @@ protected:
         QCoreApplication::removeTranslator(settings.GetProgramTranslator());
         QCoreApplication::removeTranslator(settings.GetQtTranslator());
         settings.SetLanguage(1);
+        // The start made the language's locale the default; the next test starts from the system's.
+        QLocale::setDefault(QLocale::system());
         settings.SetDocumentsDirectory(std::wstring());
         Zelk::Utils::SetLogFilePrefix(std::wstring());
     }
@@ -252,6 +262,136 @@ TEST_P(LanguageStartTest, AnOutdatedReleaseWarnsInTheLanguageItStartsIn)
     ASSERT_TRUE(started);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(startUp.GetMainWindow(), ZelkTest::kEffectWaitMs));
     EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("VERSION / ") + QString::fromUtf8(expected) });
+}
+
+// The personal data's dates in the form of the chosen language where the system has no locale of a
+// country (LANG=C.UTF-8, as a fresh desktop may have it), in the system's own form where it has one;
+// after a change of language too.
+TEST_P(LanguageStartTest, DatesOfThePersonalDataTakeTheFormOfTheChosenLanguage)
+{
+    const Language& language = GetParam();
+    // The languages by their numbers.
+    const QLocale::Language kLocaleLanguages[] = { QLocale::English, QLocale::Polish, QLocale::Italian, QLocale::Arabic,
+        QLocale::Russian, QLocale::Ukrainian, QLocale::Slovak, QLocale::Czech, QLocale::Danish, QLocale::Vietnamese,
+        QLocale::French, QLocale::Spanish, QLocale::Turkish, QLocale::German };
+    // Started in another language, then changed to this one through the language dialog.
+    Settings& settings = Settings::Instance();
+    settings.SetLanguage(language.number == 2 ? 14 : 2);
+    StartUp startUp;
+    ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan") }));
+    MainWindow* window = startUp.GetMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (auto* choice = qobject_cast<Zelk::Components::LanguageDialog*>(dialog)) {
+            choice->SelectLanguage(language.number);
+            choice->GetApplyButton()->click();
+        }
+    };
+    QAction* change = window->GetAction(MainWindow::Action::LanguageChanging);
+    ASSERT_TRUE(change->isEnabled());
+    change->trigger();
+    ASSERT_EQ(settings.GetLanguage(), language.number);
+
+    const QString study = m_dir.FilePath(QStringLiteral("case.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(study, ModelFileFixtures::Cube()));
+    m_dialogs.nextFile = study;
+    window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+    ASSERT_NE(window->GetStudy(), nullptr);
+    Zelk::Studies::PersonalInformation& record = *window->GetStudy()->GetPersonalInformation();
+    record.birthDate = QDate(2027, 1, 1);
+    record.treatmentStart = QDate(2029, 1, 1);
+
+    QStringList shown;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (!qobject_cast<Zelk::Components::PersonalInformationDialog*>(dialog))
+            return;
+        ASSERT_TRUE(ZelkTest::ShowActive(dialog));
+        for (const char* name : { "birthDateEdit", "treatmentStartEdit" })
+            shown << dialog->findChild<QDateEdit*>(QLatin1String(name))->text();
+    };
+    QAction* personal = window->GetAction(MainWindow::Action::OpenPersonalDialog);
+    ASSERT_TRUE(personal->isEnabled());
+    personal->trigger();
+    const QLocale system = QLocale::system();
+    const bool neutral = system.language() == QLocale::C;
+    const QLocale expected = neutral ? QLocale(kLocaleLanguages[language.number - 1]) : system;
+    const QString format = expected.dateFormat(QLocale::ShortFormat);
+    QStringList wanted { expected.toString(QDate(2027, 1, 1), format), expected.toString(QDate(2029, 1, 1), format) };
+    // A right-to-left edit writes the sections from the right: the same characters in their order.
+    const auto sorted = [](QStringList texts) {
+        for (QString& text : texts)
+            std::sort(text.begin(), text.end());
+        return texts;
+    };
+    if (language.direction == Qt::RightToLeft) {
+        shown = sorted(shown);
+        wanted = sorted(wanted);
+    }
+    EXPECT_EQ(shown, wanted) << "under the locale " << system.name().toStdString();
+    if (neutral && !shown.isEmpty())
+        EXPECT_NE(shown.front(), QStringLiteral("1 Jan 2027")) << "the C locale's English form";
+}
+
+// The hint of the measurement tool stands whole in every pane of the six views, broken over lines
+// where the language's words are longer than the pane is wide (German was cut at the pane's edge).
+TEST_P(LanguageStartTest, TheMeasurementHintStandsWholeInEachOfTheSixViews)
+{
+    const Language& language = GetParam();
+    Settings::Instance().SetLanguage(language.number);
+    StartUp startUp;
+    ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan") }));
+    MainWindow* window = startUp.GetMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+    // A window of a laptop's screen, as a user has it beside other windows.
+    window->showNormal();
+    window->resize(1100, 760);
+    const QString study = m_dir.FilePath(QStringLiteral("case.vexa"));
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(study, ModelFileFixtures::Cube()));
+    m_dialogs.nextFile = study;
+    window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+    ASSERT_NE(window->GetStudy(), nullptr);
+    QAction* six = window->GetAction(MainWindow::Action::SixView);
+    ASSERT_TRUE(six->isEnabled());
+    six->trigger();
+    const Zelk::Components::BaseViewWidget* layout = window->GetCurrentLayout();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(layout->GetViews().size(), 6u);
+    const auto shots = [&] {
+        std::vector<QImage> taken;
+        for (Zelk::Components::GLWidget* view : layout->GetViews()) {
+            ModelFileFixtures::WaitForSteadySize(*view);
+            view->repaint();
+            // What shows of the pane: a window narrower than six views' minimum lets the columns
+            // cut their views.
+            taken.push_back(ZelkTest::GrabFromScreen(view).copy(view->visibleRegion().boundingRect()));
+        }
+        return taken;
+    };
+    const std::vector<QImage> before = shots();
+    QAction* measure = window->GetAction(MainWindow::Action::PointToPointMeasurement);
+    ASSERT_TRUE(measure->isEnabled());
+    measure->trigger();
+    const std::vector<QImage> after = shots();
+
+    // The hint is what the tool added to each view.
+    int withHint = 0;
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        SCOPED_TRACE("view " + std::to_string(index));
+        ASSERT_FALSE(after[index].isNull());
+        ASSERT_EQ(after[index].size(), before[index].size());
+        QRect ink;
+        for (int y = 0; y < after[index].height(); ++y)
+            for (int x = 0; x < after[index].width(); ++x)
+                if (after[index].pixel(x, y) != before[index].pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+        if (ink.isEmpty())
+            continue;
+        ++withHint;
+        EXPECT_LE(ink.left(), 12) << "the hint starts at the left edge";
+        EXPECT_LT(ink.right(), after[index].width() - 5) << "cut at the pane's edge: ink up to " << ink.right()
+                                                         << " of " << after[index].width();
+    }
+    EXPECT_GT(withHint, 0) << "no view shows the hint";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageStartTest, ::testing::ValuesIn(kLanguages),

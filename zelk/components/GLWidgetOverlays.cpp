@@ -23,6 +23,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -96,6 +97,15 @@ QPaintDevice* PaintDeviceOf(QWidget* view)
 {
     auto* gl = qobject_cast<GLWidget*>(view);
     return gl ? gl->GetPaintDevice() : view;
+}
+
+// How wide the view's texts may run: to 10 pixels from the edge of what shows of the view. A layout
+// squeezed below its views' minimum width lets their columns cut them, the six views' side columns
+// by a quarter in a window of 1100 pixels.
+int TextWidthShown(const QWidget& view)
+{
+    const QRect shown = view.visibleRegion().boundingRect();
+    return (shown.isEmpty() ? view.width() : std::min(view.width(), shown.right() + 1)) - 20;
 }
 
 } // namespace
@@ -174,9 +184,9 @@ void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
 
 int GLWidget::DrawPickHints(QPainter& painter, Geometry::Geometry& scene, int y)
 {
+    // A hint longer than the view is wide (a pane of six, a long language) goes on over lines.
     const auto line = [&](const QString& text) {
-        DrawViewText(painter, QPointF(10, y), text);
-        y += ViewCamera::OverlayLineStep(painter);
+        y = DrawViewTextLines(painter, QPointF(10, y), TextWidthShown(*this), ViewCamera::OverlayLineStep(painter), text);
     };
     if (m_showSuperimpositionPointsA || m_showSuperimpositionPointsB) {
         const auto hint = [&](std::size_t count) {
@@ -211,10 +221,8 @@ void GLWidget::DrawContourHints(QPainter& painter, Geometry::Geometry& scene, in
 {
     ToolLines below(Geometry::PickHintView(), true);
     PickingOf(scene).GetPickToolHandler().Draw(scene, below);
-    for (const QString& line : below.lines) {
-        DrawViewText(painter, QPointF(10, y), line);
-        y += ViewCamera::OverlayLineStep(painter);
-    }
+    for (const QString& line : below.lines)
+        y = DrawViewTextLines(painter, QPointF(10, y), TextWidthShown(*this), ViewCamera::OverlayLineStep(painter), line);
 }
 
 void GLWidget::DrawCoordinateAxes(QPainter* painter)

@@ -9,6 +9,9 @@
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -55,6 +58,28 @@ void DrawViewText(QPainter& painter, const QRect& box, int flags, const QString&
     WithEdge(painter, [&](const QPointF& offset) {
         painter.drawText(box.translated(int(offset.x()), int(offset.y())), flags, text);
     });
+}
+
+int DrawViewTextLines(QPainter& painter, const QPointF& firstBaseline, int width, int step, const QString& text)
+{
+    // Laid out with the painter's device, so the breaks fall where the drawn text would reach.
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    QPointF baseline = firstBaseline;
+    for (const QString& line : lines) {
+        DrawViewText(painter, baseline, line);
+        baseline.ry() += step;
+    }
+    return int(baseline.y());
 }
 
 } // namespace Zelk::Components

@@ -21,5 +21,9 @@ QColor ViewTextColour(const QColor& wanted);
 // reads where a model or a volume lies under it.
 void DrawViewText(QPainter& painter, const QPointF& baseline, const QString& text);
 void DrawViewText(QPainter& painter, const QRect& box, int flags, const QString& text);
+// The same for a line that may be longer than the view is wide: it is broken between words (inside a
+// word only where the word alone is wider) into lines of at most width pixels, written step pixels
+// apart from the first baseline on. Gives the baseline after the last line.
+int DrawViewTextLines(QPainter& painter, const QPointF& firstBaseline, int width, int step, const QString& text);
 
 } // namespace Zelk::Components
