@@ -273,10 +273,8 @@ QLabel* MainWindow::InfoLabel(const char* name) const { return findChild<QLabel*
 
 void MainWindow::ChangeLang()
 {
-    const QStringList version = Older::FileVersion::Text(QCoreApplication::applicationFilePath()).split(QLatin1Char('.'));
     setWindowTitle(QStringLiteral("Obrin: ") + Messages::Get(Msg::ArchiveAndBrylan2020) + QStringLiteral(" - Rel. ")
-        + (version.size() >= 4 ? version[0] + QLatin1Char('.') + version[1] + QLatin1Char('.') + version[3]
-                               : version.join(QLatin1Char('.'))));
+        + Older::FileVersion::ReleaseText(QCoreApplication::applicationFilePath()));
     Button("cmdEsci")->setText(Messages::Get(Msg::Exit));
     Button("cmdGuida")->setText(Messages::Get(Msg::Help));
     Button("cmdOpzioni")->setText(Messages::Get(Msg::Options));

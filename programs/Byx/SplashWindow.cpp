@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStringList>
 
 namespace Byx {
 
@@ -45,10 +44,7 @@ QPixmap ProductPicture()
 
 QString SplashWindow::VersionText()
 {
-    const QStringList parts = Older::FileVersion::Text(QCoreApplication::applicationFilePath()).split(QLatin1Char('.'));
-    if (parts.size() < 4)
-        return QStringLiteral("Ver. ") + parts.join(QLatin1Char('.'));
-    return QStringLiteral("Ver. ") + parts[0] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[3];
+    return QStringLiteral("Ver. ") + Older::FileVersion::ReleaseText(QCoreApplication::applicationFilePath());
 }
 
 SplashWindow::SplashWindow(const QString& languageCode, const QString& contactLines, QWidget* parent)

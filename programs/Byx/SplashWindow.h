@@ -16,7 +16,7 @@ class SplashWindow : public QDialog {
 public:
     SplashWindow(const QString& languageCode, const QString& contactLines, QWidget* parent = nullptr);
 
-    // "Ver. " + major.minor.revision of the program.
+    // "Ver. " + the program's release, major.minor.revision_year.
     static QString VersionText();
 
     QLabel* Version() const { return m_version; }

@@ -44,14 +44,6 @@ void PaintWhite(QWidget* widget)
     widget->setPalette(palette);
 }
 
-QString ReleaseText()
-{
-    const QStringList parts = Older::FileVersion::Text(QCoreApplication::applicationFilePath()).split(QLatin1Char('.'));
-    if (parts.size() < 4)
-        return parts.join(QLatin1Char('.'));
-    return parts[0] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[3];
-}
-
 } // namespace
 
 StepWindowFrame::StepWindowFrame(ProjectRecord& record, const QString& iniPath, const QString& programFolder, QWidget* parent)
@@ -183,7 +175,8 @@ void StepWindowFrame::StackTools()
 QString StepWindowFrame::StepTitle(const ProjectRecord& record, const QString& stepName)
 {
     QString title = QStringLiteral("Obrin ") + Messages::Get(Msg::Brylan) + QStringLiteral(": ") + stepName
-        + QStringLiteral(" - Rel. ") + ReleaseText() + QStringLiteral(" - ") + record.paziente.cognome
+        + QStringLiteral(" - Rel. ") + Older::FileVersion::ReleaseText(QCoreApplication::applicationFilePath())
+        + QStringLiteral(" - ") + record.paziente.cognome
         + QLatin1Char(' ') + record.paziente.nome + QStringLiteral(" - ") + record.caso.caption;
     if (record.concluso)
         title += QStringLiteral(" (") + Messages::Get(Msg::ProjectFinished) + QLatin1Char(')');

@@ -33,7 +33,7 @@ public:
 
     StepWindowFrame(ProjectRecord& record, const QString& iniPath, const QString& programFolder, QWidget* parent = nullptr);
 
-    // "Obrin Brylan: <step> - Rel. a.b.c - <surname> <name> - <case>", with " (Project finished)"
+    // "Obrin Brylan: <step> - Rel. a.b.c_year - <surname> <name> - <case>", with " (Project finished)"
     // once the project is concluded.
     static QString StepTitle(const ProjectRecord& record, const QString& stepName);
 

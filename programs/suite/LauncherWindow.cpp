@@ -14,13 +14,14 @@
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterDownloadWindow.h"
 #include "zelk/components/UserDialogs.h"
-#include "zelk/utils/FileUtils.h"
+#include "programs/older/FileVersion.h"
 #include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/PackagedInstall.h"
 #include "zelk/utils/ProcessUtils.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -38,14 +39,6 @@ namespace {
 
 const QString kUpdateTopic = QStringLiteral("2020_Aggiornamento.htm");
 const QString kGuideTopic = QStringLiteral("2010_GuidaUtilityManager.htm");
-
-QString LauncherVersionText()
-{
-    int major = 0, minor = 0, build = 0, revision = 0;
-    if (!Zelk::Utils::FileUtils::GetFileVersion(Zelk::Utils::FileUtils::GetExecutablePath(), major, minor, build, revision))
-        return QString();
-    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
-}
 
 QPlainTextEdit* Note(QWidget* page)
 {
@@ -72,7 +65,7 @@ LauncherWindow::LauncherWindow(const LauncherContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmUtilitymanager"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     resize(720, 454);
-    const QString version = LauncherVersionText();
+    const QString version = Older::FileVersion::ReleaseText(QCoreApplication::applicationFilePath());
     setWindowTitle(QStringLiteral("Corvane: Suitelaunch") + (version.isEmpty() ? QString() : QStringLiteral(" - Rel. ") + version));
 
     QWidget* column = m_pages.Create(this, 165);

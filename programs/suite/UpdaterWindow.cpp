@@ -14,13 +14,14 @@
 #include "programs/suite/RedistDownload.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/ViewerWindow.h"
-#include "zelk/utils/FileUtils.h"
+#include "programs/older/FileVersion.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProcessUtils.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -46,15 +47,6 @@ QPlainTextEdit* MonitorBox(QWidget* page, bool wrap)
     box->setReadOnly(true);
     box->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     return box;
-}
-
-QString VersionText()
-{
-    int major = 0, minor = 0, build = 0, revision = 0;
-    const std::wstring exe = Zelk::Utils::FileUtils::GetExecutablePath();
-    if (!Zelk::Utils::FileUtils::GetFileVersion(exe, major, minor, build, revision))
-        return QString();
-    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
 } // namespace
@@ -281,7 +273,7 @@ void UpdaterWindow::ApplyLanguage()
 {
     // The standard buttons of the question boxes follow it.
     Older::LanguageTable::SetCode(m_context.language);
-    const QString version = VersionText();
+    const QString version = Older::FileVersion::ReleaseText(QCoreApplication::applicationFilePath());
     setWindowTitle(version.isEmpty() ? QStringLiteral("CORVANE: Automatic Update")
                                      : QStringLiteral("CORVANE: Automatic Update - Rel. ") + version);
     const std::pair<int, UpdaterText> captions[] = {

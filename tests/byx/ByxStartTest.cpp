@@ -101,7 +101,7 @@ TEST_F(ByxStartTest, InterfaceModesHideWhatTheyLeaveOut)
             EXPECT_EQ(!m_window->Button(name)->isHidden(), c.caseEditing) << name;
         EXPECT_FALSE(m_window->Button("cmdProgettoBloccaSiNo")->isHidden());
     }
-    EXPECT_TRUE(m_window->windowTitle().startsWith(QStringLiteral("Obrin: Digital Models Archive and Brylan 2020 - Rel. ")));
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Obrin: Digital Models Archive and Brylan 2020 - Rel. 3.10.0_2026"));
 }
 
 TEST_F(ByxStartTest, APatientOnTheCommandLineIsOpenedOrAdded)

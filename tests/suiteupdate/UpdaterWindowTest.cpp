@@ -83,7 +83,8 @@ TEST_F(UpdaterWindowTest, OpensOnTheHelpPageOfItsLanguage)
     EXPECT_TRUE(browser->isVisible());
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("How the updater works")));
     EXPECT_TRUE(browser->source().toLocalFile().endsWith(QStringLiteral("/Byx_EN/2050_GuidaAU.htm")));
-    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("CORVANE: Automatic Update")));
+    // The release as the planning program's title writes it, the year kept.
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("CORVANE: Automatic Update - Rel. 3.10.0_2026"));
     const char* captions[] = { "Update this computer by the Internet", "Update this computer with distributable files",
         "Restore previous condition", "Options", "Help", "Close program update" };
     const int indexes[] = { 0, 1, 2, 98, 99, 100 };

@@ -368,8 +368,12 @@ TEST_F(MainWindowCommandsTest, LayoutAndSkinCommandsTakeEffect)
     m_window->GetAction(MainWindow::Action::About)->trigger();
     Settings::Instance().SetBetaNumber(0);
     EXPECT_TRUE(accepted);
-    EXPECT_EQ(lines, (QStringList { title + QStringLiteral(" version 3.10_2026"),
+    // The version as the title has it.
+    EXPECT_EQ(lines, (QStringList { title + QStringLiteral(" version 3.10.7_2026"),
                          title + QStringLiteral(" version 3.10.7_2026 ( BETA 2 )") }));
+    // One way to show the version: the About box's line starts the window's title.
+    m_window->SetApplicationTitle();
+    EXPECT_TRUE(m_window->windowTitle().startsWith(lines.value(0))) << m_window->windowTitle().toStdString();
     EXPECT_TRUE(m_dialogs.informations.isEmpty());
 }
 

@@ -35,13 +35,10 @@ QPixmap StandInPicture()
 QString AboutDialog::VersionLine()
 {
     const auto& settings = Zelk::ApplicationSettings::ApplicationSettings::Instance();
-    // "version" is translated where the label's own texts are.
+    // The version as the window's title writes it. "version" is translated where the label's own
+    // texts are.
     QString line = QString::fromStdWString(settings.GetProductTitle()) + QLatin1Char(' ')
-        + QApplication::translate("QLabel", "version") + QLatin1Char(' ') + QString::number(settings.GetVersionMajor())
-        + QLatin1Char('.') + QString::number(settings.GetVersionMinor());
-    if (settings.IsBetaVersion())
-        line += QLatin1Char('.') + QString::number(settings.GetVersionPatch());
-    line += QLatin1Char('_') + QString::number(settings.GetVersionYear());
+        + QApplication::translate("QLabel", "version") + QLatin1Char(' ') + QString::fromStdWString(settings.GetVersionText());
     if (settings.IsBetaVersion())
         line += QStringLiteral(" ( BETA ") + QString::number(settings.GetBetaNumber()) + QStringLiteral(" )");
     return line;

@@ -145,8 +145,7 @@ double TurnedY(double x, double y, double degrees)
 
 QString WindowTitle(const Workspace& workspace)
 {
-    const QStringList v = Older::FileVersion::Text(QCoreApplication::applicationFilePath()).split(QLatin1Char('.'));
-    const QString release = v.size() >= 4 ? v[0] + QLatin1Char('.') + v[1] + QLatin1Char('.') + v[3] : v.join(QLatin1Char('.'));
+    const QString release = Older::FileVersion::ReleaseText(QCoreApplication::applicationFilePath());
     return QStringLiteral("CORVANE: ") + TextTable::Text(48) + QStringLiteral(" - Rel. ") + release + QStringLiteral(" - ")
         + workspace.patientLabel + QStringLiteral(" - ") + workspace.caseLabel;
 }

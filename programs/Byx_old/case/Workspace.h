@@ -85,7 +85,7 @@ struct Workspace {
 // The case's stored work, in the working case folder.
 QString StateFile(const Workspace& workspace);
 
-// "CORVANE: <program> - Rel. M.m.r - <patient> - <case>".
+// "CORVANE: <program> - Rel. M.m.r_year - <patient> - <case>".
 QString WindowTitle(const Workspace& workspace);
 
 } // namespace ByxOld
