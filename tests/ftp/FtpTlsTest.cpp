@@ -94,10 +94,13 @@ TEST_F(FtpTlsTest, RequiredTlsRefusesUntrustedAndPlainServers)
     struct Case {
         const char* what;
         QString cert;
+        QString told; // the start of the reason, empty: any
     };
     const Case cases[] = {
-        {"a certificate not signed by the trusted CA", QStringLiteral("untrusted")},
-        {"a server without TLS", QString()},
+        // Named by the server, with the system's reason in Qt's words rather than curl's.
+        {"a certificate not signed by the trusted CA", QStringLiteral("untrusted"),
+            QStringLiteral("The certificate of the server 127.0.0.1 is not trusted by this system (The certificate is self-signed, and untrusted)")},
+        {"a server without TLS", QString(), QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,6 +113,9 @@ TEST_F(FtpTlsTest, RequiredTlsRefusesUntrustedAndPlainServers)
             && RunFtpCommand(client, [&] { return client.put(&upload, QStringLiteral("FGHIJ")); });
         EXPECT_FALSE(sent);
         EXPECT_FALSE(client.errorString().isEmpty());
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(client.errorString(), c.told);
+        }
         EXPECT_FALSE(QFile::exists(Root() + QStringLiteral("/FGHIJ")));
     }
 }

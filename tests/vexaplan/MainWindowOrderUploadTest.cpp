@@ -3,6 +3,7 @@
 #include "MainWindowFileCommandsFixture.h"
 
 #include "ftp/FtpTestServer.h"
+#include "translations/LanguageResources.h"
 
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QProgressDialog>
 #include <QTest>
+#include <QTranslator>
 
 using Vexa::MainWindow;
 
@@ -52,6 +54,7 @@ protected:
         settings.orderServerAllowPlain = false;
         settings.orderServerPort = 21;
         settings.orderServerUser.clear();
+        settings.orderServerCaFile.clear();
         MainWindowFileCommandsTest::TearDown();
     }
     QString Root() const { return m_dir.FilePath(QStringLiteral("server")); }
@@ -137,4 +140,40 @@ TEST_F(MainWindowOrderUploadTest, NoAnswerOrFailedCopySendsNothing)
     EXPECT_TRUE(QDir(Root()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetStudyPath()), m_studyPath);
     QFile::remove(QDir::cleanPath(temporary));
+}
+
+// A server whose certificate the system does not trust: the box names the server and why, in the
+// program's language (Polish here, with Qt's Polish words for the reason), not in curl's English.
+TEST_F(MainWindowOrderUploadTest, AnUntrustedServerIsNamedWithTheReasonInTheProgramsLanguage)
+{
+    ZelkTest::TempDir certs;
+    ASSERT_TRUE(ZelkTest::MakeTestCertificates(certs.Path()));
+    ZelkTest::FtpTls tls;
+    tls.certFolder = certs.Path();
+    tls.cert = QStringLiteral("untrusted");
+    m_server = std::make_unique<ZelkTest::FtpTestServer>(Root(), kUser, kPassword, QString(), ZelkTest::FtpHold(), tls);
+    ASSERT_TRUE(m_server->Start()) << m_server->Error().toStdString();
+    Settings& settings = Settings::Instance();
+    settings.orderServerPort = m_server->Port();
+    settings.orderServerAllowPlain = false;
+    settings.orderServerCaFile = certs.FilePath(QStringLiteral("ca.pem"));
+
+    Vexa::RegisterLanguageResources();
+    QTranslator program, qt;
+    ASSERT_TRUE(program.load(QStringLiteral(":/language/surgery_pl.qm")));
+    ASSERT_TRUE(qt.load(QStringLiteral(":/language/qtbase_pl.qm")));
+    QCoreApplication::installTranslator(&program);
+    QCoreApplication::installTranslator(&qt);
+    m_dialogs.nextYes = true;
+    m_window->AcceptAndUploadStrippedModel();
+    const bool ended = QTest::qWaitFor([this] { return !m_dialogs.criticals.isEmpty(); }, 30000);
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&program);
+    ASSERT_TRUE(ended) << m_dialogs.informations.join('\n').toStdString();
+    const QStringList errors = m_dialogs.criticals.filter(QStringLiteral("Błąd / "));
+    ASSERT_EQ(errors.size(), 1) << m_dialogs.criticals.join('\n').toStdString();
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("Certyfikat serwera 127.0.0.1 nie jest zaufany w tym systemie (Niewiarygodny certyfikat z podpisem własnym)")))
+        << errors.front().toStdString();
+    EXPECT_FALSE(errors.front().contains(QStringLiteral("SSL certificate problem"))) << errors.front().toStdString();
+    EXPECT_TRUE(QDir(Root()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }

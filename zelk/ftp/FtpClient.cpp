@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QIODevice>
 #include <QPointer>
+#include <QSslError>
 #include <QTcpSocket>
 #include <QUrl>
 
 #include "zelk/utils/Log.h"
 
 #include <curl/curl.h>
+#include <openssl/x509_vfy.h>
 
 #include <algorithm>
 #include <cstring>
@@ -18,6 +20,56 @@
 namespace Zelk::FTP {
 
 namespace {
+
+// Why the server's certificate was refused, in Qt's words (translated with Qt's own texts) rather
+// than curl's English: the verify result is OpenSSL's, the flavour of libcurl the suite builds on. A
+// chain that verified but failed is the host name's; a result Qt has no word for keeps curl's text.
+QString CertificateRefusal(long verifyResult, const QString& curlText)
+{
+    struct Row {
+        long openSsl;
+        QSslError::SslError qt;
+    };
+    static const Row kRows[] = {
+        { X509_V_OK, QSslError::HostNameMismatch },
+        { X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT, QSslError::UnableToGetIssuerCertificate },
+        { X509_V_ERR_UNABLE_TO_DECRYPT_CERT_SIGNATURE, QSslError::UnableToDecryptCertificateSignature },
+        { X509_V_ERR_UNABLE_TO_DECODE_ISSUER_PUBLIC_KEY, QSslError::UnableToDecodeIssuerPublicKey },
+        { X509_V_ERR_CERT_SIGNATURE_FAILURE, QSslError::CertificateSignatureFailed },
+        { X509_V_ERR_CERT_NOT_YET_VALID, QSslError::CertificateNotYetValid },
+        { X509_V_ERR_CERT_HAS_EXPIRED, QSslError::CertificateExpired },
+        { X509_V_ERR_ERROR_IN_CERT_NOT_BEFORE_FIELD, QSslError::InvalidNotBeforeField },
+        { X509_V_ERR_ERROR_IN_CERT_NOT_AFTER_FIELD, QSslError::InvalidNotAfterField },
+        { X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT, QSslError::SelfSignedCertificate },
+        { X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN, QSslError::SelfSignedCertificateInChain },
+        { X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY, QSslError::UnableToGetLocalIssuerCertificate },
+        { X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE, QSslError::UnableToVerifyFirstCertificate },
+        { X509_V_ERR_CERT_REVOKED, QSslError::CertificateRevoked },
+        { X509_V_ERR_INVALID_CA, QSslError::InvalidCaCertificate },
+        { X509_V_ERR_PATH_LENGTH_EXCEEDED, QSslError::PathLengthExceeded },
+        { X509_V_ERR_INVALID_PURPOSE, QSslError::InvalidPurpose },
+        { X509_V_ERR_CERT_UNTRUSTED, QSslError::CertificateUntrusted },
+        { X509_V_ERR_CERT_REJECTED, QSslError::CertificateRejected },
+        { X509_V_ERR_HOSTNAME_MISMATCH, QSslError::HostNameMismatch },
+    };
+    for (const Row& row : kRows)
+        if (row.openSsl == verifyResult)
+            return QSslError(row.qt).errorString();
+    return curlText;
+}
+
+QString CurlText(const char* errorBuffer, CURLcode result)
+{
+    return QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
+}
+
+long VerifyResult(CURL* handle)
+{
+    long result = X509_V_OK;
+    if (curl_easy_getinfo(handle, CURLINFO_SSL_VERIFYRESULT, &result) != CURLE_OK)
+        return -1;
+    return result;
+}
 
 void InitCurlOnce()
 {
@@ -597,8 +649,11 @@ bool FtpClient::Perform(Transfer& transfer)
             m_error = tr("Could not write the downloaded data: %1").arg(transfer.device->errorString());
         else if (result == CURLE_ABORTED_BY_CALLBACK)
             m_error = tr("Operation aborted");
+        else if (result == CURLE_PEER_FAILED_VERIFICATION)
+            m_error = tr("The certificate of the server %1 is not trusted by this system (%2)")
+                          .arg(m_host, CertificateRefusal(VerifyResult(h), CurlText(errorBuffer, result)));
         else
-            m_error = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
+            m_error = CurlText(errorBuffer, result);
         return false;
     }
     if (transfer.noBody) {

@@ -15629,6 +15629,10 @@ Přepsáno: %3.</translation>
         <source>Could not write the downloaded data: %1</source>
         <translation>Stažená data nelze zapsat: %1</translation>
     </message>
+    <message>
+        <source>The certificate of the server %1 is not trusted by this system (%2)</source>
+        <translation>Certifikát serveru %1 není v tomto systému důvěryhodný (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

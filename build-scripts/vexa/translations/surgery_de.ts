@@ -15629,6 +15629,10 @@ Overwritten %3 scan bodies.</source>
         <source>Could not write the downloaded data: %1</source>
         <translation>Die heruntergeladenen Daten konnten nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>The certificate of the server %1 is not trusted by this system (%2)</source>
+        <translation>Das Zertifikat des Servers %1 wird von diesem System nicht als vertrauenswürdig eingestuft (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

@@ -15629,6 +15629,10 @@ Overskrev %3 scanbodies.</translation>
         <source>Could not write the downloaded data: %1</source>
         <translation>De hentede data kunne ikke skrives: %1</translation>
     </message>
+    <message>
+        <source>The certificate of the server %1 is not trusted by this system (%2)</source>
+        <translation>Certifikatet for serveren %1 er ikke betroet af dette system (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

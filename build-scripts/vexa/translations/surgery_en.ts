@@ -15629,6 +15629,10 @@ Overwritten %3 scan bodies.</translation>
         <source>Could not write the downloaded data: %1</source>
         <translation>Could not write the downloaded data: %1</translation>
     </message>
+    <message>
+        <source>The certificate of the server %1 is not trusted by this system (%2)</source>
+        <translation>The certificate of the server %1 is not trusted by this system (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

@@ -15629,6 +15629,10 @@ Sobrescritos %3 scan bodies.</translation>
         <source>Could not write the downloaded data: %1</source>
         <translation>No se pudieron escribir los datos descargados: %1</translation>
     </message>
+    <message>
+        <source>The certificate of the server %1 is not trusted by this system (%2)</source>
+        <translation>El certificado del servidor %1 no es de confianza para este sistema (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

@@ -15629,6 +15629,10 @@ Sovrascritti %3 scan body.</translation>
         <source>Could not write the downloaded data: %1</source>
         <translation>Impossibile scrivere i dati scaricati: %1</translation>
     </message>
+    <message>
+        <source>The certificate of the server %1 is not trusted by this system (%2)</source>
+        <translation>Il certificato del server %1 non è attendibile per questo sistema (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

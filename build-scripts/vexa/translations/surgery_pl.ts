@@ -15629,6 +15629,10 @@ Zastąpiono %3 skanbodów.</translation>
         <source>Could not write the downloaded data: %1</source>
         <translation>Nie można zapisać pobranych danych: %1</translation>
     </message>
+    <message>
+        <source>The certificate of the server %1 is not trusted by this system (%2)</source>
+        <translation>Certyfikat serwera %1 nie jest zaufany w tym systemie (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

@@ -15629,6 +15629,10 @@ Prepísané: %3.</translation>
         <source>Could not write the downloaded data: %1</source>
         <translation>Stiahnuté údaje nemožno zapísať: %1</translation>
     </message>
+    <message>
+        <source>The certificate of the server %1 is not trusted by this system (%2)</source>
+        <translation>Certifikát servera %1 nie je v tomto systéme dôveryhodný (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

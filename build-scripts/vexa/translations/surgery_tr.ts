@@ -15629,6 +15629,10 @@ Overwritten %3 scan bodies.</source>
         <source>Could not write the downloaded data: %1</source>
         <translation>İndirilen veriler yazılamadı: %1</translation>
     </message>
+    <message>
+        <source>The certificate of the server %1 is not trusted by this system (%2)</source>
+        <translation>%1 sunucusunun sertifikasına bu sistem güvenmiyor (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

@@ -15629,6 +15629,10 @@ Ghi đè %3 scan body.</translation>
         <source>Could not write the downloaded data: %1</source>
         <translation>Không ghi được dữ liệu đã tải xuống: %1</translation>
     </message>
+    <message>
+        <source>The certificate of the server %1 is not trusted by this system (%2)</source>
+        <translation>Chứng chỉ của máy chủ %1 không được hệ thống này tin cậy (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>
