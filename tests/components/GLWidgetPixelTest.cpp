@@ -179,7 +179,8 @@ TEST_F(GLWidgetPixelTest, PickAtTheCentreMeetsTheNearFace)
 // one; the text operations of the scene's observer in their colours.
 TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
 {
-    ViewFixtures::ShownLayout shown(&m_study, 300, 200);
+    // Wide enough for the hint on one line.
+    ViewFixtures::ShownLayout shown(&m_study, 520, 200);
     Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
     SceneTest::ArrangePickTool(*scene, PickTool::None);
     const QImage quiet = shown.view->ScreenShot();
@@ -191,6 +192,24 @@ TEST_F(GLWidgetPixelTest, PickHintsAppearInTheUpperLeftCorner)
     EXPECT_GT(CountText(hinted, secondRow), 20);
     EXPECT_EQ(CountText(hinted, QRect(10, ViewFixtures::OverlayRowBaseline(2) - 11, 120, 12)), 0) << "one line only";
     SceneTest::ArrangePickTool(*scene, PickTool::None);
+}
+
+// A view narrower than the hint breaks it between words onto the next row, none of it past the
+// view's right edge (it was cut there).
+TEST_F(GLWidgetPixelTest, APickHintLongerThanTheViewGoesOnOnTheNextRow)
+{
+    ViewFixtures::ShownLayout shown(&m_study, 200, 200);
+    Zelk::Geometry::Geometry* scene = m_study.GetGeometry(0);
+    SceneTest::ArrangePickTool(*scene, PickTool::CoordinateSystemPoints);
+    const QImage hinted = shown.view->ScreenShot();
+    SceneTest::ArrangePickTool(*scene, PickTool::None);
+    const int width = hinted.width();
+    for (int row : { 1, 2 }) {
+        SCOPED_TRACE(row);
+        const int top = ViewFixtures::OverlayRowBaseline(row) - 11;
+        EXPECT_GT(CountText(hinted, QRect(10, top, 120, 12)), 20) << "the hint's words";
+        EXPECT_EQ(CountText(hinted, QRect(width - 8, top, 8, 12)), 0) << "ink at the right edge";
+    }
 }
 
 // On the X-ray tracing with no tool or the step-point tool, the view names the landmark the next

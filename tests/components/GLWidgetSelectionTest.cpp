@@ -80,7 +80,8 @@ TEST_F(GLWidgetSelectionTest, SelectionDescriptionNamesTheObjectOrSaysNone)
 // pick hint moves to the second row; a preview view shows neither the line nor moves the hint.
 TEST_F(GLWidgetSelectionTest, SelectedLineTakesTheFirstRowOutsidePreviews)
 {
-    ViewFixtures::ShownLayout shown(&m_study, 300, 200);
+    // Wide enough for the hint on one line.
+    ViewFixtures::ShownLayout shown(&m_study, 520, 200);
     SceneTest::ArrangePickTool(*m_scene, PickTool::CoordinateSystemPoints);
     const QImage normal = shown.view->ScreenShot();
     shown.view->SetPreviewView(true);
