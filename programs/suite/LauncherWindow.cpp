@@ -1,5 +1,6 @@
 #include "programs/suite/LauncherWindow.h"
 
+#include "programs/older/FileVersion.h"
 #include "programs/older/HelpViewer.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/LanguageTable.h"
@@ -14,7 +15,6 @@
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterDownloadWindow.h"
 #include "zelk/components/UserDialogs.h"
-#include "programs/older/FileVersion.h"
 #include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/PackagedInstall.h"

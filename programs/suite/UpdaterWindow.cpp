@@ -1,5 +1,6 @@
 #include "programs/suite/UpdaterWindow.h"
 
+#include "programs/older/FileVersion.h"
 #include "programs/older/HelpViewer.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
@@ -14,7 +15,6 @@
 #include "programs/suite/RedistDownload.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/ViewerWindow.h"
-#include "programs/older/FileVersion.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/HelpWindow.h"
 #include "zelk/utils/Log.h"

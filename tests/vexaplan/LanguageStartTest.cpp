@@ -160,6 +160,16 @@ protected:
         }
     }
 
+    // Opens a study of one cube through the window's Open study, as the user does.
+    void OpenCubeStudy(MainWindow* window)
+    {
+        const QString study = m_dir.FilePath(QStringLiteral("case.vexa"));
+        ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(study, ModelFileFixtures::Cube()));
+        m_dialogs.nextFile = study;
+        window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+        ASSERT_NE(window->GetStudy(), nullptr);
+    }
+
     ZelkTest::TempDir m_dir;
     FakeUserDialogs m_dialogs;
 };
@@ -182,11 +192,9 @@ TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
         << "the views keep their places";
 
     // The objects tab, offered once a study is open.
-    const QString study = m_dir.FilePath(QStringLiteral("case.vexa"));
-    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(study, ModelFileFixtures::Cube()));
-    m_dialogs.nextFile = study;
-    window->GetAction(MainWindow::Action::OpenStudy)->trigger();
-    ASSERT_NE(window->GetStudy(), nullptr);
+    OpenCubeStudy(window);
+    if (HasFatalFailure())
+        return;
     ExpectVersionReadsAsWritten(window->windowTitle());
     QToolButton* tabButton = TabSelectorButton(window, QString::fromUtf8(language.tabButton));
     ASSERT_NE(tabButton, nullptr) << "no tab button " << language.tabButton;
@@ -292,11 +300,9 @@ TEST_P(LanguageStartTest, DatesOfThePersonalDataTakeTheFormOfTheChosenLanguage)
     change->trigger();
     ASSERT_EQ(settings.GetLanguage(), language.number);
 
-    const QString study = m_dir.FilePath(QStringLiteral("case.vexa"));
-    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(study, ModelFileFixtures::Cube()));
-    m_dialogs.nextFile = study;
-    window->GetAction(MainWindow::Action::OpenStudy)->trigger();
-    ASSERT_NE(window->GetStudy(), nullptr);
+    OpenCubeStudy(window);
+    if (HasFatalFailure())
+        return;
     Zelk::Studies::PersonalInformation& record = *window->GetStudy()->GetPersonalInformation();
     record.birthDate = QDate(2027, 1, 1);
     record.treatmentStart = QDate(2029, 1, 1);
@@ -317,7 +323,7 @@ TEST_P(LanguageStartTest, DatesOfThePersonalDataTakeTheFormOfTheChosenLanguage)
     const QLocale expected = neutral ? QLocale(kLocaleLanguages[language.number - 1]) : system;
     const QString format = expected.dateFormat(QLocale::ShortFormat);
     QStringList wanted { expected.toString(QDate(2027, 1, 1), format), expected.toString(QDate(2029, 1, 1), format) };
-    // A right-to-left edit writes the sections from the right: the same characters in their order.
+    // A right-to-left edit writes the sections from the right: the same characters in another order.
     const auto sorted = [](QStringList texts) {
         for (QString& text : texts)
             std::sort(text.begin(), text.end());
@@ -328,8 +334,9 @@ TEST_P(LanguageStartTest, DatesOfThePersonalDataTakeTheFormOfTheChosenLanguage)
         wanted = sorted(wanted);
     }
     EXPECT_EQ(shown, wanted) << "under the locale " << system.name().toStdString();
-    if (neutral && !shown.isEmpty())
+    if (neutral && !shown.isEmpty()) {
         EXPECT_NE(shown.front(), QStringLiteral("1 Jan 2027")) << "the C locale's English form";
+    }
 }
 
 // The hint of the measurement tool stands whole in every pane of the six views, broken over lines
@@ -345,11 +352,9 @@ TEST_P(LanguageStartTest, TheMeasurementHintStandsWholeInEachOfTheSixViews)
     // A window of a laptop's screen, as a user has it beside other windows.
     window->showNormal();
     window->resize(1100, 760);
-    const QString study = m_dir.FilePath(QStringLiteral("case.vexa"));
-    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(study, ModelFileFixtures::Cube()));
-    m_dialogs.nextFile = study;
-    window->GetAction(MainWindow::Action::OpenStudy)->trigger();
-    ASSERT_NE(window->GetStudy(), nullptr);
+    OpenCubeStudy(window);
+    if (HasFatalFailure())
+        return;
     QAction* six = window->GetAction(MainWindow::Action::SixView);
     ASSERT_TRUE(six->isEnabled());
     six->trigger();
