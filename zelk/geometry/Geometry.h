@@ -1385,14 +1385,7 @@ private:
     bool IsStudyLocked(int lock) const;
     void SetStudyLock(int lock, const std::string& password, const std::string& owner);
     void UnlockStudyLock(int lock, const std::string& password);
-    // The bare store of the current tool: for the contour step, which records its whole edit before
-    // it and notifies it itself, for the symmetry points entered without a step, for a contour point's
-    // edit and the contour run of a job, which record and notify nothing. Every other switch is
-    // SwitchPickTool.
-    void StorePickTool(PickTool tool);
     void ClearToolPoints();
-    void ToggleTool(PickTool tool, bool notifyModified = false);
-    void ToggleCameraTool(PickTool tool);
     void StartContourTool(PickTool tool);
     void StartTool(PickTool tool, bool articulatorPose);
     bool m_cephalometryMode = false;

@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -43,7 +44,11 @@ void Geometry::ApplyContourPointEdit(bool add)
     if (m_heldContourPoint >= 0)
         if (Contours::ToothContour* contour = GetToothContourOfIndex(m_activeContourTooth))
             add ? contour->InsertPointNextTo(m_heldContourPoint) : contour->RemovePoint(m_heldContourPoint);
-    StorePickTool(PickTool::None);
+    {
+        // A contour point's edit records and notifies nothing.
+        QuietParameterChange quiet(*this);
+        SwitchPickTool(PickTool::None);
+    }
     m_heldContourPoint = -1;
 }
 

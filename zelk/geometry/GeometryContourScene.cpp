@@ -6,6 +6,7 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistorySet.h"
 
 #include <cmath>
@@ -147,7 +148,9 @@ bool Geometry::SetToothAxisFromContour(int toothIndex, const Math::Point& centro
 
 void Geometry::ResetPickTool()
 {
-    StorePickTool(PickTool::None);
+    // The contour run of a job records and notifies nothing.
+    QuietParameterChange quiet(*this);
+    SwitchPickTool(PickTool::None);
 }
 
 } // namespace Zelk::Geometry

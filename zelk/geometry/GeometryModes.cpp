@@ -38,11 +38,6 @@ void Geometry::RestartPickTool(PickTool tool)
     SwitchPickTool(tool);
 }
 
-void Geometry::StorePickTool(PickTool tool)
-{
-    m_parameters.pickTool = tool;
-}
-
 void Geometry::SetPickMode(PickTool tool, History::HistorySet* set)
 {
     ParameterChange change(*this, set, kWorkingState);
@@ -53,38 +48,10 @@ void Geometry::SetPickMode(PickTool tool, History::HistorySet* set)
 
 void Geometry::TogglePickTool(PickTool tool)
 {
-    switch (tool) {
-    case PickTool::Overbite:
-    case PickTool::Overjet:
-        ToggleCameraTool(tool);
-        break;
-    case PickTool::SagittalPlane:
-    case PickTool::FrontalPlane:
-    case PickTool::HorizontalPlane:
-        ToggleTool(tool, true);
-        break;
-    default:
-        ToggleTool(tool);
-        break;
-    }
-}
-
-void Geometry::ToggleTool(PickTool tool, bool notifyModified)
-{
-    ParameterChange change(*this, nullptr, notifyModified ? kEdit : kWorkingState);
+    // What the tool's action does beside the switch is the tool's, with the same undo step.
+    ParameterChange change(*this);
     RestartPickTool(GetPickTool() != tool ? tool : PickTool::None);
-}
-
-void Geometry::ToggleCameraTool(PickTool tool)
-{
-    // The camera, the jaws and the uncut objects return with the same undo step as the tool.
-    ParameterChange change(*this, nullptr, kWorkingState);
-    RestartPickTool(GetPickTool() != tool ? tool : PickTool::None);
-    m_parameters.measurementUnderConstruction = nullptr;
-    SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.6f, change.Set());
-    SetJawsVisibility(true, true, change.Set());
-    if (m_uncutRestore)
-        m_uncutRestore(*this, change.Set());
+    PickToolRegistry::Shared().Find(tool).Toggled(*this, *change.Set());
 }
 
 void Geometry::StartContourTool(PickTool tool)

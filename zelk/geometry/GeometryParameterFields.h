@@ -73,7 +73,7 @@
     /* Colour-scanned models show their own colours. */ \
     F(bool, scanColorsShown, SetScanColorsShown, kNotifyRepaint, { false }) /* only the views draw it */ \
     /* Tools and current records; not owned. */ \
-    F(Measurements::Measurement*, measurementUnderConstruction, SetMeasurementUnderConstruction, kEdit, \
+    F(Measurements::Measurement*, measurementUnderConstruction, SetMeasurementUnderConstruction, kWorkingState, \
         { nullptr }) \
     /* Switched only by SwitchPickTool (GeometryModes.cpp), with its undo. */ \
     O(PickTool, pickTool, { PickTool::None }) \

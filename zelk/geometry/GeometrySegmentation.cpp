@@ -3,6 +3,7 @@
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/ParameterChange.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Vector.h"
 
@@ -81,8 +82,11 @@ void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
         if (view.firstTooth >= 0)
             SetCurrentContourTooth(static_cast<unsigned>(view.firstTooth), s);
         // The picking steps take the user's clicks at once as points of the tooth shown.
-        if (view.startContour)
-            StorePickTool(PickTool::ToothContour);
+        if (view.startContour) {
+            // The block is recorded above and the step notifies below.
+            QuietParameterChange quiet(*this, s);
+            SwitchPickTool(PickTool::ToothContour);
+        }
     } else if (step == 8) {
         // The set-up starts from fresh stages; this reset is not undoable.
         m_segmentationEditing = true;

@@ -457,7 +457,7 @@ bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History
 
 bool CancelLastContourAction(Geometry& scene)
 {
-    const PickTool tool = scene.GetParameters().pickTool;
+    const PickTool tool = scene.GetPickTool();
     if (tool != PickTool::AddContourPoint && tool != PickTool::RemoveContourPoint)
         return false;
     ParameterChange change(scene, nullptr, kNotifyModified);

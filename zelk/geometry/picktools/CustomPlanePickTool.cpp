@@ -29,6 +29,11 @@ bool CustomPlanePickTool::AddPoint(Geometry& scene, const Math::GeometryObjectPo
     return true;
 }
 
+void CustomPlanePickTool::Toggled(Geometry& scene, History::HistorySet&) const
+{
+    scene.NotifyModified();
+}
+
 void CustomPlanePickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     if (!scene.IsTabShown(SceneTab::MeasurementsPage))

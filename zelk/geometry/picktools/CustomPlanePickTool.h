@@ -12,6 +12,8 @@ public:
 
     explicit CustomPlanePickTool(Kind kind) : m_kind(kind) {}
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
+    // Switching a plane tool on or off from its action marks the study modified.
+    void Toggled(Geometry& scene, History::HistorySet& set) const override;
     void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;
 
 private:

@@ -47,6 +47,14 @@ bool OverMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObje
     return true;
 }
 
+void OverMeasurementPickTool::Toggled(Geometry& scene, History::HistorySet& set) const
+{
+    scene.SetMeasurementUnderConstruction(nullptr);
+    scene.SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.6f, &set);
+    scene.SetJawsVisibility(true, true, &set);
+    scene.RestoreUncutObjects(&set, true);
+}
+
 void OverMeasurementPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
     // Also usable from the analysis tab, but hinted on the measurements page only.

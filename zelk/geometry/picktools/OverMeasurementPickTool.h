@@ -12,6 +12,9 @@ public:
     explicit OverMeasurementPickTool(bool overbite) : m_overbite(overbite) {}
     bool IsAvailable(const Geometry& scene) const override;
     bool AddPoint(Geometry& scene, const Math::GeometryObjectPoint& point) const override;
+    // The measurement under construction is let go; the camera, both jaws and the uncut objects
+    // return, on and off alike.
+    void Toggled(Geometry& scene, History::HistorySet& set) const override;
     void Draw(const Geometry& scene, PickToolCanvas& canvas) const override;
 
 private:

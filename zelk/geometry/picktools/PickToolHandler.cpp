@@ -8,6 +8,8 @@ void PickToolHandler::Start(Geometry&) const { }
 
 void PickToolHandler::End(Geometry&) const { }
 
+void PickToolHandler::Toggled(Geometry&, History::HistorySet&) const { }
+
 bool PickToolHandler::IsAvailable(const Geometry&) const { return false; }
 
 bool PickToolHandler::Press(Geometry&, const PickToolEvent&) const { return false; }

@@ -7,6 +7,10 @@
 #include "zelk/math/Point.h"
 #include "zelk/math/Vector.h"
 
+namespace Zelk::History {
+class HistorySet;
+}
+
 namespace Zelk::Math {
 class Matrix;
 }
@@ -49,6 +53,9 @@ public:
     // default nothing happens.
     virtual void End(Geometry& scene) const;
     virtual void Start(Geometry& scene) const;
+    // The tool's own action (the scene's TogglePickTool) switched it on or off: what the action does
+    // beside the switch, recorded into set with it. By default nothing.
+    virtual void Toggled(Geometry& scene, History::HistorySet& set) const;
     // Whether a pick is used now: the tab or page that offers the tool is shown and the point has
     // somewhere to go. The views show the tool's hint and pick on objects only then.
     virtual bool IsAvailable(const Geometry& scene) const;
