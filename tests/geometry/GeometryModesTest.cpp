@@ -14,6 +14,7 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/measurements/OverbiteMeasurement.h"
 #include "zelk/measurements/SymetryAnalyse.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,56 @@ TEST(GeometryModesTest, EveryToolSwitchIsOneUndoStep)
         HistoryManager::Instance().Redo();
         EXPECT_EQ(PickingOf(scene).GetPickTool(), row.after);
         ExpectPickStateCleared(ParametersOf(scene).GetParameters());
+    }
+    HistoryManager::Instance().Clear();
+}
+
+// A tool's action switches it on or off through one door, TogglePickTool; what the action does beside
+// the switch is the tool's own: the plane tools mark the study modified, overbite and overjet let go
+// of the measurement being built and bring back the camera and both jaws, all in the switch's step.
+TEST(GeometryModesTest, EachToolsActionDoesWhatTheToolAddsToTheSwitch)
+{
+    const std::vector<std::string> switched = { "ComponentsChanged", "Repaint" };
+    const std::vector<std::string> modified = { "Modified", "ComponentsChanged", "Repaint" };
+    const std::vector<std::string> camera = { "SetCameraXYZ", "SetJawsVisibility", "ComponentsChanged", "Repaint" };
+    const struct {
+        const char* name;
+        PickTool tool;
+        PickTool before;
+        const std::vector<std::string>& events;
+        bool dropsTheMeasurement;
+    } rows[] = {
+        { "angle on", PickTool::AngleMeasurement, PickTool::None, switched, false },
+        { "angle off", PickTool::AngleMeasurement, PickTool::AngleMeasurement, switched, false },
+        { "guide over another tool", PickTool::GuideLine, PickTool::Overbite, switched, false },
+        { "sagittal plane on", PickTool::SagittalPlane, PickTool::None, modified, false },
+        { "horizontal plane off", PickTool::HorizontalPlane, PickTool::HorizontalPlane, modified, false },
+        { "overbite on", PickTool::Overbite, PickTool::GuideLine, camera, true },
+        { "overjet off", PickTool::Overjet, PickTool::Overjet, camera, true },
+    };
+    static Zelk::Measurements::OverbiteMeasurement building;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+        Geometry& scene = *sceneOwner;
+        SceneTest::ArrangePickTool(scene, row.before);
+        SceneTest::EditParameters(scene, [](GeometryParameters& p) { p.measurementUnderConstruction = &building; });
+        SceneTest::SceneEventRecorder events;
+        NotificationsOf(scene).AddObserver(&events);
+
+        PickingOf(scene).TogglePickTool(row.tool);
+        const PickTool after = row.before == row.tool ? PickTool::None : row.tool;
+        EXPECT_EQ(PickingOf(scene).GetPickTool(), after);
+        EXPECT_EQ(events.events, row.events);
+        const Zelk::Measurements::Measurement* left = ParametersOf(scene).GetParameters().measurementUnderConstruction;
+        EXPECT_EQ(left, row.dropsTheMeasurement ? nullptr : &building);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(PickingOf(scene).GetPickTool(), row.before);
+        EXPECT_EQ(ParametersOf(scene).GetParameters().measurementUnderConstruction, &building);
+        NotificationsOf(scene).RemoveObserver(&events);
     }
     HistoryManager::Instance().Clear();
 }

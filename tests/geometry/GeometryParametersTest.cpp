@@ -9,6 +9,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Vector.h"
+#include "zelk/measurements/OverbiteMeasurement.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,18 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
             { "Repaint" } },
         { "occlusion display shown", [](Geometry& s) { return s.SetOcclusionShown(true); }, true, 1,
             { "Modified", "GeometryChanged", "ComponentsChanged", "Repaint" } },
+        { "measurement under construction, a tool's state",
+            [](Geometry& s) {
+                static Zelk::Measurements::OverbiteMeasurement building;
+                return s.SetMeasurementUnderConstruction(&building);
+            },
+            true, 1, { "ComponentsChanged", "Repaint" } },
+        { "superimposition points stored by an operation as an undo step of its own, quietly",
+            [](Geometry& s) {
+                Zelk::Geometry::QuietParameterChange quiet(s, Zelk::Geometry::QuietParameterChange::OwnStep {});
+                return s.SetSuperimpositionPoints({ Zelk::Math::GeometryObjectPoint(1, 2, 3) });
+            },
+            true, 1, {} },
         { "occlusion display dropped inside an operation's own step",
             [](Geometry& s) {
                 Zelk::History::HistorySet operation;

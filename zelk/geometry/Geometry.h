@@ -9,6 +9,7 @@
 #include "zelk/geometry/GeometryObjectScene.h"
 #include "zelk/geometry/GeometryParameterRule.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/OwnedParameterRule.h"
 #include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneArches.h"
 #include "zelk/geometry/SceneArticulator.h"
@@ -311,6 +312,22 @@ public:
 
 private:
     void RestoreParameters(GeometryParameters parameters) override { m_parameters = std::move(parameters); }
+    // The drill guide's height, additional height or thickness: an undo step of its own when asked.
+    void StoreDrillGuideDimensions(DrillGuideRegion region, bool addToHistory);
+    // The scene's own store of a field without a setter (an O row of the table), under the row's rule
+    // as a setter applies it; StoreElement for an element of an array field. True when it changed.
+    template <auto Field, class T>
+    bool Store(T value, History::HistorySet* set = nullptr)
+    {
+        using Member = std::remove_reference_t<decltype(m_parameters.*Field)>;
+        return ChangeField<OwnedParameterRule<Field>::kRule>(m_parameters.*Field, Member(std::move(value)), set);
+    }
+    template <auto Field, class T>
+    bool StoreElement(int index, T value, History::HistorySet* set = nullptr)
+    {
+        using Element = std::remove_extent_t<std::remove_reference_t<decltype(m_parameters.*Field)>>;
+        return ChangeField<OwnedParameterRule<Field>::kRule>((m_parameters.*Field)[index], Element(value), set);
+    }
     template <unsigned Rule, class T>
     bool ChangeField(T& field, T value, History::HistorySet* set)
     {
@@ -1069,12 +1086,11 @@ public:
     // caller's step notifies.
     void ClearContourStep(History::HistorySet* set);
     // The tooth whose contour the user picks (kNoTooth: none), the current contour tooth cleared with
-    // it, as the segmentation steps leave them. Stored only: the step calls it inside its
-    // ParameterChange, which records and notifies.
+    // it, as the segmentation steps leave them; the steps call it inside their ParameterChange.
     void SetContouredTooth(int tooth)
     {
-        m_parameters.contourTooth = tooth;
-        m_parameters.currentContourTooth = kNoTooth;
+        Store<&GeometryParameters::contourTooth>(tooth);
+        Store<&GeometryParameters::currentContourTooth>(kNoTooth);
     }
     bool GetContourStepView(ContourStepView& view) const override;
     void SetCurrentContourTooth(unsigned tooth, History::HistorySet* set) override;
@@ -1410,7 +1426,8 @@ private:
     // The tooth index's measurement and bracket reset of a removed tooth; no records here yet.
     void ResetToothRecordsOfRemoved(int toothIndex, History::HistorySet* set);
     void TakeOutObjectWithUndo(Moveable* object, History::HistorySet* set);
-    void SetAttachmentKindDisabled(bool& field, bool value, int kind, bool ownStep);
+    template <auto Field>
+    void SetAttachmentKindDisabled(bool value, int kind, bool ownStep);
     void SetArticulatorValue(float& field, float value, bool addToHistory);
     void SetArticulatorSample(int& field, int value, bool addToHistory);
     void MoveAxisStep(Math::Point& scenePoint, int axis, const Math::Vector& delta);

@@ -3,6 +3,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandObjectListing.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Point.h"
@@ -50,17 +51,24 @@ void Geometry::AdoptObjectsOf(Geometry& other)
 
 bool Geometry::AddPickedObjectPoint(const Math::GeometryObjectPoint& point)
 {
-    GeometryParameters& p = m_parameters;
+    const GeometryParameters& p = m_parameters;
     if (IsSuperimpositionCompare()) {
-        AddParametersToHistory(nullptr);
-        if (!OnFirstComparisonModel(point.objectType)) {
-            Math::Point world = point.position;
-            world.Transform(GetGeometryObjectMatrix(point.objectType));
-            p.superimpositionTargets.push_back({ world, 0 });
-            m_lastPickSide = 0;
-        } else {
-            p.superimpositionPoints.push_back(point);
-            m_lastPickSide = 1;
+        {
+            // One undo step; the objects draw the points, as notified below.
+            QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+            if (!OnFirstComparisonModel(point.objectType)) {
+                Math::Point world = point.position;
+                world.Transform(GetGeometryObjectMatrix(point.objectType));
+                auto targets = p.superimpositionTargets;
+                targets.push_back({ world, 0 });
+                SetSuperimpositionTargets(std::move(targets));
+                m_lastPickSide = 0;
+            } else {
+                auto points = p.superimpositionPoints;
+                points.push_back(point);
+                SetSuperimpositionPoints(std::move(points));
+                m_lastPickSide = 1;
+            }
         }
         NotifyGeometryChanged();
         NotifyComponentsChanged();
@@ -83,8 +91,12 @@ bool Geometry::AddPickedObjectPoint(const Math::GeometryObjectPoint& point)
         if (!belongs)
             return false;
     }
-    AddParametersToHistory(nullptr);
-    p.superimpositionPoints.push_back(point);
+    {
+        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        auto points = p.superimpositionPoints;
+        points.push_back(point);
+        SetSuperimpositionPoints(std::move(points));
+    }
     NotifyGeometryChanged();
     NotifyComponentsChanged();
     return true;
@@ -92,8 +104,12 @@ bool Geometry::AddPickedObjectPoint(const Math::GeometryObjectPoint& point)
 
 bool Geometry::AddPickedVolumePoint(const Math::VolumePoint& point)
 {
-    AddParametersToHistory(nullptr);
-    m_parameters.superimpositionTargets.push_back({ point.position, point.value });
+    {
+        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        auto targets = m_parameters.superimpositionTargets;
+        targets.push_back({ point.position, point.value });
+        SetSuperimpositionTargets(std::move(targets));
+    }
     NotifyRepaint();
     NotifyComponentsChanged();
     return true;

@@ -5,6 +5,7 @@
 #include "zelk/geometry/ExtendLineToSceneBox.h"
 #include "zelk/geometry/ParameterChange.h"
 
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -106,7 +107,11 @@ void Geometry::SetCurrentAnalyse(unsigned index)
         StartSymmetryPoints(set.get(), false);
     else
         StartToothMeasurement(static_cast<unsigned>(chosen->GetStartToothMeasurement()), set.get());
-    m_parameters.currentAnalysis = chosen;
+    {
+        // Recorded with the tool's start; notified below.
+        QuietParameterChange quiet(*this);
+        Store<&GeometryParameters::currentAnalysis>(chosen);
+    }
     History::HistoryManager::Instance().AddHistorySet(set.release());
     NotifyComponentsChanged();
     NotifyGeometryChanged();
@@ -118,7 +123,7 @@ void Geometry::StartToothMeasurement(unsigned id, History::HistorySet* set)
     // Into a caller's set the notifications are the caller's.
     ParameterChange change(*this, set, set ? kUndo | kCallerNotifies : kWorkingState);
     RestartPickTool(PickTool::ToothMeasurement);
-    m_parameters.toothMeasurementId = static_cast<int>(id);
+    Store<&GeometryParameters::toothMeasurementId>(static_cast<int>(id));
     ToothView view;
     if (GetToothMeasurementView(id, view)) {
         SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(view.x, 0.0f, view.z), 0.6f, change.Set());

@@ -3,6 +3,7 @@
 #include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistorySet.h"
 
 #include <cmath>
@@ -91,12 +92,13 @@ void Geometry::SetArticulatorRotateAround(int condyle, History::HistorySet* set,
 
 void Geometry::SetFrontXRayPictureIndex(int index, bool addToHistory)
 {
-    if (!ChangeParameter(m_parameters.frontXrayIndex, index, nullptr, addToHistory))
+    if (index == m_parameters.frontXrayIndex)
         return;
+    // The pictures reload before the views are told.
     m_xrayReload = true;
-    NotifyModified();
-    NotifyComponentsChanged();
-    NotifyRepaint();
+    History::HistorySet notUndone;
+    ParameterChange change(*this, addToHistory ? nullptr : &notUndone);
+    Store<&GeometryParameters::frontXrayIndex>(index);
 }
 
 } // namespace Zelk::Geometry

@@ -9,6 +9,7 @@
 #include "zelk/geometry/HistoryCommandObjectMesh.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/MotionFitContext.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/ToothRootRegrowth.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/ValueForms.h"
@@ -120,11 +121,13 @@ bool Geometry::PickMotionPoint(float x, float y, const Math::Matrix& view, Math:
     }
     if (hit == kNoTooth)
         return false;
+    // Letting go of the tooth is an undo step, taking one is not; the views ask afterwards.
+    QuietParameterChange quiet(*this);
     if (m_parameters.currentMotionTooth == hit) {
         AddParametersToHistory(nullptr);
-        m_parameters.currentMotionTooth = kNoTooth;
+        SetCurrentMotionTooth(kNoTooth);
     } else {
-        m_parameters.currentMotionTooth = hit;
+        SetCurrentMotionTooth(hit);
     }
     return true;
 }

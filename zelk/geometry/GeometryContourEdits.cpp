@@ -30,7 +30,11 @@ void Geometry::RemoveCurrentContour()
         found->second->ClearContour(set.get());
         // The tooth is contoured again from its first point.
         SetPickMode(PickTool::ToothContour, set.get());
-        m_parameters.contourTooth = tooth;
+        {
+            // Recorded with the tool's switch; notified below.
+            QuietParameterChange quiet(*this);
+            Store<&GeometryParameters::contourTooth>(tooth);
+        }
         SetCurrentContourTooth(static_cast<unsigned>(tooth), set.get());
         History::HistoryManager::Instance().AddHistorySet(set.release());
     }

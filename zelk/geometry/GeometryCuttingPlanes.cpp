@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryCommandReplacedObject.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/ClipPlane.h"
@@ -142,11 +143,22 @@ void Geometry::SectionByActivePlane()
 
     auto set = std::make_unique<History::HistorySet>();
     set->AddCommand(new HistoryCommandGeometry(set.get(), HistoryCommandGeometry::Parameters, this));
-    m_parameters.appliedClipPlanes.push_back(std::make_shared<const Math::ClipPlane>(plane));
+    {
+        // Recorded above, the cut and its plane alike; notified below.
+        QuietParameterChange quiet(*this);
+        GeometryParameters::ClipPlanes applied = m_parameters.appliedClipPlanes;
+        applied.push_back(std::make_shared<const Math::ClipPlane>(plane));
+        Store<&GeometryParameters::appliedClipPlanes>(std::move(applied));
+    }
     for (std::size_t i = 0; i < m_objects.size(); ++i)
         CutObjectAt(i, plane, flip, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
-    m_parameters.cuttingPlanes.push_back(std::make_shared<const Measurements::CustomPlane>(source));
+    {
+        QuietParameterChange quiet(*this);
+        GeometryParameters::CuttingPlanes records = m_parameters.cuttingPlanes;
+        records.push_back(std::make_shared<const Measurements::CustomPlane>(source));
+        Store<&GeometryParameters::cuttingPlanes>(std::move(records));
+    }
     NotifyGeometryChanged();
     NotifyComponentsChanged();
 }
@@ -212,9 +224,13 @@ void Geometry::ClearCuttingPlanes(History::HistorySet* set, bool withUndo)
         History::HistorySet* target = set ? set : own.get();
         target->AddCommand(new HistoryCommandGeometry(target, HistoryCommandGeometry::Parameters, this));
     }
-    // Undo copies of the block keep their records alive through the shared pointers.
-    m_parameters.cuttingPlanes.clear();
-    m_parameters.appliedClipPlanes.clear();
+    {
+        // Undo copies of the block keep their records alive through the shared pointers. Recorded
+        // above when asked; the caller notifies.
+        QuietParameterChange quiet(*this);
+        Store<&GeometryParameters::cuttingPlanes>(GeometryParameters::CuttingPlanes());
+        Store<&GeometryParameters::appliedClipPlanes>(GeometryParameters::ClipPlanes());
+    }
     if (own)
         History::HistoryManager::Instance().AddHistorySet(own.release());
 }

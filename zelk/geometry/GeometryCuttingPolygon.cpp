@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
 #include "zelk/math/ValueForms.h"
@@ -87,7 +88,7 @@ bool Geometry::AddViewPoint(const Math::Point& point, const Math::Vector& direct
     m_polygonDrag = false;
     if (!IsCuttingPolygonTool() || !IsEditingAllowed())
         return false;
-    std::vector<Math::Point>& polygon = m_parameters.cuttingPolygon;
+    const std::vector<Math::Point>& polygon = m_parameters.cuttingPolygon;
     Math::Point r;
     Math::Vector depth = m_parameters.polygonDepthVector;
     if (!polygon.empty()) {
@@ -142,10 +143,15 @@ bool Geometry::AddViewPoint(const Math::Point& point, const Math::Vector& direct
             if (CrossesEdge(first, r, depth, polygon[j], polygon[j + 1]))
                 return false;
     }
-    AddParametersToHistory(nullptr);
-    if (polygon.empty())
-        m_parameters.polygonDepthVector = depth;
-    polygon.push_back(r);
+    {
+        // One undo step; the objects draw the polygon, as notified below.
+        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        if (polygon.empty())
+            Store<&GeometryParameters::polygonDepthVector>(depth);
+        std::vector<Math::Point> corners = polygon;
+        corners.push_back(r);
+        SetCuttingPolygon(std::move(corners));
+    }
     NotifyGeometryChanged();
     NotifyComponentsChanged();
     return true;
@@ -234,10 +240,16 @@ bool Geometry::CheckMoveCuttingPolygon(
 void Geometry::MoveCuttingPolygon(
     const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection)
 {
-    std::vector<Math::Point>& polygon = m_parameters.cuttingPolygon;
-    if (!m_polygonDrag || polygon.empty())
+    if (!m_polygonDrag || m_parameters.cuttingPolygon.empty())
         return;
-    Math::Vector& depth = m_parameters.polygonDepthVector;
+    // The drag's undo step was recorded as it started; each move stores and refreshes.
+    std::vector<Math::Point> polygon = m_parameters.cuttingPolygon;
+    Math::Vector depth = m_parameters.polygonDepthVector;
+    const auto store = [this, &polygon, &depth] {
+        QuietParameterChange quiet(*this);
+        SetCuttingPolygon(polygon);
+        Store<&GeometryParameters::polygonDepthVector>(depth);
+    };
     const int n = static_cast<int>(polygon.size());
     const int h = m_polygonHandle;
     if (h >= 0 && h < n) {
@@ -260,6 +272,7 @@ void Geometry::MoveCuttingPolygon(
             }
         }
         polygon[index] = moved;
+        store();
         NotifyGeometryChanged();
         NotifyModified();
         return;
@@ -293,6 +306,7 @@ void Geometry::MoveCuttingPolygon(
         const Math::Point centre = TurnAbout(m, m, m_polygonRingFlags, step);
         depth = Between(centre, end);
     }
+    store();
     NotifyGeometryChanged();
     NotifyModified();
 }

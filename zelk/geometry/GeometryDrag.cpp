@@ -5,6 +5,7 @@
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -64,8 +65,10 @@ void Geometry::DropOcclusionDisplay(History::HistorySet*)
 {
     if (!m_parameters.occlusionShown)
         return;
-    m_parameters.occlusionShown = false;
-    m_parameters.occlusionDisplayKind = 0;
+    // RecordOcclusionDisplay records what undo shows again; the operation refreshes.
+    QuietParameterChange quiet(*this);
+    SetOcclusionShown(false);
+    SetOcclusionDisplayKind(0);
 }
 
 void Geometry::RecordOcclusionDisplay(History::HistorySet* set)

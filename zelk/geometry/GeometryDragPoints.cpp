@@ -9,6 +9,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SymetryEdits.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/history/HistoryManager.h"
@@ -281,11 +282,16 @@ bool Geometry::CheckMoveCoordinateSystemPoint(
 
 bool Geometry::MoveCoordinateSystemPointTo(const Math::GeometryObjectPoint& hit)
 {
-    auto& list = m_parameters.coordinateSystemPoints;
+    auto list = m_parameters.coordinateSystemPoints;
     const int index = m_listDragIndex[kCoordinateList];
     if (!m_listDrag[kCoordinateList] || index < 0 || index >= static_cast<int>(list.size()))
         return false;
     list[static_cast<std::size_t>(index)] = hit;
+    {
+        // The grab recorded the drag's undo step.
+        QuietParameterChange quiet(*this);
+        SetCoordinateSystemPoints(std::move(list));
+    }
     NotifyGeometryChanged();
     return false;
 }
@@ -319,7 +325,7 @@ bool Geometry::CheckMoveSuperimpositionVolumePoint(float x, float y, const Math:
 
 bool Geometry::MoveSuperimpositionPointTo(const Math::GeometryObjectPoint& hit)
 {
-    auto& list = m_parameters.superimpositionPoints;
+    auto list = m_parameters.superimpositionPoints;
     const int index = m_listDragIndex[kModelList];
     if (!m_listDrag[kModelList] || index < 0 || index >= static_cast<int>(list.size()))
         return false;
@@ -327,18 +333,26 @@ bool Geometry::MoveSuperimpositionPointTo(const Math::GeometryObjectPoint& hit)
     if (m_parameters.superimpositionSingleMode && !IsSameLandmarkKind(stored.objectType, hit.objectType))
         return false;
     stored = hit;
+    {
+        QuietParameterChange quiet(*this);
+        SetSuperimpositionPoints(std::move(list));
+    }
     NotifyGeometryChanged();
     return false;
 }
 
 bool Geometry::MoveSuperimpositionVolumePoint(const Math::VolumePoint& p)
 {
-    auto& list = m_parameters.superimpositionTargets;
+    auto list = m_parameters.superimpositionTargets;
     const int index = m_listDragIndex[kReferenceList];
     if (!m_listDrag[kReferenceList] || index < 0 || index >= static_cast<int>(list.size()))
         return false;
     list[static_cast<std::size_t>(index)].point = p.position;
     list[static_cast<std::size_t>(index)].value = p.value;
+    {
+        QuietParameterChange quiet(*this);
+        SetSuperimpositionTargets(std::move(list));
+    }
     NotifyRepaint();
     return false;
 }

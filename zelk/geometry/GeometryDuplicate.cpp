@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -45,9 +46,12 @@ void Geometry::DuplicateSelectedObject(bool mirror)
     AdoptObject(copy);
     set->AddCommand(new HistoryCommandAddedItem(set, this, copy, HistoryCommandAddedItem::Objects));
     AssignFreeTypesAndSort();
-    AddParametersToHistory(set);
-    m_parameters.selectionIsObject = true;
-    m_parameters.selectedObjectType = copy->GetType();
+    {
+        // The copy is selected in the same step; the step is notified below.
+        QuietParameterChange quiet(*this, set);
+        SetSelectionIsObject(true);
+        SetSelectedObjectType(copy->GetType());
+    }
     History::HistoryManager::Instance().AddHistorySet(set);
     NotifyRepaint();
     NotifyComponentsChanged();
@@ -89,9 +93,11 @@ void Geometry::DuplicateSelectedGroup(bool mirror)
         set->AddCommand(new HistoryCommandAddedItem(set, this, created, HistoryCommandAddedItem::Groups));
     }
     AssignFreeTypesAndSort();
-    AddParametersToHistory(set);
-    m_parameters.selectionIsObject = false;
-    m_parameters.selectedGroupId = copy->GetId();
+    {
+        QuietParameterChange quiet(*this, set);
+        SetSelectionIsObject(false);
+        Store<&GeometryParameters::selectedGroupId>(copy->GetId());
+    }
     History::HistoryManager::Instance().AddHistorySet(set);
     NotifyRepaint();
     NotifyComponentsChanged();

@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGroupListing.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/CommandsSet.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -183,9 +184,12 @@ bool Geometry::CreateGroup(bool upper, bool lower)
     AddGroup(group, m_groupRelease);
     if (anyLocked)
         group->SetMovementLocked(true);
-    AddParametersToHistory(&scope);
-    m_parameters.selectionIsObject = false;
-    m_parameters.selectedGroupId = id;
+    {
+        // The new group is selected in the same step; the step is notified below.
+        QuietParameterChange quiet(*this, &scope);
+        SetSelectionIsObject(false);
+        Store<&GeometryParameters::selectedGroupId>(id);
+    }
     scope.AddCommand(new HistoryCommandGroupListing(&scope, this, group, m_groupRelease, true));
     ValidateSelection(&scope);
     NotifyModified();
@@ -248,8 +252,12 @@ bool Geometry::CreateTemporaryGroup(Moveable* first, Moveable* second)
     group->GetMoveableParameters().movementLocked = anyLocked || IsObjectMovementLocked();
 
     AddGroup(group, m_groupRelease);
-    m_parameters.selectionIsObject = false;
-    m_parameters.selectedGroupId = temporaryId;
+    {
+        // The temporary group's selection is no part of the step.
+        QuietParameterChange quiet(*this);
+        SetSelectionIsObject(false);
+        Store<&GeometryParameters::selectedGroupId>(temporaryId);
+    }
     scope.AddCommand(new HistoryCommandGroupListing(&scope, this, group, m_groupRelease, true, direct));
     ValidateSelection(&scope);
     NotifyModified();

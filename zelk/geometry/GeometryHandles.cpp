@@ -8,6 +8,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/GeometryObjectPoint.h"
@@ -160,7 +161,13 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
             break;
         if (firstMove)
             AddParametersToHistory(nullptr);
-        MoveAxisStep(p.planePoints[static_cast<std::size_t>(index)], m_handle.axis, delta);
+        {
+            // The first move recorded the drag's undo step; the caller refreshes.
+            std::vector<Math::Point> points = p.planePoints;
+            MoveAxisStep(points[static_cast<std::size_t>(index)], m_handle.axis, delta);
+            QuietParameterChange quiet(*this);
+            SetPlanePoints(std::move(points));
+        }
         break;
     case ArticulatorPointHandle: {
         if (index < 0 || index > 2)
@@ -197,13 +204,17 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
         Math::Point hit;
         if (!PickAdditionalPoint(to.x, to.y, view, hit))
             break;
-        if (firstMove) {
+        if (firstMove)
             AddParametersToHistory(nullptr);
-            p.additionalPoints.MoveOutlinePoint(index, hit);
+        {
+            DrillGuideRegion region = p.additionalPoints;
+            region.MoveOutlinePoint(index, hit);
+            QuietParameterChange quiet(*this);
+            SetAdditionalPoints(std::move(region));
+        }
+        if (firstMove) {
             NotifyRepaint();
             NotifyComponentsChanged();
-        } else {
-            p.additionalPoints.MoveOutlinePoint(index, hit);
         }
         break;
     }
@@ -213,8 +224,13 @@ void Geometry::MoveAdditionalPoint(const Math::Matrix& view, const Math::Point& 
             break;
         if (firstMove)
             AddParametersToHistory(nullptr);
-        Math::Point& point = p.archPositioningPoints[(m_handle.kind == LowerArchPositioningHandle ? 4 : 0) + index];
-        point = (point * Inverse(p.globalMatrix) + delta) * p.globalMatrix;
+        {
+            const int slot = (m_handle.kind == LowerArchPositioningHandle ? 4 : 0) + index;
+            const Math::Point& point = p.archPositioningPoints[slot];
+            QuietParameterChange quiet(*this);
+            StoreElement<&GeometryParameters::archPositioningPoints>(
+                slot, (point * Inverse(p.globalMatrix) + delta) * p.globalMatrix);
+        }
         PositionArchFromPoints(m_handle.kind == LowerArchPositioningHandle ? 1 : 0);
         break;
     }
@@ -411,8 +427,12 @@ void Geometry::MoveSetupTooth(
         object = GetGeometryObjectOfType(0x10700);
     if (!object)
         return;
-    GeometryParameters& p = m_parameters;
-    p.selectedObjectType = object->GetType();
+    const GeometryParameters& p = m_parameters;
+    {
+        // The dragged tooth is selected outside the drag's step.
+        QuietParameterChange quiet(*this);
+        SetSelectedObjectType(object->GetType());
+    }
     const Math::Matrix inverse = Inverse(Product(view, p.globalMatrix));
     const Math::Point a = from * inverse;
     const Math::Point b = to * inverse;
@@ -462,9 +482,13 @@ void Geometry::MoveSetupTooth(
     }
     if (IsOcclusionColouringShown() && !p.automaticOcclusionUpdate)
         DropOcclusionDisplay(set.get());
-    p.alignerIndexPairs.clear();
-    p.alignerMapA.clear();
-    p.alignerMapB.clear();
+    {
+        // The first move recorded the block; the later ones add nothing to the step.
+        QuietParameterChange quiet(*this);
+        SetAlignerIndexPairs({});
+        SetAlignerMapA({});
+        SetAlignerMapB({});
+    }
     if (set)
         History::HistoryManager::Instance().AddHistorySet(set.release());
 }

@@ -1,7 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/geometry/ParameterChange.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/MD5.h"
@@ -53,25 +53,27 @@ void Geometry::SetGlobalMatrix(const Math::Matrix& w)
     Math::Matrix change = inverse;
     change.Multiply(m_parameters.globalMatrix);
     auto* set = new History::HistorySet();
-    // The orientation notifies its whole change itself.
-    ParameterChange edit(*this, set, kUndo | kCallerNotifies);
-    for (Moveable* item : m_objects) {
-        if (auto* object = dynamic_cast<GeometryObject*>(item))
-            object->ApplyMatrix(change, set);
+    {
+        // The orientation notifies its whole change itself.
+        QuietParameterChange quiet(*this, set);
+        for (Moveable* item : m_objects) {
+            if (auto* object = dynamic_cast<GeometryObject*>(item))
+                object->ApplyMatrix(change, set);
+        }
+        // Implants and their reference points go the same way.
+        for (Moveable* implant : GetImplants()) {
+            implant->AddToHistory(set);
+            MoveableParameters& p = implant->GetMoveableParameters();
+            Math::Matrix moved = change;
+            moved.Multiply(p.transformation);
+            p.transformation = moved;
+            for (Math::Point& point : p.points)
+                point = point * change;
+        }
+        Store<&GeometryParameters::globalMatrix>(w);
+        SetCoordinateSystemPoints({});
+        SwitchPickTool(PickTool::None);
     }
-    // Implants and their reference points go the same way.
-    for (Moveable* implant : GetImplants()) {
-        implant->AddToHistory(set);
-        MoveableParameters& p = implant->GetMoveableParameters();
-        Math::Matrix moved = change;
-        moved.Multiply(p.transformation);
-        p.transformation = moved;
-        for (Math::Point& point : p.points)
-            point = point * change;
-    }
-    m_parameters.globalMatrix = w;
-    m_parameters.coordinateSystemPoints.clear();
-    SwitchPickTool(PickTool::None);
     NotifyModified();
     History::HistoryManager::Instance().AddHistorySet(set);
 }

@@ -6,6 +6,7 @@
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/opengl/Extensions.h"
 
@@ -98,7 +99,11 @@ void Geometry::PaintRootAxis()
     if (!tooth || !GeometryObjectTypes::IsToothType(tooth->GetType()))
         return;
     const int index = GetToothIndexOfType(static_cast<unsigned>(tooth->GetType()));
-    m_parameters.currentContourTooth = index;
+    {
+        // Kept as the roots are drawn; a paint sends nothing.
+        QuietParameterChange quiet(*this);
+        Store<&GeometryParameters::currentContourTooth>(index);
+    }
     const Brackets::ToothBracket* bracket = GetToothBracket(index);
     if (!bracket)
         return;

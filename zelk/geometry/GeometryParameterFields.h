@@ -3,34 +3,37 @@
 // The fields of the scene's parameter block, in block order. Three kinds of row:
 //   F(type, name, setter, rule, initialiser)    a field with its own scene setter
 //   E(type, name, setter, rule, initialiser)    an array field whose setter takes an index
-//   O(type, name, initialiser)                  a field only the scene's own operations write,
-//                                               each of which records and notifies the change
-// The rule (GeometryParameterRule.h) is applied by the generated setter: a field stored through
-// its setter cannot miss its undo record or its notification. Types with a comma or an extent
-// are the block's aliases.
+//   O(type, name, rule, initialiser)            a field only the scene's own operations write,
+//                                               through the scene's Store under the row's rule
+// The rule (GeometryParameterRule.h) is applied by the generated setter or the scene's Store: a
+// field stored through them cannot miss its undo record or its notification. Types with a comma or
+// an extent are the block's aliases.
 #define ZELK_GEOMETRY_PARAMETERS(F, E, O) \
-    O(float, waferHeightA, { 4.0f }) /* maxilla */ \
-    O(float, waferHeightB, { 4.0f }) /* mandible */ \
+    /* The wafer's heights: undone, but kept for the session only, so the study stays unmodified; */ \
+    /* the objects draw the outline they give. */ \
+    O(float, waferHeightA, kUndo | kNotifyGeometry, { 4.0f }) /* maxilla */ \
+    O(float, waferHeightB, kUndo | kNotifyGeometry, { 4.0f }) /* mandible */ \
     /* The occlusal (wafer) plane; three or more points block other edits. */ \
     F(std::vector<Math::Point>, planePoints, SetPlanePoints, kWorkingState, {}) \
     F(DrillGuideRegion, additionalPoints, SetAdditionalPoints, kWorkingState, {}) \
-    O(SetupDistances, setupDistances, {}) /* measured; the rows follow the layouts (SceneParameters.h) */ \
+    /* Measured; the rows follow the layouts (SceneParameters.h). */ \
+    O(SetupDistances, setupDistances, kEdit, {}) \
     /* Gaps between neighbouring teeth of the set-up and their labels. */ \
-    O(ToothDistanceTable, toothDistances, {}) \
+    O(ToothDistanceTable, toothDistances, kView, {}) \
     F(std::vector<Math::Point>, cuttingPolygon, SetCuttingPolygon, kWorkingState, {}) \
     /* Set by the first corner: view direction times the depth of the cut. */ \
-    O(Math::Vector, polygonDepthVector, {}) \
+    O(Math::Vector, polygonDepthVector, kWorkingState, {}) \
     F(int, currentMotionTooth, SetCurrentMotionTooth, kView, { kNoTooth }) \
     /* Every world matrix is indirect matrix x this x item matrix. */ \
-    O(Math::Matrix, globalMatrix, {}) \
+    O(Math::Matrix, globalMatrix, kEdit, {}) \
     F(std::vector<Math::GeometryObjectPoint>, superimpositionPoints, SetSuperimpositionPoints, kWorkingState, {}) \
     F(std::vector<SuperimpositionTarget>, superimpositionTargets, SetSuperimpositionTargets, kWorkingState, {}) \
     /* Coordinate-system points, at most 4. */ \
     F(std::vector<Math::GeometryObjectPoint>, coordinateSystemPoints, SetCoordinateSystemPoints, kWorkingState, {}) \
     /* Virtual articulator: frame, pose and examined sample (ArticulatorState.h, its rules beside it). */ \
-    O(ArticulatorState, articulator, {}) \
+    O(ArticulatorState, articulator, kEdit, {}) \
     /* Pictures: indices into the study's list of pictures of all models, -1 none. */ \
-    O(int, xrayIndex, { -1 }) \
+    O(int, xrayIndex, kEdit, { -1 }) \
     F(int, setupPictureIndex, SetSetupPictureIndex, kEdit, { -1 }) \
     /* The set-up picture's placement and control: undone, but drawn only by the views and no edit */ \
     /* of the plan, so neither the tabs nor the study's modified mark follow. */ \
@@ -40,29 +43,29 @@
     F(int, setupPictureOpacity, SetSetupPictureOpacity, kNotifyRepaint, { 100 }) /* percent; only the views draw it */ \
     F(bool, setupPictureControl, SetSetupPictureControl, kUndo | kNotifyRepaint, { false }) \
     E(Float3, xrayPlacement, SetXRayPlacement, kPlacement, { 0.0f, 0.0f, 0.0f }) /* y, z, rotation */ \
-    O(int, frontXrayIndex, { -1 }) \
+    O(int, frontXrayIndex, kEdit, { -1 }) \
     /* y, x, z, rotation */ \
     E(Float4, frontXrayPlacement, SetFrontXRayPlacement, kPlacement, { 0.0f, 0.0f, 0.0f, 0.0f }) \
-    O(Int4, picturePlaneIndices, { -1, -1, -1, -1 }) \
-    O(float, picturePlaneDistance, { 60.0f }) \
+    O(Int4, picturePlaneIndices, kEdit, { -1, -1, -1, -1 }) \
+    O(float, picturePlaneDistance, kView, { 60.0f }) \
     /* Selection. */ \
     E(Bool2, gizmoFlags, SetGizmoFlag, kNotifyGeometry, { false, false }) /* the movement handles, drawn by the objects */ \
     F(int, selectedObjectType, SetSelectedObjectType, kWorkingState, { kNoObjectType }) \
-    O(int, selectedGroupId, { kNoGroup }) \
+    O(int, selectedGroupId, kWorkingState, { kNoGroup }) \
     F(int, toolObjectType, SetToolObjectType, kWorkingState, { kNoObjectType }) \
     F(bool, selectionIsObject, SetSelectionIsObject, kWorkingState, { true }) \
     F(int, selectedMeasurement, SetSelectedMeasurement, kEdit, { 0 }) \
     F(int, selectedPlane, SetSelectedPlane, kEdit, { 0 }) \
     /* Stage distance, stage rotation, third. */ \
-    O(Float3, alignerParameters, { 0.25f, 2.0f, 0.2f }) \
+    O(Float3, alignerParameters, kEdit, { 0.25f, 2.0f, 0.2f }) \
     /* Display switches. */ \
     F(bool, jawClip, SetJawClip, kWorkingState, { false }) \
     F(bool, xrayShownEverywhere, SetXrayShownEverywhere, kEdit | kNotifyGeometry, { false }) /* drawn by the objects */ \
-    O(bool, collisionDetection, { false }) \
+    O(bool, collisionDetection, kWorkingState, { false }) \
     F(bool, strippingForAllTeeth, SetStrippingForAllTeeth, kWorkingState, { false }) \
-    O(bool, attachmentsDisabled, { false }) \
-    O(bool, negativeAttachmentsDisabled, { false }) \
-    O(bool, otherAttachmentsDisabled, { false }) \
+    O(bool, attachmentsDisabled, kWorkingState, { false }) \
+    O(bool, negativeAttachmentsDisabled, kWorkingState, { false }) \
+    O(bool, otherAttachmentsDisabled, kWorkingState, { false }) \
     /* With the jaw clip: 1 keeps x >= 0, else x <= 0. */ \
     F(int, sideClip, SetSideClip, kWorkingState, { 0 }) \
     /* The contact colouring: the objects are drawn again. */ \
@@ -76,51 +79,53 @@
     F(Measurements::Measurement*, measurementUnderConstruction, SetMeasurementUnderConstruction, kWorkingState, \
         { nullptr }) \
     /* Switched only by SwitchPickTool (GeometryModes.cpp), with its undo. */ \
-    O(PickTool, pickTool, { PickTool::None }) \
+    O(PickTool, pickTool, kWorkingState, { PickTool::None }) \
     F(bool, superimpositionSingleMode, SetSuperimpositionSingleMode, kWorkingState, { false }) \
-    O(int, toothMeasurementId, { 0 }) \
-    O(Measurements::Analyse*, currentAnalysis, { nullptr }) \
-    O(Arches::Arch*, currentArch, { nullptr }) \
+    O(int, toothMeasurementId, kWorkingState, { 0 }) \
+    O(Measurements::Analyse*, currentAnalysis, kWorkingState, { nullptr }) \
+    O(Arches::Arch*, currentArch, kWorkingState, { nullptr }) \
     F(std::uint8_t, currentRegionNote, SetCurrentRegionNote, kEdit, { kNoNote }) \
     F(std::uint8_t, currentConsultationNote, SetCurrentConsultationNote, kEdit, { kNoNote }) \
-    O(int, modelState, { 0 }) \
-    O(int, contourTooth, { kNoTooth }) /* SetContouredTooth */ \
-    O(int, currentContourTooth, { kNoTooth }) /* SetCurrentContourTooth */ \
-    O(int, pickedTooth, { kNoTooth }) \
-    O(int, selectedImplant, { 0 }) \
+    O(int, modelState, kEdit, { 0 }) \
+    O(int, contourTooth, kWorkingState, { kNoTooth }) /* SetContouredTooth */ \
+    O(int, currentContourTooth, kWorkingState, { kNoTooth }) /* SetCurrentContourTooth */ \
+    O(int, pickedTooth, kWorkingState, { kNoTooth }) \
+    O(int, selectedImplant, kWorkingState, { 0 }) \
     /* Implant layers: implants, abutments, inserts, sleeves, then two more (the second the scan body). */ \
-    O(Bool6, implantLayers, { true, false, false, false, false, false }) \
+    /* Its switches mark the study modified, though no file keeps them. */ \
+    O(Bool6, implantLayers, kEdit, { true, false, false, false, false, false }) \
     F(bool, safetyZonesShown, SetSafetyZonesShown, kEdit, { false }) \
-    O(Bool2, implantDrawingOptions, { true, true }) \
-    O(float, insertDiameter, { 0.0f }) \
-    O(float, insertHeightToStopper, { 0.0f }) \
-    O(bool, bracketsOnWires, { false }) \
-    O(bool, firstWireCollisionCheck, { true }) \
-    O(int, contourStep, { 0 }) /* the wizard's step, 0 none: SetContourStep, ClearContourStep */ \
+    O(Bool2, implantDrawingOptions, kView, { true, true }) \
+    O(float, insertDiameter, kEdit, { 0.0f }) \
+    O(float, insertHeightToStopper, kEdit, { 0.0f }) \
+    O(bool, bracketsOnWires, kEdit, { false }) \
+    O(bool, firstWireCollisionCheck, kWorkingState, { true }) \
+    O(int, contourStep, kEdit, { 0 }) /* the wizard's step, 0 none: SetContourStep, ClearContourStep */ \
     /* The user chose to pick the contours by hand in the segmentation mode dialog. */ \
-    O(bool, manualSegmentation, { false }) \
+    O(bool, manualSegmentation, kWorkingState, { false }) \
     /* Named-matrix ids of the set-up steps in order: an edit of the plan whose objects take their */ \
     /* stages' poses, so the objects refresh instead of a repaint. */ \
     F(std::vector<int>, setupSteps, SetSetupSteps, kUndo | kNotifyModified | kNotifyGeometry | kNotifyComponents, {}) \
-    O(float, requiredMaxDistance, { 1.0f }) \
-    O(float, requiredMaxRotation, { 1.4f }) \
+    /* The set-up's limits and the cone: the objects are drawn again. */ \
+    O(float, requiredMaxDistance, kEdit | kNotifyGeometry, { 1.0f }) \
+    O(float, requiredMaxRotation, kEdit | kNotifyGeometry, { 1.4f }) \
     /* X-ray picture adjustments; 100, 0, 100 leave the picture unchanged. */ \
-    O(int, xrayGamma, { 100 }) \
-    O(int, xrayBrightness, { 0 }) \
-    O(int, xrayContrast, { 100 }) \
-    O(int, xrayPointSize, { 100 }) \
-    O(int, xrayLabelSize, { 100 }) \
+    O(int, xrayGamma, kWorkingState, { 100 }) \
+    O(int, xrayBrightness, kWorkingState, { 0 }) \
+    O(int, xrayContrast, kWorkingState, { 100 }) \
+    O(int, xrayPointSize, kWorkingState, { 100 }) \
+    O(int, xrayLabelSize, kWorkingState, { 100 }) \
     F(bool, occlusionOnlyContact, SetOcclusionOnlyContact, kEdit | kNotifyGeometry, { false }) /* the colouring */ \
-    O(bool, contourWorkflowFlag, { false }) \
-    O(int, coneSize, { 3 }) \
+    O(bool, contourWorkflowFlag, kEdit, { false }) \
+    O(int, coneSize, kEdit | kNotifyGeometry, { 3 }) /* as the limits */ \
     F(bool, automaticOcclusionUpdate, SetAutomaticOcclusionUpdate, kWorkingState, { false }) \
     F(bool, bracketsShown, SetBracketsShown, kWorkingState, { false }) \
     F(bool, archesShown, SetArchesShown, kView, { false }) \
-    O(bool, objectListChanged, { false }) /* MarkObjectListChanged; the objects tab takes it */ \
+    O(bool, objectListChanged, kView, { false }) /* MarkObjectListChanged; the objects tab takes it */ \
     /* Shared so that undo copies of the block keep the records alive as long as any copy refers */ \
-    /* to them. */ \
-    O(CuttingPlanes, cuttingPlanes, {}) \
-    O(ClipPlanes, appliedClipPlanes, {}) \
+    /* to them. The cuts are undone, kept for the session only and drawn by the objects. */ \
+    O(CuttingPlanes, cuttingPlanes, kUndo | kNotifyGeometry | kNotifyComponents, {}) \
+    O(ClipPlanes, appliedClipPlanes, kUndo | kNotifyGeometry | kNotifyComponents, {}) \
     /* Set when an older study's articulator object was converted and by the articulator tab's button, */ \
     /* whose text alone shows it; never stored in the model chunk. */ \
     F(bool, duzirurud, SetDuzirurud, kNotifyRepaint, { false }) \
@@ -135,8 +140,8 @@
     /* kept for the tab's own drawing and written from its refresh, so compared and stored only. */ \
     F(StagePairs, alignerIndexPairs, SetAlignerIndexPairs, kCompare, {}) \
     /* Four upper, then four lower; (0, 0, 0) not yet picked. */ \
-    O(Point8, archPositioningPoints, {}) \
+    O(Point8, archPositioningPoints, kEdit, {}) \
     /* Set-up switches of the teeth-segmentation tab: undone, shown only by the tab. */ \
     F(bool, toothPositionFrom, SetToothPositionFrom, kUndo | kNotifyComponents, { false }) \
     /* Raised whenever one of the three attachment switches changes. */ \
-    O(bool, attachmentsChanged, { false })
+    O(bool, attachmentsChanged, kView, { false })

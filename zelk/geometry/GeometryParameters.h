@@ -77,7 +77,7 @@ public:
     using StagePairs = std::vector<std::pair<int, int>>;
 
 #define ZELK_PARAMETER_FIELD(Type, name, setter, rule, ...) Type name __VA_ARGS__;
-#define ZELK_PARAMETER_OWNED(Type, name, ...) Type name __VA_ARGS__;
+#define ZELK_PARAMETER_OWNED(Type, name, rule, ...) Type name __VA_ARGS__;
     ZELK_GEOMETRY_PARAMETERS(ZELK_PARAMETER_FIELD, ZELK_PARAMETER_FIELD, ZELK_PARAMETER_OWNED)
 #undef ZELK_PARAMETER_OWNED
 #undef ZELK_PARAMETER_FIELD

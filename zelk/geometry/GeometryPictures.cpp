@@ -3,6 +3,7 @@
 
 #include "zelk/cephalometry/Cephalometry.h"
 
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
@@ -53,7 +54,11 @@ void Geometry::SetXRayIndex(int index, bool addToHistory, bool reload, History::
         if (own)
             History::HistoryManager::Instance().AddHistorySet(own.release());
     }
-    m_parameters.xrayIndex = index;
+    {
+        // Recorded above when asked; notified below.
+        QuietParameterChange quiet(*this);
+        Store<&GeometryParameters::xrayIndex>(index);
+    }
     m_xrayReload = reload;
     NotifyModified();
     NotifyComponentsChanged();

@@ -10,6 +10,7 @@
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
@@ -225,9 +226,10 @@ void Geometry::RemoveAllGroups()
             member->ClearGroupId();
         }
     }
-    if (!m_parameters.selectionIsObject) {
-        AddParametersToHistory(set.get());
-        m_parameters.selectionIsObject = true;
+    {
+        // Notified below.
+        QuietParameterChange quiet(*this, set.get());
+        SetSelectionIsObject(true);
     }
     ValidateSelection(set.get());
     HandOver(set);

@@ -50,16 +50,15 @@ bool Geometry::GetContourStepView(ContourStepView& view) const
 
 void Geometry::SetModelState(int state, History::HistorySet* set)
 {
-    if (set)
-        AddParametersToHistory(set);
-    m_parameters.modelState = state;
+    // Into the caller's set, or unrecorded; the caller notifies.
+    QuietParameterChange quiet(*this, set);
+    Store<&GeometryParameters::modelState>(state);
 }
 
 void Geometry::SetManualSegmentation(bool manual, History::HistorySet* set)
 {
-    if (set)
-        AddParametersToHistory(set);
-    m_parameters.manualSegmentation = manual;
+    QuietParameterChange quiet(*this, set);
+    Store<&GeometryParameters::manualSegmentation>(manual);
 }
 
 void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
@@ -70,8 +69,12 @@ void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
         own = std::make_unique<History::HistorySet>();
         s = own.get();
     }
+    // The block as it was, for the whole step; notified below.
     AddParametersToHistory(s);
-    m_parameters.contourStep = static_cast<int>(step);
+    {
+        QuietParameterChange quiet(*this);
+        Store<&GeometryParameters::contourStep>(static_cast<int>(step));
+    }
     SetWorkMode(WorkMode::Segmentation);
 
     if (step >= 1 && step <= 7) {
@@ -83,8 +86,7 @@ void Geometry::SetContourStep(unsigned step, History::HistorySet* set)
             SetCurrentContourTooth(static_cast<unsigned>(view.firstTooth), s);
         // The picking steps take the user's clicks at once as points of the tooth shown.
         if (view.startContour) {
-            // The block is recorded above and the step notifies below.
-            QuietParameterChange quiet(*this, s);
+            QuietParameterChange quiet(*this);
             SwitchPickTool(PickTool::ToothContour);
         }
     } else if (step == 8) {
@@ -118,10 +120,10 @@ void Geometry::SetCurrentContourTooth(unsigned tooth, History::HistorySet* set)
         m_uncutRestore(*this, s);
     // The notifications below are this operation's own.
     ParameterChange change(*this, s, kUndo | kCallerNotifies);
-    m_parameters.currentContourTooth = static_cast<int>(tooth);
+    Store<&GeometryParameters::currentContourTooth>(static_cast<int>(tooth));
     if (m_parameters.modelState > 3) {
         SwitchPickTool(PickTool::None);
-        m_parameters.contourTooth = kNoTooth;
+        Store<&GeometryParameters::contourTooth>(kNoTooth);
     }
     if (tooth <= 15)
         SetJawsVisibility(true, false, s);

@@ -3,6 +3,8 @@
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectParameters.h"
+#include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -75,15 +77,17 @@ void Geometry::SelectGeometryItem(int id, bool isObject, History::HistorySet* se
     const GeometryObject* previous = GetSelectedGeometryObject();
     if (p.selectionIsObject == isObject && (isObject ? p.selectedObjectType : p.selectedGroupId) == id)
         return;
-    AddParametersToHistory(set);
-    p.pickedTooth = GeometryParameters::kNoTooth;
-    p.gizmoFlags[0] = true;
-    p.selectedObjectType = isObject ? id : kUnselectedId;
-    p.selectionIsObject = isObject;
-    p.selectedGroupId = isObject ? kUnselectedId : id;
-    if (m_toothMeasurementMode != 0) {
-        const int index = GetToothIndexOfType(static_cast<unsigned>(p.selectedObjectType));
-        p.pickedTooth = index;
+    {
+        // Into the caller's set, or an undo step of its own; notified below.
+        HistoryStepScope step(set);
+        QuietParameterChange quiet(*this, step.Get());
+        Store<&GeometryParameters::pickedTooth>(GeometryParameters::kNoTooth);
+        SetGizmoFlag(0, true);
+        SetSelectedObjectType(isObject ? id : kUnselectedId);
+        SetSelectionIsObject(isObject);
+        Store<&GeometryParameters::selectedGroupId>(isObject ? kUnselectedId : id);
+        if (m_toothMeasurementMode != 0)
+            Store<&GeometryParameters::pickedTooth>(GetToothIndexOfType(static_cast<unsigned>(p.selectedObjectType)));
     }
     if (GeometryObject* tooth = RecessedAttachmentTooth(previous))
         tooth->SetTransparency(kOpaque, set);
@@ -124,16 +128,16 @@ void Geometry::SelectGeometryItemByIndex(int index)
         const int id = m_groupIdOf ? m_groupIdOf(m_groups[position]) : GeometryParameters::kNoGroup;
         if (!p.selectionIsObject && p.selectedGroupId == id)
             return;
-        AddParametersToHistory(nullptr);
-        p.selectionIsObject = false;
-        p.selectedGroupId = id;
+        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        SetSelectionIsObject(false);
+        Store<&GeometryParameters::selectedGroupId>(id);
     } else if (position - m_groups.size() < m_objects.size()) {
         const int code = GetItemType(m_objects[position - m_groups.size()]);
         if (p.selectionIsObject && p.selectedObjectType == code)
             return;
-        AddParametersToHistory(nullptr);
-        p.selectionIsObject = true;
-        p.selectedObjectType = code;
+        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        SetSelectionIsObject(true);
+        SetSelectedObjectType(code);
     } else {
         return;
     }
@@ -143,12 +147,12 @@ void Geometry::SelectGeometryItemByIndex(int index)
 
 void Geometry::ValidateSelection(History::HistorySet* set)
 {
-    GeometryParameters& p = m_parameters;
+    const GeometryParameters& p = m_parameters;
+    // Into the caller's set, or unrecorded; the caller notifies.
+    QuietParameterChange quiet(*this, set);
     if (m_objects.empty() && m_groups.empty()) {
-        if (set)
-            AddParametersToHistory(set);
-        p.selectionIsObject = true;
-        p.selectedObjectType = GeometryParameters::kNoObjectType;
+        SetSelectionIsObject(true);
+        SetSelectedObjectType(GeometryParameters::kNoObjectType);
         return;
     }
     if (p.selectionIsObject) {
@@ -158,20 +162,18 @@ void Geometry::ValidateSelection(History::HistorySet* set)
     } else if (GetGeometryGroupByID(p.selectedGroupId)) {
         return;
     }
-    if (set)
-        AddParametersToHistory(set);
     if (!m_groups.empty()) {
         for (Moveable* group : m_groups) {
             if (group->IsInGroup() || !group->IsVisible() || !m_groupIdOf)
                 continue;
-            p.selectedGroupId = m_groupIdOf(group);
-            p.selectionIsObject = false;
+            Store<&GeometryParameters::selectedGroupId>(m_groupIdOf(group));
+            SetSelectionIsObject(false);
             return;
         }
         return;
     }
-    p.selectionIsObject = true;
-    p.selectedObjectType = GetItemType(m_objects.front());
+    SetSelectionIsObject(true);
+    SetSelectedObjectType(GetItemType(m_objects.front()));
 }
 
 } // namespace Zelk::Geometry
@@ -184,8 +186,11 @@ void Geometry::SetSelectedImplant(int index, History::HistorySet* set)
     if (index < 0 || static_cast<std::size_t>(index) >= implants.size()
         || index == m_parameters.selectedImplant)
         return;
-    AddParametersToHistory(set);
-    m_parameters.selectedImplant = index;
+    {
+        HistoryStepScope step(set);
+        QuietParameterChange quiet(*this, step.Get());
+        Store<&GeometryParameters::selectedImplant>(index);
+    }
     if (!set) {
         NotifyRepaint();
         NotifyComponentsChanged();
@@ -195,8 +200,8 @@ void Geometry::SetSelectedImplant(int index, History::HistorySet* set)
 
 void Geometry::SelectImplantInStep(int index, History::HistorySet& set)
 {
-    AddParametersToHistory(&set);
-    m_parameters.selectedImplant = index;
+    QuietParameterChange quiet(*this, &set);
+    Store<&GeometryParameters::selectedImplant>(index);
 }
 
 void Geometry::SelectImplant(const Moveable* implant, History::HistorySet* set)
@@ -253,25 +258,32 @@ bool Geometry::SelectMoveableAt(float x, float y, Math::Matrix view, bool& impla
         kind = outermost ? Kind::Group : Kind::Object;
         value = outermost ? GetOutermostGroupID(object) : object->GetType();
     }
-    GeometryParameters& p = m_parameters;
-    if (kind == Kind::None) {
-        if (p.selectedGroupId == GeometryParameters::kNoGroup
-            && p.selectedObjectType == GeometryParameters::kNoObjectType && p.selectedImplant < 0)
-            return false;
-        // A click into empty space clears without an undo step.
-        p.selectedGroupId = GeometryParameters::kNoGroup;
-        p.selectedObjectType = GeometryParameters::kNoObjectType;
-        p.selectedImplant = -1;
-    } else if (kind == Kind::Implant) {
-        // The object or group selection stays as it is.
+    const GeometryParameters& p = m_parameters;
+    if (kind == Kind::None && p.selectedGroupId == GeometryParameters::kNoGroup
+        && p.selectedObjectType == GeometryParameters::kNoObjectType && p.selectedImplant < 0)
+        return false;
+    // A click into empty space clears without an undo step; a pick is one, also of what was selected.
+    if (kind != Kind::None)
         AddParametersToHistory(nullptr);
-        p.selectedImplant = value;
-        implantSelected = true;
-    } else {
-        AddParametersToHistory(nullptr);
-        p.selectionIsObject = kind == Kind::Object;
-        (kind == Kind::Object ? p.selectedObjectType : p.selectedGroupId) = value;
-        implantSelected = false;
+    {
+        // Notified below.
+        QuietParameterChange quiet(*this);
+        if (kind == Kind::None) {
+            Store<&GeometryParameters::selectedGroupId>(GeometryParameters::kNoGroup);
+            SetSelectedObjectType(GeometryParameters::kNoObjectType);
+            Store<&GeometryParameters::selectedImplant>(-1);
+        } else if (kind == Kind::Implant) {
+            // The object or group selection stays as it is.
+            Store<&GeometryParameters::selectedImplant>(value);
+            implantSelected = true;
+        } else {
+            SetSelectionIsObject(kind == Kind::Object);
+            if (kind == Kind::Object)
+                SetSelectedObjectType(value);
+            else
+                Store<&GeometryParameters::selectedGroupId>(value);
+            implantSelected = false;
+        }
     }
     NotifyComponentsChanged();
     return true;

@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryWaferPlane.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneImplant.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/MathConstants.h"
@@ -29,25 +30,34 @@ void AddParametersStep(Geometry& scene)
 
 void Geometry::SetDrillGuideHeight(float value, bool addToHistory)
 {
-    if (addToHistory)
-        AddParametersToHistory(nullptr);
-    m_parameters.additionalPoints.height = value;
-    NotifyGeometryChanged();
+    DrillGuideRegion region = m_parameters.additionalPoints;
+    region.height = value;
+    StoreDrillGuideDimensions(std::move(region), addToHistory);
 }
 
 void Geometry::SetDrillGuideAdditionalHeight(float value, bool addToHistory)
 {
-    if (addToHistory)
-        AddParametersToHistory(nullptr);
-    m_parameters.additionalPoints.additionalHeight = value;
-    NotifyGeometryChanged();
+    DrillGuideRegion region = m_parameters.additionalPoints;
+    region.additionalHeight = value;
+    StoreDrillGuideDimensions(std::move(region), addToHistory);
 }
 
 void Geometry::SetDrillGuideThickness(float value, bool addToHistory)
 {
+    DrillGuideRegion region = m_parameters.additionalPoints;
+    region.thickness = value;
+    StoreDrillGuideDimensions(std::move(region), addToHistory);
+}
+
+void Geometry::StoreDrillGuideDimensions(DrillGuideRegion region, bool addToHistory)
+{
     if (addToHistory)
         AddParametersToHistory(nullptr);
-    m_parameters.additionalPoints.thickness = value;
+    {
+        // Recorded above when asked; the objects draw the guide's outline, as notified below.
+        QuietParameterChange quiet(*this);
+        SetAdditionalPoints(std::move(region));
+    }
     NotifyGeometryChanged();
 }
 
@@ -61,8 +71,10 @@ void Geometry::SetImplantLayerSwitch(int layer, bool value)
     constexpr int kLayers = static_cast<int>(sizeof(m_parameters.implantLayers) / sizeof(bool));
     if (layer < 0 || layer >= kLayers || m_parameters.implantLayers[layer] == value)
         return;
-    AddParametersToHistory(nullptr);
-    m_parameters.implantLayers[layer] = value;
+    {
+        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        StoreElement<&GeometryParameters::implantLayers>(layer, value);
+    }
     NotifyModified();
     NotifyRepaint();
     NotifyComponentsChanged();
@@ -70,7 +82,11 @@ void Geometry::SetImplantLayerSwitch(int layer, bool value)
 
 void Geometry::SetCollisionDetection(bool on)
 {
-    ChangeParameter(m_parameters.collisionDetection, on, nullptr);
+    {
+        // An undo step when it changes; notified below, changed or not.
+        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        Store<&GeometryParameters::collisionDetection>(on);
+    }
     if (on) {
         GeometryObject* selected = m_parameters.selectionIsObject
             ? GetGeometryObjectOfType(m_parameters.selectedObjectType)
@@ -95,25 +111,30 @@ void Geometry::SetCollisionDetection(bool on)
     NotifyRepaint();
 }
 
-void Geometry::SetAttachmentKindDisabled(bool& field, bool value, int kind, bool ownStep)
+template <auto Field>
+void Geometry::SetAttachmentKindDisabled(bool value, int kind, bool ownStep)
 {
-    if (field == value)
+    if (m_parameters.*Field == value)
         return;
     HistoryStepScope scope(nullptr);
     History::HistorySet* set = ownStep ? scope.Get() : nullptr;
     AddParametersToHistory(set);
-    field = value;
-    m_parameters.attachmentsChanged = true;
-    GeometryObject* selected
-        = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
-    if (selected && selected->IsAttachment() && selected->GetObjectParameters().attachmentType == kind) {
-        m_parameters.selectedObjectType = GeometryParameters::kNoObjectType;
-        m_parameters.selectionIsObject = false;
-        // A hidden negative attachment must not leave its tooth see-through.
-        GeometryObject* tooth = selected->GetObjectParameters().attachmentTooth;
-        if (ownStep && tooth && tooth->GetObjectParameters().color.a != 1.0f) {
-            tooth->AddToHistory(set);
-            tooth->GetObjectParameters().color.a = 1.0f;
+    {
+        // Recorded above; notified below.
+        QuietParameterChange quiet(*this);
+        Store<Field>(value);
+        Store<&GeometryParameters::attachmentsChanged>(true);
+        GeometryObject* selected
+            = m_parameters.selectionIsObject ? GetGeometryObjectOfType(m_parameters.selectedObjectType) : nullptr;
+        if (selected && selected->IsAttachment() && selected->GetObjectParameters().attachmentType == kind) {
+            SetSelectedObjectType(GeometryParameters::kNoObjectType);
+            SetSelectionIsObject(false);
+            // A hidden negative attachment must not leave its tooth see-through.
+            GeometryObject* tooth = selected->GetObjectParameters().attachmentTooth;
+            if (ownStep && tooth && tooth->GetObjectParameters().color.a != 1.0f) {
+                tooth->AddToHistory(set);
+                tooth->GetObjectParameters().color.a = 1.0f;
+            }
         }
     }
     NotifyComponentsChanged();
@@ -122,17 +143,17 @@ void Geometry::SetAttachmentKindDisabled(bool& field, bool value, int kind, bool
 
 void Geometry::SetAttachmentsDisabled(bool disabled)
 {
-    SetAttachmentKindDisabled(m_parameters.attachmentsDisabled, disabled, 1, false);
+    SetAttachmentKindDisabled<&GeometryParameters::attachmentsDisabled>(disabled, 1, false);
 }
 
 void Geometry::SetNegativeAttachmentsDisabled(bool disabled)
 {
-    SetAttachmentKindDisabled(m_parameters.negativeAttachmentsDisabled, disabled, 2, true);
+    SetAttachmentKindDisabled<&GeometryParameters::negativeAttachmentsDisabled>(disabled, 2, true);
 }
 
 void Geometry::SetOtherAttachmentsDisabled(bool disabled)
 {
-    SetAttachmentKindDisabled(m_parameters.otherAttachmentsDisabled, disabled, 3, false);
+    SetAttachmentKindDisabled<&GeometryParameters::otherAttachmentsDisabled>(disabled, 3, false);
 }
 
 void Geometry::SetConeSize(int size, bool addToHistory)
@@ -140,7 +161,11 @@ void Geometry::SetConeSize(int size, bool addToHistory)
     // The step is built either way and handed over only when asked for.
     auto set = std::make_unique<History::HistorySet>();
     AddParametersToHistory(set.get());
-    m_parameters.coneSize = std::clamp(size, 0, 10);
+    {
+        // Recorded above; notified below.
+        QuietParameterChange quiet(*this);
+        Store<&GeometryParameters::coneSize>(std::clamp(size, 0, 10));
+    }
     if (addToHistory)
         History::HistoryManager::Instance().AddHistorySet(set.release());
     NotifyModified();
@@ -150,16 +175,15 @@ void Geometry::SetConeSize(int size, bool addToHistory)
 
 void Geometry::SetContourWorkflowFlag(bool value, History::HistorySet* set)
 {
-    if (set)
-        AddParametersToHistory(set);
-    m_parameters.contourWorkflowFlag = value;
+    // Into the caller's set, or unrecorded; the caller notifies.
+    QuietParameterChange quiet(*this, set);
+    Store<&GeometryParameters::contourWorkflowFlag>(value);
 }
 
 void Geometry::ClearContourStep(History::HistorySet* set)
 {
-    if (set)
-        AddParametersToHistory(set);
-    m_parameters.contourStep = 0;
+    QuietParameterChange quiet(*this, set);
+    Store<&GeometryParameters::contourStep>(0);
 }
 
 namespace {
@@ -226,7 +250,11 @@ void Geometry::SetRequiredMaxDistance(float value, bool addToHistory)
 {
     if (addToHistory)
         AddParametersStep(*this);
-    m_parameters.requiredMaxDistance = value;
+    {
+        // Recorded above when asked; notified below.
+        QuietParameterChange quiet(*this);
+        Store<&GeometryParameters::requiredMaxDistance>(value);
+    }
     NotifyModified();
     NotifyGeometryChanged();
     NotifyComponentsChanged();
@@ -236,7 +264,11 @@ void Geometry::SetRequiredMaxRotation(float value, bool addToHistory)
 {
     if (addToHistory)
         AddParametersStep(*this);
-    m_parameters.requiredMaxRotation = value;
+    {
+        // Recorded above when asked; notified below.
+        QuietParameterChange quiet(*this);
+        Store<&GeometryParameters::requiredMaxRotation>(value);
+    }
     NotifyModified();
     NotifyGeometryChanged();
     NotifyComponentsChanged();
@@ -252,7 +284,11 @@ void Geometry::SetPicturePlane(int plane, int picture, bool addToHistory, bool f
     }
     if (addToHistory)
         AddParametersToHistory(set);
-    m_parameters.picturePlaneIndices[plane] = picture;
+    {
+        // Recorded above when asked; notified below.
+        QuietParameterChange quiet(*this);
+        StoreElement<&GeometryParameters::picturePlaneIndices>(plane, picture);
+    }
     m_pictureFlag = flag;
     NotifyModified();
     NotifyComponentsChanged();
@@ -283,11 +319,15 @@ void Geometry::SetXRayAdjustments(
             m_uncutRestore(*this, scope.Get());
         AddParametersToHistory(scope.Get());
     }
-    m_parameters.xrayBrightness = brightness;
-    m_parameters.xrayContrast = contrast;
-    m_parameters.xrayGamma = gamma;
-    m_parameters.xrayPointSize = pointSize;
-    m_parameters.xrayLabelSize = labelSize;
+    {
+        // Recorded above when asked; nothing is sent, the pictures reload.
+        QuietParameterChange quiet(*this);
+        Store<&GeometryParameters::xrayBrightness>(brightness);
+        Store<&GeometryParameters::xrayContrast>(contrast);
+        Store<&GeometryParameters::xrayGamma>(gamma);
+        Store<&GeometryParameters::xrayPointSize>(pointSize);
+        Store<&GeometryParameters::xrayLabelSize>(labelSize);
+    }
     m_xrayReload = true;
 }
 
@@ -295,16 +335,16 @@ void Geometry::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
 {
     if (!arch || !set || m_parameters.currentArch == arch)
         return;
-    AddParametersToHistory(set);
-    m_parameters.currentArch = arch;
+    QuietParameterChange quiet(*this, set);
+    Store<&GeometryParameters::currentArch>(arch);
 }
 
 void Geometry::SetWaferHeights(float maxillaHeight, float mandibleHeight)
 {
     // One step with the outline the heights give.
     ParameterChange change(*this, nullptr, kUndo | kNotifyGeometry);
-    m_parameters.waferHeightA = maxillaHeight;
-    m_parameters.waferHeightB = mandibleHeight;
+    Store<&GeometryParameters::waferHeightA>(maxillaHeight);
+    Store<&GeometryParameters::waferHeightB>(mandibleHeight);
     UpdateWaferOutline(*this);
 }
 
@@ -383,7 +423,11 @@ void Geometry::SetInsertDiameter(float value, bool addToHistory)
 {
     if (addToHistory)
         AddParametersToHistory(nullptr);
-    m_parameters.insertDiameter = value;
+    {
+        // Recorded above when asked; the implants are built anew below.
+        QuietParameterChange quiet(*this);
+        Store<&GeometryParameters::insertDiameter>(value);
+    }
     RegenerateImplants();
 }
 
@@ -391,7 +435,11 @@ void Geometry::SetInsertHeightToStopper(float value, bool addToHistory)
 {
     if (addToHistory)
         AddParametersToHistory(nullptr);
-    m_parameters.insertHeightToStopper = value;
+    {
+        // Recorded above when asked; the implants are built anew below.
+        QuietParameterChange quiet(*this);
+        Store<&GeometryParameters::insertHeightToStopper>(value);
+    }
     RegenerateImplants();
 }
 
@@ -410,8 +458,11 @@ void Geometry::SetCurrentArchJaw(bool upper)
     {
         HistoryStepScope scope(nullptr);
         History::HistorySet* set = scope.Get();
-        AddParametersToHistory(set);
-        m_parameters.currentArch = upper ? m_upperArch : m_lowerArch;
+        {
+            // Notified below.
+            QuietParameterChange quiet(*this, set);
+            Store<&GeometryParameters::currentArch>(upper ? m_upperArch : m_lowerArch);
+        }
         SetJawsVisibility(upper, !upper, set);
         const Math::Vector rotation = upper ? Math::Vector(0, 0, 180) : Math::Vector(180, 0, 180);
         SetCameraXYZ(Math::Vector(0, 0, 0), rotation, -1.0f, set);

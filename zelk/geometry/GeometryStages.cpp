@@ -3,6 +3,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/ToothStageRecords.h"
 #include "zelk/namedmatrices/NamedMatricesOwner.h"
 
@@ -14,11 +15,15 @@ void Geometry::ChangeStage(History::HistorySet* set, const std::function<void(Hi
 {
     {
         HistoryStepScope scope(set);
+        // The block as it was, for the stage's change too.
         AddParametersToHistory(scope.Get());
-        // The cached per-stage lookups belong to the stage that is being left.
-        m_parameters.alignerIndexPairs.clear();
-        m_parameters.alignerMapA.clear();
-        m_parameters.alignerMapB.clear();
+        {
+            // The cached per-stage lookups belong to the stage that is being left.
+            QuietParameterChange quiet(*this);
+            SetAlignerIndexPairs({});
+            SetAlignerMapA({});
+            SetAlignerMapB({});
+        }
         change(scope.Get());
     }
     if (set)

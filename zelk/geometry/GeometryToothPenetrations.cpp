@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectIndirectMatrix.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/ToothPenetrationDepth.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/mesh/DepthMeasures.h"
@@ -107,10 +108,14 @@ bool Geometry::ConfirmSetupChange()
         History::HistoryManager::Instance().UndoAndDiscard();
         return false;
     }
+    // The pairs are compared and stored only: the block is recorded whichever list holds data.
     AddParametersToHistory(nullptr);
-    p.alignerMapA.clear();
-    p.alignerMapB.clear();
-    p.alignerIndexPairs.clear();
+    {
+        QuietParameterChange quiet(*this);
+        SetAlignerMapA({});
+        SetAlignerMapB({});
+        SetAlignerIndexPairs({});
+    }
     SetAlignerDisplay(m_alignerDisplay, 0, 0, -1);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/MotionFitContext.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"
 
@@ -66,9 +67,13 @@ void Geometry::SelectTooth(int toothIndex)
             m_uncutRestore(*this, set);
         AddParametersToHistory(set);
         const bool newBracket = bracket->EnsureLibrary(set) == -1;
-        m_parameters.selectionIsObject = false;
-        m_parameters.selectedObjectType = GeometryParameters::kNoObjectType;
-        m_parameters.pickedTooth = toothIndex;
+        {
+            // Recorded above with the bracket's set-up; notified below.
+            QuietParameterChange quiet(*this);
+            SetSelectionIsObject(false);
+            SetSelectedObjectType(GeometryParameters::kNoObjectType);
+            Store<&GeometryParameters::pickedTooth>(toothIndex);
+        }
         const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(toothIndex));
         if (tooth && tooth->IsVisible()) {
             const Brackets::ToothSurface surface = GetToothSurface(*tooth);
@@ -101,8 +106,9 @@ void Geometry::TogglePickedTooth(int tooth)
         SelectTooth(tooth);
         return;
     }
-    AddParametersToHistory(nullptr);
-    m_parameters.pickedTooth = kNoTooth;
+    // An undo step; the views ask afterwards.
+    QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+    Store<&GeometryParameters::pickedTooth>(kNoTooth);
 }
 
 void Geometry::SetSelectedBracketAngulation(float degrees, bool addToHistory)

@@ -10,6 +10,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/ObjectCollision.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/HistoryManager.h"
@@ -413,14 +414,17 @@ void Geometry::PutOnWire(bool checkCollisions, bool resetPosition, History::Hist
 
 void Geometry::StartWireStep(History::HistorySet& set, bool onWires, bool firstCheckDue)
 {
-    AddParametersToHistory(&set);
-    m_parameters.bracketsOnWires = onWires;
-    m_parameters.firstWireCollisionCheck = firstCheckDue;
+    // Into the step's set; the step notifies.
+    QuietParameterChange quiet(*this, &set);
+    Store<&GeometryParameters::bracketsOnWires>(onWires);
+    Store<&GeometryParameters::firstWireCollisionCheck>(firstCheckDue);
 }
 
 void Geometry::FinishWireStep(bool onWires)
 {
-    m_parameters.bracketsOnWires = onWires;
+    // The step's start recorded the block.
+    QuietParameterChange quiet(*this);
+    Store<&GeometryParameters::bracketsOnWires>(onWires);
 }
 
 void SetBracketsOnWires(Geometry& scene, bool onWires, History::HistorySet* set)
