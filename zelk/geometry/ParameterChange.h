@@ -17,10 +17,12 @@ public:
     {
         m_scene.BeginParameterChange(set);
     }
-    // An edit under rule whatever its fields' own rules, for the fields only the scene's operations
-    // write and for what else the edit changes: when rule records, the block is recorded as the change opens (so whatever
-    // is recorded into set later undoes first), and rule's notifications are sent at its end with
-    // the fields'. With kCallerNotifies the change sends nothing: the caller that gave set does.
+    // An operation's own rule, for what its fields' rules cannot say: an operation that is one undo
+    // step whatever it changes (the tool starters), or one that also changes what lies outside the
+    // block (measurements, planes, notes, objects) and names those notifications. When rule records,
+    // the block is recorded as the change opens (so whatever is recorded into set later undoes
+    // first), and rule's notifications are sent at its end with the fields'. With kCallerNotifies
+    // the change sends nothing: the caller that gave set does.
     ParameterChange(SceneParameters& scene, History::HistorySet* set, unsigned rule)
         : m_scene(scene)
     {
