@@ -2,11 +2,16 @@
 #include "support/StudyFileBuilder.h"
 #include "StudyTestSupport.h"
 
+#include "zelk/arches/Arch.h"
+#include "zelk/arches/ArchShape.h"
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/TeethOnWire.h"
+#include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
@@ -17,6 +22,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,8 +149,11 @@ void FillModel(Study& study, Geometry& model)
     placement.SetAllowFreeMovement(1);
     a.attachmentPlacements[kAttachment16] = placement;
     model.SetIpaValue(42);
-    a.collisionCheckPending = true;
-    SceneTest::EditParameters(model, [](auto& p) { p.bracketsOnWires = true; });
+    // The teeth went onto the wires once, so their collision check is done.
+    SceneTest::EditParameters(model, [](auto& p) {
+        p.bracketsOnWires = true;
+        p.firstWireCollisionCheck = false;
+    });
 
     AddPictures(model, 3);
     model.GetInternalImages()[0]->SetMaskPoints({ { 1.5, 2.5 }, { 3.5, 4.5 }, { 5.0, 6.0 } });
@@ -307,7 +316,7 @@ TEST(StudyApplianceChunksTest, SaveLoadSaveKeepsEveryKind)
     EXPECT_EQ(model.GetGeometryObjectOfType(kAttachment16)->GetObjectParameters().attachmentType, 2);
 
     EXPECT_EQ(model.GetIpaValue(), 42u);
-    EXPECT_TRUE(a.collisionCheckPending);
+    EXPECT_FALSE(model.GetParameters().firstWireCollisionCheck);
     EXPECT_TRUE(model.GetParameters().bracketsOnWires);
     // The masks come back with the pictures they belong to.
     ASSERT_EQ(model.GetInternalImages().size(), 3u);
@@ -579,4 +588,46 @@ TEST(StudyApplianceChunksTest, CutAndHostilePayloadsFailCleanly)
             EXPECT_FALSE(study.LoadStudyFromBuffer(bytes.data(), bytes.size(), false)) << std::hex << row.id;
         }
     }
+}
+
+// Teeth that went onto the wire once, were spaced by hand and taken off again, go back onto it in a
+// reopened study at the user's spacing: the first switch's collision arrangement, which starts the
+// spacing afresh, ran before the save and does not run again.
+TEST(StudyApplianceChunksTest, ReopenedTeethGoBackOntoTheWireAsSpaced)
+{
+    // A straight upper wire; the wire packs give an arch its forms, the file only which is current.
+    const auto giveWire = [](Geometry& model) {
+        auto shape = std::make_unique<Zelk::Arches::ArchShape>();
+        shape->Points = { Zelk::Math::Point(-50, 0, 0), Zelk::Math::Point(0, 0, 0), Zelk::Math::Point(50, 0, 0) };
+        model.GetUpperArch()->Shapes.push_back(std::move(shape));
+        model.GetUpperArch()->RestoreShapeByIndex(0);
+    };
+    Zelk::History::HistoryManager::Instance().Clear();
+    Study original(true);
+    Geometry& model = *original.GetGeometry(0);
+    giveWire(model);
+    for (int tooth : { 0, 1 }) {
+        ZelkTest::AddTetrahedron(model, Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(tooth)), L"tooth");
+        auto bracket = std::make_unique<Zelk::Brackets::ToothBracket>(&model, tooth, 0);
+        bracket->GetSettings().use = bracket->GetSettings().positioned = bracket->GetSettings().onWire = true;
+        model.SetToothBracket(tooth, std::move(bracket));
+    }
+    Zelk::Geometry::SetBracketsOnWires(model, true, nullptr);
+    ASSERT_FALSE(model.GetParameters().firstWireCollisionCheck);
+    model.GetToothBracket(1)->GetSettings().distanceToPrevious = 5.0f;
+    Zelk::Geometry::SetBracketsOnWires(model, false, nullptr);
+    const std::string saved = Save(original);
+    Zelk::History::HistoryManager::Instance().Clear();
+
+    Study loaded(false);
+    ASSERT_TRUE(Load(loaded, saved));
+    Geometry& reopened = *loaded.GetGeometry(0);
+    giveWire(reopened);
+    Zelk::Geometry::SetBracketsOnWires(reopened, true, nullptr);
+    EXPECT_TRUE(reopened.GetParameters().bracketsOnWires);
+    EXPECT_FLOAT_EQ(reopened.GetToothBracket(1)->GetSettings().distanceToPrevious, 5.0f);
+    const Zelk::Math::Point first = reopened.GetToothBracket(0)->GetWirePosition();
+    const Zelk::Math::Point second = reopened.GetToothBracket(1)->GetWirePosition();
+    EXPECT_NEAR(first.Distance(second), 5.0f, 1e-4f);
+    Zelk::History::HistoryManager::Instance().Clear();
 }

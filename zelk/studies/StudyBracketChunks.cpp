@@ -285,11 +285,10 @@ void FinishLoaded(BracketSettings& settings, const HeldFields& held, bool open, 
 
 constexpr std::size_t kAttachmentRecord2510 = 544;
 
-// Whether the wire collision check is still to run, then whether the brackets sit on the wires.
-template <class Appliances, class Block, class Io>
-bool WalkBracketsOnWireChunk(Appliances& appliances, Block& p, Io& io)
+template <class Block, class Io>
+bool WalkBracketsOnWireChunk(Block& p, Io& io)
 {
-    return io.Field(1, appliances.collisionCheckPending) && KeepFields<StudySceneFields::BracketsOnWires>(io, p);
+    return KeepFields<StudySceneFields::FirstWireCollisionCheck, StudySceneFields::BracketsOnWires>(io, p);
 }
 
 } // namespace
@@ -378,12 +377,11 @@ bool Study::LoadChunkLAB_BRACKET_OFFSETS(ChunkInput& in)
 
 bool Study::LoadChunkBRACKETSONWIRE(ChunkInput& in)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    if (!m_loadingModel)
         return false;
     Geometry::ParametersFill fill(*m_loadingModel);
     FieldWalkReader reader(in, "Study::LoadChunkBRACKETSONWIRE read error");
-    return WalkBracketsOnWireChunk(*appliances, fill.Block(), reader);
+    return WalkBracketsOnWireChunk(fill.Block(), reader);
 }
 
 bool Study::LoadChunkIPA(ChunkInput& in)
@@ -518,12 +516,10 @@ bool Study::SaveChunkLabBrackets(std::ostream& out)
 
 bool Study::SaveChunkBracketsOnWire(std::ostream& out)
 {
-    StudyModelAppliances* appliances = GetModelAppliances(m_loadingModel.get());
-    if (!appliances)
+    if (!m_loadingModel)
         return true;
-    const StudyModelAppliances& pending = *appliances;
     return WriteWalkedChunk(out, StudyChunkIds::kBracketsOnWire, [&](auto& io) {
-        return WalkBracketsOnWireChunk(pending, ParametersOf(*m_loadingModel).GetParameters(), io);
+        return WalkBracketsOnWireChunk(ParametersOf(*m_loadingModel).GetParameters(), io);
     });
 }
 

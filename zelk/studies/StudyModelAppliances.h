@@ -13,7 +13,6 @@ namespace Zelk::Studies {
 // attachment placements and aligner limits by object type.
 struct StudyModelAppliances {
     std::map<int, Brackets::ToothBracket> attachmentPlacements;
-    bool collisionCheckPending = false;
     std::map<int, std::map<std::int32_t, float>> alignerLimitations;
     std::map<int, std::map<std::int32_t, std::pair<float, float>>> alignerMaxMoveRotation;
     // The force-vector switch the segmentation tab reads; the arch and the calculations are the

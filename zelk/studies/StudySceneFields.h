@@ -57,7 +57,9 @@
     K(LowerArchPoint2, kMandibleArchPoints, 2, archPositioningPoints, [5]) \
     K(LowerArchPoint3, kMandibleArchPoints, 3, archPositioningPoints, [6]) \
     K(LowerArchPoint4, kMandibleArchPoints, 4, archPositioningPoints, [7]) \
-    /* After the pending wire collision check (number 1), which the brackets' records keep. */ \
+    /* Whether the first switch of the teeth onto the wires still arranges them with collision */ \
+    /* checks, then whether they sit on the wires. */ \
+    K(FirstWireCollisionCheck, kBracketsOnWire, 1, firstWireCollisionCheck, ) \
     K(BracketsOnWires, kBracketsOnWire, 2, bracketsOnWires, ) \
     /* The smile design: the picture masks (10 to 14) follow the opacity; 0x2503 ends before the */ \
     /* third switch, 0x2505 before the picture control. */ \
@@ -129,7 +131,6 @@
     N(implantLayers, ViewState) \
     N(safetyZonesShown, ViewState) \
     N(implantDrawingOptions, ViewState) \
-    N(firstWireCollisionCheck, Session) \
     N(manualSegmentation, ToolState) \
     N(setupSteps, Session) \
     N(requiredMaxDistance, Session) \
