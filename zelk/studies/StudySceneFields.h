@@ -145,6 +145,8 @@
     N(bracketsShown, ViewState) \
     N(archesShown, ViewState) \
     N(objectListChanged, Signal) \
+    /* The planes of the sections: the file keeps every cut object whole, so no section outlives */ \
+    /* the session. */ \
     N(cuttingPlanes, Session) \
     N(appliedClipPlanes, Session) \
     N(duzirurud, Derived) \
