@@ -1045,8 +1045,8 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsEndsInSepa
 // Segmented jaws saved with "Save model file as", closed and opened again from the recent
 // list: the crowns are drawn as they were when the file was written. While the set-up tab is open
 // the cut crowns show their jaw's colour; the first picture of another tab gives them their own
-// (white) back, and a save from there writes that. The study opens in the six views, and the
-// set-up tab shows it in one, as before the save.
+// (white) back, and a save from there writes that. The study opens in the six views with nothing
+// to undo, also from the set-up tab, and the set-up tab shows it in one, as before the save.
 TEST_F(MainWindowSegmentationTabTest, SegmentedTeethOpenAgainInTheColoursTheyWereSavedIn)
 {
     Settings::Instance().ClearLastOpenedModels();
@@ -1057,17 +1057,26 @@ TEST_F(MainWindowSegmentationTabTest, SegmentedTeethOpenAgainInTheColoursTheyWer
     ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
     ASSERT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible());
     const JawLook upper { false, 45 }, lower { false, 221 }; // TellJawsApart's gold and blue
-    // The crowns in one colour or the other on the display, in each view shown, drawn afresh: a
-    // frame left from before would show what the case looked like then.
-    const auto crownsIn = [&](const JawLook& look) {
-        int least = -1;
+    // Each view shown drawn afresh, as the display shows it: a frame left from before would show
+    // what the case looked like then.
+    const auto frames = [&] {
+        std::vector<QImage> images;
         for (Zelk::Components::GLWidget* view : ShownViews()) {
             view->repaint();
-            const int n = PixelsLike(OnScreen(view), look);
+            images.push_back(OnScreen(view));
+        }
+        return images;
+    };
+    // The crowns in one colour or the other, the least of the views.
+    const auto crownsInFrames = [](const std::vector<QImage>& images, const JawLook& look) {
+        int least = -1;
+        for (const QImage& image : images) {
+            const int n = PixelsLike(image, look);
             least = least < 0 ? n : std::min(least, n);
         }
         return least;
     };
+    const auto crownsIn = [&](const JawLook& look) { return crownsInFrames(frames(), look); };
     // Crowns drawn white: the least of the views' bright pixels without hue (the gingivas' pink
     // has some).
     const auto whiteCrownsIn = [&] {
@@ -1097,9 +1106,12 @@ TEST_F(MainWindowSegmentationTabTest, SegmentedTeethOpenAgainInTheColoursTheyWer
     ASSERT_GT(crownsIn(lower), 20) << "the lower crowns in their jaw's blue";
     ASSERT_NO_FATAL_FAILURE(saveAs(QStringLiteral("in-set-up.vexa")));
 
-    // The frame that leaves the tab still draws the jaw's colours; the teeth take their own after it.
+    // The teeth take their own colour in the first frame drawn after the tab is left.
     Press("Object 3D");
-    ZelkTest::WaitForEffect([&] { return crownsIn(upper) == 0 && crownsIn(lower) == 0; });
+    const std::vector<QImage> first = frames();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(crownsInFrames(first, upper), 0) << "the first frame after the set-up tab";
+    EXPECT_EQ(crownsInFrames(first, lower), 0) << "the first frame after the set-up tab";
     EXPECT_EQ(crownsIn(upper), 0);
     EXPECT_EQ(crownsIn(lower), 0);
     EXPECT_GT(whiteCrownsIn(), 20);
@@ -1114,14 +1126,20 @@ TEST_F(MainWindowSegmentationTabTest, SegmentedTeethOpenAgainInTheColoursTheyWer
         const char* name;
         MainWindow::Action recent; // newest first
         bool jawColours;
+        bool closedFirst; // else opened with the set-up tab in front
     } cases[] = {
-        { "in-set-up.vexa", MainWindow::Action::LastOpenedModel1, true },
-        { "white.vexa", MainWindow::Action::LastOpenedModel1, false },
+        { "in-set-up.vexa", MainWindow::Action::LastOpenedModel1, true, true },
+        { "white.vexa", MainWindow::Action::LastOpenedModel1, false, true },
+        { "in-set-up.vexa", MainWindow::Action::LastOpenedModel1, true, false },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Trigger(MainWindow::Action::CloseStudy);
-        ASSERT_EQ(m_window->GetStudy(), nullptr);
+        SCOPED_TRACE(std::string(c.name) + (c.closedFirst ? ", closed first" : ", from the set-up tab"));
+        if (c.closedFirst) {
+            Trigger(MainWindow::Action::CloseStudy);
+            ASSERT_EQ(m_window->GetStudy(), nullptr);
+        } else {
+            ASSERT_TRUE(Tab()->IsTabVisible());
+        }
         QAction* entry = m_window->GetAction(c.recent);
         ASSERT_TRUE(entry->isVisible());
         ASSERT_EQ(entry->text(), m_dir.FilePath(QLatin1String(c.name)));
@@ -1130,6 +1148,8 @@ TEST_F(MainWindowSegmentationTabTest, SegmentedTeethOpenAgainInTheColoursTheyWer
         ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
         EXPECT_EQ(m_window->GetCurrentLayout(),
             m_window->GetLayout(Settings::Instance().GetGeneral().startCustomWidget ? MainWindow::CustomView : MainWindow::SixView));
+        EXPECT_FALSE(m_window->GetAction(MainWindow::Action::Undo)->isEnabled()) << "a study just opened";
+        EXPECT_FALSE(m_window->GetStudy()->IsModified());
         Press("Setup");
         EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
         if (c.jawColours) {
@@ -1140,7 +1160,7 @@ TEST_F(MainWindowSegmentationTabTest, SegmentedTeethOpenAgainInTheColoursTheyWer
             EXPECT_EQ(crownsIn(lower), 0);
             EXPECT_GT(whiteCrownsIn(), 20);
         }
-        KeepShot(QStringLiteral("reopened-%1").arg(QLatin1String(c.name)));
+        KeepShot(QStringLiteral("reopened-%1%2").arg(QLatin1String(c.name), c.closedFirst ? QString() : QStringLiteral("-from-set-up")));
     }
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
 }

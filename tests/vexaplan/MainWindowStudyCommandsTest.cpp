@@ -453,6 +453,73 @@ TEST_F(MainWindowStudyCommandsTest, StudyOpensInItsLayoutAndTheCustomViewsShowIt
     }
 }
 
+// The set-up tab in front shows the one view. A study opened from there, with "Open study" or
+// from the recent list, comes up as from any other tab: in the objects tab, in the six views or
+// the custom ones, with nothing to undo and nothing to save.
+TEST_F(MainWindowStudyCommandsTest, StudyOpenedWhileTheSetUpTabIsInFrontHasNothingToUndo)
+{
+    const QString first = WriteCase(QStringLiteral("first.vexa"));
+    const QString second = WriteCase(QStringLiteral("second.vexa"), 12.0f);
+    const struct {
+        const char* name;
+        bool fromRecentList;
+        bool startCustom;
+    } cases[] = {
+        { "Open study, six views at start", false, false },
+        { "Open study, custom views at start", false, true },
+        { "recent list, six views at start", true, false },
+        { "recent list, custom views at start", true, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::Instance().ChangeGeneral().startCustomWidget = c.startCustom;
+        OpenStudy(second);
+        OpenStudy(first);
+        QAction* setUp = TabSelectorAction(QStringLiteral("Setup"));
+        ASSERT_NE(setUp, nullptr);
+        ASSERT_TRUE(setUp->isVisible() && setUp->isEnabled());
+        setUp->trigger();
+        ASSERT_EQ(m_window->GetTabStack()->currentWidget(), m_window->GetTab(MainWindow::SegmentationTab));
+        ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::OneView));
+        m_dialogs.questions.clear();
+
+        if (c.fromRecentList) {
+            QAction* entry = m_window->GetAction(Action::LastOpenedModel1);
+            ASSERT_TRUE(entry->isVisible());
+            ASSERT_EQ(entry->text(), second);
+            entry->trigger();
+        } else {
+            OpenStudy(second);
+        }
+        Zelk::Studies::Study* study = m_window->GetStudy();
+        ASSERT_NE(study, nullptr);
+        ASSERT_TRUE(m_window->windowTitle().endsWith(QLatin1String(" second"))) << m_window->windowTitle().toStdString();
+        EXPECT_TRUE(m_dialogs.questions.isEmpty()) << m_dialogs.questions.join('\n').toStdString();
+        QApplication::processEvents();
+
+        EXPECT_EQ(m_window->GetTabStack()->currentWidget(), m_window->GetTab(MainWindow::Objects3DTab));
+        EXPECT_EQ(m_window->GetTabDock()->windowTitle(), QLatin1String("Objects 3D"));
+        EXPECT_TRUE(TabSelectorAction(QStringLiteral("Object 3D"))->isChecked());
+        EXPECT_FALSE(setUp->isChecked());
+        const Action opening = c.startCustom ? Action::CustomView : Action::SixView;
+        EXPECT_EQ(m_window->GetCurrentLayout(),
+            m_window->GetLayout(c.startCustom ? MainWindow::CustomView : MainWindow::SixView));
+        EXPECT_TRUE(Checked(opening));
+        EXPECT_FALSE(Checked(Action::OneView));
+        for (const Zelk::Components::GLWidget* view : m_window->GetCurrentLayout()->GetViews()) {
+            EXPECT_TRUE(view->isVisible());
+            EXPECT_EQ(view->GetStudy(), study);
+        }
+        EXPECT_FALSE(Enabled(Action::Undo));
+        EXPECT_FALSE(Enabled(Action::Redo));
+        EXPECT_FALSE(study->IsModified());
+
+        Trigger(Action::CloseStudy);
+        EXPECT_TRUE(m_dialogs.questions.isEmpty()) << m_dialogs.questions.join('\n').toStdString();
+        EXPECT_EQ(m_window->GetStudy(), nullptr);
+    }
+}
+
 // Of the layouts, the study file keeps what each pane of the custom views shows. A pane turned
 // to the top from its menu looks at the model from where "Top view" looks, and so it does again
 // once the study is saved, closed and opened from the recent list; the other panes keep theirs.

@@ -56,6 +56,10 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
     glEnable(GL_LIGHTING);
     gl->Color4f(1.0f, 1.0f, 1.0f, 1.0f);
     SetClipPlanes();
+    // Outside the set-up tab teeth and groups are drawn in their own colours, already in the first
+    // frame after it: the entries take the colours they have now.
+    if (!IsTabShown(SceneTab::Contour))
+        RestoreColors();
     std::vector<PaintEntry> opaque, transparent;
     CollectPaintEntries(firstType, lastType, opaque, transparent);
     const GeometryObjectIndirectMatrix indirect(this, GeometryObjectIndirectMatrix::Full);
@@ -80,8 +84,6 @@ void Geometry::PaintObjects(unsigned firstType, unsigned lastType, bool previewV
     glDepthMask(GL_TRUE);
     for (const PaintEntry& entry : transparent)
         draw(entry);
-    if (!IsTabShown(SceneTab::Contour))
-        RestoreColors();
     // Arches, the drill-guide region and the set points come twice (the auxiliary pass draws them
     // too), so their see-through parts are denser; the order fixes what covers what.
     PaintWafer();

@@ -900,7 +900,8 @@ private:
     // for the set-up and auto set-up tabs.
     void ShowTabWithTitle(int index, const char* title, bool setupStep);
     void MoveTab();
-    // Records the switch as its own undo step; nothing when the layout is already shown.
+    // Records the switch as its own undo step; nothing when the layout is already shown or while
+    // the window changes its study.
     void SwitchLayout(int index);
     // Loads a new study from a study file on the load thread; null (after the error box) when it
     // did not load.
@@ -1006,6 +1007,8 @@ private:
     std::vector<Zelk::Components::TabVisibility*> m_tabList;
     // Set while the window ticks its own actions; slots that react to ticks return at once.
     bool m_updatingActions = false;
+    // Set while SetCurrentStudy runs: the layout it opens with stands.
+    bool m_switchingStudy = false;
     bool m_restartRequested = false;
     QFutureWatcher<void>* m_futureWatcher = nullptr;
     QFutureWatcher<void>* m_batchFutureWatcher = nullptr;

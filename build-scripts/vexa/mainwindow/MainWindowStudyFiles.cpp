@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QStorageInfo>
 
 #include <new>
@@ -297,6 +298,7 @@ void MainWindow::SetCurrentStudy(Zelk::Studies::Study* study, int /*unused*/)
 {
     using Zelk::Components::BaseViewWidget;
     using Zelk::Components::TabVisibility;
+    const QScopedValueRollback<bool> switching(m_switchingStudy, true);
     // A study opens at its final set-up position.
     if (Zelk::Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr) {
         ParametersOf(*scene).StoreSetupStepState({ 1000, 1000, 1000 });

@@ -39,7 +39,9 @@ using Zelk::Components::BaseViewWidget;
 void MainWindow::SwitchLayout(int index)
 {
     BaseViewWidget* target = GetLayout(index);
-    if (!target || target == m_currentLayout.shown)
+    // A tab left while the study changes asks for its layout; the study opens in its own, with
+    // nothing to undo.
+    if (!target || target == m_currentLayout.shown || m_switchingStudy)
         return;
     auto* set = new Zelk::History::HistorySet;
     set->AddCommand(new Zelk::History::Components::HistoryCommandMainWindow(set, this, 1));
