@@ -56,12 +56,14 @@ void Seat(BracketSettings& s)
     s.showXAxis = s.showYAxis = s.showZAxis = false;
 }
 
-// A grey tooth square 8 wide at z = -5, under the appliances.
+// A grey tooth square 8 wide at z = -5, under the appliances. Grey is its own colour, as a file
+// gives it: its base colour too, which the teeth take back outside the set-up tab.
 void AddGreyTooth(Geometry& scene, int toothIndex)
 {
     GeometryObject* tooth = AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(toothIndex));
     FillSquare(*tooth, 8.0f, 0.0f, 0.0f, -5.0f);
     tooth->GetObjectParameters().color = Color { 0.5f, 0.5f, 0.5f, 1.0f };
+    tooth->GetObjectParameters().secondColor = tooth->GetObjectParameters().color;
 }
 
 // A frame looking down -z at x, y in [-10, 10], lit so each surface shows its own colour.
