@@ -206,9 +206,9 @@ TEST_F(GeometryJobContourClipTest, AToothWhoseSideCannotBeFilledIsListed)
 
     // The semi-automatic set-up hands the names on to its caller too.
     HistoryManager::Instance().Undo();
-    std::wstring setupFailures;
+    Zelk::Geometry::SemiautomaticSetup::Failures setupFailures;
     ASSERT_TRUE(Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(m_scene, 7, 7, &setupFailures));
-    EXPECT_EQ(setupFailures, L"Tooth: 31 ");
+    EXPECT_EQ(setupFailures.crownSteps, L"Tooth: 31 ");
 }
 
 } // namespace
@@ -245,12 +245,12 @@ TEST_F(GeometryJobContourClipTest, SemiautomaticSetupStopsWhenTheTeethCannotBeCu
     auto untraced = std::make_shared<Zelk::Contours::ToothContour>(&m_scene);
     untraced->SetToothName(static_cast<unsigned>(kTeeth[1]));
     m_scene.GetToothContourMap()[kTeeth[1]] = untraced;
-    std::wstring crownStepFailures, failedNames;
-    bool foundNoTooth = false;
-    EXPECT_FALSE(Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(
-        m_scene, 7, 7, &crownStepFailures, &failedNames, &foundNoTooth));
-    EXPECT_TRUE(foundNoTooth);
-    EXPECT_EQ(failedNames, untraced->GetName() + L" ");
+    Zelk::Geometry::SemiautomaticSetup::Failures failures;
+    EXPECT_FALSE(Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(m_scene, 7, 7, &failures));
+    EXPECT_TRUE(failures.foundNoTooth);
+    EXPECT_EQ(failures.names, untraced->GetName() + L" ");
+    EXPECT_EQ(failures.untraced, std::vector<std::wstring> { untraced->GetName() });
+    EXPECT_TRUE(failures.cuts.empty());
     EXPECT_EQ(m_scene.GetObjects().size(), 1u);
     EXPECT_EQ(m_scene.GetGeometryObjectOfType(kLowerJaw), m_jaw);
     EXPECT_FALSE(m_scene.GetParameters().bracketsOnWires);

@@ -116,6 +116,61 @@ std::vector<int> ContourAllTeeth(
     return untraced;
 }
 
+bool BreakContours13And12(Geometry& scene)
+{
+    const ScannedJaws::Body body = ScannedJaws::MakeBody(true);
+    // 13: a run of its points on the distal side (away from the midline, -s on the patient's right)
+    // reversed, so the contour crosses itself there in a loop a third of the crown big.
+    Zelk::Contours::ToothContour* c13 = scene.GetToothContourOfIndex(ToothIndex(13));
+    if (!c13)
+        return false;
+    std::vector<GeometryObjectPoint>& p13 = c13->GetPoints();
+    const ScannedJaws::Crown* crown13 = ScannedJaws::FindCrown(true, 13);
+    std::vector<std::size_t> distal;
+    for (std::size_t k = 0; k < p13.size(); ++k) {
+        double s = 0.0, r = 0.0;
+        ScannedJaws::ToArch(true, p13[k].position.x, p13[k].position.y, s, r);
+        if (s < crown13->arc - 0.25 * crown13->width)
+            distal.push_back(k);
+    }
+    if (distal.size() <= 4u)
+        return false;
+    // The distal run is one stretch of the ring; reverse it in place.
+    std::rotate(p13.begin(), p13.begin() + static_cast<std::ptrdiff_t>(distal.front()), p13.end());
+    std::size_t run = 0;
+    while (run < p13.size()) {
+        double s = 0.0, r = 0.0;
+        ScannedJaws::ToArch(true, p13[run].position.x, p13[run].position.y, s, r);
+        if (s >= crown13->arc - 0.25 * crown13->width)
+            break;
+        ++run;
+    }
+    if (run <= 4u)
+        return false;
+    std::reverse(p13.begin() + 1, p13.begin() + static_cast<std::ptrdiff_t>(run) - 1);
+
+    // 12: the points of its mesial half moved 4.5 mm on towards 11, over the middle of its crown.
+    Zelk::Contours::ToothContour* c12 = scene.GetToothContourOfIndex(ToothIndex(12));
+    if (!c12)
+        return false;
+    const ScannedJaws::Crown* crown12 = ScannedJaws::FindCrown(true, 12);
+    for (GeometryObjectPoint& p : c12->GetPoints()) {
+        double s = 0.0, r = 0.0;
+        ScannedJaws::ToArch(true, p.position.x, p.position.y, s, r);
+        if (s <= crown12->arc)
+            continue;
+        double x = 0.0, y = 0.0;
+        ScannedJaws::FromArch(true, s + 4.5, r, x, y);
+        float z = 0.0f;
+        const int facet = ScannedJaws::FacetUnder(body, x, y, ScannedJaws::kCell, z);
+        if (facet < 0)
+            return false;
+        p.position = Zelk::Math::Point(static_cast<float>(x), static_cast<float>(y), z);
+        p.elementIndex = facet;
+    }
+    return true;
+}
+
 Outcome SegmentTeeth(Geometry& scene)
 {
     Outcome outcome;

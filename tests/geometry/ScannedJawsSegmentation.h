@@ -45,6 +45,11 @@ bool ContourTooth(Geometry& scene, int fdi, const std::vector<Zelk::Math::Geomet
 std::vector<int> ContourAllTeeth(Geometry& scene, const Clicking& clicking,
     const std::function<void(int fdi, std::vector<Zelk::Math::GeometryObjectPoint>&)>& edit = {});
 
+// The two contours made to fail after tracing: 13's points on its distal side turned round (a drag
+// that crossed the line), so its contour crosses itself there; 12's mesial half dragged 4.5 mm on
+// onto 11, over the middle of its crown. False when a contour or a facet under a point is missing.
+bool BreakContours13And12(Geometry& scene);
+
 // What the last step's run made of the jaws.
 struct Outcome {
     bool result = false;

@@ -5,6 +5,7 @@
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SemiautomaticSetup.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <gtest/gtest.h>
@@ -98,56 +99,9 @@ TEST_F(ScannedJawsSegmentationTest, AContourMadeToFailNamesItsToothAndWhyWhileTh
     Geometry scene;
     AddJaws(scene);
     ASSERT_TRUE(ContourAllTeeth(scene, { 12, 0.3 }).empty());
-    const GeometryObject* upperJaw = scene.GetGeometryObjectOfType(0);
-    const ScannedJaws::Body body = ScannedJaws::MakeBody(true);
-
-    // 13: a run of its points on the distal side (away from the midline, -s on the patient's right)
-    // reversed, so the contour crosses itself there in a loop a third of the crown big.
-    Zelk::Contours::ToothContour* c13 = scene.GetToothContourOfIndex(ToothIndex(13));
-    ASSERT_NE(c13, nullptr);
-    std::vector<GeometryObjectPoint>& p13 = c13->GetPoints();
-    const ScannedJaws::Crown* crown13 = ScannedJaws::FindCrown(true, 13);
-    std::vector<std::size_t> distal;
-    for (std::size_t k = 0; k < p13.size(); ++k) {
-        double s = 0.0, r = 0.0;
-        ScannedJaws::ToArch(true, p13[k].position.x, p13[k].position.y, s, r);
-        if (s < crown13->arc - 0.25 * crown13->width)
-            distal.push_back(k);
-    }
-    ASSERT_GT(distal.size(), 4u);
-    // The distal run is one stretch of the ring; reverse it in place.
-    std::rotate(p13.begin(), p13.begin() + static_cast<std::ptrdiff_t>(distal.front()), p13.end());
-    std::size_t run = 0;
-    while (run < p13.size()) {
-        double s = 0.0, r = 0.0;
-        ScannedJaws::ToArch(true, p13[run].position.x, p13[run].position.y, s, r);
-        if (s >= crown13->arc - 0.25 * crown13->width)
-            break;
-        ++run;
-    }
-    ASSERT_GT(run, 4u);
-    std::reverse(p13.begin() + 1, p13.begin() + static_cast<std::ptrdiff_t>(run) - 1);
-    const std::vector<GeometryObjectPoint> crossed13 = p13;
-
-    // 12: the points of its mesial half moved 4.5 mm on towards 11, over the middle of its crown.
-    Zelk::Contours::ToothContour* c12 = scene.GetToothContourOfIndex(ToothIndex(12));
-    ASSERT_NE(c12, nullptr);
-    const ScannedJaws::Crown* crown12 = ScannedJaws::FindCrown(true, 12);
-    for (GeometryObjectPoint& p : c12->GetPoints()) {
-        double s = 0.0, r = 0.0;
-        ScannedJaws::ToArch(true, p.position.x, p.position.y, s, r);
-        if (s <= crown12->arc)
-            continue;
-        double x = 0.0, y = 0.0;
-        ScannedJaws::FromArch(true, s + 4.5, r, x, y);
-        float z = 0.0f;
-        const int facet = ScannedJaws::FacetUnder(body, x, y, ScannedJaws::kCell, z);
-        ASSERT_GE(facet, 0);
-        p.position = Point(static_cast<float>(x), static_cast<float>(y), z);
-        p.elementIndex = facet;
-    }
-    const std::vector<GeometryObjectPoint> dragged12 = c12->GetPoints();
-    ASSERT_NE(upperJaw, nullptr);
+    ASSERT_TRUE(BreakContours13And12(scene));
+    const std::vector<GeometryObjectPoint> crossed13 = scene.GetToothContourOfIndex(ToothIndex(13))->GetPoints();
+    const std::vector<GeometryObjectPoint> dragged12 = scene.GetToothContourOfIndex(ToothIndex(12))->GetPoints();
 
     const Outcome outcome = SegmentTeeth(scene);
     EXPECT_FALSE(outcome.result);
@@ -174,5 +128,29 @@ TEST_F(ScannedJawsSegmentationTest, AContourMadeToFailNamesItsToothAndWhyWhileTh
     EXPECT_NE(scene.GetGeometryObjectOfType(0), nullptr) << "the run was taken back: the jaws are whole";
 }
 
+
+
+// The semi-automatic set-up on the same two broken contours stops at the cut and hands its caller
+// the same reasons, tooth by tooth.
+TEST_F(ScannedJawsSegmentationTest, TheSemiautomaticSetupStoppedByTwoContoursGivesTheirReasons)
+{
+    Geometry scene;
+    AddJaws(scene);
+    ASSERT_TRUE(ContourAllTeeth(scene, { 12, 0.3 }).empty());
+    ASSERT_TRUE(BreakContours13And12(scene));
+    Zelk::Geometry::SemiautomaticSetup::Failures failures;
+    EXPECT_FALSE(Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(scene, 7, 7, &failures));
+    EXPECT_FALSE(failures.foundNoTooth);
+    EXPECT_TRUE(failures.untraced.empty());
+    EXPECT_EQ(failures.names, L"Tooth: 12 Tooth: 13 ");
+    ASSERT_EQ(failures.cuts.size(), 2u);
+    EXPECT_EQ(failures.cuts[0].tooth, static_cast<unsigned>(ToothIndex(12)));
+    EXPECT_EQ(failures.cuts[0].reason, ToothCutFailure::Reason::RunsOntoTooth);
+    EXPECT_EQ(failures.cuts[0].otherTooth, ToothIndex(11));
+    EXPECT_EQ(failures.cuts[1].tooth, static_cast<unsigned>(ToothIndex(13)));
+    EXPECT_EQ(failures.cuts[1].reason, ToothCutFailure::Reason::CrossesItself);
+    EXPECT_EQ(failures.cuts[1].side, ToothCutFailure::Side::Distal);
+    EXPECT_NE(scene.GetContourStep(), 8) << "no set-up";
+}
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudyModelAppliances.h"
 
+#include "geometry/ScannedJawsSegmentation.h"
 #include "geometry/SceneFixtures.h"
 #include "geometry/SegmentationJawFixture.h"
 #include "support/SceneParameters.h"
@@ -373,6 +374,32 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupNamesTheTeethToLookAt)
         EXPECT_NE(Model().GetGeometryObjectOfType(tooth31), nullptr);
     }
     Zelk::Brackets::BracketCatalogue::SetProvider(Zelk::Brackets::BracketCatalogue::Provider());
+}
+
+// Scanned jaws in the bite, every crown's contour traced, 12's dragged onto 11 and 13's crossing
+// itself: the set-up stops at the cut and its box says why for each of the two, as the manual
+// Finish does.
+TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupSaysWhyEachToothCouldNotBeCut)
+{
+    Zelk::Brackets::BracketCatalogue::Provider hub;
+    hub.libraryCount = &OneLibrary;
+    hub.libraryId = &LibraryAt;
+    Zelk::Brackets::BracketCatalogue::SetProvider(hub);
+    OpenWindowWithEmptyStudy();
+    ScannedJawsSegmentation::AddJaws(Model());
+    ASSERT_TRUE(ScannedJawsSegmentation::ContourAllTeeth(Model(), { 12, 0.3 }).empty());
+    ASSERT_TRUE(ScannedJawsSegmentation::BreakContours13And12(Model()));
+    m_window->RebuildModelsMenu();
+    ASSERT_TRUE(ShowWindow());
+    QStringList boxes;
+    m_dialogs.beforeAccept = StartWithTheLibraryAndRecordBoxes(boxes);
+    Trigger(Action::SemiautomaticSetup);
+    Zelk::Brackets::BracketCatalogue::SetProvider(Zelk::Brackets::BracketCatalogue::Provider());
+    const QStringList expected { QStringLiteral("Teeth segmentation failed! / Please check contours on:\n"
+                                                "Tooth: 12: the contour runs onto tooth 11\n"
+                                                "Tooth: 13: the contour crosses itself near the distal side") };
+    EXPECT_EQ(boxes, expected);
+    EXPECT_NE(Model().GetContourStep(), 8);
 }
 
 // An empty model has no teeth to cut: the set-up stops, and says so.

@@ -63,6 +63,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QToolBox>
 #include <QtTest/QTest>
@@ -198,16 +199,39 @@ protected:
         ASSERT_TRUE(ScannedJaws::WriteStl(lower, false));
         ImportJawFiles(upper, lower);
     }
-    // Right clicks round a scanned crown's foot, out mm past it, each adding the contour a point.
-    void PickAroundScannedCrown(bool upper, int fdi, int points, double out)
+    // Whether the scanned jaw hides that point of its surface from the active view's eye.
+    bool HiddenOnScan(bool upper, const Zelk::Math::Point& at) const
     {
+        return HiddenFromEye(at, [upper](const Zelk::Math::Point& p) {
+            const double surface = ScannedJaws::SurfaceZ(upper, p.x, p.y);
+            return upper ? p.z > surface : p.z < surface;
+        });
+    }
+    // Where the user clicks a scanned crown's foot at that angle, out mm past it: there when the view
+    // shows it, else on the gum just past the crown's side that hides it.
+    Zelk::Math::Point SeenScannedFoot(bool upper, int fdi, double angle, double out) const
+    {
+        const auto onSurface = [upper, fdi, angle](double further) {
+            Zelk::Math::Point at = ScannedJaws::FootInPlane(upper, fdi, angle, further);
+            at.z = static_cast<float>(ScannedJaws::SurfaceZ(upper, at.x, at.y));
+            return at;
+        };
+        for (double further = out; further < out + 1.5; further += 0.05)
+            if (!HiddenOnScan(upper, onSurface(further)))
+                return onSurface(further);
+        return onSurface(out);
+    }
+    // Right clicks round a scanned crown's foot, out mm past it, each adding the contour a point.
+    void PickAroundScannedCrown(bool upper, int fdi, int points, double out, int half = -1)
+    {
+        // half 0 or 1: every other of twice as many points, so two calls go round once.
+        const int step = half < 0 ? 1 : 2, all = points * step, first = half < 0 ? 0 : half;
         Zelk::Geometry::Geometry& model = Model();
         const int tooth = ParametersOf(model).GetParameters().currentContourTooth;
-        for (int k = 0; k < points; ++k) {
+        for (int k = first; k < all; k += step) {
             const auto contour = [&] { return SegmentationOf(model).GetToothContourOfIndex(tooth); };
             const std::size_t before = contour() ? contour()->GetPoints().size() : 0u;
-            Zelk::Math::Point at = ScannedJaws::FootInPlane(upper, fdi, -ScannedJaws::kPi / 2.0 + 0.3 + 2.0 * ScannedJaws::kPi * k / points, out);
-            at.z = static_cast<float>(ScannedJaws::SurfaceZ(upper, at.x, at.y));
+            const Zelk::Math::Point at = SeenScannedFoot(upper, fdi, -ScannedJaws::kPi / 2.0 + 0.3 + 2.0 * ScannedJaws::kPi * k / all, out);
             RightClick(ActiveView(), OnView(at));
             ZelkTest::WaitForEffect([&] { return contour() && contour()->GetPoints().size() > before; });
             ASSERT_NE(contour(), nullptr) << fdi;
@@ -215,6 +239,26 @@ protected:
         }
     }
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
+    // Where the scanned jaw's object lies in the active view, in its pixels: the box round all its
+    // vertices' places on the screen.
+    QRect JawOnView(bool upper) const
+    {
+        const Zelk::Geometry::GeometryObject* jaw = ItemsOf(Model()).GetGeometryObjectOfType(upper ? 0 : 0x10000);
+        QRect box;
+        for (unsigned v = 0; jaw && v < jaw->GetVertexCount(); v += 7)
+            box |= QRect(OnView(jaw->GetVertices()[v].position), QSize(1, 1));
+        return box;
+    }
+    // The whole jaw is in the active view, big: it spans most of the view's width or height.
+    void ExpectWholeJawInView(bool upper) const
+    {
+        const QRect jaw = JawOnView(upper);
+        const QRect view = ActiveView()->rect();
+        EXPECT_TRUE(view.contains(jaw)) << "the jaw reaches from (" << jaw.left() << ", " << jaw.top() << ") to (" << jaw.right()
+                                        << ", " << jaw.bottom() << ") in a view " << view.width() << " by " << view.height();
+        EXPECT_TRUE(jaw.width() > view.width() * 0.6 || jaw.height() > view.height() * 0.6)
+            << "the jaw " << jaw.width() << " by " << jaw.height() << " in a view " << view.width() << " by " << view.height();
+    }
     // The layout's views on the screen.
     std::vector<Zelk::Components::GLWidget*> ShownViews() const
     {
@@ -287,8 +331,9 @@ protected:
 
     // Where a point of the model lies in the active view, in its pixels.
     QPoint OnView(const Zelk::Math::Point& at) const { return ZelkTest::PixelOf(*ActiveView(), at); }
-    // Whether the jaw hides that point of it from the active view's eye.
-    bool Hidden(bool upper, const Zelk::Math::Point& at) const
+    // Whether a body (inside: whether a point lies in it) hides that point of it from the active
+    // view's eye.
+    bool HiddenFromEye(const Zelk::Math::Point& at, const std::function<bool(const Zelk::Math::Point&)>& inside) const
     {
         Zelk::Math::Matrix matrix;
         ActiveView()->GetViewMatrix(matrix, true, true, true);
@@ -303,9 +348,14 @@ protected:
         const float cell = 0.4f;
         for (int k = 3; k < 200; ++k)
             for (const auto& [dx, dy] : { std::pair { 0.0f, 0.0f }, { cell, 0.0f }, { -cell, 0.0f }, { 0.0f, cell }, { 0.0f, -cell } })
-                if (CrownedJaw::Inside(upper, at + step * float(k) + Zelk::Math::Point(dx, dy, 0.0f), m_cast))
+                if (inside(at + step * float(k) + Zelk::Math::Point(dx, dy, 0.0f)))
                     return true;
         return false;
+    }
+    // Whether the jaw hides that point of it from the active view's eye.
+    bool Hidden(bool upper, const Zelk::Math::Point& at) const
+    {
+        return HiddenFromEye(at, [this, upper](const Zelk::Math::Point& p) { return CrownedJaw::Inside(upper, p, m_cast); });
     }
     // Where the user clicks the crown's foot at that angle: at the foot when the view shows it, else
     // on the gum just past the crown's side that hides it.
@@ -1654,6 +1704,89 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
     for (const QString& box : boxes.texts)
         EXPECT_FALSE(box.contains(QLatin1String("the contour"))) << box.toStdString();
     std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
+}
+
+
+// The manual steps of the scanned jaws in the bite through both projections: step 1 entered in
+// perspective and switched to the parallel projection from the View menu, step 2 entered in the
+// parallel one and switched back, then the checks of the contours of each jaw. Each time the view
+// shows the step's whole jaw alone, big, from its occlusal side, right clicks land on that jaw, and
+// "Selected: " names the step's jaw once the contouring has selected one. Next leaves the panel
+// where the user scrolled it.
+TEST_F(MainWindowSegmentationTabTest, ManualStepsShowTheirWholeJawInEitherProjectionAndKeepItWhenTheProjectionChanges)
+{
+    BoxReader boxes;
+    m_window->resize(1200, 720);
+    ASSERT_TRUE(ShowWindow());
+    m_modeButton = "ManualModeButton";
+    ASSERT_NO_FATAL_FAILURE(ImportScannedJaws());
+    TellJawsApart();
+    Press("Setup");
+    ASSERT_EQ(m_modeDialogs, 1);
+    ASSERT_TRUE(m_window->GetCurrentLayout()->GetViewState().perspective);
+    auto* panel = Tab()->findChild<QScrollArea*>(QStringLiteral("SetupScrollArea"));
+    ASSERT_NE(panel, nullptr);
+    QWidget* chart = Tab()->findChild<QWidget*>(QStringLiteral("ToothChartWidget"));
+    ASSERT_NE(chart, nullptr);
+    QAction* perspective = m_window->GetAction(MainWindow::Action::PerspectiveOrIsometricView);
+    ASSERT_NE(perspective, nullptr);
+
+    const struct {
+        bool upper;
+        const char* step;
+        int fdi; // the tooth clicked round, half its points in either projection; 0: none
+    } steps[] = { { true, "Step 1: Select points on upper teeth", 16 }, { false, "Step 2: Select points on lower teeth", 46 },
+        { true, "Step 3: Check contours on upper teeth", 0 }, { false, "Step 4: Check contours on lower teeth", 0 } };
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+        const auto& step = steps[k];
+        if (k > 0) {
+            // The user has scrolled the panel up to the step buttons, the tooth chart above them in
+            // view, and clicks Next.
+            QScrollBar* bar = panel->verticalScrollBar();
+            ASSERT_GT(bar->maximum(), 60) << "the panel scrolls in this window";
+            QWidget* buttons = Tab()->findChild<QWidget*>(QStringLiteral("StepNavigationWidget"));
+            bar->setValue(buttons->mapTo(panel->widget(), QPoint(0, buttons->height())).y() + 4 - panel->viewport()->height());
+            QApplication::processEvents();
+            const int scrolled = bar->value();
+            const QPoint chartAt = chart->mapToGlobal(QPoint(0, 0));
+            ASSERT_NO_FATAL_FAILURE(ClickNext());
+            ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String(step.step); });
+            QApplication::processEvents();
+            EXPECT_EQ(bar->value(), scrolled) << "the panel stays where the user scrolled it, into " << step.step;
+            EXPECT_EQ(chart->mapToGlobal(QPoint(0, 0)), chartAt) << "the tooth chart stays put, into " << step.step;
+        }
+        ASSERT_EQ(StepText(), QLatin1String(step.step)) << boxes.texts.join('\n').toStdString();
+        // The contours' tracing selects a jaw; from then on the views name the step's.
+        if (k >= 2)
+            EXPECT_EQ(ItemsOf(Model()).GetSelectionDescription(), step.upper ? L"scan-upper" : L"scan-lower") << step.step;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool inPerspective = m_window->GetCurrentLayout()->GetViewState().perspective;
+            SCOPED_TRACE(testing::Message() << step.step << (turn == 0 ? ", as entered" : ", after the switch") << ", in "
+                                            << (inPerspective ? "perspective" : "the parallel projection"));
+            QApplication::processEvents();
+            ASSERT_NO_FATAL_FAILURE(ExpectOnlyJawDrawn(step.upper));
+            ExpectWholeJawInView(step.upper);
+            KeepShot(QStringLiteral("projections-step%1-%2").arg(k + 1).arg(inPerspective ? "perspective" : "parallel"));
+            if (step.fdi != 0) {
+                ASSERT_NO_FATAL_FAILURE(ChooseTooth(step.fdi));
+                ASSERT_NO_FATAL_FAILURE(PickAroundScannedCrown(step.upper, step.fdi, 6, 0.3, turn));
+                // On the jaw shown, which reaches only a little past the other one's crowns: a click
+                // through the other jaw's base would land far beyond.
+                const double tips = ScannedJaws::kLand + ScannedJaws::kGumRidge + ScannedJaws::kCrownHeight;
+                for (const auto& point : SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(step.fdi))->GetPoints())
+                    EXPECT_TRUE(step.upper ? point.position.z > tips - ScannedJaws::kBiteOverlap - 0.1 : point.position.z < tips + 0.1)
+                        << "a point at z " << point.position.z;
+            }
+            ASSERT_TRUE(perspective->isEnabled());
+            ASSERT_EQ(perspective->isChecked(), inPerspective);
+            perspective->trigger();
+            ASSERT_NE(m_window->GetCurrentLayout()->GetViewState().perspective, inPerspective);
+            // Once more after steps 1 and 3: steps 2 and 3 come in the parallel projection.
+            if (turn == 1 && k % 2 == 0)
+                perspective->trigger();
+        }
+    }
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
 }
 
 } // namespace

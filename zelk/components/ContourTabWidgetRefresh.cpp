@@ -241,26 +241,31 @@ void ContourTabWidget::UpdateToolBarActions(bool setupMode, bool segmentationMod
 
 void ContourTabWidget::ShowStepButtons(int step)
 {
+    QPushButton* next = step >= 0 && step <= kNextButtons ? m_nextButtons[step == 0 ? 0 : step - 1] : nullptr;
+    // Before the first step no run is under way for Cancel to end.
+    const bool cancel = next && step > 0;
+    const bool previous = next && step >= 2;
+    // The button just clicked holds the focus: hidden or disabled with it, it would hand the focus
+    // on along the tab order, and the panel's scroll area would scroll to wherever that lands,
+    // moving what the user aims at. The step's own button takes it over in place; each button is
+    // hidden or disabled only when it is to be.
+    QWidget* focus = m_stepNavigation->window()->focusWidget();
+    const bool stays = focus == next || (focus == m_cancelButton && cancel) || (focus == m_previousButton && previous);
+    const bool handOver = focus && m_stepNavigation->isAncestorOf(focus) && !stays;
+    if (handOver)
+        focus->clearFocus();
     m_stepNavigation->setVisible(step >= 0);
     m_stepNavigation->setEnabled(step >= 0);
     for (QPushButton* button : m_nextButtons) {
-        button->hide();
-        button->setEnabled(false);
+        button->setVisible(button == next);
+        button->setEnabled(button == next);
     }
-    for (QPushButton* button : { m_previousButton, m_cancelButton }) {
-        button->hide();
-        button->setEnabled(false);
-    }
-    if (step < 0 || step > kNextButtons)
-        return;
-    QPushButton* next = m_nextButtons[step == 0 ? 0 : step - 1];
-    next->show();
-    next->setEnabled(true);
-    // Before the first step no run is under way for Cancel to end.
-    m_cancelButton->setVisible(step > 0);
-    m_cancelButton->setEnabled(step > 0);
-    m_previousButton->show();
-    m_previousButton->setEnabled(step >= 2);
+    m_cancelButton->setVisible(cancel);
+    m_cancelButton->setEnabled(cancel);
+    m_previousButton->setVisible(next != nullptr);
+    m_previousButton->setEnabled(previous);
+    if (handOver && next)
+        next->setFocus(Qt::OtherFocusReason);
 }
 
 void ContourTabWidget::UpdateStepList(int step, bool visible)

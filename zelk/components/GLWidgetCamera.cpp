@@ -3,6 +3,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandGLWidget.h"
 #include "zelk/components/ViewCamera.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
@@ -445,9 +446,18 @@ void GLWidget::FitZoom()
     const Geometry::Geometry* scene = GetGeometry();
     const unsigned first = m_owner ? m_owner->GetFirstPickType(this) : 0u;
     const unsigned last = m_owner ? m_owner->GetLastPickType(this) : 0xFFFFFFFEu;
-    if (scene
-        && ViewCamera::FitZoom(
-            *scene, first, last, std::fabs(m_sagittalRotation) > 0.01f, GetProjectionMatrix(), m_camera))
+    const bool sagittal = std::fabs(m_sagittalRotation) > 0.01f;
+    if (scene && m_camera.upperJawShown != m_camera.lowerJawShown) {
+        // One jaw shown: fitted to both, it would come out small; with nothing of it, the rest.
+        using Types = Geometry::GeometryObjectTypes;
+        const bool upper = m_camera.upperJawShown;
+        const auto jawFirst = static_cast<unsigned>(upper ? Types::GetMaxillaFirstType() : Types::GetMandibleFirstType());
+        const auto jawLast = static_cast<unsigned>(upper ? Types::GetMaxillaLastType() : Types::GetMandibleLastType());
+        if (ViewCamera::FitZoom(*scene, std::max(first, jawFirst), std::min(last, jawLast), sagittal,
+                GetProjectionMatrix(), m_camera))
+            return;
+    }
+    if (scene && ViewCamera::FitZoom(*scene, first, last, sagittal, GetProjectionMatrix(), m_camera))
         return;
     if (FitCephalogram())
         return;

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include <algorithm>
+
 namespace Zelk::Components::SegmentationFailureMessage {
 
 namespace {
@@ -104,14 +106,19 @@ QString GetReason(const Geometry::ToothCutFailure& failure)
     return QString();
 }
 
-QString GetCutFailuresText(const std::vector<Geometry::ToothCutFailure>& failures)
+QString GetCutFailuresText(const std::vector<Geometry::ToothCutFailure>& failures, const std::vector<std::wstring>& others)
 {
     QString text = GetText(std::wstring()).trimmed();
+    std::vector<std::wstring> named;
     for (const Geometry::ToothCutFailure& failure : failures) {
-        Contours::ToothContour named(nullptr);
-        named.SetToothName(failure.tooth);
-        text += QLatin1Char('\n') + QString::fromStdWString(named.GetName()) + QStringLiteral(": ") + GetReason(failure);
+        Contours::ToothContour contour(nullptr);
+        contour.SetToothName(failure.tooth);
+        named.push_back(contour.GetName());
+        text += QLatin1Char('\n') + QString::fromStdWString(contour.GetName()) + QStringLiteral(": ") + GetReason(failure);
     }
+    for (const std::wstring& other : others)
+        if (std::find(named.begin(), named.end(), other) == named.end())
+            text += QLatin1Char('\n') + QString::fromStdWString(other);
     return text;
 }
 

@@ -27,8 +27,10 @@ void Show(QWidget* parent, const std::wstring& toothNames);
 
 // Why the tooth could not be cut, in words ("the contour runs onto tooth 12").
 QString GetReason(const Geometry::ToothCutFailure& failure);
-// The teeth to look at, each on a line of its own with its reason.
-QString GetCutFailuresText(const std::vector<Geometry::ToothCutFailure>& failures);
+// The teeth to look at, each on a line of its own with its reason; then, each on a line of its own,
+// the named teeth of others that are not among them (their contour could not be traced).
+QString GetCutFailuresText(
+    const std::vector<Geometry::ToothCutFailure>& failures, const std::vector<std::wstring>& others = {});
 void ShowCutFailures(QWidget* parent, const std::vector<Geometry::ToothCutFailure>& failures);
 
 // Every tooth was cut and closed, but the sides of these teeth toward their neighbours could not

@@ -1,5 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/ParameterChange.h"
@@ -19,7 +21,9 @@ struct StepView {
     int firstTooth; // -1: none
     bool startContour;
 };
-constexpr float kSegmentationZoom = 0.7f;
+// Each view fits its zoom to the jaw it shows: one zoom for both projections cut the arch off in the
+// parallel one (perspective shows about twice as much at one zoom).
+constexpr float kSegmentationZoom = 0.0f;
 
 const StepView kSteps[7] = {
     { 2, true, false, Math::Vector(180, 180, 0), 0, true },
@@ -129,6 +133,14 @@ void Geometry::SetCurrentContourTooth(unsigned tooth, History::HistorySet* set)
         SetJawsVisibility(true, false, s);
     else if (tooth <= 31)
         SetJawsVisibility(false, true, s);
+    // The views name the selected object: an object of the jaw hidden gives way to the jaw shown.
+    const bool upper = tooth <= 15;
+    if (tooth <= 31 && m_parameters.selectionIsObject && FindObjectOfType(m_parameters.selectedObjectType)
+        && GeometryObjectTypes::IsInHiddenJaw(m_parameters.selectedObjectType, upper, !upper)) {
+        const int jaw = upper ? GeometryObjectTypes::GetMaxillaType() : GeometryObjectTypes::GetMandibleType();
+        const GeometryObject* shown = FindObjectOfType(jaw);
+        m_parameters.selectedObjectType = shown && !shown->IsInGroup() ? jaw : kUnselectedId;
+    }
     if (!own)
         return;
     History::HistoryManager::Instance().AddHistorySet(own.release());

@@ -29,7 +29,8 @@ public:
     virtual int GetModelState() const = 0;
     virtual int GetContourStep() const = 0;
     // What a step of the run shows in every view: its jaws, seen from their occlusal side by the
-    // eye's turn (degrees about x, y and z, as the step sets it) at the steps' zoom.
+    // eye's turn (degrees about x, y and z, as the step sets it) at the steps' zoom (0: fitted to the
+    // jaws shown).
     struct ContourStepView {
         bool upper = true;
         bool lower = true;

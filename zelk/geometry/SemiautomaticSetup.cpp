@@ -54,33 +54,31 @@ void PositionArchesFromBrackets(Geometry& scene)
         scene.GetLowerArch()->PositionArchByPoints(points);
 }
 
-bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary,
-    std::wstring* crownStepFailures, std::wstring* failedNames, bool* foundNoTooth)
+bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary, Failures* failures)
 {
-    if (foundNoTooth)
-        *foundNoTooth = false;
+    Failures found;
     auto own = std::make_unique<History::HistorySet>();
     History::HistorySet* set = own.get();
     scene.SetContourWorkflowFlag(false, set);
 
-    std::vector<std::wstring> untraced;
-    GeometrySegmentationSteps::CreateAllToothContours(scene, set, true, &untraced);
-    std::wstring failed;
+    GeometrySegmentationSteps::CreateAllToothContours(scene, set, true, &found.untraced);
     // On success the segmentation hands the set to the history; it stays the newest step, so the
     // steps after it still record into it.
-    if (!GeometrySegmentationSteps::SegmentTeethAndAddCones(scene, failed, set, crownStepFailures)) {
+    const bool segmented = GeometrySegmentationSteps::SegmentTeethAndAddCones(
+        scene, found.names, set, &found.crownSteps, &found.cuts);
+    if (!segmented) {
         // The failed run took the scene back; brackets on unsegmented jaws would make no set-up.
-        Utils::Log("Semi-automatic set-up: teeth segmentation failed %ls", failed.c_str());
+        Utils::Log("Semi-automatic set-up: teeth segmentation failed %ls", found.names.c_str());
         // The cut names no tooth when it found none to cut.
-        if (foundNoTooth)
-            *foundNoTooth = failed.empty();
-        for (const std::wstring& name : untraced)
-            if (failed.find(name + L" ") == std::wstring::npos)
-                failed += name + L" ";
-        if (failedNames)
-            *failedNames = failed;
-        return false;
+        found.foundNoTooth = found.names.empty();
+        for (const std::wstring& name : found.untraced)
+            if (found.names.find(name + L" ") == std::wstring::npos)
+                found.names += name + L" ";
     }
+    if (failures)
+        *failures = found;
+    if (!segmented)
+        return false;
     own.release();
     scene.SetContourStep(kSetupContourStep, set);
     GeometrySegmentationSteps::BindSegmentMeasurementsToTeeth(scene, set);

@@ -858,8 +858,9 @@ private:
     // The panoramic layout's bars follow the volume; with no such layout nothing happens.
     void UpdatePanoramicLayout();
     // A segmentation step turns and filters the active view only: every view of the layout on
-    // screen shows the step's jaws and side once per step and layout.
-    void ShowContourStepInEveryView(Zelk::Components::BaseViewWidget* layout, Zelk::Geometry::Geometry* scene);
+    // screen shows the step's jaws and side once per step and layout (into set, when given).
+    void ShowContourStepInEveryView(Zelk::Components::BaseViewWidget* layout, Zelk::Geometry::Geometry* scene,
+        Zelk::History::HistorySet* set = nullptr);
     // The volume layouts made on first use; null while the case holds no volume.
     Zelk::Components::PanoramicViewWidget* EnsurePanoramicLayout();
     Zelk::Components::ImplantViewWidget* EnsureImplantLayout();

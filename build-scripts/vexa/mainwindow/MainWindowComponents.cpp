@@ -72,7 +72,8 @@ Zelk::Geometry::Geometry* SceneOf(Zelk::Studies::Study* study)
 
 } // namespace
 
-void MainWindow::ShowContourStepInEveryView(BaseViewWidget* layout, Zelk::Geometry::Geometry* scene)
+void MainWindow::ShowContourStepInEveryView(
+    BaseViewWidget* layout, Zelk::Geometry::Geometry* scene, Zelk::History::HistorySet* set)
 {
     Zelk::Geometry::SceneSegmentation::ContourStepView step;
     const bool inStep = scene && IsTabShown(SegmentationTab) && SegmentationOf(*scene).GetContourStepView(step);
@@ -83,10 +84,10 @@ void MainWindow::ShowContourStepInEveryView(BaseViewWidget* layout, Zelk::Geomet
     m_contourStepShown = { layout, number };
     const Zelk::Math::Point rotation(step.rotation[0], step.rotation[1], step.rotation[2]);
     for (Zelk::Components::GLWidget* view : layout->GetViews()) {
+        // Out of the run, both jaws again. The jaws first: a step's camera fits the jaw shown.
+        view->SetJawsVisibility(step.upper, step.lower, set);
         if (inStep)
-            view->SetCameraXYZ(Zelk::Math::Point(0.0f, 0.0f, 0.0f), rotation, CorrectZoomForPerspective(step.zoom), nullptr);
-        // Out of the run, both jaws again.
-        view->SetJawsVisibility(step.upper, step.lower, nullptr);
+            view->SetCameraXYZ(Zelk::Math::Point(0.0f, 0.0f, 0.0f), rotation, CorrectZoomForPerspective(step.zoom), set);
     }
 }
 

@@ -13,7 +13,6 @@
 #include <QMessageBox>
 
 #include <memory>
-#include <string>
 
 namespace Vexa {
 
@@ -31,21 +30,24 @@ void MainWindow::SemiautomaticSetupActionTrigered()
         Zelk::Geometry::SegmentationOf(*scene).SetContourStep(1, &unrecorded);
     }
     ShowTabSetupActionTriggered();
-    std::wstring crownStepFailures;
-    std::wstring failedNames;
-    bool foundNoTooth = false;
-    const bool done = Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(*scene, dialog.GetUpperLibraryId(),
-        dialog.GetLowerLibraryId(), &crownStepFailures, &failedNames, &foundNoTooth);
+    Zelk::Geometry::SemiautomaticSetup::Failures failures;
+    const bool done = Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(
+        *scene, dialog.GetUpperLibraryId(), dialog.GetLowerLibraryId(), &failures);
     ComponentsChanged();
     RepaintViews();
     // A failed segmentation ends the set-up; teeth closed although a crown step failed let it go on.
-    // Either way the user is told which teeth to look at.
+    // Either way the user is told which teeth to look at, and why where the cut found out.
     namespace Message = Zelk::Components::SegmentationFailureMessage;
-    const std::wstring& names = done ? crownStepFailures : failedNames;
-    if (done && names.empty())
+    if (done && failures.crownSteps.empty())
         return;
-    const std::unique_ptr<QMessageBox> box = done ? Message::CreateCrownStepWarning(this, names)
-        : Message::Create(this, foundNoTooth ? Message::GetNoToothText(names) : Message::GetText(names));
+    std::unique_ptr<QMessageBox> box;
+    if (done)
+        box = Message::CreateCrownStepWarning(this, failures.crownSteps);
+    else if (!failures.cuts.empty())
+        box = Message::Create(this, Message::GetCutFailuresText(failures.cuts, failures.untraced));
+    else
+        box = Message::Create(
+            this, failures.foundNoTooth ? Message::GetNoToothText(failures.names) : Message::GetText(failures.names));
     UserDialogs::Current().ExecDialog(box.get());
 }
 

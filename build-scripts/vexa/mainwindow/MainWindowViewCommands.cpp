@@ -246,6 +246,10 @@ void MainWindow::PerspectiveOrIsometricViewActionTriggered()
                 layout->SetPerspective(perspective, set);
                 layout->ResetViews(set);
             }
+        // The reset views look at both jaws from the front; a segmentation step's go back to its
+        // jaw and side, now in the other projection.
+        m_contourStepShown = {};
+        ShowContourStepInEveryView(GetLayoutOnScreen(), m_study ? m_study->GetCurrentGeometry() : nullptr, set);
     }
     Zelk::History::HistoryManager::Instance().AddHistorySet(set);
     ComponentsChanged();
