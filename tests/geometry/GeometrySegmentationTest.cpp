@@ -68,7 +68,8 @@ TEST_F(GeometrySegmentationTest, StepsSetStateJawsViewAndTooth)
         EXPECT_EQ(events.events[0], row.jaws);
         EXPECT_EQ(events.events[1], "Camera");
         EXPECT_EQ(events.cameraRotation, row.rotation);
-        EXPECT_FLOAT_EQ(events.cameraZoom, 0.7f);
+        // 0: each view fits its zoom to the jaw it shows.
+        EXPECT_FLOAT_EQ(events.cameraZoom, 0.0f);
         const Events tail(events.events.end() - 2, events.events.end());
         EXPECT_EQ(tail, (Events { "CC", "GC" }));
         // Entering a step is one undo step, and undo leaves the step.
