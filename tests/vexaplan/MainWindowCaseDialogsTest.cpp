@@ -260,6 +260,14 @@ namespace {
 
 int OneLibrary() { return 1; }
 int LibraryAt(int) { return 109; }
+// The bracket catalogue of one library, id 109.
+Zelk::Brackets::BracketCatalogue::Provider OneLibraryHub()
+{
+    Zelk::Brackets::BracketCatalogue::Provider hub;
+    hub.libraryCount = &OneLibrary;
+    hub.libraryId = &LibraryAt;
+    return hub;
+}
 
 // Starts the set-up dialog with the one library and keeps each message box as "title / text" (a
 // warning's marked so, a failure's critical), with the width it shows at.
@@ -287,9 +295,7 @@ std::function<void(QDialog*)> StartWithTheLibraryAndRecordBoxes(QStringList& box
 
 TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupStartsFromTheModelMenuThroughItsDialog)
 {
-    Zelk::Brackets::BracketCatalogue::Provider hub;
-    hub.libraryCount = &OneLibrary;
-    hub.libraryId = &LibraryAt;
+    const Zelk::Brackets::BracketCatalogue::Provider hub = OneLibraryHub();
     Zelk::Brackets::BracketCatalogue::SetProvider(hub);
     OpenWindowWithEmptyStudy();
     m_window->RebuildModelsMenu();
@@ -350,9 +356,7 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupNamesTheTeethToLookAt)
             { QStringLiteral("warning: Teeth segmentation / Every tooth is cut out, but the sides of these teeth toward their "
                              "neighbours could not be rebuilt: Tooth: 31. Look at them in the views before the set-up.") } },
     };
-    Zelk::Brackets::BracketCatalogue::Provider hub;
-    hub.libraryCount = &OneLibrary;
-    hub.libraryId = &LibraryAt;
+    const Zelk::Brackets::BracketCatalogue::Provider hub = OneLibraryHub();
     Zelk::Brackets::BracketCatalogue::SetProvider(hub);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -381,9 +385,7 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupNamesTheTeethToLookAt)
 // Finish does.
 TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupSaysWhyEachToothCouldNotBeCut)
 {
-    Zelk::Brackets::BracketCatalogue::Provider hub;
-    hub.libraryCount = &OneLibrary;
-    hub.libraryId = &LibraryAt;
+    const Zelk::Brackets::BracketCatalogue::Provider hub = OneLibraryHub();
     Zelk::Brackets::BracketCatalogue::SetProvider(hub);
     OpenWindowWithEmptyStudy();
     ScannedJawsSegmentation::AddJaws(Model());
@@ -405,9 +407,7 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupSaysWhyEachToothCouldNotBeCu
 // An empty model has no teeth to cut: the set-up stops, and says so.
 TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupWithNothingToCutSaysSo)
 {
-    Zelk::Brackets::BracketCatalogue::Provider hub;
-    hub.libraryCount = &OneLibrary;
-    hub.libraryId = &LibraryAt;
+    const Zelk::Brackets::BracketCatalogue::Provider hub = OneLibraryHub();
     Zelk::Brackets::BracketCatalogue::SetProvider(hub);
     OpenWindowWithEmptyStudy();
     m_window->RebuildModelsMenu();

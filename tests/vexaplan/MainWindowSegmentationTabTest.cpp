@@ -221,6 +221,17 @@ protected:
                 return onSurface(further);
         return onSurface(out);
     }
+    // The window shown, the scanned jaws imported in colours apart, "Setup" and "Manual": step 1.
+    void StartManualRunOnScannedJaws()
+    {
+        ASSERT_TRUE(ShowWindow());
+        m_modeButton = "ManualModeButton";
+        ASSERT_NO_FATAL_FAILURE(ImportScannedJaws());
+        TellJawsApart();
+        Press("Setup");
+        ASSERT_EQ(m_modeDialogs, 1);
+        ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+    }
     // Right clicks round a scanned crown's foot, out mm past it, each adding the contour a point.
     void PickAroundScannedCrown(bool upper, int fdi, int points, double out, int half = -1)
     {
@@ -1625,13 +1636,7 @@ namespace {
 TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinishAndReachTheSetupPage)
 {
     BoxReader boxes;
-    ASSERT_TRUE(ShowWindow());
-    m_modeButton = "ManualModeButton";
-    ASSERT_NO_FATAL_FAILURE(ImportScannedJaws());
-    TellJawsApart();
-    Press("Setup");
-    ASSERT_EQ(m_modeDialogs, 1);
-    ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+    ASSERT_NO_FATAL_FAILURE(StartManualRunOnScannedJaws());
     KeepShot(QStringLiteral("scanned-step1"));
     for (const bool upper : { true, false }) {
         for (int fdi : ScannedJaws::ArchOrder(upper)) {
@@ -1717,12 +1722,7 @@ TEST_F(MainWindowSegmentationTabTest, ManualStepsShowTheirWholeJawInEitherProjec
 {
     BoxReader boxes;
     m_window->resize(1200, 720);
-    ASSERT_TRUE(ShowWindow());
-    m_modeButton = "ManualModeButton";
-    ASSERT_NO_FATAL_FAILURE(ImportScannedJaws());
-    TellJawsApart();
-    Press("Setup");
-    ASSERT_EQ(m_modeDialogs, 1);
+    ASSERT_NO_FATAL_FAILURE(StartManualRunOnScannedJaws());
     ASSERT_TRUE(m_window->GetCurrentLayout()->GetViewState().perspective);
     auto* panel = Tab()->findChild<QScrollArea*>(QStringLiteral("SetupScrollArea"));
     ASSERT_NE(panel, nullptr);
