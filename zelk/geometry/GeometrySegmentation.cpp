@@ -22,7 +22,7 @@ struct StepView {
     bool startContour;
 };
 // Each view fits its zoom to the jaw it shows: one zoom for both projections cut the arch off in the
-// parallel one (perspective shows about twice as much at one zoom).
+// parallel one (at one zoom the perspective one shows more, how much more by the view's shape).
 constexpr float kSegmentationZoom = 0.0f;
 
 const StepView kSteps[7] = {

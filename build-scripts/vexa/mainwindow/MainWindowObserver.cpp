@@ -104,8 +104,9 @@ Zelk::Math::Point ToPoint(const Zelk::Math::Vector& v) { return Zelk::Math::Poin
 
 float MainWindow::CorrectZoomForPerspective(float zoom) const
 {
-    // Scenes give zooms for the orthographic projection; at one zoom the perspective one shows more
-    // (about 1.5 times across a view of the window's shape). A zoom of 0 fits and stays 0.
+    // Scenes give zooms for the orthographic projection; at one zoom the perspective one shows more,
+    // how much more by the view's shape (twice as high in a view a third wider than high). A zoom of
+    // 0 fits and stays 0.
     const Zelk::Components::BaseViewWidget* layout = m_currentLayout.shown;
     if (layout && layout->GetViewState().perspective)
         return static_cast<float>(static_cast<double>(zoom) * 1.5);
