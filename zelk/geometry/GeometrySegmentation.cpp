@@ -139,7 +139,7 @@ void Geometry::SetCurrentContourTooth(unsigned tooth, History::HistorySet* set)
         && GeometryObjectTypes::IsInHiddenJaw(m_parameters.selectedObjectType, upper, !upper)) {
         const int jaw = upper ? GeometryObjectTypes::GetMaxillaType() : GeometryObjectTypes::GetMandibleType();
         const GeometryObject* shown = FindObjectOfType(jaw);
-        m_parameters.selectedObjectType = shown && !shown->IsInGroup() ? jaw : kUnselectedId;
+        SetSelectedObjectType(shown && !shown->IsInGroup() ? jaw : kUnselectedId);
     }
     if (!own)
         return;
