@@ -564,6 +564,9 @@ TEST_F(MainWindowStudyCommandsTest, ACustomPaneTurnedFromItsMenuLooksTheSameWayW
     menus.start(20);
     Zelk::Components::GLWidget* pane = dynamic_cast<CustomViewWidget*>(m_window->GetCurrentLayout())->GetPaneView(kPane);
     ASSERT_NE(pane, nullptr);
+    // The user clicks in the window in front; a popup of a window that has lost the focus to
+    // another may close before it is read.
+    ASSERT_TRUE(ShowWindow());
     const QPoint centre = pane->rect().center();
     QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
