@@ -142,7 +142,7 @@ TEST_F(GeometryParametersTest, UnchangedValuesMakeNoUndoStep)
 
     HistoryManager::Instance().Clear();
     Geometry scene;
-    EXPECT_FALSE(scene.SetToothPositionFrom(false));
+    EXPECT_FALSE(scene.SetToothPositionFrom(true)) << "a new scene seats the teeth by their contacts";
 }
 
 // Each setter applies the rule its field has in the table: an undoable field records its step and
@@ -157,9 +157,9 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
         std::vector<std::string> events;
     };
     const Row rows[] = {
-        { "tooth position switch", [](Geometry& s) { return s.SetToothPositionFrom(true); }, true, 1,
+        { "tooth position switch", [](Geometry& s) { return s.SetToothPositionFrom(false); }, true, 1,
             { "ComponentsChanged" } },
-        { "same tooth position switch", [](Geometry& s) { return s.SetToothPositionFrom(false); }, false, 0,
+        { "same tooth position switch", [](Geometry& s) { return s.SetToothPositionFrom(true); }, false, 0,
             {} },
         { "picture tilt", [](Geometry& s) { return s.SetSetupPictureRotation(15.0f); }, true, 1,
             { "Repaint" } },
@@ -438,13 +438,13 @@ TEST_F(GeometryParametersTest, AnUndoableSetterRecordsIntoTheStepItIsGiven)
 {
     Geometry scene;
     auto* set = new Zelk::History::HistorySet;
-    ASSERT_TRUE(scene.SetToothPositionFrom(true, set));
+    ASSERT_TRUE(scene.SetToothPositionFrom(false, set));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "the step is the caller's to hand over";
     HistoryManager::Instance().AddHistorySet(set);
     HistoryManager::Instance().Undo();
-    EXPECT_FALSE(scene.GetParameters().toothPositionFrom);
+    EXPECT_TRUE(scene.GetParameters().toothDistances.positionFromContacts);
     HistoryManager::Instance().Redo();
-    EXPECT_TRUE(scene.GetParameters().toothPositionFrom);
+    EXPECT_FALSE(scene.GetParameters().toothDistances.positionFromContacts);
 }
 
 TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)

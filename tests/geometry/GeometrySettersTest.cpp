@@ -48,7 +48,7 @@ TEST_F(GeometrySettersTest, ChangeTestUndoAndNotifications)
         Events changeEvents;
         int changeSteps;
     } rows[] = {
-        { "tooth position from", [](Geometry& g, bool c) { g.SetToothPositionFrom(c); }, {}, { "CC" }, 1 },
+        { "tooth position from", [](Geometry& g, bool c) { g.SetToothPositionFrom(!c); }, {}, { "CC" }, 1 },
         { "stripping for all teeth", [](Geometry& g, bool c) { g.SetStrippingForAllTeeth(c); }, {},
             { "CC", "RP" }, 1 },
         { "collision detection goes on to its follow-up",

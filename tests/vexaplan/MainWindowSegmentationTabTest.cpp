@@ -68,6 +68,7 @@
 #include <QToolBox>
 #include <QtTest/QTest>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QToolBar>
@@ -1599,6 +1600,65 @@ TEST_F(MainWindowSegmentationTabTest, OnTheLabBiteTheSetupSliderCarriesTooth11To
         ASSERT_NO_FATAL_FAILURE(ChooseSkin(skin));
         KeepShot(QStringLiteral("bite-lab-setup-from-arch-%1").arg(QLatin1String(skin)));
     }
+}
+
+// "Calculate tooth position from" decides how "Create layout from arch" seats a tooth: by
+// "measurements" the middle of its contact points stands on its place on the arch; by "long axis" its
+// bracket reference does, moved off the place by the prescription's in/out (2 mm for tooth 11).
+TEST_F(MainWindowSegmentationTabTest, TheToothPositionChoiceDecidesHowTheLayoutFromArchSeatsTooth11)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenBiteLabFile(ModelFileFixtures::BiteCase {}));
+    Press("Setup");
+    ASSERT_NE(Tab(), nullptr);
+    ZelkTest::WaitForEffect([this] { return Tab()->isVisible(); });
+    ASSERT_TRUE(Tab()->isVisible());
+    ASSERT_NE(ClickOnTab<QCheckBox>("ShowCurvesCheckBox"), nullptr);
+    Zelk::Geometry::Geometry& model = Model();
+    const Zelk::Geometry::GeometryObject* tooth = ItemsOf(model).GetGeometryObjectOfType(11 * 256);
+    ASSERT_NE(tooth, nullptr);
+    const Zelk::Brackets::ToothBracket* bracket = AppliancesOf(model).GetToothBracket(GeneratedToothIndex(11));
+    ASSERT_NE(bracket, nullptr);
+    const auto places = ArchesOf(model).GetUpperArchCurve()->GetBoltonPoints();
+    ASSERT_EQ(places.count(GeneratedToothIndex(11)), 1u);
+    const auto& slot = places.at(GeneratedToothIndex(11));
+    const Zelk::Math::Point place = (slot.first + slot.second) * 0.5f;
+    const CrownedJaw::BracketPicks picks = CrownedJaw::BracketPicksOf(true, 11, m_cast);
+    const Zelk::Math::Point contacts = (picks.width[0] + picks.width[1]) * 0.5f;
+    const Zelk::Math::Point reference = bracket->GetSettings().measurementPoints[1];
+    ASSERT_GT(contacts.Distance(reference), 0.5f) << "the two ways seat different points";
+    const auto now = [tooth](const Zelk::Math::Point& p) { return p * tooth->GetSetupMatrix(-1, -1); };
+
+    auto* measurements = Tab()->findChild<QRadioButton*>(QStringLiteral("ToothPositionFromMeasurementsRadioButton"));
+    auto* longAxis = Tab()->findChild<QRadioButton*>(QStringLiteral("ToothPositionFromLongAxisRadioButton"));
+    ASSERT_TRUE(measurements && longAxis);
+    EXPECT_TRUE(measurements->isChecked() && !longAxis->isChecked()) << "a new case is seated by its contacts";
+    const struct {
+        const char* choice;
+        float contactsFromPlace; // < 0: more than 0.5 mm
+        float referenceFromPlace; // < 0: more than 0.5 mm
+    } rows[] = {
+        { "ToothPositionFromLongAxisRadioButton", -1.0f, 2.0f },
+        { "ToothPositionFromMeasurementsRadioButton", 0.0f, -1.0f },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.choice);
+        const int undo = History().GetUndoCount();
+        auto* chosen = ClickOnTab<QRadioButton>(row.choice);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_TRUE(chosen->isChecked());
+        EXPECT_EQ(measurements->isChecked(), !longAxis->isChecked());
+        EXPECT_EQ(History().GetUndoCount(), undo + 1) << "the choice is a step of its own";
+        ASSERT_NE(ClickOnTab<QPushButton>("CopyFromArchButton"), nullptr);
+        const auto expectFromPlace = [&](const Zelk::Math::Point& p, float distance, const char* what) {
+            if (distance < 0.0f)
+                EXPECT_GT(now(p).Distance(place), 0.5f) << what;
+            else
+                EXPECT_NEAR(now(p).Distance(place), distance, 0.1f) << what;
+        };
+        expectFromPlace(contacts, row.contactsFromPlace, "the middle of the contacts");
+        expectFromPlace(reference, row.referenceFromPlace, "the bracket reference");
+    }
+    EXPECT_TRUE(m_dialogs.informations.isEmpty()) << m_dialogs.informations.join('\n').toStdString();
 }
 
 // A case whose arch curves cannot be drawn (a lab file without the teeth's widths): "Create layout

@@ -242,10 +242,10 @@ void ContourTabWidget::ShowSetupActionStates(Geometry::Geometry& scene, bool onW
         tilt->setChecked(parameters.setupPictureControl);
     }
     const QSignalBlocker blocker(m_toothPositionFromMeasurements);
-    m_toothPositionFromMeasurements->setChecked(parameters.toothPositionFrom);
+    m_toothPositionFromMeasurements->setChecked(parameters.toothDistances.positionFromContacts);
     if (auto* fromLongAxis = findChild<QRadioButton*>(QStringLiteral("ToothPositionFromLongAxisRadioButton"))) {
         const QSignalBlocker longAxis(fromLongAxis);
-        fromLongAxis->setChecked(!parameters.toothPositionFrom);
+        fromLongAxis->setChecked(!parameters.toothDistances.positionFromContacts);
     }
 }
 

@@ -289,6 +289,10 @@ public:
     void CopySetupDistanceRow(std::uint32_t source, std::uint32_t copy, History::HistorySet& set) override;
     void RemoveSetupDistanceRow(std::uint32_t layout, History::HistorySet& set) override;
     void SwapSetupDistanceRows(std::uint32_t a, std::uint32_t b, History::HistorySet& set) override;
+    bool SetToothPositionFrom(bool fromContacts, History::HistorySet* set = nullptr) override
+    {
+        return ChangeField<kUndo | kNotifyComponents>(m_parameters.toothDistances.positionFromContacts, fromContacts, set);
+    }
     void MarkObjectListChanged() override;
     bool TakeObjectListChanged() override { return std::exchange(m_parameters.objectListChanged, false); }
 

@@ -141,7 +141,5 @@
     F(StagePairs, alignerIndexPairs, SetAlignerIndexPairs, kCompare, {}) \
     /* Four upper, then four lower; (0, 0, 0) not yet picked. */ \
     O(Point8, archPositioningPoints, kEdit, {}) \
-    /* Set-up switches of the teeth-segmentation tab: undone, shown only by the tab. */ \
-    F(bool, toothPositionFrom, SetToothPositionFrom, kUndo | kNotifyComponents, { false }) \
     /* Raised whenever one of the three attachment switches changes. */ \
     O(bool, attachmentsChanged, kView, { false })

@@ -91,6 +91,7 @@
     N(waferHeightB, Session) \
     N(planePoints, ToolState) \
     N(additionalPoints, ToolState) \
+    /* With it the arch set-ups' choice of seat (contacts or long axis), the session's as well. */ \
     N(toothDistances, Derived) \
     N(cuttingPolygon, ToolState) \
     N(polygonDepthVector, ToolState) \
@@ -153,7 +154,6 @@
     N(softTissueOn, ViewState) \
     N(showCurves, ViewState) \
     N(showCurvesInGlobalScope, ViewState) \
-    N(toothPositionFrom, Session) \
     N(attachmentsChanged, Signal)
 
 namespace Zelk::Studies {
