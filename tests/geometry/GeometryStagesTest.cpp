@@ -119,9 +119,14 @@ TEST(ToothStepMovementsTest, DistanceAndTurnBetweenConsecutiveSteps)
         Geometry scene;
         GeometryObject* tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(4));
         SceneFixtures::FillCube(*tooth, 5.0f, Zelk::Math::Point(0, 0, 0));
-        SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSetupSteps({ 7, 8 }); });
-        tooth->GetNamedMatrices().SetMatrix(7, Matrix(), nullptr);
-        tooth->GetNamedMatrices().SetMatrix(8, row.second, nullptr);
+        // The required steps are ways along the set-up (0 to 1000), not the tooth's positions: two
+        // of them name named stages of the tooth, which must not count.
+        Matrix far;
+        far.Translate(50.0f, 0.0f, 0.0f);
+        tooth->GetNamedMatrices().SetMatrix(500, far, nullptr);
+        tooth->GetNamedMatrices().SetMatrix(1000, Matrix(), nullptr);
+        SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSetupSteps({ 0, 500, 1000 }); });
+        tooth->GetMoveableParameters().alignerMatrices = { { 0, Matrix() }, { 1, row.second } };
         scene.CalculateToothStepMovements(tooth);
         const auto& p = tooth->GetObjectParameters();
         ASSERT_EQ(p.alignerValuesA.size(), 2u);
@@ -137,8 +142,8 @@ TEST(ToothStepMovementsTest, OneStepLeavesBothMapsEmpty)
     Geometry scene;
     GeometryObject* tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(4));
     tooth->GetObjectParameters().alignerValuesA[3] = 1.0f;
-    SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSetupSteps({ 7, 8 }); });
-    tooth->GetNamedMatrices().SetMatrix(7, Matrix(), nullptr);
+    SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSetupSteps({ 0, 1000 }); });
+    tooth->GetMoveableParameters().alignerMatrices = { { 0, Matrix() } };
     scene.CalculateToothStepMovements(tooth);
     EXPECT_TRUE(tooth->GetObjectParameters().alignerValuesA.empty());
     EXPECT_TRUE(tooth->GetObjectParameters().alignerValuesB.empty());

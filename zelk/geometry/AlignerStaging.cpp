@@ -240,10 +240,7 @@ AlignerStagingResult StageAligners(Geometry& scene, const AlignerStagingOptions&
         set->AddCommand(new HistoryCommandGeometryObject(set, HistoryCommandGeometryObject::Parameters, tooth));
         tooth->GetMoveableParameters().alignerMatrices = std::move(staged);
         // The per-step movements say at which steps the jaw moves; stale ones would hide the new stages.
-        std::vector<Math::Matrix> placements;
-        for (const auto& entry : tooth->GetMoveableParameters().alignerMatrices)
-            placements.push_back(entry.second);
-        FillToothStepMovements(*tooth, GetToothMovementPoints(scene, *tooth), placements);
+        scene.CalculateToothStepMovements(tooth);
     }
     scene.SetAlignerMapA(std::move(upperNames));
     scene.SetAlignerMapB(std::move(lowerNames));

@@ -78,12 +78,12 @@ void Geometry::CalculateToothStepMovements(GeometryObject* tooth)
 {
     if (!tooth)
         return;
-    // Only the steps the tooth keeps a matrix for; reading them leaves the scene as it is.
-    std::vector<Math::Matrix> steps;
-    for (int id : m_parameters.setupSteps)
-        if (tooth->GetNamedMatrices().HasMatrix(static_cast<std::uint32_t>(id)))
-            steps.push_back(tooth->GetNamedMatrices().GetMatrix(static_cast<std::uint32_t>(id)));
-    FillToothStepMovements(*tooth, GetToothMovementPoints(*tooth), steps);
+    // The steps are the tooth's stage positions (its aligner matrices), read as stored, so the scene
+    // stays as it is. The required steps (0 to 1000) are ways along the set-up, not positions.
+    std::vector<Math::Matrix> placements;
+    for (const auto& entry : tooth->GetMoveableParameters().alignerMatrices)
+        placements.push_back(entry.second);
+    FillToothStepMovements(*tooth, GetToothMovementPoints(*tooth), placements);
 }
 
 } // namespace Zelk::Geometry

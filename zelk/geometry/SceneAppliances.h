@@ -147,8 +147,9 @@ public:
     // Jaws and gingiva take the settings colours, teeth their base colours; no undo, no notification.
     virtual void ApplyDefaultColors() = 0;
     // The tooth's per-step movement (largest displacement of its measurement points, two decimals)
-    // and turn (degrees, two decimals) between consecutive set-up steps; step 0 is 0. Empty when the
-    // tooth has matrices for fewer than two steps.
+    // and turn (degrees, two decimals) between consecutive aligner steps, from its matrix of each
+    // step (its aligner matrices); step 0 is 0. Empty when the tooth has matrices for fewer than two
+    // steps.
     virtual void CalculateToothStepMovements(GeometryObject* tooth) = 0;
     // Another tooth is selected; the picked one is let go (one undo step).
     virtual void TogglePickedTooth(int tooth) = 0;

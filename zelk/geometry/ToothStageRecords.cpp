@@ -84,10 +84,7 @@ void UpdateToothStages(Geometry& scene, GeometryObject* tooth)
     if (!tooth || tooth->IsAttachment() || !GeometryObjectTypes::IsToothType(tooth->GetType())
         || !AreToothStagesOutOfStep(*tooth))
         return;
-    std::vector<Math::Matrix> placements;
-    for (const auto& entry : tooth->GetMoveableParameters().alignerMatrices)
-        placements.push_back(entry.second);
-    FillToothStepMovements(*tooth, GetToothMovementPoints(scene, *tooth), placements);
+    scene.CalculateToothStepMovements(tooth);
 }
 
 } // namespace Zelk::Geometry
