@@ -676,6 +676,16 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
         return button;
     }
+    // The laboratory's bite on the set-up page with its 3D arch shown, ready for the arch layouts.
+    void OpenTheLabBiteForTheArchLayouts()
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenBiteLabFile(ModelFileFixtures::BiteCase {}));
+        Press("Setup");
+        ASSERT_NE(Tab(), nullptr);
+        ZelkTest::WaitForEffect([this] { return Tab()->isVisible(); });
+        ASSERT_TRUE(Tab()->isVisible());
+        ASSERT_NE(ClickOnTab<QCheckBox>("ShowCurvesCheckBox"), nullptr);
+    }
     CrownedJaw::Cast m_cast = CrownedJaw::kScan;
     // The scans, too, get jaw colours of the user's own.
     bool m_jawsApart = false;
@@ -1532,12 +1542,7 @@ TEST_F(MainWindowSegmentationTabTest, ALabFileOfTheBiteOpensWithItsTeethMeasured
 // from its start to its end, carries tooth 11 there step by step: the view shows it moving.
 TEST_F(MainWindowSegmentationTabTest, OnTheLabBiteTheSetupSliderCarriesTooth11ToItsPlaceOnTheArch)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenBiteLabFile(ModelFileFixtures::BiteCase {}));
-    Press("Setup");
-    ASSERT_NE(Tab(), nullptr);
-    ZelkTest::WaitForEffect([this] { return Tab()->isVisible(); });
-    ASSERT_TRUE(Tab()->isVisible());
-    ASSERT_NE(ClickOnTab<QCheckBox>("ShowCurvesCheckBox"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenTheLabBiteForTheArchLayouts());
     ASSERT_NE(ClickOnTab<QPushButton>("CopyFromArchButton"), nullptr);
     Zelk::Geometry::Geometry& model = Model();
     const Zelk::Geometry::GeometryObject* tooth = ItemsOf(model).GetGeometryObjectOfType(11 * 256);
@@ -1607,12 +1612,7 @@ TEST_F(MainWindowSegmentationTabTest, OnTheLabBiteTheSetupSliderCarriesTooth11To
 // bracket reference does, moved off the place by the prescription's in/out (2 mm for tooth 11).
 TEST_F(MainWindowSegmentationTabTest, TheToothPositionChoiceDecidesHowTheLayoutFromArchSeatsTooth11)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenBiteLabFile(ModelFileFixtures::BiteCase {}));
-    Press("Setup");
-    ASSERT_NE(Tab(), nullptr);
-    ZelkTest::WaitForEffect([this] { return Tab()->isVisible(); });
-    ASSERT_TRUE(Tab()->isVisible());
-    ASSERT_NE(ClickOnTab<QCheckBox>("ShowCurvesCheckBox"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenTheLabBiteForTheArchLayouts());
     Zelk::Geometry::Geometry& model = Model();
     const Zelk::Geometry::GeometryObject* tooth = ItemsOf(model).GetGeometryObjectOfType(11 * 256);
     ASSERT_NE(tooth, nullptr);
@@ -1643,6 +1643,12 @@ TEST_F(MainWindowSegmentationTabTest, TheToothPositionChoiceDecidesHowTheLayoutF
     for (const auto& row : rows) {
         SCOPED_TRACE(row.choice);
         const int undo = History().GetUndoCount();
+        // The user scrolls the set-up page to the choice.
+        for (QWidget* up = measurements->parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                area->ensureWidgetVisible(measurements->parentWidget());
+                break;
+            }
         auto* chosen = ClickOnTab<QRadioButton>(row.choice);
         ASSERT_NE(chosen, nullptr);
         EXPECT_TRUE(chosen->isChecked());
@@ -1657,6 +1663,12 @@ TEST_F(MainWindowSegmentationTabTest, TheToothPositionChoiceDecidesHowTheLayoutF
         };
         expectFromPlace(contacts, row.contactsFromPlace, "the middle of the contacts");
         expectFromPlace(reference, row.referenceFromPlace, "the bracket reference");
+        if (qEnvironmentVariableIsSet("ZELK_TEST_SHOTS")) {
+            // The view draws the layout a moment later.
+            const QImage before = OnScreen(ActiveView());
+            ZelkTest::WaitForEffect([&] { return OnScreen(ActiveView()) != before; });
+            KeepShot(QLatin1String(row.choice));
+        }
     }
     EXPECT_TRUE(m_dialogs.informations.isEmpty()) << m_dialogs.informations.join('\n').toStdString();
 }
