@@ -1829,8 +1829,9 @@ TEST_F(MainWindowSegmentationTabTest, ManualStepsShowTheirWholeJawInEitherProjec
         }
         ASSERT_EQ(StepText(), QLatin1String(step.step)) << boxes.texts.join('\n').toStdString();
         // The contours' tracing selects a jaw; from then on the views name the step's.
-        if (k >= 2)
+        if (k >= 2) {
             EXPECT_EQ(ItemsOf(Model()).GetSelectionDescription(), step.upper ? L"scan-upper" : L"scan-lower") << step.step;
+        }
         for (int turn = 0; turn < 2; ++turn) {
             const bool inPerspective = m_window->GetCurrentLayout()->GetViewState().perspective;
             SCOPED_TRACE(testing::Message() << step.step << (turn == 0 ? ", as entered" : ", after the switch") << ", in "
