@@ -1,5 +1,6 @@
 #include "RusianCardTestSupport.h"
 
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/studies/RusianData.h"
 
 #include <QDateTime>
@@ -97,6 +98,54 @@ TEST(RusianCardDiagnosisTest, ConsentDateAndTimeFillFourBoxes)
     EXPECT_TRUE(TextAt(pdf, 6, QStringLiteral("09:07"), Placement::Centre, 3146, 5650, 170, 90));
     // Five words: the four boxes and the code box's prompt; the consent flags are not printed.
     EXPECT_EQ(pdf.WordsOn(6).size(), 5u);
+}
+
+// The consent's month in the language the program speaks where the system has no locale of a
+// country (LANG=C.UTF-8, as a fresh desktop may have it; the print said "March" to a Russian user),
+// in the system's own where it has one; the dot setting for numbers changes no month's name.
+TEST(RusianCardDiagnosisTest, ConsentMonthIsNamedInTheProgramsLanguage)
+{
+    using Settings = Zelk::ApplicationSettings::ApplicationSettings;
+    Settings& settings = Settings::Instance();
+    // The settings as they were for the tests after this one.
+    struct Kept {
+        int language = Settings::Instance().GetLanguage();
+        bool dot = Settings::Instance().GetDecimalSeparator();
+        ~Kept()
+        {
+            Settings::Instance().SetLanguage(language);
+            Settings::Instance().SetDecimalSeparator(dot);
+        }
+    } kept;
+    struct Row {
+        int language;
+        bool dot;
+        const char* month; // under the C locale
+    };
+    const Row rows[] = {
+        { 5, false, "марта" },
+        { 5, true, "марта" },
+        { 6, false, "березня" },
+        { 2, false, "marca" },
+        { 14, false, "März" },
+        { 1, false, "March" },
+    };
+    const QLocale system = QLocale::system();
+    for (const Row& row : rows) {
+        SCOPED_TRACE("language " + std::to_string(row.language) + (row.dot ? ", dot" : ""));
+        settings.SetLanguage(row.language);
+        settings.SetDecimalSeparator(row.dot);
+        CardStudy study;
+        RusianData& card = study.Card();
+        card = ZelkTest::EmptyCardRecord();
+        card.consentDateTime = QDateTime(QDate(2021, 3, 5), QTime(9, 7));
+        ASSERT_TRUE(study.Generate());
+        const CardPdf pdf(study.CardPath());
+        const QString month = system.language() == QLocale::C ? QString::fromUtf8(row.month)
+                                                                : system.toString(QDate(2021, 3, 5), QStringLiteral("MMMM"));
+        EXPECT_TRUE(TextAt(pdf, 6, month, Placement::Centre, 1607, 5650, 670, 90))
+            << month.toStdString() << " under the locale " << system.name().toStdString();
+    }
 }
 
 TEST(RusianCardDiagnosisTest, DiaryFlagsAreCrossedInTheirCells)

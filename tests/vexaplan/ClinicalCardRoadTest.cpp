@@ -13,7 +13,9 @@
 #include "support/PdfProbe.h"
 #include "support/ActiveWindow.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -106,4 +108,41 @@ TEST_F(ClinicalCardRoadTest, PrintOfAnUnsavedCaseAsksForASaveAndThenSaysWhereThe
     ASSERT_EQ(m_dialogs.informations, QStringList { QStringLiteral("Печать медицинской карты / Медицинская карта записана в файл:\n") + pdf });
     EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     EXPECT_TRUE(ZelkTest::PdfInfo(pdf).contains(QStringLiteral("Pages:"))) << "a PDF poppler reads";
+}
+
+// The print of a Russian user on a desktop without a locale of a country (LANG=C.UTF-8) names the
+// consent's month in Russian, as the program speaks; on a desktop with a locale, in the desktop's.
+TEST_F(ClinicalCardRoadTest, PrintNamesTheConsentMonthInTheProgramsLanguage)
+{
+    // Russian chosen for this test alone.
+    struct ChosenLanguage {
+        int before = Settings::Instance().GetLanguage();
+        ~ChosenLanguage() { Settings::Instance().SetLanguage(before); }
+    } chosen;
+    Settings::Instance().SetLanguage(5);
+    Zelk::Geometry::RegisterMedicalCardServices();
+    RusianPluginTabWidget* tab = ShowCardTab();
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(tab->GetOpenCardButton(), Qt::LeftButton);
+    Zelk::Studies::RusianData* card = m_window->GetStudy()->GetClinicalCard();
+    ASSERT_NE(card, nullptr);
+    card->consentDateTime = QDateTime(QDate(2021, 3, 5), QTime(9, 7));
+    m_dialogs.nextSaveFile = m_dir.FilePath(QStringLiteral("ivanov.vexa"));
+    Trigger(Vexa::MainWindow::Action::SaveStudyAs);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+
+    QPushButton* print = tab->GetPrintCardButton();
+    ASSERT_TRUE(print->isEnabled());
+    QTest::mouseClick(print, Qt::LeftButton);
+    const QString pdf = m_dir.FilePath(QStringLiteral("ivanov_card.pdf"));
+    ZelkTest::WaitForEffect([&] { return !m_dialogs.informations.isEmpty(); });
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << m_dialogs.informations.join('\n').toStdString();
+    QStringList page6;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
+        if (word.page == 6)
+            page6 << word.text;
+    const QLocale system = QLocale::system();
+    const QString month = system.language() == QLocale::C ? QStringLiteral("марта")
+                                                            : system.toString(QDate(2021, 3, 5), QStringLiteral("MMMM"));
+    EXPECT_TRUE(page6.contains(month)) << page6.join(' ').toStdString();
 }

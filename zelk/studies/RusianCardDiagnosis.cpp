@@ -1,5 +1,6 @@
 // Pages 6 and 7 of the clinical card: diagnosis, plan and consent; the orthodontist's diary.
 #include "zelk/studies/RusianCardPages.h"
+#include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/studies/RusianCardPainter.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/RusianIcd10Codes.h"
@@ -45,7 +46,11 @@ void PaintCardDiagnosisPage(RusianCardPainter& marks, const Studies::RusianData&
     marks.LineList(486, 3805, CardText(card.concomitantDiseases));
     marks.LineList(486, 4380, CardText(card.treatmentPlan));
 
-    const QLocale locale = QLocale::system();
+    // The month is named in the interface's language: the system's, or under the C locale (no
+    // country of its own) the chosen language's. The dot setting is about numbers and leaves the
+    // month's name as it is.
+    using Settings = ApplicationSettings::ApplicationSettings;
+    const QLocale locale = Settings::GetInterfaceLocale(false, Settings::Instance().GetLanguage(), QLocale::system());
     const QDateTime& consent = card.consentDateTime;
     if (consent.isValid()) {
         marks.BoxText(1046, 5650, 170, 90, locale.toString(consent, QStringLiteral("dd")), Align::Centre);
