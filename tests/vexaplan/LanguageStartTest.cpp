@@ -20,10 +20,13 @@
 #include "support/ViewOnScreen.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -403,3 +406,67 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageStartTest, ::testing::ValuesIn(kLang
     [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// The personal data's form in every language: each field holds a PESEL's eleven digits typed into it
+// whole, each date shows whole and each name of a field stands whole beside it (German's
+// "Nationale Identifikationsnummer:" squeezed the general fields to a few pixels, and in every
+// language the window of two thirds of the screen was narrower than its form).
+TEST_P(LanguageStartTest, EachFieldOfThePersonalDataShowsWhatIsTypedIntoIt)
+{
+    const Language& language = GetParam();
+    Settings::Instance().SetLanguage(language.number);
+    StartUp startUp;
+    ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan") }));
+    MainWindow* window = startUp.GetMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+    OpenCubeStudy(window);
+    if (HasFatalFailure())
+        return;
+    int fields = 0;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (!qobject_cast<Zelk::Components::PersonalInformationDialog*>(dialog))
+            return;
+        ASSERT_TRUE(ZelkTest::ShowActive(dialog));
+        const QRect screen = dialog->screen()->availableGeometry();
+        EXPECT_LE(dialog->frameGeometry().width(), screen.width()) << "wider than the screen";
+        const QString pesel = QStringLiteral("12345678901");
+        for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+            if (!field->isVisible() || qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
+                continue;
+            SCOPED_TRACE(field->objectName().toStdString());
+            ++fields;
+            field->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(field, pesel);
+            ASSERT_EQ(field->text(), pesel);
+            // The first digit at the field's left edge, the last one before its right edge.
+            const int middle = field->height() / 2;
+            EXPECT_EQ(field->cursorPositionAt(QPoint(field->contentsRect().left() + 4, middle)), 0)
+                << "the digits scrolled off, the field is " << field->width() << " pixels wide";
+            EXPECT_EQ(field->cursorPositionAt(QPoint(field->contentsRect().right() - 4, middle)), pesel.size())
+                << "the field is " << field->width() << " pixels wide";
+        }
+        for (QDateEdit* date : dialog->findChildren<QDateEdit*>()) {
+            if (!date->isVisible())
+                continue;
+            SCOPED_TRACE(date->objectName().toStdString());
+            const QLineEdit* shown = date->findChild<QLineEdit*>();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->contentsRect().width() - 4)
+                << shown->text().toStdString();
+        }
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty() || label->objectName() == QLatin1String("photoLabel"))
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            const QRect room = label->contentsRect();
+            const QRect text = label->fontMetrics().boundingRect(
+                QRect(0, 0, room.width(), 1000), label->wordWrap() ? int(Qt::TextWordWrap) : 0, label->text());
+            EXPECT_LE(text.width(), room.width()) << "cut";
+            EXPECT_LE(text.height(), room.height()) << "lines cut";
+        }
+    };
+    QAction* personal = window->GetAction(MainWindow::Action::OpenPersonalDialog);
+    ASSERT_TRUE(personal->isEnabled());
+    personal->trigger();
+    EXPECT_EQ(fields, 10) << "names, PESEL, place, phone, e-mail and the address";
+}

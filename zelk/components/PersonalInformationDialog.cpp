@@ -48,6 +48,20 @@ QString ToText(const std::wstring& text) { return QString::fromStdWString(text);
 
 std::wstring FromText(const QString& text) { return text.toStdWString(); }
 
+// A field shows at least a PESEL's eleven digits whole, whichever language names it.
+int LeastFieldWidth(const QWidget& field)
+{
+    return field.fontMetrics().horizontalAdvance(QString(12, QLatin1Char('0'))) + 12;
+}
+
+// A field's name wider than a field's least width (a long language's) goes on over lines.
+QLabel* FormLabel(const QString& text, QWidget* box)
+{
+    auto* label = new QLabel(text, box);
+    label->setWordWrap(label->fontMetrics().horizontalAdvance(text) > LeastFieldWidth(*label));
+    return label;
+}
+
 // The study file stores the photo as JPEG: a picture's bytes in another format are encoded anew.
 std::string JpegBytesOf(const Zelk::Images::InternalImage& picture)
 {
@@ -83,11 +97,12 @@ PersonalInformationDialog::PersonalInformationDialog(Zelk::Studies::Study* study
     const auto lineEdit = [this](QWidget* box, const char* name) {
         auto* edit = new QLineEdit(box);
         edit->setObjectName(QLatin1String(name));
+        edit->setMinimumWidth(LeastFieldWidth(*edit));
         connect(edit, &QLineEdit::textChanged, this, &PersonalInformationDialog::onFormEdited);
         return edit;
     };
     const auto row = [](QGridLayout* grid, int at, const QString& label, QWidget* field, QWidget* box) {
-        grid->addWidget(new QLabel(label, box), at, 0);
+        grid->addWidget(FormLabel(label, box), at, 0);
         grid->addWidget(field, at, 1, 1, 4);
     };
 
@@ -150,7 +165,7 @@ PersonalInformationDialog::PersonalInformationDialog(Zelk::Studies::Study* study
         { tr("Street"), m_street }, { tr("House"), m_house }, { tr("City"), m_city }, { tr("Post code"), m_postCode }
     };
     for (int i = 0; i < 4; ++i) {
-        addressGrid->addWidget(new QLabel(addressRows[i].first, address), i, 0);
+        addressGrid->addWidget(FormLabel(addressRows[i].first, address), i, 0);
         addressGrid->addWidget(addressRows[i].second, i, 1);
     }
     second->addWidget(address);
@@ -164,9 +179,9 @@ PersonalInformationDialog::PersonalInformationDialog(Zelk::Studies::Study* study
     m_treatmentCompleted = new QCheckBox(tr("Treatment completed"), treatment);
     m_treatmentCompleted->setObjectName(QStringLiteral("treatmentCompletedCheckBox"));
     connect(m_treatmentCompleted, &QCheckBox::stateChanged, this, &PersonalInformationDialog::onFormEdited);
-    treatmentGrid->addWidget(new QLabel(tr("Treatment start"), treatment), 0, 0);
+    treatmentGrid->addWidget(FormLabel(tr("Treatment start"), treatment), 0, 0);
     treatmentGrid->addWidget(m_treatmentStart, 0, 1);
-    treatmentGrid->addWidget(new QLabel(tr("Treatment end"), treatment), 1, 0);
+    treatmentGrid->addWidget(FormLabel(tr("Treatment end"), treatment), 1, 0);
     treatmentGrid->addWidget(m_treatmentEnd, 1, 1);
     treatmentGrid->addWidget(m_treatmentCompleted, 2, 0, 1, 2);
     second->addWidget(treatment);
@@ -227,6 +242,11 @@ PersonalInformationDialog::PersonalInformationDialog(Zelk::Studies::Study* study
         m_save->setMaximumHeight(25);
         m_quit->setMaximumHeight(25);
     }
+
+    // The dialog is never narrower than its form needs: squeezed below it (a window of at most two
+    // thirds of the screen), the fields of the longer languages shrank to a few pixels.
+    ensurePolished();
+    setMinimumSize(minimumSize().expandedTo(outer->totalMinimumSize()));
 
     Fill();
     if (numberReadOnly)
