@@ -19,6 +19,8 @@
 #include "support/TempDir.h"
 #include "support/ViewOnScreen.h"
 
+#include <memory>
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -122,6 +124,7 @@ protected:
     }
     void TearDown() override
     {
+        m_startUp.reset();
         Settings& settings = Settings::Instance();
         QCoreApplication::removeTranslator(settings.GetProgramTranslator());
         QCoreApplication::removeTranslator(settings.GetQtTranslator());
@@ -130,6 +133,16 @@ protected:
         QLocale::setDefault(QLocale::system());
         settings.SetDocumentsDirectory(std::wstring());
         Zelk::Utils::SetLogFilePrefix(std::wstring());
+    }
+    // Starts the program in the language of that number, as a user starts it, and waits for its window.
+    MainWindow* StartIn(int languageNumber)
+    {
+        Settings::Instance().SetLanguage(languageNumber);
+        m_startUp = std::make_unique<StartUp>();
+        if (!m_startUp->Run({ QStringLiteral("vexaplan") }) || !m_startUp->GetMainWindow())
+            return nullptr;
+        MainWindow* window = m_startUp->GetMainWindow();
+        return QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs) ? window : nullptr;
     }
     static QToolButton* TabSelectorButton(MainWindow* window, const QString& text)
     {
@@ -175,17 +188,14 @@ protected:
 
     ZelkTest::TempDir m_dir;
     FakeUserDialogs m_dialogs;
+    std::unique_ptr<StartUp> m_startUp;
 };
 
 TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
 {
     const Language& language = GetParam();
-    Settings::Instance().SetLanguage(language.number);
-    StartUp startUp;
-    ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan") }));
-    MainWindow* window = startUp.GetMainWindow();
+    MainWindow* window = StartIn(language.number);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
 
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("FileMenu"))->title(), QString::fromUtf8(language.fileMenu));
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("EditMenu"))->title(), QString::fromUtf8(language.editMenu));
@@ -287,11 +297,8 @@ TEST_P(LanguageStartTest, DatesOfThePersonalDataTakeTheFormOfTheChosenLanguage)
         QLocale::French, QLocale::Spanish, QLocale::Turkish, QLocale::German };
     // Started in another language, then changed to this one through the language dialog.
     Settings& settings = Settings::Instance();
-    settings.SetLanguage(language.number == 2 ? 14 : 2);
-    StartUp startUp;
-    ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan") }));
-    MainWindow* window = startUp.GetMainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+    MainWindow* window = StartIn(language.number == 2 ? 14 : 2);
+    ASSERT_NE(window, nullptr);
     m_dialogs.beforeAccept = [&](QDialog* dialog) {
         if (auto* choice = qobject_cast<Zelk::Components::LanguageDialog*>(dialog)) {
             choice->SelectLanguage(language.number);
@@ -347,11 +354,8 @@ TEST_P(LanguageStartTest, DatesOfThePersonalDataTakeTheFormOfTheChosenLanguage)
 TEST_P(LanguageStartTest, TheMeasurementHintStandsWholeInEachOfTheSixViews)
 {
     const Language& language = GetParam();
-    Settings::Instance().SetLanguage(language.number);
-    StartUp startUp;
-    ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan") }));
-    MainWindow* window = startUp.GetMainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+    MainWindow* window = StartIn(language.number);
+    ASSERT_NE(window, nullptr);
     // A window of a laptop's screen, as a user has it beside other windows.
     window->showNormal();
     window->resize(1100, 760);
@@ -414,11 +418,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageStartTest, ::testing::ValuesIn(kLang
 TEST_P(LanguageStartTest, EachFieldOfThePersonalDataShowsWhatIsTypedIntoIt)
 {
     const Language& language = GetParam();
-    Settings::Instance().SetLanguage(language.number);
-    StartUp startUp;
-    ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan") }));
-    MainWindow* window = startUp.GetMainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+    MainWindow* window = StartIn(language.number);
+    ASSERT_NE(window, nullptr);
     OpenCubeStudy(window);
     if (HasFatalFailure())
         return;
