@@ -218,8 +218,8 @@ bool ProjectDatabase::CreateTemplate(const QString& path)
         "CREATE INDEX SingleKey ON [Single] (Key)",
         "CREATE INDEX DateKey ON [Date] (Key)",
         "CREATE INDEX NoteKey ON [Note] (Key)",
-        "CREATE TABLE Oggetti (Vista INTEGER, NumOggetto INTEGER, Tipo INTEGER, ColoreLinea INTEGER, "
-        "ColoreInterno INTEGER, ColoreTesto INTEGER, Spessore INTEGER, FontSize INTEGER, text TEXT, ElencoPunti TEXT)",
+        ("CREATE TABLE Oggetti (Vista INTEGER, NumOggetto INTEGER, Tipo INTEGER, ColoreLinea INTEGER, "
+         "ColoreInterno INTEGER, ColoreTesto INTEGER, Spessore INTEGER, FontSize INTEGER, text TEXT, ElencoPunti TEXT)"),
     };
     for (const char* sql : statements) {
         if (!db.Execute(QString::fromLatin1(sql), {}, error)) {

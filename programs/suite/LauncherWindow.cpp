@@ -312,7 +312,7 @@ QWidget* LauncherWindow::BuildConversionPage()
     layout->addWidget(m_report, 1);
 
     connect(unlock, &QPushButton::clicked, this, &LauncherWindow::UnlockConversion);
-    auto chooseInto = [this](QLineEdit* field) {
+    auto chooseInto = [](QLineEdit* field) {
         const QString chosen = Zelk::Components::UserDialogs::Current().GetExistingDirectory(nullptr, QString(), field->text());
         field->setText(QDir::fromNativeSeparators(chosen));
     };

@@ -23,7 +23,7 @@ public:
 
     // Keeps the study; the controls follow whether the scene shows a wafer.
     void SetStudy(Studies::Study* study) override;
-    void TabsChanged() {}
+    void TabsChanged() override {}
     void RetranslateUi();
     QSize sizeHint() const override { return QSize(150, 0); }
 

@@ -121,7 +121,7 @@ void MainWindow::CreateMenus()
 {
     const bool caller = Settings::Instance().StartedWithHandOverFile;
     QMenuBar* bar = menuBar();
-    const auto addMenu = [this](QWidget* parent, const QString& title, const char* name) {
+    const auto addMenu = [](QWidget* parent, const QString& title, const char* name) {
         QMenu* menu = qobject_cast<QMenuBar*>(parent) ? static_cast<QMenuBar*>(parent)->addMenu(title)
                                                       : static_cast<QMenu*>(parent)->addMenu(title);
         menu->setObjectName(QLatin1String(name));
