@@ -324,8 +324,10 @@ bool Progetto::LoadProject(QWidget* parent, QString& error)
     }
     Progetto loaded(m_settingsFolder);
     if (!loaded.ReadFile(file, error)) {
+        // No stand-in project: one would be saved under a name the user never gave, over another file.
         const QString folder = cartellaProgetto;
         NewProject();
+        nome.clear();
         cartellaProgetto = folder;
         std::fprintf(stderr, "Qerdan: the project cannot be opened: %s\n", qPrintable(error));
         Zelk::Components::UserDialogs::Current().ShowWarning(
@@ -404,6 +406,11 @@ bool Progetto::WriteFile(const QString& file, QString& error)
 bool Progetto::SaveProject(QWidget* parent, QString& error)
 {
     auto& dialogs = Zelk::Components::UserDialogs::Current();
+    if (nome.isEmpty()) {
+        error = QStringLiteral("No project is open: there is nothing to save.");
+        dialogs.ShowInformation(parent, kTitle, error);
+        return false;
+    }
     QString base;
     QString target;
     for (;;) {

@@ -197,8 +197,14 @@ void ProjectBrowser::NodeClicked(QTreeWidgetItem* node)
         m_project.pathProgetto = node->data(0, Qt::UserRole).toString();
         m_project.cartellaProgetto = node->parent() ? node->parent()->data(0, Qt::UserRole).toString() : QString();
         QString error;
-        m_project.LoadProject(this, error);
-        EnableProjectButtons(true);
+        const bool loaded = m_project.LoadProject(this, error);
+        if (!loaded) {
+            // It said why; from now on the tree shows it like any file that is no project.
+            node->setData(0, kBrokenRole, true);
+            node->setText(0, node->text(0) + kBrokenMark);
+            node->setToolTip(0, QStringLiteral("This file cannot be opened as a project: %1").arg(error));
+        }
+        EnableProjectButtons(loaded);
     } else {
         m_project.NewProject();
         m_project.nome.clear();

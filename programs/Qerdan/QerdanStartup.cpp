@@ -324,8 +324,12 @@ bool QerdanStartup::ActOnCommandLine(const QerdanCommandLine& commandLine)
         m_project->pathProgetto = base;
         m_project->cartellaProgetto = info.absolutePath();
         QString error;
-        if (m_project->LoadProject(m_mainWindow.get(), error))
-            Notice(QStringLiteral("project loaded: %1").arg(m_project->nome));
+        if (!m_project->LoadProject(m_mainWindow.get(), error)) {
+            // It said why; no project is open, and the start page stays for the user to pick one.
+            m_startMode = kModeNone;
+            return true;
+        }
+        Notice(QStringLiteral("project loaded: %1").arg(m_project->nome));
         const QString action = commandLine.parts[2].trimmed().toUpper();
         static const QStringList pages = { QStringLiteral("CALC"), QStringLiteral("WIRE"), QStringLiteral("ANALIZE"),
             QStringLiteral("PAINT") };

@@ -408,8 +408,8 @@ TEST_F(ProjectFileTest, HostileFilesAreRefusedOrLoadedWithoutTheBrokenPart)
             EXPECT_EQ(units, c.units) << c.name;
             EXPECT_EQ(project.Warnings().size(), c.warnings) << c.name << qPrintable(project.Warnings().join('\n'));
         } else {
-            EXPECT_EQ(project.Count(), 0) << c.name; // a fresh new project
-            EXPECT_EQ(project.nome, QStringLiteral("New project")) << c.name;
+            EXPECT_EQ(project.Count(), 0) << c.name; // no project open, not even a new one
+            EXPECT_TRUE(project.nome.isEmpty()) << c.name;
             EXPECT_TRUE(project.pathProgetto.isEmpty()) << c.name;
             EXPECT_TRUE(error.contains(QStringLiteral("hostile.qerdan"))) << c.name << qPrintable(error);
         }

@@ -1,7 +1,12 @@
+#include "programs/Qerdan/Elemento.h"
+#include "programs/Qerdan/Oggetto.h"
 #include "programs/Qerdan/Progetto.h"
+#include "programs/Qerdan/ProjectBrowser.h"
 #include "programs/Qerdan/QerdanDataFiles.h"
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/QerdanStartup.h"
+#include "programs/older/DesktopDatabase.h"
+#include "programs/older/IconToolButton.h"
 #include "programs/older/SingleInstance.h"
 #include "programs/older/UpdateCheck.h"
 
@@ -16,8 +21,11 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -323,6 +331,117 @@ TEST_F(QerdanInProcess, AMissingProjectOnTheCommandLineIsNamedAndTheStartPageSta
     m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
     QTimer::singleShot(0, window, [window] { window->close(); });
     EXPECT_EQ(Exec(), 0) << "it ends when the user closes it";
+}
+
+// A project that cannot be opened, named on the command line or picked in the browser, leaves no
+// project open: every way to save that the user has (the browser's button, the question at the
+// close, answered Yes to everything) writes nothing, and the good "New project" beside it keeps its
+// two units and their elements, read back from the file.
+TEST_F(QerdanInProcess, ADamagedProjectOpensNothingAndNothingIsSavedOverTheGoodOne)
+{
+    const QString folder = m_archive.FilePath(QStringLiteral("data/Rossi"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        Qerdan::Progetto good(m_config.FilePath(QStringLiteral("TByx/")));
+        good.NewProject();
+        good.cartellaProgetto = folder;
+        for (int i = 0; i < 2; ++i) {
+            Qerdan::Oggetto* unit = good.Add(Qerdan::Oggetto::kUnit);
+            unit->nome = QStringLiteral("Tooth %1").arg(11 + i);
+            unit->SetBracket(30.f + i, 40.f);
+            for (int k = 0; k < (i == 0 ? 3 : 2); ++k) {
+                Qerdan::Elemento* curve = unit->Add(Qerdan::Elemento::kCurve);
+                curve->StartPoint(10 + k, 10);
+                curve->NewPoint(20.f, 30.f + k);
+            }
+        }
+        QString error;
+        ASSERT_TRUE(good.SaveProject(nullptr, error)) << qPrintable(error);
+    }
+    const QString goodFile = folder + QStringLiteral("/New project.qerdan");
+    const auto readBack = [&goodFile] {
+        Older::DesktopDatabase database;
+        QString error;
+        if (!database.Open(goodFile, error))
+            return QString(error);
+        QStringList rows;
+        for (const char* sql : { "SELECT NomeProgetto FROM Progetto", "SELECT COUNT(*) FROM Oggetti WHERE NomeOggetto <> ''",
+                 "SELECT COUNT(*) FROM Elementi" }) {
+            QSqlQuery query(database.Connection());
+            rows << (query.exec(QString::fromLatin1(sql)) && query.next() ? query.value(0).toString() : query.lastError().text());
+        }
+        return rows.join(QLatin1Char('|'));
+    };
+    const QString saved = readBack();
+    ASSERT_TRUE(saved.startsWith(QStringLiteral("New project|2|"))) << qPrintable(saved);
+    QFile goodBytes(goodFile);
+    ASSERT_TRUE(goodBytes.open(QIODevice::ReadOnly));
+    const QByteArray before = goodBytes.readAll();
+    goodBytes.close();
+
+    // Random bytes, and a database of the program's kind whose project record is gone.
+    const QString garbage = folder + QStringLiteral("/Garbage.qerdan");
+    QFile junk(garbage);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    QByteArray bytes(4096, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+    junk.write(bytes);
+    junk.close();
+    const QString hollow = folder + QStringLiteral("/Hollow.qerdan");
+    ASSERT_TRUE(QFile::copy(goodFile, hollow));
+    {
+        Older::DesktopDatabase database;
+        QString error;
+        ASSERT_TRUE(database.Open(hollow, error)) << qPrintable(error);
+        ASSERT_TRUE(database.Execute(QStringLiteral("DELETE FROM Progetto"), {}, error)) << qPrintable(error);
+    }
+
+    m_dialogs.nextYes = true;
+    m_dialogs.nextAnswer = FakeUserDialogs::Answer::Yes;
+    Qerdan::QerdanStartup startup;
+    ASSERT_TRUE(startup.Run({ garbage }));
+    Qerdan::QerdanMainWindow* window = startup.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].startsWith(QStringLiteral("Qerdan / The project cannot be opened.")));
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(garbage)) << qPrintable(m_dialogs.warnings[0]);
+    EXPECT_EQ(window->ShownForm(), int(Qerdan::QerdanMainWindow::kBrowser)) << "no calculator on a project that is not there";
+    EXPECT_TRUE(startup.Project()->nome.isEmpty());
+    Qerdan::ProjectBrowser* browser = window->Browser();
+    EXPECT_FALSE(browser->Tool(QStringLiteral("project_save"))->isEnabled());
+
+    // In the browser: the hollow project is picked, says why, and cannot be saved either.
+    QTreeWidget* tree = browser->Tree();
+    QTreeWidgetItem* hollowNode = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        for (int k = 0; k < tree->topLevelItem(i)->childCount(); ++k)
+            if (tree->topLevelItem(i)->child(k)->text(0) == QStringLiteral("Hollow"))
+                hollowNode = tree->topLevelItem(i)->child(k);
+    ASSERT_NE(hollowNode, nullptr);
+    hollowNode->parent()->setExpanded(true);
+    const QRect rect = tree->visualItemRect(hollowNode);
+    ASSERT_FALSE(rect.isEmpty());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+    ASSERT_EQ(m_dialogs.warnings.size(), 2);
+    EXPECT_TRUE(m_dialogs.warnings[1].contains(QStringLiteral("holds no project record"))) << qPrintable(m_dialogs.warnings[1]);
+    for (const char* key : { "project_save", "project_open", "project_property", "calc" })
+        EXPECT_FALSE(browser->Tool(QString::fromLatin1(key))->isEnabled()) << key;
+    EXPECT_TRUE(hollowNode->text(0).endsWith(QStringLiteral("(cannot be opened)")));
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(window->ShownForm(), int(Qerdan::QerdanMainWindow::kBrowser));
+    QString error;
+    EXPECT_FALSE(startup.Project()->SaveProject(window, error)) << "a save reached some other way";
+
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    EXPECT_EQ(Exec(), 0);
+    EXPECT_FALSE(m_dialogs.questions.contains(QStringLiteral("Qerdan / Save changes before exit?")))
+        << qPrintable(m_dialogs.questions.join('\n'));
+    EXPECT_EQ(readBack(), saved);
+    ASSERT_TRUE(goodBytes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(goodBytes.readAll(), before);
+    EXPECT_EQ(QDir(folder).entryList({ QStringLiteral("*.qerdan*") }, QDir::Files),
+        (QStringList { QStringLiteral("Garbage.qerdan"), QStringLiteral("Hollow.qerdan"), QStringLiteral("New project.qerdan") }));
 }
 
 TEST_F(QerdanInProcess, CloseAppFromALaterCopyClosesTheWindowAndEndsTheProgram)
