@@ -89,7 +89,7 @@ QDateTime SignedList::LastSeen(const QString& seenFile, const QString& channel)
 }
 
 bool SignedList::Verify(const QByteArray& list, const QByteArray& signatureFile, const QString& name, const QString& channel,
-    const QString& publicKeyFile, const QString& seenFile, QString& error)
+    const QString& publicKeyFile, const QString& seenFile, QString& error, const QDateTime& now)
 {
     Statement statement;
     if (signatureFile.isEmpty()) {
@@ -122,8 +122,15 @@ bool SignedList::Verify(const QByteArray& list, const QByteArray& signatureFile,
                     .arg(name, statement.channel, channel);
         return false;
     }
-    if (statement.expires <= QDateTime::currentDateTimeUtc()) {
+    if (statement.expires <= now) {
         error = Text("%1: rifiutato: è scaduto il %2", "%1: refused: it expired on %2").arg(name, TimeText(statement.expires));
+        return false;
+    }
+    // Taken, a list from the future would refuse every honest list after it until that day.
+    if (statement.issued > now.addSecs(kClockAllowanceSeconds)) {
+        error = Text("%1: rifiutato: è stato emesso il %2, dopo l'ora di questo computer (%3)",
+            "%1: refused: it was issued on %2, later than this computer's clock (%3)")
+                    .arg(name, TimeText(statement.issued), TimeText(now));
         return false;
     }
     const QDateTime seen = LastSeen(seenFile, channel);

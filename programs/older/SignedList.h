@@ -32,12 +32,18 @@ public:
     // the signature line; times as yyyy-MM-ddTHH:mm:ssZ; the channel letters, digits, ".", "_", "-".
     static bool Parse(const QByteArray& file, Statement& statement);
 
+    // How far a list's issue time may lie ahead of this computer's clock: a little, for clocks that
+    // run behind the service's.
+    static constexpr int kClockAllowanceSeconds = 5 * 60;
+
     // Takes the list when its signature file is in that form, verifies with the public key, names
-    // channel, has not expired and was not issued before the newest list of channel in seenFile;
+    // channel, has not expired at now, was not issued after now and kClockAllowanceSeconds, and was
+    // not issued before the newest list of channel in seenFile;
     // a list taken moves seenFile's time forward. False with the reason, naming the list by name, in
     // the older programs' language.
     static bool Verify(const QByteArray& list, const QByteArray& signatureFile, const QString& name, const QString& channel,
-        const QString& publicKeyFile, const QString& seenFile, QString& error);
+        const QString& publicKeyFile, const QString& seenFile, QString& error,
+        const QDateTime& now = QDateTime::currentDateTimeUtc());
     // The issue time of the newest list of the channel taken; invalid when none.
     static QDateTime LastSeen(const QString& seenFile, const QString& channel);
 

@@ -131,6 +131,15 @@ bool Installer::Download(const PackageObject& object)
         else
             ready = PackageFetch::Fetch(transfer, m_context.baseAddress, object, m_options, m_package, error);
     }
+    // Nothing of it may replace what checks the next package or runs inside the updater: refused
+    // here, before anything is backed up or written.
+    const bool updaterItself = object.section == QLatin1String(UpdateOptions::kUpdaterSection);
+    if (ready && !Older::PackageContents::KeepsProtected(m_package, object.zipFile, object.path, m_options.ProtectedFiles(updaterItself), error)) {
+        UpdateModule::WriteLog(m_options, error + QStringLiteral(" in RestoreZipFiles decomprimendo il file: ") + m_package);
+        Monitor(error);
+        Monitor(QStringLiteral("Operazione su %1 non riuscita").arg(object.realName));
+        return false;
+    }
     if (!ready) {
         UpdateModule::WriteLog(m_options, error + QStringLiteral(" in DownloadToFile: ") + object.zipFile);
         Monitor(error);
@@ -143,10 +152,7 @@ bool Installer::Unpack(const PackageObject& object)
 {
     QStringList written;
     QString error;
-    const bool updaterItself = object.section == QLatin1String(UpdateOptions::kUpdaterSection);
-    // Nothing of it may replace what checks the next package.
-    if (!Older::PackageContents::KeepsProtected(m_package, object.zipFile, object.path, m_options.ProtectedFiles(updaterItself), error)
-        || !QDir().mkpath(object.path) || !Older::ZipArchive::Extract(m_package, object.path, written, error)) {
+    if (!QDir().mkpath(object.path) || !Older::ZipArchive::Extract(m_package, object.path, written, error)) {
         if (error.isEmpty())
             error = QStringLiteral("%1 cannot be made").arg(object.path);
         UpdateModule::WriteLog(m_options, error + QStringLiteral(" in RestoreZipFiles decomprimendo il file: ") + m_package);

@@ -207,12 +207,14 @@ TEST(OlderFuzzSeeds, SignedLists)
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const auto at = [&now](int days) { return QDateTime::fromSecsSinceEpoch(now.addDays(days).toSecsSinceEpoch(), Qt::UTC); };
     // The reply signed with the target's test key as the service signs it, for the channel the target
-    // checks, another one, expired, issued days ago; then two files not in the signed form.
+    // checks, another one, expired, issued days ago, issued days ahead of the clock; then two files
+    // not in the signed form.
     const ZelkTest::ListTerms terms[] = {
         {QStringLiteral("byx-stable"), at(0), at(30)},
         {QStringLiteral("byx-beta"), at(0), at(30)},
         {QStringLiteral("byx-stable"), at(-40), at(-1)},
         {QStringLiteral("byx-stable"), at(-5), at(30)},
+        {QStringLiteral("byx-stable"), at(2), at(30)},
     };
     std::vector<QByteArray> seeds;
     for (const ZelkTest::ListTerms& signedFor : terms) {

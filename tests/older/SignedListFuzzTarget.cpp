@@ -12,8 +12,8 @@ namespace ZelkTest {
 // A version reply's signature file and the reply, as two parts of one input, checked with the
 // seeds' Ed25519 test key for the channel "byx-stable" against a fresh record of replies taken.
 // Promises: a file that parses gives a channel, an issue time before its expiry, a signature and
-// the bytes before its signature line; a reply taken was signed for that channel, is unexpired and
-// moves the record to its issue time; a refusal names the reply.
+// the bytes before its signature line; a reply taken was signed for that channel, is unexpired, was
+// not issued ahead of the clock and moves the record to its issue time; a refusal names the reply.
 bool FuzzSignedList(const std::uint8_t* data, std::size_t size)
 {
     const std::vector<QByteArray> parts = SplitFuzzParts(FuzzBytes(data, size));
@@ -33,9 +33,11 @@ bool FuzzSignedList(const std::uint8_t* data, std::size_t size)
     const QString name = QStringLiteral("https://updates.example/byx/version.3.php");
     QString error;
     const QString channel = QStringLiteral("byx-stable");
-    if (!Older::SignedList::Verify(reply, file, name, channel, key, seen, error))
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (!Older::SignedList::Verify(reply, file, name, channel, key, seen, error, now))
         return error.startsWith(name + QStringLiteral(": "));
-    return parsed && error.isEmpty() && statement.channel == channel && statement.expires > QDateTime::currentDateTimeUtc()
+    return parsed && error.isEmpty() && statement.channel == channel && statement.expires > now
+        && statement.issued <= now.addSecs(Older::SignedList::kClockAllowanceSeconds)
         && Older::SignedList::LastSeen(seen, channel) == statement.issued;
 }
 

@@ -3,6 +3,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/ProgramLog.h"
+#include "programs/older/SignedList.h"
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterStartup.h"
@@ -17,8 +18,10 @@
 #include "utils/net/UpdatePackage.h"
 #include "zelk/utils/FileUtils.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
@@ -40,6 +43,24 @@ bool Zip(const QString& folder, const QString& archive, const QStringList& files
     zip.setWorkingDirectory(folder);
     zip.start(QStringLiteral("zip"), QStringList { QStringLiteral("-q"), archive } + files);
     return zip.waitForFinished(30000) && zip.exitCode() == 0;
+}
+
+// Every file below the folder with its contents' digest, every folder by its name; the updater's own
+// records (the backup journal, which opens a set for each installation, and the day log) left out.
+QStringList FolderState(const QString& folder)
+{
+    QStringList state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() == QLatin1String("AU_Backup.ini") || it.fileName().endsWith(QLatin1String(".log")))
+            continue;
+        state << QDir(folder).relativeFilePath(path) + QLatin1Char(' ')
+                + (it.fileInfo().isDir() ? QStringLiteral("folder")
+                                         : QString::fromLatin1(QCryptographicHash::hash(ZelkTest::ReadAll(path), QCryptographicHash::Sha256).toHex()));
+    }
+    state.sort();
+    return state;
 }
 
 class WebUpdateWindowTest : public ZelkTest::TlsServerTest {
@@ -634,8 +655,38 @@ TEST_F(SignedListWindowTest, ListsAreTakenForTheirChannelAndTimeOnly)
     m_context.language = QStringLiteral("EN");
 }
 
-// A signed package of an object may not write the key, the updater's settings or the updater itself;
-// the updater's own object may bring the updater, never the key.
+// A list signed with an issue time days ahead of the computer's clock is refused with the reason and
+// not kept as the newest taken, so the next honest list is taken and installs.
+TEST_F(SignedListWindowTest, AListFromTheFutureIsRefusedAndTheNextHonestOneTaken)
+{
+    QFile::remove(Suite::UpdateOptions::SeenListsFile());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime ahead = QDateTime::fromSecsSinceEpoch(now.addDays(2).toSecsSinceEpoch(), Qt::UTC);
+    Suite::UpdaterWindow window(m_context);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    ClickColumn(window, Suite::UpdaterWindow::WebPage);
+    Publish("Byx", "3.11", { QStringLiteral("Byx=new Byx") }, { QStringLiteral("suite"), ahead, now.addDays(30) });
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("InfoAU.txt: refused: it was issued on %1, later than this computer's clock (")
+                                                        .arg(Older::SignedList::TimeText(ahead))))
+        << m_dialogs.warnings.first().toStdString();
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+    EXPECT_FALSE(Older::SignedList::LastSeen(Suite::UpdateOptions::SeenListsFile(), QStringLiteral("suite")).isValid());
+
+    m_dialogs.warnings.clear();
+    Publish("Byx", "3.11", { QStringLiteral("Byx=new Byx") }, ZelkTest::ListTerms::Current(QStringLiteral("suite")));
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Press(window, "cmdApply"));
+    EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx")), QByteArray("new Byx"));
+}
+
+// A signed package of an object may not write the key, the updater's settings or the updater itself,
+// nor anything that would run inside the updater or stop its updates: Qt's configuration, a Qt
+// plug-in folder, a library the updater loads, the packaged-copy marker. Such a package is refused
+// by the name before anything is backed up or written. The updater's own object may bring the
+// updater, never the key; a plug-in of the suite is installed as any file.
 TEST_F(SignedListWindowTest, APackageCannotReplaceTheChecksThatVerifyIt)
 {
     m_root.WriteFile(QStringLiteral("program/suiteupdate"), "installed updater");
@@ -653,15 +704,30 @@ TEST_F(SignedListWindowTest, APackageCannotReplaceTheChecksThatVerifyIt)
         { "a package holding the settings", "Byx",
             { QStringLiteral("Byx=new Byx"), QStringLiteral("AutomaticUpdate.ini=[Opzioni]\r\nPublicKey=\r\n") },
             "AutomaticUpdate.ini" },
+        { "a package holding Qt's configuration", "Byx",
+            { QStringLiteral("Byx=new Byx"), QStringLiteral("qt.conf=[Paths]\r\nPlugins=.\r\n") }, "qt.conf" },
+        { "a package holding a platform plug-in", "Byx",
+            { QStringLiteral("Byx=new Byx"), QStringLiteral("platforms/libqxcb.so=not Qt's") }, "platforms/libqxcb.so" },
+        { "a package holding an image format plug-in", "Byx",
+            { QStringLiteral("Byx=new Byx"), QStringLiteral("imageformats/libqpng.so=not Qt's") }, "imageformats/libqpng.so" },
+        { "a package holding a library the updater loads", "Byx",
+            { QStringLiteral("Byx=new Byx"), QStringLiteral("libsqlite3.so.0=not SQLite") }, "libsqlite3.so.0" },
+        { "a package holding the packaged-copy marker", "Byx",
+            { QStringLiteral("Byx=new Byx"), QStringLiteral("installed-from-package=vexa-suite\n") }, "installed-from-package" },
         { "the updater's own object holding the key", "suiteupdate",
             { QStringLiteral("Byx=new Byx"), QStringLiteral("pub.pem=another key") }, "pub.pem" },
+        { "the updater's own object holding Qt's core library", "suiteupdate",
+            { QStringLiteral("suiteupdate=new updater"), QStringLiteral("libQt5Core.so.5=not Qt") }, "libQt5Core.so.5" },
         { "the updater's own object bringing the updater", "suiteupdate",
             { QStringLiteral("Byx=new Byx"), QStringLiteral("suiteupdate=new updater") }, "" },
+        { "a package bringing a plug-in of the suite", "Byx",
+            { QStringLiteral("Byx=new Byx"), QStringLiteral("libbrackethub.so=new hub"), QStringLiteral("language/Byx_PL.qm=words") }, "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(Suite::UpdateOptions::SeenListsFile());
         Publish(c.section, "3.11", c.files, ZelkTest::ListTerms::Current(QStringLiteral("suite")));
+        const QStringList before = FolderState(m_context.programFolder);
         Suite::UpdaterWindow window(m_context);
         ASSERT_TRUE(ZelkTest::ShowActive(&window));
         ClickColumn(window, Suite::UpdaterWindow::WebPage);
@@ -675,10 +741,13 @@ TEST_F(SignedListWindowTest, APackageCannotReplaceTheChecksThatVerifyIt)
             EXPECT_TRUE(monitor.contains(QStringLiteral("byx.zip: the package is refused: it holds %1, which no package may replace")
                                              .arg(QLatin1String(c.refused))))
                 << monitor.toStdString();
-            EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx")), QByteArray("installed Byx"));
-            EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("suiteupdate")), QByteArray("installed updater"));
+            EXPECT_EQ(FolderState(m_context.programFolder), before) << "nothing is written, no backup either";
         } else {
-            EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("suiteupdate")), QByteArray("new updater"));
+            for (const QString& file : c.files)
+                EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + file.section(QLatin1Char('='), 0, 0)),
+                    file.section(QLatin1Char('='), 1).toLatin1());
+            m_root.WriteFile(QStringLiteral("program/suiteupdate"), "installed updater");
+            m_root.WriteFile(QStringLiteral("program/Byx"), "installed Byx");
         }
         ASSERT_TRUE(Zelk::Utils::FileUtils::WriteVersionText(m_context.programFolder + QStringLiteral("Byx"), QStringLiteral("3.10.2026.0")));
     }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Suite {
+
+// The names in the program folder through which code could come into the updater: Qt's
+// configuration file, Qt's plug-in folders and the shared libraries the running updater has
+// loaded, each under the name it was looked for. No package may write them there, so that what one
+// package brings cannot run inside the updater that checks the next one. The suite's own programs
+// and plug-ins are not among them.
+class UpdaterCode {
+public:
+    // Files: "qt.conf" and the libraries' names ("libsqlite3.so.0").
+    static QStringList FileNames();
+    // Folders: "platforms", "imageformats" and every other plug-in folder of Qt's.
+    static QStringList FolderNames();
+};
+
+} // namespace Suite

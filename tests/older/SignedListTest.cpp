@@ -1,0 +1,49 @@
+// A signed list's times against a clock the test sets: one issued ahead of it by more than the
+// allowance is refused and leaves the record of lists taken as it was.
+#include "programs/older/SignedList.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
+#include "utils/net/UpdatePackage.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+TEST(SignedListTest, AListIsTakenFromItsIssueTimeToItsExpiryByTheClockGiven)
+{
+    ZelkTest::TempDir dir;
+    const QString publicKey = ZelkTest::MakeSigningKey(dir.Path(), QStringLiteral("maker"), QStringLiteral("ec"));
+    ASSERT_FALSE(publicKey.isEmpty());
+    const QString list = dir.WriteFile(QStringLiteral("InfoAU.txt"), "[Objects]\r\n00=Byx\r\n");
+    const QString seen = dir.FilePath(QStringLiteral("seen/UpdateListsSeen.ini"));
+    const QDateTime now(QDate(2031, 3, 4), QTime(10, 0), Qt::UTC);
+    const struct {
+        const char* what;
+        qint64 issuedSeconds, expiresSeconds; // from the clock
+        const char* refusal; // empty: taken
+    } cases[] = {
+        { "a list of yesterday", -86400, 30 * 86400, "" },
+        { "a list from a clock a little ahead", 4 * 60, 30 * 86400, "" },
+        { "a list from the future", 6 * 60, 30 * 86400,
+            "InfoAU.txt: refused: it was issued on 2031-03-04T10:06:00Z, later than this computer's clock (2031-03-04T10:00:00Z)" },
+        { "a list dated years ahead", 60 * 86400 * 365, 61 * 86400 * 365,
+            "InfoAU.txt: refused: it was issued on 209" },
+        { "an expired list", -40 * 86400, -60, "InfoAU.txt: refused: it expired on 2031-03-04T09:59:00Z" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(seen);
+        ASSERT_TRUE(ZelkTest::SignList(dir.FilePath(QStringLiteral("maker.pem")), list,
+            { QStringLiteral("suite"), now.addSecs(c.issuedSeconds), now.addSecs(c.expiresSeconds) }));
+        QString error;
+        const bool taken = Older::SignedList::Verify(ZelkTest::ReadAll(list), ZelkTest::ReadAll(list + QStringLiteral(".sig")),
+            QStringLiteral("InfoAU.txt"), QStringLiteral("suite"), publicKey, seen, error, now);
+        EXPECT_EQ(taken, !*c.refusal) << error.toStdString();
+        if (*c.refusal) {
+            EXPECT_TRUE(error.startsWith(QString::fromLatin1(c.refusal))) << error.toStdString();
+        }
+        // A refused list moves nothing: the next honest one is still taken.
+        EXPECT_EQ(Older::SignedList::LastSeen(seen, QStringLiteral("suite")).isValid(), taken);
+    }
+}
