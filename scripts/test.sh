@@ -19,6 +19,8 @@ else
   "$ROOT/scripts/build.sh" "$BUILD_DIR" Release -DZELK_UNITY_LIBRARIES="${ZELK_UNITY_LIBRARIES:-ON}"
 fi
 
+# No program or plug-in of bin/ takes a library from the folder it is started in.
+"$ROOT/scripts/check-runpath.sh" "$BUILD_DIR"
 # Areas include only areas below them, and their libraries need no symbol of a higher one.
 python3 "$ROOT/scripts/check-layers.py" "$BUILD_DIR"
 # Pi, the double tolerance and the vector helpers are written once, in zelk/math.

@@ -57,9 +57,10 @@ bool SafeQuery(const QString& query, QString& statement)
 // spent inside one call of a function.
 struct QueryGuard {
     static constexpr int kStepsPerCall = 1000;
+    explicit QueryGuard(const DueCheck::Limits& limits) : limits(limits) {}
+    const DueCheck::Limits& limits;
     QStringList tables;
     QString refusal;
-    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(DueCheck::kTimeLimitMs);
     bool late = false;
 
     static bool IsAllowedFunction(const char* name)
@@ -94,12 +95,26 @@ struct QueryGuard {
     static int Progress(void* data)
     {
         auto* guard = static_cast<QueryGuard*>(data);
-        guard->late = guard->late || std::chrono::steady_clock::now() > guard->deadline;
+        guard->late = guard->late || guard->limits.Over();
         return guard->late ? 1 : 0;
     }
 };
 
 } // namespace
+
+DueCheck::Limits DueCheck::Limits::Within(int milliseconds, const std::atomic<bool>* cancelled)
+{
+    Limits limits;
+    limits.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    limits.cancelled = cancelled;
+    limits.seconds = milliseconds / 1000;
+    return limits;
+}
+
+bool DueCheck::Limits::Over() const
+{
+    return (cancelled && cancelled->load()) || std::chrono::steady_clock::now() > deadline;
+}
 
 bool DueCheck::IsProgramType(const QString& type)
 {
@@ -112,7 +127,8 @@ bool DueCheck::IsNewerVersion(const QString& offered, const QString& installed)
     return VersionNumber::IsNewer(VersionNumber::Parse(offered), VersionNumber::Parse(installed));
 }
 
-bool DueCheck::DatabaseVersion(const QString& databasePath, const QString& query, QString& version, QString& error)
+bool DueCheck::DatabaseVersion(const QString& databasePath, const QString& query, QString& version, QString& error,
+    const Limits& limits)
 {
     QString statement;
     if (!SafeQuery(query, statement)) {
@@ -130,7 +146,7 @@ bool DueCheck::DatabaseVersion(const QString& databasePath, const QString& query
         sqlite3_close(db);
         return false;
     }
-    QueryGuard guard;
+    QueryGuard guard(limits);
     // No text or blob the query makes may grow past what a version needs; this bounds each call of
     // the allowed functions.
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 65536);
@@ -150,9 +166,11 @@ bool DueCheck::DatabaseVersion(const QString& databasePath, const QString& query
         const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
         version = value ? QString::fromUtf8(value) : QString();
         ok = true;
+    } else if (limits.cancelled && limits.cancelled->load()) {
+        error = QStringLiteral("%1: the version query \"%2\" was cancelled").arg(databasePath, query);
     } else if (status == SQLITE_INTERRUPT || guard.late) {
         error = QStringLiteral("%1: the version query \"%2\" was stopped after %3 seconds")
-                    .arg(databasePath, query, QString::number(DueCheck::kTimeLimitMs / 1000.0));
+                    .arg(databasePath, query, QString::number(limits.seconds));
     } else if (status == SQLITE_DONE) {
         error = QStringLiteral("%1: the version query gives no row").arg(databasePath);
     } else {
@@ -163,7 +181,7 @@ bool DueCheck::DatabaseVersion(const QString& databasePath, const QString& query
     return ok;
 }
 
-DueCheck::Result DueCheck::Check(const PackageObject& object)
+DueCheck::Result DueCheck::Check(const PackageObject& object, const Limits& limits)
 {
     Result result;
     const QString file = object.path + object.realName;
@@ -179,13 +197,18 @@ DueCheck::Result DueCheck::Check(const PackageObject& object)
         // A page to show is always due; one to install goes by the version written beside it when it
         // was installed.
         result.due = Is(object.actions, "View") || IsNewerVersion(object.upgradeVersion, CommonCode::FileVersion(file));
-    } else if (Is(type, "Database")) {
+    } else if (Is(type, "Database") || IsProgramType(type)) {
         result.showsInstalled = true;
-        if (DatabaseVersion(file, object.queryVersion, result.installed, result.error))
-            result.due = IsNewerVersion(object.upgradeVersion, result.installed) && result.installed.startsWith(object.versionUpgradable);
-    } else if (IsProgramType(type)) {
-        result.showsInstalled = true;
-        result.installed = CommonCode::FileVersion(file);
+        const bool read = Is(type, "Database") ? DatabaseVersion(file, object.queryVersion, result.installed, result.error, limits)
+                                               : (result.installed = CommonCode::FileVersion(file), true);
+        if (!read)
+            return result;
+        // A copy whose version cannot be read may be newer than the offer: nothing says otherwise.
+        if (!Zelk::Utils::VersionNumber::Parse(result.installed).IsValid()) {
+            result.unreadable = true;
+            result.error = QStringLiteral("%1: the installed version \"%2\" cannot be read").arg(file, result.installed);
+            return result;
+        }
         result.due = IsNewerVersion(object.upgradeVersion, result.installed) && result.installed.startsWith(object.versionUpgradable);
     } else if (Is(type, "CHM")) {
         result.showsInstalled = true;

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <atomic>
+#include <chrono>
+
 namespace Suite {
 
 // Whether an object of the package list is due on this computer, by its type: a file version, the
@@ -15,10 +18,22 @@ public:
         bool found = false;
         bool due = false;
         bool showsInstalled = false; // the type has an installed version to report
+        // The installed program or database gives no version that can be read: not due, as nothing
+        // says the offer is newer, unless the user chooses to install it over that copy.
+        bool unreadable = false;
         QString installed;
         QString error; // why the installed version could not be read
     };
-    static Result Check(const PackageObject& object);
+    // When the version queries of one check must end: one deadline for all of them together, and a
+    // flag another thread sets to stop them at once.
+    struct Limits {
+        std::chrono::steady_clock::time_point deadline;
+        const std::atomic<bool>* cancelled = nullptr;
+        int seconds = 0; // the length of the check, for the reason
+        static Limits Within(int milliseconds, const std::atomic<bool>* cancelled = nullptr);
+        bool Over() const;
+    };
+    static Result Check(const PackageObject& object, const Limits& limits = Limits::Within(kTimeLimitMs));
     // The types whose installed version is the file's version.
     static bool IsProgramType(const QString& type);
     // Whole versions compared field by field as numbers, every field counting: "1.10.00" is after
@@ -29,9 +44,10 @@ public:
     // query is one SELECT statement or a table name reading one table with no function beside max,
     // min, count, coalesce, ifnull, nullif, lower, upper, length and substr; anything else (a second
     // table, recursion, a pragma, a write, printf and the rest) is refused, and a query still running
-    // after kTimeLimitMs is stopped. False with the reason, naming the database.
+    // at the deadline or when cancelled is stopped. False with the reason, naming the database.
     static constexpr int kTimeLimitMs = 2000;
-    static bool DatabaseVersion(const QString& databasePath, const QString& query, QString& version, QString& error);
+    static bool DatabaseVersion(const QString& databasePath, const QString& query, QString& version, QString& error,
+        const Limits& limits = Limits::Within(kTimeLimitMs));
 };
 
 } // namespace Suite

@@ -27,7 +27,8 @@ QStringList UpdateModule::ObjectSections(const QString& listPath)
     QStringList sections;
     for (int key = 0; key < 100; ++key) {
         const QString name = Older::IniFile::Read(listPath, QStringLiteral("Objects"), QStringLiteral("%1").arg(key, 2, 10, QLatin1Char('0')));
-        if (!name.isEmpty())
+        // An object named under several keys is checked and installed once.
+        if (!name.isEmpty() && !sections.contains(name, Qt::CaseInsensitive))
             sections << name;
     }
     return sections;

@@ -39,7 +39,7 @@ public:
     // The base address of site ServerWeb, from section "Siti" of the settings file (keys "0" to "3",
     // scheme included, ending with "/"); empty when that site is not configured.
     static QString SelectWebServer(const UpdateOptions& options);
-    // The object sections of the list by keys "00" to "99" of "Objects", in key order.
+    // The object sections of the list by keys "00" to "99" of "Objects", in key order, each once.
     static QStringList ObjectSections(const QString& listPath);
     // The object's record. False with the reason (list, object, key) when a folder or file name of it
     // is absolute or climbs out with "..": nothing of it may be written.

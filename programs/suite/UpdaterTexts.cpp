@@ -105,6 +105,15 @@ const Entry kEntries[] = {
     { UpdaterText::NewerFromPackageManager,
         "Le versioni più recenti sono disponibili tramite il gestore dei pacchetti del sistema.",
         "The newer versions are available through the system's package manager." },
+    { UpdaterText::CheckingVersions, "Verifica delle versioni installate in corso...", "Checking the installed versions..." },
+    { UpdaterText::CancelCheck, "Annulla", "Cancel" },
+    { UpdaterText::CheckCancelled, "Verifica annullata: nessun aggiornamento è stato scelto.",
+        "Check cancelled: no update was chosen." },
+    { UpdaterText::InstallOverUnreadable,
+        "La versione installata di %1 non si può leggere: non si sa se quella offerta è più recente. "
+        "Installare comunque la versione offerta?",
+        "The installed version of %1 cannot be read, so it is not known whether the offered one is newer. "
+        "Install the offered version over it all the same?" },
 };
 
 } // namespace

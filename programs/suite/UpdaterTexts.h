@@ -66,6 +66,12 @@ enum class UpdaterText {
     // A copy installed from the system's package ("%1" its program folder).
     FromPackageManager,
     NewerFromPackageManager,
+    // The check of the installed versions, under way on its own thread, and its end by the user.
+    CheckingVersions,
+    CancelCheck,
+    CheckCancelled,
+    // Whether to install over copies whose version cannot be read ("%1" their labels).
+    InstallOverUnreadable,
 };
 
 class UpdaterTexts {

@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,13 +34,19 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <thread>
 
 namespace Suite {
 
 namespace {
 
 const QString kHelpPage = QStringLiteral("2050_GuidaAU.htm");
+// How long a check runs before its box with Cancel comes up.
+constexpr int kProgressDelayMs = 300;
 
 QPlainTextEdit* MonitorBox(QWidget* page, bool wrap)
 {
@@ -383,33 +390,97 @@ void UpdaterWindow::WriteReport(const QString& text)
     m_monitorReport->repaint();
 }
 
-bool UpdaterWindow::CheckObject(const QString& listPath, const QString& section, PackageObject& object)
+bool UpdaterWindow::ReadObject(const QString& listPath, const QString& section, PackageObject& object)
 {
     QString error;
-    if (!UpdateModule::ReadObjectInfo(listPath, section, m_context.programFolder, object, error)) {
-        WriteReport(error);
-        return false;
-    }
+    if (UpdateModule::ReadObjectInfo(listPath, section, m_context.programFolder, object, error))
+        return true;
+    WriteReport(error);
+    return false;
+}
+
+bool UpdaterWindow::JudgeObjects(const std::vector<PackageObject>& objects, std::vector<DueCheck::Result>& results)
+{
+    std::atomic<bool> cancelled { false };
+    const DueCheck::Limits limits = DueCheck::Limits::Within(m_checkTimeLimitMs, &cancelled);
+    results.assign(objects.size(), DueCheck::Result());
+    QEventLoop loop;
+    QProgressDialog progress(Text(UpdaterText::CheckingVersions), Text(UpdaterText::CancelCheck), 0, 0, this);
+    progress.setObjectName(QStringLiteral("frmChecking"));
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressDelayMs);
+    connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
+    // A check that ends at once shows no box.
+    QTimer::singleShot(kProgressDelayMs, &progress, [&progress, &cancelled] {
+        if (!cancelled)
+            progress.show();
+    });
+    m_verify->setEnabled(false);
+    m_installRedist->setEnabled(false);
+    // The version queries run beside the window, which keeps answering: their one deadline or the
+    // user's Cancel ends them.
+    std::thread worker([&] {
+        for (std::size_t i = 0; i < objects.size() && !cancelled; ++i)
+            results[i] = DueCheck::Check(objects[i], limits);
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    progress.hide();
+    m_verify->setEnabled(true);
+    m_installRedist->setEnabled(true);
+    if (!cancelled)
+        return true;
+    WriteMonitor(Text(UpdaterText::CheckCancelled));
+    WriteReport(Text(UpdaterText::CheckCancelled));
+    return false;
+}
+
+bool UpdaterWindow::ReportObject(const PackageObject& object, const DueCheck::Result& result)
+{
     WriteReport(QString(70, QLatin1Char('-')));
     WriteReport(Text(UpdaterText::OnServer) + object.label + QLatin1Char(' ') + object.upgradeVersion);
-    const DueCheck::Result result = DueCheck::Check(object);
     if (!result.error.isEmpty()) {
         Zelk::Utils::Log("UpdaterWindow: %s", qPrintable(result.error));
         UpdateModule::WriteLog(*m_options, result.error);
     }
     // An installed version that could not be read is said as such: the object is not due.
-    const QString installed = result.installed.isEmpty() && !result.error.isEmpty()
+    const QString installed = (result.installed.isEmpty() || result.unreadable) && !result.error.isEmpty()
         ? Text(UpdaterText::VersionCheckNotPossible).arg(result.error)
         : result.installed;
     if (result.showsInstalled)
         WriteReport(Text(UpdaterText::OnPc) + object.label + QLatin1Char(' ') + installed);
-    if (!result.due)
-        return false;
-    const QString line = Installer::SummaryLine(object, result.installed);
+    return result.due;
+}
+
+void UpdaterWindow::AddDue(const PackageObject& object, const QString& installed)
+{
+    const QString line = Installer::SummaryLine(object, installed);
     if (!line.isEmpty())
         m_summary += line + QLatin1Char('\n');
     m_downloadSize += object.size;
-    return true;
+}
+
+std::vector<bool> UpdaterWindow::DueObjects(const std::vector<PackageObject>& objects, const std::vector<DueCheck::Result>& results)
+{
+    std::vector<bool> due(objects.size(), false);
+    QStringList unreadable;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        due[i] = ReportObject(objects[i], results[i]);
+        if (results[i].unreadable && !objects[i].upgradeVersion.isEmpty())
+            unreadable << objects[i].label;
+    }
+    // Installing over a copy of unknown version is the user's choice, never the default.
+    const bool force = !unreadable.isEmpty()
+        && Zelk::Components::UserDialogs::Current().AskYesNoDefaultNo(this, windowTitle(),
+            Text(UpdaterText::InstallOverUnreadable).arg(unreadable.join(QStringLiteral(", "))));
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        due[i] = due[i] || (force && results[i].unreadable && !objects[i].upgradeVersion.isEmpty());
+        if (due[i])
+            AddDue(objects[i], results[i].installed);
+    }
+    return due;
 }
 
 void UpdaterWindow::CheckWebUpdates()
@@ -443,13 +514,20 @@ void UpdaterWindow::CheckWebUpdates()
         Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), error);
         return;
     }
+    std::vector<PackageObject> offered;
     for (const QString& section : UpdateModule::ObjectSections(m_listPath)) {
         PackageObject object;
-        if (CommonCode::LeadingNumber(Older::IniFile::Read(m_listPath, section, QStringLiteral("Status"))) != 1)
-            continue;
-        if (CheckObject(m_listPath, section, object))
-            m_due.push_back(object);
+        if (CommonCode::LeadingNumber(Older::IniFile::Read(m_listPath, section, QStringLiteral("Status"))) == 1
+            && ReadObject(m_listPath, section, object))
+            offered.push_back(object);
     }
+    std::vector<DueCheck::Result> results;
+    if (!JudgeObjects(offered, results))
+        return;
+    const std::vector<bool> due = DueObjects(offered, results);
+    for (std::size_t i = 0; i < offered.size(); ++i)
+        if (due[i])
+            m_due.push_back(offered[i]);
     if (m_summary.isEmpty()) {
         Zelk::Components::UserDialogs::Current().ShowInformation(this, windowTitle(), QStringLiteral("Non sono presenti aggiornamenti da installare."));
         m_due.clear();
@@ -537,6 +615,7 @@ void UpdaterWindow::ApplyRedistributables()
     QString applied;
     m_summary.clear();
     m_downloadSize = 0;
+    std::vector<PackageObject> offered;
     for (const QString& section : UpdateModule::ObjectSections(listPath)) {
         const QString group = Older::IniFile::Read(listPath, section, QStringLiteral("Group"));
         const int status = CommonCode::LeadingNumber(Older::IniFile::Read(listPath, section, QStringLiteral("Status")));
@@ -547,8 +626,17 @@ void UpdaterWindow::ApplyRedistributables()
         if (applied.isEmpty())
             applied = QStringLiteral("Applicazioni aggiornate:");
         PackageObject object;
-        if (!CheckObject(listPath, section, object))
+        if (ReadObject(listPath, section, object))
+            offered.push_back(object);
+    }
+    std::vector<DueCheck::Result> results;
+    if (!JudgeObjects(offered, results))
+        return;
+    const std::vector<bool> due = DueObjects(offered, results);
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        if (!due[i])
             continue;
+        const PackageObject& object = offered[i];
         const QString package = QDir(folder).filePath(object.zipFile);
         if (!QFileInfo(package).isFile())
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/suite/DueCheck.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdaterTexts.h"
@@ -34,6 +35,8 @@ class UpdaterWindow : public QWidget {
 public:
     enum Page { WebPage = 0, RedistPage = 1, RestorePage = 2, OptionsPage = 98, HelpPage = 99 };
     static constexpr int kCloseButton = 100;
+    // How long all the version queries of one check may take together.
+    void SetCheckTimeLimit(int milliseconds) { m_checkTimeLimitMs = milliseconds; }
 
     UpdaterWindow(const UpdaterContext& context, QWidget* parent = nullptr);
     ~UpdaterWindow() override;
@@ -68,8 +71,17 @@ private:
     void CheckWebUpdates();
     void ApplyWebUpdates();
     void ApplyRedistributables();
-    // Judges one object: its report lines, and when due its summary line, selection and size.
-    bool CheckObject(const QString& listPath, const QString& section, PackageObject& object);
+    // The object's record, or its error in the report.
+    bool ReadObject(const QString& listPath, const QString& section, PackageObject& object);
+    // Whether each object is due, its version checked on a worker thread while a box offers Cancel;
+    // all the version queries share one deadline. False when the user cancelled.
+    bool JudgeObjects(const std::vector<PackageObject>& objects, std::vector<DueCheck::Result>& results);
+    // One object's report lines; whether it is due.
+    bool ReportObject(const PackageObject& object, const DueCheck::Result& result);
+    // The objects' report lines, and for each due one (or one whose installed version cannot be read,
+    // when the user asks to install over it) its summary line and size.
+    std::vector<bool> DueObjects(const std::vector<PackageObject>& objects, const std::vector<DueCheck::Result>& results);
+    void AddDue(const PackageObject& object, const QString& installed);
     void WriteReport(const QString& text);
     bool Installable();
     void ShowLastBackupSet();
@@ -109,6 +121,7 @@ private:
     QString m_shownSet;
     int m_shownSetNumber = 0;
     QElapsedTimer m_taskClock;
+    int m_checkTimeLimitMs = DueCheck::kTimeLimitMs;
 };
 
 } // namespace Suite
