@@ -206,7 +206,9 @@ DueCheck::Result DueCheck::Check(const PackageObject& object, const Limits& limi
         // A copy whose version cannot be read may be newer than the offer: nothing says otherwise.
         if (!Zelk::Utils::VersionNumber::Parse(result.installed).IsValid()) {
             result.unreadable = true;
-            result.error = QStringLiteral("%1: the installed version \"%2\" cannot be read").arg(file, result.installed);
+            result.error = result.installed == CommonCode::NoVersionText()
+                ? QStringLiteral("%1: its installed version cannot be read").arg(file)
+                : QStringLiteral("%1: its installed version \"%2\" cannot be read").arg(file, result.installed);
             return result;
         }
         result.due = IsNewerVersion(object.upgradeVersion, result.installed) && result.installed.startsWith(object.versionUpgradable);

@@ -22,16 +22,19 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -843,4 +846,159 @@ TEST_F(WebUpdateWindowTest, APackagedCopyIsOnlyToldOfTheNewerVersionsAndWritesNo
     const QStringList requests = QString::fromUtf8(ZelkTest::ReadAll(m_record.FilePath(QStringLiteral("requests.log"))))
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(requests, QStringList { QStringLiteral("GET /files/InfoAU.txt") }) << "no package is fetched";
+}
+
+namespace {
+
+// The section names base0, base1... or, with one, the name itself count times.
+QStringList Sections(const char* base, int count, bool one)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << (one ? QString::fromLatin1(base) : QString::fromLatin1(base) + QString::number(i));
+    return names;
+}
+
+// A site whose list offers database objects read by a version query that runs for hours on the
+// installed database: a self-join of a table of 300 rows, four times over.
+class SlowQueryWindowTest : public WebUpdateWindowTest {
+protected:
+    void SetUp() override
+    {
+        WebUpdateWindowTest::SetUp();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("slow"));
+        db.setDatabaseName(m_context.programFolder + QStringLiteral("archive.db"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Versione (v TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                                          "INSERT INTO Versione SELECT '1.' || i FROM n")));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("slow"));
+    }
+    // The objects' sections under the keys given, in order.
+    void PublishSlow(const QStringList& keySections)
+    {
+        QByteArray objects = "[Objects]\r\n", sections;
+        QStringList written;
+        for (int key = 0; key < keySections.size(); ++key) {
+            const QString& section = keySections[key];
+            objects += QStringLiteral("%1=%2\r\n").arg(key, 2, 10, QLatin1Char('0')).arg(section).toLatin1();
+            if (written.contains(section))
+                continue;
+            written << section;
+            sections += "[" + section.toLatin1() + "]\r\nStatus=1\r\nGroup=bin\r\nLabel=" + section.toLatin1()
+                + "\r\nRealName=archive.db\r\nType=Database\r\nQueryVersion=SELECT max(a.v || b.v || c.v || d.v) FROM Versione a, "
+                  "Versione b, Versione c, Versione d\r\nActions=Update\r\nUpgradeVersion=2.0\r\nZipFile=db.zip\r\n";
+        }
+        m_files.WriteFile(QStringLiteral("InfoAU.txt"), objects + sections);
+    }
+};
+
+} // namespace
+
+// The version queries of one check share one deadline, and an object named under every key is
+// checked once: the check ends soon after the two seconds, not after two seconds for each.
+TEST_F(SlowQueryWindowTest, AllTheQueriesOfACheckEndAtOneDeadline)
+{
+    const struct {
+        const char* what;
+        QStringList sections;
+        int stopped; // the objects reported stopped
+    } cases[] = {
+        { "one object under all 100 keys", Sections("Db", 100, true), 1 },
+        { "ten objects", Sections("Db", 10, false), 10 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PublishSlow(c.sections);
+        m_dialogs.informations.clear();
+        Suite::UpdaterWindow window(m_context);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        ClickColumn(window, Suite::UpdaterWindow::WebPage);
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(Press(window, "cmdVerify"));
+        // Two seconds for each object would be 20 or 200; the one deadline leaves the overhead only.
+        EXPECT_LT(clock.elapsed(), 15000);
+        const QString report = Report(window);
+        EXPECT_EQ(report.count(QStringLiteral("was stopped after 2 seconds")), c.stopped) << report.toStdString();
+        EXPECT_EQ(report.count(QStringLiteral("Into server: ")), c.stopped) << report.toStdString();
+        EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+    }
+}
+
+// While the check runs the window answers: its box offers Cancel, which stops the running query at
+// once; nothing is chosen for updating.
+TEST_F(SlowQueryWindowTest, TheCheckAnswersCancel)
+{
+    PublishSlow(Sections("Db", 100, true));
+    Suite::UpdaterWindow window(m_context);
+    // Far longer than the test: only Cancel can end this check.
+    window.SetCheckTimeLimit(3600 * 1000);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    ClickColumn(window, Suite::UpdaterWindow::WebPage);
+    bool pressedCancel = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+        auto* box = window.findChild<QProgressDialog*>(QStringLiteral("frmChecking"));
+        if (pressedCancel || !box || !box->isVisible())
+            return;
+        auto* cancel = box->findChild<QPushButton*>();
+        ASSERT_TRUE(cancel);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+        EXPECT_EQ(box->labelText(), QStringLiteral("Checking the installed versions..."));
+        EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdVerify"))->isEnabled()) << "no second check meanwhile";
+        pressedCancel = true;
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    watch.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    watch.stop();
+    EXPECT_TRUE(pressedCancel);
+    EXPECT_LT(clock.elapsed(), 600000) << "ended by Cancel, not by its deadline";
+    EXPECT_TRUE(Report(window).contains(QStringLiteral("Check cancelled: no update was chosen."))) << Report(window).toStdString();
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdVerify"))->isEnabled());
+    EXPECT_TRUE(m_dialogs.informations.isEmpty()) << "a cancelled check does not say there is nothing to install";
+}
+
+// An installed program whose version cannot be read may be newer than the offer: the report says so,
+// the user is asked with No as the default, and only a Yes installs the offer over it.
+TEST_F(SignedListWindowTest, AnInstalledVersionThatCannotBeReadIsReplacedOnlyWhenTheUserSaysSo)
+{
+    for (const bool yes : { false, true }) {
+        SCOPED_TRACE(yes ? "installed over" : "kept");
+        QFile::remove(Suite::UpdateOptions::SeenListsFile());
+        m_root.WriteFile(QStringLiteral("program/Byx"), "installed Byx");
+        m_root.WriteFile(QStringLiteral("program/Byx.version"), "3.10.x\n");
+        Publish("Byx", "3.11", { QStringLiteral("Byx=new Byx") }, ZelkTest::ListTerms::Current(QStringLiteral("suite")));
+        m_dialogs.defaultNoQuestions.clear();
+        m_dialogs.informations.clear();
+        m_dialogs.yesQueue = { yes };
+        Suite::UpdaterWindow window(m_context);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        ClickColumn(window, Suite::UpdaterWindow::WebPage);
+        ASSERT_TRUE(Press(window, "cmdVerify"));
+        EXPECT_TRUE(Report(window).contains(QStringLiteral("Into pc:     Arch diagrams version check not possible: %1Byx: its installed version cannot be read")
+                                                .arg(m_context.programFolder)))
+            << Report(window).toStdString();
+        ASSERT_EQ(m_dialogs.defaultNoQuestions.size(), 1);
+        EXPECT_TRUE(m_dialogs.defaultNoQuestions[0].contains(QStringLiteral(
+            "The installed version of Arch diagrams cannot be read, so it is not known whether the offered one is newer.")))
+            << m_dialogs.defaultNoQuestions[0].toStdString();
+        auto* apply = window.findChild<QPushButton*>(QStringLiteral("cmdApply"));
+        EXPECT_EQ(apply->isEnabled(), yes);
+        if (yes) {
+            ASSERT_TRUE(Press(window, "cmdApply"));
+            EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx")), QByteArray("new Byx"));
+            EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx.version")), QByteArray("3.11\n"));
+        } else {
+            EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+            EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx")), QByteArray("installed Byx"));
+        }
+    }
 }
