@@ -1,5 +1,6 @@
 #include "programs/suite/UpdaterCode.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -41,6 +42,28 @@ QStringList UpdaterCode::FolderNames()
         if (!names.contains(folder))
             names << folder;
     return names;
+}
+
+} // namespace Suite
+
+namespace Suite {
+
+void UpdaterCode::KeepPluginsOutOfProgramFolder()
+{
+    // Qt appends the program's folder when the application object is made and keeps it through
+    // setLibraryPaths, which only replays removals of the folders it knew before. Named once in
+    // QT_PLUGIN_PATH, the folder is among those, so removing it here removes it for good.
+    const QString folder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+    const QByteArray searched = qgetenv("QT_PLUGIN_PATH");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_PLUGIN_PATH");
+    qputenv("QT_PLUGIN_PATH", QFile::encodeName(folder) + (searched.isEmpty() ? QByteArray() : ':' + searched));
+    QStringList paths = QCoreApplication::libraryPaths();
+    paths.removeAll(folder);
+    QCoreApplication::setLibraryPaths(paths);
+    if (wasSet)
+        qputenv("QT_PLUGIN_PATH", searched);
+    else
+        qunsetenv("QT_PLUGIN_PATH");
 }
 
 } // namespace Suite

@@ -15,6 +15,9 @@ public:
     static QStringList FileNames();
     // Folders: "platforms", "imageformats" and every other plug-in folder of Qt's.
     static QStringList FolderNames();
+    // Keeps Qt from looking for plug-ins in the program's own folder, which it adds to its search
+    // by itself; called before the application object is made, which loads the first plug-ins.
+    static void KeepPluginsOutOfProgramFolder();
 };
 
 } // namespace Suite
