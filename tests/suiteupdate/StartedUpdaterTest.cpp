@@ -22,6 +22,19 @@ int CountHelpRed(const QImage& image)
     return ZelkTest::CountPixels(image, [](QRgb pixel) { return qRed(pixel) > 190 && qGreen(pixel) < 40 && qBlue(pixel) < 40; });
 }
 
+// Starts the program in its smoke run, which quits once its window is shown; fails unless it ends by
+// itself with 0. What it wrote, in output.
+void SmokeRun(ZelkTest::StartedProgram& started, const QString& program, QString& output)
+{
+    started.Set(QStringLiteral("ZELK_SMOKE_QUIT"), QString());
+    started.Process().setProcessChannelMode(QProcess::MergedChannels);
+    ASSERT_TRUE(started.Start(program, QStringList()));
+    const bool ended = started.Process().waitForFinished(120000);
+    output = QString::fromLocal8Bit(started.Process().readAll());
+    ASSERT_TRUE(ended) << "still running: " << output.toStdString();
+    EXPECT_EQ(started.Process().exitCode(), 0) << output.toStdString();
+}
+
 } // namespace
 
 TEST(StartedUpdaterTest, TheWindowOpensOnTheHelpPageOfTheLanguage)
@@ -73,13 +86,8 @@ TEST(StartedUpdaterTest, TheSmokeRunAnswersTheBackupFolderBoxAndSeesTheWindow)
 
     ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")));
     started.Set(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    started.Set(QStringLiteral("ZELK_SMOKE_QUIT"), QString());
-    started.Process().setProcessChannelMode(QProcess::MergedChannels);
-    ASSERT_TRUE(started.Start(program, QStringList()));
-    const bool ended = started.Process().waitForFinished(120000);
-    const QString output = QString::fromLocal8Bit(started.Process().readAll());
-    ASSERT_TRUE(ended) << "still running: " << output.toStdString();
-    EXPECT_EQ(started.Process().exitCode(), 0) << output.toStdString();
+    QString output;
+    ASSERT_NO_FATAL_FAILURE(SmokeRun(started, program, output));
     EXPECT_TRUE(output.contains(QStringLiteral("answered: suiteupdate"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("shown: "))) << output.toStdString();
 }
@@ -118,13 +126,8 @@ TEST(StartedUpdaterTest, TheProgramFolderLendsItNoCode)
         started.Set(QStringLiteral("ZELK_TEST_CODE_MARKER"), dir.FilePath(QStringLiteral("loaded.txt")));
         if (c.pluginPath)
             started.Set(QStringLiteral("QT_PLUGIN_PATH"), dir.FilePath(QStringLiteral("named")));
-        started.Set(QStringLiteral("ZELK_SMOKE_QUIT"), QString());
-        started.Process().setProcessChannelMode(QProcess::MergedChannels);
-        ASSERT_TRUE(started.Start(program, QStringList()));
-        const bool ended = started.Process().waitForFinished(120000);
-        const QString output = QString::fromLocal8Bit(started.Process().readAll());
-        ASSERT_TRUE(ended) << "still running: " << output.toStdString();
-        EXPECT_EQ(started.Process().exitCode(), 0) << output.toStdString();
+        QString output;
+        ASSERT_NO_FATAL_FAILURE(SmokeRun(started, program, output));
         EXPECT_TRUE(output.contains(QStringLiteral("shown: "))) << "the window opens with Qt's own plug-ins: " << output.toStdString();
         QFile loadedFile(dir.FilePath(QStringLiteral("loaded.txt")));
         const QStringList loaded = loadedFile.open(QIODevice::ReadOnly)
