@@ -11,6 +11,8 @@
 #include "programs/suite/UpdateOptions.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/FileUtils.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/VersionNumber.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,6 +63,12 @@ bool UpdaterDownloadWindow::IsDue(const PackageObject& entry, const QString& ins
 {
     if (!QFileInfo(installedFile).isFile())
         return true;
+    // An updater whose version cannot be read may be newer than the offer: it stays, and the
+    // updater's own check asks the user whether to install over it.
+    if (!Zelk::Utils::VersionNumber::Parse(installedVersion).IsValid()) {
+        Zelk::Utils::Log("UpdaterDownloadWindow: the installed version of %s cannot be read; it is not replaced", qPrintable(installedFile));
+        return false;
+    }
     return DueCheck::IsNewerVersion(entry.upgradeVersion, installedVersion) && installedVersion.startsWith(entry.versionUpgradable);
 }
 

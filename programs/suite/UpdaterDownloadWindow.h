@@ -27,7 +27,8 @@ public:
     QString Status() const;
     // The pause after the last step (kPauseMs unless set), during which the window stays shown.
     void SetPause(int milliseconds) { m_pauseMs = milliseconds; }
-    // Whether the installed updater is to be replaced by the entry's package.
+    // Whether the installed updater is to be replaced by the entry's package: never over one whose
+    // version cannot be read.
     static bool IsDue(const PackageObject& entry, const QString& installedFile, const QString& installedVersion);
 
 private:

@@ -68,7 +68,8 @@ protected:
         const QString updater = Updater();
         m_dir.WriteFile(QStringLiteral("program/suiteupdate"), Stub("old"));
         QFile::setPermissions(updater, QFile::permissions(updater) | QFileDevice::ExeOwner);
-        ASSERT_TRUE(Zelk::Utils::FileUtils::WriteVersionText(updater, QString::fromLatin1(version)));
+        // A text that is no version is written as it stands: the updater's version cannot be read.
+        m_dir.WriteFile(QStringLiteral("program/suiteupdate.version"), QByteArray(version) + '\n');
     }
 
     QString Updater() const { return m_context.programFolder + QStringLiteral("suiteupdate"); }
@@ -122,6 +123,7 @@ TEST_F(UpdaterDownloadWindowTest, TheUpdaterIsReplacedOnlyWhenDue)
         { "2.01.00", Entry("2.10.00", ""), "DownLoad di suiteupdate", true },
         { "9.00.00", Entry("10.00.00", "9."), "DownLoad di suiteupdate", true },
         { "2.01.00", Entry("2.10.00", "3."), "Download non necessario", false },
+        { "2.01.x", Entry("2.10.00", ""), "Download non necessario", false },
         { "2.01.00", Entry("2.10.00", "", "missing.zip"), "Problemi nel DownLoad di suiteupdate", false },
         { "2.01.00", QByteArray("[Other]\r\nRealName=x\r\n"), "L'elenco degli aggiornamenti non contiene suiteupdate", false },
     };
