@@ -47,3 +47,22 @@ TEST(SignedListTest, AListIsTakenFromItsIssueTimeToItsExpiryByTheClockGiven)
         EXPECT_EQ(Older::SignedList::LastSeen(seen, QStringLiteral("suite")).isValid(), taken);
     }
 }
+
+// A computer that took a list dated in the future before such lists were refused takes the next
+// honest one: the record ahead of the clock is replaced by it.
+TEST(SignedListTest, ARecordAheadOfTheClockHoldsNoListBack)
+{
+    ZelkTest::TempDir dir;
+    const QString publicKey = ZelkTest::MakeSigningKey(dir.Path(), QStringLiteral("maker"), QStringLiteral("ec"));
+    ASSERT_FALSE(publicKey.isEmpty());
+    const QString list = dir.WriteFile(QStringLiteral("InfoAU.txt"), "[Objects]\r\n00=Byx\r\n");
+    const QString seen = dir.WriteFile(QStringLiteral("UpdateListsSeen.ini"), "[Issued]\r\nsuite=2099-01-01T00:00:00Z\r\n");
+    const QDateTime now(QDate(2031, 3, 4), QTime(10, 0), Qt::UTC);
+    ASSERT_TRUE(ZelkTest::SignList(dir.FilePath(QStringLiteral("maker.pem")), list,
+        { QStringLiteral("suite"), now.addDays(-1), now.addDays(30) }));
+    QString error;
+    EXPECT_TRUE(Older::SignedList::Verify(ZelkTest::ReadAll(list), ZelkTest::ReadAll(list + QStringLiteral(".sig")),
+        QStringLiteral("InfoAU.txt"), QStringLiteral("suite"), publicKey, seen, error, now))
+        << error.toStdString();
+    EXPECT_EQ(Older::SignedList::LastSeen(seen, QStringLiteral("suite")), now.addDays(-1));
+}
