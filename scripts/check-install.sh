@@ -7,7 +7,7 @@
 # Usage: scripts/check-install.sh <build-dir>
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${1:?build folder}"
+BUILD_DIR="$(cd "${1:?build folder}" && pwd)"
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/vexa-install.XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
 PREFIX="$WORK/prefix"
@@ -89,6 +89,17 @@ smoke "study" "" "$PREFIX/bin/vexaplan" -platform offscreen -style fusion "$WORK
 smoke "Sample" "" "$PREFIX/bin/Byx_old" --style=fusion "$handover"
 smoke "Vector calculator" "project loaded: Smoke plan" "$PREFIX/bin/qerdan" "$WORK/files/plan.qerdan"
 smoke "Sample" "" "$PREFIX/bin/Byx_old" "$handover"
+# The tooth templates the older arch-diagram program applies, read from the installed copy's folder.
+for name in TEMPL001.TEM TEMPL002.TEM TEMPL003.TEM TEMPL004.TEM; do
+  [ -f "$PREFIX/lib/vexa/$name" ] || fail "no tooth template $name"
+done
+if [ -x "$BUILD_DIR/tests-bin/byx_old_tests" ]; then
+  BYX_OLD_TEMPLATES="$PREFIX/lib/vexa" "$BUILD_DIR/tests-bin/byx_old_tests" \
+    --gtest_filter='*TheShippedTemplatesAreToothOutlines*' >"$WORK/templates.log" 2>&1 \
+    || fail "the installed tooth templates: $(grep -m3 -E 'Failure|rror' "$WORK/templates.log" | tr '\n' ' ')"
+else
+  fail "no $BUILD_DIR/tests-bin/byx_old_tests to apply the installed tooth templates"
+fi
 # The menu entry's launcher makes the first archive, without which Byx ends at once.
 smoke "" "" "$PREFIX/bin/vexa-byx"
 [ -f "$HOME/Documents/tByx/Database/Data.mdb" ] || fail "vexa-byx made no archive"

@@ -241,6 +241,10 @@ TEST_F(ByxOldCaseToolsTest, TheTemplateEditorDrawsAndSavesATemplateTheSecondStag
         EXPECT_FALSE(editor.isVisible());
     });
     ASSERT_TRUE(opened);
+    // Written into the user's folder (the program's may not be writable), and read from there first.
+    EXPECT_EQ(QFileInfo(TemplateEditor::FileOf(0)).absolutePath(), QFileInfo(m_userTemplates).absoluteFilePath());
+    EXPECT_EQ(QDir(m_templates).entryList(QDir::Files), QStringList()) << "nothing beside the shipped templates";
+    EXPECT_EQ(ToothTemplate::PathOf(QStringLiteral("templ001.tem")), TemplateEditor::FileOf(0));
     QFile file(TemplateEditor::FileOf(0));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

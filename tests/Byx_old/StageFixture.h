@@ -119,8 +119,9 @@ protected:
     void SetUp() override
     {
         m_templates = m_dir.FilePath(QStringLiteral("templates"));
+        m_userTemplates = m_dir.FilePath(QStringLiteral("own templates"));
         QDir().mkpath(m_templates);
-        ToothTemplate::SetFolder(m_templates);
+        ToothTemplate::SetFolders(m_templates, m_userTemplates);
         ByxOldStageFixture::SetUp();
     }
     void TearDown() override
@@ -260,7 +261,8 @@ protected:
     }
     QString StateFile() const { return QDir(m_case).filePath(QStringLiteral("Project.IN3")); }
 
-    QString m_templates;
+    QString m_templates; // the shipped ones
+    QString m_userTemplates; // the editor's, read first
 };
 
 } // namespace ByxOldTest

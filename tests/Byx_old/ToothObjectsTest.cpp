@@ -7,13 +7,18 @@
 #include "programs/Byx_old/model/ToothDrafts.h"
 #include "programs/Byx_old/model/ToothTemplate.h"
 #include "programs/Byx_old/model/Zoom.h"
+#include "programs/older/LanguageTable.h"
 
 #include "ByxOldProjectFuzzTarget.h"
 #include "support/FakeUserDialogs.h"
 #include "support/FuzzFiles.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace ByxOld;
 
@@ -265,6 +270,87 @@ TEST_F(ByxOldToothDraftTest, TemplatesHangOnTheClickedPoint)
     EXPECT_FALSE(molar.PMesiale(0, 0, 0, error)) << "no lower molar template";
     EXPECT_TRUE(error.contains(QStringLiteral("TEMPL004.TEM")));
     EXPECT_FALSE(molar.Presenza());
+}
+
+// The four templates that ship beside the program (the built one's, or an installed copy's named by
+// BYX_OLD_TEMPLATES) give tooth outlines of a tooth's size, hung on the clicked point: the upper
+// teeth reach up from it, the lower ones down, the incisors' roots longer than their crowns are
+// wide. A template of the user's own comes first; a missing one is named in the program's language.
+TEST_F(ByxOldToothDraftTest, TheShippedTemplatesAreToothOutlinesAndTheUsersOwnComeFirst)
+{
+    const QString shipped = qEnvironmentVariableIsSet("BYX_OLD_TEMPLATES") ? qEnvironmentVariable("BYX_OLD_TEMPLATES")
+                                                                           : QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    ZelkTest::TempDir own;
+    ToothTemplate::SetFolders(shipped, own.Path());
+    constexpr double kMm = 150.0; // twips
+    const auto extent = [](const Dedit& outline, double& top, double& bottom, double& left, double& right) {
+        top = left = 1e9;
+        bottom = right = -1e9;
+        for (int i = 0; i < outline.NumeroVertici(); ++i) {
+            const Punto3D p = outline.Vertice(i);
+            top = std::min(top, p.Y);
+            bottom = std::max(bottom, p.Y);
+            left = std::min(left, p.X);
+            right = std::max(right, p.X);
+        }
+    };
+    for (const int position : { 0, 1 }) {
+        SCOPED_TRACE(position);
+        Incisivo incisor;
+        incisor.SetPosizione(position);
+        ASSERT_TRUE(incisor.Caricamento_Template(5000, 6000)) << qPrintable(m_dialogs.warnings.join('\n'));
+        EXPECT_TRUE(incisor.incisivo_.profilo->chiuso);
+        EXPECT_GE(incisor.incisivo_.NumeroVertici(), 12);
+        double top, bottom, left, right;
+        extent(incisor.incisivo_, top, bottom, left, right);
+        const double length = bottom - top;
+        EXPECT_GT(length, 18 * kMm);
+        EXPECT_LT(length, 28 * kMm);
+        EXPECT_GT(right - left, 5 * kMm);
+        EXPECT_LT(right - left, 14 * kMm);
+        if (position == 0)
+            EXPECT_NEAR(bottom, 6000, 2 * kMm) << "the upper incisor reaches up from its edge";
+        else
+            EXPECT_NEAR(top, 6000, 2 * kMm) << "the lower incisor reaches down from its edge";
+    }
+    for (const int position : { 0, 1, 2, 3 }) {
+        SCOPED_TRACE(position);
+        Molare molar;
+        molar.SetPosizione(position);
+        QString error;
+        ASSERT_TRUE(molar.PMesiale(5000, 0, 6000, error)) << qPrintable(error);
+        double top, bottom, left, right;
+        extent(molar.molare_, top, bottom, left, right);
+        EXPECT_GT(right - left, 8 * kMm) << "a molar's crown is about ten millimetres long";
+        EXPECT_LT(right - left, 13 * kMm);
+        EXPECT_GT(bottom - top, 15 * kMm) << "crown and roots";
+        EXPECT_LT(bottom - top, 25 * kMm);
+        EXPECT_LT(position < 2 ? top : -bottom, position < 2 ? 6000 - 10 * kMm : -6000 - 10 * kMm) << "roots away from the bite";
+    }
+
+    ToothTemplate mine;
+    mine.reference = Punto3D(0, 0, 0);
+    mine.points = { Punto3D(0, 0, 0), Punto3D(100, 0, 0), Punto3D(100, -900, 0) };
+    QString error;
+    ASSERT_TRUE(mine.Write(own.FilePath(QStringLiteral("TEMPL001.TEM")), error)) << qPrintable(error);
+    Incisivo incisor;
+    ASSERT_TRUE(incisor.Caricamento_Template(0, 0));
+    EXPECT_EQ(incisor.incisivo_.NumeroVertici(), 3) << "the user's own template";
+
+    ZelkTest::TempDir empty;
+    ToothTemplate::SetFolders(empty.Path(), empty.Path());
+    const QString code = Older::LanguageTable::Code();
+    for (const auto& language : { std::make_pair("IT", "non è stato trovato"), std::make_pair("EN", "was not found") }) {
+        Older::LanguageTable::SetCode(QString::fromLatin1(language.first));
+        m_dialogs.warnings.clear();
+        Incisivo missing;
+        EXPECT_FALSE(missing.Caricamento_Template(0, 0));
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        EXPECT_TRUE(m_dialogs.warnings[0].contains(QString::fromUtf8(language.second))) << qPrintable(m_dialogs.warnings[0]);
+        EXPECT_TRUE(m_dialogs.warnings[0].contains(empty.FilePath(QStringLiteral("TEMPL001.TEM"))));
+        EXPECT_FALSE(m_dialogs.warnings[0].contains(QStringLiteral("No such file"))) << "no reason of the system's in English";
+    }
+    Older::LanguageTable::SetCode(code);
 }
 
 TEST_F(ByxOldToothDraftTest, ATemplateIsReadOnlyWithTheVerticesItCounts)

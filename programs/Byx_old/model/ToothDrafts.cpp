@@ -11,9 +11,10 @@ namespace ByxOld {
 
 namespace {
 
-QString TemplatePath(const char* name)
+// Looked up at each reading: a template the editor has just saved is the one applied next.
+QString TemplatePath(const QString& name)
 {
-    return Older::FileLookup::Path(ToothTemplate::Folder(), QString::fromLatin1(name));
+    return ToothTemplate::PathOf(name);
 }
 
 } // namespace
@@ -44,9 +45,9 @@ void Incisivo::Reset()
 void Incisivo::SetPosizione(int32_t position)
 {
     if (position == 0)
-        m_template = TemplatePath("TEMPL001.TEM");
+        m_template = QStringLiteral("TEMPL001.TEM");
     else if (position == 1)
-        m_template = TemplatePath("TEMPL002.TEM");
+        m_template = QStringLiteral("TEMPL002.TEM");
     m_posizione = position;
 }
 
@@ -55,7 +56,7 @@ bool Incisivo::Caricamento_Template(double x, double y)
     Reset();
     ToothTemplate tooth;
     QString error;
-    if (!tooth.Read(m_template, error)) {
+    if (!tooth.Read(TemplatePath(m_template), error)) {
         Zelk::Components::UserDialogs::Current().ShowWarning(nullptr, QStringLiteral("Byx_old"),
             error + QStringLiteral(" Generato in clsIncisivo.Caricamento_Template"));
         return false;
@@ -219,7 +220,7 @@ void Molare::SetPosizione(int32_t position)
 {
     if (position >= 0 && position <= 3) {
         molare_.SetColore(position % 2 == 0 ? 0x8000 : 0x800000);
-        m_template = TemplatePath(position < 2 ? "TEMPL003.TEM" : "TEMPL004.TEM");
+        m_template = position < 2 ? QStringLiteral("TEMPL003.TEM") : QStringLiteral("TEMPL004.TEM");
     }
     m_posizione = position;
 }
@@ -233,7 +234,7 @@ bool Molare::PMesiale(float x, float y, float z, QString& error)
     puntoMesiale_->SetY0(y);
     puntoMesiale_->visibile = true;
     ToothTemplate tooth;
-    if (!tooth.Read(m_template, error))
+    if (!tooth.Read(TemplatePath(m_template), error))
         return false;
     for (const Punto3D& p : tooth.points)
         molare_.Ins_PProfilo(static_cast<float>(p.X - tooth.reference.X + x), static_cast<float>(p.Y - tooth.reference.Y + z),

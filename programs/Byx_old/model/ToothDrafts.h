@@ -73,6 +73,7 @@ public:
     double Traccia_Rotazione() const { return m_turn; }
     double Traccia_TraslazioneY() const { return m_shiftY; }
     double Traccia_TraslazioneX() const { return 0.0; }
+    // The template's file name; its folder is looked up at each reading.
     QString TemplateFile() const { return m_template; }
 
 private:

@@ -1,8 +1,14 @@
 #include "programs/Byx_old/model/ToothTemplate.h"
 
+#include "programs/older/FileLookup.h"
+#include "programs/older/LanguageTable.h"
+#include "programs/older/SettingsFolder.h"
+
 #include "zelk/utils/StringUtils.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
@@ -12,6 +18,7 @@ namespace ByxOld {
 namespace {
 
 QString g_folder;
+QString g_userFolder;
 
 // A point's text form as the template files carry it on every machine: numbers with a point.
 QString TemplateLine(const Punto3D& p)
@@ -34,16 +41,34 @@ QString ToothTemplate::Folder()
     return g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder;
 }
 
+QString ToothTemplate::UserFolder()
+{
+    return g_userFolder.isEmpty() ? Older::SettingsFolder::Path() : g_userFolder;
+}
+
+QString ToothTemplate::PathOf(const QString& name)
+{
+    const Older::FileLookup::Match own = Older::FileLookup::Find(UserFolder(), name);
+    return own.result == Older::FileLookup::Result::Found ? own.path : Older::FileLookup::Path(Folder(), name);
+}
+
 void ToothTemplate::SetFolder(const QString& folder)
 {
-    g_folder = folder;
+    SetFolders(folder, folder);
+}
+
+void ToothTemplate::SetFolders(const QString& shipped, const QString& user)
+{
+    g_folder = shipped;
+    g_userFolder = user;
 }
 
 bool ToothTemplate::Read(const QString& path, QString& error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("The template %1 cannot be read: %2").arg(path, file.errorString());
+        error = QFileInfo::exists(path) ? Older::LanguageTable::Pick("Il modello %1 non si può leggere.", "The template %1 cannot be read.").arg(path)
+                                        : Older::FileLookup::MissingText(path);
         return false;
     }
     // One byte a character in the files' code page, the separators 255 and 254 among them.
@@ -51,7 +76,8 @@ bool ToothTemplate::Read(const QString& path, QString& error)
     bool ok = false;
     const int count = lines.value(0).trimmed().toInt(&ok);
     if (!ok || count < 0 || count > lines.size() - 2) {
-        error = QStringLiteral("The template %1 is not a tooth template: it does not hold the vertices it counts").arg(path);
+        error = Older::LanguageTable::Pick("Il file %1 non è un modello di dente: non contiene i vertici che conta.",
+            "The file %1 is not a tooth template: it does not hold the vertices it counts.").arg(path);
         return false;
     }
     reference = Punto3D();
@@ -71,8 +97,9 @@ bool ToothTemplate::Write(const QString& path, QString& error) const
     for (const Punto3D& p : points)
         bytes += TemplateBytes(TemplateLine(p)) + "\r\n";
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = QStringLiteral("The template %1 cannot be written: %2").arg(path, file.errorString());
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+        || !file.commit()) {
+        error = Older::LanguageTable::Pick("Il modello %1 non si può scrivere.", "The template %1 cannot be written.").arg(path);
         return false;
     }
     return true;

@@ -18,9 +18,16 @@ struct ToothTemplate {
     bool Read(const QString& path, QString& error);
     // Replaces the file as a whole.
     bool Write(const QString& path, QString& error) const;
+    // The templates that ship with the program, beside it.
     static QString Folder();
-    // The folder the templates are looked for in: the program's, unless a test sets another.
+    // The user's own templates, which the editor writes and which are read first: the shared
+    // settings folder's.
+    static QString UserFolder();
+    // The user's template of that name when there is one, else the shipped one.
+    static QString PathOf(const QString& name);
+    // Other folders for a test: one for both, or each its own; empty gives the program's back.
     static void SetFolder(const QString& folder);
+    static void SetFolders(const QString& shipped, const QString& user);
 };
 
 } // namespace ByxOld

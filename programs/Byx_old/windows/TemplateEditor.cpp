@@ -75,7 +75,7 @@ TemplateEditor::~TemplateEditor() = default;
 
 QString TemplateEditor::FileOf(int button)
 {
-    return QDir(ToothTemplate::Folder()).filePath(QStringLiteral("TEMPL%1.TEM").arg(button + 1, 3, 10, QLatin1Char('0')));
+    return QDir(ToothTemplate::UserFolder()).filePath(QStringLiteral("TEMPL%1.TEM").arg(button + 1, 3, 10, QLatin1Char('0')));
 }
 
 void TemplateEditor::OpenTemplator()
