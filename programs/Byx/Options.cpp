@@ -61,7 +61,7 @@ OptionsRecord Options::Load(const QString& iniPath, const QString& programFolder
 {
     OptionsRecord o;
     o.curante = IniFile::Read(iniPath, kSection, QStringLiteral("Curante"), o.curante);
-    o.lingua = IniFile::Read(iniPath, kSection, QStringLiteral("Lingua"), o.lingua);
+    o.lingua = Older::LanguageTable::StartCode(IniFile::Read(iniPath, kSection, QStringLiteral("Lingua")));
     o.spessoreLinea = static_cast<int16_t>(LeadingNumber(IniFile::Read(iniPath, kSection, "SpessoreLinea", "1")));
     o.spessorePunto = static_cast<int16_t>(LeadingNumber(IniFile::Read(iniPath, kSection, "SpessorePunto", "6")));
     o.messaggiAperturaFilePrecedentiVersioni = static_cast<int16_t>(

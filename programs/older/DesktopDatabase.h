@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantList>
 
+class QSqlError;
 class QSqlQuery;
 
 namespace Older {
@@ -34,6 +35,10 @@ public:
     bool Commit();
     void Rollback();
     QSqlDatabase Connection() const;
+
+    // The database engine's reason for a failure in the program's language (the engine speaks
+    // English only), by its error code; the engine's own text goes to the log.
+    static QString Reason(const QSqlError& error);
 
     // The original engine's files start with a fixed header; those are never opened here.
     static bool IsOriginalFormat(const QString& path);

@@ -1,5 +1,7 @@
 #include "programs/older/LanguageTable.h"
 
+#include <QLocale>
+
 namespace Older {
 
 namespace {
@@ -22,6 +24,23 @@ void LanguageTable::SetCode(const QString& code)
 }
 
 QString LanguageTable::Code() { return g_code; }
+
+QString LanguageTable::DesktopCode()
+{
+    for (const QString& language : QLocale::system().uiLanguages()) {
+        const QString code = language.left(2).toLower();
+        if (code == QLatin1String("it"))
+            return QStringLiteral("IT");
+        if (code == QLatin1String("en"))
+            return QStringLiteral("EN");
+    }
+    return QStringLiteral("EN");
+}
+
+QString LanguageTable::StartCode(const QString& stored)
+{
+    return stored.trimmed().isEmpty() ? DesktopCode() : stored;
+}
 
 Language LanguageTable::Current() { return g_language; }
 

@@ -16,6 +16,11 @@ public:
     static void SetCode(const QString& code);
     static QString Code();
     static Language Current();
+    // The code of the desktop's language when the programs have it (the first of the user's
+    // languages that is Italian or English), else English.
+    static QString DesktopCode();
+    // The code a program starts in: the one stored, else the desktop's.
+    static QString StartCode(const QString& stored);
     // The text of the current language; both texts are UTF-8 source text.
     static QString Pick(const char* italian, const char* english);
 };

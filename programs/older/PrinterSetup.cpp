@@ -74,8 +74,11 @@ QString FileProblem(const QString& path)
 
 QString NoPrinter()
 {
-    return LanguageTable::Pick("Nessuna stampante installata: scegliere \"Print to File (PDF)\" nell'impostazione della stampante",
-        "No printer is installed: choose \"Print to File (PDF)\" in the printer set-up");
+    // The entry as the printer dialog names it in the language Qt was given.
+    const QString entry = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+    return LanguageTable::Pick("Nessuna stampante installata: scegliere \"%1\" nell'impostazione della stampante",
+        "No printer is installed: choose \"%1\" in the printer set-up")
+        .arg(entry);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "programs/suite/ArchiveMaintenance.h"
 
+#include "programs/older/DesktopDatabase.h"
+#include "programs/older/LanguageTable.h"
+#include "zelk/utils/Log.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +21,8 @@ namespace Suite {
 
 namespace {
 
+QString NoSuchFile() { return Older::LanguageTable::Pick("il file non esiste", "no such file"); }
+
 // One connection of its own for the duration of a step; the engine does not wait for locks.
 class ArchiveConnection {
 public:
@@ -28,7 +34,7 @@ public:
         db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0") : QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
         m_open = QFileInfo(path).isFile() && db.open();
         if (!m_open)
-            m_error = QFileInfo(path).isFile() ? db.lastError().text() : QStringLiteral("no such file");
+            m_error = QFileInfo(path).isFile() ? Older::DesktopDatabase::Reason(db.lastError()) : NoSuchFile();
     }
     ~ArchiveConnection()
     {
@@ -50,6 +56,18 @@ private:
 
 QString Step(const QString& step, const QString& detail) { return step + QStringLiteral(": ") + detail; }
 
+QString AsItWas() { return Older::LanguageTable::Pick(" (l'archivio è rimasto com'era)", " (the archive is as it was)"); }
+
+QString Compacting(const QString& database)
+{
+    return Older::LanguageTable::Pick("compattazione di %1", "compacting %1").arg(QDir::toNativeSeparators(database));
+}
+
+QString Opening(const QString& database)
+{
+    return Older::LanguageTable::Pick("apertura di %1", "opening %1").arg(QDir::toNativeSeparators(database));
+}
+
 // A folder and a path below it, with one separator between them whether the folder ends with one or not.
 QString Below(const QString& folder, const QString& rest)
 {
@@ -62,13 +80,13 @@ QString Below(const QString& folder, const QString& rest)
 bool ExecuteBound(QSqlQuery& query, const QString& sql, const QVariantList& values, QString& error)
 {
     if (!query.prepare(sql)) {
-        error = query.lastError().text();
+        error = Older::DesktopDatabase::Reason(query.lastError());
         return false;
     }
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        error = query.lastError().text();
+        error = Older::DesktopDatabase::Reason(query.lastError());
         return false;
     }
     return true;
@@ -80,7 +98,7 @@ bool CopyFolderOver(const QString& from, const QString& to, QString& error)
     QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     const QDir source(from);
     if (!QDir().mkpath(to)) {
-        error = QStringLiteral("%1 cannot be created").arg(to);
+        error = Older::LanguageTable::Pick("%1 non si può creare", "%1 cannot be created").arg(to);
         return false;
     }
     while (it.hasNext()) {
@@ -91,17 +109,17 @@ bool CopyFolderOver(const QString& from, const QString& to, QString& error)
             continue;
         if (info.isDir()) {
             if (!QDir().mkpath(target)) {
-                error = QStringLiteral("%1 cannot be created").arg(target);
+                error = Older::LanguageTable::Pick("%1 non si può creare", "%1 cannot be created").arg(target);
                 return false;
             }
             continue;
         }
         if (QFileInfo::exists(target) && !QFile::remove(target)) {
-            error = QStringLiteral("%1 cannot be replaced").arg(target);
+            error = Older::LanguageTable::Pick("%1 non si può sostituire", "%1 cannot be replaced").arg(target);
             return false;
         }
         if (!QFile::copy(path, target)) {
-            error = QStringLiteral("%1 cannot be copied to %2").arg(path, target);
+            error = Older::LanguageTable::Pick("%1 non si può copiare in %2", "%1 cannot be copied to %2").arg(path, target);
             return false;
         }
     }
@@ -115,13 +133,15 @@ bool ArchiveMaintenance::Compact(const QString& archiveFolder, QString& error)
     const QString database = archiveFolder + QStringLiteral("Database/Data.mdb");
     const QString copy = database + QStringLiteral(".OLD");
     if (QFileInfo::exists(copy) && !QFile::remove(copy)) {
-        error = Step(QStringLiteral("removing the copy of an earlier run"), QDir::toNativeSeparators(copy));
+        error = Step(Compacting(database),
+            Older::LanguageTable::Pick("la copia di una volta precedente %1 non si può togliere", "the copy of an earlier run %1 cannot be removed")
+                .arg(QDir::toNativeSeparators(copy)));
         return false;
     }
     {
         ArchiveConnection source(database, false);
         if (!source.IsOpen()) {
-            error = Step(QStringLiteral("opening ") + QDir::toNativeSeparators(database), source.Error());
+            error = Step(Opening(database), source.Error());
             return false;
         }
         // The copy is made empty with the archive's own permissions first (0600 where Byx made it),
@@ -130,9 +150,10 @@ bool ArchiveMaintenance::Compact(const QString& archiveFolder, QString& error)
         QString reason;
         if (!made.open(QIODevice::WriteOnly) || !made.setPermissions(QFileInfo(database).permissions())) {
             made.remove();
-            error = Step(QStringLiteral("compacting ") + QDir::toNativeSeparators(database),
-                        QDir::toNativeSeparators(copy) + QStringLiteral(": ") + made.errorString())
-                + QStringLiteral(" (the archive is as it was)");
+            error = Step(Compacting(database),
+                        Older::LanguageTable::Pick("la cartella %1 non si può scrivere", "the folder %1 cannot be written")
+                            .arg(QDir::toNativeSeparators(QFileInfo(database).absolutePath())))
+                + AsItWas();
             return false;
         }
         made.close();
@@ -140,8 +161,7 @@ bool ArchiveMaintenance::Compact(const QString& archiveFolder, QString& error)
         if (!ExecuteBound(vacuum, QStringLiteral("VACUUM INTO ?"), { copy }, reason)) {
             QFile::remove(copy);
             // The copy is the program's own; what the user must look at is the archive.
-            error = Step(QStringLiteral("compacting ") + QDir::toNativeSeparators(database), reason)
-                + QStringLiteral(" (the archive is as it was)");
+            error = Step(Compacting(database), reason) + AsItWas();
             return false;
         }
     }
@@ -151,13 +171,18 @@ bool ArchiveMaintenance::Compact(const QString& archiveFolder, QString& error)
         const bool ok = check.IsOpen() && integrity.exec(QStringLiteral("PRAGMA integrity_check")) && integrity.next()
             && integrity.value(0).toString() == QLatin1String("ok");
         if (!ok) {
+            // The check's own findings are the engine's English: they go to the log.
+            if (integrity.isActive() && integrity.isValid())
+                Zelk::Utils::Log("suitelaunch: the integrity check of %s: %s", qPrintable(database), qPrintable(integrity.value(0).toString()));
             const QString found = !check.IsOpen() ? check.Error()
-                : integrity.isActive() && integrity.isValid() ? integrity.value(0).toString()
-                                                               : integrity.lastError().text();
-            error = Step(QStringLiteral("the archive ") + QDir::toNativeSeparators(database)
-                    + QStringLiteral(" is damaged, its compacted copy fails the check"),
+                : integrity.isActive() && integrity.isValid()
+                ? Older::LanguageTable::Pick("il file è danneggiato", "the file is damaged")
+                : Older::DesktopDatabase::Reason(integrity.lastError());
+            error = Step(Older::LanguageTable::Pick("l'archivio %1 è danneggiato, la sua copia compattata non supera il controllo",
+                             "the archive %1 is damaged, its compacted copy fails the check")
+                             .arg(QDir::toNativeSeparators(database)),
                       found)
-                + QStringLiteral(" (the archive is as it was)");
+                + AsItWas();
         }
         if (!ok) {
             integrity.finish();
@@ -166,8 +191,10 @@ bool ArchiveMaintenance::Compact(const QString& archiveFolder, QString& error)
         }
     }
     if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(database).constData()) != 0) {
-        error = Step(QStringLiteral("putting the compacted copy in place of ") + QDir::toNativeSeparators(database),
-            QString::fromLocal8Bit(std::strerror(errno)));
+        Zelk::Utils::Log("suitelaunch: renaming the compacted copy over %s: %s", qPrintable(database), std::strerror(errno));
+        error = Step(Compacting(database),
+                    Older::LanguageTable::Pick("il file non si può sostituire con la copia compattata", "the file cannot be replaced by the compacted copy"))
+            + AsItWas();
         QFile::remove(copy);
         return false;
     }
@@ -213,43 +240,43 @@ bool ArchiveMaintenance::Convert(const QString& oldFolder, const QString& newFol
     {
         ArchiveConnection archive(database, false);
         if (!archive.IsOpen()) {
-            error = Step(QStringLiteral("opening ") + QDir::toNativeSeparators(database), archive.Error());
+            error = Step(Opening(database), archive.Error());
             return false;
         }
         if (!QFileInfo(oldDatabase).isFile()) {
-            error = Step(QStringLiteral("opening ") + QDir::toNativeSeparators(oldDatabase), QStringLiteral("no such file"));
+            error = Step(Opening(oldDatabase), NoSuchFile());
             return false;
         }
         QSqlDatabase db = archive.Db();
         QSqlQuery query(db);
         QString reason;
         if (!ExecuteBound(query, QStringLiteral("ATTACH DATABASE ? AS old"), { oldDatabase }, reason)) {
-            error = Step(QStringLiteral("opening ") + QDir::toNativeSeparators(oldDatabase), reason);
+            error = Step(Opening(oldDatabase), reason);
             return false;
         }
         step(1);
-        const char* failedStep = nullptr;
+        QString failedStep;
         if (!db.transaction()) {
-            failedStep = "starting the conversion";
-            reason = db.lastError().text();
+            failedStep = Older::LanguageTable::Pick("avvio della conversione", "starting the conversion");
+            reason = Older::DesktopDatabase::Reason(db.lastError());
         } else if (!ExecuteBound(query, QStringLiteral("DELETE FROM Pazienti"), {}, reason)) {
-            failedStep = "emptying the patients";
+            failedStep = Older::LanguageTable::Pick("svuotamento dei pazienti", "emptying the patients");
         } else if (!ExecuteBound(query,
                        QStringLiteral("INSERT INTO Pazienti (Cognome, Nome, Nascita, Sesso, Note, Directory) "
                                       "SELECT p.Cognome, p.Nome, p.DataDiNascita, p.Sesso, a.Note, a.Directory "
                                       "FROM old.TB_Pazienti p JOIN old.TB_AnagraficaColl a ON a.idPaziente = p.idPaziente"),
                        {}, reason)) {
-            failedStep = "taking over the old patients";
+            failedStep = Older::LanguageTable::Pick("ripresa dei pazienti del vecchio archivio", "taking over the old patients");
         } else if (!db.commit()) {
-            failedStep = "storing the patients";
-            reason = db.lastError().text();
+            failedStep = Older::LanguageTable::Pick("salvataggio dei pazienti", "storing the patients");
+            reason = Older::DesktopDatabase::Reason(db.lastError());
         }
-        if (failedStep) {
+        if (!failedStep.isEmpty()) {
             query.finish();
             db.rollback();
             QString ignored;
             ExecuteBound(query, QStringLiteral("DETACH DATABASE old"), {}, ignored);
-            error = Step(QString::fromLatin1(failedStep), reason) + QStringLiteral(" (the patients are as they were)");
+            error = Step(failedStep, reason) + Older::LanguageTable::Pick(" (i pazienti sono rimasti com'erano)", " (the patients are as they were)");
             return false;
         }
         query.finish();
@@ -258,7 +285,7 @@ bool ArchiveMaintenance::Convert(const QString& oldFolder, const QString& newFol
     step(2);
     QString reason;
     if (!CopyFolderOver(Below(oldFolder, QStringLiteral("Projects")), Below(newFolder, QStringLiteral("Projects")), reason)) {
-        error = Step(QStringLiteral("copying the case folders"), reason);
+        error = Step(Older::LanguageTable::Pick("copia delle cartelle dei casi", "copying the case folders"), reason);
         return false;
     }
     step(5);

@@ -1,5 +1,7 @@
 #include "programs/suite/LauncherStartup.h"
 
+#include "programs/older/LanguageTable.h"
+
 #include "programs/older/PrivatePath.h"
 #include "programs/suite/CommonCode.h"
 
@@ -38,8 +40,7 @@ int LauncherStartup::CommandLineLanguage(const QStringList& arguments)
 
 QString LauncherStartup::ReadLanguage(const QString& settingsFile)
 {
-    const QString code = CommonCode::IniRead(QStringLiteral("Opzioni"), QStringLiteral("Lingua"), settingsFile, true);
-    return code.isEmpty() ? QStringLiteral("IT") : code;
+    return Older::LanguageTable::StartCode(CommonCode::IniRead(QStringLiteral("Opzioni"), QStringLiteral("Lingua"), settingsFile, true));
 }
 
 bool LauncherStartup::SetLanguage(int number, LauncherContext& context)

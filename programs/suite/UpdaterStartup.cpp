@@ -1,5 +1,7 @@
 #include "programs/suite/UpdaterStartup.h"
 
+#include "programs/older/LanguageTable.h"
+
 #include "programs/suite/CommonCode.h"
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdaterTexts.h"
@@ -14,8 +16,7 @@ namespace Suite {
 
 QString UpdaterStartup::ReadLanguage(const QString& byxIni)
 {
-    const QString code = CommonCode::IniRead(QStringLiteral("Opzioni"), QStringLiteral("Lingua"), byxIni, true);
-    return code.isEmpty() ? QStringLiteral("IT") : code;
+    return Older::LanguageTable::StartCode(CommonCode::IniRead(QStringLiteral("Opzioni"), QStringLiteral("Lingua"), byxIni, true));
 }
 
 bool UpdaterStartup::Prepare(const QString& programFolder, const QString& byxIni, UpdaterContext& context, QString& error)

@@ -22,7 +22,7 @@ TEST(OptionsTest, MissingFileGivesTheDefaults)
 {
     ZelkTest::TempDir dir;
     const OptionsRecord o = Options::Load(dir.FilePath("Byx.ini"), dir.Path(), kScreen);
-    EXPECT_EQ(o.lingua, QStringLiteral("EN"));
+    EXPECT_EQ(o.lingua, Older::LanguageTable::DesktopCode()) << "none chosen: the desktop's language, else English";
     EXPECT_EQ(o.curante, QStringLiteral("Nome e Cognome del medico"));
     EXPECT_EQ(o.spessoreLinea, 1);
     EXPECT_EQ(o.spessorePunto, 6);

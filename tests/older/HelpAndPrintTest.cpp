@@ -1,12 +1,18 @@
 #include "programs/older/HelpViewer.h"
+#include "programs/older/LanguageTable.h"
+#include "programs/older/PrinterSetup.h"
+#include "programs/older/QtTexts.h"
 #include "programs/older/RichTextPrinter.h"
 
 #include "support/PdfProbe.h"
 #include "support/TempDir.h"
 #include "zelk/utils/HelpWindow.h"
 
+#include <QComboBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -132,3 +138,36 @@ TEST(RichTextPrinterTest, EmptyTextPrintsNothingAndEndsTheDocument)
 }
 
 } // namespace
+
+// With no printer installed the hint names the file entry as the printer dialog lists it in the
+// program's language: Qt's Italian dialog has no "Print to File (PDF)".
+TEST(PrinterSetupTest, TheNoPrinterHintNamesTheDialogsFileEntryInTheProgramsLanguage)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed here";
+    Older::QtTexts::Install();
+    const QString code = Older::LanguageTable::Code();
+    for (const char* language : { "IT", "EN" }) {
+        SCOPED_TRACE(language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+        QString entry;
+        {
+            QPrintDialog dialog(&printer);
+            dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+            dialog.show();
+            const auto* list = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(list, nullptr);
+            entry = list->itemText(list->count() - 1);
+            dialog.reject();
+        }
+        EXPECT_EQ(entry, QString::fromUtf8(language == QLatin1String("IT") ? "Stampa su file (PDF)" : "Print to File (PDF)"));
+        const QString hint = Older::PrinterSetup::StartFailure(printer);
+        EXPECT_TRUE(hint.contains(QStringLiteral("\"") + entry + QStringLiteral("\""))) << qPrintable(hint);
+        EXPECT_TRUE(hint.startsWith(QString::fromUtf8(language == QLatin1String("IT") ? "Nessuna stampante" : "No printer")))
+            << qPrintable(hint);
+    }
+    Older::LanguageTable::SetCode(code);
+}

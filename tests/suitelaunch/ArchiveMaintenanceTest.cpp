@@ -4,6 +4,7 @@
 #include "LauncherFixture.h"
 
 #include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
 #include "programs/older/SettingsFolder.h"
 #include "programs/suite/ArchiveMaintenance.h"
 #include "programs/suite/ProgressStrip.h"
@@ -165,7 +166,8 @@ TEST_F(ArchiveMaintenanceTest, AFailureAfterEmptyingKeepsTheEarlierPatients)
     ASSERT_EQ(m_dialogs.criticals.size(), 1);
     EXPECT_TRUE(m_dialogs.criticals.first().startsWith(window.windowTitle() + QString::fromUtf8(" / La conversione non è riuscita: ")))
         << m_dialogs.criticals.first().toStdString();
-    EXPECT_TRUE(m_dialogs.criticals.first().endsWith(QStringLiteral("the patients are as they were)")));
+    EXPECT_TRUE(m_dialogs.criticals.first().endsWith(QString::fromUtf8("(i pazienti sono rimasti com'erano)")))
+        << m_dialogs.criticals.first().toStdString();
     EXPECT_EQ(ZelkTest::ReadAll(m_new + QStringLiteral("/Projects/Rossi/Casi.ini")), QByteArray("new")) << "no case folder copied";
 }
 
@@ -252,6 +254,45 @@ TEST_F(ArchiveMaintenanceTest, ADamagedArchiveIsNamedInTheCompactionError)
     EXPECT_FALSE(QFileInfo::exists(database + QStringLiteral(".OLD")));
 }
 
+// The reasons come in the program's language, the engine's English left to the log: a damaged
+// archive and one that is no database at all, in Italian and in English.
+TEST_F(ArchiveMaintenanceTest, TheCompactionsReasonsAreInTheProgramsLanguage)
+{
+    const QString database = m_new + QStringLiteral("/Database/Data.mdb");
+    Sqlite(database, QStringLiteral("CREATE TABLE Bulk (x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                                    "INSERT INTO Bulk SELECT randomblob(1000) FROM n;"));
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(4096 * 3);
+        file.write(QByteArray(4096 * 20, '\xA5'));
+    }
+    const QString other = m_dir.FilePath(QStringLiteral("text/"));
+    ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("Database")));
+    m_dir.WriteFile(QStringLiteral("text/Database/Data.mdb"), QByteArray(8192, 'x'));
+    const QString code = Older::LanguageTable::Code();
+    const struct {
+        const char* language;
+        const char* damaged;
+        const char* asItWas;
+    } languages[] = { { "IT", "è danneggiato", "(l'archivio è rimasto com'era)" }, { "EN", "is damaged", "(the archive is as it was)" } };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(l.language));
+        for (const QString& folder : { m_new + QLatin1Char('/'), other }) {
+            QString error;
+            EXPECT_FALSE(Suite::ArchiveMaintenance::Compact(folder, error));
+            EXPECT_TRUE(error.contains(QDir::toNativeSeparators(folder + QStringLiteral("Database/Data.mdb")))) << qPrintable(error);
+            EXPECT_TRUE(error.contains(QString::fromUtf8(l.damaged))) << qPrintable(error);
+            EXPECT_TRUE(error.endsWith(QString::fromUtf8(l.asItWas))) << qPrintable(error);
+            EXPECT_FALSE(error.contains(QStringLiteral(".OLD"))) << qPrintable(error);
+            for (const char* english : { "malformed", "file is not a database", "Unable to", "unable to" })
+                EXPECT_FALSE(error.contains(QLatin1String(english))) << qPrintable(error);
+        }
+    }
+    Older::LanguageTable::SetCode(code);
+}
+
 TEST_F(ArchiveMaintenanceTest, TheConversionFillsItsProgressStripAndTheFoldersJoinCleanly)
 {
     Suite::LauncherWindow window(m_context);
@@ -314,7 +355,7 @@ TEST_F(ArchiveMaintenanceTest, ALockedArchiveStaysAsItWas)
     ASSERT_TRUE(holder.waitForReadyRead(10000));
     QString error;
     EXPECT_FALSE(Suite::ArchiveMaintenance::Compact(m_new + QLatin1Char('/'), error));
-    EXPECT_TRUE(error.contains(QStringLiteral("locked"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("the file is in use by another program"))) << error.toStdString();
     holder.write("ROLLBACK;\n.quit\n");
     holder.waitForFinished(10000);
     EXPECT_EQ(Digest(database), digest);

@@ -1,6 +1,7 @@
 // The launcher's start-up: the command lines that only set the language, the language read with its
 // comment cut, and the shared settings file copied from the program folder once.
 #include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
 #include "programs/suite/LauncherStartup.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
@@ -26,10 +27,11 @@ TEST(LauncherStartupTest, OnlyAnExactCodeIsALanguageCommandLine)
 TEST(LauncherStartupTest, LanguageIsReadWithItsCommentCutAndWrittenBack)
 {
     ZelkTest::TempDir dir;
-    const std::pair<const char*, const char*> cases[] = { { "EN;comment", "EN" }, { "", "IT" }, { "FR", "FR" }, { " EN ; x", "EN" } };
+    const std::pair<const char*, const char*> cases[] = { { "EN;comment", "EN" }, { "", nullptr }, { "FR", "FR" }, { " EN ; x", "EN" } };
     for (const auto& [stored, expected] : cases) {
         const QString file = dir.WriteFile(QStringLiteral("Byx.ini"), QByteArray("[Opzioni]\r\nLingua=") + stored + "\r\n");
-        EXPECT_EQ(LauncherStartup::ReadLanguage(file), QString::fromLatin1(expected)) << stored;
+        // None chosen: the desktop's.
+        EXPECT_EQ(LauncherStartup::ReadLanguage(file), expected ? QString::fromLatin1(expected) : Older::LanguageTable::DesktopCode()) << stored;
     }
     Suite::LauncherContext context;
     context.settingsFile = dir.FilePath(QStringLiteral("new/Byx.ini"));

@@ -243,14 +243,15 @@ TEST_F(LauncherFixture, TheShippedGuideLeadsToTheUpdatePage)
     }
 }
 
-// The settings file shipped beside the program: the program's defaults, and nothing of a site or an
-// account.
+// The settings file shipped beside the program: the program's defaults, and nothing of a site, an
+// account or a language.
 TEST(ShippedSettingsTest, TheShippedByxIniHoldsTheDefaultsAndNoSiteOrPassword)
 {
     const QString ini = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Byx.ini");
     ASSERT_TRUE(QFileInfo::exists(ini));
-    EXPECT_EQ(Older::IniFile::Read(ini, QStringLiteral("Opzioni"), QStringLiteral("Lingua")), QStringLiteral("IT"));
-    EXPECT_EQ(Older::IniFile::Read(ini, QStringLiteral("Language"), QStringLiteral("Set")), QStringLiteral("Italiano"));
+    // No language: the programs start in the desktop's until the user picks one.
+    EXPECT_EQ(Older::IniFile::Read(ini, QStringLiteral("Opzioni"), QStringLiteral("Lingua"), QStringLiteral("none")), QStringLiteral("none"));
+    EXPECT_EQ(Older::IniFile::Read(ini, QStringLiteral("Language"), QStringLiteral("Set"), QStringLiteral("none")), QStringLiteral("none"));
     EXPECT_EQ(Older::IniFile::Read(ini, QStringLiteral("Archivi"), QStringLiteral("PathArchivi")), QString());
     QFile file(ini);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

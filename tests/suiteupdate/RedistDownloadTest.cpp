@@ -40,6 +40,8 @@ protected:
         m_program.WriteFile(QStringLiteral("AutomaticUpdate.ini"),
             QStringLiteral("[Opzioni]\r\nServerWeb=0\r\nRedistFolder=%1/\r\n[Siti]\r\n0=https://127.0.0.1:%2/files/\r\n")
                 .arg(m_redist.Path()).arg(m_server->Port()).toLocal8Bit());
+        // The window in Italian, the user's choice.
+        m_program.WriteFile(QStringLiteral("Byx.ini"), "[Opzioni]\r\nLingua=IT\r\n");
         QString error;
         ASSERT_TRUE(Suite::UpdaterStartup::Prepare(m_program.Path(), m_program.FilePath(QStringLiteral("Byx.ini")), m_context, error));
     }

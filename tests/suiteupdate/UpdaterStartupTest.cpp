@@ -1,4 +1,5 @@
 // The updater's start-up: its settings file, the language and the backup folder.
+#include "programs/older/LanguageTable.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "support/TempDir.h"
@@ -49,12 +50,13 @@ TEST(UpdaterStartupTest, LanguageComesFromByxIniWithTheCommentCut)
     ZelkTest::TempDir dir;
     const std::pair<QByteArray, QString> cases[] = {
         { "[Opzioni]\r\nLingua=EN;x\r\n", QStringLiteral("EN") },
-        { "[Opzioni]\r\nLingua=\r\n", QStringLiteral("IT") },
-        { "[Other]\r\nLingua=EN\r\n", QStringLiteral("IT") },
+        // None chosen: the desktop's language, else English.
+        { "[Opzioni]\r\nLingua=\r\n", Older::LanguageTable::DesktopCode() },
+        { "[Other]\r\nLingua=EN\r\n", Older::LanguageTable::DesktopCode() },
     };
     for (const auto& [content, expected] : cases)
         EXPECT_EQ(UpdaterStartup::ReadLanguage(dir.WriteFile(QStringLiteral("Byx.ini"), content)), expected) << content.constData();
-    EXPECT_EQ(UpdaterStartup::ReadLanguage(dir.FilePath(QStringLiteral("none.ini"))), QStringLiteral("IT"));
+    EXPECT_EQ(UpdaterStartup::ReadLanguage(dir.FilePath(QStringLiteral("none.ini"))), Older::LanguageTable::DesktopCode());
 }
 
 TEST(UpdaterStartupTest, FirstStartCreatesTheBackupFolderAndALaterOneKeepsIt)

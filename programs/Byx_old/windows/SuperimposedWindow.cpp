@@ -9,6 +9,7 @@
 #include "programs/Byx_old/windows/DrawingArea.h"
 #include "programs/Byx_old/windows/PrintTarget.h"
 #include "programs/older/PrinterSetup.h"
+#include "programs/older/ScreenFit.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -60,7 +61,8 @@ double Dots(const QPrinter& printer, double twips)
 } // namespace
 
 SuperimposedWindow::SuperimposedWindow(const Workspace& workspace, const Stage330& widths, int firstRegion, const QString& title, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    // A dialog, not a tool window: a tool window went away while the printer dialog over it was open.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_w(workspace)
     , m_widths(widths)
     , m_firstRegion(firstRegion)
@@ -166,7 +168,7 @@ void SuperimposedWindow::Open_()
     const double tpp = TwipsPerPixel();
     const int width = static_cast<int>(std::max(std::max(m_w.upper->latoCopiaX, m_w.lower->latoCopiaX) / tpp + 64, 350.0));
     const int height = static_cast<int>(std::max(m_w.upper->latoCopiaY, m_w.lower->latoCopiaY) / tpp + 64);
-    resize(width + 40, height + 140);
+    Older::ScreenFit::Resize(this, QSize(width + 40, height + 140));
     m_scale = 1.0;
     m_zoomText->setText(QStringLiteral("100%"));
     for (FinalSet* set : { &m_finalUpper, &m_finalLower })
