@@ -471,8 +471,9 @@ std::vector<bool> UpdaterWindow::DueObjects(const std::vector<PackageObject>& ob
         if (results[i].unreadable && !objects[i].upgradeVersion.isEmpty())
             unreadable << objects[i].label;
     }
-    // Installing over a copy of unknown version is the user's choice, never the default.
-    const bool force = !unreadable.isEmpty()
+    // Installing over a copy of unknown version is the user's choice, never the default; a packaged
+    // copy installs nothing, so it is not asked.
+    const bool force = !unreadable.isEmpty() && !m_context.fromPackage
         && Zelk::Components::UserDialogs::Current().AskYesNoDefaultNo(this, windowTitle(),
             Text(UpdaterText::InstallOverUnreadable).arg(unreadable.join(QStringLiteral(", "))));
     for (std::size_t i = 0; i < objects.size(); ++i) {
