@@ -5,11 +5,11 @@
 #include "programs/Qerdan/QerdanMainWindow.h"
 #include "programs/Qerdan/QerdanPopUp.h"
 #include "programs/Qerdan/UTool.h"
+#include "programs/older/DesktopOpen.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/PictureSurface.h"
 #include "zelk/components/UserDialogs.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +18,6 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QTreeWidget>
-#include <QUrl>
 
 #include <cstdio>
 
@@ -342,7 +341,9 @@ void ProjectBrowser::ToolClicked(const QString& key)
     } else if (key == QLatin1String("new_folder")) {
         NewFolder();
     } else if (key == QLatin1String("open_folder")) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_dataFolder));
+        QString error;
+        if (!Older::DesktopOpen::Folder(m_dataFolder, error))
+            Zelk::Components::UserDialogs::Current().ShowInformation(this, kTitle, error);
     }
 }
 

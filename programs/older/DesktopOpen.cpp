@@ -18,6 +18,22 @@ QString DesktopOpen::DefaultProgram(const QString& mimeType)
     return Zelk::Utils::GetDesktopDefaultProgram(mimeType);
 }
 
+bool DesktopOpen::Folder(const QString& path, QString& error)
+{
+    if (DefaultProgram(QStringLiteral("inode/directory")).isEmpty()) {
+        error = LanguageTable::Pick("Nessun programma di gestione dei file è installato per mostrare la cartella %1",
+            "No file manager is installed to show the folder %1")
+                    .arg(QDir::toNativeSeparators(path));
+        Zelk::Utils::Log("DesktopOpen: no file manager for %s", qPrintable(path));
+        return false;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        error = LanguageTable::Pick("Impossibile aprire la cartella %1", "The folder %1 cannot be opened").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
 bool DesktopOpen::File(const QString& path, QString& error)
 {
     const QString file = FileLookup::Resolve(path);

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QScreen>
 #include <QTableWidget>
 
 #include <cmath>
@@ -378,6 +380,37 @@ TEST_F(ByxOldSuperimposedLowerTest, ASegmentOnTheLowerArchMakesTheOwnCurveCyan)
     Window().activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&]() { return !window.isVisible(); }, ZelkTest::kEffectWaitMs));
     EXPECT_TRUE(window.FinalLower().curve->vertici.empty());
+}
+
+// The window is whole on the screen's free area, frame included, however large the occlusal
+// pictures; the printer dialog its "Setup" opens comes over it, and the window stays shown meanwhile.
+TEST_F(ByxOldSuperimposedTest, TheWindowFitsTheScreenAndStaysWhileItsPrinterDialogIsOpen)
+{
+    Place();
+    // Occlusal pictures of a scanner's size: taller and wider than any screen here.
+    for (Bitmap2D* picture : { W().upper.get(), W().lower.get() }) {
+        picture->latoCopiaX = 3000 * 15.0;
+        picture->latoCopiaY = 2500 * 15.0;
+    }
+    SuperimposedWindow& window = OpenWindow();
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << "frame " << window.frameGeometry().width() << "x"
+                                                        << window.frameGeometry().height() << " on " << area.width() << "x" << area.height();
+    EXPECT_NE(window.windowType(), Qt::Tool) << "a tool window goes away behind a dialog";
+    bool asked = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (!qobject_cast<QPrintDialog*>(dialog))
+            return;
+        asked = true;
+        dialog->show();
+        EXPECT_EQ(dialog->parentWidget(), &window);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.isMinimized());
+    };
+    PressIn(window, "Setup");
+    m_dialogs.beforeAccept = nullptr;
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(ByxOldSuperimposedTest, ThePrintHasFourPanelsOnOnePageAndTheWindowComesBack)

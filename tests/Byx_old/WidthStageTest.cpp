@@ -196,6 +196,26 @@ TEST_F(ByxOldWidthStageTest, ATypedWidthForgetsTheMeasuredPointsAndTheWindowsWai
     EXPECT_DOUBLE_EQ(Stage().Width(0, 1), 7.5);
 }
 
+// Tab goes on to the next width cell, past the tooth numbers to the next row, and Shift+Tab back:
+// "8", Tab, "8" fills two cells, not one with 88.
+TEST_F(ByxOldWidthStageTest, TabMovesToTheNextWidthCell)
+{
+    Type(1, 1, "8");
+    QTest::keyClick(&Grid(), Qt::Key_Tab);
+    QTest::keyClicks(&Grid(), QStringLiteral("8"));
+    EXPECT_EQ(Cell(1, 1).text(), QStringLiteral("8"));
+    EXPECT_EQ(Cell(1, 2).text(), QStringLiteral("8"));
+    QTest::keyClick(&Grid(), Qt::Key_Tab);
+    EXPECT_EQ(Grid().currentRow(), 2);
+    EXPECT_EQ(Grid().currentColumn(), 1) << "the next row's first width";
+    QTest::keyClicks(&Grid(), QStringLiteral("7.5"));
+    EXPECT_EQ(Cell(2, 1).text(), QStringLiteral("7.5"));
+    QTest::keyClick(&Grid(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Grid().currentRow(), 1);
+    EXPECT_EQ(Grid().currentColumn(), 2);
+    EXPECT_EQ(Cell(1, 2).text(), QStringLiteral("8")) << "moving changes nothing";
+}
+
 TEST_F(ByxOldWidthStageTest, AnIncompleteTableIsRefusedAndAZeroCountsAsPresent)
 {
     FillEmpty("3");

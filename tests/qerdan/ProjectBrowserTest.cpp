@@ -9,6 +9,7 @@
 #include "support/FakeUserDialogs.h"
 #include "support/ImageMagick.h"
 #include "support/PictureInk.h"
+#include "support/PrivateDesktop.h"
 #include "support/TempDir.h"
 #include "support/UrlRecorder.h"
 
@@ -307,12 +308,32 @@ TEST_F(ProjectBrowserTest, NewFolderRefusesNamesThatLeaveTheDataFolder)
     EXPECT_EQ(m_browser->Tree()->topLevelItemCount(), 3);
 }
 
-TEST_F(ProjectBrowserTest, FolderExplorerOpensTheDataFolder)
+// On a desktop with no file manager the button says so, naming the folder; with one, the data
+// folder is opened in it.
+TEST_F(ProjectBrowserTest, FolderExplorerOpensTheDataFolderOrSaysThereIsNoFileManager)
 {
+    ZelkTest::PrivateDesktop desktop;
     UrlRecorder recorder(QStringLiteral("file"));
+    Click("open_folder");
+    EXPECT_TRUE(recorder.opened.isEmpty());
+    ASSERT_EQ(m_dialogs.informations.size(), 1);
+    EXPECT_EQ(m_dialogs.informations[0], QStringLiteral("Qerdan / No file manager is installed to show the folder ") + m_data);
+
+    // A file manager as a package installs one: its menu entry for folders.
+    const QString applications = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/applications");
+    ASSERT_TRUE(QDir().mkpath(applications));
+    QFile entry(applications + QStringLiteral("/test-files.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Files\nExec=true %U\nMimeType=inode/directory;\n");
+    entry.close();
+    QFile defaults(applications + QStringLiteral("/mimeapps.list"));
+    ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
+    defaults.write("[Default Applications]\ninode/directory=test-files.desktop\n");
+    defaults.close();
     Click("open_folder");
     ASSERT_EQ(recorder.opened.size(), 1);
     EXPECT_EQ(recorder.opened[0], QUrl::fromLocalFile(m_data));
+    EXPECT_EQ(m_dialogs.informations.size(), 1);
 }
 
 TEST_F(ProjectBrowserTest, HandOverMakesAnUnsavedProjectOnce)

@@ -475,6 +475,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            NextWidthCell(key->key() == Qt::Key_Tab ? 1 : -1);
+            return true;
+        }
         const QString text = key->text();
         if (text.isEmpty())
             return false; // moving between cells
@@ -493,6 +497,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::NextWidthCell(int step)
+{
+    // The width cells only, row by row: not the tooth numbers nor the units' row.
+    const int columns = ToothTable::kColumns;
+    int index = m_grid->currentRow() * columns + m_grid->currentColumn();
+    for (index += step; index >= 0 && index < ToothTable::kRows * columns; index += step) {
+        const int row = index / columns, column = index % columns;
+        if (row > 0 && (column == 1 || column == 2)) {
+            m_grid->setCurrentCell(row, column);
+            return;
+        }
+    }
 }
 
 void MainWindow::GridEdited()

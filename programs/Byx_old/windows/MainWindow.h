@@ -92,6 +92,8 @@ private:
     void Toolbar300Key(const QString& key);
     void Scroll();
     void GridEdited();
+    // Tab and Shift+Tab in the tooth table: the next or the previous width cell.
+    void NextWidthCell(int step);
     void SetZoom(Zoom zoom);
 
     Workspace& m_workspace;
