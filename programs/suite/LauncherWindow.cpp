@@ -342,6 +342,9 @@ void LauncherWindow::ApplyLanguage()
     m_archiveNote->setPlainText(Text(LauncherText::ArchivePositionNote));
     m_configurationNote->setPlainText(Text(LauncherText::MultipleConfigurationsNote));
     m_login->setText(Text(LauncherText::EnableLoginForm));
+    // The conversion page's check, once made, is said again in the new language.
+    if (m_newFolder && m_newFolder->isEnabled())
+        CheckArchiveFolders();
 }
 
 int LauncherWindow::CurrentPage() const { return m_pages.Current(this); }

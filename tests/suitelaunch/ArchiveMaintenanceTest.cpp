@@ -99,6 +99,26 @@ TEST_F(ArchiveMaintenanceTest, TheFolderChecksTellEachMissingItem)
     EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("cmdConvert0"))->isEnabled());
 }
 
+// A flag chosen on the options page reaches the conversion page's check at once: its status and its
+// report speak the new language without a restart.
+TEST_F(ArchiveMaintenanceTest, AnotherLanguageReachesTheFolderCheckAtOnce)
+{
+    Suite::LauncherWindow window(m_context);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    OpenConversionPage(window, m_old, m_dir.FilePath(QStringLiteral("nowhere")));
+    auto* status = window.findChild<QLabel*>(QStringLiteral("txtArchiviNuoviStatus"));
+    auto* report = window.findChild<QPlainTextEdit*>(QStringLiteral("txtReport"));
+    ASSERT_EQ(status->text(), QStringLiteral("Warning. Archive position is not correct"));
+    for (const auto& [flag, wrong, header] : { std::make_tuple("imgFlags0", "Attenzione! Posizione archivi NON corretta", "Posizione cartella nuovi archivi Corvane"),
+             std::make_tuple("imgFlags1", "Warning. Archive position is not correct", "Position of New archives Corvane") }) {
+        ClickColumn(window, Suite::LauncherWindow::OptionsPage);
+        ASSERT_TRUE(Press(window, flag));
+        ClickColumn(window, Suite::LauncherWindow::ConversionPage);
+        EXPECT_EQ(status->text(), QString::fromUtf8(wrong)) << flag;
+        EXPECT_TRUE(report->toPlainText().startsWith(QString::fromUtf8(header))) << flag << report->toPlainText().toStdString();
+    }
+}
+
 // The old archives go by default into the user's archive, the one Byx opens (the program folder is
 // the system's once installed): the archive the settings name, else Byx's own in the documents
 // folder, also after "Predefined position".
