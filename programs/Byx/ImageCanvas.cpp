@@ -191,6 +191,8 @@ ImageCanvas::ImageCanvas(ProjectRecord& record, QWidget* parent)
     row->addWidget(m_lblXY);
     m_lblInfo = new QLabel(m_strip);
     m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    // The pointer's place and the zoom are two texts: a gap keeps them from running together.
+    row->addSpacing(m_strip->fontMetrics().horizontalAdvance(QStringLiteral("   ")));
     row->addWidget(m_lblInfo);
     row->addStretch(1);
 

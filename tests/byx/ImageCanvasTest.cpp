@@ -119,6 +119,23 @@ protected:
     std::unique_ptr<ImageCanvas> m_canvas;
 };
 
+// The pointer's place and the zoom stand apart on the strip, not run together ("X:672 Y:97Zoom 100%").
+TEST_F(ImageCanvasTest, ThePointersPlaceAndTheZoomStandApart)
+{
+    QWidget* surface = m_canvas->Surface();
+    QMouseEvent move(QEvent::MouseMove, QPointF(67, 97), surface->mapToGlobal(QPoint(67, 97)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+    const auto* place = m_canvas->findChild<QLabel*>(QStringLiteral("lbl_xy"));
+    const auto* zoom = m_canvas->findChild<QLabel*>(QStringLiteral("lblInfo"));
+    ASSERT_TRUE(place && zoom);
+    ASSERT_EQ(place->text(), QStringLiteral("X:67 Y:97"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(zoom->text().isEmpty());
+    const int textEnd = place->x() + place->contentsRect().left() + place->fontMetrics().horizontalAdvance(place->text());
+    EXPECT_GE(zoom->x() - textEnd, place->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2)
+        << "the zoom starts at " << zoom->x() << ", the place ends at " << textEnd;
+}
+
 TEST_F(ImageCanvasTest, UndoAndRedoWalkThePicturesOfTheView)
 {
     const QImage first = Pattern(70, 46);
