@@ -209,7 +209,8 @@ TEST(LayerContainerDICOMGeometry, UnevenSeriesKeepTheirLengths)
             L"1 of 4 slices of the series were left out: they lie more than 7.50 mm from the rest of the series "
             L"(s0.dcm)" },
         { "two slices in one place", { 0, 2.5, 2.5, 5 }, 3, 5.0f, 0.0f,
-            L"1 of 4 slices of the series were left out: each lies where another slice lies (s2.dcm)" },
+            L"1 of 4 slices of the series were left out: each lies where a slice of a lower instance number lies "
+            L"(s2.dcm)" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -658,5 +659,188 @@ TEST(LayerContainerDICOMGeometry, SpacingSlopesAndScoutsAreTold)
         ASSERT_TRUE(alone.loaded);
         EXPECT_EQ(alone.layers.size(), 128u) << "one coronal slice";
         EXPECT_TRUE(alone.notice.empty());
+    }
+}
+
+namespace {
+
+// A frame of reference no scanner gave CT_small's slices.
+const QString kOtherFrame = QStringLiteral("1.2.826.0.1.3680043.9.7133.196");
+
+// One reshape_dicom.py command over the slices' folder, written in place of "DIR".
+QStringList Over(const TempDir& dir, QStringList command)
+{
+    command.replaceInStrings(QStringLiteral("DIR"), dir.Path());
+    return command;
+}
+
+} // namespace
+
+// A volume is one coordinate system, one pass over the patient and one image size. Slices of another
+// frame of reference are left out wherever they lie, a second pass over the chosen one's part of the
+// patient too (passes beside each other, as a sequential scan gives, stay one volume); of two slices
+// in one place the chosen file's acquisition wins, then the lower instance number, then the files'
+// order, at the top of the stack as at its foot; a slice of another image size or a position no
+// scanner gives is named. CT_small gives a frame of reference and acquisition number 2.
+TEST(LayerContainerDICOMGeometry, OneAcquisitionInOneCoordinateSystem)
+{
+    const std::vector<double> lower = { -3.74, -6.24, -8.74, -11.24, -13.74 };
+    struct Case {
+        const char* name;
+        std::vector<double> first; // of s0.dcm...
+        std::vector<double> second; // of the files after them, with pixels of their own
+        std::vector<QStringList> reshapes;
+        const char* chosen;
+        std::vector<int> layers; // the file each layer is, from layer 0
+        Notice notice;
+    };
+    const Notice otherFrame = { L"5 of 10 slices of the series were left out: they lie in another frame of reference "
+                                L"than the chosen slice's (s5.dcm, s6.dcm, s7.dcm, s8.dcm and 1 more)",
+        L"5 des 10 coupes de la série ont été écartées : elles se trouvent dans un autre référentiel que celui de la "
+        L"coupe choisie (s5.dcm, s6.dcm, s7.dcm, s8.dcm et 1 de plus)" };
+    const Notice secondPass = { L"5 of 10 slices of the series were left out: they are of another acquisition than the "
+                                L"chosen slice's (number 2) over the same part of the patient (s5.dcm, s6.dcm, s7.dcm, "
+                                L"s8.dcm and 1 more)",
+        L"5 des 10 coupes de la série ont été écartées : elles appartiennent à une autre acquisition que celle de la "
+        L"coupe choisie (numéro 2) sur la même partie du patient (s5.dcm, s6.dcm, s7.dcm, s8.dcm et 1 de plus)" };
+    const QStringList frameOf5To9 = { "tag", "DIR", "FrameOfReferenceUID", kOtherFrame, "5", "6", "7", "8", "9" };
+    const QStringList pass3Of5To9 = { "tag", "DIR", "AcquisitionNumber", "3", "5", "6", "7", "8", "9" };
+    const std::vector<int> first5 = { 0, 1, 2, 3, 4 };
+    const std::vector<Case> cases = {
+        { "another frame of reference 12.5 mm lower", kFalling, lower, { frameOf5To9 }, "s0.dcm", first5, otherFrame },
+        { "another frame of reference in the same places", kFalling, kFalling, { frameOf5To9 }, "s0.dcm", first5,
+            otherFrame },
+        { "another frame of reference 20 mm lower", kFalling, { -21.24, -23.74, -26.24, -28.74, -31.24 },
+            { frameOf5To9 }, "s0.dcm", first5, otherFrame },
+        { "a second pass in the same places", kFalling, kFalling, { pass3Of5To9 }, "s0.dcm", first5, secondPass },
+        { "a second pass in the same places, the chosen file in it", kFalling, kFalling, { pass3Of5To9 }, "s7.dcm",
+            { 5, 6, 7, 8, 9 },
+            { L"5 of 10 slices of the series were left out: they are of another acquisition than the chosen slice's "
+              L"(number 3) over the same part of the patient (s0.dcm, s1.dcm, s2.dcm, s3.dcm and 1 more)",
+                L"5 des 10 coupes de la série ont été écartées : elles appartiennent à une autre acquisition que celle "
+                L"de la coupe choisie (numéro 3) sur la même partie du patient (s0.dcm, s1.dcm, s2.dcm, s3.dcm et 1 de "
+                L"plus)" } },
+        { "a second pass half a spacing lower", kFalling, { 7.51, 5.01, 2.51, 0.01, -2.49 }, { pass3Of5To9 }, "s0.dcm",
+            first5, secondPass },
+        { "passes beside each other", kFalling, lower, { pass3Of5To9 }, "s0.dcm", { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 },
+            { L"", L"" } },
+        { "a slice where the lowest lies", kFalling, { -1.24 }, {}, "s0.dcm", first5,
+            { L"1 of 6 slices of the series were left out: each lies where a slice of a lower instance number lies "
+              L"(s5.dcm)",
+                L"1 des 6 coupes de la série ont été écartées : chacune se trouve à la place d'une coupe de numéro "
+                L"d'instance inférieur (s5.dcm)" } },
+        { "a slice where the highest lies", kFalling, { 8.76 }, {}, "s0.dcm", first5,
+            { L"1 of 6 slices of the series were left out: each lies where a slice of a lower instance number lies "
+              L"(s5.dcm)",
+                L"1 des 6 coupes de la série ont été écartées : chacune se trouve à la place d'une coupe de numéro "
+                L"d'instance inférieur (s5.dcm)" } },
+        { "a slice of no acquisition and the lowest number where the lowest lies", kFalling, { -1.24 },
+            { { "tag", "DIR", "AcquisitionNumber", "-", "5" }, { "tag", "DIR", "InstanceNumber", "0", "5" } }, "s0.dcm",
+            first5,
+            { L"1 of 6 slices of the series were left out: each lies where a slice of the chosen slice's acquisition "
+              L"lies (s5.dcm)",
+                L"1 des 6 coupes de la série ont été écartées : chacune se trouve à la place d'une coupe de "
+                L"l'acquisition de la coupe choisie (s5.dcm)" } },
+        { "two in one place without instance numbers", kFalling, { -1.24 },
+            { { "tag", "DIR", "InstanceNumber", "-", "0", "1", "2", "3", "4", "5" } }, "s0.dcm", first5,
+            { L"1 of 6 slices of the series were left out: each lies where another slice lies that comes before it in "
+              L"the files' order (s5.dcm)",
+                L"1 des 6 coupes de la série ont été écartées : chacune se trouve à la place d'une autre coupe qui la "
+                L"précède dans l'ordre des fichiers (s5.dcm)" } },
+        { "a slice of another image size", kFalling, { -3.74 }, { { "shrink", "DIR", "5" } }, "s0.dcm", first5,
+            { L"1 of 6 slices of the series were left out: their image size differs from the chosen slice's 128 x 128 "
+              L"(s5.dcm (64 x 64))",
+                L"1 des 6 coupes de la série ont été écartées : leur taille d'image diffère des 128 x 128 de la coupe "
+                L"choisie (s5.dcm (64 x 64))" } },
+        { "the chosen slice of another image size among its own", kFalling, { -3.74, -6.24 },
+            { { "shrink", "DIR", "5", "6" } }, "s6.dcm", { 5, 6 },
+            { L"5 of 7 slices of the series were left out: their image size differs from the chosen slice's 64 x 64 "
+              L"(s0.dcm (128 x 128), s1.dcm (128 x 128), s2.dcm (128 x 128), s3.dcm (128 x 128) and 1 more)",
+                L"5 des 7 coupes de la série ont été écartées : leur taille d'image diffère des 64 x 64 de la coupe "
+                L"choisie (s0.dcm (128 x 128), s1.dcm (128 x 128), s2.dcm (128 x 128), s3.dcm (128 x 128) et 1 de "
+                L"plus)" } },
+        { "positions no scanner gives", { 0, 1, 2, 5e18, 1e19 }, {}, {}, "s0.dcm", { 2, 1, 0 },
+            { L"2 of 5 slices of the series were left out: their position lies more than 100000 mm from the origin of "
+              L"the patient's coordinates (s3.dcm, s4.dcm)",
+                L"2 des 5 coupes de la série ont été écartées : leur position se trouve à plus de 100000 mm de "
+                L"l'origine des coordonnées du patient (s3.dcm, s4.dcm)" } },
+        { "the chosen slice of no frame of reference", kFalling, { -3.74, -6.24 },
+            { { "tag", "DIR", "FrameOfReferenceUID", "-", "0" },
+                { "tag", "DIR", "FrameOfReferenceUID", kOtherFrame, "5", "6" } },
+            "s0.dcm", { 0, 1, 2, 3, 4, 5, 6 },
+            { L"the chosen slice gives no frame of reference, and not all slices of the series give the same: s5.dcm, "
+              L"s6.dcm give another than s1.dcm",
+                L"la coupe choisie ne donne pas de référentiel, et les coupes de la série n'en donnent pas toutes le "
+                L"même : s5.dcm, s6.dcm en donnent un autre que s1.dcm" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_TRUE(MakeSlices(dir, kAxial, c.first));
+        if (!c.second.empty()) {
+            QStringList arguments { "slices", PydicomFile("CT_small.dcm"), dir.Path(), kAxial, "--from",
+                QString::number(c.first.size()) };
+            for (double z : c.second)
+                arguments << QString::number(z);
+            ASSERT_TRUE(ReshapeDicom(arguments));
+        }
+        for (const QStringList& reshape : c.reshapes)
+            ASSERT_TRUE(ReshapeDicom(Over(dir, reshape)));
+        std::vector<double> zs = c.first;
+        zs.insert(zs.end(), c.second.begin(), c.second.end());
+        const Volume volume = Load(dir.FilePath(c.chosen));
+        ASSERT_TRUE(volume.loaded) << QString::fromStdWString(volume.failure).toStdString();
+        ASSERT_EQ(volume.layers.size(), c.layers.size());
+        for (std::size_t i = 0; i < c.layers.size(); ++i) {
+            const Volume file = Load(dir.FilePath(QStringLiteral("s%1.dcm").arg(c.layers[i])), false);
+            ASSERT_EQ(file.layers.size(), 1u);
+            EXPECT_TRUE(volume.layers[i] == file.layers[0]) << "layer " << i << " is not s" << c.layers[i] << ".dcm";
+            EXPECT_NEAR(volume.z[i], float(zs[std::size_t(c.layers[i])]), 1e-4f) << "layer " << i;
+        }
+        // The measured height is the patient's.
+        if (c.layers.size() > 1) {
+            EXPECT_NEAR(volume.voxel[2] * float(c.layers.size() - 1),
+                std::fabs(zs[std::size_t(c.layers.front())] - zs[std::size_t(c.layers.back())]), 1e-4f);
+        }
+        ExpectNotice([&] { return Load(dir.FilePath(c.chosen)); }, c.notice);
+    }
+}
+
+// A chosen file that can be no slice of its series' volume is refused with the reason, never loaded
+// as a volume of one slice: the only one of its image size, or at a position no scanner gives.
+TEST(LayerContainerDICOMGeometry, AChosenSliceThatFitsNoVolumeIsRefused)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> zs;
+        QStringList reshape;
+        const char* chosen;
+        const char* english;
+        const char* french;
+    };
+    const Case cases[] = {
+        { "the only one of its size", { 8.76, 6.26, 3.76, 1.26, -1.24, -3.74 }, { "shrink", "DIR", "5" }, "s5.dcm",
+            "s5.dcm: its image size of 64 x 64 is that of no other slice of its series (s0.dcm (128 x 128), s1.dcm "
+            "(128 x 128), s2.dcm (128 x 128), s3.dcm (128 x 128) and 1 more)",
+            "s5.dcm: sa taille d'image de 64 x 64 n'est celle d'aucune autre coupe de sa série (s0.dcm (128 x 128), "
+            "s1.dcm (128 x 128), s2.dcm (128 x 128), s3.dcm (128 x 128) et 1 de plus)" },
+        { "far from any scanner", { 0, 1, 2, 5e18, 1e19 }, {}, "s4.dcm",
+            "s4.dcm: its position lies more than 100000 mm from the origin of the patient's coordinates",
+            "s4.dcm: sa position se trouve à plus de 100000 mm de l'origine des coordonnées du patient" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_TRUE(MakeSlices(dir, kAxial, c.zs));
+        if (!c.reshape.isEmpty()) {
+            ASSERT_TRUE(ReshapeDicom(Over(dir, c.reshape)));
+        }
+        const Volume volume = Load(dir.FilePath(c.chosen));
+        EXPECT_FALSE(volume.loaded);
+        EXPECT_TRUE(volume.layers.empty());
+        EXPECT_EQ(QString::fromStdWString(volume.failure).toStdString(), c.english);
+        French french;
+        ASSERT_TRUE(french.Loaded());
+        EXPECT_EQ(QString::fromStdWString(Load(dir.FilePath(c.chosen)).failure).toStdString(), c.french);
     }
 }

@@ -6,10 +6,15 @@
   frames OUT IN...      one multi-frame file of single-frame files of one size, in the given order;
                         frame k has its rows turned round by 7 k, so that a file given twice still
                         makes frames that differ
-  slices SOURCE DIR ORIENTATION Z...
+  slices SOURCE DIR ORIENTATION [--from N] Z...
                         single-frame files DIR/s0.dcm... of the source's pixels with their rows turned
                         round by 7 k, numbered from 1, at the patient coordinate given on the axis
-                        the normal follows (orientation as "1\\0\\0\\0\\1\\0": z)
+                        the normal follows (orientation as "1\\0\\0\\0\\1\\0": z); with --from the
+                        files are DIR/sN.dcm... and k and the numbers start at N, so that a second
+                        set beside the first has pixels of its own
+  tag DIR KEYWORD VALUE K...
+                        DIR/sK.dcm get this value of the data set's KEYWORD, or lose it for "-"
+  shrink DIR K...       DIR/sK.dcm keep the top left quarter of their image (half the rows and columns)
   enhanced [--mixed] OUT IN...
                         one enhanced CT file of single-frame files, frames in the given order: each
                         frame's position in the Per-frame Functional Groups, pixel spacing, thickness
@@ -88,8 +93,8 @@ def normal_axis(orientation):
     return max(range(3), key=lambda i: abs(n[i]))
 
 
-def slices(source, folder, orientation, zs):
-    for k, z in enumerate(zs):
+def slices(source, folder, orientation, zs, first=0):
+    for k, z in enumerate(zs, first):
         ds = dcmread(source)
         row = ds.Columns * ds.BitsAllocated // 8
         ds.PixelData = turned(bytes(ds.PixelData), row, k)
@@ -155,6 +160,30 @@ def enhanced(target, sources, mixed=False):
     first.NumberOfFrames = len(sources)
     first.PixelData = data
     first.save_as(target, write_like_original=False)
+
+
+def tag(folder, keyword, value, ks):
+    for k in ks:
+        name = "%s/s%d.dcm" % (folder, k)
+        ds = dcmread(name)
+        if value == "-":
+            delattr(ds, keyword)
+        else:
+            setattr(ds, keyword, value)
+        ds.save_as(name, write_like_original=False)
+
+
+def shrink(folder, ks):
+    for k in ks:
+        name = "%s/s%d.dcm" % (folder, k)
+        ds = dcmread(name)
+        size = ds.BitsAllocated // 8
+        rows, columns = ds.Rows // 2, ds.Columns // 2
+        data = bytes(ds.PixelData)
+        row = ds.Columns * size
+        ds.PixelData = b"".join(data[r * row:r * row + columns * size] for r in range(rows))
+        ds.Rows, ds.Columns = rows, columns
+        ds.save_as(name, write_like_original=False)
 
 
 def rescale(folder, values):
@@ -250,7 +279,14 @@ def main():
     elif command == "frames":
         frames(sys.argv[2], sys.argv[3:])
     elif command == "slices":
-        slices(sys.argv[2], sys.argv[3], sys.argv[4], [float(z) for z in sys.argv[5:]])
+        first, zs = 0, sys.argv[5:]
+        if zs and zs[0] == "--from":
+            first, zs = int(zs[1]), zs[2:]
+        slices(sys.argv[2], sys.argv[3], sys.argv[4], [float(z) for z in zs], first)
+    elif command == "tag":
+        tag(sys.argv[2], sys.argv[3], sys.argv[4], [int(k) for k in sys.argv[5:]])
+    elif command == "shrink":
+        shrink(sys.argv[2], [int(k) for k in sys.argv[3:]])
     elif command == "enhanced":
         mixed = sys.argv[2] == "--mixed"
         arguments = sys.argv[3:] if mixed else sys.argv[2:]

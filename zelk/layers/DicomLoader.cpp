@@ -367,11 +367,14 @@ bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int dept
             return ReadSequence(element.Tag(), element.length, Encoding::Implicit, depth);
         return SkipValue(element.length);
     }
+    // The image's own coordinate system and pass, not those of an image an item refers to.
+    if (depth > 0 && (element.Tag() == Tag(0x0020, 0x0012) || element.Tag() == Tag(0x0020, 0x0052)))
+        return SkipValue(element.length);
     switch (element.Tag()) {
     case Tag(0x0002, 0x0010): case Tag(0x0008, 0x0005): case Tag(0x0008, 0x0008): case Tag(0x0008, 0x0020): case Tag(0x0008, 0x0030): case Tag(0x0010, 0x0010):
     case Tag(0x0010, 0x0030): case Tag(0x0018, 0x0050): case Tag(0x0018, 0x0088): case Tag(0x0018, 0x115E):
     case Tag(0x0020, 0x000D): case Tag(0x0020, 0x000E): case Tag(0x0020, 0x0013): case Tag(0x0020, 0x0020): case Tag(0x0020, 0x0032):
-    case Tag(0x0020, 0x0037): case Tag(0x0028, 0x0002): case Tag(0x0028, 0x0004): case Tag(0x0028, 0x0006):
+    case Tag(0x0020, 0x0037): case Tag(0x0020, 0x0012): case Tag(0x0020, 0x0052): case Tag(0x0028, 0x0002): case Tag(0x0028, 0x0004): case Tag(0x0028, 0x0006):
     case Tag(0x0028, 0x0008): case Tag(0x0028, 0x0010): case Tag(0x0028, 0x0011): case Tag(0x0028, 0x0030):
     case Tag(0x0028, 0x0100): case Tag(0x0028, 0x0101): case Tag(0x0028, 0x0102): case Tag(0x0028, 0x0103):
     case Tag(0x0028, 0x1052): case Tag(0x0028, 0x1053): case Tag(0x07A1, 0x100A): case Tag(0x7FE0, 0x0010):
@@ -573,6 +576,17 @@ bool DicomLoader::ReadKnownElement(const Element& element)
         return ReadText(length, seriesInstanceUID);
     case Tag(0x0020, 0x0020):
         return ReadText(length, patientOrientation);
+    case Tag(0x0020, 0x0052):
+        if (!ReadText(length, text))
+            return false;
+        frameOfReferenceUID = QByteArray::fromStdString(text).trimmed().toStdString();
+        return true;
+    case Tag(0x0020, 0x0012):
+        if (!ReadText(length, text))
+            return false;
+        acquisitionNumber = std::int32_t(std::strtol(text.c_str(), nullptr, 10));
+        hasAcquisitionNumber = !QByteArray::fromStdString(text).trimmed().isEmpty();
+        return true;
     case Tag(0x0018, 0x0050):
         if (!ReadText(length, text))
             return false;

@@ -99,6 +99,9 @@ public:
     std::string photometricInterpretation;
     std::int32_t instanceNumber = -1;
     bool hasInstanceNumber = false;
+    // (0020,0012) of the data set itself.
+    std::int32_t acquisitionNumber = -1;
+    bool hasAcquisitionNumber = false;
     // 0 implicit VR little endian, 1 explicit VR little endian, 2 explicit VR big endian.
     std::int32_t transferSyntax = 1;
     // 0 native, 1 lossless JPEG, 2 JPEG baseline or extended, 3 JPEG 2000, 4 a syntax not decoded.
@@ -107,6 +110,8 @@ public:
     std::string patientOrientation;
     std::string seriesInstanceUID;
     std::string studyInstanceUID;
+    // (0020,0052) of the data set itself; empty when it gives none.
+    std::string frameOfReferenceUID;
     // (0008,0008) as read, its values joined by "\\".
     std::string imageType;
     Math::Vector imageOrientation[2];

@@ -31,6 +31,11 @@ namespace {
 
 // Why a series is not read, in the user's language.
 std::string SeriesReason(const char* text) { return QCoreApplication::translate("DicomLoader", text).toStdString(); }
+QString SeriesTemplate(const char* text) { return QCoreApplication::translate("DicomLoader", text); }
+
+// Patient coordinates beyond this many millimetres are no place in a scanner (a far slice is left
+// out by its distance long before).
+constexpr int kFarthestPosition = 100000;
 
 float Component(const Math::Vector& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 float Component(const Math::Point& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
@@ -122,6 +127,9 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
     seriesKind = 0;
     m_chosenHasPosition = false;
     m_chosenIsLocalizer = false;
+    m_chosenFrameOfReference.clear();
+    m_chosenAcquisition = -1;
+    m_chosenHasAcquisition = false;
     m_studyInstanceUID.clear();
     DicomLoader reader;
     if (reader.LoadFile(path, true)) {
@@ -138,9 +146,22 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
         rowDirection = reader.imageOrientation[0];
         columnDirection = reader.imageOrientation[1];
         sliceNormal = rowDirection.Cross(columnDirection);
+        m_chosenFrameOfReference = reader.frameOfReferenceUID;
+        m_chosenAcquisition = reader.acquisitionNumber;
+        m_chosenHasAcquisition = reader.hasAcquisitionNumber;
         m_chosenHasPosition = !reader.imagePositions.empty();
         if (m_chosenHasPosition)
             m_chosenPosition = reader.imagePositions[0];
+        // A multi-frame file's frames are each checked where they are placed.
+        if (m_chosenHasPosition && reader.numberOfFrames == 1 && !PositionInRange(m_chosenPosition)) {
+            DicomLog("LayerContainerDICOMLoader::GetStudyInformation position %g %g %g out of range",
+                double(m_chosenPosition.x), double(m_chosenPosition.y), double(m_chosenPosition.z));
+            Fail(path,
+                SeriesTemplate("its position lies more than %1 mm from the origin of the patient's coordinates")
+                    .arg(kFarthestPosition)
+                    .toStdString());
+            return false;
+        }
         auto isZero = [](const Math::Vector& v) {
             return std::fabs(v.x) < 1e-6f && std::fabs(v.y) < 1e-6f && std::fabs(v.z) < 1e-6f;
         };
@@ -209,6 +230,11 @@ LayerContainerDICOMLoader::Misfit LayerContainerDICOMLoader::FitsStack(
             name.toUtf8().constData(), spacing[0], spacing[1]);
         return Misfit::Spacing;
     }
+    if (position && !PositionInRange(*position)) {
+        DicomLog("LayerContainerDICOMLoader::Execute Slice %s left out: its position %g %g %g is out of range",
+            name.toUtf8().constData(), double(position->x), double(position->y), double(position->z));
+        return Misfit::Range;
+    }
     if (!m_chosenHasPosition || !position)
         return Misfit::None;
     // The offset from the chosen slice, less its part along the normal, is a shift within the plane.
@@ -226,9 +252,72 @@ LayerContainerDICOMLoader::Misfit LayerContainerDICOMLoader::FitsStack(
     return Misfit::None;
 }
 
-void LayerContainerDICOMLoader::TellLeftOut(const QStringList (&leftOut)[4], int inSeries, bool frames)
+bool LayerContainerDICOMLoader::PositionInRange(const Math::Point& position)
 {
-    for (int by = 1; by < 4; ++by) {
+    const auto near = [](float c) { return std::isfinite(c) && std::fabs(c) <= float(kFarthestPosition); };
+    return near(position.x) && near(position.y) && near(position.z);
+}
+
+// Where the chosen file gives no frame of reference or acquisition number, nothing says which of the
+// others' is the volume's: the first file's is the one the others are told against.
+struct LayerContainerDICOMLoader::SeriesMatch {
+    std::string frameOfReference;
+    QString frameFile;
+    QStringList otherFrames;
+    std::int32_t acquisition = 0;
+    QString acquisitionFile;
+    QStringList otherAcquisitions;
+};
+
+LayerContainerDICOMLoader::Misfit LayerContainerDICOMLoader::FitsSeries(
+    const DicomLoader& reader, const QString& name, SeriesMatch& unmatched) const
+{
+    const std::string& frame = reader.frameOfReferenceUID;
+    if (!frame.empty() && !m_chosenFrameOfReference.empty() && frame != m_chosenFrameOfReference) {
+        DicomLog("LayerContainerDICOMLoader::Execute Slice %s left out: its frame of reference %s is not the chosen "
+                 "slice's %s",
+            name.toUtf8().constData(), frame.c_str(), m_chosenFrameOfReference.c_str());
+        return Misfit::FrameOfReference;
+    }
+    if (reader.columns != columns || reader.rows != rows) {
+        DicomLog("LayerContainerDICOMLoader::Execute Slice %s left out: its image is %d x %d, the chosen slice's %d x %d",
+            name.toUtf8().constData(), int(reader.columns), int(reader.rows), columns, rows);
+        return Misfit::ImageSize;
+    }
+    if (!frame.empty() && m_chosenFrameOfReference.empty()) {
+        if (unmatched.frameOfReference.empty()) {
+            unmatched.frameOfReference = frame;
+            unmatched.frameFile = name;
+        } else if (frame != unmatched.frameOfReference) {
+            unmatched.otherFrames << name;
+        }
+    }
+    if (reader.hasAcquisitionNumber && !m_chosenHasAcquisition) {
+        if (unmatched.acquisitionFile.isEmpty()) {
+            unmatched.acquisition = reader.acquisitionNumber;
+            unmatched.acquisitionFile = name;
+        } else if (reader.acquisitionNumber != unmatched.acquisition) {
+            unmatched.otherAcquisitions << name;
+        }
+    }
+    return Misfit::None;
+}
+
+void LayerContainerDICOMLoader::TellUnmatched(const SeriesMatch& unmatched)
+{
+    if (!unmatched.otherFrames.isEmpty())
+        AddNotice(Translated("the chosen slice gives no frame of reference, and not all slices of the series give the "
+                             "same: %1 give another than %2")
+                      .arg(SomeNames(unmatched.otherFrames), unmatched.frameFile));
+    if (!unmatched.otherAcquisitions.isEmpty())
+        AddNotice(Translated("the chosen slice gives no acquisition number, and not all slices of the series give the "
+                             "same: %1 give another than %2")
+                      .arg(SomeNames(unmatched.otherAcquisitions), unmatched.acquisitionFile));
+}
+
+void LayerContainerDICOMLoader::TellLeftOut(const LeftOut& leftOut, int inSeries, bool frames)
+{
+    for (int by = 1; by < int(Misfit::Count); ++by) {
         if (leftOut[by].isEmpty())
             continue;
         QString why;
@@ -239,6 +328,16 @@ void LayerContainerDICOMLoader::TellLeftOut(const QStringList (&leftOut)[4], int
             break;
         case Misfit::OffNormal:
             why = Translated("they do not lie along the chosen slice's normal");
+            break;
+        case Misfit::FrameOfReference:
+            why = Translated("they lie in another frame of reference than the chosen slice's");
+            break;
+        case Misfit::ImageSize:
+            why = Translated("their image size differs from the chosen slice's %1 x %2").arg(columns).arg(rows);
+            break;
+        case Misfit::Range:
+            why = Translated("their position lies more than %1 mm from the origin of the patient's coordinates")
+                      .arg(kFarthestPosition);
             break;
         default:
             why = (frames ? Translated("their pixel spacing differs from the %1 x %2 mm of the file's other frames")
@@ -266,10 +365,11 @@ void LayerContainerDICOMLoader::TellZeroSlopes(const QStringList& names)
 bool LayerContainerDICOMLoader::ReadHeaders(
     const std::vector<std::wstring>& names, const std::wstring& folder, std::vector<SeriesFile>& files)
 {
-    QStringList leftOut[4];
+    LeftOut leftOut;
     QStringList zeroSlopes;
     int inSeries = 0;
     QStringList unreadable;
+    SeriesMatch unmatched;
     for (const std::wstring& name : names) {
         SeriesFile file;
         file.path = folder + name;
@@ -287,15 +387,21 @@ bool LayerContainerDICOMLoader::ReadHeaders(
                         + QLatin1Char(')');
             continue;
         }
-        if (!seriesInstanceUID.empty()
-            && (reader.seriesInstanceUID != seriesInstanceUID || reader.columns != columns || reader.rows != rows)) {
+        if (!seriesInstanceUID.empty() && reader.seriesInstanceUID != seriesInstanceUID) {
             DicomLog("Can not add dicom [%ls]", file.path.c_str());
             DicomLog("Required ID %s and it is: %s", seriesInstanceUID.c_str(), reader.seriesInstanceUID.c_str());
-            DicomLog("Required columns %d and it is: %d", columns, int(reader.columns));
-            DicomLog("Required rows %d and it is: %d", rows, int(reader.rows));
             continue;
         }
         const QString fileName = QString::fromStdWString(name);
+        // Another coordinate system or image size: no slice of this volume, however near it lies.
+        const Misfit seriesMisfit = FitsSeries(reader, fileName, unmatched);
+        if (seriesMisfit != Misfit::None) {
+            ++inSeries;
+            leftOut[int(seriesMisfit)] << (seriesMisfit == Misfit::ImageSize
+                    ? QStringLiteral("%1 (%2 x %3)").arg(fileName).arg(reader.columns).arg(reader.rows)
+                    : fileName);
+            continue;
+        }
         if (reader.numberOfFrames == 1) {
             ++inSeries;
             const Misfit misfit = FitsStack(reader.imageOrientation, reader.pixelSpacing,
@@ -316,6 +422,7 @@ bool LayerContainerDICOMLoader::ReadHeaders(
                 names.clear();
             zeroSlopes.clear();
             unreadable.clear();
+            unmatched = SeriesMatch();
             files.clear();
             const std::size_t frames = reader.numberOfFrames;
             file.positions.assign(frames, Math::Point(0, 0, 0));
@@ -336,6 +443,12 @@ bool LayerContainerDICOMLoader::ReadHeaders(
                     file.positions[k] = reader.imagePositions[k];
                     file.hasPosition[k] = 1;
                 }
+                if (!file.excluded[k] && file.hasPosition[k] && !PositionInRange(file.positions[k])) {
+                    DicomLog("LayerContainerDICOMLoader::Execute %s left out: its position is out of range",
+                        frameName.toUtf8().constData());
+                    leftOut[int(Misfit::Range)] << frameName;
+                    file.excluded[k] = 1;
+                }
                 if (!file.excluded[k] && std::fabs(reader.GetFrameRescale(k).slope) < kNoSlope)
                     zeroSlopes << frameName;
             }
@@ -343,12 +456,28 @@ bool LayerContainerDICOMLoader::ReadHeaders(
         }
         file.instanceNumber = reader.instanceNumber;
         file.hasInstanceNumber = reader.hasInstanceNumber;
+        file.acquisition = reader.acquisitionNumber;
+        file.hasAcquisition = reader.hasAcquisitionNumber;
+        file.ofChosenAcquisition
+            = m_chosenHasAcquisition && reader.hasAcquisitionNumber && reader.acquisitionNumber == m_chosenAcquisition;
         file.frames = reader.numberOfFrames;
         files.push_back(std::move(file));
         if (reader.numberOfFrames != 1)
             break;
     }
+    // The chosen file's image size alone would be a volume of one slice beside a series of another.
+    const QStringList& otherSizes = leftOut[int(Misfit::ImageSize)];
+    if (files.size() == 1 && files[0].frames == 1 && !otherSizes.isEmpty()) {
+        DicomLog("LayerContainerDICOMLoader::Execute the chosen slice is the only one of its image size");
+        Fail(path, SeriesTemplate("its image size of %1 x %2 is that of no other slice of its series (%3)")
+                       .arg(columns)
+                       .arg(rows)
+                       .arg(SomeNames(otherSizes))
+                       .toStdString());
+        return false;
+    }
     TellLeftOut(leftOut, inSeries, files.size() == 1 && files[0].frames != 1);
+    TellUnmatched(unmatched);
     TellZeroSlopes(zeroSlopes);
     if (!unreadable.isEmpty())
         AddNotice(Translated("%1 file(s) of the series could not be read and were left out: %2")
@@ -525,7 +654,7 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     // Frames of one file and slices as files are stacked alike, by their positions along the normal.
     const int placed = PlaceSlices(files, multiFrame);
     if (placed == 0) {
-        Fail(path, "no slice of its series lies in one stack");
+        Fail(path, SeriesReason("no slice of its series lies in one stack"));
         return false;
     }
 

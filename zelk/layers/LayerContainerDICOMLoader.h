@@ -78,6 +78,11 @@ public:
         std::wstring path;
         std::int32_t instanceNumber = -1;
         bool hasInstanceNumber = false;
+        // Its acquisition number, where it gives one; of the chosen file's acquisition when it gives
+        // the chosen file's number.
+        std::int32_t acquisition = -1;
+        bool hasAcquisition = false;
+        bool ofChosenAcquisition = false;
         // Each frame's position, where hasPosition says the file gave it.
         std::vector<Math::Point> positions;
         std::vector<char> hasPosition;
@@ -125,12 +130,21 @@ private:
     bool CopyFramesToLayers(const DicomLoader& reader, const std::vector<Layer*>& layers, const std::wstring& filePath,
         const std::vector<int>& slices, SliceClaims* claims, SampleTable& table, std::string& reason) const;
     // Why a slice of the series is no slice of the chosen slice's stack.
-    enum class Misfit { None, Orientation, OffNormal, Spacing };
+    enum class Misfit { None, Orientation, OffNormal, Spacing, FrameOfReference, ImageSize, Range, Count };
+    using LeftOut = QStringList[int(Misfit::Count)];
     // A slice's or frame's plane against the chosen slice's; position may be null (not given).
     Misfit FitsStack(
         const Math::Vector orientation[2], const float spacing[2], const Math::Point* position, const QString& name) const;
+    // Whether a file of the series is of the chosen file's coordinate system and image size; a file that does not match the others where the chosen file gives none is noted in
+    // unmatched.
+    struct SeriesMatch;
+    Misfit FitsSeries(const DicomLoader& reader, const QString& name, SeriesMatch& unmatched) const;
+    void TellUnmatched(const SeriesMatch& unmatched);
+    // Patient coordinates this far from the origin are no place in a scanner; nothing is worked out
+    // from them.
+    static bool PositionInRange(const Math::Point& position);
     // The notices of the slices left out, by Misfit, out of inSeries; frames: of one multi-frame file.
-    void TellLeftOut(const QStringList (&leftOut)[4], int inSeries, bool frames);
+    void TellLeftOut(const LeftOut& leftOut, int inSeries, bool frames);
     void TellZeroSlopes(const QStringList& names);
     // A folder's localizer chosen: the study's series of the most slices instead, if there is one.
     void ChooseSeriesOverLocalizer(const std::vector<std::wstring>& names, const std::wstring& folder);
@@ -150,6 +164,10 @@ private:
     Math::Point m_chosenPosition;
     bool m_chosenHasPosition = false;
     bool m_chosenIsLocalizer = false;
+    // The chosen file's coordinate system and acquisition; empty or not given when it gives none.
+    std::string m_chosenFrameOfReference;
+    std::int32_t m_chosenAcquisition = -1;
+    bool m_chosenHasAcquisition = false;
     std::string m_studyInstanceUID;
     std::wstring m_failure;
     std::wstring m_notice;

@@ -13,6 +13,9 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <map>
+#include <set>
+#include <utility>
 
 namespace Zelk::Layers {
 
@@ -40,6 +43,12 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
         // What orders a slice without a position: its instance number, or its frame's.
         long key;
         bool hasKey;
+        // Its file's place in the files' order, or its frame's in the file.
+        long order;
+        bool ofChosenAcquisition;
+        // Of an acquisition other than the chosen file's.
+        bool otherAcquisition;
+        long acquisition;
     };
     m_slicePositions.clear();
     m_gaps.clear();
@@ -57,7 +66,9 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
             const bool given = f < file.hasPosition.size() && file.hasPosition[f] && f < file.positions.size();
             const Math::Point p = given ? file.positions[f] : Math::Point(0, 0, 0);
             const Placed slice { j, k, p, double(Math::Vector(p).Dot(normal)), LONG_MIN,
-                multiFrame ? long(k) : long(file.instanceNumber), multiFrame || file.hasInstanceNumber };
+                multiFrame ? long(k) : long(file.instanceNumber), multiFrame || file.hasInstanceNumber,
+                multiFrame ? long(k) : long(j), file.ofChosenAcquisition,
+                file.hasAcquisition && m_chosenHasAcquisition && !file.ofChosenAcquisition, long(file.acquisition) };
             (given ? slices : unplaced).push_back(slice);
         }
     }
@@ -66,6 +77,50 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
         return multiFrame ? FrameName(slice.frame, file) : file;
     };
     const int total = int(slices.size() + unplaced.size());
+    const auto tell = [&](const QStringList& names, const QString& why) {
+        if (!names.isEmpty())
+            AddNotice(SliceNotice("%1 of %2 slices of the series were left out: %3 (%4)")
+                          .arg(names.size())
+                          .arg(total)
+                          .arg(why, SomeNames(names)));
+    };
+    // Another acquisition over the part of the patient the chosen file's covers is another pass
+    // (a second scan, or one offset between the slices): none of it is stacked. Acquisitions beside
+    // each other, as a sequential scan gives one per rotation, are one volume.
+    QStringList otherPass;
+    {
+        double low = 0.0, high = 0.0;
+        bool spanned = false;
+        std::map<long, std::pair<double, double>> others;
+        for (const Placed& slice : slices) {
+            if (slice.ofChosenAcquisition) {
+                low = spanned ? std::min(low, slice.along) : slice.along;
+                high = spanned ? std::max(high, slice.along) : slice.along;
+                spanned = true;
+            } else if (slice.otherAcquisition) {
+                auto found = others.emplace(slice.acquisition, std::make_pair(slice.along, slice.along)).first;
+                found->second.first = std::min(found->second.first, slice.along);
+                found->second.second = std::max(found->second.second, slice.along);
+            }
+        }
+        std::set<long> passes;
+        for (const auto& other : others)
+            if (spanned && other.second.first <= high + kSamePlace && other.second.second >= low - kSamePlace)
+                passes.insert(other.first);
+        const auto leftOut = [&](const Placed& slice) {
+            if (!slice.otherAcquisition || !passes.count(slice.acquisition))
+                return false;
+            otherPass << name(slice);
+            std::vector<char>& excluded = files[slice.file].excluded;
+            if (std::size_t(slice.frame) < excluded.size())
+                excluded[std::size_t(slice.frame)] = 1;
+            return true;
+        };
+        if (!passes.empty()) {
+            slices.erase(std::remove_if(slices.begin(), slices.end(), leftOut), slices.end());
+            unplaced.erase(std::remove_if(unplaced.begin(), unplaced.end(), leftOut), unplaced.end());
+        }
+    }
     // In the files' (or frames') order, each slice one place further: what a series without the
     // geometry to go by gets.
     const auto stackInOrder = [&]() {
@@ -81,6 +136,49 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
     // Along the normal: the stack's direction is the patient's whatever order the files or frames
     // came in. Slices in one place keep their files' order.
     std::stable_sort(slices.begin(), slices.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
+    tell(otherPass,
+        SliceNotice("they are of another acquisition than the chosen slice's (number %1) over the same part of the "
+                    "patient")
+            .arg(m_chosenAcquisition));
+    QStringList byAcquisition, byNumber, byOrder;
+    bool apart = false;
+    for (std::size_t i = 1; i < slices.size(); ++i)
+        apart = apart || slices[i].along - slices[i - 1].along > kSamePlace;
+    if (apart) {
+        // Of slices in one place one is kept, wherever in the stack they lie: the chosen file's
+        // acquisition first, then the lower instance (or frame) number, then the files' order.
+        const auto before = [](const Placed& a, const Placed& b) {
+            if (a.ofChosenAcquisition != b.ofChosenAcquisition)
+                return a.ofChosenAcquisition;
+            if (a.hasKey && b.hasKey && a.key != b.key)
+                return a.key < b.key;
+            return a.order < b.order;
+        };
+        std::vector<Placed> kept;
+        for (std::size_t first = 0; first < slices.size();) {
+            std::size_t end = first + 1;
+            while (end < slices.size() && slices[end].along - slices[first].along <= kSamePlace)
+                ++end;
+            std::size_t best = first;
+            for (std::size_t i = first + 1; i < end; ++i)
+                if (before(slices[i], slices[best]))
+                    best = i;
+            for (std::size_t i = first; i < end; ++i) {
+                if (i == best)
+                    continue;
+                const Placed& winner = slices[best];
+                if (winner.ofChosenAcquisition && !slices[i].ofChosenAcquisition)
+                    byAcquisition << name(slices[i]);
+                else if (winner.hasKey && slices[i].hasKey && winner.key != slices[i].key)
+                    byNumber << name(slices[i]);
+                else
+                    byOrder << name(slices[i]);
+            }
+            kept.push_back(slices[best]);
+            first = end;
+        }
+        slices.swap(kept);
+    }
     const std::size_t n = slices.size();
 
     // The series' spacing is its median gap, and the grid starts at a slice that has it: a far or
@@ -120,7 +218,7 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
             anchor = i - 1;
             break;
         }
-    QStringList samePlace, offGrid, far, unordered, ordered;
+    QStringList offGrid, far, unordered, ordered;
     slices[anchor].slot = 0;
     for (const std::ptrdiff_t direction : { 1, -1 }) {
         std::size_t last = anchor;
@@ -128,7 +226,7 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
             const std::size_t i = std::size_t(at);
             const double distance = std::fabs(slices[i].along - slices[last].along);
             if (distance <= kSamePlace) {
-                samePlace << name(slices[i]);
+                byOrder << name(slices[i]);
                 continue;
             }
             const long steps = std::lround(distance / spacing);
@@ -244,13 +342,6 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
                       .arg(slice.along - below.along, 0, 'f', 2)
                       .arg(double(calculatedSliceDistance), 0, 'f', 2));
     }
-    const auto tell = [&](const QStringList& names, const QString& why) {
-        if (!names.isEmpty())
-            AddNotice(SliceNotice("%1 of %2 slices of the series were left out: %3 (%4)")
-                          .arg(names.size())
-                          .arg(total)
-                          .arg(why, SomeNames(names)));
-    };
     if (!ordered.isEmpty())
         AddNotice(SliceNotice("%1 of %2 slices give no position; each was placed by its %3 between its neighbours (%4)")
                       .arg(ordered.size())
@@ -260,7 +351,11 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
         multiFrame ? SliceNotice("they give no position, and their frame numbers place them between no two frames that do")
                    : SliceNotice("they give no position, and their instance numbers place them between no two slices that "
                                 "do"));
-    tell(samePlace, SliceNotice("each lies where another slice lies"));
+    tell(byAcquisition, SliceNotice("each lies where a slice of the chosen slice's acquisition lies"));
+    tell(byNumber,
+        multiFrame ? SliceNotice("each lies where a frame of a lower number lies")
+                   : SliceNotice("each lies where a slice of a lower instance number lies"));
+    tell(byOrder, SliceNotice("each lies where another slice lies that comes before it in the files' order"));
     tell(offGrid, SliceNotice("they lie off the series' spacing of %1 mm").arg(spacing, 0, 'f', 2));
     tell(far, SliceNotice("they lie more than %1 mm from the rest of the series").arg((kMostMissing + 1) * spacing, 0, 'f', 2));
     // A file none of whose frames is kept is not read again.
