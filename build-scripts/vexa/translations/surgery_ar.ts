@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>تعذرت قراءة بكسلاته</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>لا تقع أي شريحة من سلسلته في كومة واحدة</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>يبعد موضعه أكثر من %1 مم عن أصل إحداثيات المريض</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>حجم صورته %1 x %2 ليس حجم أي شريحة أخرى من سلسلته (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1261,10 +1273,6 @@ Please check you mailbox in next 1 hour</source>
         <translation>لا تعطي موضعًا، ولا تضعها أرقام إطاراتها بين إطارين يعطيان موضعًا</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>تقع كل منها حيث تقع شريحة أخرى</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>تقع خارج تباعد السلسلة البالغ %1 مم</translation>
     </message>
@@ -1295,6 +1303,46 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>they give no position, and their instance numbers place them between no two slices that do</source>
         <translation>لا تعطي موضعًا، ولا تضعها أرقام نسخها بين شريحتين تعطيان موضعًا</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>لا تحدد الشريحة المختارة إطارًا مرجعيًا، ولا تحدد كل شرائح السلسلة الإطار نفسه: %1 تحدد إطارًا غير إطار %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>لا تحدد الشريحة المختارة رقم اقتناء، ولا تحدد كل شرائح السلسلة الرقم نفسه: %1 تحدد رقمًا غير رقم %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>تقع في إطار مرجعي غير إطار الشريحة المختارة</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>يختلف حجم صورتها عن %1 x %2 للشريحة المختارة</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>يبعد موضعها أكثر من %1 مم عن أصل إحداثيات المريض</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>تنتمي إلى اقتناء غير اقتناء الشريحة المختارة (رقم %1) على الجزء نفسه من المريض</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>تقع كل منها حيث تقع شريحة من اقتناء الشريحة المختارة</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>يقع كل منها حيث يقع إطار ذو رقم أصغر</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>تقع كل منها حيث تقع شريحة ذات رقم مثيل أصغر</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>تقع كل منها حيث تقع شريحة أخرى تسبقها في ترتيب الملفات</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>jeho pixely nelze přečíst</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>žádný řez jeho série neleží v jednom svazku</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>jeho poloha leží dále než %1 mm od počátku souřadnic pacienta</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>jeho velikost obrazu %1 x %2 nemá žádný jiný řez jeho série (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1261,10 +1273,6 @@ Zkontrolujte svou poštovní schránku během příští hodiny</translation>
         <translation>neudávají polohu a jejich čísla snímků je neumisťují mezi dva snímky, které ji udávají</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>každý leží tam, kde jiný řez</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>leží mimo rozestup série %1 mm</translation>
     </message>
@@ -1295,6 +1303,46 @@ Zkontrolujte svou poštovní schránku během příští hodiny</translation>
     <message>
         <source>they give no position, and their instance numbers place them between no two slices that do</source>
         <translation>neudávají polohu a jejich čísla instance je neumisťují mezi dva řezy, které ji udávají</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>zvolený řez neudává vztažnou soustavu a ne všechny řezy série udávají tutéž: %1 udávají jinou než %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>zvolený řez neudává číslo akvizice a ne všechny řezy série udávají totéž: %1 udávají jiné než %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>leží v jiné vztažné soustavě než zvolený řez</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>jejich velikost obrazu se liší od %1 x %2 zvoleného řezu</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>jejich poloha leží dále než %1 mm od počátku souřadnic pacienta</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>patří k jiné akvizici než zvolený řez (číslo %1) nad stejnou částí pacienta</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>každý leží tam, kde řez akvizice zvoleného řezu</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>každý leží tam, kde snímek s nižším číslem</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>každý leží tam, kde řez s nižším číslem instance</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>každý leží tam, kde jiný řez, který jej předchází v pořadí souborů</translation>
     </message>
 </context>
 <context>

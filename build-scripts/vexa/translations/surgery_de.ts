@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>ihre Pixel konnten nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>keine Schicht ihrer Serie liegt in einem gemeinsamen Stapel</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>ihre Position liegt mehr als %1 mm vom Ursprung der Patientenkoordinaten entfernt</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>ihre Bildgröße von %1 x %2 hat keine andere Schicht ihrer Serie (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1285,16 +1297,52 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
         <translation>sie geben keine Position an, und ihre Instanznummern legen sie zwischen keine zwei Schichten, die eine angeben</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>jede liegt dort, wo eine andere Schicht liegt</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>sie liegen außerhalb des Serienabstands von %1 mm</translation>
     </message>
     <message>
         <source>they lie more than %1 mm from the rest of the series</source>
         <translation>sie liegen mehr als %1 mm vom Rest der Serie entfernt</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>die gewählte Schicht gibt kein Bezugssystem an, und nicht alle Schichten der Serie geben dasselbe an: %1 geben ein anderes an als %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>die gewählte Schicht gibt keine Aufnahmenummer an, und nicht alle Schichten der Serie geben dieselbe an: %1 geben eine andere an als %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>sie liegen in einem anderen Bezugssystem als die gewählte Schicht</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>ihre Bildgröße weicht von den %1 x %2 der gewählten Schicht ab</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>ihre Position liegt mehr als %1 mm vom Ursprung der Patientenkoordinaten entfernt</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>sie gehören zu einer anderen Aufnahme als die gewählte Schicht (Nummer %1) über denselben Teil des Patienten</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>jede liegt dort, wo eine Schicht aus der Aufnahme der gewählten Schicht liegt</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>jedes liegt dort, wo ein Bild mit niedrigerer Nummer liegt</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>jede liegt dort, wo eine Schicht mit niedrigerer Instanznummer liegt</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>jede liegt dort, wo eine andere Schicht liegt, die in der Reihenfolge der Dateien vor ihr kommt</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>dens pixels kunne ikke læses</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>intet snit i dens serie ligger i én stak</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>dens position ligger mere end %1 mm fra origo i patientens koordinater</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>dens billedstørrelse på %1 x %2 er ikke noget andet snits i dens serie (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1261,10 +1273,6 @@ Tjek din postkasse inden for den næste time</translation>
         <translation>de angiver ingen position, og deres billednumre placerer dem ikke mellem to billeder, der gør</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>hvert ligger, hvor et andet snit ligger</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>de ligger uden for seriens afstand på %1 mm</translation>
     </message>
@@ -1295,6 +1303,46 @@ Tjek din postkasse inden for den næste time</translation>
     <message>
         <source>they give no position, and their instance numbers place them between no two slices that do</source>
         <translation>de angiver ingen position, og deres instansnumre placerer dem ikke mellem to snit, der gør</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>det valgte snit angiver intet referencesystem, og ikke alle seriens snit angiver det samme: %1 angiver et andet end %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>det valgte snit angiver intet optagelsesnummer, og ikke alle seriens snit angiver det samme: %1 angiver et andet end %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>de ligger i et andet referencesystem end det valgte snit</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>deres billedstørrelse afviger fra det valgte snits %1 x %2</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>deres position ligger mere end %1 mm fra origo i patientens koordinater</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>de hører til en anden optagelse end det valgte snits (nummer %1) over den samme del af patienten</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>hvert ligger, hvor et snit fra det valgte snits optagelse ligger</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>hvert ligger, hvor et billede med et lavere nummer ligger</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>hvert ligger, hvor et snit med et lavere instansnummer ligger</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>hvert ligger, hvor et andet snit ligger, som kommer før det i filernes rækkefølge</translation>
     </message>
 </context>
 <context>

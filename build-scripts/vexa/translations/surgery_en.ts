@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>its pixels could not be read</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>no slice of its series lies in one stack</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>its image size of %1 x %2 is that of no other slice of its series (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1261,10 +1273,6 @@ Please check your mailbox in next 1 hour</translation>
         <translation>they give no position, and their frame numbers place them between no two frames that do</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>each lies where another slice lies</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>they lie off the series&apos; spacing of %1 mm</translation>
     </message>
@@ -1295,6 +1303,46 @@ Please check your mailbox in next 1 hour</translation>
     <message>
         <source>they give no position, and their instance numbers place them between no two slices that do</source>
         <translation>they give no position, and their instance numbers place them between no two slices that do</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>they lie in another frame of reference than the chosen slice&apos;s</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>their image size differs from the chosen slice&apos;s %1 x %2</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>each lies where a slice of the chosen slice&apos;s acquisition lies</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>each lies where a frame of a lower number lies</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>each lies where a slice of a lower instance number lies</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>each lies where another slice lies that comes before it in the files&apos; order</translation>
     </message>
 </context>
 <context>

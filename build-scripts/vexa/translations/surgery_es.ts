@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>no se pudieron leer sus píxeles</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>ningún corte de su serie está en una misma pila</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>su posición está a más de %1 mm del origen de las coordenadas del paciente</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>su tamaño de imagen de %1 x %2 no es el de ningún otro corte de su serie (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1261,10 +1273,6 @@ Compruebe su buzón de correo en la próxima hora</translation>
         <translation>no dan posición y sus números de fotograma no los sitúan entre dos fotogramas que la den</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>cada uno está donde está otro corte</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>están fuera del espaciado de la serie de %1 mm</translation>
     </message>
@@ -1295,6 +1303,46 @@ Compruebe su buzón de correo en la próxima hora</translation>
     <message>
         <source>they give no position, and their instance numbers place them between no two slices that do</source>
         <translation>no dan posición y sus números de instancia no los sitúan entre dos cortes que la den</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>el corte elegido no da ningún marco de referencia, y no todos los cortes de la serie dan el mismo: %1 dan otro que %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>el corte elegido no da ningún número de adquisición, y no todos los cortes de la serie dan el mismo: %1 dan otro que %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>están en otro marco de referencia que el corte elegido</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>su tamaño de imagen difiere de los %1 x %2 del corte elegido</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>su posición está a más de %1 mm del origen de las coordenadas del paciente</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>son de otra adquisición que el corte elegido (número %1) sobre la misma parte del paciente</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>cada uno está donde está un corte de la adquisición del corte elegido</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>cada uno está donde está un fotograma de un número menor</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>cada uno está donde está un corte de un número de instancia menor</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>cada uno está donde está otro corte que lo precede en el orden de los archivos</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>ses pixels n&apos;ont pas pu être lus</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>aucune coupe de sa série ne se trouve dans une même pile</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>sa position se trouve à plus de %1 mm de l&apos;origine des coordonnées du patient</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>sa taille d&apos;image de %1 x %2 n&apos;est celle d&apos;aucune autre coupe de sa série (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1261,10 +1273,6 @@ Vérifiez votre boîte aux lettres dans l&apos;heure qui suit</translation>
         <translation>elles ne donnent pas de position, et leurs numéros de trame ne les placent entre aucune paire de trames qui en donnent une</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>chacune se trouve à la place d&apos;une autre coupe</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>elles sont hors de l&apos;espacement de la série de %1 mm</translation>
     </message>
@@ -1295,6 +1303,46 @@ Vérifiez votre boîte aux lettres dans l&apos;heure qui suit</translation>
     <message>
         <source>they give no position, and their instance numbers place them between no two slices that do</source>
         <translation>elles ne donnent pas de position, et leurs numéros d&apos;instance ne les placent entre aucune paire de coupes qui en donnent une</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>la coupe choisie ne donne pas de référentiel, et les coupes de la série n&apos;en donnent pas toutes le même : %1 en donnent un autre que %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>la coupe choisie ne donne pas de numéro d&apos;acquisition, et les coupes de la série n&apos;en donnent pas toutes le même : %1 en donnent un autre que %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>elles se trouvent dans un autre référentiel que celui de la coupe choisie</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>leur taille d&apos;image diffère des %1 x %2 de la coupe choisie</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>leur position se trouve à plus de %1 mm de l&apos;origine des coordonnées du patient</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>elles appartiennent à une autre acquisition que celle de la coupe choisie (numéro %1) sur la même partie du patient</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>chacune se trouve à la place d&apos;une coupe de l&apos;acquisition de la coupe choisie</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>chacune se trouve à la place d&apos;une trame de numéro inférieur</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>chacune se trouve à la place d&apos;une coupe de numéro d&apos;instance inférieur</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>chacune se trouve à la place d&apos;une autre coupe qui la précède dans l&apos;ordre des fichiers</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>non è stato possibile leggere i suoi pixel</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>nessuna sezione della sua serie si trova in un&apos;unica pila</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>la sua posizione dista più di %1 mm dall&apos;origine delle coordinate del paziente</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>la sua dimensione dell&apos;immagine di %1 x %2 non è quella di nessun&apos;altra sezione della sua serie (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1261,10 +1273,6 @@ Controllare la casella di posta entro un&apos;ora</translation>
         <translation>non danno la posizione e i loro numeri di fotogramma non le collocano tra due fotogrammi che la danno</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>ciascuna si trova dove si trova un&apos;altra sezione</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>sono fuori dalla spaziatura della serie di %1 mm</translation>
     </message>
@@ -1295,6 +1303,46 @@ Controllare la casella di posta entro un&apos;ora</translation>
     <message>
         <source>they give no position, and their instance numbers place them between no two slices that do</source>
         <translation>non danno la posizione e i loro numeri di istanza non le collocano tra due sezioni che la danno</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>la sezione scelta non indica alcun sistema di riferimento, e non tutte le sezioni della serie indicano lo stesso: %1 ne indicano un altro rispetto a %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>la sezione scelta non indica alcun numero di acquisizione, e non tutte le sezioni della serie indicano lo stesso: %1 ne indicano un altro rispetto a %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>si trovano in un altro sistema di riferimento rispetto alla sezione scelta</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>la loro dimensione dell&apos;immagine differisce dai %1 x %2 della sezione scelta</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>la loro posizione dista più di %1 mm dall&apos;origine delle coordinate del paziente</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>appartengono a un&apos;altra acquisizione rispetto alla sezione scelta (numero %1) sulla stessa parte del paziente</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>ciascuna si trova dove si trova una sezione dell&apos;acquisizione della sezione scelta</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>ciascuno si trova dove si trova un fotogramma con un numero inferiore</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>ciascuna si trova dove si trova una sezione con un numero di istanza inferiore</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>ciascuna si trova dove si trova un&apos;altra sezione che la precede nell&apos;ordine dei file</translation>
     </message>
 </context>
 <context>

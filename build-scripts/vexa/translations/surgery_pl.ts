@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>nie można odczytać jego pikseli</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>żaden przekrój jego serii nie leży w jednym stosie</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>jego położenie leży dalej niż %1 mm od początku współrzędnych pacjenta</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>jego rozmiar obrazu %1 x %2 nie jest rozmiarem żadnego innego przekroju jego serii (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1261,10 +1273,6 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
         <translation>nie podają pozycji, a ich numery klatek nie umieszczają ich między dwiema klatkami, które ją podają</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>każdy leży tam, gdzie inny przekrój</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>leżą poza odstępem serii wynoszącym %1 mm</translation>
     </message>
@@ -1295,6 +1303,46 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     <message>
         <source>they give no position, and their instance numbers place them between no two slices that do</source>
         <translation>nie podają pozycji, a ich numery instancji nie umieszczają ich między dwoma przekrojami, które ją podają</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>wybrany przekrój nie podaje układu odniesienia, a nie wszystkie przekroje serii podają ten sam: %1 podają inny niż %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>wybrany przekrój nie podaje numeru akwizycji, a nie wszystkie przekroje serii podają ten sam: %1 podają inny niż %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>leżą w innym układzie odniesienia niż wybrany przekrój</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>ich rozmiar obrazu różni się od %1 x %2 wybranego przekroju</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>ich położenie leży dalej niż %1 mm od początku współrzędnych pacjenta</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>należą do innej akwizycji niż wybrany przekrój (numer %1) w tej samej części ciała pacjenta</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>każdy leży tam, gdzie przekrój akwizycji wybranego przekroju</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>każda leży tam, gdzie klatka o niższym numerze</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>każdy leży tam, gdzie przekrój o niższym numerze instancji</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>każdy leży tam, gdzie inny przekrój, który poprzedza go w kolejności plików</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>не удалось прочитать его пиксели</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>ни один срез его серии не лежит в одной стопке</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>его положение лежит дальше чем на %1 мм от начала координат пациента</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>его размер изображения %1 x %2 не имеет ни один другой срез его серии (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1285,16 +1297,52 @@ Please check you mailbox in next 1 hour</source>
         <translation>они не указывают положение, и их номера экземпляров не ставят их между двумя срезами, которые его указывают</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>каждый лежит там же, где другой срез</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>они лежат вне шага серии %1 мм</translation>
     </message>
     <message>
         <source>they lie more than %1 mm from the rest of the series</source>
         <translation>они лежат дальше чем на %1 мм от остальной серии</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>выбранный срез не указывает системы отсчёта, и не все срезы серии указывают одну и ту же: %1 указывают другую, чем %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>выбранный срез не указывает номера сканирования, и не все срезы серии указывают один и тот же: %1 указывают другой, чем %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>они лежат в другой системе отсчёта, чем выбранный срез</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>их размер изображения отличается от %1 x %2 выбранного среза</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>их положение лежит дальше чем на %1 мм от начала координат пациента</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>они относятся к другому сканированию, чем выбранный срез (номер %1), над той же частью пациента</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>каждый лежит там же, где срез сканирования выбранного среза</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>каждый лежит там же, где кадр с меньшим номером</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>каждый лежит там же, где срез с меньшим номером экземпляра</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>каждый лежит там же, где другой срез, идущий перед ним в порядке файлов</translation>
     </message>
 </context>
 <context>

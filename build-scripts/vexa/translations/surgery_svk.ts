@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>jeho pixely nemožno prečítať</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>žiadny rez jeho série neleží v jednom stohu</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>jeho poloha leží ďalej ako %1 mm od začiatku súradníc pacienta</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>jeho veľkosť obrazu %1 x %2 nemá žiadny iný rez jeho série (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1261,10 +1273,6 @@ Skontrolujte svoju poštovú schránku počas nasledujúcej hodiny</translation>
         <translation>neudávajú polohu a ich čísla snímok ich neumiestňujú medzi dve snímky, ktoré ju udávajú</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>každý leží tam, kde iný rez</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>ležia mimo rozstupu série %1 mm</translation>
     </message>
@@ -1295,6 +1303,46 @@ Skontrolujte svoju poštovú schránku počas nasledujúcej hodiny</translation>
     <message>
         <source>they give no position, and their instance numbers place them between no two slices that do</source>
         <translation>neudávajú polohu a ich čísla inštancie ich neumiestňujú medzi dva rezy, ktoré ju udávajú</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>zvolený rez neudáva vzťažnú sústavu a nie všetky rezy série udávajú tú istú: %1 udávajú inú ako %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>zvolený rez neudáva číslo akvizície a nie všetky rezy série udávajú to isté: %1 udávajú iné ako %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>ležia v inej vzťažnej sústave ako zvolený rez</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>ich veľkosť obrazu sa líši od %1 x %2 zvoleného rezu</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>ich poloha leží ďalej ako %1 mm od začiatku súradníc pacienta</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>patria k inej akvizícii ako zvolený rez (číslo %1) nad tou istou časťou pacienta</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>každý leží tam, kde rez akvizície zvoleného rezu</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>každá leží tam, kde snímka s nižším číslom</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>každý leží tam, kde rez s nižším číslom inštancie</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>každý leží tam, kde iný rez, ktorý ho predchádza v poradí súborov</translation>
     </message>
 </context>
 <context>

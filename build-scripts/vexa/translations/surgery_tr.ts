@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>dosyanın pikselleri okunamadı</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>serisinin hiçbir kesiti tek bir yığında bulunmuyor</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>konumu hasta koordinatlarının başlangıcından %1 mm&apos;den daha uzakta</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>%1 x %2 görüntü boyutu, serisindeki başka hiçbir kesitin boyutu değil (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1261,10 +1273,6 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
         <translation>konum vermiyorlar ve kare numaraları onları konum veren iki karenin arasına yerleştirmiyor</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>her biri başka bir kesitin bulunduğu yerde</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>serinin %1 mm aralığının dışında kalıyorlar</translation>
     </message>
@@ -1295,6 +1303,46 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
     <message>
         <source>they give no position, and their instance numbers place them between no two slices that do</source>
         <translation>konum vermiyorlar ve örnek numaraları onları konum veren iki kesitin arasına yerleştirmiyor</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>seçilen kesit bir referans çerçevesi vermiyor ve serinin tüm kesitleri aynısını vermiyor: %1, %2 dosyasınınkinden başkasını veriyor</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>seçilen kesit bir çekim numarası vermiyor ve serinin tüm kesitleri aynısını vermiyor: %1, %2 dosyasınınkinden başkasını veriyor</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>seçilen kesitinkinden başka bir referans çerçevesinde bulunuyorlar</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>görüntü boyutları seçilen kesitin %1 x %2 boyutundan farklı</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>konumları hasta koordinatlarının başlangıcından %1 mm&apos;den daha uzakta</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>hastanın aynı bölümü üzerinde seçilen kesitinkinden (numara %1) başka bir çekime aitler</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>her biri seçilen kesitin çekimine ait bir kesitin bulunduğu yerde</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>her biri daha düşük numaralı bir karenin bulunduğu yerde</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>her biri daha düşük örnek numaralı bir kesitin bulunduğu yerde</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>her biri dosyaların sırasında kendisinden önce gelen başka bir kesitin bulunduğu yerde</translation>
     </message>
 </context>
 <context>

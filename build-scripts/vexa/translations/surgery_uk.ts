@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>не вдалося прочитати його пікселі</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>жоден зріз його серії не лежить в одному стосі</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>його положення лежить далі ніж %1 мм від початку координат пацієнта</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>його розмір зображення %1 x %2 не має жоден інший зріз його серії (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1261,10 +1273,6 @@ Please check you mailbox in next 1 hour</source>
         <translation>вони не мають позиції, і їхні номери кадрів не ставлять їх між двома кадрами, що її мають</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>кожен лежить там, де інший зріз</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>вони лежать поза кроком серії %1 мм</translation>
     </message>
@@ -1295,6 +1303,46 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>they give no position, and their instance numbers place them between no two slices that do</source>
         <translation>вони не мають позиції, і їхні номери екземплярів не ставлять їх між двома зрізами, що її мають</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>вибраний зріз не вказує системи відліку, і не всі зрізи серії вказують ту саму: %1 вказують іншу, ніж %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>вибраний зріз не вказує номера сканування, і не всі зрізи серії вказують той самий: %1 вказують інший, ніж %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>вони лежать в іншій системі відліку, ніж вибраний зріз</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>їхній розмір зображення відрізняється від %1 x %2 вибраного зрізу</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>їхнє положення лежить далі ніж %1 мм від початку координат пацієнта</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>вони належать до іншого сканування, ніж вибраний зріз (номер %1), над тією самою частиною пацієнта</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>кожен лежить там, де зріз сканування вибраного зрізу</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>кожен лежить там, де кадр з меншим номером</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>кожен лежить там, де зріз з меншим номером екземпляра</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>кожен лежить там, де інший зріз, що йде перед ним у порядку файлів</translation>
     </message>
 </context>
 <context>

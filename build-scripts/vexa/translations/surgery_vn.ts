@@ -521,6 +521,18 @@
         <source>its pixels could not be read</source>
         <translation>không đọc được các điểm ảnh của tệp</translation>
     </message>
+    <message>
+        <source>no slice of its series lies in one stack</source>
+        <translation>không lát cắt nào của chuỗi nằm trong một chồng</translation>
+    </message>
+    <message>
+        <source>its position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>vị trí của nó cách gốc tọa độ của bệnh nhân hơn %1 mm</translation>
+    </message>
+    <message>
+        <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
+        <translation>kích thước ảnh %1 x %2 của nó không phải của lát cắt nào khác trong chuỗi (%3)</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1261,10 +1273,6 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <translation>chúng không có vị trí, và số khung hình của chúng không đặt chúng giữa hai khung hình nào có vị trí</translation>
     </message>
     <message>
-        <source>each lies where another slice lies</source>
-        <translation>mỗi lát nằm ở chỗ của một lát cắt khác</translation>
-    </message>
-    <message>
         <source>they lie off the series&apos; spacing of %1 mm</source>
         <translation>chúng nằm lệch khỏi khoảng cách %1 mm của chuỗi</translation>
     </message>
@@ -1295,6 +1303,46 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     <message>
         <source>they give no position, and their instance numbers place them between no two slices that do</source>
         <translation>chúng không có vị trí, và số thứ tự ảnh của chúng không đặt chúng giữa hai lát cắt nào có vị trí</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no frame of reference, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>lát cắt đã chọn không cho hệ quy chiếu, và không phải mọi lát cắt của chuỗi đều cho cùng một hệ: %1 cho hệ khác với %2</translation>
+    </message>
+    <message>
+        <source>the chosen slice gives no acquisition number, and not all slices of the series give the same: %1 give another than %2</source>
+        <translation>lát cắt đã chọn không cho số lần thu nhận, và không phải mọi lát cắt của chuỗi đều cho cùng một số: %1 cho số khác với %2</translation>
+    </message>
+    <message>
+        <source>they lie in another frame of reference than the chosen slice&apos;s</source>
+        <translation>chúng nằm trong một hệ quy chiếu khác với lát cắt đã chọn</translation>
+    </message>
+    <message>
+        <source>their image size differs from the chosen slice&apos;s %1 x %2</source>
+        <translation>kích thước ảnh của chúng khác với %1 x %2 của lát cắt đã chọn</translation>
+    </message>
+    <message>
+        <source>their position lies more than %1 mm from the origin of the patient&apos;s coordinates</source>
+        <translation>vị trí của chúng cách gốc tọa độ của bệnh nhân hơn %1 mm</translation>
+    </message>
+    <message>
+        <source>they are of another acquisition than the chosen slice&apos;s (number %1) over the same part of the patient</source>
+        <translation>chúng thuộc một lần thu nhận khác với lát cắt đã chọn (số %1) trên cùng một phần của bệnh nhân</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of the chosen slice&apos;s acquisition lies</source>
+        <translation>mỗi lát nằm ở chỗ của một lát cắt thuộc lần thu nhận của lát cắt đã chọn</translation>
+    </message>
+    <message>
+        <source>each lies where a frame of a lower number lies</source>
+        <translation>mỗi khung nằm ở chỗ của một khung hình có số nhỏ hơn</translation>
+    </message>
+    <message>
+        <source>each lies where a slice of a lower instance number lies</source>
+        <translation>mỗi lát nằm ở chỗ của một lát cắt có số thứ tự ảnh nhỏ hơn</translation>
+    </message>
+    <message>
+        <source>each lies where another slice lies that comes before it in the files&apos; order</source>
+        <translation>mỗi lát nằm ở chỗ của một lát cắt khác đứng trước nó theo thứ tự các tệp</translation>
     </message>
 </context>
 <context>
