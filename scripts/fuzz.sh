@@ -33,6 +33,7 @@ TARGETS=(
   "zelk_picture_side_file_fuzzer sidefile zelk_images_tests PictureSideFileFuzzSeeds.*"
   "older_package_check_fuzzer packagecheck older_tests PackageCheckFuzzSeeds.*"
   "zelk_dicom_reader_fuzzer dicom zelk_layers_tests DicomFuzzSeeds.*"
+  "zelk_dicom_series_fuzzer dicomseries zelk_layers_tests DicomSeriesFuzzSeeds.*"
   "older_rtf_fuzzer rtf older_tests OlderFuzzSeeds.NotesRtf"
   "older_zip_fuzzer zip older_tests OlderFuzzSeeds.ZipArchives"
   "older_ini_fuzzer ini older_tests OlderFuzzSeeds.IniFiles"

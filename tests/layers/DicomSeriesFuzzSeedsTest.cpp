@@ -1,0 +1,99 @@
+// The series the placement fuzzer starts from: slices of pydicom's CT_small made by pydicom, in other
+// frames of reference, passes, places and image sizes, each loaded by the fuzzer's own function.
+#include "DicomSeriesFuzzTarget.h"
+#include "DicomTestSupport.h"
+
+#include "tests/support/FuzzFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <vector>
+
+using namespace ZelkTest;
+
+namespace {
+
+const QString kAxial = QStringLiteral("1\\0\\0\\0\\1\\0");
+
+// Slices sN.dcm... at these z, numbered on from first, with pixels of their own.
+bool AddSlices(const TempDir& dir, int first, const std::vector<double>& zs)
+{
+    QStringList arguments { "slices", PydicomFile("CT_small.dcm"), dir.Path(), kAxial, "--from", QString::number(first) };
+    for (double z : zs)
+        arguments << QString::number(z);
+    return ReshapeDicom(arguments);
+}
+
+// The folder's files as one input, the chosen one first.
+QByteArray Joined(const TempDir& dir, const QString& chosen)
+{
+    std::vector<QByteArray> parts;
+    QStringList names = QDir(dir.Path()).entryList(QDir::Files, QDir::Name);
+    names.removeOne(chosen);
+    names.prepend(chosen);
+    for (const QString& name : names) {
+        QFile file(dir.FilePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            parts.push_back(file.readAll());
+    }
+    return JoinFuzzParts(parts);
+}
+
+} // namespace
+
+TEST(DicomSeriesFuzzSeeds, SeriesOfOtherFramesPassesPlacesAndSizes)
+{
+    const std::vector<double> falling = { 8.76, 6.26, 3.76, 1.26, -1.24 };
+    struct Seed {
+        const char* name;
+        std::vector<double> second; // z of s5.dcm... after the five falling ones
+        std::vector<QStringList> reshapes; // DIR stands for the folder
+        const char* chosen;
+    };
+    const QStringList all = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9" };
+    const Seed seeds[] = {
+        { "another frame of reference lower", { -3.74, -6.24 },
+            { QStringList { "tag", "DIR", "FrameOfReferenceUID", "1.2.826.0.1.3680043.9.7133.196", "5", "6" } },
+            "s0.dcm" },
+        { "a second pass in the same places", falling,
+            { QStringList { "tag", "DIR", "AcquisitionNumber", "3", "5", "6", "7", "8", "9" } }, "s7.dcm" },
+        { "a second pass half a spacing lower", { 7.51, 5.01, 2.51 },
+            { QStringList { "tag", "DIR", "AcquisitionNumber", "3", "5", "6", "7" } }, "s0.dcm" },
+        { "passes beside each other", { -3.74, -6.24 }, { QStringList { "tag", "DIR", "AcquisitionNumber", "3", "5", "6" } },
+            "s0.dcm" },
+        { "slices in one place, at the foot and the top", { -1.24, 8.76 },
+            { QStringList { "tag", "DIR", "InstanceNumber", "-", "5" } }, "s0.dcm" },
+        { "a slice of another image size", { -3.74 }, { QStringList { "shrink", "DIR", "5" } }, "s0.dcm" },
+        { "the chosen slice the only one of its size", { -3.74 }, { QStringList { "shrink", "DIR", "5" } }, "s5.dcm" },
+        { "positions no scanner gives", { 5e18, 1e19, -1e19 }, {}, "s0.dcm" },
+        { "slices without positions", {}, { QStringList { "unplace", "DIR", "1", "3" } }, "s0.dcm" },
+        { "the chosen slice of no frame of reference", { -3.74 },
+            { QStringList { "tag", "DIR", "FrameOfReferenceUID", "-", "0" },
+                QStringList { "tag", "DIR", "AcquisitionNumber", "-", "0" } },
+            "s0.dcm" },
+    };
+    std::vector<QByteArray> inputs;
+    for (const Seed& seed : seeds) {
+        SCOPED_TRACE(seed.name);
+        TempDir dir;
+        ASSERT_TRUE(AddSlices(dir, 0, falling));
+        if (!seed.second.empty()) {
+            ASSERT_TRUE(AddSlices(dir, 5, seed.second));
+        }
+        // A quarter of the rows and columns: the fuzzer's inputs stay small.
+        const QStringList files = all.mid(0, int(5 + seed.second.size()));
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(ReshapeDicom(QStringList { "shrink", dir.Path() } + files));
+        for (QStringList reshape : seed.reshapes) {
+            reshape.replaceInStrings(QStringLiteral("DIR"), dir.Path());
+            ASSERT_TRUE(ReshapeDicom(reshape));
+        }
+        inputs.push_back(Joined(dir, QString::fromLatin1(seed.chosen)));
+        const QByteArray& input = inputs.back();
+        EXPECT_TRUE(FuzzDicomSeries(reinterpret_cast<const std::uint8_t*>(input.constData()), std::size_t(input.size())));
+    }
+    ASSERT_TRUE(WriteFuzzSeeds("dicomseries", inputs));
+}
