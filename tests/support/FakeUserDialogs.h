@@ -50,9 +50,12 @@ public:
             return Zelk::Components::UserDialogs::GetSaveFileName(parent, caption, folder, filter);
         return nextSaveFile;
     }
-    void ShowWarning(QWidget*, const QString& title, const QString& text) override
+    // With realWarnings the program's own box comes up, for a test that reads it.
+    void ShowWarning(QWidget* parent, const QString& title, const QString& text) override
     {
         warnings << title + QStringLiteral(" / ") + text;
+        if (realWarnings)
+            Zelk::Components::UserDialogs::ShowWarning(parent, title, text);
     }
     QString GetExistingDirectory(QWidget*, const QString& caption, const QString&) override
     {
@@ -164,6 +167,7 @@ public:
 
     QString nextFile;
     bool realYesDefaultQuestions = false;
+    bool realWarnings = false;
     bool realOpenFileDialogs = false;
     // With it the program's own save dialog comes up, for a test that answers it.
     bool realSaveFileDialogs = false;

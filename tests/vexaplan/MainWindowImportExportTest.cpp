@@ -1,5 +1,6 @@
 // The main window's DICOM and cephalometry imports and its exports, on real files.
 #include "MainWindowFileCommandsFixture.h"
+#include "translations/LanguageResources.h"
 
 #include "geometry/SceneFixtures.h"
 #include "layers/DicomTestSupport.h"
@@ -28,6 +29,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QTest>
 #include <QApplication>
@@ -145,6 +147,100 @@ TEST_F(MainWindowFileCommandsTest, DicomFolderQuestionTakesReturnAndTellsWhatWas
     ASSERT_EQ(m_dialogs.warnings.size(), 1) << m_dialogs.warnings.join('\n').toStdString();
     EXPECT_EQ(m_dialogs.warnings.front(), QStringLiteral("Loading warning / The series was loaded with these remarks:\n1 of 4 slices of the series were left out: "
                                                          "they do not lie along the chosen slice's normal (slice3.dcm)"));
+}
+
+// Series of CT_small's pixels that hold two coordinate systems, two passes or two image sizes, brought
+// in by File > Import DICOM files: the volume is the chosen file's, and the warning box the user reads
+// names the slices left out and why, in English and in French.
+TEST_F(MainWindowFileCommandsTest, DicomImportKeepsOneAcquisitionAndSaysSo)
+{
+    ASSERT_TRUE(ShowWindow());
+    struct Case {
+        const char* name;
+        std::vector<QStringList> reshapes; // DIR stands for the series' folder
+        const char* chosen;
+        std::size_t layers;
+        const char* english;
+        const char* french;
+    };
+    const QStringList lower = { "slices", ZelkTest::PydicomFile("CT_small.dcm"), "DIR", "1\\0\\0\\0\\1\\0", "--from",
+        "5", "-3.74", "-6.24", "-8.74", "-11.24", "-13.74" };
+    QStringList samePlaces = lower.mid(0, 6);
+    samePlaces << "8.76" << "6.26" << "3.76" << "1.26" << "-1.24";
+    const Case cases[] = {
+        { "another frame of reference 12.5 mm lower",
+            { lower, { "tag", "DIR", "FrameOfReferenceUID", "1.2.826.0.1.3680043.9.7133.196", "5", "6", "7", "8", "9" } },
+            "s0.dcm", 5,
+            "5 of 10 slices of the series were left out: they lie in another frame of reference than the chosen "
+            "slice's (s5.dcm, s6.dcm, s7.dcm, s8.dcm and 1 more)",
+            "5 des 10 coupes de la s\u00e9rie ont \u00e9t\u00e9 \u00e9cart\u00e9es : elles se trouvent dans un autre "
+            "r\u00e9f\u00e9rentiel que celui de la coupe choisie (s5.dcm, s6.dcm, s7.dcm, s8.dcm et 1 de plus)" },
+        { "a second pass in the same places, the chosen file in it",
+            { samePlaces, { "tag", "DIR", "AcquisitionNumber", "3", "5", "6", "7", "8", "9" } }, "s7.dcm", 5,
+            "5 of 10 slices of the series were left out: they are of another acquisition than the chosen slice's "
+            "(number 3) over the same part of the patient (s0.dcm, s1.dcm, s2.dcm, s3.dcm and 1 more)",
+            "5 des 10 coupes de la s\u00e9rie ont \u00e9t\u00e9 \u00e9cart\u00e9es : elles appartiennent \u00e0 une "
+            "autre acquisition que celle de la coupe choisie (num\u00e9ro 3) sur la m\u00eame partie du patient (s0.dcm, "
+            "s1.dcm, s2.dcm, s3.dcm et 1 de plus)" },
+        { "a slice of another image size", { lower.mid(0, 7), { "shrink", "DIR", "5" } }, "s0.dcm", 5,
+            "1 of 6 slices of the series were left out: their image size differs from the chosen slice's 128 x 128 "
+            "(s5.dcm (64 x 64))",
+            "1 des 6 coupes de la s\u00e9rie ont \u00e9t\u00e9 \u00e9cart\u00e9es : leur taille d'image diff\u00e8re "
+            "des 128 x 128 de la coupe choisie (s5.dcm (64 x 64))" },
+    };
+    Vexa::RegisterLanguageResources();
+    Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = m_dir.FilePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(ZelkTest::ReshapeDicom({ "slices", ZelkTest::PydicomFile("CT_small.dcm"), folder,
+            "1\\0\\0\\0\\1\\0", "8.76", "6.26", "3.76", "1.26", "-1.24" }));
+        for (QStringList reshape : c.reshapes) {
+            reshape.replaceInStrings(QStringLiteral("DIR"), folder);
+            ASSERT_TRUE(ZelkTest::ReshapeDicom(reshape));
+        }
+        for (const bool french : { false, true }) {
+            SCOPED_TRACE(french ? "French" : "English");
+            QTranslator translator;
+            if (french) {
+                ASSERT_TRUE(translator.load(QStringLiteral(":/language/surgery_fr.qm")));
+                QCoreApplication::installTranslator(&translator);
+            }
+            m_dialogs.warnings.clear();
+            m_dialogs.criticals.clear();
+            m_dialogs.nextFile = QDir(folder).filePath(QString::fromLatin1(c.chosen));
+            m_dialogs.realWarnings = true;
+            QString title, text;
+            auto* reader = new QTimer(m_window.get());
+            QObject::connect(reader, &QTimer::timeout, [reader, &title, &text] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible())
+                    return;
+                reader->stop();
+                title = box->windowTitle();
+                text = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            reader->start(20);
+            Trigger("ImportDICOMFilesAction");
+            reader->deleteLater();
+            m_dialogs.realWarnings = false;
+            QCoreApplication::removeTranslator(&translator);
+            ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+            EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), c.layers);
+            EXPECT_EQ(m_dialogs.warnings.size(), 1);
+            if (french) {
+                EXPECT_EQ(title.toStdString(), "Avertissement de chargement");
+                EXPECT_EQ(text, QStringLiteral("La s\u00e9rie a \u00e9t\u00e9 charg\u00e9e avec ces remarques :\n")
+                        + QString::fromUtf8(c.french));
+            } else {
+                EXPECT_EQ(title.toStdString(), "Loading warning");
+                EXPECT_EQ(text.toStdString(), std::string("The series was loaded with these remarks:\n") + c.english);
+            }
+        }
+    }
+    Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = true;
 }
 
 TEST_F(MainWindowFileCommandsTest, DicomErrorsKeepTheCurrentStudy)
