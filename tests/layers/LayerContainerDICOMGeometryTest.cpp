@@ -289,6 +289,25 @@ TEST(LayerContainerDICOMGeometry, PydicomCT2KeepsItsThreeSlices)
         L"1 of 4 slices of the series were left out: they lie more than 3.75 mm from the rest of the series (17106)");
 }
 
+// pydicom's CT5N series as shipped: five slices 2.5 mm apart whose acquisition numbers are 1, 1, 1, 2, 2,
+// two passes beside each other as a sequential scan writes them: one volume whichever file is chosen.
+TEST(LayerContainerDICOMGeometry, PydicomCT5NIsOneVolumeOfTwoAcquisitions)
+{
+    const QDir folder(QFileInfo(PydicomFile("CT_small.dcm")).path() + QStringLiteral("/dicomdirtests/98892001/CT5N"));
+    const QStringList names = folder.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(names.size(), 5);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const Volume volume = Load(folder.filePath(name));
+        ASSERT_TRUE(volume.loaded) << QString::fromStdWString(volume.failure).toStdString();
+        ASSERT_EQ(volume.layers.size(), 5u);
+        EXPECT_NEAR(volume.voxel[2], 2.5f, 1e-4f);
+        EXPECT_NEAR(volume.z.front(), 8.7625f, 1e-4f);
+        EXPECT_NEAR(volume.z.back(), -1.2375f, 1e-4f);
+        EXPECT_TRUE(volume.notice.empty()) << QString::fromStdWString(volume.notice).toStdString();
+    }
+}
+
 // Every refusal names the file and why, the damaged ones too; a damaged slice of a series is left
 // out with its reason.
 TEST(LayerContainerDICOMGeometry, DamagedFilesSayWhy)

@@ -29,7 +29,7 @@ namespace Zelk::Layers {
 
 namespace {
 
-// Why a series is not read, in the user's language.
+// Why a series is not read, in the user's language; a template takes its numbers first.
 std::string SeriesReason(const char* text) { return QCoreApplication::translate("DicomLoader", text).toStdString(); }
 QString SeriesTemplate(const char* text) { return QCoreApplication::translate("DicomLoader", text); }
 

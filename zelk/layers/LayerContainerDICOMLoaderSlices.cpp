@@ -30,26 +30,93 @@ constexpr int kMostMissing = 2;
 
 QString SliceNotice(const char* text) { return QCoreApplication::translate("LayerContainerDICOMLoader", text); }
 
+// A slice or frame on its way into the stack.
+struct Placed {
+    std::size_t file;
+    int frame;
+    Math::Point position;
+    double along;
+    long slot;
+    // What orders a slice without a position: its instance number, or its frame's.
+    long key;
+    bool hasKey;
+    // Its file's place in the files' order, or its frame's in the file.
+    long order;
+    bool ofChosenAcquisition;
+    // Of an acquisition other than the chosen file's.
+    bool otherAcquisition;
+    long acquisition;
+};
+
+// The acquisitions other than the chosen file's that lie over the part of the patient the chosen
+// file's covers: other passes, in the same places or between them. Acquisitions beside each other,
+// as a sequential scan gives one per rotation, are one volume.
+std::set<long> PassesOverChosen(const std::vector<Placed>& slices)
+{
+    double low = 0.0, high = 0.0;
+    bool spanned = false;
+    std::map<long, std::pair<double, double>> others;
+    for (const Placed& slice : slices) {
+        if (slice.ofChosenAcquisition) {
+            low = spanned ? std::min(low, slice.along) : slice.along;
+            high = spanned ? std::max(high, slice.along) : slice.along;
+            spanned = true;
+        } else if (slice.otherAcquisition) {
+            auto found = others.emplace(slice.acquisition, std::make_pair(slice.along, slice.along)).first;
+            found->second.first = std::min(found->second.first, slice.along);
+            found->second.second = std::max(found->second.second, slice.along);
+        }
+    }
+    std::set<long> passes;
+    for (const auto& other : others)
+        if (spanned && other.second.first <= high + kSamePlace && other.second.second >= low - kSamePlace)
+            passes.insert(other.first);
+    return passes;
+}
+
+// Why a slice in the place of another was left out for it.
+enum class Beaten { ByAcquisition, ByNumber, ByOrder };
+
+// Of slices in one place (sorted along the normal) one is kept, wherever in the stack they lie: the
+// chosen file's acquisition first, then the lower instance (or frame) number, then the files' order.
+std::vector<Placed> OnePerPlace(const std::vector<Placed>& slices, std::vector<std::pair<Placed, Beaten>>& beaten)
+{
+    const auto before = [](const Placed& a, const Placed& b) {
+        if (a.ofChosenAcquisition != b.ofChosenAcquisition)
+            return a.ofChosenAcquisition;
+        if (a.hasKey && b.hasKey && a.key != b.key)
+            return a.key < b.key;
+        return a.order < b.order;
+    };
+    std::vector<Placed> kept;
+    for (std::size_t first = 0; first < slices.size();) {
+        std::size_t end = first + 1;
+        while (end < slices.size() && slices[end].along - slices[first].along <= kSamePlace)
+            ++end;
+        std::size_t best = first;
+        for (std::size_t i = first + 1; i < end; ++i)
+            if (before(slices[i], slices[best]))
+                best = i;
+        const Placed& winner = slices[best];
+        for (std::size_t i = first; i < end; ++i) {
+            if (i == best)
+                continue;
+            const Placed& other = slices[i];
+            beaten.emplace_back(other,
+                winner.ofChosenAcquisition && !other.ofChosenAcquisition            ? Beaten::ByAcquisition
+                    : winner.hasKey && other.hasKey && winner.key != other.key ? Beaten::ByNumber
+                                                                                 : Beaten::ByOrder);
+        }
+        kept.push_back(winner);
+        first = end;
+    }
+    return kept;
+}
+
 } // namespace
 
 int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool multiFrame)
 {
-    struct Placed {
-        std::size_t file;
-        int frame;
-        Math::Point position;
-        double along;
-        long slot;
-        // What orders a slice without a position: its instance number, or its frame's.
-        long key;
-        bool hasKey;
-        // Its file's place in the files' order, or its frame's in the file.
-        long order;
-        bool ofChosenAcquisition;
-        // Of an acquisition other than the chosen file's.
-        bool otherAcquisition;
-        long acquisition;
-    };
     m_slicePositions.clear();
     m_gaps.clear();
     Math::Vector normal = sliceNormal;
@@ -84,42 +151,21 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
                           .arg(total)
                           .arg(why, SomeNames(names)));
     };
-    // Another acquisition over the part of the patient the chosen file's covers is another pass
-    // (a second scan, or one offset between the slices): none of it is stacked. Acquisitions beside
-    // each other, as a sequential scan gives one per rotation, are one volume.
+    // Another pass over the chosen file's part of the patient: none of it is stacked.
     QStringList otherPass;
-    {
-        double low = 0.0, high = 0.0;
-        bool spanned = false;
-        std::map<long, std::pair<double, double>> others;
-        for (const Placed& slice : slices) {
-            if (slice.ofChosenAcquisition) {
-                low = spanned ? std::min(low, slice.along) : slice.along;
-                high = spanned ? std::max(high, slice.along) : slice.along;
-                spanned = true;
-            } else if (slice.otherAcquisition) {
-                auto found = others.emplace(slice.acquisition, std::make_pair(slice.along, slice.along)).first;
-                found->second.first = std::min(found->second.first, slice.along);
-                found->second.second = std::max(found->second.second, slice.along);
-            }
-        }
-        std::set<long> passes;
-        for (const auto& other : others)
-            if (spanned && other.second.first <= high + kSamePlace && other.second.second >= low - kSamePlace)
-                passes.insert(other.first);
-        const auto leftOut = [&](const Placed& slice) {
-            if (!slice.otherAcquisition || !passes.count(slice.acquisition))
-                return false;
-            otherPass << name(slice);
-            std::vector<char>& excluded = files[slice.file].excluded;
-            if (std::size_t(slice.frame) < excluded.size())
-                excluded[std::size_t(slice.frame)] = 1;
-            return true;
-        };
-        if (!passes.empty()) {
-            slices.erase(std::remove_if(slices.begin(), slices.end(), leftOut), slices.end());
-            unplaced.erase(std::remove_if(unplaced.begin(), unplaced.end(), leftOut), unplaced.end());
-        }
+    const std::set<long> passes = PassesOverChosen(slices);
+    const auto ofOtherPass = [&](const Placed& slice) {
+        if (!slice.otherAcquisition || !passes.count(slice.acquisition))
+            return false;
+        otherPass << name(slice);
+        std::vector<char>& excluded = files[slice.file].excluded;
+        if (std::size_t(slice.frame) < excluded.size())
+            excluded[std::size_t(slice.frame)] = 1;
+        return true;
+    };
+    if (!passes.empty()) {
+        slices.erase(std::remove_if(slices.begin(), slices.end(), ofOtherPass), slices.end());
+        unplaced.erase(std::remove_if(unplaced.begin(), unplaced.end(), ofOtherPass), unplaced.end());
     }
     // In the files' (or frames') order, each slice one place further: what a series without the
     // geometry to go by gets.
@@ -145,39 +191,10 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
     for (std::size_t i = 1; i < slices.size(); ++i)
         apart = apart || slices[i].along - slices[i - 1].along > kSamePlace;
     if (apart) {
-        // Of slices in one place one is kept, wherever in the stack they lie: the chosen file's
-        // acquisition first, then the lower instance (or frame) number, then the files' order.
-        const auto before = [](const Placed& a, const Placed& b) {
-            if (a.ofChosenAcquisition != b.ofChosenAcquisition)
-                return a.ofChosenAcquisition;
-            if (a.hasKey && b.hasKey && a.key != b.key)
-                return a.key < b.key;
-            return a.order < b.order;
-        };
-        std::vector<Placed> kept;
-        for (std::size_t first = 0; first < slices.size();) {
-            std::size_t end = first + 1;
-            while (end < slices.size() && slices[end].along - slices[first].along <= kSamePlace)
-                ++end;
-            std::size_t best = first;
-            for (std::size_t i = first + 1; i < end; ++i)
-                if (before(slices[i], slices[best]))
-                    best = i;
-            for (std::size_t i = first; i < end; ++i) {
-                if (i == best)
-                    continue;
-                const Placed& winner = slices[best];
-                if (winner.ofChosenAcquisition && !slices[i].ofChosenAcquisition)
-                    byAcquisition << name(slices[i]);
-                else if (winner.hasKey && slices[i].hasKey && winner.key != slices[i].key)
-                    byNumber << name(slices[i]);
-                else
-                    byOrder << name(slices[i]);
-            }
-            kept.push_back(slices[best]);
-            first = end;
-        }
-        slices.swap(kept);
+        std::vector<std::pair<Placed, Beaten>> beaten;
+        slices = OnePerPlace(slices, beaten);
+        for (const auto& [slice, by] : beaten)
+            (by == Beaten::ByAcquisition ? byAcquisition : by == Beaten::ByNumber ? byNumber : byOrder) << name(slice);
     }
     const std::size_t n = slices.size();
 
