@@ -151,7 +151,8 @@ Elemento::WireForces Elemento::AnalisiFilo(float scalaImmagine) const
         out.mb = model.mb;
         out.force = model.force;
     }
-    const QLocale c = QLocale::c();
+    // Written as every other figure of the report: the user's decimal separator.
+    const QLocale c;
     double pixels = 0;
     for (int i = 0; i < m; ++i) {
         const double piece = Geometry::Distanza(m_points[i], m_points[i + 1]);

@@ -170,6 +170,17 @@ TEST_F(WireTest, ReportOfABentWire)
         EXPECT_TRUE(mirrored[line].endsWith(ReportWriter::Glyph(ReportWriter::kMomentAnticlockwise)));
     }
     EXPECT_EQ(mirrored[12], QStringLiteral("  Force: -34.4g"));
+
+    // With a decimal comma every figure has it, the segments too.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    m_box.clear();
+    Draw(*wire);
+    const QStringList italian = ReportLines(m_box);
+    QLocale::setDefault(QLocale::c());
+    ASSERT_EQ(italian.size(), expected.size());
+    EXPECT_EQ(italian[1], QStringLiteral("  I.B. Distance: 20,0mm"));
+    EXPECT_EQ(italian[6], QStringLiteral("  Segments: 2,0/16,0/2,0/mm"));
+    EXPECT_TRUE(italian[10].startsWith(QStringLiteral("  Relative Angle: -29,7"))) << qPrintable(italian[10]);
 }
 
 TEST_F(WireTest, BracketSetReportsEachVisibleWire)
