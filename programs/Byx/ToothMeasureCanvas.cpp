@@ -11,6 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -186,7 +187,8 @@ void ToothMeasureCanvas::SurfaceMove(Qt::MouseButtons buttons, const QPointF& at
     m_drawnEnd = m_end;
     m_showSegment = true;
     m_surface->update();
-    m_lblMisura->setText(QString::number(double(Length()), 'f', 1));
+    // As the print writes the width: the user's decimal separator.
+    m_lblMisura->setText(QLocale().toString(double(Length()), 'f', 1));
     m_lblMisura->adjustSize();
     // 32 pixels below the pointer, kept inside the view.
     const QPoint place = m_surface->mapTo(m_viewport, QPoint(int(at.x()), int(at.y()) + 32));

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -74,6 +75,12 @@ TEST_F(ToothMeasureCanvasTest, DragAcrossAToothShowsAndReportsItsWidth)
     EXPECT_FLOAT_EQ(args[4].toFloat(), 15.f);
     EXPECT_TRUE(m_record.modificato);
     EXPECT_EQ(m_picture.pixel(0, 0), QColor(Qt::lightGray).rgb());
+
+    // With a decimal comma the width shown has it, as the print.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    Drag(QPointF(20, 30), QPointF(20 + 118.11, 30));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(m_shownWhileDragging, QStringLiteral("10,0"));
 }
 
 TEST_F(ToothMeasureCanvasTest, NothingIsReportedBeforeAnArchIsChosen)
