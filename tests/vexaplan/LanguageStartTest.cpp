@@ -1,5 +1,6 @@
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/MenuMnemonics.h"
 #include "ModelFileFixtures.h"
 
 #include "application/StartUp.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -470,4 +472,35 @@ TEST_P(LanguageStartTest, EachFieldOfThePersonalDataShowsWhatIsTypedIntoIt)
     ASSERT_TRUE(personal->isEnabled());
     personal->trigger();
     EXPECT_EQ(fields, 10) << "names, PESEL, place, phone, e-mail and the address";
+}
+
+// One Alt letter opens one entry of the menu bar and of each menu, in every language, with a study
+// open (its menus are all there then).
+TEST_P(LanguageStartTest, NoAltLetterOpensTwoEntriesOfOneMenu)
+{
+    MainWindow* window = StartIn(GetParam().number);
+    ASSERT_NE(window, nullptr);
+    OpenCubeStudy(window);
+    if (HasFatalFailure())
+        return;
+    const QStringList clashes = ZelkTest::MenuBarMnemonicClashes(window->menuBar());
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QLatin1Char('\n')).toStdString();
+}
+
+// The check finds a letter given twice, in a menu bar and in a menu below it, and passes the same
+// letter in two different menus or written as "&&".
+TEST(MenuMnemonicsTest, ALetterGivenTwiceInOneMenuIsFound)
+{
+    QMenuBar bar;
+    QMenu* tools = bar.addMenu(QStringLiteral("&Werkzeuge"));
+    bar.addMenu(QStringLiteral("Be&wegung"))->addAction(QStringLiteral("&Werkzeug"));
+    tools->addAction(QStringLiteral("&Drucken"));
+    tools->addAction(QStringLiteral("Fisch && &Chips"));
+    tools->addAction(QStringLiteral("&Chips"));
+    QAction* hidden = tools->addAction(QStringLiteral("&Drei"));
+    hidden->setVisible(false);
+    const QStringList clashes = ZelkTest::MenuBarMnemonicClashes(&bar);
+    ASSERT_EQ(clashes.size(), 2) << clashes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(clashes[0].startsWith(QStringLiteral("menu bar: Alt+W"))) << clashes[0].toStdString();
+    EXPECT_TRUE(clashes[1].startsWith(QStringLiteral("&Werkzeuge: Alt+C"))) << clashes[1].toStdString();
 }

@@ -2099,7 +2099,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation>ال&amp;حساب</translation>
+        <translation>ا&amp;لحساب</translation>
     </message>
     <message>
         <source>Help</source>
@@ -4756,7 +4756,7 @@ No program on this computer opens files of this type (%2).</source>
     </message>
     <message>
         <source>&amp;Planes</source>
-        <translation>ال&amp;مستويات</translation>
+        <translation>&amp;المستويات</translation>
     </message>
     <message>
         <source>Section</source>

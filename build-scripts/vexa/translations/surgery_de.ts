@@ -4750,7 +4750,7 @@ Kein Programm auf diesem Computer öffnet Dateien dieses Typs (%2).</translation
     </message>
     <message>
         <source>M&amp;ovement</source>
-        <translation>Be&amp;wegung</translation>
+        <translation>B&amp;ewegung</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -4762,7 +4762,7 @@ Kein Programm auf diesem Computer öffnet Dateien dieses Typs (%2).</translation
     </message>
     <message>
         <source>&amp;Planes</source>
-        <translation>&amp;Ebenen</translation>
+        <translation>Ebe&amp;nen</translation>
     </message>
     <message>
         <source>Section</source>

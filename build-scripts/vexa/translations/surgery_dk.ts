@@ -2099,7 +2099,7 @@ Tjek din postkasse inden for den næste time</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation>&amp;Konto</translation>
+        <translation>K&amp;onto</translation>
     </message>
     <message>
         <source>Help</source>
@@ -4768,7 +4768,7 @@ Intet program på denne computer åbner filer af denne type (%2).</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>&amp;Værktøjer</translation>
+        <translation>Vær&amp;ktøjer</translation>
     </message>
     <message>
         <source>&amp;Skin</source>

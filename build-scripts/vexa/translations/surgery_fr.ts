@@ -4744,7 +4744,7 @@ Aucun programme de cet ordinateur n&apos;ouvre les fichiers de ce type (%2).</tr
     </message>
     <message>
         <source>M&amp;ovement</source>
-        <translation>M&amp;ouvement</translation>
+        <translation>&amp;Mouvement</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -4776,7 +4776,7 @@ Aucun programme de cet ordinateur n&apos;ouvre les fichiers de ce type (%2).</tr
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;Fenêtre</translation>
+        <translation>F&amp;enêtre</translation>
     </message>
     <message>
         <source>Toolbars</source>
@@ -4788,7 +4788,7 @@ Aucun programme de cet ordinateur n&apos;ouvre les fichiers de ce type (%2).</tr
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>Edit</source>

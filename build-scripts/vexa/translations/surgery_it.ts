@@ -4776,7 +4776,7 @@ Nessun programma su questo computer apre i file di questo tipo (%2).</translatio
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;Finestra</translation>
+        <translation>F&amp;inestra</translation>
     </message>
     <message>
         <source>Toolbars</source>
@@ -4784,7 +4784,7 @@ Nessun programma su questo computer apre i file di questo tipo (%2).</translatio
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation>&amp;Gestisci modelli</translation>
+        <translation>G&amp;estisci modelli</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -4756,7 +4756,7 @@ No program on this computer opens files of this type (%2).</source>
     </message>
     <message>
         <source>&amp;Planes</source>
-        <translation>&amp;Płaszczyzny</translation>
+        <translation>Pł&amp;aszczyzny</translation>
     </message>
     <message>
         <source>Section</source>

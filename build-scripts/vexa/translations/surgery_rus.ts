@@ -2099,7 +2099,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation>&amp;Учётная запись</translation>
+        <translation>У&amp;чётная запись</translation>
     </message>
     <message>
         <source>Help</source>
@@ -4750,7 +4750,7 @@ No program on this computer opens files of this type (%2).</source>
     </message>
     <message>
         <source>M&amp;ovement</source>
-        <translation>&amp;Перемещение</translation>
+        <translation>П&amp;еремещение</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -4770,7 +4770,7 @@ No program on this computer opens files of this type (%2).</source>
     </message>
     <message>
         <source>Mea&amp;surements</source>
-        <translation>&amp;Измерения</translation>
+        <translation>И&amp;змерения</translation>
     </message>
     <message>
         <source>&amp;Tools</source>

@@ -4744,7 +4744,7 @@ No program on this computer opens files of this type (%2).</source>
     </message>
     <message>
         <source>M&amp;ovement</source>
-        <translation>P&amp;ohyb</translation>
+        <translation>&amp;Pohyb</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -4756,7 +4756,7 @@ No program on this computer opens files of this type (%2).</source>
     </message>
     <message>
         <source>&amp;Planes</source>
-        <translation>&amp;Roviny</translation>
+        <translation>Ro&amp;viny</translation>
     </message>
     <message>
         <source>Section</source>
@@ -4764,7 +4764,7 @@ No program on this computer opens files of this type (%2).</source>
     </message>
     <message>
         <source>Mea&amp;surements</source>
-        <translation>Mera&amp;nia</translation>
+        <translation>&amp;Merania</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -4784,7 +4784,7 @@ No program on this computer opens files of this type (%2).</source>
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation>&amp;Spravovať modely</translation>
+        <translation>Spr&amp;avovať modely</translation>
     </message>
     <message>
         <source>&amp;Help</source>

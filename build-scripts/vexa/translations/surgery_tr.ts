@@ -4756,7 +4756,7 @@ Bu bilgisayarda bu türdeki dosyaları (%2) açan bir program yok.</translation>
     </message>
     <message>
         <source>&amp;Planes</source>
-        <translation>&amp;Düzlemler</translation>
+        <translation>Düz&amp;lemler</translation>
     </message>
     <message>
         <source>Section</source>

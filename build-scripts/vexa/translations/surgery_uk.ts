@@ -4764,7 +4764,7 @@ No program on this computer opens files of this type (%2).</source>
     </message>
     <message>
         <source>Mea&amp;surements</source>
-        <translation>Вимі&amp;рювання</translation>
+        <translation>В&amp;имірювання</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -4776,7 +4776,7 @@ No program on this computer opens files of this type (%2).</source>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;Вікно</translation>
+        <translation>Ві&amp;кно</translation>
     </message>
     <message>
         <source>Toolbars</source>
@@ -4784,7 +4784,7 @@ No program on this computer opens files of this type (%2).</source>
     </message>
     <message>
         <source>&amp;Manage models</source>
-        <translation>&amp;Керувати моделями</translation>
+        <translation>К&amp;ерувати моделями</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -2099,7 +2099,7 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation>&amp;Tài khoản</translation>
+        <translation>Tà&amp;i khoản</translation>
     </message>
     <message>
         <source>Help</source>
@@ -4764,7 +4764,7 @@ Không có chương trình nào trên máy tính này mở được tệp loại
     </message>
     <message>
         <source>Mea&amp;surements</source>
-        <translation>&amp;Số đo</translation>
+        <translation>Số đ&amp;o</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -4776,7 +4776,7 @@ Không có chương trình nào trên máy tính này mở được tệp loại
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;Cửa sổ</translation>
+        <translation>Cử&amp;a sổ</translation>
     </message>
     <message>
         <source>Toolbars</source>

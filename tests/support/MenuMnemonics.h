@@ -1,0 +1,53 @@
+#pragma once
+// The Alt letters of a menu bar and of each of its menus, and the places where one letter opens two
+// entries: a user pressing it gets the first one only.
+#include <QAction>
+#include <QKeySequence>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QStringList>
+
+namespace ZelkTest {
+
+// "File menu: Alt+W for "&Werkzeuge" and "Be&wegung"", one line a clash; the menus are read as a
+// user opens them, after they filled themselves.
+inline QStringList MnemonicClashes(const QString& where, const QList<QAction*>& actions)
+{
+    QStringList clashes;
+    QMap<QString, QString> taken;
+    for (const QAction* action : actions) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        const QString key = QKeySequence::mnemonic(action->text()).toString(QKeySequence::PortableText);
+        if (key.isEmpty())
+            continue;
+        if (taken.contains(key))
+            clashes << QStringLiteral("%1: %2 for \"%3\" and \"%4\"").arg(where, key, taken.value(key), action->text());
+        else
+            taken.insert(key, action->text());
+    }
+    return clashes;
+}
+
+inline QStringList MenuMnemonicClashes(const QString& where, QMenu* menu)
+{
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    QStringList clashes = MnemonicClashes(where, menu->actions());
+    for (QAction* action : menu->actions())
+        if (action->menu() && action->isVisible())
+            clashes << MenuMnemonicClashes(where + QStringLiteral(" > ") + action->menu()->title(), action->menu());
+    return clashes;
+}
+
+inline QStringList MenuBarMnemonicClashes(QMenuBar* bar)
+{
+    QStringList clashes = MnemonicClashes(QStringLiteral("menu bar"), bar->actions());
+    for (QAction* action : bar->actions())
+        if (action->menu() && action->isVisible())
+            clashes << MenuMnemonicClashes(action->menu()->title(), action->menu());
+    return clashes;
+}
+
+} // namespace ZelkTest
