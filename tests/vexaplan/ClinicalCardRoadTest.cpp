@@ -3,6 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include "zelk/components/RusianPluginTabWidget.h"
+#include "zelk/components/RusianTable.h"
+#include "zelk/components/russiantooth/RusianTooth.h"
 #include "zelk/components/rusiancardwizard/RusianCardWizard.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
@@ -12,6 +14,7 @@
 
 #include "support/PdfProbe.h"
 #include "support/ActiveWindow.h"
+#include "support/TabThrough.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -21,6 +24,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -145,4 +149,36 @@ TEST_F(ClinicalCardRoadTest, PrintNamesTheConsentMonthInTheProgramsLanguage)
     const QString month = system.language() == QLocale::C ? QStringLiteral("марта")
                                                             : system.toString(QDate(2021, 3, 5), QStringLiteral("MMMM"));
     EXPECT_TRUE(page6.contains(month)) << page6.join(' ').toStdString();
+}
+
+// The card's wizard worked with the keyboard: no field of any of its items keeps Tab (its dates read
+// "не указана" until set, and Tab stayed in them for good).
+TEST_F(ClinicalCardRoadTest, NoFieldOfTheCardWizardKeepsTab)
+{
+    RusianPluginTabWidget* tab = ShowCardTab();
+    ASSERT_NE(tab, nullptr);
+    m_dialogs.execDialogs = true;
+    // A cell's menu that opens as the focus reaches its table is closed again, as with Escape.
+    Zelk::Components::RusianTable::SetMenuRunner([](QMenu*) {});
+    Zelk::Components::RusianTooth::SetMenuRunner([](QMenu*) {});
+    int items = 0;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        auto* wizard = qobject_cast<Zelk::Components::RusianCardWizard*>(dialog);
+        ASSERT_NE(wizard, nullptr);
+        ASSERT_TRUE(ZelkTest::ShowActive(wizard));
+        // An item with parts shows them all; each field is tried once, on its own item.
+        for (QTreeWidgetItem* item : wizard->treeItems) {
+            if (item->childCount() > 0 || item->isHidden())
+                continue;
+            SCOPED_TRACE(item->text(0).toStdString());
+            wizard->itemTree->setCurrentItem(item);
+            ++items;
+            const QStringList traps = ZelkTest::TabTraps(wizard);
+            EXPECT_TRUE(traps.isEmpty()) << traps.join(QLatin1Char('\n')).toStdString();
+        }
+    };
+    QTest::mouseClick(tab->GetOpenCardButton(), Qt::LeftButton);
+    Zelk::Components::RusianTable::SetMenuRunner(nullptr);
+    Zelk::Components::RusianTooth::SetMenuRunner(nullptr);
+    EXPECT_GE(items, 2);
 }

@@ -2,6 +2,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/GuardialListDialog.h"
+#include "zelk/components/OptionalDateEdit.h"
 #include "zelk/components/PictureInfoDialog.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/UserDialogs.h"
@@ -142,6 +143,8 @@ PersonalInformationDialog::PersonalInformationDialog(Zelk::Studies::Study* study
     auto* noteLayout = new QVBoxLayout(noteBox);
     m_note = new QPlainTextEdit(noteBox);
     m_note->setObjectName(QStringLiteral("noteTextEdit"));
+    // A form is filled with Tab from field to field; the note takes no tab characters.
+    m_note->setTabChangesFocus(true);
     connect(m_note, &QPlainTextEdit::textChanged, this, &PersonalInformationDialog::onFormEdited);
     noteLayout->addWidget(m_note);
     first->addWidget(noteBox);
@@ -267,7 +270,7 @@ QString PersonalInformationDialog::Title(const QString& name, const QString& sur
 
 QDateEdit* PersonalInformationDialog::NewDateEdit(QWidget* parent)
 {
-    auto* edit = new QDateEdit(parent);
+    auto* edit = new OptionalDateEdit(parent);
     edit->setMinimumDate(kNotSet);
     edit->setSpecialValueText(tr("not set"));
     edit->setDate(kNotSet);

@@ -106,6 +106,9 @@ RusianTable::RusianTable(bool upper, QWidget* parent)
 {
     setObjectName(QStringLiteral("RussianTabble"));
     setMinimumHeight(200);
+    // Tab leaves the table for the next field; the arrows move from cell to cell (Qt's table view
+    // takes Tab round its cells for good).
+    setTabKeyNavigation(false);
     m_plus = new QAction(QStringLiteral("+"), this);
     m_remove = new QAction(QStringLiteral("удалять"), this);
     for (std::size_t i = 0; i < m_positionActions.size(); ++i)

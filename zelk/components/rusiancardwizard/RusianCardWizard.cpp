@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -146,7 +147,7 @@ RusianCardWizard::RusianCardWizard(
     // the card untouched changes nothing in it.
     busy = true;
     currentPage = CreateMedicalCardPage(pageArea);
-    pageArea->setWidget(currentPage);
+    ShowPage(currentPage);
     m_shownRow = wholeCardRow;
     busy = false;
     connect(this, &QDialog::accepted, this, &RusianCardWizard::onCloseDialog);
@@ -154,6 +155,14 @@ RusianCardWizard::RusianCardWizard(
 }
 
 RusianCardWizard::~RusianCardWizard() = default;
+
+void RusianCardWizard::ShowPage(QWidget* page)
+{
+    // The card is filled with Tab from field to field: its texts take no tab characters.
+    for (QTextEdit* text : page->findChildren<QTextEdit*>())
+        text->setTabChangesFocus(true);
+    pageArea->setWidget(page);
+}
 
 void RusianCardWizard::SetWindowTitleFromRecord()
 {
@@ -191,7 +200,7 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
         const int row = RowOf(item);
         if (row >= 0) {
             QWidget* page = BuildRowPage(row, pageArea);
-            pageArea->setWidget(page);
+            ShowPage(page);
             currentPage = page;
             m_shownRow = row;
         }

@@ -928,6 +928,8 @@ private:
     void SaveCephalogramPage(const CephalogramPage& page);
     void SetWindowTitleFromRecord();
     int RowOf(const QTreeWidgetItem* item) const;
+    // Puts a built page in the page area.
+    void ShowPage(QWidget* page);
     void MakeCurrent(std::size_t index);
 
     QString m_title;

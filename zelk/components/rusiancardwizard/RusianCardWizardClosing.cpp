@@ -5,6 +5,7 @@
 
 #include "zelk/components/RussianCardPictures.h"
 #include "zelk/components/RussianGroupBox.h"
+#include "zelk/components/OptionalDateEdit.h"
 #include "zelk/components/rusiancardwizard/RusianCardDates.h"
 #include "zelk/studies/RusianData.h"
 
@@ -124,7 +125,7 @@ QWidget* RusianCardWizard::CreateItem27(QWidget* parent)
     consentLabel = new QLabel(
         QStringLiteral("пациента на медицинское вмешательство или отказ от медицинского вмешательства получен(о):"),
         item28GroupBox);
-    consentDateEdit = new QDateEdit(item28GroupBox);
+    consentDateEdit = new OptionalDateEdit(item28GroupBox);
     consentDateEdit->setCalendarPopup(true);
     consentDateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     RusianCardDates::Prepare(consentDateEdit);

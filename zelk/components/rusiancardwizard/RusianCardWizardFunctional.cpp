@@ -5,6 +5,7 @@
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/RussianCardPictures.h"
 #include "zelk/components/RussianGroupBox.h"
+#include "zelk/components/OptionalDateEdit.h"
 #include "zelk/components/rusiancardwizard/RusianCardDates.h"
 #include "zelk/studies/RusianData.h"
 
@@ -24,7 +25,7 @@ QWidget* RusianCardWizard::CreateItem22_3(QWidget* parent)
     item22_3Page = NewPage(parent, QStringLiteral("22.3. Телерентгенография головы в прямой проекции"), item22_3GroupBox);
     auto* row = new QHBoxLayout(item22_3GroupBox);
     row->addWidget(new QLabel(QStringLiteral("Дата"), item22_3GroupBox));
-    frontalCephDateEdit = new QDateEdit(item22_3GroupBox);
+    frontalCephDateEdit = new OptionalDateEdit(item22_3GroupBox);
     frontalCephDateEdit->setCalendarPopup(true);
     frontalCephDateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     RusianCardDates::Prepare(frontalCephDateEdit);

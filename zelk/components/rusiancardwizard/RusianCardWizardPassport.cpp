@@ -4,6 +4,7 @@
 
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/RussianGroupBox.h"
+#include "zelk/components/OptionalDateEdit.h"
 #include "zelk/components/rusiancardwizard/RusianCardDates.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/studies/RusianIcd10Codes.h"
@@ -87,7 +88,7 @@ QWidget* RusianCardWizard::CreateItem1(QWidget* parent)
     item1Page = NewPage(parent, QStringLiteral("1. Дата заполнения медицинской карты"), item1GroupBox);
     auto* row = new QHBoxLayout(item1GroupBox);
     row->addWidget(new QLabel(QStringLiteral("Дата заполнения медицинской карты"), item1GroupBox), 0);
-    fillDateEdit = new QDateEdit(item1GroupBox);
+    fillDateEdit = new OptionalDateEdit(item1GroupBox);
     fillDateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     fillDateEdit->setCalendarPopup(true);
     RusianCardDates::Prepare(fillDateEdit);

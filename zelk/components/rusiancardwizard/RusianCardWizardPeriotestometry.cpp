@@ -4,6 +4,7 @@
 #include "zelk/components/rusiancardwizard/RusianCardPageParts.h"
 
 #include "zelk/components/RussianGroupBox.h"
+#include "zelk/components/OptionalDateEdit.h"
 #include "zelk/components/rusiancardwizard/RusianCardDates.h"
 #include "zelk/studies/RusianData.h"
 
@@ -53,7 +54,7 @@ QWidget* RusianCardWizard::CreateItem23_4(QWidget* parent)
     for (int tooth : labelTeeth)
         periotestLabels[label++] = new QLabel(QString::number(tooth), box);
     for (QDateEdit*& date : periotestDateEdits) {
-        date = new QDateEdit(box);
+        date = new OptionalDateEdit(box);
         date->setCalendarPopup(true);
         RusianCardDates::Prepare(date);
     }

@@ -5,6 +5,7 @@
 
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/RussianGroupBox.h"
+#include "zelk/components/OptionalDateEdit.h"
 #include "zelk/components/rusiancardwizard/RusianCardDates.h"
 #include "zelk/studies/RusianData.h"
 
@@ -93,7 +94,7 @@ QWidget* RusianCardWizard::CreateItem4(QWidget* parent)
 {
     birthDatePage = NewPage(parent, QStringLiteral("3. Дата рождения:"), birthDateGroupBox);
     auto* layout = new QVBoxLayout(birthDateGroupBox);
-    birthDateEdit = new QDateEdit(birthDateGroupBox);
+    birthDateEdit = new OptionalDateEdit(birthDateGroupBox);
     birthDateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     birthDateEdit->setCalendarPopup(true);
     RusianCardDates::Prepare(birthDateEdit);

@@ -5,6 +5,7 @@
 
 #include "zelk/components/GroupButton.h"
 #include "zelk/components/RussianGroupBox.h"
+#include "zelk/components/OptionalDateEdit.h"
 #include "zelk/components/rusiancardwizard/RusianCardDates.h"
 #include "zelk/studies/RusianData.h"
 #include "zelk/utils/TimeUtils.h"
@@ -39,7 +40,7 @@ void DateAndAge(QVBoxLayout* layout, QWidget* box, const QDate& date, const QDat
     auto* inputs = new QVBoxLayout;
     labels->addWidget(new QLabel(QStringLiteral("дата"), box));
     labels->addWidget(new QLabel(QStringLiteral("возраст"), box));
-    dateEdit = new QDateEdit(box);
+    dateEdit = new OptionalDateEdit(box);
     dateEdit->setCalendarPopup(true);
     dateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     RusianCardDates::Prepare(dateEdit);
