@@ -1,0 +1,62 @@
+// jaw_family_finish: the manual segmentation's Finish (SegmentTeethAndAddCones) on both generated
+// jaws of the family (tests/support/GeneratedJaws.h), every crown clicked 12 times 0.3 mm outside
+// its foot: the cut of both jaws and the cones, as the button runs it. Arg 0 is the plain jaws
+// (about 120,000 faces each), 1 the fine ones (about 400,000). Counters: the time a jaw, the cores
+// the process may use (its affinity), the teeth cut and the peak memory. One and two cores:
+// taskset -c 0 bench-bin/zelk_jaw_family_finish_bench; taskset -c 0,1 ...
+#include "JawFamilySegmentation.h"
+
+#include "bench/support/ProcessMemory.h"
+
+#include "zelk/history/HistoryManager.h"
+#include "zelk/utils/ProcessUtils.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using JawFamilySegmentation::Geometry;
+using Zelk::History::HistoryManager;
+
+const GeneratedJaws::Settings& Setting(int which)
+{
+    static const std::vector<GeneratedJaws::Settings> family = GeneratedJaws::Family();
+    const char* name = which == 0 ? "plain" : "400k faces";
+    for (const GeneratedJaws::Settings& s : family)
+        if (s.name == name)
+            return s;
+    return family.front();
+}
+
+void BM_SegmentationFinish(benchmark::State& state)
+{
+    const JawFamilySegmentation::Jaws jaws(Setting(static_cast<int>(state.range(0))));
+    auto scene = std::make_unique<Geometry>();
+    JawFamilySegmentation::AddJaws(*scene, jaws);
+    JawFamilySegmentation::ContourAllTeeth(*scene, jaws, { 12, 0.3 });
+    HistoryManager::Instance().Clear();
+    BenchSupport::ResetPeakBytes();
+    double cut = 0.0, seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(*scene);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        cut = static_cast<double>(outcome.cutTeeth.size());
+        // Back to the accepted contours for the next round.
+        if (outcome.result)
+            HistoryManager::Instance().Undo();
+        HistoryManager::Instance().Clear();
+        state.ResumeTiming();
+    }
+    state.counters["s_per_jaw"] = seconds / static_cast<double>(state.iterations()) / 2.0;
+    state.counters["cores"] = Zelk::Utils::GetUsableCoreCount();
+    state.counters["teeth"] = cut;
+    state.counters["peak_MB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / 1e6;
+}
+BENCHMARK(BM_SegmentationFinish)->Name("jaw_family_finish")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

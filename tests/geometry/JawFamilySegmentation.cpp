@@ -1,0 +1,201 @@
+#include "JawFamilySegmentation.h"
+
+#include "zelk/geometry/GeometrySegmentationSteps.h"
+#include "zelk/geometry/SceneCodes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+#include <sstream>
+
+namespace JawFamilySegmentation {
+
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Point;
+
+Jaws::Jaws(const GeneratedJaws::Settings& settings)
+    : upper(settings, true), lower(settings, false), upperBody(GeneratedJaws::MakeBody(upper)),
+      lowerBody(GeneratedJaws::MakeBody(lower))
+{
+    for (const bool isUpper : { true, false }) {
+        std::vector<int>& crownOf = isUpper ? upperCrownOf : lowerCrownOf;
+        const GeneratedJaws::Jaw& jaw = Of(isUpper);
+        for (const Point& p : BodyOf(isUpper).points)
+            crownOf.push_back(std::abs(p.z - jaw.SurfaceZ(p.x, p.y)) > jaw.GetSettings().noise + 1e-3 ? -1 : jaw.CrownAt(p.x, p.y));
+    }
+}
+
+void AddJaws(Geometry& scene, const Jaws& jaws)
+{
+    for (const bool upper : { true, false }) {
+        const GeneratedJaws::Body& body = jaws.BodyOf(upper);
+        GeometryObject* jaw = SceneFixtures::AddObject(scene, upper ? 0 : 0x10000);
+        jaw->CreateVertices(static_cast<unsigned>(body.points.size()));
+        jaw->CreateFaces(static_cast<unsigned>(body.triangles.size() / 3));
+        for (std::size_t v = 0; v < body.points.size(); ++v)
+            jaw->GetVertices()[v].position = body.points[v];
+        for (std::size_t f = 0; f < body.triangles.size() / 3; ++f)
+            std::memcpy(jaw->GetFaces()[f].indices, &body.triangles[3 * f], 3 * sizeof(std::uint32_t));
+        jaw->CalculateNormals();
+        jaw->CalculateBoundBoxLimits();
+    }
+}
+
+std::vector<int> Teeth(const Jaws& jaws)
+{
+    std::vector<int> teeth;
+    for (const bool upper : { true, false })
+        for (const GeneratedJaws::Crown& c : jaws.Of(upper).GetCrowns())
+            teeth.push_back(c.fdi);
+    std::sort(teeth.begin(), teeth.end());
+    return teeth;
+}
+
+std::vector<GeometryObjectPoint> FootClicks(
+    const Jaws& jaws, const GeneratedJaws::FaceLocator& locator, bool upper, int fdi, const GeneratedJaws::Clicking& clicking)
+{
+    const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
+    const GeneratedJaws::Crown* crown = jaw.FindCrown(fdi);
+    std::vector<double> directions = GeneratedJaws::ClickDirections(fdi, clicking);
+    std::size_t mesial = directions.size();
+    if (clicking.onNeighbour && crown) {
+        // The click nearest the mesial direction goes onto the neighbour.
+        const double towards = GeneratedJaws::MesialDirection(*crown);
+        double best = 1e9;
+        for (std::size_t k = 0; k < directions.size(); ++k) {
+            const double off = std::abs(std::remainder(directions[k] - towards, 2.0 * GeneratedJaws::kPi));
+            if (off < best) {
+                best = off;
+                mesial = k;
+            }
+        }
+        directions[mesial] = towards;
+    }
+    std::vector<GeometryObjectPoint> clicks;
+    for (std::size_t k = 0; k < directions.size(); ++k) {
+        const Point at = jaw.FootInPlane(fdi, directions[k], k == mesial ? 1.0 : clicking.out);
+        float z = 0.0f;
+        const int face = locator.FaceUnder(at.x, at.y, z);
+        if (face < 0)
+            continue;
+        GeometryObjectPoint point(at.x, at.y, z);
+        point.objectType = upper ? 0 : 0x10000;
+        point.elementIndex = face;
+        clicks.push_back(point);
+    }
+    return clicks;
+}
+
+std::vector<int> ContourAllTeeth(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking)
+{
+    std::vector<int> untraced;
+    for (const bool upper : { true, false }) {
+        const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
+        for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns())
+            if (!ScannedJawsSegmentation::ContourTooth(scene, crown.fdi, FootClicks(jaws, locator, upper, crown.fdi, clicking)))
+                untraced.push_back(crown.fdi);
+    }
+    Zelk::Geometry::GeometrySegmentationSteps::AcceptToothContours(scene, nullptr);
+    return untraced;
+}
+
+std::string CrownCheck::Describe() const
+{
+    std::ostringstream text;
+    text << fdi << ": ";
+    if (!found)
+        return text.str() + "not cut";
+    text << pieces << " piece(s), " << openEdges << " open edge(s), " << missed * 100.0 << "% missed, "
+         << neighbourShare * 100.0 << "% of " << worstNeighbour;
+    return text.str();
+}
+
+CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi)
+{
+    CrownCheck check;
+    check.fdi = fdi;
+    const bool upper = fdi / 10 <= 2;
+    const GeometryObject* tooth = scene.GetGeometryObjectOfType(
+        Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ScannedJawsSegmentation::ToothIndex(fdi))));
+    if (!tooth)
+        return check;
+    check.found = true;
+    const unsigned faceCount = tooth->GetFaceCount();
+    const auto* faces = tooth->GetFaces();
+    const auto* vertices = tooth->GetVertices();
+
+    // Pieces through shared corners; open edges as edges of one face.
+    std::vector<unsigned> parent(tooth->GetVertexCount());
+    std::iota(parent.begin(), parent.end(), 0u);
+    const auto root = [&parent](unsigned v) {
+        while (parent[v] != v)
+            v = parent[v] = parent[parent[v]];
+        return v;
+    };
+    std::map<std::pair<unsigned, unsigned>, int> edges;
+    for (unsigned f = 0; f < faceCount; ++f)
+        for (int k = 0; k < 3; ++k) {
+            const unsigned a = faces[f].indices[k], b = faces[f].indices[(k + 1) % 3];
+            parent[root(a)] = root(b);
+            ++edges[{ std::min(a, b), std::max(a, b) }];
+        }
+    std::vector<char> used(parent.size(), 0), counted(parent.size(), 0);
+    for (unsigned f = 0; f < faceCount; ++f)
+        for (unsigned v : faces[f].indices)
+            used[v] = 1;
+    for (unsigned v = 0; v < parent.size(); ++v)
+        if (used[v] && !counted[root(v)]) {
+            counted[root(v)] = 1;
+            ++check.pieces;
+        }
+    for (const auto& edge : edges)
+        if (edge.second == 1)
+            ++check.openEdges;
+
+    // Seen from the occlusal side, which of the scan's points the tooth covers, by the crown each
+    // point belongs to.
+    const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
+    const double noise = jaw.GetSettings().noise;
+    GeneratedJaws::Body shell;
+    float left = 1e9f, right = -1e9f, back = 1e9f, front = -1e9f;
+    for (unsigned v = 0; v < tooth->GetVertexCount(); ++v) {
+        const Point& p = vertices[v].position;
+        shell.points.push_back(p);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        back = std::min(back, p.y);
+        front = std::max(front, p.y);
+    }
+    for (unsigned f = 0; f < faceCount; ++f)
+        shell.triangles.insert(shell.triangles.end(), faces[f].indices, faces[f].indices + 3);
+    const GeneratedJaws::FaceLocator locator(shell, upper);
+    std::map<int, int> truth, covered;
+    const std::vector<Point>& points = jaws.BodyOf(upper).points;
+    const std::vector<int>& crownOf = upper ? jaws.upperCrownOf : jaws.lowerCrownOf;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const Point& p = points[k];
+        const int crown = crownOf[k];
+        if (crown <= 0)
+            continue;
+        ++truth[crown];
+        // Its own crown counts as there wherever the tooth's top covers it (the foot is so steep that
+        // a border smoothed along it stands far off in height); a neighbour's only where the tooth
+        // holds the scan's surface.
+        float z = 0.0f;
+        const bool under = p.x >= left && p.x <= right && p.y >= back && p.y <= front && locator.FaceUnder(p.x, p.y, z) >= 0;
+        if (under && (crown == fdi || std::abs(z - p.z) < 0.25 + 2.0 * noise))
+            ++covered[crown];
+    }
+    check.ownArea = truth[fdi];
+    if (truth[fdi] > 0)
+        check.missed = 1.0 - static_cast<double>(covered[fdi]) / truth[fdi];
+    for (const auto& [other, count] : covered)
+        if (other != fdi && truth[other] > 0 && static_cast<double>(count) / truth[other] > check.neighbourShare) {
+            check.neighbourShare = static_cast<double>(count) / truth[other];
+            check.worstNeighbour = other;
+        }
+    return check;
+}
+
+} // namespace JawFamilySegmentation

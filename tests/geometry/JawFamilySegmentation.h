@@ -1,0 +1,55 @@
+#pragma once
+
+// Manual segmentation of the generated jaw family (support/GeneratedJaws.h) through the steps a user
+// takes, and each cut crown measured against the generator's own crown.
+#include "ScannedJawsSegmentation.h"
+
+#include "support/GeneratedJaws.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace JawFamilySegmentation {
+
+using ScannedJawsSegmentation::Geometry;
+using ScannedJawsSegmentation::GeometryObject;
+
+// Both jaws of the setting in the scene (upper type 0, lower 0x10000), with their bodies.
+struct Jaws {
+    explicit Jaws(const GeneratedJaws::Settings& settings);
+    GeneratedJaws::Jaw upper, lower;
+    GeneratedJaws::Body upperBody, lowerBody;
+    const GeneratedJaws::Jaw& Of(bool isUpper) const { return isUpper ? upper : lower; }
+    const GeneratedJaws::Body& BodyOf(bool isUpper) const { return isUpper ? upperBody : lowerBody; }
+    // The crown each point of a body's surface belongs to (0 the gum, -1 off the surface).
+    std::vector<int> upperCrownOf, lowerCrownOf;
+};
+void AddJaws(Geometry& scene, const Jaws& jaws);
+
+// The teeth of the jaws, ascending.
+std::vector<int> Teeth(const Jaws& jaws);
+
+// The clicks round the crown's foot, on the jaw's faces under them.
+std::vector<Zelk::Math::GeometryObjectPoint> FootClicks(
+    const Jaws& jaws, const GeneratedJaws::FaceLocator& locator, bool upper, int fdi, const GeneratedJaws::Clicking& clicking);
+
+// Every crown of both jaws clicked and traced, the contours accepted; the teeth whose contour did not
+// trace come back.
+std::vector<int> ContourAllTeeth(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking);
+
+// A cut tooth measured against the generator's crown.
+struct CrownCheck {
+    int fdi = 0;
+    bool found = false;
+    int pieces = 0;
+    int openEdges = 0; // edges of one face only
+    int ownArea = 0; // the scan's points on the generator's crown
+    double missed = 0.0; // fraction of it not in the cut tooth
+    int worstNeighbour = 0;
+    double neighbourShare = 0.0; // the largest fraction of a neighbour's crown in the cut tooth
+    std::string Describe() const;
+};
+CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi);
+
+} // namespace JawFamilySegmentation

@@ -1,0 +1,177 @@
+// Manual segmentation over the family of generated jaws: each jaw kind clicked round every crown as
+// users click (few or many points, evenly or hurried, on the foot, outside it, up the crown, one
+// point on the neighbour), cut at the first Finish, and every cut crown held against the generator's
+// own crown.
+#include "JawFamilySegmentation.h"
+
+#include "zelk/contours/ToothContour.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <map>
+
+using namespace JawFamilySegmentation;
+using Clicking = GeneratedJaws::Clicking;
+using Zelk::Geometry::ToothCutFailure;
+using Zelk::History::HistoryManager;
+
+namespace {
+
+enum class Expect {
+    Whole, // every crown cut whole: one piece, closed, its own crown all there, no neighbour's
+    UpTheCrown, // every crown cut, one piece, closed and no neighbour's; some of its own left behind
+    OntoNeighbour, // a tooth either cut whole or named as running onto its neighbour; the rest whole
+};
+
+struct Case {
+    const char* setting;
+    GeneratedJaws::Clicking clicking;
+    Expect expect = Expect::Whole;
+};
+
+const GeneratedJaws::Settings& SettingNamed(const std::string& name)
+{
+    static const std::vector<GeneratedJaws::Settings> family = GeneratedJaws::Family();
+    for (const GeneratedJaws::Settings& s : family)
+        if (s.name == name)
+            return s;
+    ADD_FAILURE() << "no setting " << name;
+    return family.front();
+}
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.setting << ", " << c.clicking.points << (c.clicking.uneven ? " uneven" : "") << " points "
+         << c.clicking.out << " mm out" << (c.clicking.onNeighbour ? ", one on the neighbour" : "");
+}
+
+class JawFamilySegmentationTest : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+};
+
+TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
+{
+    const Case& c = GetParam();
+    const Jaws jaws(SettingNamed(c.setting));
+    Geometry scene;
+    AddJaws(scene, jaws);
+    ASSERT_TRUE(ContourAllTeeth(scene, jaws, c.clicking).empty()) << "every contour traces";
+    HistoryManager::Instance().Clear();
+    const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+
+    std::vector<int> excused;
+    std::ostringstream failed;
+    for (const ToothCutFailure& f : outcome.failures) {
+        const int fdi = (static_cast<int>(f.tooth) / 8 + 1) * 10 + static_cast<int>(f.tooth) % 8 + 1;
+        failed << fdi << " (reason " << static_cast<int>(f.reason) << ") ";
+        if (c.expect == Expect::OntoNeighbour && f.reason == ToothCutFailure::Reason::RunsOntoTooth)
+            excused.push_back(fdi);
+    }
+    if (c.expect != Expect::OntoNeighbour)
+        EXPECT_TRUE(outcome.failures.empty()) << "failed: " << failed.str();
+    else
+        EXPECT_EQ(excused.size(), outcome.failures.size()) << "failed: " << failed.str();
+
+    int defective = 0;
+    std::ostringstream report;
+    for (int fdi : Teeth(jaws)) {
+        if (std::find(excused.begin(), excused.end(), fdi) != excused.end())
+            continue;
+        const CrownCheck check = CheckCrown(scene, jaws, fdi);
+        const bool whole = check.found && check.pieces == 1 && check.openEdges == 0 && check.neighbourShare < 0.01
+            && (c.expect == Expect::UpTheCrown || check.missed < 0.01);
+        if (!whole) {
+            ++defective;
+            report << "  " << check.Describe() << "\n";
+        }
+        EXPECT_TRUE(whole) << check.Describe();
+    }
+    std::cout << "[family] " << testing::PrintToString(c) << ": " << outcome.failures.size() << " failed "
+              << failed.str() << "| " << defective << " defective\n"
+              << report.str();
+}
+
+// Where the cut holds on the family today.
+INSTANTIATE_TEST_SUITE_P(Holding, JawFamilySegmentationTest,
+    ::testing::Values(Case { "plain", { 12, -1.0 }, Expect::UpTheCrown }));
+
+// The whole family: the bar the cut is held to. Off until the cut holds on it: contours that run
+// up a neighbour's side still take part of its crown or fail to cut, and crowns come in pieces, open
+// or short of their foot (the counts of each run are printed as "[family]" lines).
+INSTANTIATE_TEST_SUITE_P(DISABLED_Family, JawFamilySegmentationTest,
+    ::testing::Values(
+        Case { "plain", { 8, 0.0 } },
+        Case { "plain", { 12, 0.3 } },
+        Case { "plain", { 16, 0.6 } },
+        Case { "plain", { 12, 0.6 } },
+        Case { "plain", { 6, 0.0, true } },
+        Case { "plain", { 8, 0.3, true } },
+        Case { "plain", { 12, 0.3, false, true }, Expect::OntoNeighbour },
+        Case { "noise 0.02 shuffled", { 12, 0.0 } },
+        Case { "noise 0.02 shuffled", { 12, 0.3 } },
+        Case { "noise 0.02 shuffled", { 16, 0.6 } },
+        Case { "noise 0.05 shuffled", { 12, 0.3 } },
+        Case { "noise 0.05 shuffled", { 8, 0.0 } },
+        Case { "meeting at the feet", { 12, 0.0 } },
+        Case { "meeting at the feet", { 12, 0.3 } },
+        Case { "overlapping 0.8", { 12, 0.0 } },
+        Case { "overlapping 0.8", { 12, 0.3 } },
+        Case { "turned and tipped 15", { 12, 0.0 } },
+        Case { "turned and tipped 15", { 12, 0.3 } },
+        Case { "crowded incisors", { 12, 0.0 } },
+        Case { "crowded incisors", { 12, 0.3 } },
+        Case { "missing 26 and 35", { 12, 0.0 } },
+        Case { "missing 26 and 35", { 12, 0.3 } },
+        Case { "400k faces", { 12, 0.3 } },
+        Case { "decimated", { 12, 0.3 } },
+        Case { "decimated", { 8, 0.0 } }));
+
+// Every jaw of the family is a closed body of the size it is named for, its corners where the faces
+// say; the decimated one has large faces on its land, the scrambled ones another order than the grid.
+TEST(GeneratedJawsTest, EveryJawOfTheFamilyIsAClosedBodyOfItsSize)
+{
+    for (const GeneratedJaws::Settings& settings : GeneratedJaws::Family())
+        for (const bool upper : { true, false }) {
+            SCOPED_TRACE(settings.name + (upper ? " upper" : " lower"));
+            const GeneratedJaws::Jaw jaw(settings, upper);
+            const GeneratedJaws::Body body = GeneratedJaws::MakeBody(jaw);
+            std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+            double longest = 0.0;
+            for (std::size_t k = 0; k < body.triangles.size(); k += 3)
+                for (int e = 0; e < 3; ++e) {
+                    const std::uint32_t a = body.triangles[k + e], b = body.triangles[k + (e + 1) % 3];
+                    ++edges[{ a, b }];
+                    const Zelk::Math::Point d = body.points[a] - body.points[b];
+                    longest = std::max(longest, static_cast<double>(std::hypot(d.x, d.y)));
+                }
+            int unpaired = 0;
+            for (const auto& [edge, count] : edges)
+                unpaired += count != 1 || !edges.count({ edge.second, edge.first });
+            EXPECT_EQ(unpaired, 0) << "each edge once each way: closed and facing out";
+            const std::size_t faces = body.triangles.size() / 3;
+            if (settings.cell < 0.2) {
+                EXPECT_GT(faces, 380000u);
+            } else if (settings.decimated) {
+                EXPECT_LT(faces, 100000u);
+                EXPECT_GT(longest, 4.0);
+            } else {
+                EXPECT_GT(faces, 115000u);
+            }
+            std::size_t inOrder = 0;
+            for (std::size_t k = 3; k < body.triangles.size(); k += 3)
+                inOrder += body.triangles[k] >= body.triangles[k - 3];
+            if (settings.shuffled) {
+                EXPECT_LT(inOrder, 3 * faces / 4);
+            }
+            EXPECT_EQ(jaw.GetCrowns().size(), 14u - static_cast<std::size_t>(std::count_if(settings.missing.begin(),
+                settings.missing.end(), [upper](int fdi) { return (fdi / 10 <= 2) == upper; })));
+        }
+}
+
+} // namespace

@@ -1,0 +1,515 @@
+#pragma once
+
+#include "zelk/math/Point.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A family of generated jaws, each a set of parameters: the jaws of support/ScannedJaws.h (a plaster
+// body on a flat base, fourteen crowns on a U arch, a jittered grid of diagonals either way) with
+// scanner noise and scrambled faces, crowns that only meet at their feet or overlap deeper, turned and
+// leaning crowns, crowded lower incisors, missing teeth, a finer grid, and a decimated jaw whose flat
+// land is a few large faces. Every surface point knows the crown it belongs to, so a cut crown can be
+// checked against the generator's own answer.
+namespace GeneratedJaws {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kArchCentreY = -15.0;
+constexpr double kLand = 1.0;
+constexpr double kGumRidge = 2.5;
+constexpr double kCrownHeight = 6.0;
+constexpr double kBiteOverlap = 0.3;
+constexpr double kBase = 8.0;
+constexpr double kLeft = -46.0, kRight = 46.0, kBack = -24.0, kFront = 34.0;
+constexpr double kUpperGum = 2.0 * (kLand + kGumRidge + kCrownHeight) - kBiteOverlap;
+// The gum of a decimated jaw ends this far from the arch's line; past it the land is flat.
+constexpr double kGumReach = 9.0;
+// Fine cells a side of a decimated jaw's flat cell.
+constexpr int kCoarseCells = 16;
+
+struct Settings {
+    std::string name;
+    double cell = 0.3; // grid spacing: about 120,000 faces a jaw at 0.3, 400,000 at 0.164
+    double noise = 0.0; // mm up or down on every surface point
+    bool shuffled = false; // faces and corners in a scrambled order
+    double contactOverlap = 0.4; // how far neighbouring feet reach into each other along the arch
+    double turn = 0.0; // degrees each crown is turned about its axis, the sign alternating
+    double tip = 0.0; // degrees each crown leans, the sign alternating
+    bool crowdedIncisors = false; // lower central incisors out of the arch, turned, overlapping
+    std::vector<int> missing; // FDI numbers without a crown
+    bool decimated = false;
+};
+
+inline std::vector<int> ArchOrder(bool upper)
+{
+    return upper ? std::vector<int> { 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27 }
+                 : std::vector<int> { 47, 46, 45, 44, 43, 42, 41, 31, 32, 33, 34, 35, 36, 37 };
+}
+inline double CrownWidth(int fdi)
+{
+    static const double kUpper[7] = { 8.6, 6.6, 7.6, 7.0, 6.7, 10.4, 9.8 };
+    static const double kLower[7] = { 5.6, 6.0, 6.9, 7.0, 7.2, 11.0, 10.5 };
+    const int k = fdi % 10 - 1;
+    return fdi / 10 <= 2 ? kUpper[k] : kLower[k];
+}
+inline double CrownHalfDepth(int fdi)
+{
+    static const double kDepth[7] = { 3.3, 3.2, 4.0, 4.3, 4.4, 5.2, 5.0 };
+    return kDepth[fdi % 10 - 1];
+}
+inline double Radius(bool upper) { return upper ? 36.5 : 35.0; }
+
+struct Crown {
+    int fdi = 0;
+    double arc = 0.0; // centre along the arch, mm from the midline
+    double out = 0.0; // centre out of the arch's line
+    double width = 0.0;
+    double depth = 0.0; // half width across the arch
+    double turn = 0.0; // radians
+    double lean = 0.0; // the dome's rise per half width along the arch
+};
+
+inline std::vector<Crown> MakeCrowns(const Settings& settings, bool upper)
+{
+    std::vector<Crown> crowns;
+    const std::vector<int> order = ArchOrder(upper);
+    double total = settings.contactOverlap;
+    for (int fdi : order)
+        total += CrownWidth(fdi) - settings.contactOverlap;
+    double s = -total / 2.0;
+    int k = 0;
+    for (int fdi : order) {
+        const double w = CrownWidth(fdi);
+        Crown c { fdi, s + w / 2.0, 0.0, w, CrownHalfDepth(fdi), 0.0, 0.0 };
+        const double sign = k % 2 == 0 ? 1.0 : -1.0;
+        c.turn = sign * settings.turn * kPi / 180.0;
+        c.lean = sign * std::tan(settings.tip * kPi / 180.0) * kCrownHeight / (0.5 * w) * 0.25;
+        if (settings.crowdedIncisors && fdi == 41) {
+            c.out = 0.9;
+            c.arc += 0.7;
+            c.turn = 15.0 * kPi / 180.0;
+        } else if (settings.crowdedIncisors && fdi == 31) {
+            c.out = -0.7;
+            c.arc -= 0.7;
+            c.turn = -12.0 * kPi / 180.0;
+        }
+        s += w - settings.contactOverlap;
+        ++k;
+        if (std::find(settings.missing.begin(), settings.missing.end(), fdi) == settings.missing.end())
+            crowns.push_back(c);
+    }
+    return crowns;
+}
+
+inline void ToArch(bool upper, double x, double y, double& s, double& r)
+{
+    const double R = Radius(upper);
+    const double dy = y - kArchCentreY;
+    s = std::atan2(x, dy) * R;
+    r = std::hypot(x, dy) - R;
+}
+inline void FromArch(bool upper, double s, double r, double& x, double& y)
+{
+    const double R = Radius(upper);
+    x = (R + r) * std::sin(s / R);
+    y = (R + r) * std::cos(s / R) + kArchCentreY;
+}
+
+// One crown's rise at arch coordinates: a square-ish dome, steep at the foot, leaning along the arch.
+inline double CrownRise(const Crown& c, double s, double r)
+{
+    const double ds = s - c.arc, dr = r - c.out;
+    const double cs = std::cos(c.turn), sn = std::sin(c.turn);
+    const double u = (ds * cs + dr * sn) / (c.width / 2.0), v = (-ds * sn + dr * cs) / c.depth;
+    const double d = u * u * u * u + v * v * v * v;
+    return d < 1.0 ? kCrownHeight * std::pow(1.0 - d, 0.35) * (1.0 + c.lean * u) : 0.0;
+}
+
+// One jaw of a setting: its crowns and its surface.
+class Jaw {
+public:
+    Jaw(const Settings& settings, bool upper)
+        : m_settings(settings), m_upper(upper), m_crowns(MakeCrowns(settings, upper))
+    {
+        // The papillae stand where the feet would meet on an arch with every tooth.
+        Settings whole;
+        whole.contactOverlap = settings.contactOverlap;
+        const std::vector<Crown> all = MakeCrowns(whole, upper);
+        for (std::size_t k = 0; k + 1 < all.size(); ++k)
+            m_papillae.push_back(0.5 * (all[k].arc + all[k].width / 2.0 + all[k + 1].arc - all[k + 1].width / 2.0));
+    }
+    const Settings& GetSettings() const { return m_settings; }
+    bool IsUpper() const { return m_upper; }
+    const std::vector<Crown>& GetCrowns() const { return m_crowns; }
+    const Crown* FindCrown(int fdi) const
+    {
+        for (const Crown& c : m_crowns)
+            if (c.fdi == fdi)
+                return &c;
+        return nullptr;
+    }
+
+    // The crown that is highest at arch coordinates (s, r), 0 for the gum.
+    int CrownAtArch(double s, double r) const
+    {
+        int best = 0;
+        double top = 0.0;
+        for (const Crown& c : m_crowns)
+            if (const double h = CrownRise(c, s, r); h > top) {
+                top = h;
+                best = c.fdi;
+            }
+        return best;
+    }
+    int CrownAt(double x, double y) const
+    {
+        double s = 0.0, r = 0.0;
+        ToArch(m_upper, x, y, s, r);
+        return CrownAtArch(s, r);
+    }
+
+    double Height(double x, double y) const
+    {
+        double s = 0.0, r = 0.0;
+        ToArch(m_upper, x, y, s, r);
+        double reach = 1.0;
+        if (m_settings.decimated)
+            reach = std::abs(r) < kGumReach ? (1.0 - (r / kGumReach) * (r / kGumReach)) * (1.0 - (r / kGumReach) * (r / kGumReach)) : 0.0;
+        double gum = kGumRidge * std::exp(-(r / 6.0) * (r / 6.0));
+        double crown = 0.0;
+        for (const Crown& c : m_crowns)
+            crown = std::max(crown, CrownRise(c, s, r));
+        for (double between : m_papillae)
+            gum += 1.2 * std::exp(-(s - between) * (s - between) / 1.5 - r * r / 30.0);
+        return kLand + gum * reach + crown;
+    }
+    double SurfaceZ(double x, double y) const
+    {
+        const double h = Height(x, y);
+        return m_upper ? kUpperGum - h : h;
+    }
+    double BottomZ() const { return m_upper ? kUpperGum + kBase : -kBase; }
+
+    // Where the crown's foot lies in direction a (radians, 0 along the arch away from the midline's
+    // left, pi/2 out of the arch) from its centre, as the eye sees it from the occlusal side: where
+    // the crown meets the gum or a neighbour rises over it; then out mm further (negative: up the
+    // crown). In the plane (z 0).
+    Zelk::Math::Point FootInPlane(int fdi, double a, double out) const
+    {
+        const Crown* c = FindCrown(fdi);
+        if (!c)
+            return Zelk::Math::Point();
+        const double ca = std::cos(a), sa = std::sin(a);
+        double t = 0.0;
+        for (; t < 20.0; t += 0.01) {
+            const double s = c->arc + t * ca, r = c->out + t * sa;
+            if (CrownAtArch(s, r) != fdi)
+                break;
+        }
+        double x = 0.0, y = 0.0;
+        FromArch(m_upper, c->arc + (t + out) * ca, c->out + (t + out) * sa, x, y);
+        return Zelk::Math::Point(float(x), float(y), 0.0f);
+    }
+
+private:
+    Settings m_settings;
+    bool m_upper = false;
+    std::vector<Crown> m_crowns;
+    std::vector<double> m_papillae;
+};
+
+// A repeatable hash of a grid point into [0, 1).
+inline double Jitter(int i, int j, int salt)
+{
+    std::uint32_t h = std::uint32_t(i) * 73856093u ^ std::uint32_t(j) * 19349663u ^ std::uint32_t(salt) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return double(h & 0xFFFFu) / 65536.0;
+}
+
+// The jaw as an indexed mesh, facets facing out of its body: the surface, its rim walled down to a
+// ring at the base's bottom and the bottom closed by a fan from its middle.
+struct Body {
+    std::vector<Zelk::Math::Point> points;
+    std::vector<std::uint32_t> triangles; // three corners each
+};
+
+inline Body MakeBody(const Jaw& jaw)
+{
+    const Settings& settings = jaw.GetSettings();
+    const bool upper = jaw.IsUpper();
+    const double cell = settings.cell;
+    const int columns = int(std::lround((kRight - kLeft) / cell)) + 1;
+    const int rows = int(std::lround((kFront - kBack) / cell)) + 1;
+    Body body;
+    std::vector<std::int64_t> index(std::size_t(columns) * std::size_t(rows), -1);
+    const auto lattice = [&](int i, int j) {
+        std::int64_t& at = index[std::size_t(j) * std::size_t(columns) + std::size_t(i)];
+        if (at < 0) {
+            double x = kLeft + i * cell, y = kBack + j * cell;
+            if (i > 0 && j > 0 && i + 1 < columns && j + 1 < rows) {
+                x += (Jitter(i, j, 1) - 0.5) * 0.6 * cell;
+                y += (Jitter(i, j, 2) - 0.5) * 0.6 * cell;
+            }
+            double z = jaw.SurfaceZ(x, y);
+            if (settings.noise > 0.0)
+                z += (2.0 * Jitter(i, j, 7) - 1.0) * settings.noise;
+            at = std::int64_t(body.points.size());
+            body.points.emplace_back(float(x), float(y), float(z));
+        }
+        return std::uint32_t(at);
+    };
+    const auto triangle = [&body, upper](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        if (upper)
+            body.triangles.insert(body.triangles.end(), { a, c, b });
+        else
+            body.triangles.insert(body.triangles.end(), { a, b, c });
+    };
+    const auto fineCell = [&](int i, int j) {
+        const std::uint32_t p00 = lattice(i, j), p10 = lattice(i + 1, j), p11 = lattice(i + 1, j + 1), p01 = lattice(i, j + 1);
+        if (Jitter(i, j, 3) < 0.5) {
+            triangle(p00, p10, p11);
+            triangle(p00, p11, p01);
+        } else {
+            triangle(p00, p10, p01);
+            triangle(p10, p11, p01);
+        }
+    };
+    const int step = settings.decimated ? kCoarseCells : columns + rows;
+    const int coarseColumns = (columns - 2) / step + 1, coarseRows = (rows - 2) / step + 1;
+    // A coarse cell is flat where the land is: no gum or crown over any of its points.
+    std::vector<char> flat(std::size_t(coarseColumns) * std::size_t(coarseRows), 0);
+    for (int J = 0; J < coarseRows && settings.decimated; ++J)
+        for (int I = 0; I < coarseColumns; ++I) {
+            bool level = true;
+            for (int j = J * step - 1; j <= (J + 1) * step + 1 && level; ++j)
+                for (int i = I * step - 1; i <= (I + 1) * step + 1 && level; ++i)
+                    level = std::abs(jaw.Height(kLeft + i * cell, kBack + j * cell) - kLand) < 1e-12;
+            flat[std::size_t(J) * std::size_t(coarseColumns) + std::size_t(I)] = level ? 1 : 0;
+        }
+    const auto cellRange = [&](int I, int J, int& i0, int& i1, int& j0, int& j1) {
+        i0 = I * step;
+        i1 = std::min((I + 1) * step, columns - 1);
+        j0 = J * step;
+        j1 = std::min((J + 1) * step, rows - 1);
+    };
+    for (int J = 0; J < coarseRows; ++J)
+        for (int I = 0; I < coarseColumns; ++I) {
+            if (flat[std::size_t(J) * std::size_t(coarseColumns) + std::size_t(I)])
+                continue;
+            int i0, i1, j0, j1;
+            cellRange(I, J, i0, i1, j0, j1);
+            for (int j = j0; j < j1; ++j)
+                for (int i = i0; i < i1; ++i)
+                    fineCell(i, j);
+        }
+    // A flat cell is one fan from its middle over the points its fine neighbours put on its sides.
+    const auto existing = [&](int i, int j, std::vector<std::uint32_t>& ring) {
+        const std::int64_t at = index[std::size_t(j) * std::size_t(columns) + std::size_t(i)];
+        if (at >= 0)
+            ring.push_back(std::uint32_t(at));
+    };
+    for (int J = 0; J < coarseRows; ++J)
+        for (int I = 0; I < coarseColumns; ++I) {
+            if (!flat[std::size_t(J) * std::size_t(coarseColumns) + std::size_t(I)])
+                continue;
+            int i0, i1, j0, j1;
+            cellRange(I, J, i0, i1, j0, j1);
+            lattice(i0, j0);
+            lattice(i1, j0);
+            lattice(i1, j1);
+            lattice(i0, j1);
+            std::vector<std::uint32_t> ring;
+            for (int i = i0; i < i1; ++i)
+                existing(i, j0, ring);
+            for (int j = j0; j < j1; ++j)
+                existing(i1, j, ring);
+            for (int i = i1; i > i0; --i)
+                existing(i, j1, ring);
+            for (int j = j1; j > j0; --j)
+                existing(i0, j, ring);
+            const auto middle = std::uint32_t(body.points.size());
+            const double mx = kLeft + 0.5 * (i0 + i1) * cell, my = kBack + 0.5 * (j0 + j1) * cell;
+            body.points.emplace_back(float(mx), float(my), float(jaw.SurfaceZ(mx, my)));
+            for (std::size_t k = 0; k < ring.size(); ++k)
+                triangle(middle, ring[k], ring[(k + 1) % ring.size()]);
+        }
+    // The rim counter-clockwise from above, walled down to the bottom ring.
+    std::vector<std::uint32_t> rim;
+    for (int i = 0; i + 1 < columns; ++i)
+        existing(i, 0, rim);
+    for (int j = 0; j + 1 < rows; ++j)
+        existing(columns - 1, j, rim);
+    for (int i = columns - 1; i > 0; --i)
+        existing(i, rows - 1, rim);
+    for (int j = rows - 1; j > 0; --j)
+        existing(0, j, rim);
+    const auto bottom = std::uint32_t(body.points.size());
+    for (std::uint32_t p : rim)
+        body.points.emplace_back(body.points[p].x, body.points[p].y, float(jaw.BottomZ()));
+    const auto middle = std::uint32_t(body.points.size());
+    body.points.emplace_back(float(0.5 * (kLeft + kRight)), float(0.5 * (kBack + kFront)), float(jaw.BottomZ()));
+    const auto n = std::uint32_t(rim.size());
+    for (std::uint32_t k = 0; k < n; ++k) {
+        const std::uint32_t p = rim[k], q = rim[(k + 1) % n], pb = bottom + k, qb = bottom + (k + 1) % n;
+        triangle(p, pb, q);
+        triangle(q, pb, qb);
+        triangle(middle, qb, pb);
+    }
+    if (settings.shuffled) {
+        // Corners and faces in an order unrelated to the grid's, as a scanner's file has them.
+        std::vector<std::uint32_t> order(body.points.size());
+        for (std::uint32_t k = 0; k < order.size(); ++k)
+            order[k] = k;
+        for (std::size_t k = order.size(); k > 1; --k)
+            std::swap(order[k - 1], order[std::size_t(Jitter(int(k), 11, 5) * double(k)) % k]);
+        std::vector<Zelk::Math::Point> points(body.points.size());
+        for (std::size_t k = 0; k < order.size(); ++k)
+            points[order[k]] = body.points[k];
+        body.points.swap(points);
+        for (std::uint32_t& corner : body.triangles)
+            corner = order[corner];
+        const std::size_t faces = body.triangles.size() / 3;
+        for (std::size_t k = faces; k > 1; --k) {
+            const std::size_t other = std::size_t(Jitter(int(k), 13, 9) * double(k)) % k;
+            std::swap_ranges(body.triangles.begin() + std::ptrdiff_t(3 * (k - 1)), body.triangles.begin() + std::ptrdiff_t(3 * k),
+                body.triangles.begin() + std::ptrdiff_t(3 * other));
+        }
+    }
+    return body;
+}
+
+// The face of the body's surface seen first from the occlusal side at (x, y), -1 for none, with the
+// surface's z there. A bucket grid over the faces' boxes, so faces of any size and order are found.
+class FaceLocator {
+public:
+    FaceLocator(const Body& body, bool upper)
+        : m_body(body), m_upper(upper)
+    {
+        m_columns = int((kRight - kLeft) / kBucket) + 3;
+        m_rows = int((kFront - kBack) / kBucket) + 3;
+        m_buckets.resize(std::size_t(m_columns) * std::size_t(m_rows));
+        for (std::size_t f = 0; f < body.triangles.size() / 3; ++f) {
+            const Zelk::Math::Point& a = body.points[body.triangles[3 * f]];
+            const Zelk::Math::Point& b = body.points[body.triangles[3 * f + 1]];
+            const Zelk::Math::Point& c = body.points[body.triangles[3 * f + 2]];
+            const double nz = double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y);
+            if ((upper ? -nz : nz) <= 0.0)
+                continue; // faces away from the occlusal side
+            const int i0 = Column(std::min({ a.x, b.x, c.x })), i1 = Column(std::max({ a.x, b.x, c.x }));
+            const int j0 = Row(std::min({ a.y, b.y, c.y })), j1 = Row(std::max({ a.y, b.y, c.y }));
+            for (int j = j0; j <= j1; ++j)
+                for (int i = i0; i <= i1; ++i)
+                    m_buckets[std::size_t(j) * std::size_t(m_columns) + std::size_t(i)].push_back(std::uint32_t(f));
+        }
+    }
+    int FaceUnder(double x, double y, float& z) const
+    {
+        int best = -1;
+        for (std::uint32_t f : m_buckets[std::size_t(Row(y)) * std::size_t(m_columns) + std::size_t(Column(x))]) {
+            const Zelk::Math::Point& a = m_body.points[m_body.triangles[3 * f]];
+            const Zelk::Math::Point& b = m_body.points[m_body.triangles[3 * f + 1]];
+            const Zelk::Math::Point& c = m_body.points[m_body.triangles[3 * f + 2]];
+            const double d = double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y);
+            const double u = ((x - a.x) * (c.y - a.y) - (c.x - a.x) * (y - a.y)) / d;
+            const double v = ((b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y)) / d;
+            if (u < -1e-9 || v < -1e-9 || u + v > 1.0 + 1e-9)
+                continue;
+            const float h = float(a.z + u * (b.z - a.z) + v * (c.z - a.z));
+            if (best < 0 || (m_upper ? h < z : h > z)) {
+                best = int(f);
+                z = h;
+            }
+        }
+        return best;
+    }
+
+private:
+    static constexpr double kBucket = 1.0;
+    int Column(double x) const { return std::clamp(int(std::floor((x - kLeft) / kBucket)) + 1, 0, m_columns - 1); }
+    int Row(double y) const { return std::clamp(int(std::floor((y - kBack) / kBucket)) + 1, 0, m_rows - 1); }
+    const Body& m_body;
+    bool m_upper = false;
+    int m_columns = 0, m_rows = 0;
+    std::vector<std::vector<std::uint32_t>> m_buckets;
+};
+
+// How a user clicks round a crown: so many points, each out mm past the foot (negative: up the
+// crown), evenly round or hurried; with onNeighbour, the click on the mesial side put 1 mm past the
+// foot, onto the neighbour's crown.
+struct Clicking {
+    int points = 12;
+    double out = 0.0;
+    bool uneven = false;
+    bool onNeighbour = false;
+};
+
+// The directions (radians, as FootInPlane takes them) of the clicks round a crown; the first where
+// the crown turns from the arch's line towards its lingual side.
+inline std::vector<double> ClickDirections(int fdi, const Clicking& clicking)
+{
+    std::vector<double> directions;
+    for (int k = 0; k < clicking.points; ++k) {
+        double step = double(k);
+        if (clicking.uneven)
+            step += 0.8 * (Jitter(fdi, k, 17) - 0.5);
+        directions.push_back(-kPi / 2.0 + 0.3 + 2.0 * kPi * step / clicking.points);
+    }
+    return directions;
+}
+
+// The mesial direction along the arch for a crown: towards the midline.
+inline double MesialDirection(const Crown& crown) { return crown.arc > 0.0 ? kPi : 0.0; }
+
+// Standard settings: the family the segmentation is tried on.
+inline std::vector<Settings> Family()
+{
+    std::vector<Settings> family;
+    Settings plain;
+    plain.name = "plain";
+    family.push_back(plain);
+    Settings s;
+    s = {};
+    s.name = "noise 0.02 shuffled";
+    s.noise = 0.02;
+    s.shuffled = true;
+    family.push_back(s);
+    s.name = "noise 0.05 shuffled";
+    s.noise = 0.05;
+    family.push_back(s);
+    s = {};
+    s.name = "meeting at the feet";
+    s.contactOverlap = 0.0;
+    family.push_back(s);
+    s.name = "overlapping 0.8";
+    s.contactOverlap = 0.8;
+    family.push_back(s);
+    s = {};
+    s.name = "turned and tipped 15";
+    s.turn = 15.0;
+    s.tip = 15.0;
+    family.push_back(s);
+    s = {};
+    s.name = "crowded incisors";
+    s.crowdedIncisors = true;
+    family.push_back(s);
+    s = {};
+    s.name = "missing 26 and 35";
+    s.missing = { 26, 35 };
+    family.push_back(s);
+    s = {};
+    s.name = "400k faces";
+    s.cell = 0.164;
+    family.push_back(s);
+    s = {};
+    s.name = "decimated";
+    s.decimated = true;
+    family.push_back(s);
+    return family;
+}
+
+} // namespace GeneratedJaws
