@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -109,6 +110,30 @@ TEST(HelpWindowTest, TheHelpKeysOpenTheContentsAndTheSearchFindsThePages)
     ASSERT_NE(HelpWindow::Current(), nullptr);
     EXPECT_TRUE(HelpWindow::Current()->Browser()->toPlainText().contains(QStringLiteral("Start")));
     HelpWindow::Current()->close();
+}
+
+// A title longer than the contents are wide goes on over lines, each word of it in sight.
+TEST(HelpWindowTest, ALongTitleIsWholeInTheContents)
+{
+    HelpFolder folder;
+    folder.dir.WriteFile(QStringLiteral("update.html"),
+        "<html><head><title>Suitelaunch - Aggiornamento programmi della linea e degli archivi</title></head><body>x</body></html>");
+    ASSERT_TRUE(HelpWindow::ShowPage(folder.start, folder.start, nullptr));
+    QPointer<HelpWindow> help = HelpWindow::Current();
+    ASSERT_TRUE(help && ZelkTest::ShowActive(help.data()));
+    QListWidget* contents = help->Contents();
+    QListWidgetItem* item = nullptr;
+    for (int row = 0; row < contents->count(); ++row)
+        if (contents->item(row)->text().startsWith(QStringLiteral("Suitelaunch")))
+            item = contents->item(row);
+    ASSERT_NE(item, nullptr);
+    const QRect rect = contents->visualItemRect(item);
+    const QFontMetrics metrics = contents->fontMetrics();
+    ASSERT_GT(metrics.horizontalAdvance(item->text()), contents->viewport()->width()) << "the title is longer than the list is wide";
+    EXPECT_LE(rect.right(), contents->viewport()->width());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, rect.width(), 10000), Qt::TextWordWrap, item->text());
+    EXPECT_GE(rect.height(), needed.height()) << "the lines of the title, not one line cut";
+    help->close();
 }
 
 TEST(HelpWindowTest, AMissingPageOpensNoWindow)

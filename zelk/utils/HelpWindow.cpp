@@ -146,8 +146,11 @@ HelpWindow::HelpWindow(QWidget* parent)
     m_results->setObjectName(QStringLiteral("helpSearchResults"));
     m_sideTabs->addTab(m_contents, tr("Contents"));
     m_sideTabs->addTab(m_results, tr("Search"));
-    // A click or Enter on a listed page shows it.
+    // A click or Enter on a listed page shows it; a long title goes on over lines, whole.
     for (QListWidget* list : { m_contents, m_results }) {
+        list->setWordWrap(true);
+        list->setResizeMode(QListView::Adjust);
+        list->setTextElideMode(Qt::ElideNone);
         const auto show = [this](QListWidgetItem* item) { ShowListedPage(item->data(kPathRole).toString()); };
         connect(list, &QListWidget::itemActivated, this, show);
         connect(list, &QListWidget::itemClicked, this, show);
