@@ -5,6 +5,7 @@
 #include "JawFamilySegmentation.h"
 
 #include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/SceneCodes.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <gtest/gtest.h>
@@ -175,3 +176,46 @@ TEST(GeneratedJawsTest, EveryJawOfTheFamilyIsAClosedBodyOfItsSize)
 }
 
 } // namespace
+
+// The same contours give the same crowns after other jaws were cut in the same process: every
+// tooth's faces, corners and where they lie.
+TEST(JawFamilyRepeatTest, TheSameContoursGiveTheSameCrownsAfterOtherJaws)
+{
+    struct Cut {
+        std::size_t failures = 0;
+        std::vector<int> teeth;
+        std::vector<unsigned> faces;
+        std::vector<double> sums;
+        bool operator==(const Cut& o) const { return failures == o.failures && teeth == o.teeth && faces == o.faces && sums == o.sums; }
+    };
+    const auto cutAll = [](const char* setting, const GeneratedJaws::Clicking& clicking) {
+        HistoryManager::Instance().Clear();
+        const Jaws jaws(SettingNamed(setting));
+        Geometry scene;
+        AddJaws(scene, jaws);
+        EXPECT_TRUE(ContourAllTeeth(scene, jaws, clicking).empty());
+        HistoryManager::Instance().Clear();
+        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        Cut cut;
+        cut.failures = outcome.failures.size();
+        cut.teeth = outcome.cutTeeth;
+        for (int fdi : outcome.cutTeeth) {
+            const ScannedJawsSegmentation::GeometryObject* tooth = scene.GetGeometryObjectOfType(
+                Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ScannedJawsSegmentation::ToothIndex(fdi))));
+            cut.faces.push_back(tooth->GetFaceCount());
+            double sum = 0.0;
+            for (unsigned v = 0; v < tooth->GetVertexCount(); ++v) {
+                const Zelk::Math::Point& p = tooth->GetVertices()[v].position;
+                sum += p.x + 2.0 * p.y + 3.0 * p.z;
+            }
+            cut.sums.push_back(sum);
+        }
+        HistoryManager::Instance().Clear();
+        return cut;
+    };
+    const Cut first = cutAll("plain", { 16, 0.0 });
+    EXPECT_EQ(first.teeth.size(), 28u);
+    cutAll("overlapping 0.8", { 12, 0.3 });
+    cutAll("noise 0.02 shuffled", { 12, 0.6 });
+    EXPECT_TRUE(cutAll("plain", { 16, 0.0 }) == first);
+}

@@ -39,8 +39,8 @@ public:
     const std::vector<unsigned>& GetFailedTeeth() const { return m_failedTeeth; }
     // Why and where each of those teeth did not cut, in the same order.
     const std::vector<ToothCutFailure>& GetCutFailures() const { return m_cutFailures; }
-    // The teeth closed with a cone although one of their crown steps failed (the tooth is built
-    // from what its working mesh held), as above.
+    // The teeth closed with a cone although a side toward a neighbour could not be filled (the
+    // tooth is built from what its working mesh held), as above.
     const std::vector<std::wstring>& GetCrownStepFailedToothNames() const { return m_crownStepFailedNames; }
     const std::vector<unsigned>& GetCrownStepFailedTeeth() const { return m_crownStepFailedTeeth; }
     // The teeth of a run over all teeth whose contour record could not be traced.

@@ -159,9 +159,11 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
         scene->AdoptObject(closed);
         m_set->AddCommand(new HistoryCommandAddedItem(m_set, scene, closed, HistoryCommandAddedItem::Objects));
     }
-    // The steps have logged their failures; the teeth also go on the job's list for the user.
+    // The steps have logged their failures; the teeth whose sides toward a neighbour could not be
+    // filled also go on the job's list for the user, whose warning says just that (the other steps'
+    // failures leave a closed tooth and stay in the log).
     for (const Crown& crown : crowns)
-        if (crown.failures.Any()) {
+        if (crown.failures.leftSide || crown.failures.rightSide) {
             m_crownStepFailedNames.push_back(crown.contour->GetName());
             m_crownStepFailedTeeth.push_back(static_cast<unsigned>(crown.index));
         }
