@@ -150,13 +150,7 @@ TEST_F(ProjectBrowserTest, EveryButtonShowsAPictureAndItsCaption)
 
 TEST_F(ProjectBrowserTest, AFileThatIsNoProjectIsMarkedAndNotOpened)
 {
-    QFile junk(m_data + QStringLiteral("Rossi/Random.qerdan"));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    QByteArray bytes(4096, '\0');
-    for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
-    junk.write(bytes);
-    junk.close();
+    ASSERT_NO_FATAL_FAILURE(QerdanTest::WriteJunkProject(m_data + QStringLiteral("Rossi/Random.qerdan")));
     m_window->DisplayForm(QerdanMainWindow::kBrowser); // the tree is read again as the user comes back
     QTreeWidgetItem* rossi = Node(QStringLiteral("Rossi"));
     ASSERT_NE(rossi, nullptr);

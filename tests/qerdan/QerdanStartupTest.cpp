@@ -10,6 +10,7 @@
 #include "programs/older/SingleInstance.h"
 #include "programs/older/UpdateCheck.h"
 
+#include "QerdanWindowFixture.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
@@ -381,13 +382,7 @@ TEST_F(QerdanInProcess, ADamagedProjectOpensNothingAndNothingIsSavedOverTheGoodO
 
     // Random bytes, and a database of the program's kind whose project record is gone.
     const QString garbage = folder + QStringLiteral("/Garbage.qerdan");
-    QFile junk(garbage);
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    QByteArray bytes(4096, '\0');
-    for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
-    junk.write(bytes);
-    junk.close();
+    ASSERT_NO_FATAL_FAILURE(QerdanTest::WriteJunkProject(garbage));
     const QString hollow = folder + QStringLiteral("/Hollow.qerdan");
     ASSERT_TRUE(QFile::copy(goodFile, hollow));
     {

@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -29,6 +30,17 @@ inline void ClickTool(Older::IconToolButton* tool)
     const QPoint middle(tool->width() / 2, tool->height() / 2);
     QTest::mouseMove(tool, middle);
     QTest::mouseClick(tool, Qt::LeftButton, {}, middle);
+}
+
+// A file of bytes that are no database, under a project's name.
+inline void WriteJunkProject(const QString& path)
+{
+    QFile junk(path);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    QByteArray bytes(4096, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+    junk.write(bytes);
 }
 
 // A mouse event on a page's picture surface, at surface pixels.

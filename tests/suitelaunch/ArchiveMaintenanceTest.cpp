@@ -72,6 +72,17 @@ protected:
         }
     }
 
+    // A real archive whose pages were overwritten in the middle: the header still reads as SQLite.
+    void Damage(const QString& database)
+    {
+        Sqlite(database, QStringLiteral("CREATE TABLE Bulk (x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                                        "INSERT INTO Bulk SELECT randomblob(1000) FROM n;"));
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(4096 * 3);
+        file.write(QByteArray(4096 * 20, '\xA5'));
+    }
+
     QString m_new, m_old;
 };
 
@@ -246,16 +257,8 @@ TEST_F(ArchiveMaintenanceTest, WithNoArchiveSetTheLauncherWorksOnByxsFolder)
 
 TEST_F(ArchiveMaintenanceTest, ADamagedArchiveIsNamedInTheCompactionError)
 {
-    // A real archive whose pages were overwritten in the middle: the header still reads as SQLite.
     const QString database = m_new + QStringLiteral("/Database/Data.mdb");
-    Sqlite(database, QStringLiteral("CREATE TABLE Bulk (x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
-                                    "INSERT INTO Bulk SELECT randomblob(1000) FROM n;"));
-    {
-        QFile file(database);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.seek(4096 * 3);
-        file.write(QByteArray(4096 * 20, '\xA5'));
-    }
+    ASSERT_NO_FATAL_FAILURE(Damage(database));
     const QByteArray digest = Digest(database);
     Older::IniFile::Write(m_context.settingsFile, QStringLiteral("Archivi"), QStringLiteral("PathArchivi"), m_new + QLatin1Char('/'));
     Suite::LauncherWindow window(m_context);
@@ -279,14 +282,7 @@ TEST_F(ArchiveMaintenanceTest, ADamagedArchiveIsNamedInTheCompactionError)
 TEST_F(ArchiveMaintenanceTest, TheCompactionsReasonsAreInTheProgramsLanguage)
 {
     const QString database = m_new + QStringLiteral("/Database/Data.mdb");
-    Sqlite(database, QStringLiteral("CREATE TABLE Bulk (x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
-                                    "INSERT INTO Bulk SELECT randomblob(1000) FROM n;"));
-    {
-        QFile file(database);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.seek(4096 * 3);
-        file.write(QByteArray(4096 * 20, '\xA5'));
-    }
+    ASSERT_NO_FATAL_FAILURE(Damage(database));
     const QString other = m_dir.FilePath(QStringLiteral("text/"));
     ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("Database")));
     m_dir.WriteFile(QStringLiteral("text/Database/Data.mdb"), QByteArray(8192, 'x'));

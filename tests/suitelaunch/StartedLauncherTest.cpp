@@ -25,6 +25,37 @@ int CountGuideRed(const QImage& image)
 
 QString Built() { return ZelkTest::StartedProgram::Built(QStringLiteral("suitelaunch")); }
 
+// The launcher copied into a program folder of its own beside a guide page of each language; only
+// the page of the language named shows a red picture.
+void PlaceWithGuides(ZelkTest::TempDir& dir, const QString& shownIn)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.FilePath(QStringLiteral("program/Byx_EN"))));
+    ASSERT_TRUE(QDir().mkpath(dir.FilePath(QStringLiteral("program/Byx_IT"))));
+    ASSERT_TRUE(QFile::copy(Built(), dir.FilePath(QStringLiteral("program/suitelaunch"))));
+    QImage picture(240, 160, QImage::Format_RGB32);
+    picture.fill(QColor(220, 0, 0));
+    for (const QString& language : { QStringLiteral("EN"), QStringLiteral("IT") }) {
+        ASSERT_TRUE(picture.save(dir.FilePath(QStringLiteral("program/Byx_%1/red.png").arg(language))));
+        dir.WriteFile(QStringLiteral("program/Byx_%1/2010_GuidaUtilityManager.htm").arg(language),
+            language == shownIn ? "<html><body><h2>Guide</h2><img src=\"red.png\"></body></html>" : "<html><body><h2>Guide</h2></body></html>");
+    }
+}
+
+// Started from that folder, the window shows the red picture; the screenshot is kept.
+void ExpectTheRedGuide(const ZelkTest::PrivateDisplay& display, ZelkTest::StartedProgram& started, ZelkTest::TempDir& dir, const QString& shot)
+{
+    ASSERT_TRUE(started.Start(dir.FilePath(QStringLiteral("program/suitelaunch")), QStringList()));
+    int red = 0;
+    const QImage grabbed = started.GrabUntil(display, [&](const QImage& picture) {
+        red = CountGuideRed(picture);
+        return red >= 240 * 160 * 9 / 10;
+    });
+    const bool running = started.Kill();
+    const QString kept = ZelkTest::KeepScreenshot(grabbed, shot);
+    EXPECT_TRUE(running) << "the program ended by itself";
+    EXPECT_GE(red, 240 * 160 * 9 / 10) << "the guide of the language is not shown; see " << kept.toStdString();
+}
+
 } // namespace
 
 TEST(StartedLauncherTest, ALanguageCodeAloneSetsTheLanguageAndEnds)
@@ -52,28 +83,11 @@ TEST(StartedLauncherTest, TheWindowOpensOnTheGuideOfTheLanguage)
     ZelkTest::PrivateDisplay display;
     ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
     ZelkTest::TempDir dir;
-    const QString program = dir.FilePath(QStringLiteral("program/suitelaunch"));
-    QDir().mkpath(dir.FilePath(QStringLiteral("program/Byx_EN")));
-    ASSERT_TRUE(QFile::copy(Built(), program));
-    QImage picture(240, 160, QImage::Format_RGB32);
-    picture.fill(QColor(220, 0, 0));
-    ASSERT_TRUE(picture.save(dir.FilePath(QStringLiteral("program/Byx_EN/red.png"))));
-    dir.WriteFile(QStringLiteral("program/Byx_EN/2010_GuidaUtilityManager.htm"), "<html><body><h2>Guide</h2><img src=\"red.png\"></body></html>");
-    dir.WriteFile(QStringLiteral("program/Byx_IT/2010_GuidaUtilityManager.htm"), "<html><body><h2>Guida</h2></body></html>");
+    ASSERT_NO_FATAL_FAILURE(PlaceWithGuides(dir, QStringLiteral("EN")));
     // The shipped settings file is taken over at the first start.
     dir.WriteFile(QStringLiteral("program/Byx.ini"), "[Opzioni]\r\nLingua=EN ; the language\r\n");
-
     ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")), display);
-    ASSERT_TRUE(started.Start(program, QStringList()));
-    int red = 0;
-    const QImage shot = started.GrabUntil(display, [&](const QImage& picture) {
-        red = CountGuideRed(picture);
-        return red >= 240 * 160 * 9 / 10;
-    });
-    const bool running = started.Kill();
-    const QString kept = ZelkTest::KeepScreenshot(shot, QStringLiteral("suitelaunch_started.png"));
-    EXPECT_TRUE(running) << "the program ended by itself";
-    EXPECT_GE(red, 240 * 160 * 9 / 10) << "the English guide is not shown; see " << kept.toStdString();
+    ExpectTheRedGuide(display, started, dir, QStringLiteral("suitelaunch_started.png"));
     EXPECT_EQ(ZelkTest::ReadAll(dir.FilePath(QStringLiteral("config/TByx/Byx.ini"))), QByteArray("[Opzioni]\r\nLingua=EN ; the language\r\n"));
 }
 
@@ -87,34 +101,12 @@ TEST(StartedLauncherTest, TheShippedSettingsStartInTheDesktopsLanguage)
     for (const auto& [desktop, italian] : desktops) {
         SCOPED_TRACE(desktop);
         ZelkTest::TempDir dir;
-        const QString program = dir.FilePath(QStringLiteral("program/suitelaunch"));
-        ASSERT_TRUE(QDir().mkpath(dir.FilePath(QStringLiteral("program/Byx_EN"))));
-        ASSERT_TRUE(QDir().mkpath(dir.FilePath(QStringLiteral("program/Byx_IT"))));
-        ASSERT_TRUE(QFile::copy(Built(), program));
+        ASSERT_NO_FATAL_FAILURE(PlaceWithGuides(dir, italian ? QStringLiteral("IT") : QStringLiteral("EN")));
         ASSERT_TRUE(QFile::copy(QFileInfo(Built()).dir().filePath(QStringLiteral("Byx.ini")), dir.FilePath(QStringLiteral("program/Byx.ini"))));
-        QImage picture(240, 160, QImage::Format_RGB32);
-        picture.fill(QColor(220, 0, 0));
-        ASSERT_TRUE(picture.save(dir.FilePath(QStringLiteral("program/Byx_EN/red.png"))));
-        ASSERT_TRUE(picture.save(dir.FilePath(QStringLiteral("program/Byx_IT/red.png"))));
-        // Only the guide of the language expected shows the picture.
-        const char* shows = "<html><body><h2>Guide</h2><img src=\"red.png\"></body></html>";
-        const char* hides = "<html><body><h2>Guide</h2></body></html>";
-        dir.WriteFile(QStringLiteral("program/Byx_EN/2010_GuidaUtilityManager.htm"), italian ? hides : shows);
-        dir.WriteFile(QStringLiteral("program/Byx_IT/2010_GuidaUtilityManager.htm"), italian ? shows : hides);
-
         ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")), display);
         for (const char* name : { "LANG", "LC_ALL", "LC_MESSAGES" })
             started.Set(QString::fromLatin1(name), QString::fromLatin1(desktop));
         started.Set(QStringLiteral("LANGUAGE"), QString());
-        ASSERT_TRUE(started.Start(program, QStringList()));
-        int red = 0;
-        const QImage shot = started.GrabUntil(display, [&](const QImage& picture) {
-            red = CountGuideRed(picture);
-            return red >= 240 * 160 * 9 / 10;
-        });
-        const bool running = started.Kill();
-        const QString kept = ZelkTest::KeepScreenshot(shot, QStringLiteral("suitelaunch_desktop_%1.png").arg(QString::fromLatin1(desktop).left(2)));
-        EXPECT_TRUE(running) << "the program ended by itself";
-        EXPECT_GE(red, 240 * 160 * 9 / 10) << "the guide of the desktop's language is not shown; see " << kept.toStdString();
+        ExpectTheRedGuide(display, started, dir, QStringLiteral("suitelaunch_desktop_%1.png").arg(QString::fromLatin1(desktop).left(2)));
     }
 }
