@@ -52,6 +52,7 @@ TEST(DicomSeriesFuzzSeeds, SeriesOfOtherFramesPassesPlacesAndSizes)
         std::vector<double> second; // z of s5.dcm... after the five falling ones
         std::vector<QStringList> reshapes; // DIR stands for the folder
         const char* chosen;
+        std::vector<double> first = {}; // of s0.dcm...; empty: falling
     };
     const QStringList all = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9" };
     const Seed seeds[] = {
@@ -69,6 +70,8 @@ TEST(DicomSeriesFuzzSeeds, SeriesOfOtherFramesPassesPlacesAndSizes)
         { "a slice of another image size", { -3.74 }, { QStringList { "shrink", "DIR", "5" } }, "s0.dcm" },
         { "the chosen slice the only one of its size", { -3.74 }, { QStringList { "shrink", "DIR", "5" } }, "s5.dcm" },
         { "positions no scanner gives", { 5e18, 1e19, -1e19 }, {}, "s0.dcm" },
+        // Slots one spacing apart, then as far as a 64-bit index reaches.
+        { "positions no scanner gives, a millimetre apart before", {}, {}, "s0.dcm", { 0, 1, 2, 5e18, 1e19 } },
         { "slices without positions", {}, { QStringList { "unplace", "DIR", "1", "3" } }, "s0.dcm" },
         { "the chosen slice of no frame of reference", { -3.74 },
             { QStringList { "tag", "DIR", "FrameOfReferenceUID", "-", "0" },
@@ -79,12 +82,13 @@ TEST(DicomSeriesFuzzSeeds, SeriesOfOtherFramesPassesPlacesAndSizes)
     for (const Seed& seed : seeds) {
         SCOPED_TRACE(seed.name);
         TempDir dir;
-        ASSERT_TRUE(AddSlices(dir, 0, falling));
+        const std::vector<double>& first = seed.first.empty() ? falling : seed.first;
+        ASSERT_TRUE(AddSlices(dir, 0, first));
         if (!seed.second.empty()) {
             ASSERT_TRUE(AddSlices(dir, 5, seed.second));
         }
         // A quarter of the rows and columns: the fuzzer's inputs stay small.
-        const QStringList files = all.mid(0, int(5 + seed.second.size()));
+        const QStringList files = all.mid(0, int(first.size() + seed.second.size()));
         for (int i = 0; i < 2; ++i)
             ASSERT_TRUE(ReshapeDicom(QStringList { "shrink", dir.Path() } + files));
         for (QStringList reshape : seed.reshapes) {
