@@ -741,6 +741,17 @@ TEST(LayerContainerDICOMGeometry, OneAcquisitionInOneCoordinateSystem)
                 L"plus)" } },
         { "a second pass half a spacing lower", kFalling, { 7.51, 5.01, 2.51, 0.01, -2.49 }, { pass3Of5To9 }, "s0.dcm",
             first5, secondPass },
+        // Every notice counts out of the whole series, the slices the headers left out too.
+        { "a second pass and a slice of another image size", kFalling,
+            { 8.76, 6.26, 3.76, 1.26, -1.24, -3.74 }, { pass3Of5To9, { "shrink", "DIR", "10" } }, "s0.dcm", first5,
+            { L"1 of 11 slices of the series were left out: their image size differs from the chosen slice's 128 x 128 "
+              L"(s10.dcm (64 x 64)); 5 of 11 slices of the series were left out: they are of another acquisition than "
+              L"the chosen slice's (number 2) over the same part of the patient (s5.dcm, s6.dcm, s7.dcm, s8.dcm and 1 "
+              L"more)",
+                L"1 des 11 coupes de la série ont été écartées : leur taille d'image diffère des 128 x 128 de la coupe "
+                L"choisie (s10.dcm (64 x 64)); 5 des 11 coupes de la série ont été écartées : elles appartiennent à une "
+                L"autre acquisition que celle de la coupe choisie (numéro 2) sur la même partie du patient (s5.dcm, "
+                L"s6.dcm, s7.dcm, s8.dcm et 1 de plus)" } },
         { "passes beside each other", kFalling, lower, { pass3Of5To9 }, "s0.dcm", { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 },
             { L"", L"" } },
         { "a slice where the lowest lies", kFalling, { -1.24 }, {}, "s0.dcm", first5,

@@ -476,6 +476,7 @@ bool LayerContainerDICOMLoader::ReadHeaders(
                        .toStdString());
         return false;
     }
+    m_seriesSlices = inSeries;
     TellLeftOut(leftOut, inSeries, files.size() == 1 && files[0].frames != 1);
     TellUnmatched(unmatched);
     TellZeroSlopes(zeroSlopes);

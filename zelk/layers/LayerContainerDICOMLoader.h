@@ -174,6 +174,9 @@ private:
     // The patient position of each slice, missing ones between their neighbours; empty without positions.
     std::vector<Math::Point> m_slicePositions;
     std::vector<SliceGap> m_gaps;
+    // The series' slices (or the file's frames) the headers gave, those left out by them too: every
+    // notice counts out of these.
+    int m_seriesSlices = 0;
     static bool s_plainImagesForced;
 };
 

@@ -143,7 +143,7 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
         const QString file = QString::fromStdWString(FileName(files[slice.file].path));
         return multiFrame ? FrameName(slice.frame, file) : file;
     };
-    const int total = int(slices.size() + unplaced.size());
+    const int total = std::max(m_seriesSlices, int(slices.size() + unplaced.size()));
     const auto tell = [&](const QStringList& names, const QString& why) {
         if (!names.isEmpty())
             AddNotice(SliceNotice("%1 of %2 slices of the series were left out: %3 (%4)")
@@ -204,19 +204,21 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
     for (std::size_t i = 1; i < n; ++i)
         if (slices[i].along - slices[i - 1].along > kSamePlace)
             gaps.push_back(slices[i].along - slices[i - 1].along);
+    // The slices still to be stacked; the notices count out of the whole series.
+    const int stacking = int(n + unplaced.size());
     if (gaps.empty()) {
-        if (total > 1 && unplaced.empty()) {
+        if (stacking > 1 && unplaced.empty()) {
             AddNotice(SliceNotice("all %1 slices of the series give one position: they are stacked in the order of %2, as "
                                  "far apart as their slice thickness says")
-                          .arg(total)
+                          .arg(stacking)
                           .arg(multiFrame ? SliceNotice("the frames") : SliceNotice("their instance numbers or names")));
-        } else if (total > 1) {
+        } else if (stacking > 1) {
             // Fewer than two places: nothing tells which way the slices run.
             bool numbered = true;
             for (const SeriesFile& file : files)
                 numbered = numbered && file.hasInstanceNumber;
             DicomLog("LayerContainerDICOMLoader::Execute %d of %d slices give a position: stacked in the files' order",
-                int(n), total);
+                int(n), stacking);
             AddNotice(multiFrame ? SliceNotice("the order of the slices is not given by the file; they are stacked in the "
                                               "order of its frames, the first at the top")
                     : numbered   ? SliceNotice("the order of the slices is not given by the files; they are stacked by "
