@@ -167,13 +167,13 @@ TEST_F(ByxOldStartupTest, BrokenProjectFilesStopWithTheirText)
         const char* detail;
     } cases[] = {
         { "wrong first item", "\"OUX\",\"upper.bmp\",\"lower.bmp\",\"xray.jpg\",12.5\r\n", {}, {}, 70,
-            "Project.OU0 starts with \"OUX\", not \"OU0\"" },
-        { "wrong first line", {}, "OU2\r\nx\r\nx\r\n10,20,30,40\r\n-100,5,100,5\r\n3\r\n", {}, 70, "Project.OU1 starts with \"OU2\"" },
+            "Project.OU0 comincia con \"OUX\", non con \"OU0\"" },
+        { "wrong first line", {}, "OU2\r\nx\r\nx\r\n10,20,30,40\r\n-100,5,100,5\r\n3\r\n", {}, 70, "Project.OU1 comincia con \"OU2\"" },
         { "upper midline upright", {}, "OU1\r\nx\r\nx\r\n10,20,30,40\r\n100,5,100.0005,90\r\n3\r\n", {}, 71,
-            "Project.OU1: the upper midline runs upright" },
-        { "X-ray line upright", {}, {}, "OU2\r\nx\r\n7,0,7.0005,100\r\n", 71, "Project.OU2: the X-ray line runs upright" },
-        { "a number missing", {}, "OU1\r\nx\r\nx\r\n10,20,30,40\r\n-100,5,100\r\n", {}, 72, "Project.OU1: item 11 is missing" },
-        { "a number that is none", {}, {}, "OU2\r\nx\r\n-200,zero,200,0\r\n", 72, "Project.OU2: item 4 is not a number" },
+            "Project.OU1: la linea mediana superiore è verticale" },
+        { "X-ray line upright", {}, {}, "OU2\r\nx\r\n7,0,7.0005,100\r\n", 71, "Project.OU2: la linea della teleradiografia è verticale" },
+        { "a number missing", {}, "OU1\r\nx\r\nx\r\n10,20,30,40\r\n-100,5,100\r\n", {}, 72, "Project.OU1: manca l'elemento 11" },
+        { "a number that is none", {}, {}, "OU2\r\nx\r\n-200,zero,200,0\r\n", 72, "Project.OU2: l'elemento 4 non è un numero" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,7 +188,7 @@ TEST_F(ByxOldStartupTest, BrokenProjectFilesStopWithTheirText)
         const CaseLoader::Result result = Load(w);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.errorText, c.text);
-        EXPECT_TRUE(result.detail.startsWith(QString::fromLatin1(c.detail))) << result.detail.toStdString();
+        EXPECT_TRUE(result.detail.startsWith(QString::fromUtf8(c.detail))) << result.detail.toStdString();
         EXPECT_EQ(m_turns, 0);
     }
     WriteProject();
@@ -225,7 +225,7 @@ TEST_F(ByxOldStartupTest, TheProgramEndsWithTheReasonShownInTheUsersLanguage)
     struct Case {
         const char* defLanguage;
         QString text;
-    } cases[] = { { nullptr, QStringLiteral("Errore! / Errore di caricamento files progetto\n") + folder + QStringLiteral("\nProject.OU0 cannot be opened") },
+    } cases[] = { { nullptr, QStringLiteral("Errore! / Errore di caricamento files progetto\n") + folder + QStringLiteral("\nProject.OU0 non si apre") },
         { "hex(4):10270000", QStringLiteral("Error! / Error loading project file\n") + folder + QStringLiteral("\nProject.OU0 cannot be opened") } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defLanguage ? c.defLanguage : "none");
@@ -359,7 +359,7 @@ TEST_F(ByxOldStartupTest, PictureNamesStayInTheCaseFolder)
         const CaseLoader::Result result = Load(w);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.errorText, 72);
-        EXPECT_EQ(result.detail, QStringLiteral("Project.OU0 names the picture \"%1\", which is not a file of the case folder")
+        EXPECT_EQ(result.detail, QString::fromUtf8("Project.OU0 nomina l'immagine \"%1\", che non è un file della cartella del caso")
                                      .arg(QString::fromLatin1(name)));
         EXPECT_FALSE(QFileInfo::exists(QDir(m_case).filePath(QStringLiteral("Bitmap1.tmp"))));
     }
@@ -369,5 +369,5 @@ TEST_F(ByxOldStartupTest, PictureNamesStayInTheCaseFolder)
     Workspace w;
     const CaseLoader::Result result = Load(w);
     EXPECT_EQ(result.errorText, 72);
-    EXPECT_EQ(result.detail, QStringLiteral("Project.OU0 cannot be opened"));
+    EXPECT_EQ(result.detail, QStringLiteral("Project.OU0 non si apre"));
 }

@@ -7,10 +7,12 @@
 #include "programs/older/FileLookup.h"
 #include "programs/older/FileVersion.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
 
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -52,10 +54,10 @@ public:
         const QString path = CaseFile(folder, m_name);
         m_open = QFileInfo(path).isFile() && m_reader.Open(path);
         if (!m_open)
-            m_detail = m_name + QStringLiteral(" cannot be opened");
+            m_detail = Older::LanguageTable::Pick("%1 non si apre", "%1 cannot be opened").arg(m_name);
     }
-    bool Item(QString& item) { return Check(m_open && m_reader.Item(item), "is missing"); }
-    bool Line(QString& line) { return Check(m_open && m_reader.Line(line), "is missing"); }
+    bool Item(QString& item) { return Check(m_open && m_reader.Item(item)); }
+    bool Line(QString& line) { return Check(m_open && m_reader.Line(line)); }
     bool Number(double& value)
     {
         QString item;
@@ -64,16 +66,16 @@ public:
         bool ok = false;
         value = item.toDouble(&ok);
         if (!ok && m_detail.isEmpty())
-            m_detail = QStringLiteral("%1: item %2 is not a number").arg(m_name).arg(m_count);
+            m_detail = Older::LanguageTable::Pick("%1: l'elemento %2 non è un numero", "%1: item %2 is not a number").arg(m_name).arg(m_count);
         return ok;
     }
 
 private:
-    bool Check(bool ok, const char* what)
+    bool Check(bool ok)
     {
         ++m_count;
         if (!ok && m_open && m_detail.isEmpty())
-            m_detail = QStringLiteral("%1: item %2 %3").arg(m_name).arg(m_count).arg(QLatin1String(what));
+            m_detail = Older::LanguageTable::Pick("%1: manca l'elemento %2", "%1: item %2 is missing").arg(m_name).arg(m_count);
         return ok;
     }
 
@@ -97,7 +99,9 @@ bool PictureInCase(const QString& folder, const QString& name, QString& detail)
     const bool absent = !info.exists() && !info.isSymLink();
     if (plain && (absent || (info.isFile() && QFileInfo(info.canonicalFilePath()).absolutePath() == root)))
         return true;
-    detail = QStringLiteral("Project.OU0 names the picture \"%1\", which is not a file of the case folder").arg(name);
+    detail = Older::LanguageTable::Pick("Project.OU0 nomina l'immagine \"%1\", che non è un file della cartella del caso",
+        "Project.OU0 names the picture \"%1\", which is not a file of the case folder")
+                 .arg(name);
     return false;
 }
 
@@ -215,16 +219,19 @@ CaseLoader::Result CaseLoader::Carica_Progetto(Workspace& w, const QString& hand
     for (const auto& first : firsts)
         if (*first.first != QLatin1String(first.second)) {
             result.errorText = 70;
-            result.detail = QStringLiteral("Project.%1 starts with \"%2\", not \"%1\"").arg(QLatin1String(first.second), *first.first);
+            result.detail = Older::LanguageTable::Pick("Project.%1 comincia con \"%2\", non con \"%1\"", "Project.%1 starts with \"%2\", not \"%1\"")
+                                .arg(QLatin1String(first.second), *first.first);
             return result;
         }
-    const std::pair<const double*, const char*> lines[] = { { p.mid, "Project.OU1: the upper midline" }, { p.xrayLine, "Project.OU2: the X-ray line" } };
+    const std::pair<const double*, QString> lines[] = {
+        { p.mid, Older::LanguageTable::Pick("Project.OU1: la linea mediana superiore", "Project.OU1: the upper midline") },
+        { p.xrayLine, Older::LanguageTable::Pick("Project.OU2: la linea della teleradiografia", "Project.OU2: the X-ray line") } };
     for (const auto& line : lines)
         if (std::fabs(line.first[0] - line.first[2]) < 0.001) {
             result.errorText = 71;
-            result.detail = QStringLiteral("%1 runs upright (its ends are %2 apart in x)")
-                                .arg(QLatin1String(line.second))
-                                .arg(std::fabs(line.first[0] - line.first[2]));
+            result.detail = Older::LanguageTable::Pick("%1 è verticale (i suoi estremi distano %2 in x)", "%1 runs upright (its ends are %2 apart in x)")
+                                .arg(line.second)
+                                .arg(QLocale().toString(std::fabs(line.first[0] - line.first[2])));
             return result;
         }
     w.scale = p.scale;
