@@ -180,9 +180,12 @@ void RecordWindow::DateLeft()
 
 void RecordWindow::LoadClicked()
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // A new account may have no desktop folder: the dialog would offer its name as a file's.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(start).isDir())
+        start = QDir::homePath();
     const QString chosen = Zelk::Components::UserDialogs::Current().GetOpenFileName(this, Messages::Get(Msg::LoadModels),
-        desktop,
+        start,
         QStringLiteral("Vexaplan (*.VEXA *.QVR *.vexa *.qvr);;STL (STereo Lithography interface format) (*.STL *.stl)"));
     if (!chosen.isEmpty() && QFileInfo::exists(chosen)) {
         m_modelFile = chosen;

@@ -1,10 +1,14 @@
+#include "programs/Byx/RecordWindow.h"
 #include "programs/Byx/StatusWindow.h"
 #include "programs/Byx/TextEditPopup.h"
 #include "programs/older/IconToolButton.h"
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/TempDir.h"
 
+#include <QDate>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -100,3 +104,26 @@ TEST(TextEditPopupTest, OkKeepsTheEditAndAnnullaTheGivenText)
 }
 
 } // namespace
+
+// The record form's "load" starts its file dialog in the desktop folder when there is one, else in
+// the home folder: a folder that is not there would stand in the dialog's name box.
+TEST(RecordWindowTest, TheModelFileDialogStartsInAFolderThatExists)
+{
+    ZelkTest::TempDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.Path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.FilePath(QStringLiteral(".config")).toLocal8Bit());
+    FakeUserDialogs dialogs;
+    Byx::RecordWindow window(home.FilePath(QStringLiteral("Patient")), QDate(1990, 5, 1));
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    auto* load = window.findChild<QPushButton*>(QStringLiteral("cmdInserisci"));
+    ASSERT_TRUE(load && load->isEnabled());
+    QTest::mouseClick(load, Qt::LeftButton);
+    ASSERT_TRUE(QDir().mkpath(home.FilePath(QStringLiteral("Desktop"))));
+    QTest::mouseClick(load, Qt::LeftButton);
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    ASSERT_EQ(dialogs.openFolders.size(), 2);
+    EXPECT_EQ(QDir(dialogs.openFolders[0]).canonicalPath(), QDir(home.Path()).canonicalPath()) << "no desktop folder: the home";
+    EXPECT_EQ(QDir(dialogs.openFolders[1]).canonicalPath(), QDir(home.FilePath(QStringLiteral("Desktop"))).canonicalPath());
+}
