@@ -210,11 +210,19 @@ private:
         const auto u = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v + (1 << 20))) & 0x1FFFFF; };
         return (u(i) << 42) | (u(j) << 21) | u(k);
     }
+    // A face goes into every cell its box meets: a point near any part of it finds it in the cells
+    // round its own, however large the face (a decimated scan's flat base has faces of 20 mm).
     void Hash(unsigned f)
     {
         const std::uint32_t* c = m_faces[f].face.indices;
-        const V3 centre = (At(c[0]) + At(c[1]) + At(c[2])) * (1.0 / 3.0);
-        m_hash[CellKey(Cell(centre.x), Cell(centre.y), Cell(centre.z))].push_back(f);
+        const V3 a = At(c[0]), b = At(c[1]), d = At(c[2]);
+        const int i0 = Cell(std::min({ a.x, b.x, d.x })), i1 = Cell(std::max({ a.x, b.x, d.x }));
+        const int j0 = Cell(std::min({ a.y, b.y, d.y })), j1 = Cell(std::max({ a.y, b.y, d.y }));
+        const int k0 = Cell(std::min({ a.z, b.z, d.z })), k1 = Cell(std::max({ a.z, b.z, d.z }));
+        for (int i = i0; i <= i1; ++i)
+            for (int j = j0; j <= j1; ++j)
+                for (int k = k0; k <= k1; ++k)
+                    m_hash[CellKey(i, j, k)].push_back(f);
     }
 
     unsigned NewVertex(const V3& p)

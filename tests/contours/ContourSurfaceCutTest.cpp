@@ -1,0 +1,237 @@
+// A closed contour cut into small meshes along their surface: a loop inside one large face, a loop
+// through vertices and along edges, two loops sharing their edges, a loop on one layer of a fold.
+#include "WorkingMeshFixture.h"
+
+#include "zelk/contours/ContourSurfaceCut.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+using Zelk::Contours::CutContourIntoMesh;
+using Zelk::Geometry::Edge;
+using Zelk::Math::PointD;
+using Zelk::Math::VectorD;
+
+namespace {
+
+// A flat grid of n by n cells of the given size in the plane z = height, two faces a cell.
+ZelkTest::WorkingMesh Grid(int n, double size, double height = 0.0)
+{
+    ZelkTest::WorkingMesh mesh;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i)
+            mesh.AddVertex(i * size, j * size, height);
+    const auto at = [n](int i, int j) { return static_cast<unsigned>(j * (n + 1) + i); };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+            mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+    return mesh;
+}
+
+std::vector<unsigned> AllFaces(const ZelkTest::WorkingMesh& mesh)
+{
+    std::vector<unsigned> region;
+    for (unsigned f = 0; f < mesh.faces.size(); ++f)
+        region.push_back(f);
+    return region;
+}
+
+double FaceArea(const ZelkTest::WorkingMesh& mesh, unsigned f)
+{
+    const auto& c = mesh.faces[f].face.indices;
+    const PointD& a = mesh.vertices[c[0]].vertex.position;
+    const PointD& b = mesh.vertices[c[1]].vertex.position;
+    const PointD& d = mesh.vertices[c[2]].vertex.position;
+    const VectorD u(b.x - a.x, b.y - a.y, b.z - a.z), v(d.x - a.x, d.y - a.y, d.z - a.z);
+    const VectorD n = u.Cross(v);
+    return 0.5 * std::sqrt(n.Dot(n));
+}
+
+// The loop's area seen along z.
+double LoopArea(const std::vector<PointD>& loop)
+{
+    double twice = 0.0;
+    for (std::size_t k = 0; k < loop.size(); ++k)
+        twice += loop[k].x * loop[(k + 1) % loop.size()].y - loop[(k + 1) % loop.size()].x * loop[k].y;
+    return 0.5 * std::abs(twice);
+}
+
+struct Cut {
+    bool ok = false;
+    int failed = -1;
+    std::vector<std::vector<Edge>> segments;
+};
+
+Cut CutLoop(ZelkTest::WorkingMesh& mesh, std::vector<unsigned>& region, const std::vector<PointD>& loop)
+{
+    Cut cut;
+    cut.ok = CutContourIntoMesh(mesh.faces, mesh.vertices, region, loop, VectorD(0, 0, 1), cut.segments, cut.failed);
+    return cut;
+}
+
+// The loop is closed: each segment's edges run on from where the one before ended, the last back
+// to the first's start, every point of the contour a vertex of it.
+void ExpectClosedLoop(const ZelkTest::WorkingMesh& mesh, const Cut& cut, const std::vector<PointD>& loop)
+{
+    ASSERT_EQ(cut.segments.size(), loop.size());
+    std::int32_t end = -1, first = -1;
+    for (std::size_t s = 0; s < cut.segments.size(); ++s) {
+        ASSERT_FALSE(cut.segments[s].empty()) << "segment " << s;
+        const PointD& start = mesh.vertices[static_cast<std::size_t>(cut.segments[s].front().vertices.first)].vertex.position;
+        EXPECT_NEAR(start.x, loop[s].x, 1e-6) << s;
+        EXPECT_NEAR(start.y, loop[s].y, 1e-6) << s;
+        if (s == 0)
+            first = cut.segments[s].front().vertices.first;
+        else
+            EXPECT_EQ(cut.segments[s].front().vertices.first, end) << s;
+        for (std::size_t k = 0; k + 1 < cut.segments[s].size(); ++k)
+            EXPECT_EQ(cut.segments[s][k].vertices.second, cut.segments[s][k + 1].vertices.first);
+        end = cut.segments[s].back().vertices.second;
+    }
+    EXPECT_EQ(end, first) << "the loop meets itself";
+}
+
+// The area of the live faces reached from the face under (x, y) without crossing a cut edge: what
+// the loop parts off.
+double PartedArea(const ZelkTest::WorkingMesh& mesh, const Cut& cut, double x, double y, double z)
+{
+    std::set<std::pair<std::int32_t, std::int32_t>> walls;
+    for (const auto& segment : cut.segments)
+        for (const Edge& e : segment)
+            walls.insert({ std::min(e.vertices.first, e.vertices.second), std::max(e.vertices.first, e.vertices.second) });
+    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<unsigned>> byEdge;
+    int seed = -1;
+    for (unsigned f = 0; f < mesh.faces.size(); ++f) {
+        if (mesh.faces[f].removed)
+            continue;
+        const auto& c = mesh.faces[f].face.indices;
+        for (int k = 0; k < 3; ++k) {
+            const auto a = static_cast<std::int32_t>(c[k]), b = static_cast<std::int32_t>(c[(k + 1) % 3]);
+            byEdge[{ std::min(a, b), std::max(a, b) }].push_back(f);
+        }
+        const PointD& p = mesh.vertices[c[0]].vertex.position;
+        const PointD& q = mesh.vertices[c[1]].vertex.position;
+        const PointD& r = mesh.vertices[c[2]].vertex.position;
+        const auto side = [](const PointD& u, const PointD& v, double px, double py) {
+            return (v.x - u.x) * (py - u.y) - (v.y - u.y) * (px - u.x);
+        };
+        const double s0 = side(p, q, x, y), s1 = side(q, r, x, y), s2 = side(r, p, x, y);
+        if (std::abs(p.z - z) < 0.5 && ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)))
+            seed = static_cast<int>(f);
+    }
+    if (seed < 0)
+        return 0.0;
+    std::set<unsigned> seen { static_cast<unsigned>(seed) };
+    std::vector<unsigned> stack { static_cast<unsigned>(seed) };
+    double area = 0.0;
+    while (!stack.empty()) {
+        const unsigned f = stack.back();
+        stack.pop_back();
+        area += FaceArea(mesh, f);
+        const auto& c = mesh.faces[f].face.indices;
+        for (int k = 0; k < 3; ++k) {
+            const auto a = static_cast<std::int32_t>(c[k]), b = static_cast<std::int32_t>(c[(k + 1) % 3]);
+            const std::pair<std::int32_t, std::int32_t> key { std::min(a, b), std::max(a, b) };
+            if (walls.count(key))
+                continue;
+            for (unsigned g : byEdge[key])
+                if (seen.insert(g).second)
+                    stack.push_back(g);
+        }
+    }
+    return area;
+}
+
+TEST(ContourSurfaceCutTest, ALoopInsideOneLargeFacePartsItsOwnArea)
+{
+    // Two faces of a 40 mm square, as a decimated scan's flat base has; the loop lies well inside
+    // one of them, far from every corner.
+    ZelkTest::WorkingMesh mesh = Grid(1, 40.0);
+    std::vector<unsigned> region = AllFaces(mesh);
+    const std::vector<PointD> loop { { 24, 8, 0 }, { 32, 8, 0 }, { 32, 14, 0 }, { 28, 16, 0 }, { 24, 14, 0 } };
+    const Cut cut = CutLoop(mesh, region, loop);
+    ASSERT_TRUE(cut.ok) << "failed at " << cut.failed;
+    ExpectClosedLoop(mesh, cut, loop);
+    EXPECT_NEAR(PartedArea(mesh, cut, 28, 11, 0), LoopArea(loop), 1e-6);
+}
+
+TEST(ContourSurfaceCutTest, ALoopThroughVerticesAndAlongEdgesTakesTheEdgesThatAreThere)
+{
+    ZelkTest::WorkingMesh mesh = Grid(10, 1.0);
+    std::vector<unsigned> region = AllFaces(mesh);
+    const std::size_t vertices = mesh.vertices.size();
+    const std::vector<PointD> loop { { 2, 2, 0 }, { 6, 2, 0 }, { 6, 6, 0 }, { 2, 6, 0 } };
+    const Cut cut = CutLoop(mesh, region, loop);
+    ASSERT_TRUE(cut.ok) << "failed at " << cut.failed;
+    ExpectClosedLoop(mesh, cut, loop);
+    EXPECT_EQ(mesh.vertices.size(), vertices) << "no vertex made where the mesh had them";
+    std::size_t edges = 0;
+    for (const auto& segment : cut.segments)
+        edges += segment.size();
+    EXPECT_EQ(edges, 16u) << "the grid's own edges, one a cell";
+    EXPECT_NEAR(PartedArea(mesh, cut, 4.3, 4.6, 0), LoopArea(loop), 1e-6);
+}
+
+TEST(ContourSurfaceCutTest, TwoLoopsSharingASideBothCutAndShareTheirEdges)
+{
+    // The second loop is cut after the first's crown was taken out of play, as the job marks it.
+    ZelkTest::WorkingMesh mesh = Grid(12, 0.7);
+    std::vector<unsigned> region = AllFaces(mesh);
+    const std::vector<PointD> left { { 1.3, 1.1, 0 }, { 4.2, 1.3, 0 }, { 4.2, 5.1, 0 }, { 1.1, 5.2, 0 } };
+    const std::vector<PointD> right { { 4.2, 1.3, 0 }, { 7.3, 1.2, 0 }, { 7.1, 5.3, 0 }, { 4.2, 5.1, 0 } };
+    const Cut first = CutLoop(mesh, region, left);
+    ASSERT_TRUE(first.ok) << "failed at " << first.failed;
+    ExpectClosedLoop(mesh, first, left);
+    EXPECT_NEAR(PartedArea(mesh, first, 2.5, 3.0, 0), LoopArea(left), 1e-6);
+    const Cut second = CutLoop(mesh, region, right);
+    ASSERT_TRUE(second.ok) << "failed at " << second.failed;
+    ExpectClosedLoop(mesh, second, right);
+    // The side x = 4.2 is one chain of edges in both.
+    std::set<std::pair<std::int32_t, std::int32_t>> leftEdges;
+    for (const Edge& e : first.segments[1])
+        leftEdges.insert({ std::min(e.vertices.first, e.vertices.second), std::max(e.vertices.first, e.vertices.second) });
+    for (const Edge& e : second.segments[3])
+        EXPECT_TRUE(leftEdges.count({ std::min(e.vertices.first, e.vertices.second), std::max(e.vertices.first, e.vertices.second) }))
+            << "the shared side is cut once";
+    EXPECT_NEAR(PartedArea(mesh, second, 5.6, 3.0, 0), LoopArea(right), 1e-6);
+}
+
+TEST(ContourSurfaceCutTest, ALoopOnOneLayerOfAFoldCutsOnlyThatLayer)
+{
+    // A sheet folded back over itself, 2 mm above: seen along the axis, the two layers cover each
+    // other. The loop's points lie on the upper layer.
+    ZelkTest::WorkingMesh mesh = Grid(8, 1.0);
+    const unsigned lower = static_cast<unsigned>(mesh.faces.size());
+    ZelkTest::WorkingMesh top = Grid(8, 1.0, 2.0);
+    const auto offset = static_cast<unsigned>(mesh.vertices.size());
+    for (const auto& v : top.vertices)
+        mesh.vertices.push_back(v);
+    for (const auto& f : top.faces)
+        mesh.AddFace(f.face.indices[0] + offset, f.face.indices[2] + offset, f.face.indices[1] + offset);
+    // The fold's wall along x = 8 joins the layers.
+    for (int j = 0; j < 8; ++j) {
+        const unsigned a = static_cast<unsigned>(j * 9 + 8), b = static_cast<unsigned>((j + 1) * 9 + 8);
+        mesh.AddFace(a, b + offset, b);
+        mesh.AddFace(a, a + offset, b + offset);
+    }
+    std::vector<unsigned> region = AllFaces(mesh);
+    const std::vector<PointD> loop { { 2.5, 2.5, 2 }, { 5.5, 2.5, 2 }, { 5.5, 5.5, 2 }, { 2.5, 5.5, 2 } };
+    const Cut cut = CutLoop(mesh, region, loop);
+    ASSERT_TRUE(cut.ok) << "failed at " << cut.failed;
+    ExpectClosedLoop(mesh, cut, loop);
+    for (unsigned f = 0; f < lower; ++f)
+        EXPECT_FALSE(mesh.faces[f].removed) << "the lower layer is not split";
+    for (const auto& segment : cut.segments)
+        for (const Edge& e : segment)
+            EXPECT_NEAR(mesh.vertices[static_cast<std::size_t>(e.vertices.first)].vertex.position.z, 2.0, 1e-9);
+    EXPECT_NEAR(PartedArea(mesh, cut, 4.1, 3.9, 2.0), LoopArea(loop), 1e-6);
+}
+
+} // namespace
