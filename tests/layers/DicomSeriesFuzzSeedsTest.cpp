@@ -18,15 +18,6 @@ namespace {
 
 const QString kAxial = QStringLiteral("1\\0\\0\\0\\1\\0");
 
-// Slices sN.dcm... at these z, numbered on from first, with pixels of their own.
-bool AddSlices(const TempDir& dir, int first, const std::vector<double>& zs)
-{
-    QStringList arguments { "slices", PydicomFile("CT_small.dcm"), dir.Path(), kAxial, "--from", QString::number(first) };
-    for (double z : zs)
-        arguments << QString::number(z);
-    return ReshapeDicom(arguments);
-}
-
 // The folder's files as one input, the chosen one first.
 QByteArray Joined(const TempDir& dir, const QString& chosen)
 {
@@ -83,9 +74,9 @@ TEST(DicomSeriesFuzzSeeds, SeriesOfOtherFramesPassesPlacesAndSizes)
         SCOPED_TRACE(seed.name);
         TempDir dir;
         const std::vector<double>& first = seed.first.empty() ? falling : seed.first;
-        ASSERT_TRUE(AddSlices(dir, 0, first));
+        ASSERT_TRUE(MakeSlices(dir, kAxial, first));
         if (!seed.second.empty()) {
-            ASSERT_TRUE(AddSlices(dir, 5, seed.second));
+            ASSERT_TRUE(MakeSlices(dir, kAxial, seed.second, int(first.size())));
         }
         // A quarter of the rows and columns: the fuzzer's inputs stay small.
         const QStringList files = all.mid(0, int(first.size() + seed.second.size()));

@@ -134,6 +134,15 @@ bool ReshapeDicom(const QStringList& arguments)
     return RunTool(Python(), QStringList { DataDir() + QStringLiteral("/../layers/reshape_dicom.py") } + arguments);
 }
 
+bool MakeSlices(const TempDir& dir, const QString& orientation, const std::vector<double>& zs, int first)
+{
+    QStringList arguments { "slices", PydicomFile("CT_small.dcm"), dir.Path(), orientation, "--from",
+        QString::number(first) };
+    for (double z : zs)
+        arguments << QString::number(z);
+    return ReshapeDicom(arguments);
+}
+
 bool MakeDicomFiles(const QByteArray& json, const TempDir& scratch)
 {
     const QString spec = scratch.WriteFile("files.json", json);

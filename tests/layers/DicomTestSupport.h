@@ -28,6 +28,9 @@ std::vector<std::vector<std::uint8_t>> DcmtkRedPlanes(const QString& path, const
 bool MakeDicomFiles(const QByteArray& json, const TempDir& scratch);
 // Runs reshape_dicom.py with these arguments (a command and its files).
 bool ReshapeDicom(const QStringList& arguments);
+// Slices sN.dcm... of CT_small's pixels, each turned its own way, at these coordinates along the
+// normal of the orientation ("1\\0\\0\\0\\1\\0": z), numbered on from first.
+bool MakeSlices(const TempDir& dir, const QString& orientation, const std::vector<double>& zs, int first = 0);
 // How many items the encapsulated pixel data of a file has, its offset table included.
 int DcmdumpItemCount(const QString& path);
 std::wstring ToWide(const QString& path);

@@ -61,15 +61,6 @@ Volume Load(const QString& file, bool wholeFolder = true)
     return result;
 }
 
-// Slices s0.dcm... of CT_small's pixels, each turned its own way, at these z.
-bool MakeSlices(const TempDir& dir, const QString& orientation, const std::vector<double>& zs)
-{
-    QStringList arguments { "slices", PydicomFile("CT_small.dcm"), dir.Path(), orientation };
-    for (double z : zs)
-        arguments << QString::number(z);
-    return ReshapeDicom(arguments);
-}
-
 // The slices of a folder in this order as one enhanced file, its sequences of defined length, of
 // undefined length (DCMTK's rewrite) or implicit VR. Their rescale goes to the shared groups when
 // they all agree, else to each frame's; sharedFirst puts the first slice's in the shared groups and
@@ -808,11 +799,7 @@ TEST(LayerContainerDICOMGeometry, OneAcquisitionInOneCoordinateSystem)
         TempDir dir;
         ASSERT_TRUE(MakeSlices(dir, kAxial, c.first));
         if (!c.second.empty()) {
-            QStringList arguments { "slices", PydicomFile("CT_small.dcm"), dir.Path(), kAxial, "--from",
-                QString::number(c.first.size()) };
-            for (double z : c.second)
-                arguments << QString::number(z);
-            ASSERT_TRUE(ReshapeDicom(arguments));
+            ASSERT_TRUE(MakeSlices(dir, kAxial, c.second, int(c.first.size())));
         }
         for (const QStringList& reshape : c.reshapes)
             ASSERT_TRUE(ReshapeDicom(Over(dir, reshape)));
