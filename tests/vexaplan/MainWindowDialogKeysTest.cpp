@@ -5,11 +5,15 @@
 #include "mainwindow/MainWindow.h"
 
 #include "support/ActiveWindow.h"
+#include "support/StlFiles.h"
 #include "support/TabThrough.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFile>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QTest>
 
@@ -24,19 +28,29 @@ class MainWindowDialogKeysTest : public MainWindowFixture {};
 
 TEST_F(MainWindowDialogKeysTest, TabReachesEveryFieldAndButtonOfEachDialog)
 {
+    // A command of the window by its number, or by its object name where it has none.
     const struct {
         const char* what;
         Action command;
+        const char* name;
     } cases[] = {
-        { "personal information", Action::OpenPersonalDialog },
-        { "model information", Action::ModelProperties },
-        { "lock study", Action::LockStudy },
-        { "application settings", Action::ApplicationSettings },
-        { "change language", Action::LanguageChanging },
-        { "keyboard shortcuts", Action::ShortcutsSettings },
-        { "about", Action::About },
-        { "version history", Action::VersionHistory },
+        { "personal information", Action::OpenPersonalDialog, nullptr },
+        { "model information", Action::ModelProperties, nullptr },
+        { "lock study", Action::LockStudy, nullptr },
+        { "application settings", Action::ApplicationSettings, nullptr },
+        { "change language", Action::LanguageChanging, nullptr },
+        { "keyboard shortcuts", Action::ShortcutsSettings, nullptr },
+        { "about", Action::About, nullptr },
+        { "version history", Action::VersionHistory, nullptr },
+        { "STL import options", Action::About, "ImportSTLFileAction" },
     };
+    const QString stl = m_dir.FilePath(QStringLiteral("jaw.stl"));
+    {
+        QFile file(stl);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ZelkTest::TetrahedronStl());
+    }
+    m_dialogs.nextFile = stl;
     OpenWindowWithEmptyStudy(1100, 900);
     ASSERT_TRUE(ShowWindow());
     m_dialogs.execDialogs = true;
@@ -48,8 +62,24 @@ TEST_F(MainWindowDialogKeysTest, TabReachesEveryFieldAndButtonOfEachDialog)
             opened = true;
             const QStringList unreached = ZelkTest::UnreachedByTab(dialog);
             EXPECT_TRUE(unreached.isEmpty()) << unreached.join(QLatin1Char('\n')).toStdString();
+            // Each page of a dialog with pages, as the user picks it.
+            for (QTabWidget* pages : dialog->findChildren<QTabWidget*>()) {
+                for (int page = 1; page < pages->count(); ++page) {
+                    if (!pages->isTabEnabled(page))
+                        continue;
+                    SCOPED_TRACE(pages->tabText(page).toStdString());
+                    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                        pages->tabBar()->tabRect(page).center());
+                    ASSERT_EQ(pages->currentIndex(), page);
+                    const QStringList onPage = ZelkTest::UnreachedByTab(dialog);
+                    EXPECT_TRUE(onPage.isEmpty()) << onPage.join(QLatin1Char('\n')).toStdString();
+                }
+            }
         };
-        Trigger(c.command);
+        if (c.name)
+            Trigger(c.name);
+        else
+            Trigger(c.command);
         EXPECT_TRUE(opened);
     }
 }
