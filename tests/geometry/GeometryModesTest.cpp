@@ -34,7 +34,8 @@ using Zelk::Math::Point;
 
 namespace {
 
-// A scene in the middle of picking: every list a tool switch empties holds points.
+// A scene in the middle of picking: every list a tool switch empties holds points, and the drill
+// guide, which the switch leaves as it is but for its own tool, has a point and a height.
 void FillPickState(Geometry& scene, PickTool tool)
 {
     SceneTest::ArrangePickTool(scene, tool);
@@ -52,8 +53,9 @@ void ExpectPickStateCleared(const GeometryParameters& p)
     EXPECT_TRUE(p.coordinateSystemPoints.empty());
     EXPECT_TRUE(p.cuttingPolygon.empty());
     EXPECT_TRUE(p.planePoints.empty());
-    EXPECT_TRUE(p.additionalPoints.points.empty());
-    EXPECT_FLOAT_EQ(p.additionalPoints.height, 10.0f);
+    // The drill guide's tool starts a new region; every other switch leaves it.
+    EXPECT_EQ(p.additionalPoints.points.size(), p.pickTool == PickTool::DrillGuideRegionPoints ? 0u : 1u);
+    EXPECT_FLOAT_EQ(p.additionalPoints.height, 25.0f);
 }
 
 void ExpectPickStateKept(const GeometryParameters& p, PickTool tool)

@@ -158,11 +158,11 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
     };
     const Row rows[] = {
         { "tooth position switch", [](Geometry& s) { return s.SetToothPositionFrom(false); }, true, 1,
-            { "ComponentsChanged" } },
+            { "ComponentsChanged", "Repaint" } },
         { "same tooth position switch", [](Geometry& s) { return s.SetToothPositionFrom(true); }, false, 0,
             {} },
         { "picture tilt", [](Geometry& s) { return s.SetSetupPictureRotation(15.0f); }, true, 1,
-            { "Repaint" } },
+            { "Modified", "Repaint" } },
         { "picture tilt within tolerance", [](Geometry& s) { return s.SetSetupPictureRotation(0.0005f); },
             false, 0, {} },
         { "side picture placement", [](Geometry& s) { return s.SetXRayPlacement(1, 2.0f); }, true, 1,
@@ -174,25 +174,25 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
         { "switch to the current tool", [](Geometry& s) { return s.SwitchPickTool(PickTool::None); }, false, 0,
             {} },
         { "picture position", [](Geometry& s) { return s.SetSetupPicturePosition(1, 3.0f); }, true, 1,
-            { "Repaint" } },
-        { "picture opacity, a view state", [](Geometry& s) { return s.SetSetupPictureOpacity(40); }, true, 0,
-            { "Repaint" } },
+            { "Modified", "Repaint" } },
+        { "picture opacity, kept but no undo step", [](Geometry& s) { return s.SetSetupPictureOpacity(40); }, true,
+            0, { "Modified", "Repaint" } },
         { "condyle point", [](Geometry& s) { return s.SetRightCondylePoint(Point(40.0f, 20.0f, 30.0f)); }, true,
             1, { "Modified", "ComponentsChanged", "Repaint" } },
         { "set-up step state", [](Geometry& s) { return s.SetSetupStepState({ 1000, 1000, 1000 }); }, true, 1,
             { "Modified", "GeometryChanged", "ComponentsChanged" } },
         { "same set-up step state", [](Geometry& s) { return s.SetSetupStepState({ 0, 0, 0 }); }, false, 0,
             {} },
-        { "set-up steps", [](Geometry& s) { return s.SetSetupSteps({ 0, 500, 1000 }); }, true, 1,
-            { "Modified", "GeometryChanged", "ComponentsChanged" } },
+        { "set-up steps, which no chunk keeps", [](Geometry& s) { return s.SetSetupSteps({ 0, 500, 1000 }); }, true,
+            1, { "GeometryChanged", "ComponentsChanged" } },
         { "same set-up steps", [](Geometry& s) { return s.SetSetupSteps({}); }, false, 0, {} },
         { "aligner step layouts, the tab's own", [](Geometry& s) { return s.SetAlignerIndexPairs({ { 0, 0 } }); },
             true, 0, {} },
         { "same aligner step layouts", [](Geometry& s) { return s.SetAlignerIndexPairs({}); }, false, 0, {} },
-        { "aligner stage names, a switch", [](Geometry& s) { return s.SetAlignerMapA({ { 0, L"Start" } }); },
-            true, 1, { "ComponentsChanged", "Repaint" } },
-        { "current region note, an edit", [](Geometry& s) { return s.SetCurrentRegionNote(3); }, true, 1,
-            { "Modified", "ComponentsChanged", "Repaint" } },
+        { "aligner stage names, kept", [](Geometry& s) { return s.SetAlignerMapA({ { 0, L"Start" } }); },
+            true, 1, { "Modified", "ComponentsChanged", "Repaint" } },
+        { "current region note, a selection", [](Geometry& s) { return s.SetCurrentRegionNote(3); }, true, 1,
+            { "ComponentsChanged", "Repaint" } },
         { "same current consultation note",
             [](Geometry& s) { return s.SetCurrentConsultationNote(GeometryParameters::kNoNote); }, false, 0, {} },
         { "superimposition single mode, a picking state",
@@ -202,8 +202,8 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
             {} },
         { "movement handle, drawn by the objects", [](Geometry& s) { return s.SetGizmoFlag(1, true); }, true,
             0, { "GeometryChanged" } },
-        { "current measurement, an edit", [](Geometry& s) { return s.SetSelectedMeasurement(2); }, true, 1,
-            { "Modified", "ComponentsChanged", "Repaint" } },
+        { "current measurement, a selection", [](Geometry& s) { return s.SetSelectedMeasurement(2); }, true, 1,
+            { "ComponentsChanged", "Repaint" } },
         { "same current plane", [](Geometry& s) { return s.SetSelectedPlane(0); }, false, 0, {} },
         { "set-up picture chosen", [](Geometry& s) { return s.SetSetupPictureIndex(2); }, true, 1,
             { "Modified", "ComponentsChanged", "Repaint" } },
@@ -228,8 +228,8 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
         { "same scan colours", [](Geometry& s) { return s.SetScanColorsShown(false); }, false, 0, {} },
         { "duzirurud, a view state", [](Geometry& s) { return s.SetDuzirurud(true); }, true, 0,
             { "Repaint" } },
-        { "occlusion display shown", [](Geometry& s) { return s.SetOcclusionShown(true); }, true, 1,
-            { "Modified", "GeometryChanged", "ComponentsChanged", "Repaint" } },
+        { "occlusion display shown, a view", [](Geometry& s) { return s.SetOcclusionShown(true); }, true, 1,
+            { "GeometryChanged", "ComponentsChanged", "Repaint" } },
         { "measurement under construction, a tool's state",
             [](Geometry& s) {
                 static Zelk::Measurements::OverbiteMeasurement building;
@@ -352,7 +352,7 @@ TEST_F(GeometryParametersTest, AChangeThatRecordsNothingLeavesNoStep)
         scene.SetSetupPictureOpacity(55);
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    EXPECT_EQ(log.events, (std::vector<std::string>{ "Repaint" })) << "the view state still refreshes the views";
+    EXPECT_EQ(log.events, (std::vector<std::string>{ "Modified", "Repaint" })) << "the kept opacity still marks";
     scene.RemoveObserver(&log);
 }
 
@@ -442,9 +442,9 @@ TEST_F(GeometryParametersTest, AnUndoableSetterRecordsIntoTheStepItIsGiven)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "the step is the caller's to hand over";
     HistoryManager::Instance().AddHistorySet(set);
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(scene.GetParameters().toothDistances.positionFromContacts);
+    EXPECT_TRUE(scene.GetParameters().toothPositionFromContacts);
     HistoryManager::Instance().Redo();
-    EXPECT_FALSE(scene.GetParameters().toothDistances.positionFromContacts);
+    EXPECT_FALSE(scene.GetParameters().toothPositionFromContacts);
 }
 
 TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)
@@ -465,10 +465,10 @@ TEST_F(GeometryParametersTest, WhileAStepSwapsOnlyTheUnheldEventsReachTheStudy)
         "TabsChanged",
         "UpdateCephalometryHelp",
         "DrawText",
-        // Once the scene's command has finished.
+        // Once the scene's command has finished, as the display's rule says: no modified mark.
         "GeometryChanged",
         "ComponentsChanged",
-        "Modified",
+        "Repaint",
     };
     EXPECT_EQ(log.events, expected);
     EXPECT_FALSE(scene.GetParameters().occlusionShown);

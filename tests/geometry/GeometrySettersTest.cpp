@@ -48,17 +48,17 @@ TEST_F(GeometrySettersTest, ChangeTestUndoAndNotifications)
         Events changeEvents;
         int changeSteps;
     } rows[] = {
-        { "tooth position from", [](Geometry& g, bool c) { g.SetToothPositionFrom(!c); }, {}, { "CC" }, 1 },
+        { "tooth position from", [](Geometry& g, bool c) { g.SetToothPositionFrom(!c); }, {}, { "CC", "RP" }, 1 },
         { "stripping for all teeth", [](Geometry& g, bool c) { g.SetStrippingForAllTeeth(c); }, {},
             { "CC", "RP" }, 1 },
         { "collision detection goes on to its follow-up",
             [](Geometry& g, bool c) { g.SetCollisionDetection(c); }, { "CC", "RP" }, { "CC", "RP" }, 1 },
         { "attachments disabled", [](Geometry& g, bool c) { g.SetAttachmentsDisabled(c); }, {},
-            { "CC", "RP" }, 1 },
+            { "MD", "CC", "RP" }, 1 },
         { "negative attachments disabled", [](Geometry& g, bool c) { g.SetNegativeAttachmentsDisabled(c); },
-            {}, { "CC", "RP" }, 1 },
+            {}, { "MD", "CC", "RP" }, 1 },
         { "implant layer switch", [](Geometry& g, bool c) { g.SetImplantLayerSwitch(2, c); }, {},
-            { "MD", "RP", "CC" }, 1 },
+            { "CC", "RP" }, 1 },
         { "front X-ray picture index",
             [](Geometry& g, bool c) { g.SetFrontXRayPictureIndex(c ? 3 : -1, true); }, {},
             { "MD", "CC", "RP" }, 1 },

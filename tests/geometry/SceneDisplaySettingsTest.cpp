@@ -9,6 +9,7 @@
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/geometry/SceneDisplaySettings.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
@@ -63,7 +64,8 @@ TEST_F(SceneDisplaySettingsTest, UndoableSwitchesRecordAndReportAsTheirCallersNe
     EXPECT_TRUE(ParametersOf(scene).GetParameters().showCurvesInGlobalScope);
     EXPECT_EQ(Steps(), 2);
 
-    // The safety zones are an edit of the plan: only on a change, into a caller's set too.
+    // The safety zones are a view no chunk keeps: an undo step only on a change, into a caller's
+    // set too, and the study stays unmodified.
     HistoryManager::Instance().Clear();
     log.events.clear();
     Geo::SetShowImplantSafetyZones(scene, false, nullptr);
@@ -72,31 +74,34 @@ TEST_F(SceneDisplaySettingsTest, UndoableSwitchesRecordAndReportAsTheirCallersNe
     auto set = std::make_unique<Zelk::History::HistorySet>();
     Geo::SetShowImplantSafetyZones(scene, true, set.get());
     EXPECT_EQ(Steps(), 0);
-    EXPECT_EQ(log.events, (Events { "MD", "CC", "RP" }));
+    EXPECT_EQ(log.events, (Events { "CC", "RP" }));
     HistoryManager::Instance().AddHistorySet(set.release());
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(ParametersOf(scene).GetParameters().safetyZonesShown);
     log.events.clear();
     Geo::SetShowImplantSafetyZones(scene, true, nullptr);
-    EXPECT_EQ(log.events, (Events { "MD", "CC", "RP" }));
+    EXPECT_EQ(log.events, (Events { "CC", "RP" }));
 }
 
 TEST_F(SceneDisplaySettingsTest, SetupPictureOfTheSameIndexOnlyAsksForARefresh)
 {
-    Geo::SetSetupPicture(scene, -1, false, true, nullptr);
+    Geo::SetSetupPicture(scene, -1, true, nullptr);
     EXPECT_TRUE(DisplayOf(scene).GetDisplayState().setupPictureRefresh);
     EXPECT_EQ(Steps(), 0);
     EXPECT_TRUE(log.events.empty());
     EXPECT_FALSE(Geo::HasSetupPicture(scene));
 
-    Geo::SetSetupPicture(scene, 2, true, false, nullptr);
+    Geo::SetSetupPicture(scene, 2, false, nullptr);
     EXPECT_TRUE(Geo::HasSetupPicture(scene));
     EXPECT_FALSE(DisplayOf(scene).GetDisplayState().setupPictureRefresh);
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(log.events, (Events { "MD", "CC", "RP" }));
-    // Without history: stored silently.
+    // A refresh: stored silently.
     log.events.clear();
-    Geo::SetSetupPicture(scene, 3, false, true, nullptr);
+    {
+        Zelk::Geometry::QuietParameterChange quiet(ParametersOf(scene));
+        Geo::SetSetupPicture(scene, 3, true, nullptr);
+    }
     EXPECT_EQ(ParametersOf(scene).GetParameters().setupPictureIndex, 3);
     EXPECT_EQ(Steps(), 1);
     EXPECT_TRUE(log.events.empty());

@@ -5,9 +5,12 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryParameterFields.h"
+#include "zelk/geometry/GeometryParameterRule.h"
 #include "zelk/geometry/ToothDistances.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Point.h"
+#include "zelk/history/HistoryManager.h"
+#include "zelk/history/HistorySet.h"
 #include "zelk/studies/Study.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +56,28 @@ std::vector<std::string> NotKeptFields()
     for (const Row& row : rows)
         fields.push_back(row.field);
     return fields;
+}
+
+struct FieldRule {
+    std::string field;
+    unsigned rule;
+};
+
+std::vector<FieldRule> BlockRules()
+{
+    using namespace Zelk::Geometry;
+#define ZELK_TEST_FIELD_RULE(type, name, setter, rule, ...) { #name, rule },
+#define ZELK_TEST_OWNED_RULE(type, name, rule, ...) { #name, rule },
+    return { ZELK_GEOMETRY_PARAMETERS(ZELK_TEST_FIELD_RULE, ZELK_TEST_FIELD_RULE, ZELK_TEST_OWNED_RULE) };
+#undef ZELK_TEST_OWNED_RULE
+#undef ZELK_TEST_FIELD_RULE
+}
+
+std::vector<std::string> MarksApartFields()
+{
+#define ZELK_TEST_APART(field, why) (static_cast<void>(Zelk::Studies::MarksApartBecause::why), #field),
+    return { ZELK_STUDY_SCENE_MARKS_APART(ZELK_TEST_APART) };
+#undef ZELK_TEST_APART
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name)
@@ -127,6 +152,64 @@ TEST(StudySceneFieldsTest, EveryFieldOfTheBlockHasARow)
         EXPECT_FALSE(Contains(kept, field)) << field << " is both kept and not kept";
         EXPECT_EQ(std::count(notKept.begin(), notKept.end(), field), 1) << field;
     }
+}
+
+// Whether the study keeps a field decides whether storing it marks the study modified: an edit the
+// file keeps must bring the save question, and one it loses must not claim it would be saved. A
+// field that does otherwise has a reason row.
+TEST(StudySceneFieldsTest, WhatTheStudyKeepsMarksItModified)
+{
+    const std::vector<std::string> kept = KeptFields();
+    const std::vector<std::string> apart = MarksApartFields();
+    for (const FieldRule& row : BlockRules()) {
+        const bool isKept = Contains(kept, row.field);
+        const bool marks = (row.rule & Zelk::Geometry::kNotifyModified) != 0;
+        if (isKept != marks)
+            EXPECT_TRUE(Contains(apart, row.field))
+                << row.field
+                << (isKept ? " is kept but leaves the study unmodified" : " marks the study modified but is not kept")
+                << ", with no reason in ZELK_STUDY_SCENE_MARKS_APART";
+        else
+            EXPECT_FALSE(Contains(apart, row.field)) << row.field << " needs no reason row";
+    }
+    const std::vector<std::string> block = BlockFields();
+    for (const std::string& field : apart) {
+        EXPECT_TRUE(Contains(block, field)) << field << " has a reason row but is no field of the block";
+        EXPECT_EQ(std::count(apart.begin(), apart.end(), field), 1) << field;
+    }
+}
+
+// Undo and redo follow the same decision: taking back a change of a kept row marks the study
+// modified, whether or not the change itself did.
+TEST(StudySceneFieldsTest, UndoAndRedoOfAKeptRowMarkTheStudyModified)
+{
+    auto& history = Zelk::History::HistoryManager::Instance();
+    const std::vector<std::string> apart = MarksApartFields();
+#define ZELK_TEST_KEPT(row, chunk, name, field, part) \
+    if (!Contains(apart, #field)) { \
+        SCOPED_TRACE(#row); \
+        history.Clear(); \
+        Study study(true); \
+        auto* model = study.GetGeometry(0); \
+        ASSERT_NE(model, nullptr); \
+        auto* set = new Zelk::History::HistorySet; \
+        model->AddParametersToHistory(set); \
+        SceneTest::EditParameters(*model, [](GeometryParameters& p) { \
+            Vary(Zelk::Studies::StudySceneFields::row::Of(p)); \
+        }); \
+        history.AddHistorySet(set); \
+        study.MarkUnchanged(); \
+        history.Undo(); \
+        EXPECT_TRUE(study.IsModified()) << "undo"; \
+        study.MarkUnchanged(); \
+        history.Redo(); \
+        EXPECT_TRUE(study.IsModified()) << "redo"; \
+    }
+#define ZELK_TEST_NOT_KEPT(field, why)
+    ZELK_STUDY_SCENE_FIELDS(ZELK_TEST_KEPT, ZELK_TEST_NOT_KEPT)
+#undef ZELK_TEST_NOT_KEPT
+#undef ZELK_TEST_KEPT
+    history.Clear();
 }
 
 // Each kept row is walked by its chunk: a study saves and reloads it, and a file without that chunk

@@ -10,6 +10,7 @@
 #include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/ParameterChange.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -59,7 +60,9 @@ void HandOver(std::unique_ptr<History::HistorySet>& set)
 // The picture uploaded again at the next drawing; with an unchanged index nothing else changes.
 void RebuildTexture(Geometry::Geometry& scene)
 {
-    Geometry::SetSetupPicture(scene, ParametersOf(scene).GetParameters().setupPictureIndex, false, true, nullptr);
+    // A refresh brings the field in line with what the views show: stored only.
+    Geometry::QuietParameterChange quiet(ParametersOf(scene));
+    Geometry::SetSetupPicture(scene, ParametersOf(scene).GetParameters().setupPictureIndex, true, nullptr);
 }
 
 } // namespace
@@ -149,9 +152,9 @@ void ContourTabWidget::SetupPictureCurrentIndexChangedSlot(int index)
     if (index > 0) {
         EditSetupPictureMask(index - 1, &cancelled);
         if (!cancelled)
-            Geometry::SetSetupPicture(*scene, index - 1, true, true, set.get());
+            Geometry::SetSetupPicture(*scene, index - 1, true, set.get());
     } else if (index == 0) {
-        Geometry::SetSetupPicture(*scene, -1, true, true, set.get());
+        Geometry::SetSetupPicture(*scene, -1, true, set.get());
     }
     // A picture lies in a parallel projection; without one the views go back to perspective.
     if (m_ownerMainWindow && !cancelled)
@@ -175,8 +178,11 @@ void ContourTabWidget::SetupPictureControlClicked()
         if (chosen >= 1) {
             ParametersOf(*scene).AddParametersToHistory(set.get());
             EditSetupPictureMask(chosen - 1, &cancelled);
-            if (!cancelled)
-                Geometry::SetSetupPicture(*scene, chosen - 1, false, true, nullptr);
+            if (!cancelled) {
+                // Recorded above.
+                Geometry::QuietParameterChange quiet(ParametersOf(*scene));
+                Geometry::SetSetupPicture(*scene, chosen - 1, true, nullptr);
+            }
         }
     } else {
         PressSetupPictureControl(*scene, function, control, set.get());

@@ -242,10 +242,10 @@ void ContourTabWidget::ShowSetupActionStates(Geometry::Geometry& scene, bool onW
         tilt->setChecked(parameters.setupPictureControl);
     }
     const QSignalBlocker blocker(m_toothPositionFromMeasurements);
-    m_toothPositionFromMeasurements->setChecked(parameters.toothDistances.positionFromContacts);
+    m_toothPositionFromMeasurements->setChecked(parameters.toothPositionFromContacts);
     if (auto* fromLongAxis = findChild<QRadioButton*>(QStringLiteral("ToothPositionFromLongAxisRadioButton"))) {
         const QSignalBlocker longAxis(fromLongAxis);
-        fromLongAxis->setChecked(!parameters.toothDistances.positionFromContacts);
+        fromLongAxis->setChecked(!parameters.toothPositionFromContacts);
     }
 }
 

@@ -68,7 +68,7 @@ Math::Matrix GetToothFrameOnArch(const Geometry& scene, const GeometryObject& to
     request.upper = &upper;
     request.lower = &lower;
     // Seated by its contact points the tooth takes neither the tip nor the in/out value.
-    request.withoutTipAndInOut = scene.GetParameters().toothDistances.positionFromContacts;
+    request.withoutTipAndInOut = scene.GetParameters().toothPositionFromContacts;
     return scene.CalculateToothMatrixOnArch(request);
 }
 
@@ -83,7 +83,7 @@ Math::Matrix GetToothFrameOn3DArch(const Geometry& scene, const GeometryObject& 
     const bool upper = GeometryObjectTypes::IsUpperJawType(tooth.GetType());
     const float sign = upper ? -1.0f : 1.0f;
     const int code = tooth.GetType() / 256;
-    const bool fromContacts = scene.GetParameters().toothDistances.positionFromContacts;
+    const bool fromContacts = scene.GetParameters().toothPositionFromContacts;
     const Brackets::ToothPrescriptionRoth roth;
     Math::Matrix m = arch.GetToothMatrix(code, arch.GetOcclusalPlane().normal);
     if (!fromContacts)

@@ -289,10 +289,6 @@ public:
     void CopySetupDistanceRow(std::uint32_t source, std::uint32_t copy, History::HistorySet& set) override;
     void RemoveSetupDistanceRow(std::uint32_t layout, History::HistorySet& set) override;
     void SwapSetupDistanceRows(std::uint32_t a, std::uint32_t b, History::HistorySet& set) override;
-    bool SetToothPositionFrom(bool fromContacts, History::HistorySet* set = nullptr) override
-    {
-        return ChangeField<kUndo | kNotifyComponents>(m_parameters.toothDistances.positionFromContacts, fromContacts, set);
-    }
     void MarkObjectListChanged() override;
     bool TakeObjectListChanged() override { return std::exchange(m_parameters.objectListChanged, false); }
 
@@ -999,8 +995,8 @@ public:
     // The contour workflow flag the study keeps; the block recorded into set first when given (the
     // caller's step notifies), else only stored.
     void SetContourWorkflowFlag(bool value, History::HistorySet* set);
-    void SetRequiredMaxDistance(float value, bool addToHistory);
-    void SetRequiredMaxRotation(float value, bool addToHistory);
+    void SetRequiredMaxDistance(float value);
+    void SetRequiredMaxRotation(float value);
     void SetPicturePlane(
         int plane, int picture, bool addToHistory, bool flag, History::HistorySet* set) override;
     void ResetPicturePlanes(bool addToHistory, bool flag, History::HistorySet* set) override;

@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/ParameterChange.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
 #include "zelk/geometry/picktools/PickToolRegistry.h"
 #include "zelk/history/HistoryManager.h"
@@ -18,7 +19,8 @@ void Geometry::ClearToolPoints()
     SetCoordinateSystemPoints({});
     SetCuttingPolygon({});
     SetPlanePoints({});
-    SetAdditionalPoints(DrillGuideRegion());
+    // The drill guide's region and dimensions stay for the guide's tab: its tool starts a new
+    // region itself.
 }
 
 bool Geometry::SwitchPickTool(PickTool tool, History::HistorySet* set)
@@ -26,7 +28,7 @@ bool Geometry::SwitchPickTool(PickTool tool, History::HistorySet* set)
     ParameterChange change(*this, set);
     const PickToolRegistry& tools = PickToolRegistry::Shared();
     tools.Find(GetPickTool()).End(*this);
-    const bool changed = ChangeField<kWorkingState>(m_parameters.pickTool, tool, set);
+    const bool changed = Store<&GeometryParameters::pickTool>(tool, set);
     tools.Find(tool).Start(*this);
     return changed;
 }
@@ -40,7 +42,7 @@ void Geometry::RestartPickTool(PickTool tool)
 
 void Geometry::SetPickMode(PickTool tool, History::HistorySet* set)
 {
-    ParameterChange change(*this, set, kWorkingState);
+    ParameterChange change(*this, set);
     RestartPickTool(tool);
     if (tool != PickTool::CephalometricPointPosition)
         m_articulatorPoseActive = false;
@@ -64,7 +66,7 @@ void Geometry::StartContourTool(PickTool tool)
 
 void Geometry::StartTool(PickTool tool, bool articulatorPose)
 {
-    ParameterChange change(*this, nullptr, kEdit);
+    ParameterChange change(*this);
     RestartPickTool(tool);
     m_articulatorPoseActive = articulatorPose;
 }
@@ -93,7 +95,7 @@ void Geometry::StartIntraoralSetPoints()
 void Geometry::StartNerveObjectPoints()
 {
     // The object the tool works on is recorded with the tool: the change opens before either changes.
-    ParameterChange change(*this, nullptr, kEdit);
+    ParameterChange change(*this);
     SetToolObjectType(m_parameters.selectionIsObject ? m_parameters.selectedObjectType
                                                      : GeometryParameters::kNoObjectType);
     StartTool(PickTool::NerveObjectPoints, m_articulatorPoseActive);
@@ -101,8 +103,13 @@ void Geometry::StartNerveObjectPoints()
 
 void Geometry::StartMacroMeasurementPoints(History::HistorySet* set)
 {
-    // Into a caller's set the notifications are the caller's.
-    ParameterChange change(*this, set, set ? kUndo | kCallerNotifies : kWorkingState);
+    if (set) {
+        // Into a caller's set the notifications are the caller's.
+        QuietParameterChange quiet(*this, set);
+        RestartPickTool(PickTool::MacroMeasurementPoint);
+        return;
+    }
+    ParameterChange change(*this);
     RestartPickTool(PickTool::MacroMeasurementPoint);
 }
 
@@ -112,7 +119,7 @@ void Geometry::ClearPickedPoints()
     if (p.coordinateSystemPoints.empty() && p.cuttingPolygon.empty() && p.planePoints.empty()
         && GetPickTool() == PickTool::None)
         return;
-    ParameterChange change(*this, nullptr, kEdit);
+    ParameterChange change(*this);
     SetToolObjectType(p.selectedObjectType);
     RestartPickTool(PickTool::None);
 }

@@ -20,6 +20,9 @@
     O(SetupDistances, setupDistances, kEdit, {}) \
     /* Gaps between neighbouring teeth of the set-up and their labels. */ \
     O(ToothDistanceTable, toothDistances, kView, {}) \
+    /* The arch set-ups seat the teeth by their contact points, else by their bracket reference: */ \
+    /* the teeth-segmentation tab's choice. */ \
+    F(bool, toothPositionFromContacts, SetToothPositionFrom, kWorkingState, { true }) \
     F(std::vector<Math::Point>, cuttingPolygon, SetCuttingPolygon, kWorkingState, {}) \
     /* Set by the first corner: view direction times the depth of the cut. */ \
     O(Math::Vector, polygonDepthVector, kWorkingState, {}) \
@@ -35,13 +38,15 @@
     /* Pictures: indices into the study's list of pictures of all models, -1 none. */ \
     O(int, xrayIndex, kEdit, { -1 }) \
     F(int, setupPictureIndex, SetSetupPictureIndex, kEdit, { -1 }) \
-    /* The set-up picture's placement and control: undone, but drawn only by the views and no edit */ \
-    /* of the plan, so neither the tabs nor the study's modified mark follow. */ \
-    E(Float3, setupPicturePosition, SetSetupPicturePosition, kUndo | kNotifyRepaint, { 0.0f, 0.0f, 0.0f }) \
-    F(float, setupPictureRotation, SetSetupPictureRotation, kUndoWithin | kNotifyRepaint, { 0.0f }) \
-    F(float, setupPictureScale, SetSetupPictureScale, kUndo | kNotifyRepaint, { 1.0f }) \
-    F(int, setupPictureOpacity, SetSetupPictureOpacity, kNotifyRepaint, { 100 }) /* percent; only the views draw it */ \
-    F(bool, setupPictureControl, SetSetupPictureControl, kUndo | kNotifyRepaint, { false }) \
+    /* The set-up picture's placement and control: undone and kept by the study, so they mark it */ \
+    /* modified; drawn only by the views, so the tabs do not follow. */ \
+    E(Float3, setupPicturePosition, SetSetupPicturePosition, kUndo | kNotifyModified | kNotifyRepaint, \
+        { 0.0f, 0.0f, 0.0f }) \
+    F(float, setupPictureRotation, SetSetupPictureRotation, kUndoWithin | kNotifyModified | kNotifyRepaint, { 0.0f }) \
+    F(float, setupPictureScale, SetSetupPictureScale, kUndo | kNotifyModified | kNotifyRepaint, { 1.0f }) \
+    /* percent; no undo step of its own */ \
+    F(int, setupPictureOpacity, SetSetupPictureOpacity, kNotifyModified | kNotifyRepaint, { 100 }) \
+    F(bool, setupPictureControl, SetSetupPictureControl, kUndo | kNotifyModified | kNotifyRepaint, { false }) \
     E(Float3, xrayPlacement, SetXRayPlacement, kPlacement, { 0.0f, 0.0f, 0.0f }) /* y, z, rotation */ \
     O(int, frontXrayIndex, kEdit, { -1 }) \
     /* y, x, z, rotation */ \
@@ -54,23 +59,24 @@
     O(int, selectedGroupId, kWorkingState, { kNoGroup }) \
     F(int, toolObjectType, SetToolObjectType, kWorkingState, { kNoObjectType }) \
     F(bool, selectionIsObject, SetSelectionIsObject, kWorkingState, { true }) \
-    F(int, selectedMeasurement, SetSelectedMeasurement, kEdit, { 0 }) \
-    F(int, selectedPlane, SetSelectedPlane, kEdit, { 0 }) \
+    F(int, selectedMeasurement, SetSelectedMeasurement, kWorkingState, { 0 }) \
+    F(int, selectedPlane, SetSelectedPlane, kWorkingState, { 0 }) \
     /* Stage distance, stage rotation, third. */ \
     O(Float3, alignerParameters, kEdit, { 0.25f, 2.0f, 0.2f }) \
     /* Display switches. */ \
     F(bool, jawClip, SetJawClip, kWorkingState, { false }) \
-    F(bool, xrayShownEverywhere, SetXrayShownEverywhere, kEdit | kNotifyGeometry, { false }) /* drawn by the objects */ \
+    F(bool, xrayShownEverywhere, SetXrayShownEverywhere, kWorkingState | kNotifyGeometry, { false }) /* drawn by the objects */ \
     O(bool, collisionDetection, kWorkingState, { false }) \
     F(bool, strippingForAllTeeth, SetStrippingForAllTeeth, kWorkingState, { false }) \
-    O(bool, attachmentsDisabled, kWorkingState, { false }) \
-    O(bool, negativeAttachmentsDisabled, kWorkingState, { false }) \
-    O(bool, otherAttachmentsDisabled, kWorkingState, { false }) \
+    /* Which attachments are hidden: kept by the study. */ \
+    O(bool, attachmentsDisabled, kEdit, { false }) \
+    O(bool, negativeAttachmentsDisabled, kEdit, { false }) \
+    O(bool, otherAttachmentsDisabled, kEdit, { false }) \
     /* With the jaw clip: 1 keeps x >= 0, else x <= 0. */ \
     F(int, sideClip, SetSideClip, kWorkingState, { 0 }) \
     /* The contact colouring: the objects are drawn again. */ \
-    F(bool, occlusionShown, SetOcclusionShown, kEdit | kNotifyGeometry, { false }) \
-    F(int, occlusionDisplayKind, SetOcclusionDisplayKind, kEdit | kNotifyGeometry, { 0 }) /* 1 occlusion, 2 collision */ \
+    F(bool, occlusionShown, SetOcclusionShown, kWorkingState | kNotifyGeometry, { false }) \
+    F(int, occlusionDisplayKind, SetOcclusionDisplayKind, kWorkingState | kNotifyGeometry, { 0 }) /* 1 occlusion, 2 collision */ \
     F(bool, basesHidden, SetHideBases, kWorkingState, { false }) \
     F(int, hiddenSide, SetHiddenSide, kWorkingState, { 0 }) /* 0 none, 1 left, 2 right */ \
     /* Colour-scanned models show their own colours. */ \
@@ -84,40 +90,39 @@
     O(int, toothMeasurementId, kWorkingState, { 0 }) \
     O(Measurements::Analyse*, currentAnalysis, kWorkingState, { nullptr }) \
     O(Arches::Arch*, currentArch, kWorkingState, { nullptr }) \
-    F(std::uint8_t, currentRegionNote, SetCurrentRegionNote, kEdit, { kNoNote }) \
-    F(std::uint8_t, currentConsultationNote, SetCurrentConsultationNote, kEdit, { kNoNote }) \
+    F(std::uint8_t, currentRegionNote, SetCurrentRegionNote, kWorkingState, { kNoNote }) \
+    F(std::uint8_t, currentConsultationNote, SetCurrentConsultationNote, kWorkingState, { kNoNote }) \
     O(int, modelState, kEdit, { 0 }) \
     O(int, contourTooth, kWorkingState, { kNoTooth }) /* SetContouredTooth */ \
     O(int, currentContourTooth, kWorkingState, { kNoTooth }) /* SetCurrentContourTooth */ \
     O(int, pickedTooth, kWorkingState, { kNoTooth }) \
     O(int, selectedImplant, kWorkingState, { 0 }) \
     /* Implant layers: implants, abutments, inserts, sleeves, then two more (the second the scan body). */ \
-    /* Its switches mark the study modified, though no file keeps them. */ \
-    O(Bool6, implantLayers, kEdit, { true, false, false, false, false, false }) \
-    F(bool, safetyZonesShown, SetSafetyZonesShown, kEdit, { false }) \
+    O(Bool6, implantLayers, kWorkingState, { true, false, false, false, false, false }) \
+    F(bool, safetyZonesShown, SetSafetyZonesShown, kWorkingState, { false }) \
     O(Bool2, implantDrawingOptions, kView, { true, true }) \
     O(float, insertDiameter, kEdit, { 0.0f }) \
     O(float, insertHeightToStopper, kEdit, { 0.0f }) \
     O(bool, bracketsOnWires, kEdit, { false }) \
-    O(bool, firstWireCollisionCheck, kWorkingState, { true }) \
+    O(bool, firstWireCollisionCheck, kEdit, { true }) \
     O(int, contourStep, kEdit, { 0 }) /* the wizard's step, 0 none: SetContourStep, ClearContourStep */ \
     /* The user chose to pick the contours by hand in the segmentation mode dialog. */ \
     O(bool, manualSegmentation, kWorkingState, { false }) \
-    /* Named-matrix ids of the set-up steps in order: an edit of the plan whose objects take their */ \
-    /* stages' poses, so the objects refresh instead of a repaint. */ \
-    F(std::vector<int>, setupSteps, SetSetupSteps, kUndo | kNotifyModified | kNotifyGeometry | kNotifyComponents, {}) \
-    /* The set-up's limits and the cone: the objects are drawn again. */ \
-    O(float, requiredMaxDistance, kEdit | kNotifyGeometry, { 1.0f }) \
-    O(float, requiredMaxRotation, kEdit | kNotifyGeometry, { 1.4f }) \
+    /* Named-matrix ids of the set-up steps in order, and the limits they were worked out under: */ \
+    /* undone, but the study has no place for them, so they leave it unmodified. The objects take */ \
+    /* the steps' poses, so they refresh instead of a repaint. */ \
+    F(std::vector<int>, setupSteps, SetSetupSteps, kUndo | kNotifyGeometry | kNotifyComponents, {}) \
+    O(float, requiredMaxDistance, kWorkingState | kNotifyGeometry, { 1.0f }) \
+    O(float, requiredMaxRotation, kWorkingState | kNotifyGeometry, { 1.4f }) \
     /* X-ray picture adjustments; 100, 0, 100 leave the picture unchanged. */ \
     O(int, xrayGamma, kWorkingState, { 100 }) \
     O(int, xrayBrightness, kWorkingState, { 0 }) \
     O(int, xrayContrast, kWorkingState, { 100 }) \
     O(int, xrayPointSize, kWorkingState, { 100 }) \
     O(int, xrayLabelSize, kWorkingState, { 100 }) \
-    F(bool, occlusionOnlyContact, SetOcclusionOnlyContact, kEdit | kNotifyGeometry, { false }) /* the colouring */ \
+    F(bool, occlusionOnlyContact, SetOcclusionOnlyContact, kWorkingState | kNotifyGeometry, { false }) /* the colouring */ \
     O(bool, contourWorkflowFlag, kEdit, { false }) \
-    O(int, coneSize, kEdit | kNotifyGeometry, { 3 }) /* as the limits */ \
+    O(int, coneSize, kEdit | kNotifyGeometry, { 3 }) /* the objects are drawn again */ \
     F(bool, automaticOcclusionUpdate, SetAutomaticOcclusionUpdate, kWorkingState, { false }) \
     F(bool, bracketsShown, SetBracketsShown, kWorkingState, { false }) \
     F(bool, archesShown, SetArchesShown, kView, { false }) \
@@ -134,8 +139,8 @@
     F(bool, showCurves, SetShowCurves, kWorkingState, { false }) \
     F(bool, showCurvesInGlobalScope, SetShowCurvesInGlobalScope, kWorkingState, { false }) \
     /* Aligner stage names of the upper (A) and lower (B) jaw by stage number. */ \
-    F(StageNames, alignerMapA, SetAlignerMapA, kWorkingState, {}) \
-    F(StageNames, alignerMapB, SetAlignerMapB, kWorkingState, {}) \
+    F(StageNames, alignerMapA, SetAlignerMapA, kEdit, {}) \
+    F(StageNames, alignerMapB, SetAlignerMapB, kEdit, {}) \
     /* The aligner positions: (upper stage, lower stage) in the order the aligners tab uses them; */ \
     /* kept for the tab's own drawing and written from its refresh, so compared and stored only. */ \
     F(StagePairs, alignerIndexPairs, SetAlignerIndexPairs, kCompare, {}) \

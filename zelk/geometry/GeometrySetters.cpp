@@ -17,16 +17,6 @@
 
 namespace Zelk::Geometry {
 
-namespace {
-
-// One undo step holding a copy of the parameter block.
-void AddParametersStep(Geometry& scene)
-{
-    HistoryStepScope scope(nullptr);
-    scene.AddParametersToHistory(scope.Get());
-}
-
-} // namespace
 
 void Geometry::SetDrillGuideHeight(float value, bool addToHistory)
 {
@@ -71,13 +61,7 @@ void Geometry::SetImplantLayerSwitch(int layer, bool value)
     constexpr int kLayers = static_cast<int>(sizeof(m_parameters.implantLayers) / sizeof(bool));
     if (layer < 0 || layer >= kLayers || m_parameters.implantLayers[layer] == value)
         return;
-    {
-        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
-        StoreElement<&GeometryParameters::implantLayers>(layer, value);
-    }
-    NotifyModified();
-    NotifyRepaint();
-    NotifyComponentsChanged();
+    StoreElement<&GeometryParameters::implantLayers>(layer, value);
 }
 
 void Geometry::SetCollisionDetection(bool on)
@@ -137,8 +121,7 @@ void Geometry::SetAttachmentKindDisabled(bool value, int kind, bool ownStep)
             }
         }
     }
-    NotifyComponentsChanged();
-    NotifyRepaint();
+    NotifyParameterChange(OwnedParameterRule<Field>::kRule);
 }
 
 void Geometry::SetAttachmentsDisabled(bool disabled)
@@ -246,32 +229,14 @@ void Geometry::MarkObjectListChanged()
     NotifyParameterChange(kView);
 }
 
-void Geometry::SetRequiredMaxDistance(float value, bool addToHistory)
+void Geometry::SetRequiredMaxDistance(float value)
 {
-    if (addToHistory)
-        AddParametersStep(*this);
-    {
-        // Recorded above when asked; notified below.
-        QuietParameterChange quiet(*this);
-        Store<&GeometryParameters::requiredMaxDistance>(value);
-    }
-    NotifyModified();
-    NotifyGeometryChanged();
-    NotifyComponentsChanged();
+    Store<&GeometryParameters::requiredMaxDistance>(value);
 }
 
-void Geometry::SetRequiredMaxRotation(float value, bool addToHistory)
+void Geometry::SetRequiredMaxRotation(float value)
 {
-    if (addToHistory)
-        AddParametersStep(*this);
-    {
-        // Recorded above when asked; notified below.
-        QuietParameterChange quiet(*this);
-        Store<&GeometryParameters::requiredMaxRotation>(value);
-    }
-    NotifyModified();
-    NotifyGeometryChanged();
-    NotifyComponentsChanged();
+    Store<&GeometryParameters::requiredMaxRotation>(value);
 }
 
 void Geometry::SetPicturePlane(int plane, int picture, bool addToHistory, bool flag, History::HistorySet* set)

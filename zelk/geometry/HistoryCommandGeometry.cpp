@@ -2,6 +2,8 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryContactColouring.h"
+#include "zelk/geometry/GeometryParameterDifference.h"
+#include "zelk/geometry/GeometryParameterRule.h"
 
 #include <utility>
 
@@ -24,9 +26,10 @@ void HistoryCommandGeometry::Prepare()
 
 void HistoryCommandGeometry::SwapState()
 {
-    if (m_kind == Parameters)
+    if (m_kind == Parameters) {
+        m_notifications = NotificationsOfDifference(m_parameters, m_scene->GetParameters());
         m_scene->ExchangeParameters(m_parameters);
-    else if (m_kind == SetupStep)
+    } else if (m_kind == SetupStep)
         m_scene->ExchangeSetupStepState(m_setupStep);
 }
 
@@ -38,9 +41,21 @@ void HistoryCommandGeometry::Finish()
         GeometryContactColouring::RunJob(*m_scene, Geometry::JobOcclusion);
     else if (m_kind == Collisions)
         GeometryContactColouring::RunJob(*m_scene, Geometry::JobCollisions);
-    m_scene->NotifyGeometryChanged();
-    m_scene->NotifyComponentsChanged();
-    m_scene->NotifyModified();
+    if (m_kind != Parameters) {
+        m_scene->NotifyGeometryChanged();
+        m_scene->NotifyComponentsChanged();
+        m_scene->NotifyModified();
+        return;
+    }
+    // The block's fields notify as their rules say: undoing a selection leaves the study unmodified.
+    if (m_notifications & kNotifyModified)
+        m_scene->NotifyModified();
+    if (m_notifications & kNotifyGeometry)
+        m_scene->NotifyGeometryChanged();
+    if (m_notifications & kNotifyComponents)
+        m_scene->NotifyComponentsChanged();
+    if (m_notifications & kNotifyRepaint)
+        m_scene->NotifyRepaint();
 }
 
 } // namespace Zelk::Geometry

@@ -10,7 +10,8 @@ class Geometry;
 
 // Undo of a scene setting. Keeps a complete copy of the scene's parameter block (or of its set-up
 // step record) and exchanges it with the live one, so one call undoes and the next redoes. The
-// scene holds back its broadcast while the step swaps and reports the change once afterwards.
+// scene holds back its broadcast while the step swaps and reports the change once afterwards, as the
+// rules of the block's fields that changed say.
 class HistoryCommandGeometry : public History::HistoryCommand {
 public:
     enum Kind {
@@ -40,6 +41,8 @@ private:
     Geometry* m_scene;
     GeometryParameters m_parameters;
     SetupStepState m_setupStep;
+    // What the last swap of the block sends: the rules of the fields it changed.
+    unsigned m_notifications = 0;
 };
 
 } // namespace Zelk::Geometry

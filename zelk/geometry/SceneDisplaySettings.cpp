@@ -69,17 +69,11 @@ void SetShowImplantSafetyZones(Geometry& scene, bool show, History::HistorySet* 
     scene.SetSafetyZonesShown(show, set);
 }
 
-void SetSetupPicture(Geometry& scene, int index, bool addHistory, bool refresh, History::HistorySet* set)
+void SetSetupPicture(Geometry& scene, int index, bool refresh, History::HistorySet* set)
 {
     // Set first: the views read it when the change reaches them.
     scene.GetDisplayState().setupPictureRefresh = refresh;
-    if (addHistory) {
-        scene.SetSetupPictureIndex(index, set);
-        return;
-    }
-    // A refresh brings the field in line with what the views show: stored only.
-    QuietParameterChange quiet(scene);
-    scene.SetSetupPictureIndex(index);
+    scene.SetSetupPictureIndex(index, set);
 }
 
 bool HasSetupPicture(const Geometry& scene)

@@ -33,9 +33,10 @@ void SetShowCurvesInGlobalScope(Geometry& scene, bool show);
 // without a set, one undo step that refreshes the views and tabs. Nothing when the value holds.
 void SetShowImplantSafetyZones(Geometry& scene, bool show, History::HistorySet* set);
 // The picture (-1 none) the contour tab shows behind the set-up, and whether the next drawing
-// uploads it again. The same index only stores the refresh request. With addHistory the change is
-// recorded into set or, without one, as an undo step of its own, and reported.
-void SetSetupPicture(Geometry& scene, int index, bool addHistory, bool refresh, History::HistorySet* set);
+// uploads it again. The same index only stores the refresh request. The change is recorded into set
+// or, without one, as an undo step of its own, and reported; inside a QuietParameterChange (a
+// refresh, or an operation that recorded the block itself) it is only stored.
+void SetSetupPicture(Geometry& scene, int index, bool refresh, History::HistorySet* set);
 bool HasSetupPicture(const Geometry& scene);
 // Whether the set-up picture control tilts the views; no undo, no notification.
 void SetSetupPictureOption(Geometry& scene, bool on);

@@ -99,10 +99,6 @@ public:
     virtual void SwapSetupDistanceRows(std::uint32_t a, std::uint32_t b, History::HistorySet& set) = 0;
 
     virtual void SetSetupSliderStep(int step) = 0;
-    // The teeth-segmentation tab's choice how the arch set-ups seat a tooth: by its contact points
-    // (its measurements) or by its bracket reference with the whole prescription (its long axis).
-    // Undone, components changed; the study keeps it for the session only. True when it changed.
-    virtual bool SetToothPositionFrom(bool fromContacts, History::HistorySet* set = nullptr) = 0;
     // The teeth-segmentation tab's set-up picture control and the picture's angle, which tilts the
     // front and oblique views while it is on.
     virtual bool GetSetupPictureControl() const = 0;

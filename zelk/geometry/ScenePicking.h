@@ -63,8 +63,8 @@ public:
     // when the tool changed.
     virtual bool SwitchPickTool(PickTool tool, History::HistorySet* set = nullptr) = 0;
     // A tool started afresh: the switch with the coordinate-system points, the cutting polygon and
-    // the plane points emptied and the drill-guide region reset, one undo step (or into the caller's
-    // set) even when the tool stays.
+    // the plane points emptied, under their rows' rules as one undo step (or into the caller's set).
+    // The drill guide's region and dimensions stay; its own tool starts a new region.
     virtual void SetPickMode(PickTool tool, History::HistorySet* set) = 0;
     // A toolbar's switch of a measuring tool: on, or off when it is the current tool, as one undo
     // step; a reference plane's tool also marks the study modified, and the overbite and overjet

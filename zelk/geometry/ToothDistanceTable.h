@@ -26,9 +26,6 @@ public:
     };
     using Pair = std::pair<int, int>; // (left tooth type code, right tooth type code), walking order
 
-    // The arch set-ups seat the teeth by their contact points (else by their bracket reference);
-    // the teeth-segmentation tab's choice, through the scene's SetToothPositionFrom.
-    bool positionFromContacts = true;
     std::vector<Distance> distances;
     std::map<Pair, int> pairIndex;
     // Kept for the aligner distance code and the collision calculation.

@@ -91,8 +91,8 @@
     N(waferHeightB, Session) \
     N(planePoints, ToolState) \
     N(additionalPoints, ToolState) \
-    /* With it the arch set-ups' choice of seat (contacts or long axis), the session's as well. */ \
     N(toothDistances, Derived) \
+    N(toothPositionFromContacts, Session) \
     N(cuttingPolygon, ToolState) \
     N(polygonDepthVector, ToolState) \
     N(currentMotionTooth, Selection) \
@@ -156,6 +156,13 @@
     N(showCurvesInGlobalScope, ViewState) \
     N(attachmentsChanged, Signal)
 
+// Whether the study keeps a field decides whether storing it marks the study modified (the field's
+// rule in GeometryParameterFields.h): a kept field marks it, a field no chunk keeps leaves it
+// unmodified. The fields that do otherwise, each with its reason (MarksApartBecause):
+//   R(field, why)
+#define ZELK_STUDY_SCENE_MARKS_APART(R) \
+    R(alignerIndexPairs, RefreshedFromKeptFields)
+
 namespace Zelk::Studies {
 
 // Why a field of the scene's block is not in the study file.
@@ -172,6 +179,14 @@ enum class NotKeptBecause {
     Signal,
     // A setting of the session's work that the file has no place for.
     Session,
+};
+
+// Why storing a field marks the study modified though no chunk keeps it, or leaves it unmodified
+// though a chunk does.
+enum class MarksApartBecause {
+    // Kept, but written by a tab's refresh from fields the study keeps, whose own edits mark it: a
+    // refresh must not mark a study just opened.
+    RefreshedFromKeptFields,
 };
 
 // One type per kept row: its chunk, its name and where its value lies in a block.
