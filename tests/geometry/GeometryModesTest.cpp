@@ -131,6 +131,37 @@ const ToolSwitch kSwitches[] = {
 
 } // namespace
 
+// The drill guide's dimensions are the tab's, not a tool's: they survive any other tool going on
+// and off, and the guide's own tool starting again.
+TEST(GeometryModesTest, TheDrillGuideKeepsItsDimensionsAcrossAnotherToolsToggle)
+{
+    HistoryManager::Instance().Clear();
+    const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
+    Zelk::Geometry::Geometry& scene = *sceneOwner;
+    PickingOf(scene).StartAdditionalPoints();
+    AppliancesOf(scene).SetDrillGuideHeight(14.5f, true);
+    AppliancesOf(scene).SetDrillGuideThickness(3.25f, true);
+    AppliancesOf(scene).SetDrillGuideAdditionalHeight(1.75f, true);
+    const auto expectKept = [&scene] {
+        const auto& region = ParametersOf(scene).GetParameters().additionalPoints;
+        EXPECT_FLOAT_EQ(region.height, 14.5f);
+        EXPECT_FLOAT_EQ(region.thickness, 3.25f);
+        EXPECT_FLOAT_EQ(region.additionalHeight, 1.75f);
+    };
+    PickingOf(scene).SetPointToPointMeasurementMode();
+    EXPECT_EQ(PickingOf(scene).GetPickTool(), PickTool::PointToPointMeasurement);
+    expectKept();
+    PickingOf(scene).SetPointToPointMeasurementMode();
+    expectKept();
+    PickingOf(scene).SetPickMode(PickTool::SplitObject, nullptr);
+    expectKept();
+    PickingOf(scene).ClearPickedPoints();
+    expectKept();
+    PickingOf(scene).StartAdditionalPoints();
+    expectKept();
+    HistoryManager::Instance().Clear();
+}
+
 TEST(GeometryModesTest, EveryToolSwitchIsOneUndoStep)
 {
     for (const ToolSwitch& row : kSwitches) {

@@ -270,6 +270,66 @@ TEST_F(GeometryParametersTest, SettersApplyTheRuleOfTheirField)
     }
 }
 
+// Undo and redo of a recorded block send what the rules of the fields they change name, as storing
+// them did: the modified mark only where the study keeps what changed.
+TEST_F(GeometryParametersTest, UndoAndRedoNotifyAsTheRulesOfTheChangedFieldsSay)
+{
+    using Events = std::vector<std::string>;
+    const Events kEdit = { "Modified", "ComponentsChanged", "Repaint" };
+    const Events kWorkingState = { "ComponentsChanged", "Repaint" };
+    struct Row {
+        const char* name;
+        std::function<void(Geometry&)> store;
+        Events events;
+    };
+    const Row rows[] = {
+        { "kEdit: the set-up picture chosen", [](Geometry& s) { s.SetSetupPictureIndex(2); }, kEdit },
+        { "kPlacement: the side picture placed", [](Geometry& s) { s.SetXRayPlacement(1, 2.0f); }, kEdit },
+        { "kEdit: a condyle point", [](Geometry& s) { s.SetRightCondylePoint(Point(40.0f, 20.0f, 30.0f)); },
+            kEdit },
+        { "kept, drawn by the views only: the set-up picture moved",
+            [](Geometry& s) { s.SetSetupPicturePosition(1, 3.0f); }, { "Modified", "Repaint" } },
+        { "kept: an attachment kind hidden", [](Geometry& s) { s.SetNegativeAttachmentsDisabled(true); }, kEdit },
+        { "kWorkingState: brackets shown", [](Geometry& s) { s.SetBracketsShown(true); }, kWorkingState },
+        { "kWorkingState: a tool switch", [](Geometry& s) { s.SwitchPickTool(PickTool::SplitObject); },
+            kWorkingState },
+        { "kWorkingState: a selection", [](Geometry& s) { s.SetSelectedMeasurement(2); }, kWorkingState },
+        { "kWorkingState with the objects: the occlusion display", [](Geometry& s) { s.SetOcclusionShown(true); },
+            { "GeometryChanged", "ComponentsChanged", "Repaint" } },
+        { "not kept, with the objects: the set-up steps", [](Geometry& s) { s.SetSetupSteps({ 0, 500, 1000 }); },
+            { "GeometryChanged", "ComponentsChanged" } },
+        { "kView, in an operation's record: the arches shown",
+            [](Geometry& s) {
+                s.AddParametersToHistory(nullptr);
+                s.SetArchesShown(true);
+            },
+            kWorkingState },
+        { "an edit and a selection in one record",
+            [](Geometry& s) {
+                Zelk::Geometry::ParameterChange change(s);
+                s.SetSelectedPlane(1);
+                s.SetSetupPictureScale(2.0f);
+            },
+            { "Modified", "ComponentsChanged", "Repaint" } },
+        { "a record that changes nothing", [](Geometry& s) { s.AddParametersToHistory(nullptr); }, {} },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        row.store(scene);
+        ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        EventLog log;
+        scene.AddObserver(&log);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(log.events, row.events) << "undo";
+        log.events.clear();
+        HistoryManager::Instance().Redo();
+        EXPECT_EQ(log.events, row.events) << "redo";
+        scene.RemoveObserver(&log);
+    }
+}
+
 TEST_F(GeometryParametersTest, TheObjectListMarkRefreshesOnceAndIsTakenOnce)
 {
     Geometry scene;
