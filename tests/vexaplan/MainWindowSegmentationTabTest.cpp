@@ -902,6 +902,69 @@ TEST_F(MainWindowSegmentationTabTest, ASetupPictureIsShownInAParallelProjectionW
     EXPECT_TRUE(m_window->IsPerspectiveView());
 }
 
+// The set-up picture's place is kept by the study: a move with its arrow buttons brings the save
+// question when the window closes, and the saved study opens with the picture where it was left.
+TEST_F(MainWindowSegmentationTabTest, ASetupPictureMovedWithItsButtonsIsAskedAboutSavedAndOpensWhereItWas)
+{
+    ASSERT_TRUE(ShowWindow());
+    OpenCase("moved picture.vexa");
+    const QString path = m_dir.FilePath(QStringLiteral("moved picture.vexa"));
+    SegmentationOf(Model()).SetModelState(5, nullptr);
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    auto* picture = new Zelk::Images::InternalImage(-1);
+    ASSERT_TRUE(picture->LoadFromImage(image, L"Smile", L"", false, false));
+    picture->SetCalibrated(true);
+    RecordsOf(Model()).AddInternalImage(picture, nullptr, false);
+    SceneTest::EditParameters(Model(), [](auto& p) { p.setupPictureIndex = 0; });
+    // The case as the user last saved it: the picture chosen, nothing changed since.
+    m_window->GetStudy()->Modified();
+    m_window->GetStudy()->ComponentsChanged();
+    Trigger(MainWindow::Action::SaveStudy);
+    History().Clear();
+    ASSERT_FALSE(m_window->GetStudy()->IsModified());
+
+    Press("Setup");
+    auto* up = Tab()->findChild<QPushButton*>(QStringLiteral("SetupPictureUpButton"));
+    auto* right = Tab()->findChild<QPushButton*>(QStringLiteral("SetupPictureRightButton"));
+    ASSERT_NE(up, nullptr);
+    ASSERT_NE(right, nullptr);
+    auto* toolBox = Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"));
+    for (int page = 0; page < toolBox->count(); ++page)
+        if (toolBox->widget(page)->isAncestorOf(up))
+            toolBox->setCurrentIndex(page);
+    ZelkTest::WaitForEffect([&] { return up->isVisible(); });
+    ASSERT_TRUE(up->isVisible() && up->isEnabled());
+    const float height = ParametersOf(Model()).GetParameters().setupPicturePosition[2];
+    const float side = ParametersOf(Model()).GetParameters().setupPicturePosition[1];
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(right, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(ParametersOf(Model()).GetParameters().setupPicturePosition[2], height + 2.0f);
+    EXPECT_FLOAT_EQ(ParametersOf(Model()).GetParameters().setupPicturePosition[1], side + 1.0f);
+    EXPECT_TRUE(m_window->GetStudy()->IsModified()) << "the move is an edit the study keeps";
+
+    // Closing asks; the user saves.
+    m_dialogs.questions.clear();
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::Yes;
+    EXPECT_TRUE(m_window->close());
+    EXPECT_EQ(m_dialogs.questions, QStringList({ "Modified model file / Do you want to save model file ?" }));
+    EXPECT_EQ(m_window->GetStudy(), nullptr);
+
+    OpenWindow();
+    ASSERT_TRUE(ShowWindow());
+    m_window->OpenStudyFile(path.toStdWString());
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    EXPECT_FALSE(m_window->GetStudy()->IsModified());
+    EXPECT_EQ(ParametersOf(Model()).GetParameters().setupPictureIndex, 0);
+    EXPECT_FLOAT_EQ(ParametersOf(Model()).GetParameters().setupPicturePosition[2], height + 2.0f);
+    EXPECT_FLOAT_EQ(ParametersOf(Model()).GetParameters().setupPicturePosition[1], side + 1.0f);
+    Press("Setup");
+    auto* pictures = Tab()->findChild<QComboBox*>(QStringLiteral("SetupPictureComboBox"));
+    EXPECT_EQ(pictures->currentText(), QStringLiteral("Smile"));
+}
+
 TEST_F(MainWindowSegmentationTabTest, SetupSuperimpositionFromTheMenuLaysTheSecondModelOverAndOffTakesItAway)
 {
     using Zelk::ApplicationSettings::RunTimeFlags;

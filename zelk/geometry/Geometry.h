@@ -285,7 +285,7 @@ public:
     {
         m_parameters.setupDistances.finalRows = std::move(rows);
     }
-    void ClearSetupDistanceRows(History::HistorySet* set, bool record = true) override;
+    void ClearSetupDistanceRows(History::HistorySet* set) override;
     void CopySetupDistanceRow(std::uint32_t source, std::uint32_t copy, History::HistorySet& set) override;
     void RemoveSetupDistanceRow(std::uint32_t layout, History::HistorySet& set) override;
     void SwapSetupDistanceRows(std::uint32_t a, std::uint32_t b, History::HistorySet& set) override;

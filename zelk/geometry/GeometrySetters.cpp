@@ -179,10 +179,15 @@ std::vector<ToothDistances>::iterator FindDistanceRow(std::vector<ToothDistances
 
 } // namespace
 
-void Geometry::ClearSetupDistanceRows(History::HistorySet* set, bool record)
+void Geometry::ClearSetupDistanceRows(History::HistorySet* set)
 {
-    if (record)
+    // The rows have no comparison of their own: an open change records the block at its end.
+    if (m_change.depth > 0) {
+        m_change.recorded = true;
+        m_change.marks |= OwnedParameterRule<&GeometryParameters::setupDistances>::kRule & kNotifyAll;
+    } else {
         AddParametersToHistory(set);
+    }
     m_parameters.setupDistances.finalRows.clear();
 }
 

@@ -89,8 +89,8 @@ public:
     virtual void StoreAlignerDistanceRows(std::vector<ToothDistances> rows) = 0;
     virtual void StoreSetupDistanceRows(std::vector<ToothDistances> rows) = 0;
     // The set-up-distance rows dropped before they are measured again; the block recorded first (into
-    // set, or as an undo step of its own when null) unless record is false.
-    virtual void ClearSetupDistanceRows(History::HistorySet* set, bool record = true) = 0;
+    // set, or as an undo step of its own when null), or by the open ParameterChange.
+    virtual void ClearSetupDistanceRows(History::HistorySet* set) = 0;
     // The rows follow the set-up's layouts: a layout copied under the id copy takes its source's
     // row, a removed one loses its row, two swapped ones swap their rows' values. The block is
     // recorded into set first, with the layouts' own change; the caller refreshes.

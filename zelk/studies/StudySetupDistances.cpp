@@ -1,6 +1,7 @@
 #include "zelk/studies/StudySetupDistances.h"
 
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/studies/Study.h"
 
@@ -20,7 +21,11 @@ void CalculateSetupDistances(Study& study, QObject* progressDialog)
         Geometry::SetupDistancesCalculator* calculator = Geometry::GetSetupDistancesCalculator();
         if (!calculator)
             continue;
-        model->ClearSetupDistanceRows(nullptr, false);
+        {
+            // Worked out again from the stages as the study opens: no undo step.
+            Geometry::QuietParameterChange quiet(*model);
+            model->ClearSetupDistanceRows(nullptr);
+        }
         calculator->CalculateSetupDistances(*model, progressDialog);
     }
 }
