@@ -134,7 +134,9 @@ public:
         V3 onFace;
         // A point on a crown cut out before (the contour ran onto it) goes to the nearest place
         // left, on that crown's border.
-        if (!FindNearestFace(p, 1, kOnSurface, best, onFace, w) && !FindNearestFace(p, 3, kOffSurface, best, onFace, w))
+        if (!FindNearestFace(p, 1, kOnSurface, best, onFace, w) && !FindNearestFace(p, 3, kOffSurface, best, onFace, w)
+            && !FindNearestFaceIn(m_large, p, 1, kOnSurface, best, onFace, w)
+            && !FindNearestFaceIn(m_large, p, 3, kOffSurface, best, onFace, w))
             return false;
         const std::uint32_t c[3] = { m_faces[best].face.indices[0], m_faces[best].face.indices[1],
             m_faces[best].face.indices[2] };
@@ -177,14 +179,19 @@ private:
     // The live face nearest to p within reach, looked for in the hash cells up to rings away.
     bool FindNearestFace(const V3& p, int rings, double reach, unsigned& best, V3& onFace, double w[3]) const
     {
+        return FindNearestFaceIn(m_hash, p, rings, reach, best, onFace, w);
+    }
+    bool FindNearestFaceIn(const std::unordered_map<std::uint64_t, std::vector<unsigned>>& grid, const V3& p, int rings,
+        double reach, unsigned& best, V3& onFace, double w[3]) const
+    {
         double bestDistance = reach;
         bool found = false;
         const int ci = Cell(p.x), cj = Cell(p.y), ck = Cell(p.z);
         for (int i = ci - rings; i <= ci + rings; ++i)
             for (int j = cj - rings; j <= cj + rings; ++j)
                 for (int k = ck - rings; k <= ck + rings; ++k) {
-                    const auto cell = m_hash.find(CellKey(i, j, k));
-                    if (cell == m_hash.end())
+                    const auto cell = grid.find(CellKey(i, j, k));
+                    if (cell == grid.end())
                         continue;
                     for (unsigned f : cell->second) {
                         if (!Live(f))
@@ -210,19 +217,24 @@ private:
         const auto u = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v + (1 << 20))) & 0x1FFFFF; };
         return (u(i) << 42) | (u(j) << 21) | u(k);
     }
-    // A face goes into every cell its box meets: a point near any part of it finds it in the cells
-    // round its own, however large the face (a decimated scan's flat base has faces of 20 mm).
+    // A face goes into the cell of its middle; one larger than a cell also goes into every cell its
+    // box meets, in a grid of its own, so that a point far from a large face's middle still finds
+    // it (a decimated scan's flat base has faces of 20 mm).
     void Hash(unsigned f)
     {
         const std::uint32_t* c = m_faces[f].face.indices;
         const V3 a = At(c[0]), b = At(c[1]), d = At(c[2]);
+        const V3 centre = (a + b + d) * (1.0 / 3.0);
+        m_hash[CellKey(Cell(centre.x), Cell(centre.y), Cell(centre.z))].push_back(f);
         const int i0 = Cell(std::min({ a.x, b.x, d.x })), i1 = Cell(std::max({ a.x, b.x, d.x }));
         const int j0 = Cell(std::min({ a.y, b.y, d.y })), j1 = Cell(std::max({ a.y, b.y, d.y }));
         const int k0 = Cell(std::min({ a.z, b.z, d.z })), k1 = Cell(std::max({ a.z, b.z, d.z }));
+        if (i1 - i0 < 2 && j1 - j0 < 2 && k1 - k0 < 2)
+            return;
         for (int i = i0; i <= i1; ++i)
             for (int j = j0; j <= j1; ++j)
                 for (int k = k0; k <= k1; ++k)
-                    m_hash[CellKey(i, j, k)].push_back(f);
+                    m_large[CellKey(i, j, k)].push_back(f);
     }
 
     unsigned NewVertex(const V3& p)
@@ -447,6 +459,7 @@ private:
     std::vector<char> m_complete;
     std::unordered_map<unsigned, std::vector<unsigned>> m_around;
     std::unordered_map<std::uint64_t, std::vector<unsigned>> m_hash;
+    std::unordered_map<std::uint64_t, std::vector<unsigned>> m_large;
     std::unordered_set<std::uint64_t> m_loopEdges;
 };
 
