@@ -1,6 +1,6 @@
 // A closed contour cut into small meshes along their surface: a loop inside one large face, a loop
 // through vertices and along edges, two loops sharing their edges, a loop on one layer of a fold.
-#include "WorkingMeshFixture.h"
+#include "JawClipping.h"
 
 #include "zelk/contours/ContourSurfaceCut.h"
 
@@ -19,23 +19,21 @@ using Zelk::Math::VectorD;
 
 namespace {
 
+using Mesh = ContourTest::WorkingJaw;
+
 // A flat grid of n by n cells of the given size in the plane z = height, two faces a cell.
-ZelkTest::WorkingMesh Grid(int n, double size, double height = 0.0)
+Mesh Grid(int n, double size, double height = 0.0) { return ContourTest::ToWorkingJaw(ContourTest::MakeGrid(n, size, height)); }
+
+void AddFace(Mesh& mesh, unsigned a, unsigned b, unsigned c)
 {
-    ZelkTest::WorkingMesh mesh;
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i)
-            mesh.AddVertex(i * size, j * size, height);
-    const auto at = [n](int i, int j) { return static_cast<unsigned>(j * (n + 1) + i); };
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
-            mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
-        }
-    return mesh;
+    Zelk::Geometry::WorkingFace face;
+    face.face.indices[0] = a;
+    face.face.indices[1] = b;
+    face.face.indices[2] = c;
+    mesh.faces.push_back(face);
 }
 
-std::vector<unsigned> AllFaces(const ZelkTest::WorkingMesh& mesh)
+std::vector<unsigned> AllFaces(const Mesh& mesh)
 {
     std::vector<unsigned> region;
     for (unsigned f = 0; f < mesh.faces.size(); ++f)
@@ -43,7 +41,7 @@ std::vector<unsigned> AllFaces(const ZelkTest::WorkingMesh& mesh)
     return region;
 }
 
-double FaceArea(const ZelkTest::WorkingMesh& mesh, unsigned f)
+double FaceArea(const Mesh& mesh, unsigned f)
 {
     const auto& c = mesh.faces[f].face.indices;
     const PointD& a = mesh.vertices[c[0]].vertex.position;
@@ -69,7 +67,7 @@ struct Cut {
     std::vector<std::vector<Edge>> segments;
 };
 
-Cut CutLoop(ZelkTest::WorkingMesh& mesh, std::vector<unsigned>& region, const std::vector<PointD>& loop)
+Cut CutLoop(Mesh& mesh, std::vector<unsigned>& region, const std::vector<PointD>& loop)
 {
     Cut cut;
     cut.ok = CutContourIntoMesh(mesh.faces, mesh.vertices, region, loop, VectorD(0, 0, 1), cut.segments, cut.failed);
@@ -78,7 +76,7 @@ Cut CutLoop(ZelkTest::WorkingMesh& mesh, std::vector<unsigned>& region, const st
 
 // The loop is closed: each segment's edges run on from where the one before ended, the last back
 // to the first's start, every point of the contour a vertex of it.
-void ExpectClosedLoop(const ZelkTest::WorkingMesh& mesh, const Cut& cut, const std::vector<PointD>& loop)
+void ExpectClosedLoop(const Mesh& mesh, const Cut& cut, const std::vector<PointD>& loop)
 {
     ASSERT_EQ(cut.segments.size(), loop.size());
     std::int32_t end = -1, first = -1;
@@ -100,7 +98,7 @@ void ExpectClosedLoop(const ZelkTest::WorkingMesh& mesh, const Cut& cut, const s
 
 // The area of the live faces reached from the face under (x, y) without crossing a cut edge: what
 // the loop parts off.
-double PartedArea(const ZelkTest::WorkingMesh& mesh, const Cut& cut, double x, double y, double z)
+double PartedArea(const Mesh& mesh, const Cut& cut, double x, double y, double z)
 {
     std::set<std::pair<std::int32_t, std::int32_t>> walls;
     for (const auto& segment : cut.segments)
@@ -153,7 +151,7 @@ TEST(ContourSurfaceCutTest, ALoopInsideOneLargeFacePartsItsOwnArea)
 {
     // Two faces of a 40 mm square, as a decimated scan's flat base has; the loop lies well inside
     // one of them, far from every corner.
-    ZelkTest::WorkingMesh mesh = Grid(1, 40.0);
+    Mesh mesh = Grid(1, 40.0);
     std::vector<unsigned> region = AllFaces(mesh);
     const std::vector<PointD> loop { { 24, 8, 0 }, { 32, 8, 0 }, { 32, 14, 0 }, { 28, 16, 0 }, { 24, 14, 0 } };
     const Cut cut = CutLoop(mesh, region, loop);
@@ -164,7 +162,7 @@ TEST(ContourSurfaceCutTest, ALoopInsideOneLargeFacePartsItsOwnArea)
 
 TEST(ContourSurfaceCutTest, ALoopThroughVerticesAndAlongEdgesTakesTheEdgesThatAreThere)
 {
-    ZelkTest::WorkingMesh mesh = Grid(10, 1.0);
+    Mesh mesh = Grid(10, 1.0);
     std::vector<unsigned> region = AllFaces(mesh);
     const std::size_t vertices = mesh.vertices.size();
     const std::vector<PointD> loop { { 2, 2, 0 }, { 6, 2, 0 }, { 6, 6, 0 }, { 2, 6, 0 } };
@@ -182,7 +180,7 @@ TEST(ContourSurfaceCutTest, ALoopThroughVerticesAndAlongEdgesTakesTheEdgesThatAr
 TEST(ContourSurfaceCutTest, TwoLoopsSharingASideBothCutAndShareTheirEdges)
 {
     // The second loop is cut after the first's crown was taken out of play, as the job marks it.
-    ZelkTest::WorkingMesh mesh = Grid(12, 0.7);
+    Mesh mesh = Grid(12, 0.7);
     std::vector<unsigned> region = AllFaces(mesh);
     const std::vector<PointD> left { { 1.3, 1.1, 0 }, { 4.2, 1.3, 0 }, { 4.2, 5.1, 0 }, { 1.1, 5.2, 0 } };
     const std::vector<PointD> right { { 4.2, 1.3, 0 }, { 7.3, 1.2, 0 }, { 7.1, 5.3, 0 }, { 4.2, 5.1, 0 } };
@@ -207,19 +205,19 @@ TEST(ContourSurfaceCutTest, ALoopOnOneLayerOfAFoldCutsOnlyThatLayer)
 {
     // A sheet folded back over itself, 2 mm above: seen along the axis, the two layers cover each
     // other. The loop's points lie on the upper layer.
-    ZelkTest::WorkingMesh mesh = Grid(8, 1.0);
+    Mesh mesh = Grid(8, 1.0);
     const unsigned lower = static_cast<unsigned>(mesh.faces.size());
-    ZelkTest::WorkingMesh top = Grid(8, 1.0, 2.0);
+    Mesh top = Grid(8, 1.0, 2.0);
     const auto offset = static_cast<unsigned>(mesh.vertices.size());
     for (const auto& v : top.vertices)
         mesh.vertices.push_back(v);
     for (const auto& f : top.faces)
-        mesh.AddFace(f.face.indices[0] + offset, f.face.indices[2] + offset, f.face.indices[1] + offset);
+        AddFace(mesh, f.face.indices[0] + offset, f.face.indices[2] + offset, f.face.indices[1] + offset);
     // The fold's wall along x = 8 joins the layers.
     for (int j = 0; j < 8; ++j) {
         const unsigned a = static_cast<unsigned>(j * 9 + 8), b = static_cast<unsigned>((j + 1) * 9 + 8);
-        mesh.AddFace(a, b + offset, b);
-        mesh.AddFace(a, a + offset, b + offset);
+        AddFace(mesh, a, b + offset, b);
+        AddFace(mesh, a, a + offset, b + offset);
     }
     std::vector<unsigned> region = AllFaces(mesh);
     const std::vector<PointD> loop { { 2.5, 2.5, 2 }, { 5.5, 2.5, 2 }, { 5.5, 5.5, 2 }, { 2.5, 5.5, 2 } };

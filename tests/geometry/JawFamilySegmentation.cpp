@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numeric>
 #include <sstream>
 
@@ -28,18 +27,8 @@ Jaws::Jaws(const GeneratedJaws::Settings& settings)
 
 void AddJaws(Geometry& scene, const Jaws& jaws)
 {
-    for (const bool upper : { true, false }) {
-        const GeneratedJaws::Body& body = jaws.BodyOf(upper);
-        GeometryObject* jaw = SceneFixtures::AddObject(scene, upper ? 0 : 0x10000);
-        jaw->CreateVertices(static_cast<unsigned>(body.points.size()));
-        jaw->CreateFaces(static_cast<unsigned>(body.triangles.size() / 3));
-        for (std::size_t v = 0; v < body.points.size(); ++v)
-            jaw->GetVertices()[v].position = body.points[v];
-        for (std::size_t f = 0; f < body.triangles.size() / 3; ++f)
-            std::memcpy(jaw->GetFaces()[f].indices, &body.triangles[3 * f], 3 * sizeof(std::uint32_t));
-        jaw->CalculateNormals();
-        jaw->CalculateBoundBoxLimits();
-    }
+    for (const bool upper : { true, false })
+        ScannedJawsSegmentation::AddJawBody(scene, upper, jaws.BodyOf(upper).points, jaws.BodyOf(upper).triangles);
 }
 
 std::vector<int> Teeth(const Jaws& jaws)

@@ -22,19 +22,25 @@ constexpr int kPointsState = 2;
 
 } // namespace
 
-GeometryObject* AddJaw(Geometry& scene, bool upper)
+GeometryObject* AddJawBody(
+    Geometry& scene, bool upper, const std::vector<Zelk::Math::Point>& points, const std::vector<std::uint32_t>& triangles)
 {
-    const ScannedJaws::Body body = ScannedJaws::MakeBody(upper);
     GeometryObject* jaw = SceneFixtures::AddObject(scene, upper ? 0 : 0x10000);
-    jaw->CreateVertices(static_cast<unsigned>(body.points.size()));
-    jaw->CreateFaces(static_cast<unsigned>(body.triangles.size() / 3));
-    for (std::size_t v = 0; v < body.points.size(); ++v)
-        jaw->GetVertices()[v].position = body.points[v];
-    for (std::size_t f = 0; f < body.triangles.size() / 3; ++f)
-        std::memcpy(jaw->GetFaces()[f].indices, &body.triangles[3 * f], 3 * sizeof(std::uint32_t));
+    jaw->CreateVertices(static_cast<unsigned>(points.size()));
+    jaw->CreateFaces(static_cast<unsigned>(triangles.size() / 3));
+    for (std::size_t v = 0; v < points.size(); ++v)
+        jaw->GetVertices()[v].position = points[v];
+    for (std::size_t f = 0; f < triangles.size() / 3; ++f)
+        std::memcpy(jaw->GetFaces()[f].indices, &triangles[3 * f], 3 * sizeof(std::uint32_t));
     jaw->CalculateNormals();
     jaw->CalculateBoundBoxLimits();
     return jaw;
+}
+
+GeometryObject* AddJaw(Geometry& scene, bool upper)
+{
+    const ScannedJaws::Body body = ScannedJaws::MakeBody(upper);
+    return AddJawBody(scene, upper, body.points, body.triangles);
 }
 
 void AddJaws(Geometry& scene)

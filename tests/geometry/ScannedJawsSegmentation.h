@@ -10,6 +10,7 @@
 
 #include "zelk/geometry/ToothCutFailure.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@ namespace ScannedJawsSegmentation {
 using SceneFixtures::Geometry;
 using SceneFixtures::GeometryObject;
 
-// The scene's jaw object of the generated body (upper type 0, lower 0x10000).
+// The scene's jaw object of a body given by its points and triangles (upper type 0, lower 0x10000).
+GeometryObject* AddJawBody(
+    Geometry& scene, bool upper, const std::vector<Zelk::Math::Point>& points, const std::vector<std::uint32_t>& triangles);
+// The scene's jaw object of the generated body.
 GeometryObject* AddJaw(Geometry& scene, bool upper);
 // Both jaws.
 void AddJaws(Geometry& scene);

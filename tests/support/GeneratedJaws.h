@@ -2,6 +2,8 @@
 
 #include "zelk/math/Point.h"
 
+#include "support/ScannedJaws.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -16,15 +18,25 @@
 // checked against the generator's own answer.
 namespace GeneratedJaws {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kArchCentreY = -15.0;
-constexpr double kLand = 1.0;
-constexpr double kGumRidge = 2.5;
-constexpr double kCrownHeight = 6.0;
-constexpr double kBiteOverlap = 0.3;
-constexpr double kBase = 8.0;
-constexpr double kLeft = -46.0, kRight = 46.0, kBack = -24.0, kFront = 34.0;
-constexpr double kUpperGum = 2.0 * (kLand + kGumRidge + kCrownHeight) - kBiteOverlap;
+using ScannedJaws::kArchCentreY;
+using ScannedJaws::kBase;
+using ScannedJaws::kBiteOverlap;
+using ScannedJaws::kCrownHeight;
+using ScannedJaws::kGumRidge;
+using ScannedJaws::kLand;
+using ScannedJaws::kPi;
+using ScannedJaws::kUpperGum;
+using ScannedJaws::kLeft;
+using ScannedJaws::kRight;
+using ScannedJaws::kBack;
+using ScannedJaws::kFront;
+using ScannedJaws::ArchOrder;
+using ScannedJaws::CrownHalfDepth;
+using ScannedJaws::CrownWidth;
+using ScannedJaws::FromArch;
+using ScannedJaws::Jitter;
+using ScannedJaws::Radius;
+using ScannedJaws::ToArch;
 // The gum of a decimated jaw ends this far from the arch's line; past it the land is flat.
 constexpr double kGumReach = 9.0;
 // Fine cells a side of a decimated jaw's flat cell.
@@ -42,25 +54,6 @@ struct Settings {
     std::vector<int> missing; // FDI numbers without a crown
     bool decimated = false;
 };
-
-inline std::vector<int> ArchOrder(bool upper)
-{
-    return upper ? std::vector<int> { 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27 }
-                 : std::vector<int> { 47, 46, 45, 44, 43, 42, 41, 31, 32, 33, 34, 35, 36, 37 };
-}
-inline double CrownWidth(int fdi)
-{
-    static const double kUpper[7] = { 8.6, 6.6, 7.6, 7.0, 6.7, 10.4, 9.8 };
-    static const double kLower[7] = { 5.6, 6.0, 6.9, 7.0, 7.2, 11.0, 10.5 };
-    const int k = fdi % 10 - 1;
-    return fdi / 10 <= 2 ? kUpper[k] : kLower[k];
-}
-inline double CrownHalfDepth(int fdi)
-{
-    static const double kDepth[7] = { 3.3, 3.2, 4.0, 4.3, 4.4, 5.2, 5.0 };
-    return kDepth[fdi % 10 - 1];
-}
-inline double Radius(bool upper) { return upper ? 36.5 : 35.0; }
 
 struct Crown {
     int fdi = 0;
@@ -102,20 +95,6 @@ inline std::vector<Crown> MakeCrowns(const Settings& settings, bool upper)
             crowns.push_back(c);
     }
     return crowns;
-}
-
-inline void ToArch(bool upper, double x, double y, double& s, double& r)
-{
-    const double R = Radius(upper);
-    const double dy = y - kArchCentreY;
-    s = std::atan2(x, dy) * R;
-    r = std::hypot(x, dy) - R;
-}
-inline void FromArch(bool upper, double s, double r, double& x, double& y)
-{
-    const double R = Radius(upper);
-    x = (R + r) * std::sin(s / R);
-    y = (R + r) * std::cos(s / R) + kArchCentreY;
 }
 
 // One crown's rise at arch coordinates: a square-ish dome, steep at the foot, leaning along the arch.
@@ -220,16 +199,6 @@ private:
     std::vector<Crown> m_crowns;
     std::vector<double> m_papillae;
 };
-
-// A repeatable hash of a grid point into [0, 1).
-inline double Jitter(int i, int j, int salt)
-{
-    std::uint32_t h = std::uint32_t(i) * 73856093u ^ std::uint32_t(j) * 19349663u ^ std::uint32_t(salt) * 83492791u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return double(h & 0xFFFFu) / 65536.0;
-}
 
 // The jaw as an indexed mesh, facets facing out of its body: the surface, its rim walled down to a
 // ring at the base's bottom and the bottom closed by a fan from its middle.
