@@ -8,12 +8,9 @@ BUILD_DIR="${1:-$ROOT/build}"
 BUILD_TYPE="${2:-Release}"
 shift $(( $# > 2 ? 2 : $# ))
 
-# A fresh clone in another folder must hit the cache the last build filled.
-export CCACHE_BASEDIR="$ROOT"
-export CCACHE_NOHASHDIR=true
-export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
-export CCACHE_COMPILERCHECK=content
+CCACHE_BASEDIR="$ROOT"
+# shellcheck source=scripts/ccache-env.sh
+source "$ROOT/scripts/ccache-env.sh"
 
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" "$@" >/dev/null
 if [ -n "${ZELK_TARGETS:-}" ]; then

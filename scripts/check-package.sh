@@ -1,25 +1,65 @@
 #!/usr/bin/env bash
-# Makes the Debian package of a build and checks it as an archive would take it: lintian (pedantic)
-# finds no error or warning, the software centres' entries validate, and the manual pages render.
-# Usage: scripts/check-package.sh <build-dir>
+# Builds the Debian package as an archive would, `dpkg-buildpackage -us -uc -b` in a clean clone of
+# this checkout's commit, and checks it: lintian (pedantic) on the .changes and its packages finds no
+# error or warning, every installed program and library has the hardening of dpkg-buildflags
+# (hardening-check), the software centres' entries validate and the manual pages render.
+# The package, its debug symbols and the .changes are left in the output folder.
+# The build finds its objects in the compiler cache when scripts/test.sh's build filled it (the same
+# flags: scripts/package-flags.sh). ZELK_JOBS caps the parallel jobs.
+# Usage: scripts/check-package.sh <output folder>
 set -euo pipefail
-BUILD_DIR="$(cd "${1:?build folder}" && pwd)"
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+OUT="$(cd "${1:?output folder}" && pwd)"
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/vexa-package.XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
-rm -f "$BUILD_DIR"/vexa-suite_*.deb
-cmake --build "$BUILD_DIR" --target package >"$WORK/cpack.log" 2>&1 || { tail -20 "$WORK/cpack.log" >&2; exit 1; }
-PACKAGE="$(ls "$BUILD_DIR"/vexa-suite_*.deb)"
 failures=0
 fail() { echo "check-package: $*" >&2; failures=$((failures + 1)); }
 
+# The committed sources alone, one level below the output of the build, as dpkg-buildpackage wants.
+SOURCE="$WORK/vexa-suite"
+git clone --quiet "$ROOT" "$SOURCE"
+echo "check-package: building $(git -C "$SOURCE" log -1 --format='%h %cs') in a clean clone"
+
+# debhelper gives the build a home of its own, where the compiler cache would be a new one.
+CCACHE_DIR="$(ccache --get-config cache_dir)"
+export CCACHE_DIR
+CCACHE_BASEDIR="$SOURCE"
+# shellcheck source=scripts/ccache-env.sh
+source "$ROOT/scripts/ccache-env.sh"
+# This build's own counts, apart from the other builds beside it.
+export CCACHE_STATSLOG="$WORK/ccache-stats.log"
+started=$SECONDS
+(cd "$SOURCE" && dpkg-buildpackage -us -uc -b -j"${ZELK_JOBS:-$(nproc)}") >"$WORK/build.log" 2>&1 \
+  || { tail -30 "$WORK/build.log" >&2; echo "check-package: dpkg-buildpackage failed" >&2; exit 1; }
+echo "check-package: built in $((SECONDS - started)) s;" \
+  "compiler cache: $(ccache --show-log-stats 2>/dev/null | grep -E '^ *(Hits|Misses):' | tr -s ' ' | paste -sd' ')"
+
+CHANGES="$(ls "$WORK"/vexa-suite_*.changes)"
+PACKAGE="$(ls "$WORK"/vexa-suite_*.deb)"
+rm -f "$OUT"/vexa-suite_*.deb "$OUT"/vexa-suite-dbgsym_*.deb "$OUT"/vexa-suite_*.changes "$OUT"/vexa-suite_*.buildinfo
+cp "$WORK"/*.deb "$CHANGES" "$WORK"/*.buildinfo "$OUT/"
+ls "$WORK"/vexa-suite-dbgsym_*.deb >/dev/null 2>&1 || fail "no debug symbols package"
+
 # Lintian's information and pedantic tags are shown; an error or a warning fails.
-lintian --pedantic --display-info --tag-display-limit 0 --fail-on error,warning "$PACKAGE" >"$WORK/lintian.txt" 2>&1 \
+lintian --pedantic --display-info --tag-display-limit 0 --fail-on error,warning "$CHANGES" >"$WORK/lintian.txt" 2>&1 \
   || fail "lintian: $(grep -cE '^[EW]: ' "$WORK/lintian.txt") errors and warnings"
-grep -E '^[EW]: ' "$WORK/lintian.txt" >&2 || true
+grep -E '^[EWIP]: ' "$WORK/lintian.txt" >&2 || true
 echo "check-package: lintian: $(grep -cE '^[IP]: ' "$WORK/lintian.txt") information and pedantic tags," \
   "$(grep -cE '^[EW]: ' "$WORK/lintian.txt") errors and warnings"
 
 dpkg-deb -x "$PACKAGE" "$WORK/root"
+# Each program, hub and pack as installed: PIE, stack protector, fortified functions, read-only
+# relocations bound at start.
+checked=0
+while IFS= read -r -d '' file; do
+  [ "$(head -c 4 "$file")" = $'\177ELF' ] || continue
+  checked=$((checked + 1))
+  hardening-check --quiet --color=no "$file" >"$WORK/hardening.txt" 2>&1 \
+    || fail "hardening-check: $(tr '\n' ' ' <"$WORK/hardening.txt")"
+done < <(find "$WORK/root/usr/lib/vexa" -type f -print0)
+[ "$checked" -gt 0 ] || fail "no program in the package"
+echo "check-package: hardening-check: $checked programs, hubs and packs"
+
 appstreamcli validate-tree --no-net --pedantic "$WORK/root" >"$WORK/appstream.txt" 2>&1 \
   || { cat "$WORK/appstream.txt" >&2; fail "appstreamcli validate-tree failed"; }
 for page in "$WORK"/root/usr/share/man/man1/*.1.gz; do
@@ -31,5 +71,5 @@ if [ "$failures" -ne 0 ]; then
   echo "check-package: $failures failed" >&2
   exit 1
 fi
-echo "check-package: $(basename "$PACKAGE") is lintian clean, its metainfo and manual pages in order" \
+echo "check-package: $(basename "$PACKAGE") is lintian clean and hardened, its metainfo and manual pages in order" \
   "($(dpkg-deb -f "$PACKAGE" Installed-Size) KiB installed)"

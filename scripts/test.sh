@@ -16,7 +16,9 @@ else
   BUILD_DIR="$ROOT/build-tests"
   # The libraries compile in batches here, in half the time; day-to-day builds keep one file per
   # unit, whose compiler cache is shared between checkouts. ZELK_UNITY_LIBRARIES=OFF turns it off.
-  "$ROOT/scripts/build.sh" "$BUILD_DIR" Release -DZELK_UNITY_LIBRARIES="${ZELK_UNITY_LIBRARIES:-ON}"
+  # The Debian package's flags and batches: its build below then compiles nothing anew.
+  mapfile -t package_flags < <("$ROOT/scripts/package-flags.sh")
+  "$ROOT/scripts/build.sh" "$BUILD_DIR" Release -DZELK_UNITY_LIBRARIES="${ZELK_UNITY_LIBRARIES:-ON}" "${package_flags[@]}"
 fi
 
 # No program or plug-in of bin/ takes a library from the folder it is started in.
@@ -60,7 +62,8 @@ fi
 rm -rf "$installed"
 
 # The installed suite as a new user meets it: commands, a file opened offscreen, entries, file types;
-# the Debian package as an archive takes it (lintian, metainfo, manual pages).
+# the Debian package built from a clean clone and checked as an archive takes it (lintian, hardening,
+# metainfo, manual pages), kept in the build folder.
 if [ "${ZELK_SANITIZE:-0}" != "1" ]; then
   "$ROOT/scripts/check-install.sh" "$BUILD_DIR" || status=1
   "$ROOT/scripts/check-package.sh" "$BUILD_DIR" || status=1
