@@ -117,6 +117,8 @@ grep -qs "Update program not found" "$logs"/*.log || fail "the planning program'
 rm -f "$logs"/*.log
 smoke "study" "" "$PREFIX/bin/vexaplan" "$WORK/files/study.vexa"
 ! grep -s "Update program" "$logs"/*.log || fail "the packaged planning program looked for its update program"
+# Nor does it show the outdated-version box, whatever the year: the package manager owns its version.
+! grep "^answered: VERSION" "$WORK/smoke.log" || fail "the packaged planning program said its version is outdated"
 smoke "" "" "$PREFIX/bin/suiteupdate"
 smoke "" "" "$PREFIX/bin/suitelaunch"
 smoke "Vector calculator" "" "$PREFIX/bin/qerdan" "$WORK/files/plan.qerdan"

@@ -41,7 +41,8 @@ PACKAGES=(
   libpam0g-dev  # the arch-diagram program's log-in
   libpam-pwdfile pamtester  # tests: a private PAM configuration with a password file, and a second opinion on it
   help2man  # the manual pages, made from the programs' --help
-  dpkg-dev file lintian appstream man-db  # the package check: the package made (dpkg-shlibdeps), lintian, the metainfo validated, the manual pages rendered
+  dpkg-dev debhelper file lintian appstream man-db  # the package check: the package built (dpkg-buildpackage, dh), lintian, the metainfo validated, the manual pages rendered
+  devscripts  # hardening-check: the package's programs and libraries hardened
 )
 
 missing=()

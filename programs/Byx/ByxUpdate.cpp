@@ -27,6 +27,8 @@ QString ByxUpdate::LineText(Outcome outcome, const QString& offered)
     switch (outcome) {
     case Outcome::FromPackageManager:
         return Messages::Get(Msg::UpdateFromPackageManager).arg(offered);
+    case Outcome::ThroughPackageManager:
+        return Messages::Get(Msg::UpdatesThroughPackageManager);
     case Outcome::NotPossible:
         return Messages::Get(Msg::CannotCheckUpdates);
     case Outcome::UpToDate:
@@ -70,7 +72,7 @@ ByxUpdate::Outcome ByxUpdate::check_update(
         Zelk::Utils::Log("ByxUpdate: %s", qPrintable(check.Reason()));
     const QString text = LineText(outcome, check.Offered());
     if (!text.isEmpty() && setLine)
-        setLine(text, outcome == Outcome::UpToDate ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        setLine(text, Older::UpdateCheck::LineColour(outcome) == Older::UpdateCheck::kGreen ? QColor(0, 128, 0) : QColor(255, 0, 0));
     return outcome;
 }
 

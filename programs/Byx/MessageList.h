@@ -112,6 +112,7 @@ BYX_MESSAGE(BirthDateMissing, "La scheda anagrafica del paziente selezionato non
 BYX_MESSAGE(ClosedForUpdating, "Il programma verrà chiuso per l'aggiornamento.", "The program will be closed for updating.")
 BYX_MESSAGE(UpdatesCanceled, "Gli aggiornamenti sono stati annullati", "The updates have been canceled")
 BYX_MESSAGE(ProgramUpdated, "Questo programma è aggiornato", "This program is updated")
+BYX_MESSAGE(UpdatesThroughPackageManager, "Gli aggiornamenti arrivano tramite il gestore dei pacchetti del sistema", "Updates come through the system's package manager")
 BYX_MESSAGE(UpdateFromPackageManager, "La versione %1 è disponibile tramite il gestore dei pacchetti del sistema", "Version %1 is available through the system's package manager")
 BYX_MESSAGE(VexaplanNotUpdated, "Il programma Vexaplan non è aggiornato. Clicca qui per scaricarlo e installarlo", "Vexaplan program is not updated. Click here to dowload and install")
 BYX_MESSAGE(VexaplanUpdated, "Il programma Vexaplan è aggiornato", "Vexaplan program is updated")

@@ -96,7 +96,7 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
     const QString folder = beta ? m_service.betaFolder : m_service.stableFolder;
     if (folder.isEmpty()) {
         m_reason = QStringLiteral("no update service is configured");
-        return Outcome::NotPossible;
+        return fromPackage ? Outcome::ThroughPackageManager : Outcome::NotPossible;
     }
     if (!m_service.keyError.isEmpty()) {
         m_reason = m_service.keyError;
@@ -240,6 +240,8 @@ QString UpdateCheck::LineText(Outcome outcome, const QString& offered)
     switch (outcome) {
     case Outcome::FromPackageManager:
         return QStringLiteral("Version %1 is available through the system's package manager").arg(offered);
+    case Outcome::ThroughPackageManager:
+        return QStringLiteral("Updates come through the system's package manager");
     case Outcome::NotPossible:
         return QStringLiteral("It's not possible to check for updates");
     case Outcome::UpToDate:
@@ -251,6 +253,9 @@ QString UpdateCheck::LineText(Outcome outcome, const QString& offered)
     }
 }
 
-int UpdateCheck::LineColour(Outcome outcome) { return outcome == Outcome::UpToDate ? kGreen : kRed; }
+int UpdateCheck::LineColour(Outcome outcome)
+{
+    return outcome == Outcome::UpToDate || outcome == Outcome::ThroughPackageManager ? kGreen : kRed;
+}
 
 } // namespace Older

@@ -49,7 +49,9 @@ struct UpdateService {
 // only tells of a newer version.
 class UpdateCheck {
 public:
-    enum class Outcome { NotPossible, UpToDate, Cancelled, DownloadFailed, Installing, FromPackageManager };
+    // ThroughPackageManager: a packaged copy with no update service to ask; its package manager
+    // brings its updates.
+    enum class Outcome { NotPossible, UpToDate, Cancelled, DownloadFailed, Installing, FromPackageManager, ThroughPackageManager };
     static constexpr int kRed = 255;
     static constexpr int kGreen = 32768;
 

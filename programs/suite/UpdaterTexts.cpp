@@ -114,6 +114,9 @@ const Entry kEntries[] = {
         "Installare comunque la versione offerta?",
         "The installed version of %1 cannot be read, so it is not known whether the offered one is newer. "
         "Install the offered version over it all the same?" },
+    { UpdaterText::UpdatesThroughPackageManager,
+        "Gli aggiornamenti di questa copia arrivano tramite il gestore dei pacchetti del sistema.",
+        "This copy's updates come through the system's package manager." },
 };
 
 } // namespace

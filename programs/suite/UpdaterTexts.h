@@ -72,6 +72,7 @@ enum class UpdaterText {
     CheckCancelled,
     // Whether to install over copies whose version cannot be read ("%1" their labels).
     InstallOverUnreadable,
+    UpdatesThroughPackageManager,
 };
 
 class UpdaterTexts {

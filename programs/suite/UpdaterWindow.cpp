@@ -504,7 +504,13 @@ void UpdaterWindow::CheckWebUpdates()
     m_listPath = m_listFolder->filePath(QStringLiteral("Action.aup"));
     if (!m_listFolder->isValid())
         error = Text(UpdaterText::NoListFolder).arg(m_listFolder->errorString());
-    else if (m_context.baseAddress.isEmpty())
+    else if (m_context.baseAddress.isEmpty() && m_context.fromPackage) {
+        // A packaged copy has no site of its own, nor the right to write the administrator's file.
+        const QString told = Text(UpdaterText::UpdatesThroughPackageManager);
+        WriteReport(told);
+        Zelk::Components::UserDialogs::Current().ShowInformation(this, windowTitle(), told);
+        return;
+    } else if (m_context.baseAddress.isEmpty())
         error = Text(UpdaterText::NoUpdateSite).arg(QDir::toNativeSeparators(m_options->FilePath()));
     else if (!PackageFetch::FetchList(transfer, m_context.baseAddress, *m_options, m_listPath, error))
         error = Text(UpdaterText::ListNotFetched).arg(error);

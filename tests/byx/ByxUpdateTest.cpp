@@ -219,6 +219,33 @@ TEST_F(ByxUpdateTest, APackagedCopyIsOnlyToldOfTheNewerVersion)
         EXPECT_EQ(request, QStringLiteral("GET /files/version.3.php"));
 }
 
+// A packaged copy with no update folder set, as the package installs it: the line says where its
+// updates come from, in green, and nothing is asked or fetched.
+TEST_F(ByxUpdateTest, APackagedCopyWithoutAnUpdateFolderSaysItsUpdatesComeThroughThePackageManager)
+{
+    Older::IniFile::Write(IniPath(), QStringLiteral("Aggiornamenti"), QStringLiteral("ByxStabile"), QString());
+    const std::pair<const char*, const char*> lines[] = {
+        { "EN", "Updates come through the system's package manager" },
+        { "IT", "Gli aggiornamenti arrivano tramite il gestore dei pacchetti del sistema" },
+    };
+    for (const auto& [language, line] : lines) {
+        SCOPED_TRACE(language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        m_lines.clear();
+        EXPECT_EQ(Check({ 20, 1, 5 }, false, false, true), Outcome::ThroughPackageManager);
+        EXPECT_EQ(m_lines, QStringList { QString::fromUtf8(line) });
+        EXPECT_EQ(m_colours, (QList<QColor> { QColor(0, 128, 0) }));
+        m_colours.clear();
+    }
+    // A copy that updates itself cannot check without a folder, and says so.
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+    m_lines.clear();
+    EXPECT_EQ(Check({ 20, 1, 5 }, false, false), Outcome::NotPossible);
+    EXPECT_EQ(m_lines, QStringList { QStringLiteral("It's not possible to check for updates") });
+    EXPECT_TRUE(m_dialogs.questions.isEmpty());
+    EXPECT_TRUE(Requests().isEmpty());
+}
+
 TEST_F(ByxUpdateTest, TheBetaFolderOnlyForAUserWhoTakesBetas)
 {
     Reply(QStringLiteral(";20;1.5;p.zip;setup"));

@@ -792,6 +792,31 @@ TEST_F(WebUpdateWindowTest, AVersionQueryThatIsRefusedEndsTheObjectsCheckNotPoss
     m_context.language = QStringLiteral("EN");
 }
 
+// A packaged copy as the package installs it, with no update site set: the check says that its
+// updates come through the package manager, not that the administrator's file lacks a site.
+TEST_F(WebUpdateWindowTest, APackagedCopyWithoutASiteSaysItsUpdatesComeThroughThePackageManager)
+{
+    m_root.WriteFile(QStringLiteral("packaged/installed-from-package"), "vexa-suite\n");
+    Suite::UpdaterContext context;
+    QString error;
+    ASSERT_TRUE(Suite::UpdaterStartup::Prepare(m_root.FilePath(QStringLiteral("packaged")), QString(), context, error))
+        << error.toStdString();
+    context.language = QStringLiteral("EN");
+    ASSERT_TRUE(context.fromPackage);
+    ASSERT_TRUE(context.baseAddress.isEmpty());
+
+    Suite::UpdaterWindow window(context);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    ClickColumn(window, Suite::UpdaterWindow::WebPage);
+    ASSERT_TRUE(Press(window, "cmdVerify"));
+    const QString told = QStringLiteral("This copy's updates come through the system's package manager.");
+    EXPECT_TRUE(Report(window).contains(told)) << Report(window).toStdString();
+    EXPECT_EQ(m_dialogs.informations, QStringList { window.windowTitle() + QStringLiteral(" / ") + told });
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(m_root.FilePath(QStringLiteral("packaged/AutomaticUpdate.ini"))));
+}
+
 // A copy installed from the system's package (the marker beside the programs, as the package puts
 // it): the check tells which newer versions the site offers and that they come through the package
 // manager; nothing is fetched, installed or written into the program folder, no backup folder either.

@@ -266,8 +266,7 @@ TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
     EXPECT_EQ(question.layoutDirection(), language.direction);
 }
 
-// Started after its release year, the program warns in the language it starts in, before its window
-// opens.
+// Started after its release year, the program warns in the language it starts in, over its window.
 TEST_P(LanguageStartTest, AnOutdatedReleaseWarnsInTheLanguageItStartsIn)
 {
     const Language& language = GetParam();
@@ -281,9 +280,12 @@ TEST_P(LanguageStartTest, AnOutdatedReleaseWarnsInTheLanguageItStartsIn)
     settings.FixCalendarYear(settings.GetVersionYear() + 1);
     StartUp startUp;
     const bool started = startUp.Run({ QStringLiteral("vexaplan") });
+    const bool shown = started && QTest::qWaitForWindowExposed(startUp.GetMainWindow(), ZelkTest::kEffectWaitMs);
+    const bool warned = QTest::qWaitFor([&] { return !m_dialogs.criticals.isEmpty(); }, ZelkTest::kEffectWaitMs);
     settings.FixCalendarYear(settings.GetVersionYear());
     ASSERT_TRUE(started);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(startUp.GetMainWindow(), ZelkTest::kEffectWaitMs));
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(warned);
     EXPECT_EQ(m_dialogs.criticals, QStringList { QStringLiteral("VERSION / ") + QString::fromUtf8(expected) });
 }
 

@@ -20,8 +20,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -386,20 +388,58 @@ TEST(MainWindowCaseImageTest, StudyOfACaseImageLiesBesideTheProgramFolder)
         QFileInfo(QCoreApplication::applicationDirPath() + "/../study/study.qvs").absoluteFilePath());
 }
 
-// A release from an earlier year warns once as its window opens, and the window opens all the same;
-// in its own year it does not warn.
-TEST_F(MainWindowCommandsTest, AReleaseOfAnEarlierYearWarnsAsItsWindowOpens)
+// A release from an earlier year warns once its window shows, and the window works all the same; in
+// its own year it does not warn.
+TEST_F(MainWindowCommandsTest, AReleaseOfAnEarlierYearWarnsOnceItsWindowShows)
 {
     EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
     m_window.reset();
     Settings& settings = Settings::Instance();
     settings.FixCalendarYear(settings.GetVersionYear() + 1);
     OpenWindow();
+    const bool beforeShown = m_dialogs.criticals.isEmpty();
+    const bool shown = ShowWindow();
+    const bool warned = QTest::qWaitFor([&] { return !m_dialogs.criticals.isEmpty(); }, ZelkTest::kEffectWaitMs);
     settings.FixCalendarYear(settings.GetVersionYear());
+    EXPECT_TRUE(beforeShown) << "the box came before its window";
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(warned);
     EXPECT_EQ(m_dialogs.criticals,
         QStringList { QStringLiteral("VERSION / Version you are using is outdated. Please upgrade it!") });
-    ASSERT_TRUE(ShowWindow());
     EXPECT_TRUE(m_window->GetAction(MainWindow::Action::OpenStudy)->isEnabled());
+}
+
+// The real box stands over the middle of its window, not in a corner of the screen.
+TEST_F(MainWindowCommandsTest, TheOutdatedVersionBoxIsCentredOnItsWindow)
+{
+    m_window.reset();
+    Zelk::Components::UserDialogs::SetCurrent(nullptr);
+    Settings& settings = Settings::Instance();
+    settings.FixCalendarYear(settings.GetVersionYear() + 1);
+    QRect box;
+    QRect window;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* message = qobject_cast<QMessageBox*>(widget);
+            if (message && message->isVisible() && QTest::qWaitForWindowExposed(message, 0)) {
+                box = message->frameGeometry();
+                window = m_window->frameGeometry();
+                message->accept();
+            }
+        }
+    });
+    watch.start(20);
+    OpenWindow(900, 760);
+    const bool shown = ShowWindow();
+    const bool seen = QTest::qWaitFor([&] { return box.isValid(); }, ZelkTest::kEffectWaitMs);
+    watch.stop();
+    settings.FixCalendarYear(settings.GetVersionYear());
+    Zelk::Components::UserDialogs::SetCurrent(&m_dialogs);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(seen) << "no box";
+    EXPECT_LE((box.center() - window.center()).manhattanLength(), 24)
+        << "box at " << box.x() << "," << box.y() << ", window at " << window.x() << "," << window.y();
 }
 
 TEST_F(MainWindowCommandsTest, ResetSoftwareGUIClosesAndAsksForARestartWithoutTheSavedLayout)

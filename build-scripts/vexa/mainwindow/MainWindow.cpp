@@ -36,6 +36,7 @@
 #include "zelk/studies/Study.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/PackagedInstall.h"
 #include "zelk/utils/ProcessUtils.h"
 
 #include <QAction>
@@ -85,10 +86,6 @@ MainWindow::MainWindow()
     Zelk::Geometry::GeometryConfirmation::SetDefault(&g_sceneQuestions);
     Settings& settings = Settings::Instance();
     settings.CreateWorkingDirectories();
-
-    if (settings.IsVersionOutdated())
-        UserDialogs::Current().ShowCritical(
-            this, QStringLiteral("VERSION"), tr("Version you are using is outdated. Please upgrade it!"));
 
     SetApplicationTitle();
     setMinimumSize(800, 700);
@@ -191,6 +188,19 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     QTimer::singleShot(0, this, &MainWindow::WidenTabDock);
+    if (!m_outdatedChecked) {
+        m_outdatedChecked = true;
+        QTimer::singleShot(0, this, &MainWindow::WarnIfOutdated);
+    }
+}
+
+void MainWindow::WarnIfOutdated()
+{
+    // The package manager owns a packaged copy's versions: its user cannot upgrade it from here.
+    if (!Settings::Instance().IsVersionOutdated() || Zelk::Utils::PackagedInstall::ThisProgram())
+        return;
+    UserDialogs::Current().ShowCritical(
+        this, QStringLiteral("VERSION"), tr("Version you are using is outdated. Please upgrade it!"));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -930,6 +930,8 @@ private:
     // A layout restored at a size other than the shown one squeezes the tabs' panel: once the
     // window has room, the panel gets back the width its page needs, taken from the 3D views.
     void WidenTabDock();
+    // The outdated-version box, over the window once it shows.
+    void WarnIfOutdated();
     void StartUpdater();
     // The current study's current scene; null without either.
     Zelk::Geometry::Geometry* GetCurrentModel() const;
@@ -1011,6 +1013,7 @@ private:
     // Set while SetCurrentStudy runs: the layout it opens with stands.
     bool m_switchingStudy = false;
     bool m_restartRequested = false;
+    bool m_outdatedChecked = false;
     QFutureWatcher<void>* m_futureWatcher = nullptr;
     QFutureWatcher<void>* m_batchFutureWatcher = nullptr;
     MainWindowThreadLoadStudy* m_loadThread = nullptr;
