@@ -49,12 +49,13 @@ echo "check-package: lintian: $(grep -cE '^[IP]: ' "$WORK/lintian.txt") informat
 
 dpkg-deb -x "$PACKAGE" "$WORK/root"
 # Each program, hub and pack as installed: PIE, stack protector, fortified functions, read-only
-# relocations bound at start.
+# relocations bound at start. Debian 12's flags have no control-flow protection (-fcf-protection
+# came with a later dpkg), so that check is left out.
 checked=0
 while IFS= read -r -d '' file; do
   [ "$(head -c 4 "$file")" = $'\177ELF' ] || continue
   checked=$((checked + 1))
-  hardening-check --quiet --color=no "$file" >"$WORK/hardening.txt" 2>&1 \
+  hardening-check --quiet --nocfprotection "$file" >"$WORK/hardening.txt" 2>&1 \
     || fail "hardening-check: $(tr '\n' ' ' <"$WORK/hardening.txt")"
 done < <(find "$WORK/root/usr/lib/vexa" -type f -print0)
 [ "$checked" -gt 0 ] || fail "no program in the package"

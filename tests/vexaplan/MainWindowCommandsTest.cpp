@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using Vexa::MainWindow;
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
@@ -424,22 +426,28 @@ TEST_F(MainWindowCommandsTest, TheOutdatedVersionBoxIsCentredOnItsWindow)
             auto* message = qobject_cast<QMessageBox*>(widget);
             if (message && message->isVisible() && QTest::qWaitForWindowExposed(message, 0)) {
                 box = message->frameGeometry();
-                window = m_window->frameGeometry();
                 message->accept();
             }
         }
     });
     watch.start(20);
     OpenWindow(900, 760);
+    // Away from the screen's corner, where a box placed without its window would land too.
+    m_window->move(200, 120);
     const bool shown = ShowWindow();
     const bool seen = QTest::qWaitFor([&] { return box.isValid(); }, ZelkTest::kEffectWaitMs);
     watch.stop();
+    if (m_window)
+        window = m_window->frameGeometry();
     settings.FixCalendarYear(settings.GetVersionYear());
     Zelk::Components::UserDialogs::SetCurrent(&m_dialogs);
     ASSERT_TRUE(shown);
     ASSERT_TRUE(seen) << "no box";
-    EXPECT_LE((box.center() - window.center()).manhattanLength(), 24)
-        << "box at " << box.x() << "," << box.y() << ", window at " << window.x() << "," << window.y();
+    // Within a tenth of the window's size: the box settles its own size after it is placed.
+    const QPoint off = box.center() - window.center();
+    EXPECT_TRUE(std::abs(off.x()) <= window.width() / 10 && std::abs(off.y()) <= window.height() / 10)
+        << "box at " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height() << ", window at "
+        << window.x() << "," << window.y() << " " << window.width() << "x" << window.height();
 }
 
 TEST_F(MainWindowCommandsTest, ResetSoftwareGUIClosesAndAsksForARestartWithoutTheSavedLayout)
