@@ -4,6 +4,7 @@
 # manager, its first start's questions answered with their defaults, and the screen is taken once
 # its window is up. Run it after a change the pictures show, and commit them.
 # Usage: scripts/make-screenshots.sh <build-dir>   (VEXA_SHOT_DISPLAY picks the display, :167)
+# The build needs the handbook's picture taker: ZELK_TARGETS="handbook_pictures" scripts/build.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BIN="$(cd "${1:?build folder}" && pwd)/bin"
@@ -48,7 +49,27 @@ shoot() {
   wait "$program" 2>/dev/null || true
   echo "make-screenshots: $SHOTS/$picture.png"
 }
-shoot vexaplan "study" "$BIN/vexaplan" "$WORK/files/study.vexa"
+# A case at work: the crowned bite of the handbook's pictures (the picture taker writes a copy of it
+# as a laboratory model file before it starts, and is stopped then), open in the six views.
+bite="$WORK/files/bite.qvr"
+scratch_before="$(ls -d /tmp/vexaplan-handbook-* 2>/dev/null || true)"
+QT_QPA_PLATFORM=offscreen "$BIN/handbook_pictures" 1 "$WORK/handbook" "$bite" >"$WORK/handbook.log" 2>&1 &
+taker=$!
+size=0
+for _ in $(seq 1 120); do
+  sleep 1
+  now="$(stat -c %s "$bite" 2>/dev/null || echo 0)"
+  [ "$now" -gt 0 ] && [ "$now" = "$size" ] && break
+  size="$now"
+done
+kill "$taker" 2>/dev/null || true
+wait "$taker" 2>/dev/null || true
+# Its scratch folder, which a stopped taker leaves.
+for folder in /tmp/vexaplan-handbook-*; do
+  grep -qxF "$folder" <<<"$scratch_before" || rm -rf "$folder"
+done
+[ -s "$bite" ] || { echo "make-screenshots: the picture taker wrote no case" >&2; exit 1; }
+shoot vexaplan "bite" "$BIN/vexaplan" "$bite"
 shoot qerdan "Vector calculator" "$BIN/qerdan" "$WORK/files/plan.qerdan"
 VEXA_PROGRAM_FOLDER="$BIN" shoot byx "Archive" sh "$ROOT/packaging/bin/vexa-byx"
 shoot suitelaunch "Suitelaunch" "$BIN/suitelaunch"
