@@ -199,6 +199,15 @@ void MainWindow::WarnIfOutdated()
     // The package manager owns a packaged copy's versions: its user cannot upgrade it from here.
     if (!Settings::Instance().IsVersionOutdated() || Zelk::Utils::PackagedInstall::ThisProgram())
         return;
+    // The window manager places and maximises the window after it shows: the box, which centres
+    // itself on the window as it opens, waits until the window has kept its place for a moment.
+    constexpr int kSettleMs = 100;
+    constexpr int kMostWaits = 20;
+    if (frameGeometry() != m_outdatedWindowGeometry && m_outdatedWaits++ < kMostWaits) {
+        m_outdatedWindowGeometry = frameGeometry();
+        QTimer::singleShot(kSettleMs, this, &MainWindow::WarnIfOutdated);
+        return;
+    }
     UserDialogs::Current().ShowCritical(
         this, QStringLiteral("VERSION"), tr("Version you are using is outdated. Please upgrade it!"));
 }

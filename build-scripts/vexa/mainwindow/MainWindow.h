@@ -930,7 +930,7 @@ private:
     // A layout restored at a size other than the shown one squeezes the tabs' panel: once the
     // window has room, the panel gets back the width its page needs, taken from the 3D views.
     void WidenTabDock();
-    // The outdated-version box, over the window once it shows.
+    // The outdated-version box, over the window once it shows and its place and size have settled.
     void WarnIfOutdated();
     void StartUpdater();
     // The current study's current scene; null without either.
@@ -1014,6 +1014,8 @@ private:
     bool m_switchingStudy = false;
     bool m_restartRequested = false;
     bool m_outdatedChecked = false;
+    QRect m_outdatedWindowGeometry;
+    int m_outdatedWaits = 0;
     QFutureWatcher<void>* m_futureWatcher = nullptr;
     QFutureWatcher<void>* m_batchFutureWatcher = nullptr;
     MainWindowThreadLoadStudy* m_loadThread = nullptr;
