@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The compiler cache's settings of every build, sourced by scripts/build.sh and scripts/check-package.sh.
 # A fresh clone in another folder must hit the cache the last build filled: paths below the
 # checkout are hashed relative to it, and the build's folder is not hashed (debug information keeps
