@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package as an archive would, `dpkg-buildpackage -us -uc -b` in a clean clone of
-# this checkout's commit, and checks it: lintian (pedantic) on the .changes and its packages finds no
-# error or warning, every installed program and library has the hardening of dpkg-buildflags
-# (hardening-check), the software centres' entries validate and the manual pages render.
-# The package, its debug symbols and the .changes are left in the output folder.
-# The build finds its objects in the compiler cache when scripts/test.sh's build filled it (the same
-# flags: scripts/package-flags.sh). ZELK_JOBS caps the parallel jobs.
+# Builds the Debian package as an archive would, `dpkg-buildpackage -us -uc -b` at the top of this
+# checkout (in CI a clean clone), and checks it: lintian (pedantic) on the .changes and its packages
+# finds no error or warning, every installed program and library has the hardening of
+# dpkg-buildflags (hardening-check), the software centres' entries validate and the manual pages
+# render. The package, its debug symbols and the .changes are moved into the output folder, and the
+# checkout is cleaned after the build (`debian/rules clean`).
+# The build finds its objects in the compiler cache that scripts/test.sh's build of this checkout
+# filled: the same flags (scripts/package-flags.sh), and the same folder, which the batches of
+# sources the libraries compile in name. ZELK_JOBS caps the parallel jobs.
 # Usage: scripts/check-package.sh <output folder>
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,28 +17,41 @@ trap 'rm -rf "$WORK"' EXIT
 failures=0
 fail() { echo "check-package: $*" >&2; failures=$((failures + 1)); }
 
-# The committed sources alone, one level below the output of the build, as dpkg-buildpackage wants.
-SOURCE="$WORK/vexa-suite"
-git clone --quiet "$ROOT" "$SOURCE"
-echo "check-package: building $(git -C "$SOURCE" log -1 --format='%h %cs') in a clean clone"
+# dpkg-buildpackage writes its packages beside the checkout.
+PARENT="$(dirname "$ROOT")"
+[ -w "$PARENT" ] || { echo "check-package: $PARENT, where dpkg-buildpackage writes, is not writable" >&2; exit 1; }
+echo "check-package: building $(git -C "$ROOT" log -1 --format='%h %cs' 2>/dev/null || echo "$ROOT")" \
+  "$( [ -z "$(git -C "$ROOT" status --porcelain --untracked-files=no 2>/dev/null)" ] || echo "with uncommitted changes")"
 
 # debhelper gives the build a home of its own, where the compiler cache would be a new one.
 CCACHE_DIR="$(ccache --get-config cache_dir)"
 export CCACHE_DIR
-CCACHE_BASEDIR="$SOURCE"
+CCACHE_BASEDIR="$ROOT"
 # shellcheck source=scripts/ccache-env.sh
 source "$ROOT/scripts/ccache-env.sh"
 # This build's own counts, apart from the other builds beside it.
 export CCACHE_STATSLOG="$WORK/ccache-stats.log"
 started=$SECONDS
-(cd "$SOURCE" && dpkg-buildpackage -us -uc -b -j"${ZELK_JOBS:-$(nproc)}") >"$WORK/build.log" 2>&1 \
-  || { tail -30 "$WORK/build.log" >&2; echo "check-package: dpkg-buildpackage failed" >&2; exit 1; }
+status=0
+(cd "$ROOT" && dpkg-buildpackage -us -uc -b -j"${ZELK_JOBS:-$(nproc)}") >"$WORK/build.log" 2>&1 || status=$?
 echo "check-package: built in $((SECONDS - started)) s;" \
   "compiler cache: $(ccache --show-log-stats 2>/dev/null | grep -E '^ *(Hits|Misses):' | tr -s ' ' | paste -sd' ')"
+version="$(cd "$ROOT" && dpkg-parsechangelog -S Version)"
+architecture="$(dpkg-architecture -q DEB_HOST_ARCH)"
+rm -f "$OUT"/vexa-suite_*.deb "$OUT"/vexa-suite-dbgsym_*.deb "$OUT"/vexa-suite_*.changes "$OUT"/vexa-suite_*.buildinfo
+for file in "vexa-suite_${version}_$architecture.deb" "vexa-suite-dbgsym_${version}_$architecture.deb" \
+    "vexa-suite_${version}_$architecture.changes" "vexa-suite_${version}_$architecture.buildinfo"; do
+  [ -f "$PARENT/$file" ] && mv "$PARENT/$file" "$WORK/"
+done
+(cd "$ROOT" && debian/rules clean) >"$WORK/clean.log" 2>&1 || { cat "$WORK/clean.log" >&2; fail "debian/rules clean failed"; }
+if [ "$status" -ne 0 ]; then
+  tail -30 "$WORK/build.log" >&2
+  echo "check-package: dpkg-buildpackage failed" >&2
+  exit 1
+fi
 
 CHANGES="$(ls "$WORK"/vexa-suite_*.changes)"
 PACKAGE="$(ls "$WORK"/vexa-suite_*.deb)"
-rm -f "$OUT"/vexa-suite_*.deb "$OUT"/vexa-suite-dbgsym_*.deb "$OUT"/vexa-suite_*.changes "$OUT"/vexa-suite_*.buildinfo
 cp "$WORK"/*.deb "$CHANGES" "$WORK"/*.buildinfo "$OUT/"
 ls "$WORK"/vexa-suite-dbgsym_*.deb >/dev/null 2>&1 || fail "no debug symbols package"
 
