@@ -8,7 +8,7 @@ BUILD_DIR="${1:-$ROOT/build}"
 BUILD_TYPE="${2:-Release}"
 shift $(( $# > 2 ? 2 : $# ))
 
-CCACHE_BASEDIR="$ROOT"
+export CCACHE_BASEDIR="$ROOT"
 # shellcheck source=scripts/ccache-env.sh
 source "$ROOT/scripts/ccache-env.sh"
 

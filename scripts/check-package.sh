@@ -26,7 +26,7 @@ echo "check-package: building $(git -C "$ROOT" log -1 --format='%h %cs' 2>/dev/n
 # debhelper gives the build a home of its own, where the compiler cache would be a new one.
 CCACHE_DIR="$(ccache --get-config cache_dir)"
 export CCACHE_DIR
-CCACHE_BASEDIR="$ROOT"
+export CCACHE_BASEDIR="$ROOT"
 # shellcheck source=scripts/ccache-env.sh
 source "$ROOT/scripts/ccache-env.sh"
 # This build's own counts, apart from the other builds beside it.
