@@ -3,17 +3,27 @@
 # checkout (in CI a clean clone), and checks it: lintian (pedantic) on the .changes and its packages
 # finds no error or warning, every installed program and library has the hardening of
 # dpkg-buildflags (hardening-check), the software centres' entries validate and the manual pages
-# render. The package, its debug symbols and the .changes are moved into the output folder, and the
-# checkout is cleaned after the build (`debian/rules clean`).
-# The build finds its objects in the compiler cache that scripts/test.sh's build of this checkout
-# filled: the same flags (scripts/package-flags.sh), and the same folder, which the batches of
-# sources the libraries compile in name. ZELK_JOBS caps the parallel jobs.
-# Usage: scripts/check-package.sh <output folder>
+# render. The package, its debug symbols and the .changes are left in the build folder named.
+# That folder is scripts/test.sh's build, made with the package's flags (scripts/package-flags.sh):
+# it is moved aside while the package builds in its place and put back after, so the package's
+# build finds every object in the compiler cache (the library batches name the sources by their
+# full path, and the precompiled header holds the build folder's). ZELK_JOBS caps the parallel jobs.
+# Usage: scripts/check-package.sh <build folder>
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-OUT="$(cd "${1:?output folder}" && pwd)"
+OUT="$(cd "${1:?build folder}" && pwd)"
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/vexa-package.XXXXXX")"
-trap 'rm -rf "$WORK"' EXIT
+ASIDE="$OUT.tests"
+package_dir=""
+# The test build back in its place, whatever happened to the package's build.
+restore() {
+  if [ -d "$ASIDE" ]; then
+    rm -rf "$OUT"
+    mv "$ASIDE" "$OUT"
+  fi
+  rm -rf "$WORK"
+}
+trap restore EXIT
 failures=0
 fail() { echo "check-package: $*" >&2; failures=$((failures + 1)); }
 
@@ -22,6 +32,14 @@ PARENT="$(dirname "$ROOT")"
 [ -w "$PARENT" ] || { echo "check-package: $PARENT, where dpkg-buildpackage writes, is not writable" >&2; exit 1; }
 echo "check-package: building $(git -C "$ROOT" log -1 --format='%h %cs' 2>/dev/null || echo "$ROOT")" \
   "$( [ -z "$(git -C "$ROOT" status --porcelain --untracked-files=no 2>/dev/null)" ] || echo "with uncommitted changes")"
+
+# A build folder at the top of the checkout is stood in for; another is left alone, and the package
+# builds in debhelper's own folder.
+if [ "$(dirname "$OUT")" = "$ROOT" ]; then
+  [ ! -e "$ASIDE" ] || { echo "check-package: $ASIDE is in the way" >&2; exit 1; }
+  package_dir="$(basename "$OUT")"
+  mv "$OUT" "$ASIDE"
+fi
 
 # debhelper gives the build a home of its own, where the compiler cache would be a new one.
 CCACHE_DIR="$(ccache --get-config cache_dir)"
@@ -33,17 +51,21 @@ source "$ROOT/scripts/ccache-env.sh"
 export CCACHE_STATSLOG="$WORK/ccache-stats.log"
 started=$SECONDS
 status=0
+if [ -n "$package_dir" ]; then export ZELK_PACKAGE_BUILD_DIR="$package_dir"; fi
 (cd "$ROOT" && dpkg-buildpackage -us -uc -b -j"${ZELK_JOBS:-$(nproc)}") >"$WORK/build.log" 2>&1 || status=$?
 echo "check-package: built in $((SECONDS - started)) s;" \
   "compiler cache: $(ccache --show-log-stats 2>/dev/null | grep -E '^ *(Hits|Misses):' | tr -s ' ' | paste -sd' ')"
 version="$(cd "$ROOT" && dpkg-parsechangelog -S Version)"
 architecture="$(dpkg-architecture -q DEB_HOST_ARCH)"
-rm -f "$OUT"/vexa-suite_*.deb "$OUT"/vexa-suite-dbgsym_*.deb "$OUT"/vexa-suite_*.changes "$OUT"/vexa-suite_*.buildinfo
 for file in "vexa-suite_${version}_$architecture.deb" "vexa-suite-dbgsym_${version}_$architecture.deb" \
     "vexa-suite_${version}_$architecture.changes" "vexa-suite_${version}_$architecture.buildinfo"; do
-  [ -f "$PARENT/$file" ] && mv "$PARENT/$file" "$WORK/"
+  if [ -f "$PARENT/$file" ]; then mv "$PARENT/$file" "$WORK/"; fi
 done
 (cd "$ROOT" && debian/rules clean) >"$WORK/clean.log" 2>&1 || { cat "$WORK/clean.log" >&2; fail "debian/rules clean failed"; }
+if [ -n "$package_dir" ]; then
+  rm -rf "$OUT"
+  mv "$ASIDE" "$OUT"
+fi
 if [ "$status" -ne 0 ]; then
   tail -30 "$WORK/build.log" >&2
   echo "check-package: dpkg-buildpackage failed" >&2
@@ -52,6 +74,7 @@ fi
 
 CHANGES="$(ls "$WORK"/vexa-suite_*.changes)"
 PACKAGE="$(ls "$WORK"/vexa-suite_*.deb)"
+rm -f "$OUT"/vexa-suite_*.deb "$OUT"/vexa-suite-dbgsym_*.deb "$OUT"/vexa-suite_*.changes "$OUT"/vexa-suite_*.buildinfo
 cp "$WORK"/*.deb "$CHANGES" "$WORK"/*.buildinfo "$OUT/"
 ls "$WORK"/vexa-suite-dbgsym_*.deb >/dev/null 2>&1 || fail "no debug symbols package"
 
