@@ -3,7 +3,8 @@
 # command answers --version and --help and refuses an unknown option, touching no file, starts
 # offscreen on a fresh account, opens the file given on its command line and quits, and started as a
 # copy from the package writes nothing into its folder; the desktop entries validate, and with a
-# private XDG data folder each of the suite's file types opens in its program.
+# private XDG data folder each of the suite's file types, and the scanners' meshes, opens in its
+# program.
 # Usage: scripts/check-install.sh <build-dir>
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -133,10 +134,21 @@ done
 # The entries and file types in the private data folder only, as a package puts them in /usr/share.
 mkdir -p "$XDG_DATA_HOME/mime/packages" "$XDG_DATA_HOME/applications"
 cp "$PREFIX"/share/mime/packages/*.xml "$XDG_DATA_HOME/mime/packages/"
+# The system's own types beside them, as shared-mime-info gives them.
+cp /usr/share/mime/packages/freedesktop.org.xml "$XDG_DATA_HOME/mime/packages/"
 cp "$PREFIX"/share/applications/*.desktop "$XDG_DATA_HOME/applications/"
 update-mime-database "$XDG_DATA_HOME/mime"
+# The scanners' meshes open in the planning program too: STL and OBJ with the system's types (an
+# STL also under its older names), PLY with the suite's own; Byx names its scans "Model3D.STL".
+printf 'solid m\nendsolid m\n' >Model3D.STL
+printf 'ply\nformat ascii 1.0\nend_header\n' >scan.ply
+for type in model/x.stl-ascii model/x.stl-binary model/obj; do
+  answer="$(xdg-mime query default "$type" || true)"
+  [ "$answer" = vexaplan.desktop ] || fail "xdg-mime query default $type answered '$answer'"
+done
 for row in application/x-vexa-study:vexaplan:study.vexa application/x-vexa-laboratory-model:vexaplan:laboratory.qvr \
-    application/x-vexa-laboratory-study:vexaplan:laboratory.qvs application/x-qerdan-project:vexa-qerdan:plan.qerdan; do
+    application/x-vexa-laboratory-study:vexaplan:laboratory.qvs application/x-qerdan-project:vexa-qerdan:plan.qerdan \
+    model/stl:vexaplan:Model3D.STL model/x-ply:vexaplan:scan.ply; do
   IFS=: read -r type entry file <<<"$row"
   answer="$(xdg-mime query default "$type" || true)"
   [ "$answer" = "$entry.desktop" ] || fail "xdg-mime query default $type answered '$answer'"

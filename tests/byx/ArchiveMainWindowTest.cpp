@@ -14,6 +14,7 @@
 #include "programs/Byx/ViewerPanel.h"
 #include "programs/older/DateText.h"
 #include "programs/older/DesktopDatabase.h"
+#include "programs/older/DesktopOpen.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
 #include "programs/older/SettingsFolder.h"
@@ -21,6 +22,8 @@
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/ListUserActions.h"
+#include "support/PrivateDesktop.h"
+#include "support/UrlRecorder.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -35,9 +38,11 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QUrl>
 #include <QTest>
 #include <QToolTip>
 #include <QToolButton>
@@ -65,6 +70,24 @@ protected:
     void Click(QListWidget* list, int row)
     {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    }
+
+    // A patient with one scanner record whose model lies in it as the scanner programs name it,
+    // "Model3D.STL"; the record's folder.
+    QString AddStlRecord(const QString& surname, const QString& name, const QString& id)
+    {
+        AddPatient(surname, name, id);
+        const QString patient = m_archive.PatientFolder(id);
+        const QString radio = QDir(patient).filePath(QStringLiteral("Radio.ini"));
+        IniFile::Write(radio, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia"), QStringLiteral("1"));
+        IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Data"), QStringLiteral("05/06/2020"));
+        IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Oggetto"), QStringLiteral("3DModel_STL"));
+        const QString record = PatientArchive::RecordFolder(patient, QStringLiteral("Radio00001"));
+        QDir().mkpath(record);
+        QFile stl(QDir(record).filePath(QStringLiteral("Model3D.STL")));
+        EXPECT_TRUE(stl.open(QIODevice::WriteOnly));
+        stl.write("solid m\nendsolid m\n");
+        return record;
     }
 
     Byx::ProjectRecord m_record;
@@ -324,18 +347,8 @@ TEST_F(ArchiveMainWindowTest, FixedNamesAreFoundWhateverTheirCaseAndWhatDoesNotO
     ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/mime"), m_dir.FilePath(QStringLiteral("types/mime"))));
     qputenv("XDG_DATA_HOME", m_dir.FilePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_DATA_DIRS", m_dir.FilePath(QStringLiteral("types")).toLocal8Bit());
-    AddPatient(QStringLiteral("Viola"), QStringLiteral("Ivo"), QStringLiteral("00009"));
-    const QString patient = m_archive.PatientFolder(QStringLiteral("00009"));
-    const QString radio = QDir(patient).filePath(QStringLiteral("Radio.ini"));
-    IniFile::Write(radio, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia"), QStringLiteral("1"));
-    IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Data"), QStringLiteral("05/06/2020"));
-    IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Oggetto"), QStringLiteral("3DModel_STL"));
-    const QString record = PatientArchive::RecordFolder(patient, QStringLiteral("Radio00001"));
-    QDir().mkpath(record);
+    const QString record = AddStlRecord(QStringLiteral("Viola"), QStringLiteral("Ivo"), QStringLiteral("00009"));
     QFile stl(QDir(record).filePath(QStringLiteral("Model3D.STL")));
-    ASSERT_TRUE(stl.open(QIODevice::WriteOnly));
-    stl.write("solid m\nendsolid m\n");
-    stl.close();
     const QString casi = QDir(record).filePath(QStringLiteral("Casi.ini"));
     IniFile::Write(casi, QStringLiteral("Globale"), QStringLiteral("UltimaBrylan"), QStringLiteral("1"));
     IniFile::Write(casi, QStringLiteral("Brylan00001"), QStringLiteral("Nome"), QStringLiteral("Plan"));
@@ -375,6 +388,46 @@ TEST_F(ArchiveMainWindowTest, FixedNamesAreFoundWhateverTheirCaseAndWhatDoesNotO
         << qPrintable(m_dialogs.warnings[2]);
     qputenv("XDG_DATA_HOME", dataHome);
     qputenv("XDG_DATA_DIRS", dataDirs);
+}
+
+// Where the suite is installed, "Open digital models" of an STL record hands its "Model3D.STL" to the
+// planning program through the desktop's file types, whatever the suffix's case.
+TEST_F(ArchiveMainWindowTest, DigitalModelsOfAnStlRecordOpenInThePlanningProgram)
+{
+    ZelkTest::PrivateDesktop desktop;
+    ASSERT_TRUE(desktop.RegisterSuite());
+    // The planning program's command is a stand-in that writes down its file.
+    ZelkTest::TempDir commands;
+    const QString opened = commands.FilePath(QStringLiteral("opened.txt"));
+    const QString program = commands.WriteFile(QStringLiteral("vexaplan"),
+        QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(opened).toUtf8());
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    desktop.PutOnPath(commands.Path());
+    const QString record = AddStlRecord(QStringLiteral("Viola"), QStringLiteral("Ivo"), QStringLiteral("00009"));
+    const QString model = QDir(record).filePath(QStringLiteral("Model3D.STL"));
+    // A process that has asked for file types already reads the new folders a few seconds on.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return Older::DesktopOpen::DefaultProgram(QStringLiteral("model/stl")) == QLatin1String("vexaplan.desktop");
+    }, 20000));
+
+    auto window = Shown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), ZelkTest::kEffectWaitMs));
+    Click(window->Patients(), 0);
+    window->Tabs()->setCurrentIndex(1);
+    Click(window->Records(), 0);
+    QPushButton* models = window->Button("cmdModel3DOpen");
+    ASSERT_TRUE(models->isVisible() && models->isEnabled());
+    // The offscreen platform hands no file to the desktop: the address Byx hands over is taken here
+    // and given to xdg-open, as the desktop's platform does.
+    UrlRecorder handedOver(QStringLiteral("file"));
+    QTest::mouseClick(models, Qt::LeftButton);
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << qPrintable(m_dialogs.warnings.join('\n'));
+    ASSERT_EQ(handedOver.opened, QList<QUrl> { QUrl::fromLocalFile(model) });
+    ASSERT_TRUE(QProcess::startDetached(QStringLiteral("xdg-open"), { handedOver.opened[0].toString() }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(opened).size() > 0; }, 20000));
+    QFile written(opened);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), model);
 }
 
 // The date of birth is taken as typed in either form of the date field, with or without its slashes.

@@ -16,7 +16,11 @@
 #include "zelk/components/OcclusionViewWidget.h"
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/components/SixViewWidget.h"
+#include "zelk/components/STLImportDialog.h"
 #include "zelk/components/SuperimpositionViewWidget.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
+#include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
 #include "support/StartedProgram.h"
@@ -30,6 +34,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedLayout>
 #include <QTest>
@@ -63,6 +68,20 @@ public:
     }
     QStringList shown;
 };
+
+// The faces of each object with faces in the current case, in the scene's order.
+std::vector<unsigned> MeshFaceCounts(const MainWindow& window)
+{
+    std::vector<unsigned> faces;
+    const Zelk::Studies::Study* study = window.GetStudy();
+    const Zelk::Geometry::Geometry* scene = study ? study->GetCurrentGeometry() : nullptr;
+    if (!scene)
+        return faces;
+    for (auto* item : ItemsOf(*scene).GetObjects())
+        if (auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item); object && object->GetFaceCount() > 0)
+            faces.push_back(object->GetFaceCount());
+    return faces;
+}
 
 // Starts the program with its working folders in a scratch folder of the test's own.
 class StartUpTest : public ::testing::Test {
@@ -257,4 +276,108 @@ TEST_F(StartUpTest, BuiltProgramOpensItsCommandLineFileAndAKilledCopyBlocksNothi
     StartUp next;
     EXPECT_TRUE(next.Run({ QStringLiteral("vexaplan") }));
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}
+
+// A scan named on the command line, as the file manager's "Open with" names it, starts a new case
+// through the model import: the options box comes up on the shown window and its OK imports the
+// scan. The suffix counts whatever its case; a relative name is the working folder's.
+TEST_F(StartUpTest, ScanOnTheCommandLineStartsANewCaseThroughTheImportOptions)
+{
+    const QString models = QStringLiteral("/usr/share/assimp/models/");
+    ASSERT_TRUE(QFile::exists(models + QStringLiteral("STL/Wuson.stl"))) << "run scripts/install-deps.sh";
+    // The scanner programs' own names: Byx keeps the scan of a record as "Model3D.STL".
+    const QString upper = m_dir.FilePath(QStringLiteral("Model3D.STL"));
+    ASSERT_TRUE(QFile::copy(models + QStringLiteral("STL/Wuson.stl"), upper));
+    ASSERT_TRUE(QFile::copy(models + QStringLiteral("STL/Spider_binary.stl"), m_dir.FilePath(QStringLiteral("lower.stl"))));
+    const struct {
+        const char* name;
+        QString argument;
+        QString expectedPath;
+        unsigned faces;
+    } cases[] = {
+        { "text STL, upper-case suffix", upper, upper, 3732u },
+        { "binary STL named relative to the working folder", QStringLiteral("lower.stl"),
+            m_dir.FilePath(QStringLiteral("lower.stl")), 1368u },
+        { "PLY", models + QStringLiteral("PLY/Wuson.ply"), models + QStringLiteral("PLY/Wuson.ply"), 3732u },
+        { "OBJ", models + QStringLiteral("OBJ/WusonOBJ.obj"), models + QStringLiteral("OBJ/WusonOBJ.obj"), 3732u },
+    };
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.Path()));
+    Settings::Instance().SetLanguage(1);
+    m_dialogs.execDialogs = true;
+    QStringList boxes;
+    m_dialogs.beforeAccept = [&boxes](QDialog* dialog) {
+        if (!QTest::qWaitForWindowExposed(dialog, ZelkTest::kEffectWaitMs))
+            return;
+        boxes << dialog->windowTitle();
+        if (!qobject_cast<Zelk::Components::STLImportDialog*>(dialog))
+            return;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("OK") && button->isVisible() && button->isEnabled()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        m_dialogs.criticals.clear();
+        StartUp startUp;
+        ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan"), c.argument }));
+        MainWindow* window = startUp.GetMainWindow();
+        EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        EXPECT_EQ(boxes, QStringList { QStringLiteral("STL Import options") });
+        EXPECT_TRUE(window->isVisible() && window->isMaximized());
+        const Zelk::Studies::Study* study = window->GetStudy();
+        ASSERT_NE(study, nullptr);
+        EXPECT_EQ(MeshFaceCounts(*window), std::vector<unsigned> { c.faces });
+        // A new case that holds the scan and has never been saved: a save asks for a name.
+        EXPECT_TRUE(study->GetStudyPath().empty());
+        EXPECT_FALSE(study->IsEmptyStudy());
+        EXPECT_TRUE(ReadLog().contains(QStringLiteral("Model imported from '") + c.expectedPath + QLatin1Char('\'')))
+            << ReadLog().toStdString();
+    }
+    QDir::setCurrent(before);
+}
+
+// A file that is no scan is opened as a study file, as before; a damaged scan is named with the
+// reason before any option is asked for, and no case is made of it.
+TEST_F(StartUpTest, CommandLineFilesThatCannotOpenAreNamedWithTheirReason)
+{
+    QByteArray letter;
+    while (letter.size() < 300)
+        letter += "A letter to the laboratory, not a model.\n";
+    // A binary STL whose header promises more facets than the file holds.
+    QByteArray cut(80, ' ');
+    cut += QByteArray("\x10\x00\x00\x00", 4);
+    cut += QByteArray(50, '\0');
+    const struct {
+        const char* name;
+        QString path;
+        QString message;
+    } cases[] = {
+        { "no scan", m_dir.WriteFile(QStringLiteral("letter.txt"), letter),
+            QStringLiteral("Loading error / Error during loading model file\n%1: not a study file, nor a laboratory "
+                           "model file that could be read") },
+        { "text STL cut short", m_dir.WriteFile(QStringLiteral("Model3D.STL"), "solid m\nfacet normal 0 0 1\n outer loop\n vertex 0 0\n"),
+            QStringLiteral("Loading error / Error during importing STL file\n%1: the text STL file cannot be read (bad vertex)") },
+        { "binary STL cut short", m_dir.WriteFile(QStringLiteral("cut.stl"), cut),
+            QStringLiteral("Loading error / Error during importing STL file\n%1: not an STL file: no text STL (it does not "
+                           "start with \"solid\") nor a binary one (file shorter than its facet count)") },
+        { "missing", m_dir.FilePath(QStringLiteral("gone.stl")),
+            QStringLiteral("Loading error / Error during importing STL file\n%1: ") },
+    };
+    Settings::Instance().SetLanguage(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dialogs.criticals.clear();
+        const int dialogsBefore = m_dialogs.dialogsRun;
+        StartUp startUp;
+        ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan"), c.path }));
+        ASSERT_EQ(m_dialogs.criticals.size(), 1);
+        EXPECT_TRUE(m_dialogs.criticals[0].startsWith(c.message.arg(c.path))) << m_dialogs.criticals[0].toStdString();
+        EXPECT_EQ(m_dialogs.dialogsRun, dialogsBefore) << "no options are asked for a file that cannot be imported";
+        EXPECT_TRUE(MeshFaceCounts(*startUp.GetMainWindow()).empty());
+        EXPECT_TRUE(startUp.GetMainWindow()->isVisible());
+    }
 }

@@ -155,7 +155,7 @@ bool StartUp::Run(const QStringList& arguments)
     if (MainWindow::IsRunningFromCD())
         m_mainWindow->OpenStudyFile(MainWindow::GetCDStudyPath());
     else if (arguments.size() >= 2)
-        m_mainWindow->OpenStudyFile(arguments.at(1).toStdWString());
+        m_mainWindow->OpenCommandLineFile(arguments.at(1).toStdWString());
     return true;
 }
 
@@ -241,7 +241,7 @@ int RunProgram(int argc, char* argv[])
 {
     const Zelk::Utils::DesktopProgram::Identity identity { "vexaplan", "vexaplan",
         QT_TRANSLATE_NOOP("DesktopProgram", "The orthodontic planning program."),
-        "[<study>.vexa | <laboratory model>.qvr | <study>.qvs]" };
+        "[<study>.vexa | <laboratory model>.qvr | <study>.qvs | <scan>.stl | <scan>.ply | <scan>.obj]" };
     // "--help" speaks the language the windows would, the chosen or the desktop's: its translators
     // need an application object, made for the answer alone.
     std::unique_ptr<QCoreApplication> answering;

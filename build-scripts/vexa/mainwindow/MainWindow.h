@@ -320,8 +320,10 @@ public:
     bool OpenModelFileByPath(const std::wstring& path, bool temporary, bool fromLabServer);
     // Loads a chosen study file as the current study ("Open study").
     bool OpenStudyFileAsCurrent(const QString& path);
-    // With exactly one file on the command line, opens it.
-    void OpenCommandLineFile();
+    // Opens the file named on the command line or handed over by the file manager: a mesh file the
+    // importers read starts a new case through the model import, options box included; any other is
+    // opened as a study file.
+    void OpenCommandLineFile(const std::wstring& path);
     // The program runs from a written case image: its folder is "software" on a medium with no free
     // space (read-only). The study of such an image lies in "../study/study.qvs" beside that folder.
     static bool IsRunningFromCD();

@@ -19,6 +19,7 @@
 #include "zelk/geometry/SetupStepState.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
 #include "zelk/geometry/VertexBoxMemo.h"
+#include "zelk/geometry/importers/GeometryObjectImporter.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/layers/LayerContainer.h"
@@ -275,11 +276,16 @@ void MainWindow::OpenForComparison(bool modelFiles)
     RebuildModelsMenu();
 }
 
-void MainWindow::OpenCommandLineFile()
+void MainWindow::OpenCommandLineFile(const std::wstring& path)
 {
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 2)
-        OpenStudyFile(arguments.at(1).toStdWString());
+    // A hand-over names a study the calling program waits on.
+    if (Settings::Instance().StartedWithHandOverFile || !Zelk::Geometry::Importers::IsImportableFile(path)) {
+        OpenStudyFile(path);
+        return;
+    }
+    // A scanner's file started from its folder may be named relative to it.
+    m_modelImports[ModelImport].path = QFileInfo(QString::fromStdWString(path)).absoluteFilePath();
+    ImportSTLFileActionTriggeredStep2();
 }
 
 bool MainWindow::IsRunningFromCD()
