@@ -72,6 +72,15 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
     }
 
+    // The first patient's first record chosen in its tab; the button that opens its digital models.
+    QPushButton* FirstRecordsModelsButton(Byx::MainWindow& window)
+    {
+        Click(window.Patients(), 0);
+        window.Tabs()->setCurrentIndex(1);
+        Click(window.Records(), 0);
+        return window.Button("cmdModel3DOpen");
+    }
+
     // A patient with one scanner record whose model lies in it as the scanner programs name it,
     // "Model3D.STL"; the record's folder.
     QString AddStlRecord(const QString& surname, const QString& name, const QString& id)
@@ -360,10 +369,7 @@ TEST_F(ArchiveMainWindowTest, FixedNamesAreFoundWhateverTheirCaseAndWhatDoesNotO
 
     auto window = Shown();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), ZelkTest::kEffectWaitMs));
-    Click(window->Patients(), 0);
-    window->Tabs()->setCurrentIndex(1);
-    Click(window->Records(), 0);
-    QPushButton* models = window->Button("cmdModel3DOpen");
+    QPushButton* models = FirstRecordsModelsButton(*window);
     ASSERT_TRUE(models->isVisible() && models->isEnabled());
     QTest::mouseClick(models, Qt::LeftButton);
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
@@ -399,9 +405,7 @@ TEST_F(ArchiveMainWindowTest, DigitalModelsOfAnStlRecordOpenInThePlanningProgram
     // The planning program's command is a stand-in that writes down its file.
     ZelkTest::TempDir commands;
     const QString opened = commands.FilePath(QStringLiteral("opened.txt"));
-    const QString program = commands.WriteFile(QStringLiteral("vexaplan"),
-        QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(opened).toUtf8());
-    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ZelkTest::PrivateDesktop::WriteRecordingCommand(commands, QStringLiteral("vexaplan"), opened);
     desktop.PutOnPath(commands.Path());
     const QString record = AddStlRecord(QStringLiteral("Viola"), QStringLiteral("Ivo"), QStringLiteral("00009"));
     const QString model = QDir(record).filePath(QStringLiteral("Model3D.STL"));
@@ -412,10 +416,7 @@ TEST_F(ArchiveMainWindowTest, DigitalModelsOfAnStlRecordOpenInThePlanningProgram
 
     auto window = Shown();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), ZelkTest::kEffectWaitMs));
-    Click(window->Patients(), 0);
-    window->Tabs()->setCurrentIndex(1);
-    Click(window->Records(), 0);
-    QPushButton* models = window->Button("cmdModel3DOpen");
+    QPushButton* models = FirstRecordsModelsButton(*window);
     ASSERT_TRUE(models->isVisible() && models->isEnabled());
     // The offscreen platform hands no file to the desktop: the address Byx hands over is taken here
     // and given to xdg-open, as the desktop's platform does.

@@ -127,9 +127,7 @@ TEST(ProjectHelpersTest, ModelHelpAndNotesOpenOutside)
     // A stand-in for the planning program that writes down what it was given, beside Byx and, for a
     // desktop where the suite is installed, the command its file type starts.
     const QString log = dir.FilePath(QStringLiteral("opened.txt"));
-    const QString stub = dir.WriteFile(QStringLiteral("vexaplan"),
-        QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(log).toUtf8());
-    QFile::setPermissions(stub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ZelkTest::PrivateDesktop::WriteRecordingCommand(dir, QStringLiteral("vexaplan"), log);
     desktop.PutOnPath(dir.Path());
     ProjectRecord record;
     record.radio.path = dir.FilePath(QStringLiteral("Radio00001"));
@@ -166,16 +164,12 @@ TEST(ProjectHelpersTest, AnInstalledSuiteOpensTheModelThroughItsFileType)
     ASSERT_TRUE(desktop.RegisterSuite());
     ZelkTest::TempDir commands;
     const QString viaType = commands.FilePath(QStringLiteral("via-type.txt"));
-    const QString entryProgram = commands.WriteFile(QStringLiteral("vexaplan"),
-        QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(viaType).toUtf8());
-    QFile::setPermissions(entryProgram, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ZelkTest::PrivateDesktop::WriteRecordingCommand(commands, QStringLiteral("vexaplan"), viaType);
     desktop.PutOnPath(commands.Path());
 
     ZelkTest::TempDir dir;
     const QString besideLog = dir.FilePath(QStringLiteral("beside.txt"));
-    const QString beside = dir.WriteFile(QStringLiteral("vexaplan"),
-        QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(besideLog).toUtf8());
-    QFile::setPermissions(beside, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ZelkTest::PrivateDesktop::WriteRecordingCommand(dir, QStringLiteral("vexaplan"), besideLog);
     const QString model = dir.WriteFile(QStringLiteral("Model 3D.VEXA"), "VX`\x06");
     // A process that has asked for file types already reads the new folders a few seconds on.
     ASSERT_TRUE(QTest::qWaitFor(
@@ -194,9 +188,7 @@ TEST(ProjectHelpersTest, ModelLibraryResultsReachTheUserAsTheirCodeSays)
     FakeUserDialogs dialogs;
     ZelkTest::TempDir dir;
     const QString log = dir.FilePath(QStringLiteral("opened.txt"));
-    const QString stub = dir.WriteFile(QStringLiteral("vexaplan"),
-        QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(log).toUtf8());
-    QFile::setPermissions(stub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ZelkTest::PrivateDesktop::WriteRecordingCommand(dir, QStringLiteral("vexaplan"), log);
     desktop.PutOnPath(dir.Path());
     const QString model = dir.WriteFile(QStringLiteral("Model3D.qvr"), QByteArray("QVS\0", 4));
 

@@ -91,6 +91,14 @@ bool PrivateDesktop::CopySuite() const
     return copied;
 }
 
+QString PrivateDesktop::WriteRecordingCommand(const TempDir& folder, const QString& name, const QString& record)
+{
+    const QString command
+        = folder.WriteFile(name, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(record).toUtf8());
+    QFile::setPermissions(command, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return command;
+}
+
 bool PrivateDesktop::SuiteRegisteredByEnvironment() { return qgetenv("ZELK_TEST_INSTALLED_SUITE") == "1"; }
 
 bool PrivateDesktop::UpdateDatabases() const

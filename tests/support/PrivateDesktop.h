@@ -30,6 +30,9 @@ public:
     // Registers the suite's menu entries and file types, as the package does.
     bool RegisterSuite() const;
     static bool SuiteRegisteredByEnvironment();
+    // A stand-in command in the folder that writes the first argument it is given into the file
+    // record; its path.
+    static QString WriteRecordingCommand(const TempDir& folder, const QString& name, const QString& record);
 
 private:
     void Set(const char* name, const QByteArray& value);
