@@ -405,8 +405,7 @@ TEST_F(ArchiveMainWindowTest, DigitalModelsOfAnStlRecordOpenInThePlanningProgram
     // The planning program's command is a stand-in that writes down its file.
     ZelkTest::TempDir commands;
     const QString opened = commands.FilePath(QStringLiteral("opened.txt"));
-    ZelkTest::PrivateDesktop::WriteRecordingCommand(commands, QStringLiteral("vexaplan"), opened);
-    desktop.PutOnPath(commands.Path());
+    desktop.PutRecordingCommandOnPath(commands, QStringLiteral("vexaplan"), opened);
     const QString record = AddStlRecord(QStringLiteral("Viola"), QStringLiteral("Ivo"), QStringLiteral("00009"));
     const QString model = QDir(record).filePath(QStringLiteral("Model3D.STL"));
     // A process that has asked for file types already reads the new folders a few seconds on.

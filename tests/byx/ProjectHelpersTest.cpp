@@ -127,8 +127,7 @@ TEST(ProjectHelpersTest, ModelHelpAndNotesOpenOutside)
     // A stand-in for the planning program that writes down what it was given, beside Byx and, for a
     // desktop where the suite is installed, the command its file type starts.
     const QString log = dir.FilePath(QStringLiteral("opened.txt"));
-    ZelkTest::PrivateDesktop::WriteRecordingCommand(dir, QStringLiteral("vexaplan"), log);
-    desktop.PutOnPath(dir.Path());
+    desktop.PutRecordingCommandOnPath(dir, QStringLiteral("vexaplan"), log);
     ProjectRecord record;
     record.radio.path = dir.FilePath(QStringLiteral("Radio00001"));
     record.caso.path = QDir(record.radio.path).filePath(QStringLiteral("Brylan00001"));
@@ -164,8 +163,7 @@ TEST(ProjectHelpersTest, AnInstalledSuiteOpensTheModelThroughItsFileType)
     ASSERT_TRUE(desktop.RegisterSuite());
     ZelkTest::TempDir commands;
     const QString viaType = commands.FilePath(QStringLiteral("via-type.txt"));
-    ZelkTest::PrivateDesktop::WriteRecordingCommand(commands, QStringLiteral("vexaplan"), viaType);
-    desktop.PutOnPath(commands.Path());
+    desktop.PutRecordingCommandOnPath(commands, QStringLiteral("vexaplan"), viaType);
 
     ZelkTest::TempDir dir;
     const QString besideLog = dir.FilePath(QStringLiteral("beside.txt"));
@@ -188,8 +186,7 @@ TEST(ProjectHelpersTest, ModelLibraryResultsReachTheUserAsTheirCodeSays)
     FakeUserDialogs dialogs;
     ZelkTest::TempDir dir;
     const QString log = dir.FilePath(QStringLiteral("opened.txt"));
-    ZelkTest::PrivateDesktop::WriteRecordingCommand(dir, QStringLiteral("vexaplan"), log);
-    desktop.PutOnPath(dir.Path());
+    desktop.PutRecordingCommandOnPath(dir, QStringLiteral("vexaplan"), log);
     const QString model = dir.WriteFile(QStringLiteral("Model3D.qvr"), QByteArray("QVS\0", 4));
 
     struct Case {

@@ -77,6 +77,12 @@ void PrivateDesktop::Unset(const char* name)
 
 void PrivateDesktop::PutOnPath(const QString& folder) { Set("PATH", QFile::encodeName(folder) + ':' + qgetenv("PATH")); }
 
+void PrivateDesktop::PutRecordingCommandOnPath(const TempDir& folder, const QString& name, const QString& record)
+{
+    WriteRecordingCommand(folder, name, record);
+    PutOnPath(folder.Path());
+}
+
 bool PrivateDesktop::RegisterSuite() const { return CopySuite() && UpdateDatabases(); }
 
 bool PrivateDesktop::CopySuite() const

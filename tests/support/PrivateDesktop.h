@@ -27,6 +27,9 @@ public:
 
     // Puts the folder of the test's stand-in programs first on PATH.
     void PutOnPath(const QString& folder);
+    // Writes there the stand-in command that records its file (WriteRecordingCommand) and puts the
+    // folder first on PATH.
+    void PutRecordingCommandOnPath(const TempDir& folder, const QString& name, const QString& record);
     // Registers the suite's menu entries and file types, as the package does.
     bool RegisterSuite() const;
     static bool SuiteRegisteredByEnvironment();
