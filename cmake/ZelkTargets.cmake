@@ -353,3 +353,21 @@ function(zelk_add_fuzz_target target)
     target_link_libraries(${target} PRIVATE Qt5::Gui)
   endif()
 endfunction()
+
+# zelk_desktop_language_tests(<name> <target>)
+# The test <name>.OnTheDesktopOfThisRun of <target> on desktops of 1280 x 1024 and 1024 x 768, each
+# on an X server of its own, with the desktop in Italian, English and German (the older programs
+# start in English there). The test reads nothing but the desktop it runs on.
+function(zelk_desktop_language_tests name target)
+  foreach(screen 1280x1024 1024x768)
+    foreach(locale it_IT en_US de_DE)
+      string(SUBSTRING ${locale} 0 2 language)
+      add_test(NAME ${name}.OnDesktop${screen}.${language}
+        COMMAND xvfb-run -a -s "-screen 0 ${screen}x24" $<TARGET_FILE:${target}>
+          --gtest_filter=${name}.OnTheDesktopOfThisRun)
+      set_tests_properties(${name}.OnDesktop${screen}.${language} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=none;LC_ALL=${locale}.UTF-8;LANG=${locale}.UTF-8;LANGUAGE=${language};ZELK_DESKTOP_RUN=1"
+        LABELS unit TIMEOUT 300)
+    endforeach()
+  endforeach()
+endfunction()

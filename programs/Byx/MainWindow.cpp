@@ -148,11 +148,13 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
         caseButtons->addWidget(AddButton(cases, name));
     caseButtons->addStretch(1);
     caseGrid->addLayout(caseButtons, 0, 1);
+    // Three to a row: four of the Italian names side by side made the window wider than a screen
+    // of 1024 pixels.
     auto* workflow = new QGridLayout;
     for (int i = 0; i < 7; ++i)
-        workflow->addWidget(AddButton(cases, qPrintable(QStringLiteral("cmdEsegui%1").arg(i))), i / 4, i % 4);
-    workflow->addWidget(AddButton(cases, "cmdEseguiOld"), 1, 3);
-    workflow->addWidget(AddButton(cases, "cmdProgettoOpenOld"), 2, 0);
+        workflow->addWidget(AddButton(cases, qPrintable(QStringLiteral("cmdEsegui%1").arg(i))), i / 3, i % 3);
+    workflow->addWidget(AddButton(cases, "cmdEseguiOld"), 2, 1);
+    workflow->addWidget(AddButton(cases, "cmdProgettoOpenOld"), 2, 2);
     caseGrid->addLayout(workflow, 1, 0, 1, 2);
     m_tabs->addTab(cases, QString());
     m_tabs->setTabEnabled(1, false);

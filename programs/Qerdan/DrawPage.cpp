@@ -57,11 +57,8 @@ DrawPage::DrawPage(WorkFrame& frame, Progetto& project)
         }
     });
     y += 28;
-    auto* thicknessLabel = new QLabel(QStringLiteral("Lines thicknes"), panel);
-    thicknessLabel->setGeometry(8, y, 90, 22);
-    m_thickness = new QComboBox(panel);
+    m_thickness = WorkFrame::ThicknessList(panel, y, 60);
     m_thickness->setObjectName(QStringLiteral("cboVettoriSpessore"));
-    m_thickness->setGeometry(100, y, 60, 22);
     CommonCode::FillCBOElenco_ID(m_thickness, QStringLiteral("1;1;2;2;3;3;4;4"), false, 1);
     connect(m_thickness, QOverload<int>::of(&QComboBox::activated), this, [this] {
         if (m_project.currentElement) {

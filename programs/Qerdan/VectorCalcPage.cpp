@@ -98,10 +98,8 @@ VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
     };
     tool(0, "object_add", "New calculation");
 
-    Label(panel, QStringLiteral("Lines thicknes"), 8, y, 90);
-    m_thickness = new QComboBox(panel);
+    m_thickness = WorkFrame::ThicknessList(panel, y, 80);
     m_thickness->setObjectName(QStringLiteral("cboVettoriSpessore"));
-    m_thickness->setGeometry(100, y, 80, 22);
     CommonCode::FillCBOElenco_ID(m_thickness, QStringLiteral("1;1 Px;2;2 Px;3;3 Px;4;4 Px"), false, 1);
     m_project.vettoriSpessore = 1.f;
     connect(m_thickness, QOverload<int>::of(&QComboBox::activated), this, [this] {

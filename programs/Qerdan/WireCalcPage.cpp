@@ -59,11 +59,8 @@ WireCalcPage::WireCalcPage(WorkFrame& frame, Progetto& project)
         });
         m_tools << button;
     }
-    auto* label = new QLabel(QStringLiteral("Lines thicknes"), panel);
-    label->setGeometry(8, y, 90, 22);
-    m_thickness = new QComboBox(panel);
+    m_thickness = WorkFrame::ThicknessList(panel, y, 80);
     m_thickness->setObjectName(QStringLiteral("cboSpessoreWireCalc"));
-    m_thickness->setGeometry(100, y, 80, 22);
     CommonCode::FillCBOElenco_ID(m_thickness, QStringLiteral("1;1;2;2;3;3;4;4"), false, 1);
     m_project.spessoreWireCalc = 1.f;
     connect(m_thickness, QOverload<int>::of(&QComboBox::activated), this, [this] {

@@ -12,6 +12,7 @@
 #include "zelk/components/UserDialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Qerdan {
@@ -27,6 +29,18 @@ namespace Qerdan {
 void WorkFrame::SetSwatch(QPushButton* swatch, int32_t colour)
 {
     swatch->setStyleSheet(QStringLiteral("background: %1").arg(Older::PictureSurface::Colour(colour).name()));
+}
+
+QComboBox* WorkFrame::ThicknessList(QWidget* panel, int y, int width)
+{
+    constexpr int kLeft = 8;
+    constexpr int kNarrowest = 90;
+    auto* label = new QLabel(QStringLiteral("Lines thicknes"), panel);
+    const int labelWidth = std::max(kNarrowest, label->sizeHint().width());
+    label->setGeometry(kLeft, y, labelWidth, 22);
+    auto* list = new QComboBox(panel);
+    list->setGeometry(kLeft + labelWidth + kGap, y, width, 22);
+    return list;
 }
 
 namespace {

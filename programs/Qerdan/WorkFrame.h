@@ -9,6 +9,7 @@
 class QPushButton;
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QScrollBar;
 class QTableWidget;
@@ -53,6 +54,9 @@ public:
 
     // A colour button of the pages' panels shows its colour as its background.
     static void SetSwatch(QPushButton* swatch, int32_t colour);
+    // The panels' line thickness list of the given width at y, after its label; the label is as
+    // wide as its text in the user's font (a fixed width cut it).
+    static QComboBox* ThicknessList(QWidget* panel, int y, int width);
 
     // Sets "Hide bitmap" from the project, redraws and refills the unit list.
     void Display();

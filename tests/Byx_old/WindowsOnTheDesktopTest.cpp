@@ -1,0 +1,55 @@
+// The main window on a case, on the desktop of the run (its size and language chosen by the desktop
+// tests): it fits the screen's free area and shows its texts whole.
+#include "CaseFixture.h"
+
+#include "programs/Byx_old/case/Startup.h"
+#include "programs/Byx_old/case/TextTable.h"
+#include "programs/Byx_old/windows/MainWindow.h"
+#include "programs/older/LanguageTable.h"
+#include "programs/older/Registry.h"
+
+#include "support/ActiveWindow.h"
+#include "support/FakeUserDialogs.h"
+#include "support/WholeWindow.h"
+
+#include <cstdlib>
+
+using namespace ByxOld;
+
+namespace {
+
+class ByxOldWindowsOnTheDesktop : public CaseFixture {};
+
+} // namespace
+
+TEST_F(ByxOldWindowsOnTheDesktop, OnTheDesktopOfThisRun)
+{
+    if (!std::getenv("ZELK_DESKTOP_RUN"))
+        GTEST_SKIP() << "run by the desktop tests only";
+    ZelkTest::TempDir config;
+    qputenv("XDG_CONFIG_HOME", config.Path().toLocal8Bit());
+    // The language the suite's installer stores for the desktop's.
+    Older::Registry registry;
+    registry.classKey = Older::Registry::HKEY_LOCAL_MACHINE;
+    registry.sectionKey = QStringLiteral("Software\\Corvane Applications\\Programmi");
+    registry.valueKey = QStringLiteral("DefLanguage");
+    registry.valueType = Older::Registry::REG_DWORD;
+    const bool italian = Older::LanguageTable::StartCode(QString()) == QLatin1String("IT");
+    ASSERT_TRUE(registry.SetValue(italian ? 0 : 10000));
+    FakeUserDialogs dialogs;
+    Startup startup;
+    ASSERT_TRUE(startup.Run(m_handOver));
+    EXPECT_EQ(TextTable::Offset(), italian ? 0 : 10000);
+    MainWindow* window = startup.Window();
+    ASSERT_TRUE(ZelkTest::ShowActive(window));
+    ZelkTest::ExpectWhole(window);
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown == window || !shown->isVisible() || shown->windowType() == Qt::ToolTip)
+            continue;
+        SCOPED_TRACE(shown->windowTitle().toStdString());
+        ZelkTest::ExpectWhole(shown);
+    }
+    dialogs.nextYes = true;
+    window->close();
+    TextTable::SetOffset(0);
+}

@@ -1,0 +1,41 @@
+// The launcher on the desktop of the run (its size and language chosen by the desktop tests): each
+// page its column opens fits the screen's free area and shows its texts whole.
+#include "LauncherFixture.h"
+
+#include "programs/older/LanguageTable.h"
+
+#include "support/ActiveWindow.h"
+#include "support/WholeWindow.h"
+
+#include <cstdlib>
+
+namespace {
+
+class LauncherWindowsOnTheDesktop : public LauncherFixture {};
+
+} // namespace
+
+TEST_F(LauncherWindowsOnTheDesktop, OnTheDesktopOfThisRun)
+{
+    if (!std::getenv("ZELK_DESKTOP_RUN"))
+        GTEST_SKIP() << "run by the desktop tests only";
+    m_context.language = Older::LanguageTable::StartCode(QString());
+    Older::LanguageTable::SetCode(m_context.language);
+    Suite::LauncherWindow window(m_context);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    {
+        SCOPED_TRACE("the guide");
+        ZelkTest::ExpectWhole(&window);
+    }
+    for (int page : { Suite::LauncherWindow::ArchivePage, Suite::LauncherWindow::OptionsPage, Suite::LauncherWindow::ConversionPage }) {
+        SCOPED_TRACE(page);
+        Older::IconToolButton* button = ColumnButton(window, page);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        ClickColumn(window, page);
+        ZelkTest::WaitForEffect([&] { return window.CurrentPage() == page; });
+        ASSERT_EQ(window.CurrentPage(), page);
+        ZelkTest::ExpectWhole(&window);
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+// Header only: the checks a user makes by eye on a shown window of the older programs.
+namespace ZelkTest {
+
+// The window, frame included, inside the free part of its screen.
+inline void ExpectOnScreen(const QWidget* window)
+{
+    SCOPED_TRACE(window->metaObject()->className());
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << "the window " << frame.width() << "x" << frame.height() << "+" << frame.x()
+                                      << "+" << frame.y() << " on a free area of " << area.width() << "x"
+                                      << area.height();
+}
+
+namespace WholeWindowDetail {
+
+inline QString Shown(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    shown.remove(QLatin1Char('&'));
+    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return shown;
+}
+
+// Whether the widget is on the window the user sees, not on a hidden page or scrolled away.
+inline bool InSight(const QWidget* widget)
+{
+    return widget->isVisible() && !widget->visibleRegion().isEmpty();
+}
+
+} // namespace WholeWindowDetail
+
+// Every label and button text of the window in sight shows whole: a label's text within its
+// contents (on its lines when it wraps), a button's text within the room its style leaves beside
+// the icon or the check mark. Pictures and labels that only show a picture are left out.
+inline void ExpectTextsWhole(const QWidget* window)
+{
+    using namespace WholeWindowDetail;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!InSight(label) || label->text().trimmed().isEmpty())
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        QSize text;
+        if (label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            document.setHtml(label->text());
+            if (label->wordWrap())
+                document.setTextWidth(room.width());
+            text = QSize(int(document.idealWidth()), int(document.size().height()));
+        } else {
+            text = label->fontMetrics()
+                       .boundingRect(QRect(0, 0, room.width(), 100000),
+                           label->wordWrap() ? int(Qt::TextWordWrap) : 0,
+                           Shown(label->text()))
+                       .size();
+        }
+        EXPECT_LE(text.width(), room.width()) << "cut, in " << label->parentWidget()->metaObject()->className();
+        EXPECT_LE(text.height(), room.height()) << "lines cut, in " << label->parentWidget()->metaObject()->className();
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!InSight(button) || button->text().trimmed().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QStyle::SubElement contents;
+        if (qobject_cast<const QPushButton*>(button))
+            contents = QStyle::SE_PushButtonContents;
+        else if (qobject_cast<const QCheckBox*>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton*>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else
+            continue;
+        SCOPED_TRACE(button->text().toStdString());
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        int width = button->fontMetrics().horizontalAdvance(Shown(button->text()));
+        if (contents == QStyle::SE_PushButtonContents && !button->icon().isNull())
+            width += button->iconSize().width() + 4;
+        EXPECT_LE(width, room.width()) << "cut, in " << button->parentWidget()->metaObject()->className();
+    }
+}
+
+// Both checks on a shown window.
+inline void ExpectWhole(const QWidget* window)
+{
+    ExpectOnScreen(window);
+    ExpectTextsWhole(window);
+}
+
+} // namespace ZelkTest
