@@ -4,6 +4,7 @@
 
 #include "programs/Byx_old/case/Startup.h"
 #include "programs/Byx_old/case/TextTable.h"
+#include "programs/Byx_old/windows/HintWindow.h"
 #include "programs/Byx_old/windows/MainWindow.h"
 #include "programs/older/LanguageTable.h"
 #include "programs/older/Registry.h"
@@ -11,6 +12,10 @@
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/WholeWindow.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -49,6 +54,19 @@ TEST_F(ByxOldWindowsOnTheDesktop, OnTheDesktopOfThisRun)
         SCOPED_TRACE(shown->windowTitle().toStdString());
         ZelkTest::ExpectWhole(shown);
     }
+
+    // Each stage's hints under its name, the whole name in the title bar beside its buttons.
+    const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    HintWindow hints(window);
+    for (int title : { 76, 77, 78, 80, 82, 120 }) {
+        const QString name = TextTable::Text(title);
+        SCOPED_TRACE(name.toStdString());
+        hints.Open_(0, 1, name, true);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&hints, ZelkTest::kEffectWaitMs));
+        EXPECT_GE(hints.width(), titleFont.horizontalAdvance(name) + 3 * titleFont.height()) << "the name is cut";
+        ZelkTest::ExpectWhole(&hints);
+    }
+    hints.hide();
     dialogs.nextYes = true;
     window->close();
     TextTable::SetOffset(0);

@@ -1,7 +1,10 @@
 #include "programs/Byx_old/windows/HintWindow.h"
 
 #include "programs/Byx_old/case/TextTable.h"
+#include "programs/older/ScreenFit.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -9,7 +12,17 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ByxOld {
+
+namespace {
+
+const QSize kSize(231, 290);
+// The title bar's buttons and edges beside its text.
+constexpr int kTitleBarRoom = 96;
+
+} // namespace
 
 HintWindow::HintWindow(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -27,12 +40,18 @@ HintWindow::HintWindow(QWidget* owner)
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
     panel->addWidget(ok);
     layout->addLayout(panel);
-    resize(231, 290);
+    resize(kSize);
+    PlaceInCorner();
+}
+
+void HintWindow::PlaceInCorner()
+{
     // The bottom right corner of the screen, just above the task bar.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.right() - width(), area.bottom() - height() - 30);
     }
+    Older::ScreenFit::Keep(this);
 }
 
 void HintWindow::SetTTP(int first, int last)
@@ -47,6 +66,14 @@ void HintWindow::Open_(int first, int last, const QString& title, bool shown)
 {
     SetTTP(first, last);
     setWindowTitle(title);
+    // As wide as the stage's name in the title bar (the window manager cut the names short at the
+    // old width), never narrower than that width nor wider than the screen.
+    const int wanted = std::max(kSize.width(),
+        QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title) + kTitleBarRoom);
+    if (wanted != width()) {
+        resize(wanted, height());
+        PlaceInCorner();
+    }
     setVisible(shown);
 }
 

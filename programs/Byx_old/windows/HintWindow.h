@@ -20,6 +20,8 @@ public:
     QTextEdit* Text() const { return m_text; }
 
 private:
+    void PlaceInCorner();
+
     QTextEdit* m_text;
 };
 
