@@ -7,7 +7,11 @@
 #include "programs/Byx_old/stages/Stage330.h"
 #include "programs/Byx_old/windows/ToothPicker.h"
 
+#include <QImage>
 #include <QTableWidget>
+#include <QTest>
+
+#include <utility>
 
 using namespace ByxOld;
 
@@ -214,6 +218,35 @@ TEST_F(ByxOldWidthStageTest, TabMovesToTheNextWidthCell)
     EXPECT_EQ(Grid().currentRow(), 1);
     EXPECT_EQ(Grid().currentColumn(), 2);
     EXPECT_EQ(Cell(1, 2).text(), QStringLiteral("8")) << "moving changes nothing";
+}
+
+// The two widths of a row are drawn at one height, though their columns align them to the bottom
+// and to the top of their cells.
+TEST_F(ByxOldWidthStageTest, TheTwoWidthsOfARowStandOnOneLine)
+{
+    Type(3, 1, "12.5");
+    QTest::keyClick(&Grid(), Qt::Key_Tab);
+    QTest::keyClicks(&Grid(), QStringLiteral("12.5"));
+    ASSERT_EQ(Cell(3, 2).text(), QStringLiteral("12.5"));
+    Grid().setCurrentCell(5, 0);
+    const QImage shown = Grid().viewport()->grab().toImage();
+    // The first and last pixel rows of dark ink in a cell.
+    const auto ink = [&](int column) {
+        const QRect cell = Grid().visualItemRect(&Cell(3, column));
+        int top = -1, bottom = -1;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left() + 1; x < cell.right(); ++x)
+                if (qGray(shown.pixel(x, y)) < 100) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                    break;
+                }
+        return std::make_pair(top, bottom);
+    };
+    const auto left = ink(1), right = ink(2);
+    ASSERT_GE(left.first, 0) << "no width drawn";
+    EXPECT_EQ(left, right) << "the widths drawn from " << left.first << " and from " << right.first;
 }
 
 TEST_F(ByxOldWidthStageTest, AnIncompleteTableIsRefusedAndAZeroCountsAsPresent)

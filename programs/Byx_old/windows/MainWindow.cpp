@@ -163,6 +163,10 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows one line high: the widths sit at the bottom of their cells in column 1 and at the top in
+    // column 2, which in taller rows put the two widths of a row at different heights.
+    m_grid->verticalHeader()->setMinimumSectionSize(1);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 1);
     const int widths[] = { 420, 850, 850, 420 };
     for (int c = 0; c < ToothTable::kColumns; ++c)
         m_grid->setColumnWidth(c, Px(widths[c]));
