@@ -6,14 +6,17 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/SetupStepState.h"
 #include "geometry/SceneFixtures.h"
+#include "geometry/ScannedJawsSegmentation.h"
 #include "support/LockedFolder.h"
 #include "support/PdfProbe.h"
 #include "support/SceneParameters.h"
 #include "support/TempDir.h"
 #include "support/FakeUserDialogs.h"
 #include "support/UrlRecorder.h"
+#include "zelk/components/AlignerReportData.h"
 #include "zelk/components/AlignersPdfGenerator.h"
 #include "zelk/geometry/AlignerStaging.h"
+#include "zelk/geometry/TransformBuilders.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ToothCodes.h"
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLocale>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
@@ -382,6 +386,79 @@ TEST_F(AlignersPdfGeneratorTest, AWrittenReportOpensItsFolderAndLeavesTheSceneAs
     std::map<QString, int> table = WordCounts(path, 2);
     EXPECT_EQ(table[QStringLiteral("1.00")], 2);
     EXPECT_EQ(table[QStringLiteral("0.50")], 1);
+}
+
+// Scanned jaws segmented in the program, 11 moved in the set-up by 16 mm or turned by 20 degrees
+// about its crown's axis: the report stages it by the move and its row gives the tooth's own move,
+// in the program's language.
+TEST_F(AlignersPdfGeneratorTest, AScannedToothIsStagedAndReportedByItsOwnMove)
+{
+    namespace Build = Zelk::Geometry::TransformBuilders;
+    using Zelk::Math::Point;
+    using Zelk::Math::Vector;
+    ASSERT_TRUE(ScannedJawsSegmentation::SegmentForSetup(m_scene));
+    GeometryObject* tooth = ScannedJawsSegmentation::Tooth(m_scene, 11);
+    ASSERT_NE(tooth, nullptr);
+    Point axis[2];
+    ASSERT_TRUE(m_scene.GetToothAxis(ScannedJawsSegmentation::ToothIndex(11), axis));
+    Vector along(axis[1] - axis[0]);
+    along.Normalize();
+    const Point centre = tooth->GetBoundBox().GetCenter();
+
+    struct Case {
+        const char* name;
+        QLocale locale;
+        Vector shift;
+        float degrees;
+        int positions; // 0: at least one a 2 degrees
+        const char* displacement;
+        const char* rotation;
+    };
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    const Case cases[] = {
+        { "16 mm along the arch", english, Vector(16.0f, 0.0f, 0.0f), 0.0f, 64, "16.00", "0.00" },
+        { "the same in Polish", polish, Vector(16.0f, 0.0f, 0.0f), 0.0f, 64, "16,00", "0,00" },
+        { "20 degrees about its axis", english, Vector(), 20.0f, 0, nullptr, "20.00" },
+    };
+    const QLocale kept;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLocale::setDefault(c.locale);
+        HistoryManager::Instance().Clear();
+        tooth->SetMatrix(Build::Product({ Build::Translation(c.shift), Build::Translation(centre),
+            Build::RotationAbout(along, c.degrees), Build::NegativeTranslation(centre) }));
+        Zelk::Geometry::StageAligners(m_scene, Zelk::Geometry::AlignerStagingOptions(), nullptr);
+        const int positions = static_cast<int>(tooth->GetMoveableParameters().alignerMatrices.size());
+        if (c.positions > 0) {
+            EXPECT_EQ(positions, c.positions);
+        } else {
+            EXPECT_GE(positions, 11);
+        }
+        const QString path = Write();
+
+        // The table's row of 11, left to right.
+        const std::vector<ZelkTest::PdfWord> words = ZelkTest::PdfWords(path);
+        const auto header = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == QStringLiteral("TOOTH"); });
+        ASSERT_NE(header, words.end());
+        const auto label = std::find_if(words.begin(), words.end(), [&header](const auto& w) {
+            return w.page == header->page && w.text == QStringLiteral("11") && std::abs(w.CentreX() - header->CentreX()) < 100;
+        });
+        ASSERT_NE(label, words.end());
+        std::vector<ZelkTest::PdfWord> row;
+        for (const ZelkTest::PdfWord& word : words)
+            if (word.page == header->page && std::abs(word.CentreY() - label->CentreY()) < 10 && word.CentreX() > label->CentreX() + 50)
+                row.push_back(word);
+        std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.CentreX() < b.CentreX(); });
+        ASSERT_GE(row.size(), 3u);
+        if (c.displacement) {
+            EXPECT_EQ(row[0].text.toStdString(), c.displacement);
+        }
+        EXPECT_EQ(row[1].text.toStdString(), c.rotation);
+        EXPECT_TRUE(row[2].text == QStringLiteral("Extrusion:") || row[2].text == QStringLiteral("Intrusion:"))
+            << row[2].text.toStdString();
+    }
+    QLocale::setDefault(kept);
 }
 
 } // namespace

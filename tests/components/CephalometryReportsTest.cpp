@@ -289,6 +289,31 @@ TEST_F(CephalometryReports, TextFileHoldsHeaderLinesAndTabEndedCells)
     }
 }
 
+// The header names the case: the study's file once it has one, else the model file it came from;
+// the placeholder only for a case with neither.
+TEST_F(CephalometryReports, TheHeaderNamesTheCaseByItsFile)
+{
+    struct Row {
+        const char* name;
+        const wchar_t* studyFile;
+        const wchar_t* modelFile;
+        const char* header;
+    };
+    const Row rows[] = {
+        { "a saved study", L"/cases/Kowalski case 3.vxa", L"", "Anna Nowak -- Kowalski case 3.vxa\n" },
+        { "a laboratory file", L"", L"/lab/bite.qvr", "Anna Nowak -- bite.qvr\n" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_study.SetSourceStudyFile(row.studyFile, nullptr);
+        m_study.SetSourceLabModelFile(row.modelFile, nullptr);
+        const QString chosen = m_dir.FilePath(QString::fromUtf8(row.name) + QStringLiteral(".csv"));
+        Export(Qt::ControlModifier, chosen);
+        const QString text = ZelkTest::ReadText(chosen);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(row.header))) << text.toStdString();
+    }
+}
+
 TEST_F(CephalometryReports, ExportCarriesTheCurrentAnalysisAfterAnotherFinish)
 {
     // Another study's finish leaves its own table in the process-wide text.

@@ -29,7 +29,8 @@ private:
 } // namespace
 
 // A written report goes to the desktop's viewer when the desktop has one for its type; without one
-// the user reads where the file lies. A folder road opens the file's folder and names the file.
+// the user reads where the file lies. A folder road opens the file's folder and names the file and
+// the folder.
 TEST(OpenResultFile, TheUserLearnsWhereTheFileIsWhenNoViewerTakesIt)
 {
     struct Row {
@@ -62,6 +63,13 @@ TEST(OpenResultFile, TheUserLearnsWhereTheFileIsWhenNoViewerTakesIt)
             EXPECT_TRUE(dialogs.informations.front().startsWith(QStringLiteral("Report / ")));
             EXPECT_TRUE(dialogs.informations.front().contains(QDir::toNativeSeparators(report)))
                 << dialogs.informations.front().toStdString();
+            // The folder road names the folder, not a file type the user never chose.
+            if (row.showFolder) {
+                EXPECT_TRUE(dialogs.informations.front().endsWith(
+                    QLatin1Char('\n') + QDir::toNativeSeparators(QDir::cleanPath(dir.FilePath(QStringLiteral("out"))))))
+                    << dialogs.informations.front().toStdString();
+                EXPECT_FALSE(dialogs.informations.front().contains(QStringLiteral("inode/directory")));
+            }
         }
         EXPECT_TRUE(QFile::exists(report));
     }

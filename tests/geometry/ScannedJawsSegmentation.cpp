@@ -195,4 +195,21 @@ Outcome SegmentTeeth(Geometry& scene)
     return outcome;
 }
 
+bool SegmentForSetup(Geometry& scene)
+{
+    AddJaws(scene);
+    if (!ContourAllTeeth(scene, { 12, 0.0 }).empty())
+        return false;
+    const Outcome outcome = SegmentTeeth(scene);
+    if (!outcome.result || outcome.cutTeeth.size() != 28u)
+        return false;
+    scene.SetContourStep(8, nullptr);
+    return true;
+}
+
+GeometryObject* Tooth(Geometry& scene, int fdi)
+{
+    return scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ToothIndex(fdi))));
+}
+
 } // namespace ScannedJawsSegmentation

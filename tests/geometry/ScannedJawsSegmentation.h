@@ -63,4 +63,10 @@ struct Outcome {
 };
 Outcome SegmentTeeth(Geometry& scene);
 
+// Both jaws added, every tooth clicked round (12 points on its foot) and cut, and the set-up step
+// entered, where the teeth's initial positions are kept. False when a tooth was not cut.
+bool SegmentForSetup(Geometry& scene);
+// A tooth of the scene by its FDI number.
+GeometryObject* Tooth(Geometry& scene, int fdi);
+
 } // namespace ScannedJawsSegmentation

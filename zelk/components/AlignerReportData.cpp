@@ -15,6 +15,8 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ToothCodes.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,14 +55,14 @@ AlignerReportData::TableRow MakeTableRow(Geometry::Geometry& scene, int index)
         row.displacement = row.rotation = row.intrusionExtrusion = QStringLiteral("-");
         return row;
     }
+    // Every tooth, bracketed or not: one without bracket points is measured on its own box.
     float displacement = 0.0f;
     float cosine = 1.0f;
     const int step = 1000;
-    if (Geometry::ObjectSceneOf(&scene)->GetToothBracketOfType(type))
-        Geometry::GetToothMovementBetweenSteps(scene, &type, &step, &step, &displacement, &cosine);
+    Geometry::GetToothMovementBetweenSteps(scene, &type, &step, &step, &displacement, &cosine);
     const float degrees = std::acos(std::clamp(cosine, -1.0f, 1.0f)) * 180.0f / Math::kPiTo4PlacesF;
-    row.displacement = QString::number(static_cast<double>(displacement), 'f', 2);
-    row.rotation = QString::number(static_cast<double>(degrees), 'f', 2);
+    row.displacement = QLocale().toString(static_cast<double>(displacement), 'f', 2);
+    row.rotation = QLocale().toString(static_cast<double>(degrees), 'f', 2);
     FinalStep final(scene);
     Geometry::MeasuringOf(scene).GetExtrusionIntrusion(tooth, row.intrusionExtrusion, true);
     return row;

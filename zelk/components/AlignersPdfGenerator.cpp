@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QPageSize>
 #include <QPointer>
@@ -269,15 +270,15 @@ void AlignersPdfGenerator::DrawChart(QPainter& painter, const Page& page, bool u
         if (d <= kEpsilon && !record.second) {
             record.second = true;
             painter.setFont(boldValueFont);
-            painter.drawText(box, QString::number(static_cast<double>(s), 'f', 2), CentreOption());
+            painter.drawText(box, QLocale().toString(static_cast<double>(s), 'f', 2), CentreOption());
         } else if (!record.second) {
             painter.setFont(valueFont);
-            painter.drawText(box, QString::number(static_cast<double>(s), 'f', 2), CentreOption());
+            painter.drawText(box, QLocale().toString(static_cast<double>(s), 'f', 2), CentreOption());
         } else if (d >= kEpsilon) {
             const bool warn = static_cast<double>(d) - 0.49 >= Math::kEpsilonF;
             painter.setFont(warn ? boldValueFont : valueFont);
             painter.setPen(warn ? Qt::red : Qt::black);
-            painter.drawText(box, QStringLiteral("S %1").arg(static_cast<double>(d), 0, 'f', 2), CentreOption());
+            painter.drawText(box, QStringLiteral("S %1").arg(QLocale().toString(static_cast<double>(d), 'f', 2)), CentreOption());
             painter.setPen(Qt::black);
         }
     };

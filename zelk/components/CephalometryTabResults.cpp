@@ -326,8 +326,14 @@ QString CephalometryTabWidget::GetPatientText()
 
 QString CephalometryTabWidget::GetModelText() const
 {
-    const std::wstring name = Utils::FileUtils::GetFileName(m_currentStudy->GetSourcePath());
-    return name.empty() ? tr("Model file") : ToQ(name);
+    // The case as the window's title names it: its study file, else the file it was made from.
+    for (const std::wstring* path : { &m_currentStudy->GetStudyPath(), &m_currentStudy->GetSourcePath(),
+             &m_currentStudy->GetImportPath() }) {
+        const std::wstring name = Utils::FileUtils::GetFileName(*path);
+        if (!name.empty())
+            return ToQ(name);
+    }
+    return tr("Model file");
 }
 
 void CephalometryTabWidget::OnPrintResultTableToFilePushButtonClicked(Qt::KeyboardModifier mod)

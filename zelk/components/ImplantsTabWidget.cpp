@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -331,11 +332,10 @@ QString ImplantsTabWidget::GetImplantItemText(const Implants::Implant& implant, 
     const Implants::ImplantLayer* body = implant.GetDefinition() ? implant.GetDefinition()->GetLayer(0) : nullptr;
     const double first = body ? 2.0 * body->GetFirstRadius() : 0.0;
     const double last = body ? 2.0 * body->GetLastRadius() : 0.0;
+    const QLocale locale;
     text += QStringLiteral("\n(%1 %4 %2 %4 %3)")
-                .arg(first, 0, 'f', 2)
-                .arg(implant.GetBodyLength(false), 0, 'f', 2)
-                .arg(last, 0, 'f', 2)
-                .arg(QChar(0x00D7));
+                .arg(locale.toString(first, 'f', 2), locale.toString(implant.GetBodyLength(false), 'f', 2),
+                    locale.toString(last, 'f', 2), QString(QChar(0x00D7)));
     if (implant.IsLeading())
         text += QStringLiteral(" (") + tr("Leading") + QLatin1Char(')');
     return text;

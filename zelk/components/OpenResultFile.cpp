@@ -27,11 +27,19 @@ bool OpenResultFile(QWidget* parent, const QString& title, const QString& path, 
     if (started && hasProgram)
         return true;
     Utils::Log("No program opened %s (%s)", qPrintable(shown), qPrintable(type));
-    const QString text = hasProgram
-        ? QCoreApplication::translate("OpenResultFile", "The file was written to:\n%1\nIt could not be opened here.")
-        : QCoreApplication::translate(
-              "OpenResultFile", "The file was written to:\n%1\nNo program on this computer opens files of this type (%2).");
-    UserDialogs::Current().ShowInformation(parent, title, text.arg(shown, type));
+    QString text;
+    if (showFolder)
+        // A folder's type means nothing to the user; its place does.
+        text = QCoreApplication::translate("OpenResultFile", "The file was written to:\n%1\nin the folder:\n%2")
+                   .arg(shown, QDir::toNativeSeparators(opened));
+    else if (hasProgram)
+        text = QCoreApplication::translate("OpenResultFile", "The file was written to:\n%1\nIt could not be opened here.")
+                   .arg(shown);
+    else
+        text = QCoreApplication::translate(
+            "OpenResultFile", "The file was written to:\n%1\nNo program on this computer opens files of this type (%2).")
+                   .arg(shown, type);
+    UserDialogs::Current().ShowInformation(parent, title, text);
     return false;
 }
 

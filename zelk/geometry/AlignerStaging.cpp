@@ -12,6 +12,9 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/Vector.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -71,6 +74,22 @@ bool IsStagedTooth(const GeometryObject* object)
     return object && !object->IsAttachment() && GeometryObjectTypes::IsToothType(object->GetType());
 }
 
+// The names go into the study as they are made, in the language of the day: a study keeps the
+// names it was saved with.
+std::wstring InitialName(bool upper)
+{
+    const char* name = upper ? QT_TRANSLATE_NOOP("Geometry", "Initial upper position")
+                             : QT_TRANSLATE_NOOP("Geometry", "Initial lower position");
+    return QCoreApplication::translate("Geometry", name).toStdWString();
+}
+
+std::wstring StageName(bool upper, int stage)
+{
+    const char* prefix = upper ? QT_TRANSLATE_NOOP("Geometry", "Upper Aligner position - ")
+                               : QT_TRANSLATE_NOOP("Geometry", "Lower Aligner position - ");
+    return (QCoreApplication::translate("Geometry", prefix) + QString::number(stage)).toStdWString();
+}
+
 bool Stages(StagedJaws jaws, bool upper)
 {
     return jaws == StagedJaws::Both || (jaws == StagedJaws::Upper) == upper;
@@ -93,8 +112,6 @@ public:
             m_startPoints.push_back(p * m_start);
         if (m_bracket)
             m_startNormal = Normal(m_start);
-        m_inverseStart = m_start;
-        m_inverseStart.Invert();
     }
 
     bool IsMeasured() const { return m_bracket != nullptr; }
@@ -109,9 +126,7 @@ public:
         if (m_bracket) {
             cosine = m_startNormal.Dot(Normal(m));
         } else {
-            Math::Matrix relative = m;
-            relative.Multiply(m_inverseStart);
-            cosine = (relative[0] + relative[5] + relative[10] - 1.0) / 2.0;
+            cosine = GetTurnCosine(m_start, m);
         }
         // Rounding can put the cosine of a still tooth just above 1, whose arc cosine is NaN.
         cosine = std::max(-1.0, std::min(1.0, cosine));
@@ -134,7 +149,6 @@ private:
     std::vector<Math::Point> m_points;
     std::vector<Math::Point> m_startPoints;
     Math::Matrix m_start;
-    Math::Matrix m_inverseStart;
     Math::Vector m_startNormal;
 };
 
@@ -199,9 +213,7 @@ AlignerStagingResult StageAligners(Geometry& scene, const AlignerStagingOptions&
     }
     const auto nameJaw = [&](bool upper, int count, std::map<std::int32_t, std::wstring>& names) {
         for (int i = 0; i < count; ++i) {
-            names[i] = i == 0 ? (upper ? L"Initial upper position" : L"Initial lower position")
-                              : (upper ? L"Upper Aligner position - " : L"Lower Aligner position - ")
-                    + std::to_wstring(i);
+            names[i] = i == 0 ? InitialName(upper) : StageName(upper, i);
             for (const auto& [type, list] : lists) {
                 const GeometryObject* tooth = scene.GetGeometryObjectOfType(type);
                 if (tooth && IsUpper(type) == upper && static_cast<int>(list.size()) > i)
@@ -222,7 +234,7 @@ AlignerStagingResult StageAligners(Geometry& scene, const AlignerStagingOptions&
             kept[0] = tooth->GetSetupMatrix(0, 0);
             matrices[tooth->GetType()] = std::move(kept);
         }
-        names[0] = upper ? L"Initial upper position" : L"Initial lower position";
+        names[0] = InitialName(upper);
     };
     if (stagesUpper)
         nameJaw(true, upperCount, upperNames);

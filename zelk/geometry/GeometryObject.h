@@ -424,6 +424,9 @@ private:
     bool WriteBackMeshLibMesh(bool closing, const char* debugName);
     // The long-axis interpolation with separate rotation and translation factors.
     Math::Matrix InterpolateLongAxis(double rotation, double translation) const;
+    // A tooth without a measured bracket: from its initial matrix towards its present one, the turn
+    // and the shift each their own share.
+    Math::Matrix InterpolateOwnMove(double rotation, double translation) const;
     const GeometryObjectBracket* GetBracket() const;
     // The initial-position arrangement; the live transformation for an object outside a scene.
     Math::Matrix GetStartMatrix() const;

@@ -1,6 +1,7 @@
 #include "zelk/geometry/GeometryObject.h"
 
 #include "zelk/geometry/DuplicationContext.h"
+#include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/math/ClipPlane.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/WorkingFace.h"
@@ -45,7 +46,9 @@ GeometryObject* MakeFromWorkingFaces(const std::vector<WorkingFace>& faces, Vert
     const GeometryObjectParameters& parameters, const CutEdges& cutEdges, Geometry* owner, bool keepAll,
     Fill fill)
 {
-    auto object = std::make_unique<GeometryObject>(owner, false);
+    // A piece cut in a scene keeps its positions there, as one loaded from a study does: a tooth cut
+    // from a scan has its initial position for the set-up and its stages.
+    auto object = std::make_unique<GeometryObject>(owner, false, owner ? NamedMatricesOf(owner) : nullptr);
     for (auto& v : vertices)
         v.used = keepAll;
     unsigned faceCount = 0;

@@ -79,7 +79,9 @@ Math::Matrix GeometryObject::GetModelMatrix() const
         return p.transformation;
     }
     const GeometryObjectBracket* bracket = GetBracket();
-    if (!bracket || !bracket->IsToothMeasured())
+    const bool measured = bracket && bracket->IsToothMeasured();
+    // A tooth without a measured bracket stands where the set-up put it, except on its own stages.
+    if (!measured && (!m_scene || p.alignerMatrices.empty()))
         return p.transformation;
 
     const Math::Matrix mandible = GetMandibleMatrixFor();
@@ -87,8 +89,11 @@ Math::Matrix GeometryObject::GetModelMatrix() const
     const int common = m_scene->GetStageIndex(0);
     const int upper = m_scene->GetStageIndex(1);
     const int lower = m_scene->GetStageIndex(2);
-    if ((m_preparedForSuperimposition || m_scene->IsStageMode())
-        && (common >= 0 || upper >= 0 || lower >= 0)) {
+    const bool onStage = (m_preparedForSuperimposition || m_scene->IsStageMode())
+        && (common >= 0 || upper >= 0 || lower >= 0);
+    if (!measured && !onStage)
+        return p.transformation;
+    if (onStage) {
         const int k = common >= 0 ? common : (IsUpperJawType(m_type) ? upper : lower);
         Math::Matrix stage;
         const auto found = p.alignerMatrices.find(k);
@@ -237,16 +242,43 @@ Math::Matrix GeometryObject::GetSetupMatrix(int translationStep, int rotationSte
         result.Multiply(p.scaleMatrix);
         return result;
     }
-    const GeometryObjectBracket* bracket = GetBracket();
-    if (!bracket || !bracket->IsToothMeasured())
-        return p.transformation;
     int f = m_scene->GetSetupStep();
     const GeometryObject* selected = m_scene->GetSelectedGeometryObject();
     if (selected && selected->m_type == m_type && m_scene->GetSelectedToothStep() != f)
         f = m_scene->GetSelectedToothStep();
     const float translation = static_cast<float>(translationStep == -1 ? f : translationStep) * 0.001f;
     const float rotation = static_cast<float>(rotationStep == -1 ? f : rotationStep) * 0.001f;
+    const GeometryObjectBracket* bracket = GetBracket();
+    if (!bracket || !bracket->IsToothMeasured())
+        return InterpolateOwnMove(rotation, translation);
     return InterpolateLongAxis(rotation, translation);
+}
+
+Math::Matrix GeometryObject::InterpolateOwnMove(double rotation, double translation) const
+{
+    const Math::Matrix& end = m_parameters.transformation;
+    if (!GetNamedMatricesManager())
+        return end;
+    const Math::Matrix start = GetStartMatrix();
+    if (rotation >= 1.0 && translation >= 1.0)
+        return end;
+    // The tooth turns about the middle of its box while that middle goes straight to its place.
+    const Math::Point centre = GetBoundBox().GetCenter();
+    const Math::Point c0 = centre * start;
+    const Math::Point c1 = centre * end;
+    Math::Matrix inverseStart = start;
+    if (!inverseStart.Invert())
+        return end;
+    const Math::Matrix motion = Product(end, inverseStart);
+    Math::SQuaterion record;
+    Math::SQuaterion::AxisAngleFromMatrix(record, motion);
+    const Math::Vector axis(static_cast<float>(record.x), static_cast<float>(record.y), static_cast<float>(record.z));
+    Math::Matrix result = Translation(c0 + Math::Vector(c1 - c0) * static_cast<float>(translation));
+    if (axis.Length() > Math::kEpsilonF)
+        result.Multiply(Math::Matrix::Rotation(axis, static_cast<float>(-record.w * rotation)));
+    result.Multiply(Translation(Math::Point() - c0));
+    result.Multiply(start);
+    return result.IsValid() ? result : end;
 }
 
 } // namespace Zelk::Geometry

@@ -10,6 +10,7 @@
 #include "zelk/history/HistorySet.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <memory>
@@ -307,12 +308,10 @@ std::wstring Geometry::GetSelectionDescription() const
                 + selectedImplant->GetImplantName();
         double first = 0.0, length = 0.0, last = 0.0;
         selectedImplant->GetBodyMeasures(first, length, last);
-        const QString times(QChar(0x00D7));
-        text += QString(" (%1 %4 %2 %4 %3)")
-                    .arg(first, 0, 'f', 2)
-                    .arg(length, 0, 'f', 2)
-                    .arg(last, 0, 'f', 2)
-                    .arg(times)
+        const QLocale locale;
+        text += QStringLiteral(" (%1 %4 %2 %4 %3)")
+                    .arg(locale.toString(first, 'f', 2), locale.toString(length, 'f', 2), locale.toString(last, 'f', 2),
+                        QString(QChar(0x00D7)))
                     .toStdWString();
     }
     if (text.empty())

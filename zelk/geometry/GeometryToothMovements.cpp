@@ -3,10 +3,13 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/brackets/GeometryObjectBracket.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/math/BoundingBox.h"
 #include "zelk/math/Vector.h"
 
 #include <QChar>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 
 #include <algorithm>
@@ -64,8 +67,13 @@ void GetRotationThresholds(int fdi, const Thresholds& t, float& warning, float& 
 QString FormatMillimetres(const char* name, float value)
 {
     return QStringLiteral("%1: %2mm")
-        .arg(QCoreApplication::translate("Geometry", name))
-        .arg(static_cast<double>(value), 0, 'f', 2);
+        .arg(QCoreApplication::translate("Geometry", name), QLocale().toString(static_cast<double>(value), 'f', 2));
+}
+
+QString FormatNotMeasured(const char* name)
+{
+    return QStringLiteral("%1: %2")
+        .arg(QCoreApplication::translate("Geometry", name), QCoreApplication::translate("Geometry", "not measured"));
 }
 
 Math::Vector GetUnit(const Math::Point& to, const Math::Point& from)
@@ -75,6 +83,39 @@ Math::Vector GetUnit(const Math::Point& to, const Math::Point& from)
     return v;
 }
 
+// Whether a bracket record holds the two points a figure is measured between; a segmented tooth's
+// record holds none of them.
+bool HasPoints(const GeometryObjectBracket* bracket, Math::Point (GeometryObjectBracket::*point)(int) const)
+{
+    return bracket && (bracket->*point)(0).Distance((bracket->*point)(1)) > 1e-4f;
+}
+
+// A tooth without bracket points measured on itself: the middle of its box, and the crown's axis its
+// segmentation left (from the crown's middle into the jaw), both where the tooth first stood.
+struct OwnToothFrame {
+    Math::Point centre;
+    Math::Point crown;
+    Math::Point root;
+    float width = 0.0f;
+    bool hasAxis = false;
+};
+
+OwnToothFrame GetOwnToothFrame(const Geometry& scene, const GeometryObject& tooth)
+{
+    OwnToothFrame frame;
+    const Math::BoundingBox& box = tooth.GetBoundBox();
+    frame.centre = box.GetCenter();
+    frame.width = std::max(box.max.x - box.min.x, box.max.y - box.min.y);
+    Math::Point axis[2];
+    const int index = GetToothIndexOfType(static_cast<unsigned>(tooth.GetType()));
+    if (index >= 0 && scene.GetToothAxis(index, axis) && axis[0].Distance(axis[1]) > 0.001f) {
+        frame.crown = axis[0];
+        frame.root = axis[1];
+        frame.hasAxis = true;
+    }
+    return frame;
+}
+
 } // namespace
 
 int Geometry::GetAPMovement(const GeometryObject* tooth, QString& text) const
@@ -82,12 +123,18 @@ int Geometry::GetAPMovement(const GeometryObject* tooth, QString& text) const
     const GeometryObjectBracket* bracket = tooth ? GetToothBracketOfType(static_cast<int>(tooth->GetType())) : nullptr;
     if (!bracket)
         return 0;
-    const Math::Point start = (bracket->GetReferencePoint(0) + bracket->GetReferencePoint(1)) * 0.5f;
     const Math::Matrix model = tooth->GetModelMatrix();
-    const Math::Point moved
-        = (bracket->GetReferencePoint(0) * model + bracket->GetReferencePoint(1) * model) * 0.5f;
+    float v = 0.0f;
     // The y axis runs from front to back.
-    const float v = moved.y - start.y;
+    if (HasPoints(bracket, &GeometryObjectBracket::GetReferencePoint)) {
+        const Math::Point start = (bracket->GetReferencePoint(0) + bracket->GetReferencePoint(1)) * 0.5f;
+        const Math::Point moved
+            = (bracket->GetReferencePoint(0) * model + bracket->GetReferencePoint(1) * model) * 0.5f;
+        v = moved.y - start.y;
+    } else {
+        const Math::Point centre = GetOwnToothFrame(*this, *tooth).centre;
+        v = (centre * model).y - (centre * tooth->GetSetupMatrix(0, 0)).y;
+    }
     text = FormatMillimetres(QT_TRANSLATE_NOOP("Geometry", "AP Movement"), v);
     const Thresholds& t = GetThresholds();
     return GradeMovement(std::fabs(v), t.apWarning, t.apCritical);
@@ -102,11 +149,25 @@ int Geometry::GetExtrusionIntrusion(const GeometryObject* tooth, QString& text, 
     const GeometryObjectBracket* bracket = GetToothBracketOfType(static_cast<int>(tooth->GetType()));
     if (!bracket)
         return 0;
+    const bool onBracket = HasPoints(bracket, &GeometryObjectBracket::GetLongAxisPoint);
     const Math::Matrix m
         = atSetupStep ? tooth->GetSetupMatrix(GetSetupStep(), GetSetupStep()) : tooth->GetModelMatrix();
-    const Math::Point top = bracket->GetLongAxisPoint(1);
-    const Math::Vector normal = GetUnit(top, bracket->GetLongAxisPoint(0));
-    const double side = static_cast<double>(normal.Dot(Math::Vector(top * m - top)));
+    double side = 0.0;
+    if (onBracket) {
+        const Math::Point top = bracket->GetLongAxisPoint(1);
+        const Math::Vector normal = GetUnit(top, bracket->GetLongAxisPoint(0));
+        side = static_cast<double>(normal.Dot(Math::Vector(top * m - top)));
+    } else {
+        const OwnToothFrame frame = GetOwnToothFrame(*this, *tooth);
+        if (!frame.hasAxis) {
+            text = FormatNotMeasured(QT_TRANSLATE_NOOP("Geometry", "Extrusion"));
+            return 0;
+        }
+        // Along the crown's axis out of the jaw.
+        const Math::Matrix m0 = tooth->GetSetupMatrix(0, 0);
+        const Math::Vector normal = GetUnit(frame.crown * m0, frame.root * m0);
+        side = static_cast<double>(normal.Dot(Math::Vector(frame.centre * m - frame.centre * m0)));
+    }
     const bool extrusion = side >= -std::ldexp(1.0, -52);
     const float e = static_cast<float>(std::fabs(side));
     text = FormatMillimetres(
@@ -123,14 +184,27 @@ int Geometry::GetRootMovement(const GeometryObject* tooth, QString& text) const
     const GeometryObjectBracket* bracket = tooth ? GetToothBracketOfType(static_cast<int>(tooth->GetType())) : nullptr;
     if (!bracket)
         return 0;
-    // The root tip is taken twice the crown's width beyond the axis' root end.
-    const float reach = 2.0f * bracket->GetMeasurementPoint(0).Distance(bracket->GetMeasurementPoint(1));
-    const Math::Point a0 = bracket->GetLongAxisPoint(0);
-    const Math::Point a1 = bracket->GetLongAxisPoint(1);
+    const bool onBracket = HasPoints(bracket, &GeometryObjectBracket::GetLongAxisPoint);
     const Math::Matrix m = tooth->GetModelMatrix();
-    const Math::Point rootBefore = a0 + GetUnit(a0, a1) * reach;
-    const Math::Point rootAfter = a0 * m + GetUnit(a0 * m, a1 * m) * reach;
-    const float d = rootAfter.Distance(rootBefore);
+    float d = 0.0f;
+    if (onBracket) {
+        // The root tip is taken twice the crown's width beyond the axis' root end.
+        const float reach = 2.0f * bracket->GetMeasurementPoint(0).Distance(bracket->GetMeasurementPoint(1));
+        const Math::Point a0 = bracket->GetLongAxisPoint(0);
+        const Math::Point a1 = bracket->GetLongAxisPoint(1);
+        const Math::Point rootBefore = a0 + GetUnit(a0, a1) * reach;
+        const Math::Point rootAfter = a0 * m + GetUnit(a0 * m, a1 * m) * reach;
+        d = rootAfter.Distance(rootBefore);
+    } else {
+        const OwnToothFrame frame = GetOwnToothFrame(*this, *tooth);
+        if (!frame.hasAxis) {
+            text = FormatNotMeasured(QT_TRANSLATE_NOOP("Geometry", "Root Movement"));
+            return 0;
+        }
+        // The same reach from the crown's middle along its axis into the jaw.
+        const Math::Point tip = frame.crown + GetUnit(frame.root, frame.crown) * (2.0f * frame.width);
+        d = (tip * m).Distance(tip * tooth->GetSetupMatrix(0, 0));
+    }
     text = FormatMillimetres(QT_TRANSLATE_NOOP("Geometry", "Root Movement"), d);
     const Thresholds& t = GetThresholds();
     return GradeMovement(d, t.rootWarning, t.rootCritical);
@@ -146,7 +220,7 @@ int Geometry::GetRotationMovement(const GeometryObject* tooth, QString& text) co
     const float angle = found->second.rotation;
     text = QStringLiteral("%1: %2%3")
                .arg(QCoreApplication::translate("Geometry", "Rotation"))
-               .arg(static_cast<double>(angle), 0, 'f', 2)
+               .arg(QLocale().toString(static_cast<double>(angle), 'f', 2))
                .arg(QChar(176));
     float warning = 0.0f;
     float critical = 0.0f;

@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/ToothStageRecords.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Vector.h"
 
@@ -54,10 +55,23 @@ Math::Vector PlaneNormal(const GeometryObjectBracket& b, const Math::Matrix& m)
     return n;
 }
 
-ToothMotion MeasureTooth(const GeometryObject& tooth, const GeometryObjectBracket& b, const Math::Matrix& m0,
-    const Math::Matrix& m1)
+// A tooth whose bracket is measured by its measurement points and the turn of its reference
+// plane; any other by the corners of its box and its own turn.
+ToothMotion MeasureTooth(const Geometry& scene, const GeometryObject& tooth, const GeometryObjectBracket* bracket,
+    const Math::Matrix& m0, const Math::Matrix& m1)
 {
     ToothMotion motion;
+    if (!bracket || !bracket->IsToothMeasured()) {
+        for (const Math::Point& p : GetToothMovementPoints(scene, tooth)) {
+            const float d = (p * m0).Distance(p * m1);
+            motion.largestDisplacement = std::max(motion.largestDisplacement, d);
+            motion.smallestDisplacement = std::min(motion.smallestDisplacement, d);
+        }
+        motion.measured = true;
+        motion.cosine = static_cast<float>(std::clamp(GetTurnCosine(m0, m1), -1.0, 1.0));
+        return motion;
+    }
+    const GeometryObjectBracket& b = *bracket;
     const int index = GetToothIndexOfType(static_cast<unsigned>(tooth.GetType()));
     const int count = index % 8 <= 2 ? 3 : 4;
     for (int i = 0; i < count; ++i) {
@@ -87,17 +101,16 @@ template <class Visit> void ForEachMovedTooth(Geometry& scene, Visit visit)
 {
     StepGuard guard(scene);
     const int step = guard.GetStep();
-    for (int index : scene.GetToothBracketIndices()) {
-        const GeometryObject* tooth = scene.GetToothObjectOrJaw(static_cast<unsigned>(index));
-        const GeometryObjectBracket* bracket
-            = tooth ? static_cast<const Geometry&>(scene).GetToothBracketOfType(tooth->GetType()) : nullptr;
-        if (!tooth || !bracket || !GeometryObjectTypes::IsToothType(tooth->GetType()))
+    for (Moveable* item : scene.GetObjects()) {
+        const auto* tooth = dynamic_cast<const GeometryObject*>(item);
+        if (!tooth || tooth->IsAttachment() || !GeometryObjectTypes::IsToothType(tooth->GetType()))
             continue;
+        const GeometryObjectBracket* bracket = static_cast<const Geometry&>(scene).GetToothBracketOfType(tooth->GetType());
         guard.Set(0);
         const Math::Matrix m0 = tooth->GetSetupMatrix(0, 0);
         guard.Set(step);
         const Math::Matrix ms = tooth->GetSetupMatrix(step, step);
-        visit(*tooth, MeasureTooth(*tooth, *bracket, m0, ms));
+        visit(*tooth, MeasureTooth(scene, *tooth, bracket, m0, ms));
     }
 }
 
@@ -188,7 +201,7 @@ void MeasureOneTooth(Geometry& scene, int type, bool betweenSteps, int t, int r,
     const GeometryObject* tooth = static_cast<const Geometry&>(scene).GetGeometryObjectOfType(type);
     const GeometryObjectBracket* bracket
         = tooth ? static_cast<const Geometry&>(scene).GetToothBracketOfType(type) : nullptr;
-    if (!tooth || !bracket || !GeometryObjectTypes::IsToothType(type))
+    if (!tooth || tooth->IsAttachment() || !GeometryObjectTypes::IsToothType(type))
         return;
     StepGuard guard(scene);
     guard.Set(0);
@@ -196,7 +209,7 @@ void MeasureOneTooth(Geometry& scene, int type, bool betweenSteps, int t, int r,
     const Math::Matrix m0 = betweenSteps ? tooth->GetSetupMatrix(0, 0) : tooth->GetModelMatrix();
     guard.Set(guard.GetStep());
     const Math::Matrix m1 = betweenSteps ? tooth->GetSetupMatrix(t, r) : tooth->GetModelMatrix();
-    const ToothMotion motion = MeasureTooth(*tooth, *bracket, m0, m1);
+    const ToothMotion motion = MeasureTooth(scene, *tooth, bracket, m0, m1);
     if (maxDisplacement)
         *maxDisplacement = motion.largestDisplacement;
     if (minCos && motion.measured)

@@ -4,9 +4,10 @@ namespace Zelk::Geometry {
 
 class Geometry;
 
-// How far the bracketed teeth travel between the initial position and the scene's current set-up
-// step: displacements (mm) of their measurement points and the cosines of their turns. The
-// scene's step record is the same after every call as before it. GUI thread.
+// How far the teeth travel between the initial position and the scene's current set-up step:
+// displacements (mm) of their measurement points, or of their box's corners where their bracket is
+// not measured, and the cosines of their turns. The scene's step record is the same after every
+// call as before it. GUI thread.
 
 // Over all teeth: the selected tooth's, the lower and the upper teeth's smallest and largest
 // displacement and smallest cosine. Fills the scene's tooth movement map (largest displacement and

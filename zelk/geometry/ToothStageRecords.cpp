@@ -10,10 +10,6 @@
 
 namespace Zelk::Geometry {
 
-namespace {
-
-// Cosine of the turn between the rotation parts of two placements: (trace(A^T B) - 1) / 2, which
-// reads the same whichever way the matrices store their axes.
 double GetTurnCosine(const Math::Matrix& a, const Math::Matrix& b)
 {
     double trace = 0.0;
@@ -22,8 +18,6 @@ double GetTurnCosine(const Math::Matrix& a, const Math::Matrix& b)
             trace += a.m[4 * column + row] * b.m[4 * column + row];
     return (trace - 1.0) / 2.0;
 }
-
-} // namespace
 
 std::vector<Math::Point> GetToothMovementPoints(const Geometry& scene, const GeometryObject& tooth)
 {

@@ -12,6 +12,9 @@ namespace Zelk::Geometry {
 class Geometry;
 class GeometryObject;
 
+// Cosine of the turn between the rotation parts of two placements: (trace(A^T B) - 1) / 2, which
+// reads the same whichever way the matrices store their axes.
+double GetTurnCosine(const Math::Matrix& a, const Math::Matrix& b);
 // The points whose displacement measures a tooth's movement: its measurement points when its bracket
 // record is measured, else the corners of its own box.
 std::vector<Math::Point> GetToothMovementPoints(const Geometry& scene, const GeometryObject& tooth);

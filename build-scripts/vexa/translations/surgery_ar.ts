@@ -815,6 +815,18 @@ Please check if points are picked correctly</source>
         <source>Creating tooth contour...</source>
         <translation>جارٍ إنشاء محيط السن...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>الوضع الابتدائي العلوي</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>الوضع الابتدائي السفلي</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>لم يُقَس</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>كُتب الملف في:
 %1
 لا يوجد برنامج على هذا الحاسوب يفتح ملفات من هذا النوع (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>كُتب الملف في:
+%1
+في المجلد:
+%2</translation>
     </message>
 </context>
 <context>

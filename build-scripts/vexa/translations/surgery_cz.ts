@@ -815,6 +815,18 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <source>Creating tooth contour...</source>
         <translation>Vytváření kontury zubu...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Počáteční poloha horní čelisti</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Počáteční poloha dolní čelisti</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>neměřeno</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>Soubor byl zapsán do:
 %1
 Žádný program v tomto počítači neotevírá soubory tohoto typu (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>Soubor byl zapsán do:
+%1
+ve složce:
+%2</translation>
     </message>
 </context>
 <context>

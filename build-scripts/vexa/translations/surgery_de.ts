@@ -815,6 +815,18 @@ Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
         <source>Creating tooth contour...</source>
         <translation>Zahnkontur wird erstellt...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Ausgangsposition oben</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Ausgangsposition unten</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>Die Datei wurde geschrieben nach:
 %1
 Kein Programm auf diesem Computer öffnet Dateien dieses Typs (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>Die Datei wurde geschrieben nach:
+%1
+im Ordner:
+%2</translation>
     </message>
 </context>
 <context>

@@ -815,6 +815,18 @@ Kontroller, at punkterne er valgt korrekt</translation>
         <source>Creating tooth contour...</source>
         <translation>Opretter tandkontur...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Startposition, overkæbe</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Startposition, underkæbe</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>ikke målt</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>Filen blev skrevet til:
 %1
 Intet program på denne computer åbner filer af denne type (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>Filen blev skrevet til:
+%1
+i mappen:
+%2</translation>
     </message>
 </context>
 <context>

@@ -815,6 +815,18 @@ Please check if points are picked correctly</translation>
         <source>Creating tooth contour...</source>
         <translation>Creating tooth contour...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Initial upper position</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Initial lower position</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>not measured</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>The file was written to:
 %1
 No program on this computer opens files of this type (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>The file was written to:
+%1
+in the folder:
+%2</translation>
     </message>
 </context>
 <context>

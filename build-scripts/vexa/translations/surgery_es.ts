@@ -815,6 +815,18 @@ Compruebe que los puntos estén bien elegidos</translation>
         <source>Creating tooth contour...</source>
         <translation>Creando el contorno del diente...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Posición inicial superior</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Posición inicial inferior</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>no medido</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>El archivo se escribió en:
 %1
 Ningún programa de este ordenador abre archivos de este tipo (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>El archivo se escribió en:
+%1
+en la carpeta:
+%2</translation>
     </message>
 </context>
 <context>

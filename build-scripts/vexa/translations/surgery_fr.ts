@@ -815,6 +815,18 @@ Vérifiez que les points sont choisis correctement</translation>
         <source>Creating tooth contour...</source>
         <translation>Création du contour de la dent...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Position initiale supérieure</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Position initiale inférieure</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesuré</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>Le fichier a été écrit dans :
 %1
 Aucun programme de cet ordinateur n&apos;ouvre les fichiers de ce type (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>Le fichier a été écrit dans :
+%1
+dans le dossier :
+%2</translation>
     </message>
 </context>
 <context>

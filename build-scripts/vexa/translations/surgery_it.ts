@@ -815,6 +815,18 @@ Verificare che i punti siano scelti correttamente</translation>
         <source>Creating tooth contour...</source>
         <translation>Creazione del contorno del dente...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Posizione iniziale superiore</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Posizione iniziale inferiore</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non misurato</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>Il file è stato scritto in:
 %1
 Nessun programma su questo computer apre i file di questo tipo (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>Il file è stato scritto in:
+%1
+nella cartella:
+%2</translation>
     </message>
 </context>
 <context>

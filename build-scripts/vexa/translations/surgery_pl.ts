@@ -815,6 +815,18 @@ Sprawdź, czy punkty są wybrane poprawnie</translation>
         <source>Creating tooth contour...</source>
         <translation>Tworzenie konturu zęba...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Pozycja początkowa górna</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Pozycja początkowa dolna</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nie zmierzono</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>Plik został zapisany w:
 %1
 Żaden program na tym komputerze nie otwiera plików tego typu (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>Plik został zapisany w:
+%1
+w folderze:
+%2</translation>
     </message>
 </context>
 <context>

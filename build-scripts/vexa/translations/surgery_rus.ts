@@ -815,6 +815,18 @@ Please check if points are picked correctly</source>
         <source>Creating tooth contour...</source>
         <translation>Создание контура зуба...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Исходное положение верхней челюсти</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Исходное положение нижней челюсти</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>не измерено</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>Файл записан в:
 %1
 На этом компьютере нет программы, открывающей файлы этого типа (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>Файл записан в:
+%1
+в папке:
+%2</translation>
     </message>
 </context>
 <context>

@@ -815,6 +815,18 @@ Skontrolujte, či sú body vybrané správne</translation>
         <source>Creating tooth contour...</source>
         <translation>Vytváranie kontúry zuba...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Počiatočná poloha hornej čeľuste</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Počiatočná poloha dolnej čeľuste</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nezmerané</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>Súbor bol zapísaný do:
 %1
 Žiadny program v tomto počítači neotvára súbory tohto typu (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>Súbor bol zapísaný do:
+%1
+v priečinku:
+%2</translation>
     </message>
 </context>
 <context>

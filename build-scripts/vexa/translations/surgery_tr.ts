@@ -815,6 +815,18 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <source>Creating tooth contour...</source>
         <translation>Diş konturu oluşturuluyor...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Üst çene başlangıç konumu</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Alt çene başlangıç konumu</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>ölçülmedi</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>Dosya şuraya yazıldı:
 %1
 Bu bilgisayarda bu türdeki dosyaları (%2) açan bir program yok.</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>Dosya şuraya yazıldı:
+%1
+bulunduğu klasör:
+%2</translation>
     </message>
 </context>
 <context>

@@ -815,6 +815,18 @@ Please check if points are picked correctly</source>
         <source>Creating tooth contour...</source>
         <translation>Створення контуру зуба...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Початкове положення верхньої щелепи</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Початкове положення нижньої щелепи</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>не виміряно</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>Файл записано в:
 %1
 Жодна програма на цьому комп&apos;ютері не відкриває файли цього типу (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>Файл записано в:
+%1
+у папці:
+%2</translation>
     </message>
 </context>
 <context>

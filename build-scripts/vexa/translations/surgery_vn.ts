@@ -815,6 +815,18 @@ Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</transla
         <source>Creating tooth contour...</source>
         <translation>Đang tạo đường viền răng...</translation>
     </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation>Vị trí ban đầu hàm trên</translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation>Vị trí ban đầu hàm dưới</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>chưa đo</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -3406,6 +3418,16 @@ No program on this computer opens files of this type (%2).</source>
         <translation>Tệp đã được ghi vào:
 %1
 Không có chương trình nào trên máy tính này mở được tệp loại này (%2).</translation>
+    </message>
+    <message>
+        <source>The file was written to:
+%1
+in the folder:
+%2</source>
+        <translation>Tệp đã được ghi vào:
+%1
+trong thư mục:
+%2</translation>
     </message>
 </context>
 <context>
