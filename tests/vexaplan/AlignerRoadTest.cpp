@@ -4,6 +4,7 @@
 // treatment report is printed; the files are read back, and a saved case keeps its stages.
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
+#include "geometry/ScannedJawsSegmentation.h"
 
 #include "support/Admesh.h"
 #include "support/CrownedJaw.h"
@@ -18,6 +19,7 @@
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
@@ -256,6 +258,76 @@ TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
     EXPECT_EQ(row(12), QStringList({ QStringLiteral("-"), QStringLiteral("-") })) << "no tooth 12 in the case";
 
     KeepShots("aligners");
+}
+
+// A case made from two scans: the jaws segmented in the program (no laboratory file, so no tooth
+// has a measured bracket), 11 moved 16 mm along the arch in the set-up. "Create" stages it by the
+// move at 0.25 mm a stage, the aligners tab lists the 64 positions, and the report's table gives 11
+// its own 16 mm.
+TEST_F(AlignerRoadTest, AScannedCaseIsStagedByItsSetupMoveAndReported)
+{
+    OpenWindowWithEmptyStudy(1280, 1000);
+    ASSERT_TRUE(ShowWindow());
+    ASSERT_TRUE(ScannedJawsSegmentation::SegmentForSetup(Model()));
+    History().Clear();
+    m_window->GetStudy()->ComponentsChanged();
+    QAction* setup = TabSelectorAction(QStringLiteral("Setup"));
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->isEnabled());
+    setup->trigger();
+    ZelkTest::WaitForEffect([this] { return SetupTab()->isVisible(); });
+    ASSERT_TRUE(SetupTab()->isVisible());
+    Zelk::Math::Matrix moved;
+    moved.Translate(16.0f, 0.0f, 0.0f);
+    Tooth(11)->SetMatrix(moved);
+    m_window->GetStudy()->ComponentsChanged();
+
+    QPushButton* create = ScrolledTo(SetupTab(), "CreateAlignersButton");
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(create->isVisible() && create->isEnabled());
+    QTest::mouseClick(create, Qt::LeftButton);
+    QWidget* aligners = OpenAlignersTab();
+    ASSERT_NE(aligners, nullptr);
+    auto* upper = aligners->findChild<QListWidget*>(QStringLiteral("AlignerList"));
+    auto* lower = aligners->findChild<QListWidget*>(QStringLiteral("LowerAlignerList"));
+    QStringList names { QStringLiteral("Initial upper position") };
+    for (int k = 1; k < 64; ++k)
+        names << QStringLiteral("Upper Aligner position - %1").arg(k);
+    EXPECT_EQ(Rows(upper), names);
+    EXPECT_EQ(Rows(lower), QStringList({ QStringLiteral("Initial lower position"), QStringLiteral("Lower Aligner position - 1") }));
+    // The middle stage shows the tooth half way.
+    upper->scrollToItem(upper->item(32));
+    QTest::mouseClick(upper->viewport(), Qt::LeftButton, Qt::NoModifier, upper->visualItemRect(upper->item(32)).center());
+    ASSERT_EQ(upper->currentRow(), 32);
+    EXPECT_NEAR(Tooth(11)->GetModelMatrix()[12], 8.0f, 0.3f);
+    KeepShots("scanned-aligners");
+
+    UrlRecorder opened(QStringLiteral("file"));
+    const QString report = m_dir.FilePath(QStringLiteral("scanned-report.pdf"));
+    m_dialogs.nextSaveFile = report;
+    QPushButton* print = ScrolledTo(aligners, "PrintPdfButton");
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isVisible() && print->isEnabled());
+    m_dialogs.informations.clear();
+    QTest::mouseClick(print, Qt::LeftButton);
+    ZelkTest::WaitForEffect([&] { return !opened.opened.isEmpty() || !m_dialogs.informations.isEmpty(); });
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    QStringList words;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(report))
+        words << word.text;
+    for (int k = 1; k < 64; ++k)
+        EXPECT_TRUE(words.contains(QString::number(k))) << k;
+    const int table = int(words.indexOf(QStringLiteral("TOOTH")));
+    ASSERT_GE(table, 0);
+    const auto row = [&](int fdi) {
+        const int at = int(words.indexOf(QString::number(fdi), table));
+        return at < 0 || at + 2 >= words.size() ? QStringList() : words.mid(at + 1, 2);
+    };
+    EXPECT_EQ(row(11), QStringList({ QStringLiteral("16.00"), QStringLiteral("0.00") }));
+    EXPECT_EQ(row(21), QStringList({ QStringLiteral("0.00"), QStringLiteral("0.00") }));
+    KeepShots("scanned-report");
+    if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
+        QFile::copy(report, QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS")) + QStringLiteral("scanned-report.pdf"));
 }
 
 // The set-up from the arch: with the 3D arch shown, "Create layout from arch" puts every measured
