@@ -3,10 +3,14 @@
 #include "support/SceneParameters.h"
 #include "zelk/geometry/Geometry.h"
 #include "SceneFixtures.h"
+#include "support/TempDir.h"
 
 #include "zelk/geometry/AlignerStaging.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -216,4 +220,23 @@ TEST_F(AlignerStagingTest, AToothWithoutMeasurementsIsStagedByItsBoxAndNamed)
                 EXPECT_FALSE(std::isnan(entry.second[i]));
     }
     EXPECT_EQ(measured->GetMoveableParameters().alignerMatrices.size(), 5u);
+}
+
+// The positions are named in the program's language when they are made; a study keeps the names it
+// was staged with, whatever language opens it.
+TEST_F(AlignerStagingTest, PositionNamesAreMadeInTheProgramsLanguage)
+{
+    AddMovedTooth(0, Moved(0.5f));
+    AddMovedTooth(16, Moved(0.25f));
+    MakeLayouts();
+    QTranslator polish;
+    ASSERT_TRUE(polish.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_pl.qm")));
+    QCoreApplication::installTranslator(&polish);
+    StageAligners(m_scene, Options(StagedJaws::Both), nullptr);
+    QCoreApplication::removeTranslator(&polish);
+    EXPECT_EQ(Names(m_scene.GetParameters().alignerMapA),
+        std::vector<std::wstring>({ L"Pozycja pocz\u0105tkowa g\u00f3rna", L"Pozycja g\u00f3rnej nak\u0142adki - 1",
+            L"Pozycja g\u00f3rnej nak\u0142adki - 2" }));
+    EXPECT_EQ(Names(m_scene.GetParameters().alignerMapB),
+        std::vector<std::wstring>({ L"Pozycja pocz\u0105tkowa dolna", L"Pozycja dolnej nak\u0142adki - 1" }));
 }

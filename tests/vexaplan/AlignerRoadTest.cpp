@@ -50,6 +50,11 @@ protected:
         ZelkTest::WaitForEffect([this] { return m_window->GetStudy() != nullptr; });
         ASSERT_NE(m_window->GetStudy(), nullptr);
         ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(ShowSetupPage());
+    }
+    // The set-up page, from the tab selector.
+    void ShowSetupPage()
+    {
         QAction* setup = TabSelectorAction(QStringLiteral("Setup"));
         ASSERT_NE(setup, nullptr);
         ASSERT_TRUE(setup->isEnabled());
@@ -135,6 +140,25 @@ protected:
                 .save(QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS"))
                     + QStringLiteral("bite-%1-%2.png").arg(QLatin1String(skin), QLatin1String(name)));
         }
+    }
+    // "Print PDF" of the aligners tab into file, its folder handed to the desktop: the report's words.
+    QStringList PrintReport(QWidget* aligners, const QString& file)
+    {
+        UrlRecorder opened(QStringLiteral("file"));
+        m_dialogs.nextSaveFile = file;
+        m_dialogs.informations.clear();
+        QPushButton* print = ScrolledTo(aligners, "PrintPdfButton");
+        EXPECT_TRUE(print && print->isVisible() && print->isEnabled());
+        if (!print)
+            return {};
+        QTest::mouseClick(print, Qt::LeftButton);
+        ZelkTest::WaitForEffect([&] { return !opened.opened.isEmpty() || !m_dialogs.informations.isEmpty(); });
+        EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        EXPECT_EQ(opened.opened.size(), 1);
+        QStringList words;
+        for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(file))
+            words << word.text;
+        return words;
     }
     static QStringList Rows(const QListWidget* list)
     {
@@ -271,12 +295,7 @@ TEST_F(AlignerRoadTest, AScannedCaseIsStagedByItsSetupMoveAndReported)
     ASSERT_TRUE(ScannedJawsSegmentation::SegmentForSetup(Model()));
     History().Clear();
     m_window->GetStudy()->ComponentsChanged();
-    QAction* setup = TabSelectorAction(QStringLiteral("Setup"));
-    ASSERT_NE(setup, nullptr);
-    ASSERT_TRUE(setup->isEnabled());
-    setup->trigger();
-    ZelkTest::WaitForEffect([this] { return SetupTab()->isVisible(); });
-    ASSERT_TRUE(SetupTab()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(ShowSetupPage());
     Zelk::Math::Matrix moved;
     moved.Translate(16.0f, 0.0f, 0.0f);
     Tooth(11)->SetMatrix(moved);
@@ -302,19 +321,8 @@ TEST_F(AlignerRoadTest, AScannedCaseIsStagedByItsSetupMoveAndReported)
     EXPECT_NEAR(Tooth(11)->GetModelMatrix()[12], 8.0f, 0.3f);
     KeepShots("scanned-aligners");
 
-    UrlRecorder opened(QStringLiteral("file"));
     const QString report = m_dir.FilePath(QStringLiteral("scanned-report.pdf"));
-    m_dialogs.nextSaveFile = report;
-    QPushButton* print = ScrolledTo(aligners, "PrintPdfButton");
-    ASSERT_NE(print, nullptr);
-    ASSERT_TRUE(print->isVisible() && print->isEnabled());
-    m_dialogs.informations.clear();
-    QTest::mouseClick(print, Qt::LeftButton);
-    ZelkTest::WaitForEffect([&] { return !opened.opened.isEmpty() || !m_dialogs.informations.isEmpty(); });
-    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-    QStringList words;
-    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(report))
-        words << word.text;
+    const QStringList words = PrintReport(aligners, report);
     for (int k = 1; k < 64; ++k)
         EXPECT_TRUE(words.contains(QString::number(k))) << k;
     const int table = int(words.indexOf(QStringLiteral("TOOTH")));
@@ -404,18 +412,7 @@ TEST_F(AlignerRoadTest, ALayoutFromTheArchIsStagedForBothJawsAndReported)
     EXPECT_GE(farthest, *std::max_element(moved.begin(), moved.end()) - 0.01f) << "the teeth reached the arch";
 
     // The report's table: every tooth's movement to the arch, as the set-up made it.
-    UrlRecorder opened(QStringLiteral("file"));
-    const QString report = m_dir.FilePath(QStringLiteral("arch-report.pdf"));
-    m_dialogs.nextSaveFile = report;
-    QPushButton* print = ScrolledTo(aligners, "PrintPdfButton");
-    ASSERT_NE(print, nullptr);
-    ASSERT_TRUE(print->isVisible() && print->isEnabled());
-    QTest::mouseClick(print, Qt::LeftButton);
-    ZelkTest::WaitForEffect([&] { return !opened.opened.isEmpty(); });
-    ASSERT_EQ(opened.opened.size(), 1);
-    QStringList words;
-    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(report))
-        words << word.text;
+    const QStringList words = PrintReport(aligners, m_dir.FilePath(QStringLiteral("arch-report.pdf")));
     const int table = int(words.indexOf(QStringLiteral("TOOTH")));
     ASSERT_GE(table, 0);
     for (int fdi : teeth) {
