@@ -46,6 +46,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -211,6 +212,13 @@ TEST_F(ImplantsTab, ListsEachImplantWithItsColourLockAndVisibility)
     const QString times = QString(QChar(0x00D7));
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Tooth: 21\nFront (1)\n(4.00 %1 10.00 %1 4.00)").arg(times));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("Tooth: -\nBack (2)\n(4.00 %1 10.00 %1 4.00) (Leading)").arg(times));
+    // The sizes in the program's language.
+    const QLocale kept;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    Refresh();
+    QLocale::setDefault(kept);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Tooth: 21\nFront (1)\n(4,00 %1 10,00 %1 4,00)").arg(times));
+    Refresh();
     // Red whatever the implant's colour, readable on the list's ground.
     const QColor ground = list->palette().color(QPalette::Base);
     for (int row = 0; row < 2; ++row) {
