@@ -15,6 +15,7 @@
 #include "zelk/math/Matrix.h"
 #include "zelk/math/ToothCodes.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -65,6 +66,9 @@ AlignerReportData::TableRow MakeTableRow(Geometry::Geometry& scene, int index)
     row.rotation = QLocale().toString(static_cast<double>(degrees), 'f', 2);
     FinalStep final(scene);
     Geometry::MeasuringOf(scene).GetExtrusionIntrusion(tooth, row.intrusionExtrusion, true);
+    // A tooth without any bracket record has no axis to measure along.
+    if (row.intrusionExtrusion.isEmpty())
+        row.intrusionExtrusion = QCoreApplication::translate("Geometry", "not measured");
     return row;
 }
 
