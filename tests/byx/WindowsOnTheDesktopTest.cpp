@@ -4,6 +4,7 @@
 #include "programs/Byx/Options.h"
 #include "programs/Byx/OptionsWindow.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
 #include "programs/older/SettingsFolder.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
@@ -12,7 +13,13 @@
 #include "support/ActiveWindow.h"
 #include "support/WholeWindow.h"
 
+#include <QDir>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,25 +51,57 @@ TEST_F(ByxWindowsOnTheDesktop, OnTheDesktopOfThisRun)
         ZelkTest::ExpectWhole(window.get());
     }
 
-    // The first patient's record form.
+    // The forms of a new patient, of a new record and of a new case, each left with its cancel.
     m_dialogs.execDialogs = true;
-    bool formSeen = false;
-    m_dialogs.beforeAccept = [&](QDialog* dialog) {
-        SCOPED_TRACE("patient record");
-        ASSERT_TRUE(ZelkTest::ShowActive(dialog));
-        formSeen = true;
-        ZelkTest::ExpectWhole(dialog);
+    const auto form = [&](int tab, const char* button) {
+        SCOPED_TRACE(button);
+        if (window->Tabs()->currentIndex() != tab) {
+            QTabBar* bar = window->Tabs()->tabBar();
+            ASSERT_TRUE(bar->isTabEnabled(tab));
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+            ASSERT_EQ(window->Tabs()->currentIndex(), tab);
+        }
+        bool seen = false;
+        m_dialogs.beforeAccept = [&](QDialog* dialog) {
+            ASSERT_TRUE(ZelkTest::ShowActive(dialog));
+            seen = true;
+            ZelkTest::ExpectWhole(dialog);
+        };
+        QPushButton* add = window->Button(button);
+        ASSERT_TRUE(add->isVisible() && add->isEnabled());
+        QTest::mouseClick(add, Qt::LeftButton);
+        EXPECT_TRUE(seen);
+        m_dialogs.beforeAccept = nullptr;
     };
-    QPushButton* add = window->Button("cmdPazienteNuovo");
-    ASSERT_TRUE(add->isVisible() && add->isEnabled());
-    QTest::mouseClick(add, Qt::LeftButton);
-    EXPECT_TRUE(formSeen);
+    form(0, "cmdPazienteNuovo");
+    AddPatient(QStringLiteral("Verdi"), QStringLiteral("Luca"), QStringLiteral("00007"));
+    const QString radio = QDir(m_archive.PatientFolder(QStringLiteral("00007"))).filePath(QStringLiteral("Radio.ini"));
+    Older::IniFile::Write(radio, QStringLiteral("Globale"), QStringLiteral("UltimaRadiografia"), QStringLiteral("1"));
+    Older::IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Data"), QStringLiteral("05/06/2020"));
+    Older::IniFile::Write(radio, QStringLiteral("Radio00001"), QStringLiteral("Tipo"), QStringLiteral("Plaster"));
+    window->FillListPazienti(-1);
+    ASSERT_EQ(window->Patients()->count(), 1);
+    QListWidget* patients = window->Patients();
+    QTest::mouseClick(patients->viewport(), Qt::LeftButton, Qt::NoModifier, patients->visualItemRect(patients->item(0)).center());
+    form(1, "cmdRadiografiaNuovo");
+    ASSERT_EQ(window->Records()->count(), 1);
+    QListWidget* records = window->Records();
+    QTest::mouseClick(records->viewport(), Qt::LeftButton, Qt::NoModifier, records->visualItemRect(records->item(0)).center());
+    form(2, "cmdProgettoNuovo");
 
-    // The options, each of their pages.
+    // The options, each of their pages as its name in the list opens it.
     Zelk::ApplicationSettings::MemorySecretStore secrets;
     Byx::OptionsWindow optionsWindow(options, config.FilePath(QStringLiteral("Byx.ini")), m_dir.Path(), secrets);
     ASSERT_TRUE(ZelkTest::ShowActive(&optionsWindow));
-    SCOPED_TRACE("options");
-    ZelkTest::ExpectWhole(&optionsWindow);
+    QListWidget* pages = optionsWindow.Pages();
+    ASSERT_GT(pages->count(), 1);
+    for (int page = 0; page < pages->count(); ++page) {
+        SCOPED_TRACE(pages->item(page)->text().toStdString());
+        const QRect row = pages->visualItemRect(pages->item(page));
+        ASSERT_TRUE(pages->viewport()->rect().contains(row.center())) << "the page's name is out of sight";
+        QTest::mouseClick(pages->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        ASSERT_EQ(optionsWindow.Stack()->currentIndex(), page);
+        ZelkTest::ExpectWhole(&optionsWindow);
+    }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
