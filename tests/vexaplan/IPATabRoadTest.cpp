@@ -22,11 +22,20 @@
 #include "zelk/components/ToothChart.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneCodes.h"
+#include "geometry/ScannedJawsSegmentation.h"
 #include "support/CrownedJaw.h"
+#include "support/ScannedJaws.h"
 #include "support/ViewOnScreen.h"
+#include "translations/LanguageResources.h"
 
+#include <QCheckBox>
 #include <QEnterEvent>
+#include <QFile>
 #include <QMap>
+#include <QMouseEvent>
+#include <QTextEdit>
+#include <QTranslator>
 #include <QWindow>
 #include <QPushButton>
 #include <QScrollArea>
@@ -55,6 +64,16 @@ BracketCatalogue::Provider Library()
     return provider;
 }
 float DistanceToEdge(int, int bracketNumber, int) { return bracketNumber % 8 <= 2 ? 4.5f : 4.0f; }
+// The scan's crowns stand 6 mm: a pack that puts the slot 2.5 mm from the edge.
+float ShortCrownDistanceToEdge(int, int, int) { return 2.5f; }
+// The pack's catalogue numbers: "R-" and the bracket's tooth.
+const char* CatalogNumber(int, int bracketNumber, int)
+{
+    static std::string numbers[32];
+    std::string& text = numbers[bracketNumber & 31];
+    text = "R-" + std::to_string(((bracketNumber & 31) / 8 + 1) * 10 + bracketNumber % 8 + 1);
+    return text.c_str();
+}
 // A bracket as the library's hub gives it: a pad 3 mm square and 1 mm thick in the bracket's frame,
 // its back the face that meets the tooth; the corners of its back are its critical points.
 const Zelk::Math::Point kPad[8] = { { -1.5f, -1.5f, 0.0f }, { 1.5f, -1.5f, 0.0f }, { 1.5f, 1.5f, 0.0f }, { -1.5f, 1.5f, 0.0f },
@@ -347,4 +366,206 @@ TEST_F(IPATabRoadTest, ASetAppliedOnTheLabBiteSeatsEveryMeasuredToothsBracketOnI
             ZelkTest::GrabFromScreen(m_window.get()).save(
                 qEnvironmentVariable("ZELK_TEST_SHOTS") + QStringLiteral("/bite-lab-brackets-%1.png").arg(QLatin1String(skin)));
     }
+}
+
+namespace {
+
+// Scanned jaws, segmented in the program, planned by a Polish user: the program's Polish texts and
+// Qt's, a library of pad brackets with catalogue numbers, the case's teeth cut from its scans.
+class IPATabScannedCrownTest : public IPATabRoadTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        Vexa::RegisterLanguageResources();
+        // The program's own Polish, as the build ships it beside the program.
+        ASSERT_TRUE(m_program.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_pl.qm")));
+        ASSERT_TRUE(m_qt.load(QStringLiteral(":/language/qtbase_pl.qm")));
+        BracketCatalogue::Provider catalogue = Library();
+        catalogue.distanceToEdge = &ShortCrownDistanceToEdge;
+        catalogue.catalogNumber = &CatalogNumber;
+        BracketCatalogue::SetProvider(catalogue);
+        Zelk::Brackets::BracketMeshSource::SetBracketProvider(&PadMesh);
+        Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(&PadBack);
+        // The scans are the case's original; its teeth are cut on the set-up copy, as the
+        // segmentation tab cuts them, before the case is shown.
+        auto* study = new Zelk::Studies::Study(true);
+        Zelk::Geometry::Geometry& original = *study->GetCurrentGeometry();
+        ScannedJawsSegmentation::AddJaws(original);
+        Zelk::Geometry::Geometry* setup = study->GetSetupGeometry();
+        ASSERT_NE(setup, nullptr);
+        study->SelectFirstSetupGeometry();
+        ASSERT_EQ(study->GetCurrentGeometryIndex(), 1u);
+        ASSERT_TRUE(ScannedJawsSegmentation::ContourAllTeeth(*setup, { 12, 0.3 }).empty());
+        const ScannedJawsSegmentation::Outcome cut = ScannedJawsSegmentation::SegmentTeeth(*setup);
+        ASSERT_TRUE(cut.result) << QString::fromStdWString(cut.failedNames).toStdString();
+        ASSERT_EQ(cut.cutTeeth.size(), 28u);
+        OpenWindow(1100, 900);
+        QCoreApplication::installTranslator(&m_program);
+        QCoreApplication::installTranslator(&m_qt);
+        m_window->SetCurrentStudy(study, 1);
+        History().Clear();
+        m_window->RebuildModelsMenu();
+        // The cut ran outside the window's jobs, which close the shared progress when they end.
+        Zelk::Components::GetSharedProgressDialog()->hide();
+        ASSERT_TRUE(ShowWindow());
+    }
+    void TearDown() override
+    {
+        IPATabRoadTest::TearDown();
+        Zelk::Brackets::BracketMeshSource::SetBracketProvider(nullptr);
+        Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(nullptr);
+        QCoreApplication::removeTranslator(&m_qt);
+        QCoreApplication::removeTranslator(&m_program);
+    }
+    Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
+    // A right click as the window system sends it, at the pixel where the view draws that point.
+    void RightClickOn(const Zelk::Math::Point& at) const
+    {
+        Zelk::Components::GLWidget* view = ActiveView();
+        const QPoint pixel = ZelkTest::PixelOf(*view, at);
+        QMouseEvent press(QEvent::MouseButtonPress, pixel, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, pixel, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &press);
+        QApplication::sendEvent(view, &release);
+        QApplication::processEvents();
+    }
+    // A point of the upper crown's surface: along the arch from its centre and outwards from its
+    // middle, each as a fraction of its half width and half depth.
+    static Zelk::Math::Point OnCrown11(double along, double outwards)
+    {
+        const ScannedJaws::Crown* crown = ScannedJaws::FindCrown(true, 11);
+        double x = 0.0, y = 0.0;
+        ScannedJaws::FromArch(true, crown->arc + along * crown->width / 2.0, outwards * crown->depth, x, y);
+        return Zelk::Math::Point(float(x), float(y), float(ScannedJaws::SurfaceZ(true, x, y)));
+    }
+    QString Shot(const char* name) const
+    {
+        const QString folder = qEnvironmentVariable("ZELK_TEST_SHOTS");
+        if (folder.isEmpty())
+            return QString();
+        const QString path = folder + QStringLiteral("/ipa-scanned-%1.png").arg(QLatin1String(name));
+        ZelkTest::GrabFromScreen(m_window.get()).save(path);
+        return path;
+    }
+
+    QTranslator m_program;
+    QTranslator m_qt;
+};
+
+} // namespace
+
+// The crown of 11 cut from the scan has no measured points: the alignment mode takes them from the
+// user's right clicks on it (its two contact points, then the labial side, the incisal edge and the
+// lingual side), the bracket chosen by its catalogue number is seated on its labial face, the
+// bracket list is exported with it, and the case reopens with the bracket and the mode's button as
+// they are.
+TEST_F(IPATabScannedCrownTest, AlignmentModeSeatsTheBracketOnTheScannedCrownAndTheListExportsIt)
+{
+    // The crowns seen from below, the lower jaw hidden, as the user turns the model to 11.
+    Trigger(MainWindow::Action::OneView);
+    Trigger(MainWindow::Action::TopView);
+    Trigger(MainWindow::Action::UpperJaw);
+    Trigger("IPA");
+    BracketsTabWidget* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isVisible());
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings.front().contains(QString::fromUtf8("Zęby nie mają pomiarów"))) << m_dialogs.warnings.front().toStdString();
+    Zelk::Components::MeasurementEdit* tooth11 = tab->GetToothChart()->GetNumberEdit(0);
+    EXPECT_FALSE(tooth11->isEnabled()) << "no tooth is usable before the mode";
+
+    OpenGroup(tab->GetGeneralGroup());
+    QPushButton* alignment = tab->GetButton("Point alignment mode");
+    ASSERT_NE(alignment, nullptr);
+    ASSERT_EQ(alignment->text(), QString::fromUtf8("Tryb wyrównania punktów"));
+    ASSERT_TRUE(alignment->isVisible() && alignment->isEnabled());
+    QTest::mouseClick(alignment, Qt::LeftButton);
+    EXPECT_EQ(alignment->text(), QString::fromUtf8("Wyłącz tryb wyrównania"));
+    ZelkTest::WaitForEffect([&] { return tooth11->isEnabled(); });
+    ASSERT_TRUE(tooth11->isEnabled()) << "the mode makes the teeth usable";
+    // 11 in the chart, by its number or its picture, whichever the notation shows.
+    QWidget* chosen = tooth11->isVisible() ? static_cast<QWidget*>(tooth11) : tab->GetToothChart()->GetPictureEdit(0);
+    ASSERT_TRUE(chosen->isVisible() && chosen->isEnabled());
+    QTest::mouseClick(chosen, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+    ASSERT_EQ(Model().GetParameters().pickedTooth, 0);
+
+    // The bracket by its catalogue number: the library and 11's bracket, "R-11".
+    OpenGroup(tab->GetBracketGroup());
+    QCheckBox* use = nullptr;
+    for (QCheckBox* box : tab->findChildren<QCheckBox*>())
+        if (box->text() == QString::fromUtf8("Użyj zamka"))
+            use = box;
+    ASSERT_NE(use, nullptr);
+    ASSERT_TRUE(use->isVisible() && use->isEnabled());
+    QTest::mouseClick(use, Qt::LeftButton, Qt::NoModifier, QPoint(8, use->height() / 2));
+    ASSERT_TRUE(use->isChecked());
+    EXPECT_EQ(tab->GetTypeCombo()->currentText(), QStringLiteral("Roth 2.1"));
+    Zelk::Components::ComboBox* number = tab->GetBracketCombo();
+    ASSERT_TRUE(number->isVisible() && number->isEnabled());
+    EXPECT_EQ(number->currentText(), QStringLiteral("11 (right)"));
+    EXPECT_TRUE(tab->findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("R-11")))
+        << tab->findChild<QTextEdit*>()->toPlainText().toStdString();
+
+    // Its contact points, then labial side, incisal edge and lingual side, each on its crown.
+    const Zelk::Math::Point picks[5] = { OnCrown11(-0.8, 0.0), OnCrown11(0.9, 0.0), OnCrown11(0.0, 0.97),
+        OnCrown11(0.0, 0.0), OnCrown11(0.0, -0.97) };
+    const Zelk::Brackets::ToothBracket* bracket = Model().GetToothBracket(0);
+    ASSERT_NE(bracket, nullptr);
+    for (int k = 0; k < 5; ++k) {
+        RightClickOn(picks[k]);
+        if (k == 1) {
+            EXPECT_TRUE(bracket->GetSettings().referencePointSet[0] && bracket->GetSettings().referencePointSet[1]);
+            Shot("widths");
+        }
+    }
+    ASSERT_TRUE(bracket->IsPositionDefined()) << "the four points of the tooth";
+    EXPECT_TRUE(bracket->IsToothMeasured());
+    ASSERT_TRUE(bracket->IsUsedAndPositioned()) << "seated";
+    EXPECT_EQ(bracket->GetLibraryNr(), 7);
+    const Zelk::Geometry::GeometryObject* crown = Model().GetGeometryObjectOfType(unsigned(Zelk::Geometry::GetTypeOfToothIndex(0u)));
+    ASSERT_NE(crown, nullptr);
+    const Zelk::Math::Point slot = bracket->GetSlotPoint();
+    float nearest = 1e9f;
+    for (unsigned v = 0; v < crown->GetVertexCount(); ++v)
+        nearest = std::min(nearest, crown->GetVertices()[v].position.Distance(slot));
+    EXPECT_LT(nearest, 0.5f) << "on the crown's surface";
+    EXPECT_LT(slot.Distance(picks[2]), slot.Distance(picks[4])) << "on the labial side";
+    EXPECT_LT((Zelk::Math::Point() * bracket->GetPositionMatrix()).Distance(slot), 3.0f) << "the pad on the crown's curve";
+    EXPECT_EQ(m_dialogs.warnings.size(), 1u) << m_dialogs.warnings.join('\n').toStdString();
+    Shot("seated");
+
+    // The list of brackets written from "Generuj XML".
+    QPushButton* generate = tab->GetButton("Generate XML");
+    ASSERT_NE(generate, nullptr);
+    EXPECT_EQ(generate->text(), QStringLiteral("Generuj XML"));
+    ASSERT_TRUE(generate->isVisible() && generate->isEnabled());
+    const QString xml = m_dir.FilePath(QStringLiteral("brackets.xml"));
+    m_dialogs.nextSaveFile = xml;
+    QTest::mouseClick(generate, Qt::LeftButton);
+    ZelkTest::WaitForEffect([&] { return QFileInfo::exists(xml); });
+    QFile written(xml);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_EQ(text.count(QStringLiteral("<Bracket ")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Tooth=\"11\" CatalogNumber=\"R-11\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("LibraryName=\"Roth\""))) << text.toStdString();
+
+    // Reopened, the case has the bracket seated and the mode off, and the button says so.
+    Zelk::Math::Point points[4];
+    for (int i = 0; i < 4; ++i)
+        points[i] = bracket->GetReferencePoint(i);
+    ASSERT_TRUE(SaveCloseAndReopen(m_dir.FilePath(QStringLiteral("scanned.vexa"))));
+    Trigger("IPA");
+    ASSERT_TRUE(Tab()->isVisible());
+    EXPECT_EQ(Tab()->GetButton("Point alignment mode")->text(), QString::fromUtf8("Tryb wyrównania punktów"));
+    const Zelk::Geometry::Geometry* setup = m_window->GetStudy()->FindSetupGeometry();
+    ASSERT_NE(setup, nullptr);
+    const Zelk::Brackets::ToothBracket* reopened = setup->GetToothBracket(0);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reopened->IsPositionDefined());
+    EXPECT_TRUE(reopened->IsUsed());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LT(reopened->GetReferencePoint(i).Distance(points[i]), 1e-4f) << i;
+    Shot("reopened");
 }

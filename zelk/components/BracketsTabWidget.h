@@ -161,6 +161,8 @@ private:
     void FillTorqueCombo();
     void DisableAll();
     void UpdateJawButtons();
+    // "Point alignment mode" or "Turn off alignment mode", as the current model's mode is.
+    void UpdateAlignmentModeButton();
     // The study's current scene, or null.
     Geometry::Geometry* Scene() const;
     // The scene's current tooth's bracket record and tooth object (its jaw's when it has none).

@@ -318,7 +318,10 @@ void BracketsTabWidget::DoToothMeasurement()
     if (Geometry::Geometry* scene = Scene()) {
         const bool on = Geometry::MeasuringOf(*scene).GetToothMeasurementMode() == 0;
         Geometry::MeasuringOf(*scene).SetToothMeasurementMode(on ? 1 : 0);
-        m_alignmentModeButton->setText(on ? tr("Turn off alignment mode") : tr("Point alignment mode"));
+        // A tooth chosen before the mode came on takes its points from now on.
+        if (on)
+            Geometry::AppliancesOf(*scene).StartToothAlignment();
+        UpdateAlignmentModeButton();
     }
     m_pStudy->ComponentsChanged();
     m_pStudy->GeometryChanged();

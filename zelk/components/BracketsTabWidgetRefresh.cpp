@@ -116,6 +116,14 @@ void BracketsTabWidget::DisableAll()
     m_moveOutButton->setVisible(false);
 }
 
+void BracketsTabWidget::UpdateAlignmentModeButton()
+{
+    const Geometry::Geometry* scene = Scene();
+    m_alignmentModeButton->setText(scene && Geometry::MeasuringOf(*scene).GetToothMeasurementMode() != 0
+            ? tr("Turn off alignment mode")
+            : tr("Point alignment mode"));
+}
+
 void BracketsTabWidget::UpdateJawButtons()
 {
     m_acceptUpperButton->setText(AreUpperBracketsAccepted()
@@ -132,6 +140,8 @@ void BracketsTabWidget::UpdateComponents(Studies::Study* study)
     Geometry::Geometry* scene = Scene();
     if (!study)
         m_positionHelper->hide();
+    // The mode belongs to the model: another study or model may have it otherwise.
+    UpdateAlignmentModeButton();
     const bool ready = scene && m_setCombo->count() >= 2;
     // Also while boxes are hidden or disabled: the focus they lose moves on to another number box,
     // whose focus-in must not choose its tooth.
@@ -274,10 +284,7 @@ void BracketsTabWidget::RetranslateUi()
     m_yAxisCheck->setText(tr("Yellow Axis"));
     m_zAxisCheck->setText(tr("Red Axis"));
     m_generateXMLButton->setText(tr("Generate XML"));
-    const Geometry::Geometry* scene = Scene();
-    m_alignmentModeButton->setText(scene && Geometry::MeasuringOf(*scene).GetToothMeasurementMode() != 0
-            ? tr("Turn off alignment mode")
-            : tr("Point alignment mode"));
+    UpdateAlignmentModeButton();
     m_usedBracketListButton->setText(tr("Used bracket list"));
     m_acceptButton->setText(tr("Accept"));
     m_refineButton->setText(tr("On refine"));

@@ -1871,6 +1871,7 @@ public:
     void CalculateToothStepMovements(GeometryObject* tooth) override;
 
     void SelectTooth(int toothIndex) override;
+    void StartToothAlignment() override;
     void TogglePickedTooth(int tooth) override;
     void SetSelectedBracketAngulation(float degrees, bool addToHistory) override;
     void SetSelectedBracketDistanceToPrevious(float distance, bool addToHistory) override;

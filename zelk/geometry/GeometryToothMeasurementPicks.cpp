@@ -1,7 +1,9 @@
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/brackets/ToothSurface.h"
 #include "zelk/contours/HistoryCommandToothContour.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
@@ -9,13 +11,16 @@
 #include "zelk/geometry/GeometryMeasurementEdits.h"
 #include "zelk/geometry/GeometryMeasurements.h"
 #include "zelk/geometry/GeometryToothMeasurementSets.h"
+#include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneCodes.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/utils/Log.h"
 
 #include <memory>
+#include <vector>
 
 namespace Zelk::Geometry::GeometryMeasurements {
 
@@ -56,6 +61,71 @@ constexpr ParSegment kParSegments[] = {
     { 73, 26, 27 }, { 74, 27, 28 }, { 75, 28, 29 },
 };
 
+// What a right click on the chosen tooth is in the IPA tab's alignment mode: a width point until
+// both are taken, then an axis point until the round is complete; a click after a complete round
+// measures the tooth anew.
+enum class AlignmentStep { Width, Axis, NewRound };
+
+AlignmentStep NextAlignmentStep(const Brackets::ToothBracket& bracket)
+{
+    const Brackets::BracketSettings& s = bracket.GetSettings();
+    if (bracket.GetNextReferencePoint() != 0 || !s.referencePointSet[0] || !s.referencePointSet[1])
+        return AlignmentStep::Width;
+    if (bracket.GetNextMeasurementPoint() != 0 || !bracket.HasAllMeasurementPoints())
+        return AlignmentStep::Axis;
+    return AlignmentStep::NewRound;
+}
+
+void ForgetToothPoints(Brackets::BracketSettings& s)
+{
+    for (int i = 0; i < 4; ++i) {
+        s.referencePointSet[i] = false;
+        s.measurementPointSet[i] = 0;
+    }
+    s.toothMeasured = 0;
+}
+
+// The round's last axis point gave the bracket all four points: it goes on its crown where its
+// catalogue puts the slot from the edge, in use.
+void SeatAlignedBracket(Geometry& scene, Brackets::ToothBracket& bracket, int tooth, History::HistorySet* set)
+{
+    const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(tooth));
+    if (!object || !bracket.HasAllReferencePoints())
+        return;
+    const Brackets::ToothSurface surface = GetToothSurface(*object);
+    bracket.EnsureLibrary(set);
+    // No library used yet in this run: the first one, which the IPA tab shows as its type.
+    const std::vector<int> libraries = Brackets::BracketCatalogue::GetLibraryNumbers();
+    if (bracket.GetLibraryNr() < 0 && !libraries.empty())
+        bracket.SetLibrary(libraries.front(), &surface, true, set);
+    const Brackets::BracketSettings& s = bracket.GetSettings();
+    if (s.library < 0) {
+        Utils::Log("Tooth %d is measured, but no bracket library is installed to seat its bracket", tooth);
+        return;
+    }
+    bracket.SetUsed(true, set, false);
+    // A bracket never placed has no centre across the crown yet (a placed one keeps it in
+    // 0.01 .. 0.99): the middle, as a library applied to all teeth gives it.
+    if (s.mesialDistalCenter <= 0.0f)
+        bracket.ResetMesialDistalCenter();
+    bracket.PlaceOnTooth(surface,
+        Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork), true, set);
+    if (!bracket.IsUsedAndPositioned())
+        Utils::Log("The bracket of tooth %d could not be seated on its crown", tooth);
+}
+
+// In the IPA tab's alignment mode a point off the chosen tooth's own object would give its bracket
+// points in another frame.
+bool IsOnToothObject(Geometry& scene, int tooth, const Math::GeometryObjectPoint& point)
+{
+    const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(tooth));
+    if (!object || point.objectType == object->GetType())
+        return true;
+    Utils::Log("A point for tooth %d was picked on another object (type %d); the tooth's own crown takes it",
+        tooth, point.objectType);
+    return false;
+}
+
 } // namespace
 
 bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
@@ -80,12 +150,32 @@ bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& 
         return taken;
     }
     if ((id >= 108 && id <= 119 && type == Type::PointToLine) || type == Type::PointToPoint) {
+        Brackets::ToothBracket* bracket
+            = type == Type::PointToPoint && scene.GetToothMeasurementMode() != 0 ? scene.GetToothBracket(id) : nullptr;
+        // In the IPA tab the tooth's bracket is measured through: width, axis points, seated.
+        const bool aligning = bracket && scene.IsTabShown(SceneTab::Brackets);
+        if (aligning && !IsOnToothObject(scene, id, point))
+            return false;
         auto set = std::make_unique<History::HistorySet>();
+        const AlignmentStep step = aligning ? NextAlignmentStep(*bracket) : AlignmentStep::Width;
+        if (step == AlignmentStep::Axis) {
+            bracket->AddMeasurementPoint(point, set.get());
+            if (bracket->GetNextMeasurementPoint() == 0)
+                SeatAlignedBracket(scene, *bracket, id, set.get());
+            History::HistoryManager::Instance().AddHistorySet(set.release());
+            scene.NotifyModified();
+            scene.NotifyComponentsChanged();
+            scene.NotifyGeometryChanged();
+            return true;
+        }
+        if (step == AlignmentStep::NewRound) {
+            bracket->AddSettingsToHistory(set.get());
+            ForgetToothPoints(bracket->GetSettings());
+        }
         const bool taken = AddPoint(scene, m, point, set.get());
         CalculateParIndexSegments(scene, set.get());
-        if (type == Type::PointToPoint && scene.GetToothMeasurementMode() != 0)
-            if (Brackets::ToothBracket* bracket = scene.GetToothBracket(id))
-                bracket->AddReferencePoint(point);
+        if (bracket)
+            bracket->AddReferencePoint(point);
         History::HistoryManager::Instance().AddHistorySet(set.release());
         // A newly measured tooth width may give a jaw enough teeth for its arch curve.
         if (taken && id >= 0 && id <= 31)

@@ -73,6 +73,10 @@ void Geometry::SelectTooth(int toothIndex)
             SetSelectionIsObject(false);
             SetSelectedObjectType(GeometryParameters::kNoObjectType);
             Store<&GeometryParameters::pickedTooth>(toothIndex);
+            if (m_toothMeasurementMode != 0) {
+                RestartPickTool(PickTool::ToothMeasurement);
+                Store<&GeometryParameters::toothMeasurementId>(toothIndex);
+            }
         }
         const GeometryObject* tooth = GetToothObjectOrJaw(static_cast<unsigned>(toothIndex));
         if (tooth && tooth->IsVisible()) {
@@ -95,6 +99,20 @@ void Geometry::SelectTooth(int toothIndex)
                 SetJawsVisibilityOfView(camera.upper, !camera.upper, view, set);
             }
         }
+    }
+    NotifyRepaint();
+    NotifyComponentsChanged();
+}
+
+void Geometry::StartToothAlignment()
+{
+    const int tooth = m_parameters.pickedTooth;
+    if (m_toothMeasurementMode == 0 || !GetToothBracket(tooth))
+        return;
+    {
+        QuietParameterChange quiet(*this, QuietParameterChange::OwnStep {});
+        RestartPickTool(PickTool::ToothMeasurement);
+        Store<&GeometryParameters::toothMeasurementId>(tooth);
     }
     NotifyRepaint();
     NotifyComponentsChanged();

@@ -85,6 +85,9 @@ public:
     // the last used one and is placed. With "AutoRotateModelBracket" the views turn toward the tooth.
     // Teeth without a bracket are ignored.
     virtual void SelectTooth(int toothIndex) = 0;
+    // In the alignment mode the picked tooth's right clicks measure it for its bracket: its width,
+    // then its axis points, and then the bracket is seated (one undo step). Nothing outside the mode.
+    virtual void StartToothAlignment() = 0;
 
     // Forwarders to the picked tooth's bracket and the current motion tooth's appliance; each records
     // the appliance's settings.

@@ -8,8 +8,20 @@
 
 namespace Zelk::Geometry {
 
+namespace {
+
+// The IPA tab's alignment mode picks the chosen tooth's points with this tool too.
+bool IsAligningBrackets(const Geometry& scene)
+{
+    return scene.IsTabShown(SceneTab::Brackets) && scene.GetToothMeasurementMode() != 0;
+}
+
+} // namespace
+
 bool ToothMeasurementPickTool::IsAvailable(const Geometry& scene) const
 {
+    if (IsAligningBrackets(scene))
+        return true;
     return scene.IsTabShown(SceneTab::Analysis)
         && dynamic_cast<const Measurements::SymetryAnalyse*>(scene.GetParameters().currentAnalysis)
         == nullptr;
@@ -22,7 +34,7 @@ bool ToothMeasurementPickTool::AddPoint(Geometry& scene, const Math::GeometryObj
 
 void ToothMeasurementPickTool::Draw(const Geometry& scene, PickToolCanvas& canvas) const
 {
-    if (!scene.IsTabShown(SceneTab::Analysis))
+    if (!scene.IsTabShown(SceneTab::Analysis) && !IsAligningBrackets(scene))
         return;
     canvas.WriteHint(PickToolSupport::MeasurementPointHint());
 }
