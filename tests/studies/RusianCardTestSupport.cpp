@@ -24,9 +24,11 @@ CardStudy::CardStudy(const QString& fileName)
     RecordsOf(Scene()).SetClinicalCard(records->clinicalCard.get());
     m_study->SetSourceStudyFile(m_dir.FilePath(fileName).toStdWString(), nullptr);
     Zelk::Geometry::RegisterMedicalCardServices();
+    // The values alone, on blank pages: the form is the road test's.
+    Zelk::Geometry::GeometryJobGenerateRusianCard::SetFormFolder(m_dir.FilePath(QStringLiteral("no-form")));
 }
 
-CardStudy::~CardStudy() = default;
+CardStudy::~CardStudy() { Zelk::Geometry::GeometryJobGenerateRusianCard::SetFormFolder(QString()); }
 
 RusianData& CardStudy::Card()
 {

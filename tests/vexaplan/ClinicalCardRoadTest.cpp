@@ -17,6 +17,7 @@
 #include "support/TabThrough.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPushButton>
@@ -25,6 +26,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -181,4 +185,80 @@ TEST_F(ClinicalCardRoadTest, NoFieldOfTheCardWizardKeepsTab)
     Zelk::Components::RusianTable::SetMenuRunner(nullptr);
     Zelk::Components::RusianTooth::SetMenuRunner(nullptr);
     EXPECT_GE(items, 2);
+}
+
+// The card printed as a user prints it stands on its form: each value with its field's label where
+// the print puts it (the item's title before the line, an option's name beside its circle), the
+// labels text that a reader finds, on every page of the form.
+TEST_F(ClinicalCardRoadTest, ThePrintedCardCarriesTheFormsLabelsBesideItsValues)
+{
+    Zelk::Geometry::RegisterMedicalCardServices();
+    RusianPluginTabWidget* tab = ShowCardTab();
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(tab->GetOpenCardButton(), Qt::LeftButton);
+    Zelk::Studies::RusianData* card = m_window->GetStudy()->GetClinicalCard();
+    ASSERT_NE(card, nullptr);
+    card->surname = L"Иванов";
+    card->firstName = L"Пётр";
+    card->patronymic = L"Сергеевич";
+    card->sex = 1;
+    card->addressCity = L"Тверь";
+    m_dialogs.nextSaveFile = m_dir.FilePath(QStringLiteral("ivanov.vexa"));
+    Trigger(Vexa::MainWindow::Action::SaveStudyAs);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    QPushButton* print = tab->GetPrintCardButton();
+    ASSERT_TRUE(print->isVisible() && print->isEnabled());
+    QTest::mouseClick(print, Qt::LeftButton);
+    const QString pdf = m_dir.FilePath(QStringLiteral("ivanov_card.pdf"));
+    ZelkTest::WaitForEffect([&] { return !m_dialogs.informations.isEmpty(); });
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << m_dialogs.informations.join('\n').toStdString();
+
+    const std::vector<ZelkTest::PdfWord> words = ZelkTest::PdfWords(pdf);
+    // The words of a page standing on the line of the word (their feet within 15 page units, 1/40 inch), left to
+    // right.
+    const auto lineOf = [&](int page, const QString& text) {
+        const ZelkTest::PdfWord* found = nullptr;
+        for (const ZelkTest::PdfWord& word : words)
+            if (word.page == page && word.text == text)
+                found = &word;
+        QStringList line;
+        if (!found)
+            return line;
+        std::vector<const ZelkTest::PdfWord*> on;
+        for (const ZelkTest::PdfWord& word : words)
+            if (word.page == page && std::abs(word.yMax - found->yMax) < 15.0)
+                on.push_back(&word);
+        std::sort(on.begin(), on.end(), [](const auto* a, const auto* b) { return a->xMin < b->xMin; });
+        for (const ZelkTest::PdfWord* word : on)
+            line << word->text;
+        return line;
+    };
+    const QString name = lineOf(1, QStringLiteral("Иванов")).join(' ');
+    EXPECT_TRUE(name.contains(QStringLiteral("Фамилия, имя, отчество Иванов Пётр Сергеевич"))) << name.toStdString();
+    const QString city = lineOf(1, QStringLiteral("Тверь")).join(' ');
+    EXPECT_TRUE(city.contains(QStringLiteral("город Тверь"))) << city.toStdString();
+    const QString sex = lineOf(1, QStringLiteral("муж.")).join(' ');
+    EXPECT_TRUE(sex.contains(QStringLiteral("муж."))) << sex.toStdString();
+    EXPECT_TRUE(sex.contains(QStringLiteral("жен."))) << sex.toStdString();
+    // A label of each page that has fields.
+    const std::pair<int, const char*> labels[] = { { 1, "Дата" }, { 2, "Семейное" }, { 3, "Ширина" },
+        { 4, "Контакт" }, { 5, "окклюзия" }, { 6, "согласие" } };
+    for (const auto& [page, label] : labels) {
+        bool seen = false;
+        for (const ZelkTest::PdfWord& word : words)
+            seen = seen || (word.page == page && word.text.contains(QString::fromUtf8(label), Qt::CaseInsensitive));
+        EXPECT_TRUE(seen) << "page " << page << ": " << label;
+    }
+    // Every page of the form carries its number.
+    for (int page = 1; page <= 9; ++page) {
+        bool numbered = false;
+        for (const ZelkTest::PdfWord& word : words)
+            numbered = numbered || (word.page == page && word.text == QString::number(page));
+        EXPECT_TRUE(numbered) << page;
+    }
+    if (!qEnvironmentVariable("ZELK_TEST_SHOTS").isEmpty()) {
+        const QString shot = qEnvironmentVariable("ZELK_TEST_SHOTS") + QStringLiteral("/clinical-card.pdf");
+        QFile::remove(shot);
+        QFile::copy(pdf, shot);
+    }
 }

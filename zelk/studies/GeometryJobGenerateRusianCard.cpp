@@ -3,14 +3,15 @@
 #include "zelk/geometry/MedicalCardPath.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/PersonalInformation.h"
+#include "zelk/studies/RusianCardForm.h"
 #include "zelk/studies/RusianCardPages.h"
 #include "zelk/studies/RusianCardPainter.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/Progress.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QImage>
 #include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
@@ -19,8 +20,6 @@
 #include <cstdio>
 #include <memory>
 #include <utility>
-
-static void InitialiseCardResources() { Q_INIT_RESOURCE(rus_pdf); }
 
 namespace Zelk::Geometry {
 
@@ -43,11 +42,25 @@ std::unique_ptr<GeometryJob> MakeCardJob(Geometry& scene, Studies::Study* study,
 GeometryJobGenerateRusianCard::GeometryJobGenerateRusianCard(Geometry* scene)
     : GeometryJob(scene)
 {
-    static const bool resourcesReady = [] {
-        InitialiseCardResources();
-        return true;
-    }();
-    (void)resourcesReady;
+}
+
+namespace {
+
+QString& FormFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+void GeometryJobGenerateRusianCard::SetFormFolder(const QString& folder) { FormFolder() = folder; }
+
+QString GeometryJobGenerateRusianCard::FormPagePath(int page)
+{
+    const QString folder = FormFolder().isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/card_form")
+                                                  : FormFolder();
+    return folder + QStringLiteral("/edit-%1.txt").arg(page);
 }
 
 void GeometryJobGenerateRusianCard::SetCardData(
@@ -103,10 +116,10 @@ bool GeometryJobGenerateRusianCard::Execute()
         if (progress)
             progress->Step();
         {
-            // One picture at a time: each is a full page at 600 dpi.
-            const QImage picture(QStringLiteral(":/resources/rus_pdf/edit-%1.png").arg(page));
-            if (!picture.isNull())
-                painter.drawImage(0, 0, picture);
+            // The form's page under the values, its labels kept as text.
+            if (!PaintCardFormPage(painter, FormPagePath(page)))
+                Utils::Log("GeometryJobGenerateRusianCard::DoThreadJob no form page '%s'",
+                    QFile::encodeName(FormPagePath(page)).constData());
         }
         marks.StartPage();
         PaintRusianCardPage(page, marks, *m_card, m_info);

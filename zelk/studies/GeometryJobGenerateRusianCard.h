@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "zelk/geometry/GeometryJob.h"
 
 #include <string>
@@ -11,8 +13,8 @@ struct RusianData;
 
 namespace Zelk::Geometry {
 
-// Writes a study's clinical card as a nine-page A4 PDF at 600 dpi: each page is the picture of the
-// printed form with the card's values drawn over it. The file appears whole or not at all: it is
+// Writes a study's clinical card as a nine-page A4 PDF at 600 dpi: each page is the form's page
+// (its labels as text) with the card's values drawn over it. The file appears whole or not at all: it is
 // written beside the target and moved into its place when complete, so a failed run leaves an
 // earlier card as it was.
 class GeometryJobGenerateRusianCard : public GeometryJob {
@@ -21,6 +23,11 @@ public:
 
     // The record and the patient data are read, not owned; info may be null (no number printed).
     void SetCardData(std::wstring outputPath, const Studies::RusianData* card, const Studies::PersonalInformation* info);
+    // The form's page (1 to 9) that the values are printed over, shipped beside the program.
+    static QString FormPagePath(int page);
+    // Another folder of form pages, for every card printed from now on; empty: the one beside the
+    // program. Tests of the values alone give a folder without pages.
+    static void SetFormFolder(const QString& folder);
 
 protected:
     // False, with a log line, without a card record or when the file cannot be written.
