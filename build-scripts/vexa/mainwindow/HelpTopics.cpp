@@ -26,7 +26,7 @@ const TabTopic kTabTopics[] = {
     { MainWindow::PicturesTab, "tab-pictures.html" },
     { MainWindow::Objects3DTab, "tab-object3d.html" },
     { MainWindow::VectorsTab, "tab-vectors.html" },
-    { MainWindow::AutoSetupTab, "tab-setup.html" },
+    { MainWindow::AutoSetupTab, "tab-autosetup.html" },
     { MainWindow::ArticulatorTab, "tab-articulator.html" },
     { MainWindow::AnalysisTab, "tab-analysis.html" },
     { MainWindow::IPATab, "tab-ipa.html" },
