@@ -51,6 +51,36 @@ protected:
                     QTest::mouseClick(button, Qt::LeftButton);
         return qobject_cast<RusianPluginTabWidget*>(m_window->GetTabStack()->currentWidget());
     }
+    // The card's tab shown and its card opened, with the print's services as the program registers
+    // them; the record, or null.
+    Zelk::Studies::RusianData* OpenCard(RusianPluginTabWidget*& tab)
+    {
+        Zelk::Geometry::RegisterMedicalCardServices();
+        tab = ShowCardTab();
+        if (!tab)
+            return nullptr;
+        QTest::mouseClick(tab->GetOpenCardButton(), Qt::LeftButton);
+        return m_window->GetStudy()->GetClinicalCard();
+    }
+    // The case saved as "ivanov.vexa" and its card printed from the tab's button: the PDF's path,
+    // empty when no card came.
+    QString SaveAndPrint(RusianPluginTabWidget* tab)
+    {
+        QAction* save = m_window->GetAction(Vexa::MainWindow::Action::SaveStudyAs);
+        if (!save->isEnabled())
+            return QString();
+        m_dialogs.nextSaveFile = m_dir.FilePath(QStringLiteral("ivanov.vexa"));
+        save->trigger();
+        EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        QPushButton* print = tab->GetPrintCardButton();
+        if (!print->isVisible() || !print->isEnabled())
+            return QString();
+        QTest::mouseClick(print, Qt::LeftButton);
+        const QString pdf = m_dir.FilePath(QStringLiteral("ivanov_card.pdf"));
+        ZelkTest::WaitForEffect([&] { return !m_dialogs.informations.isEmpty(); });
+        EXPECT_TRUE(QFileInfo::exists(pdf)) << m_dialogs.informations.join('\n').toStdString();
+        return QFileInfo::exists(pdf) ? pdf : QString();
+    }
 };
 
 } // namespace
@@ -128,23 +158,12 @@ TEST_F(ClinicalCardRoadTest, PrintNamesTheConsentMonthInTheProgramsLanguage)
         ~ChosenLanguage() { Settings::Instance().SetLanguage(before); }
     } chosen;
     Settings::Instance().SetLanguage(5);
-    Zelk::Geometry::RegisterMedicalCardServices();
-    RusianPluginTabWidget* tab = ShowCardTab();
-    ASSERT_NE(tab, nullptr);
-    QTest::mouseClick(tab->GetOpenCardButton(), Qt::LeftButton);
-    Zelk::Studies::RusianData* card = m_window->GetStudy()->GetClinicalCard();
+    RusianPluginTabWidget* tab = nullptr;
+    Zelk::Studies::RusianData* card = OpenCard(tab);
     ASSERT_NE(card, nullptr);
     card->consentDateTime = QDateTime(QDate(2021, 3, 5), QTime(9, 7));
-    m_dialogs.nextSaveFile = m_dir.FilePath(QStringLiteral("ivanov.vexa"));
-    Trigger(Vexa::MainWindow::Action::SaveStudyAs);
-    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-
-    QPushButton* print = tab->GetPrintCardButton();
-    ASSERT_TRUE(print->isEnabled());
-    QTest::mouseClick(print, Qt::LeftButton);
-    const QString pdf = m_dir.FilePath(QStringLiteral("ivanov_card.pdf"));
-    ZelkTest::WaitForEffect([&] { return !m_dialogs.informations.isEmpty(); });
-    ASSERT_TRUE(QFileInfo::exists(pdf)) << m_dialogs.informations.join('\n').toStdString();
+    const QString pdf = SaveAndPrint(tab);
+    ASSERT_FALSE(pdf.isEmpty());
     QStringList page6;
     for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(pdf))
         if (word.page == 6)
@@ -192,26 +211,16 @@ TEST_F(ClinicalCardRoadTest, NoFieldOfTheCardWizardKeepsTab)
 // labels text that a reader finds, on every page of the form.
 TEST_F(ClinicalCardRoadTest, ThePrintedCardCarriesTheFormsLabelsBesideItsValues)
 {
-    Zelk::Geometry::RegisterMedicalCardServices();
-    RusianPluginTabWidget* tab = ShowCardTab();
-    ASSERT_NE(tab, nullptr);
-    QTest::mouseClick(tab->GetOpenCardButton(), Qt::LeftButton);
-    Zelk::Studies::RusianData* card = m_window->GetStudy()->GetClinicalCard();
+    RusianPluginTabWidget* tab = nullptr;
+    Zelk::Studies::RusianData* card = OpenCard(tab);
     ASSERT_NE(card, nullptr);
     card->surname = L"Иванов";
     card->firstName = L"Пётр";
     card->patronymic = L"Сергеевич";
     card->sex = 1;
     card->addressCity = L"Тверь";
-    m_dialogs.nextSaveFile = m_dir.FilePath(QStringLiteral("ivanov.vexa"));
-    Trigger(Vexa::MainWindow::Action::SaveStudyAs);
-    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
-    QPushButton* print = tab->GetPrintCardButton();
-    ASSERT_TRUE(print->isVisible() && print->isEnabled());
-    QTest::mouseClick(print, Qt::LeftButton);
-    const QString pdf = m_dir.FilePath(QStringLiteral("ivanov_card.pdf"));
-    ZelkTest::WaitForEffect([&] { return !m_dialogs.informations.isEmpty(); });
-    ASSERT_TRUE(QFileInfo::exists(pdf)) << m_dialogs.informations.join('\n').toStdString();
+    const QString pdf = SaveAndPrint(tab);
+    ASSERT_FALSE(pdf.isEmpty());
 
     const std::vector<ZelkTest::PdfWord> words = ZelkTest::PdfWords(pdf);
     // The words of a page standing on the line of the word (their feet within 15 page units, 1/40 inch), left to
