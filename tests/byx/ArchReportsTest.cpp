@@ -166,6 +166,11 @@ TEST_F(ArchReportsTest, MovementsInItalianWithTheirBlanksAndCommas)
     EXPECT_EQ(lines[1].text, QStringLiteral("OvJ: 1,5"));
     EXPECT_EQ(lines[4].text, QStringLiteral("Spostamento linguale: 0,2"));
     EXPECT_EQ(lines[6].text, QString::fromUtf8("Inclinazione vestibolare: 45,0°"));
+    // Every angle with the comma, the start's as the prediction's.
+    EXPECT_EQ(lines[7].text, QString::fromUtf8("Inizio: -45,0°"));
+    EXPECT_EQ(lines[8].text, QString::fromUtf8("Previsto: 0,0°"));
+    EXPECT_EQ(lines[13].text, QString::fromUtf8("Inizio: 45,0°"));
+    EXPECT_EQ(lines[14].text, QString::fromUtf8("Previsto: 45,0°"));
     const auto tail = std::vector<ReportLine>(lines.end() - 6, lines.end());
     const auto expected = Lines({
         {2, "Mascella"},
