@@ -4,6 +4,8 @@
 
 #include "support/WholeWindow.h"
 
+#include <QScreen>
+
 #include <cstdlib>
 
 using Qerdan::QerdanMainWindow;
@@ -23,6 +25,10 @@ TEST_F(QerdanWindowsOnTheDesktop, OnTheDesktopOfThisRun)
     m_window->SetProject(m_project.get());
     m_window->showMaximized();
     ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
+    // With no window manager to maximize it, the window takes the free area as one would, under a
+    // title bar as tall as openbox's.
+    m_window->setGeometry(m_window->screen()->availableGeometry().adjusted(0, 20, 0, 0));
+    QApplication::processEvents();
     for (int form : { QerdanMainWindow::kBrowser, QerdanMainWindow::kPaint, QerdanMainWindow::kDraw, QerdanMainWindow::kAnalysis,
              QerdanMainWindow::kVectorCalculator, QerdanMainWindow::kWireCalculator, QerdanMainWindow::kInfo }) {
         SCOPED_TRACE(form);

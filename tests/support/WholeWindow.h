@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -44,11 +45,29 @@ inline bool InSight(const QWidget* widget)
     return widget->isVisible() && !widget->visibleRegion().isEmpty();
 }
 
+// Whether each parent up to the window holds the whole of the widget's part (in the widget's
+// coordinates); a scroll area's content may go on out of sight: the user scrolls to it.
+inline bool WithinItsParents(const QWidget* widget, const QRect& part)
+{
+    QRect at = part;
+    for (const QWidget* child = widget; !child->isWindow() && child->parentWidget(); child = child->parentWidget()) {
+        const QWidget* parent = child->parentWidget();
+        if (parent->parentWidget() && qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())
+            && static_cast<const QAbstractScrollArea*>(parent->parentWidget())->viewport() == parent)
+            return true;
+        at.translate(child->pos());
+        if (!parent->rect().contains(at))
+            return false;
+    }
+    return true;
+}
+
 } // namespace WholeWindowDetail
 
-// Every label and button text of the window in sight shows whole: a label's text within its
-// contents (on its lines when it wraps), a button's text within the room its style leaves beside
-// the icon or the check mark. Pictures and labels that only show a picture are left out.
+// Every label and button of the window in sight shows whole: a label's text within its contents
+// (on its lines when it wraps); a button inside its parents, its text within the room its style
+// leaves beside the icon or the check mark. Pictures and labels that only show a picture are left
+// out.
 inline void ExpectTextsWhole(const QWidget* window)
 {
     using namespace WholeWindowDetail;
@@ -95,6 +114,7 @@ inline void ExpectTextsWhole(const QWidget* window)
         else
             continue;
         SCOPED_TRACE(button->text().toStdString());
+        EXPECT_TRUE(WithinItsParents(button, button->rect())) << "out at an edge of " << button->parentWidget()->metaObject()->className();
         const QRect room = button->style()->subElementRect(contents, &option, button);
         int width = button->fontMetrics().horizontalAdvance(Shown(button->text()));
         if (contents == QStyle::SE_PushButtonContents && !button->icon().isNull())
