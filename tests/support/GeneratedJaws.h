@@ -239,14 +239,7 @@ inline Body MakeBody(const Jaw& jaw)
             body.triangles.insert(body.triangles.end(), { a, b, c });
     };
     const auto fineCell = [&](int i, int j) {
-        const std::uint32_t p00 = lattice(i, j), p10 = lattice(i + 1, j), p11 = lattice(i + 1, j + 1), p01 = lattice(i, j + 1);
-        if (Jitter(i, j, 3) < 0.5) {
-            triangle(p00, p10, p11);
-            triangle(p00, p11, p01);
-        } else {
-            triangle(p00, p10, p01);
-            triangle(p10, p11, p01);
-        }
+        ScannedJaws::SplitLatticeCell(i, j, lattice(i, j), lattice(i + 1, j), lattice(i + 1, j + 1), lattice(i, j + 1), triangle);
     };
     const int step = settings.decimated ? kCoarseCells : columns + rows;
     const int coarseColumns = (columns - 2) / step + 1, coarseRows = (rows - 2) / step + 1;

@@ -198,6 +198,21 @@ inline double Jitter(int i, int j, int salt)
     return double(h & 0xFFFFu) / 65536.0;
 }
 
+// The two triangles of the lattice cell (i, j) with its corners p00, p10, p11 and p01, split along
+// one diagonal or the other as the cell's hash says, so that no direction of edges stands out.
+template <typename Triangle>
+void SplitLatticeCell(int i, int j, std::uint32_t p00, std::uint32_t p10, std::uint32_t p11, std::uint32_t p01,
+    Triangle triangle)
+{
+    if (Jitter(i, j, 3) < 0.5) {
+        triangle(p00, p10, p11);
+        triangle(p00, p11, p01);
+    } else {
+        triangle(p00, p10, p01);
+        triangle(p10, p11, p01);
+    }
+}
+
 inline Body MakeBody(bool upper, double cell = kCell)
 {
     Body body;
@@ -222,16 +237,8 @@ inline Body MakeBody(bool upper, double cell = kCell)
             body.triangles.insert(body.triangles.end(), { a, b, c });
     };
     for (int j = 0; j + 1 < rows; ++j)
-        for (int i = 0; i + 1 < columns; ++i) {
-            const std::uint32_t p00 = at(i, j), p10 = at(i + 1, j), p11 = at(i + 1, j + 1), p01 = at(i, j + 1);
-            if (Jitter(i, j, 3) < 0.5) {
-                triangle(p00, p10, p11);
-                triangle(p00, p11, p01);
-            } else {
-                triangle(p00, p10, p01);
-                triangle(p10, p11, p01);
-            }
-        }
+        for (int i = 0; i + 1 < columns; ++i)
+            SplitLatticeCell(i, j, at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1), triangle);
     // The rim counter-clockwise from above, walled down to the bottom ring.
     std::vector<std::uint32_t> rim;
     for (int i = 0; i + 1 < columns; ++i)

@@ -33,6 +33,13 @@
 
 namespace {
 
+// The two figures after a tooth's number in the report's table, which starts at the word at table.
+QStringList ReportTableRow(const QStringList& words, int table, int fdi)
+{
+    const int at = int(words.indexOf(QString::number(fdi), table));
+    return at < 0 || at + 2 >= words.size() ? QStringList() : words.mid(at + 1, 2);
+}
+
 using Vexa::MainWindow;
 
 class AlignerRoadTest : public MainWindowFixture {
@@ -269,10 +276,7 @@ TEST_F(AlignerRoadTest, AMovedToothIsStagedItsStagesExportedAndTheReportPrinted)
     // The table: tooth 11 moved as set up, the others stayed.
     const int table = int(words.indexOf(QStringLiteral("TOOTH")));
     ASSERT_GE(table, 0);
-    const auto row = [&](int fdi) {
-        const int at = int(words.indexOf(QString::number(fdi), table));
-        return at < 0 || at + 2 >= words.size() ? QStringList() : words.mid(at + 1, 2);
-    };
+    const auto row = [&](int fdi) { return ReportTableRow(words, table, fdi); };
     const QStringList eleven = row(11);
     ASSERT_EQ(eleven.size(), 2);
     EXPECT_NEAR(eleven[0].toDouble(), double(moved), 0.6) << "its largest displacement";
@@ -327,10 +331,7 @@ TEST_F(AlignerRoadTest, AScannedCaseIsStagedByItsSetupMoveAndReported)
         EXPECT_TRUE(words.contains(QString::number(k))) << k;
     const int table = int(words.indexOf(QStringLiteral("TOOTH")));
     ASSERT_GE(table, 0);
-    const auto row = [&](int fdi) {
-        const int at = int(words.indexOf(QString::number(fdi), table));
-        return at < 0 || at + 2 >= words.size() ? QStringList() : words.mid(at + 1, 2);
-    };
+    const auto row = [&](int fdi) { return ReportTableRow(words, table, fdi); };
     EXPECT_EQ(row(11), QStringList({ QStringLiteral("16.00"), QStringLiteral("0.00") }));
     EXPECT_EQ(row(21), QStringList({ QStringLiteral("0.00"), QStringLiteral("0.00") }));
     KeepShots("scanned-report");
