@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Qerdan {
@@ -172,12 +174,13 @@ VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
     m_unitMoment->setText(QStringLiteral("0"));
     m_couplePanel->hide();
 
-    // The one-line help of the page, under the panels.
+    // The help of the page, under the panels shown (placed again as the panel or they change).
     m_help = new QLabel(panel);
     m_help->setObjectName(QStringLiteral("lbl_info"));
     m_help->setWordWrap(true);
     m_help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_help->setGeometry(4, y + 172, width, 100);
+    PlaceHelp();
+    panel->installEventFilter(this);
     m_help->setText(QStringLiteral("Select or add a new caculation"));
 
     m_cursorTip = new CursorTip(frame.Viewport());
@@ -257,6 +260,26 @@ void VectorCalcPage::ShowEditPanel(QWidget* panel)
     m_couplePanel->setVisible(m_calculation && m_calculation->tipo == Oggetto::kCoupleReplacement);
     if (panel)
         panel->show();
+    PlaceHelp();
+}
+
+void VectorCalcPage::PlaceHelp()
+{
+    // From under the lowest edit panel shown to the foot of the left panel: fixed below all of
+    // them, it ran past the foot of a short panel.
+    int top = m_vectorPanel->y();
+    for (const QWidget* edit : { m_vectorPanel, m_momentPanel, m_couplePanel })
+        if (!edit->isHidden())
+            top = std::max(top, edit->geometry().bottom() + 5);
+    const QWidget* panel = m_help->parentWidget();
+    m_help->setGeometry(4, top, panel->width() - 8, std::max(0, panel->height() - top - 4));
+}
+
+bool VectorCalcPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == m_help->parentWidget())
+        PlaceHelp();
+    return SurfacePage::eventFilter(watched, event);
 }
 
 void VectorCalcPage::ReleaseTools()

@@ -10,6 +10,7 @@
 #include "support/FakeUserDialogs.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +135,32 @@ TEST_F(VectorCalcPageTest, AVectorIsDrawnFromItsPointOfApplicationAndEditedExact
     QTest::mouseClick(modify, Qt::LeftButton);
     EXPECT_EQ(m_dialogs.informations.value(0), QStringLiteral("Qerdan / Please, enter numerical values"));
     EXPECT_NEAR(vector->GetPuntoUno().y(), 120.0, 1e-3);
+}
+
+// On a window of a 1024 x 768 screen the help stays inside the left panel, under the edit panel
+// the selected vector opens.
+TEST_F(VectorCalcPageTest, TheHelpStaysInsideTheLeftPanelUnderTheEditPanelShown)
+{
+    m_window->resize(1024, 720);
+    QApplication::processEvents();
+    QLabel* help = m_page->HelpLine();
+    QWidget* left = m_frame->LeftPanel();
+    const auto inside = [&] {
+        EXPECT_TRUE(left->rect().contains(help->geometry()))
+            << help->y() << "+" << help->height() << " in a panel " << left->height() << " high";
+        EXPECT_GE(help->height(), 3 * help->fontMetrics().height());
+    };
+    EXPECT_EQ(help->text(), QStringLiteral("Select or add a new caculation"));
+    inside();
+    ASSERT_NE(NewCalculation(QStringLiteral("Retraction")), nullptr);
+    ClickListCell(0, 2);
+    Drag(QPoint(100, 200), { QPoint(110, 200), QPoint(160, 200) });
+    ASSERT_TRUE(m_page->VectorPanel()->isVisible());
+    EXPECT_GT(help->y(), m_page->VectorPanel()->geometry().bottom());
+    inside();
+    m_window->resize(1024, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(help->geometry().bottom(), left->height() - 5);
 }
 
 TEST_F(VectorCalcPageTest, AMomentIsMadeByAClickWithItsDialog)

@@ -65,7 +65,7 @@ inline bool WithinItsParents(const QWidget* widget, const QRect& part)
 } // namespace WholeWindowDetail
 
 // Every label and button of the window in sight shows whole: a label's text within its contents
-// (on its lines when it wraps); a button inside its parents, its text within the room its style
+// (on its lines when it wraps) and inside its parents; a button inside its parents, its text within the room its style
 // leaves beside the icon or the check mark. Pictures and labels that only show a picture are left
 // out.
 inline void ExpectTextsWhole(const QWidget* window)
@@ -95,6 +95,9 @@ inline void ExpectTextsWhole(const QWidget* window)
         }
         EXPECT_LE(text.width(), room.width()) << "cut, in " << label->parentWidget()->metaObject()->className();
         EXPECT_LE(text.height(), room.height()) << "lines cut, in " << label->parentWidget()->metaObject()->className();
+        const QRect ink = QStyle::alignedRect(label->layoutDirection(), QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
+            text.boundedTo(room.size()), room);
+        EXPECT_TRUE(WithinItsParents(label, ink)) << "out at an edge of " << label->parentWidget()->metaObject()->className();
     }
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!InSight(button) || button->text().trimmed().isEmpty())
