@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QMenu>
+#include <QPalette>
 #include <QApplication>
 #include <QToolBar>
 
@@ -41,6 +42,9 @@ protected:
         Settings& settings = Settings::Instance();
         settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
         settings.SetSecretStore(&m_secrets);
+        m_skin = settings.GetLayout();
+        m_styleSheet = qApp->styleSheet();
+        m_palette = QApplication::palette();
     }
     void TearDown() override
     {
@@ -53,6 +57,11 @@ protected:
         // A change of language or of the settings made its locale the default: the next test starts
         // from the system's, as the program does.
         QLocale::setDefault(QLocale::system());
+        // A skin chosen from the menu holds for the whole application: the next test's window is
+        // laid out in the skin this one started in, its views as large.
+        settings.SetLayout(m_skin);
+        qApp->setStyleSheet(m_styleSheet);
+        QApplication::setPalette(m_palette);
     }
     // A width of zero leaves the window at the size it chose itself.
     void OpenWindow(int width = 900, int height = 760)
@@ -154,6 +163,9 @@ protected:
     ConsoleFaultWatch m_console;
     ZelkTest::TempDir m_dir;
     Zelk::ApplicationSettings::MemorySecretStore m_secrets;
+    int m_skin = 0;
+    QString m_styleSheet;
+    QPalette m_palette;
     FakeUserDialogs m_dialogs;
     std::unique_ptr<Vexa::MainWindow> m_window;
 };
