@@ -35,6 +35,18 @@ const QString kTitle = QStringLiteral("Qerdan");
 constexpr int32_t kMarkColour = 0x0000FF;
 constexpr double kMarkLength = 10.0;
 
+const QString kChooseHelp = QStringLiteral("Select or add a new caculation");
+const QString kVectorHelp = QStringLiteral(
+    "To draw a vector, click to select its point of application, and drag to input its magnitude and angulation.");
+const QString kMomentHelp
+    = QStringLiteral("To draw a moment click on the drawing to define it. Next enter value and direction.");
+const QString kCalculationHelp = QStringLiteral(
+    "Add a vector, a moment or modify an existing one. To add: click on the button and follow the directions. To "
+    "modify: select the objects drawn in red with a click and follow the instructions.");
+const QString kEditHelp = QStringLiteral(
+    "Existing vectors can be modified in this way:  a) click on the vector origin (point of application) and drag to "
+    "move it by translation. b) click on the arrow tip and drag it  to modify its magnitude and angulation.");
+
 QLineEdit* Box(QWidget* parent, const char* name, int x, int y)
 {
     auto* box = new QLineEdit(parent);
@@ -43,10 +55,11 @@ QLineEdit* Box(QWidget* parent, const char* name, int x, int y)
     return box;
 }
 
+// A label at least as wide as its text in the user's font.
 QLabel* Label(QWidget* parent, const QString& text, int x, int y, int width = 60)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(x, y, width, 22);
+    label->setGeometry(x, y, std::max(width, label->sizeHint().width()), 22);
     return label;
 }
 
@@ -139,14 +152,14 @@ VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
     m_momentPanel->setGeometry(m_vectorPanel->geometry());
     Label(m_momentPanel, QStringLiteral("Modify active moment"), 4, 0, width - 8);
     m_momentValue = Box(m_momentPanel, "txtMomentValue", 4, 24);
-    Label(m_momentPanel, QStringLiteral("gmm"), 78, 24, 30);
+    const QLabel* unit = Label(m_momentPanel, QStringLiteral("gmm"), 78, 24, 30);
     static const char* const senses[2] = { "\u21BB", "\u21BA" };
     for (int i = 0; i < 2; ++i) {
         m_sense[i] = new QPushButton(QString::fromUtf8(senses[i]), m_momentPanel);
         m_sense[i]->setObjectName(QStringLiteral("optMomentRotation_%1").arg(i));
         m_sense[i]->setCheckable(true);
         m_sense[i]->setAutoExclusive(true);
-        m_sense[i]->setGeometry(112 + i * 32, 24, 28, 24);
+        m_sense[i]->setGeometry(unit->geometry().right() + 5 + i * 32, 24, 28, 24);
     }
     m_sense[0]->setChecked(true);
     auto* modifyMoment = new QPushButton(QStringLiteral("Modify"), m_momentPanel);
@@ -174,14 +187,13 @@ VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
     m_unitMoment->setText(QStringLiteral("0"));
     m_couplePanel->hide();
 
-    // The help of the page, under the panels shown (placed again as the panel or they change).
-    m_help = new QLabel(panel);
-    m_help->setObjectName(QStringLiteral("lbl_info"));
-    m_help->setWordWrap(true);
-    m_help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    PlaceHelp();
-    panel->installEventFilter(this);
-    m_help->setText(QStringLiteral("Select or add a new caculation"));
+    // The help of the page, in the frame's strip over the panels.
+    m_help = frame.HelpText();
+    QStringList helps = { kChooseHelp, kVectorHelp, kMomentHelp, kCalculationHelp, kEditHelp };
+    for (int column = 0; column <= 4; ++column)
+        helps << frame.ListTip(column);
+    frame.SetHelpTexts(helps);
+    m_help->setText(kChooseHelp);
 
     m_cursorTip = new CursorTip(frame.Viewport());
 
@@ -197,17 +209,13 @@ VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
     frame.listHelp = [this](const QString& text) { m_help->setText(text); };
     frame.listLeft = [this] {
         if (!m_calculation)
-            m_help->setText(QStringLiteral("Select or add a new caculation"));
+            m_help->setText(kChooseHelp);
         else if (m_mode == kAdd && m_addKind == Elemento::kVector)
-            m_help->setText(QStringLiteral("To draw a vector, click to select its point of application, and drag to "
-                                           "input its magnitude and angulation."));
+            m_help->setText(kVectorHelp);
         else if (m_mode == kAdd && m_addKind == Elemento::kMoment)
-            m_help->setText(
-                QStringLiteral("To draw a moment click on the drawing to define it. Next enter value and direction."));
+            m_help->setText(kMomentHelp);
         else
-            m_help->setText(QStringLiteral("Add a vector, a moment or modify an existing one. To add: click on the button "
-                                           "and follow the directions. To modify: select the objects drawn in red with "
-                                           "a click and follow the instructions."));
+            m_help->setText(kCalculationHelp);
     };
     ListenToSurface();
 }
@@ -260,26 +268,6 @@ void VectorCalcPage::ShowEditPanel(QWidget* panel)
     m_couplePanel->setVisible(m_calculation && m_calculation->tipo == Oggetto::kCoupleReplacement);
     if (panel)
         panel->show();
-    PlaceHelp();
-}
-
-void VectorCalcPage::PlaceHelp()
-{
-    // From under the lowest edit panel shown to the foot of the left panel: fixed below all of
-    // them, it ran past the foot of a short panel.
-    int top = m_vectorPanel->y();
-    for (const QWidget* edit : { m_vectorPanel, m_momentPanel, m_couplePanel })
-        if (!edit->isHidden())
-            top = std::max(top, edit->geometry().bottom() + 5);
-    const QWidget* panel = m_help->parentWidget();
-    m_help->setGeometry(4, top, panel->width() - 8, std::max(0, panel->height() - top - 4));
-}
-
-bool VectorCalcPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Resize && watched == m_help->parentWidget())
-        PlaceHelp();
-    return SurfacePage::eventFilter(watched, event);
 }
 
 void VectorCalcPage::ReleaseTools()
@@ -310,13 +298,12 @@ void VectorCalcPage::ListClicked(int row, int column)
     case 2:
         m_mode = kAdd;
         m_addKind = Elemento::kVector;
-        m_help->setText(QStringLiteral("To draw a vector, click to select its point of application, and drag to input "
-                                       "its magnitude and angulation."));
+        m_help->setText(kVectorHelp);
         break;
     case 3:
         m_mode = kAdd;
         m_addKind = Elemento::kMoment;
-        m_help->setText(QStringLiteral("To draw a moment click on the drawing to define it. Next enter value and direction."));
+        m_help->setText(kMomentHelp);
         break;
     case 4:
         if (Zelk::Components::UserDialogs::Current().AskYesNo(&m_frame, kTitle, QStringLiteral("Confirm object deleting?"))) {
@@ -461,9 +448,7 @@ void VectorCalcPage::Release()
         ReleaseTools();
     }
     m_mode = kEdit;
-    m_help->setText(QStringLiteral("Existing vectors can be modified in this way:  a) click on the vector origin (point of "
-                                   "application) and drag to move it by translation. b) click on the arrow tip and drag "
-                                   "it  to modify its magnitude and angulation."));
+    m_help->setText(kEditHelp);
     Elemento* current = m_project.currentElement;
     if (current && current->tipo == Elemento::kVector) {
         ShowEditPanel(m_vectorPanel);

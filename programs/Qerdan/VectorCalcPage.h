@@ -53,8 +53,6 @@ private:
     void Paint();
     void RefreshList();
     void ShowEditPanel(QWidget* panel);
-    void PlaceHelp();
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void ReleaseTools();
     void ListClicked(int row, int column);
     void ListDoubleClicked(int row, int column);

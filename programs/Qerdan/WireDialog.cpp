@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -121,6 +122,8 @@ WireDialog::WireDialog(Progetto& project, Elemento* wire, const QString& wireDat
         const int x = 10 + 300 * i;
         auto* letter = WireLabel(this, i == 0 ? QStringLiteral("A") : QStringLiteral("B"), x, 300, 30);
         letter->setFont(QFont(QStringLiteral("Arial"), 20, QFont::Bold));
+        // As tall as the big letter's line, from the top of the rows beside it.
+        letter->setGeometry(x, 296, 30, QFontMetrics(letter->font()).height());
         WireLabel(this, QStringLiteral("Force in g"), x + 40, 296, 110);
         m_force[i] = WireBox(this, forceNames[i], x + 150, 296);
         m_forceGlyph[i] = WireLabel(this, QString(), x + 224, 296, 24);

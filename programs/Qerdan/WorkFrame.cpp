@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
@@ -165,6 +166,17 @@ WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
         m_tools << tool;
     }
 
+    if (page == Page::Calculator) {
+        m_helpStrip = new QFrame(this);
+        m_helpStrip->setObjectName(QStringLiteral("fraInfo"));
+        m_helpStrip->setFrameShape(QFrame::Box);
+        m_helpStrip->setLineWidth(1);
+        m_helpText = new QLabel(m_helpStrip);
+        m_helpText->setObjectName(QStringLiteral("lbl_info"));
+        m_helpText->setWordWrap(true);
+        m_helpText->setAlignment(Qt::AlignCenter);
+    }
+
     m_leftPanel = Region(this, "picButton", Qt::white);
     m_leftPanel->resize(kLeftPanelWidth, 100);
     m_zoomText = new QLabel(m_leftPanel);
@@ -273,6 +285,23 @@ void WorkFrame::resizeEvent(QResizeEvent* event)
     Arrange();
 }
 
+void WorkFrame::SetHelpTexts(const QStringList& texts)
+{
+    m_helpTexts = texts;
+    Arrange();
+}
+
+int WorkFrame::HelpStripHeight() const
+{
+    // The label is inset by a gap on every side; a text wraps at the label's width.
+    const int room = std::max(1, width() - 2 * kGap);
+    int text = m_helpText->fontMetrics().height();
+    for (const QString& each : m_helpTexts)
+        text = std::max(text,
+            m_helpText->fontMetrics().boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap | Qt::AlignCenter, each).height());
+    return text + 2 * kGap;
+}
+
 void WorkFrame::Arrange()
 {
     const int g = kGap;
@@ -282,8 +311,13 @@ void WorkFrame::Arrange()
     Older::IconToolButton* info = Tool(QStringLiteral("info"));
     help->move(w - help->width() - g, help->y());
     info->move(w - help->width() - g - info->width() - g, info->y());
-    const int panelTop = m_topBar->height() + g;
-    const int panelHeight = std::max(0, h - (m_topBar->height() + 2 * g));
+    int panelTop = m_topBar->height() + g;
+    if (m_helpStrip) {
+        m_helpStrip->setGeometry(0, panelTop, w, HelpStripHeight());
+        m_helpText->setGeometry(g, g, std::max(0, w - 2 * g), std::max(0, m_helpStrip->height() - 2 * g));
+        panelTop = m_helpStrip->geometry().bottom() + 1 + g;
+    }
+    const int panelHeight = std::max(0, h - (panelTop + g));
     m_leftPanel->setGeometry(0, panelTop, m_leftPanel->width(), panelHeight);
     const int vBar = m_vScroll->sizeHint().width(), hBar = m_hScroll->sizeHint().height();
     int viewportWidth = w - (m_leftPanel->width() + g + vBar);

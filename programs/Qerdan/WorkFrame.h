@@ -2,6 +2,7 @@
 
 #include "programs/older/PictureSurface.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -10,6 +11,7 @@ class QPushButton;
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QScrollBar;
 class QTableWidget;
@@ -37,10 +39,11 @@ private:
     Older::PictureSurface m_surface { QSize(1, 1) };
 };
 
-// The frame the image, drawing, analysis and vector calculator pages share: the top tool bar with
-// the project's commands, the left panel with its options and zoom text, the viewport on the
-// picture with its scroll bars and, for the analysis and calculator pages, the report panel. Zoom, scroll offsets and "Hide bitmap"
-// are the project's, so they survive page switches. Sizes in pixels (two of them between regions).
+// The frame the image, drawing, analysis and calculator pages share: the top tool bar with the
+// project's commands, for the vector calculator a help strip as wide as the page under it, the left
+// panel with its options and zoom text, the viewport on the picture with its scroll bars and, for
+// the analysis and calculator pages, the report panel. Zoom, scroll offsets and "Hide bitmap" are
+// the project's, so they survive page switches. Sizes in pixels (two of them between regions).
 class WorkFrame : public QWidget {
     Q_OBJECT
 public:
@@ -78,9 +81,15 @@ public:
     QString ListTip(int column) const;
     // The page's own drawing over the picture, run at the end of every redraw.
     std::function<void()> paintPage;
+    // The texts the help strip shows: it is as tall as the longest of them takes at its width, so
+    // that each shows whole and the regions under it stay put as the help changes.
+    void SetHelpTexts(const QStringList& texts);
 
     Page PageKind() const { return m_page; }
     QWidget* TopBar() const { return m_topBar; }
+    // The help strip and its text; none on pages without one.
+    QFrame* HelpStrip() const { return m_helpStrip; }
+    QLabel* HelpText() const { return m_helpText; }
     QWidget* LeftPanel() const { return m_leftPanel; }
     QWidget* Viewport() const { return m_viewport; }
     WorkSurface* Surface() const { return m_surface; }
@@ -98,12 +107,16 @@ protected:
 private:
     void ToolClicked(const QString& key);
     void Arrange();
+    int HelpStripHeight() const;
     void SetRanges();
     void PlaceSurface();
 
     Page m_page;
     Progetto& m_project;
     QWidget* m_topBar = nullptr;
+    QFrame* m_helpStrip = nullptr;
+    QLabel* m_helpText = nullptr;
+    QStringList m_helpTexts;
     QWidget* m_leftPanel = nullptr;
     QWidget* m_viewport = nullptr;
     WorkSurface* m_surface = nullptr;

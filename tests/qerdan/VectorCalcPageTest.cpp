@@ -137,30 +137,48 @@ TEST_F(VectorCalcPageTest, AVectorIsDrawnFromItsPointOfApplicationAndEditedExact
     EXPECT_NEAR(vector->GetPuntoUno().y(), 120.0, 1e-3);
 }
 
-// On a window of a 1024 x 768 screen the help stays inside the left panel, under the edit panel
-// the selected vector opens.
-TEST_F(VectorCalcPageTest, TheHelpStaysInsideTheLeftPanelUnderTheEditPanelShown)
+// The help stands in a strip as wide as the page between the top bar and the panels; on the
+// windows of a 1024 x 768 and a 1280 x 1024 screen the longest help shows whole, and the panels
+// stay where they are as the help changes.
+TEST_F(VectorCalcPageTest, TheHelpStripSpansThePageOverThePanels)
 {
-    m_window->resize(1024, 720);
-    QApplication::processEvents();
-    QLabel* help = m_page->HelpLine();
-    QWidget* left = m_frame->LeftPanel();
-    const auto inside = [&] {
-        EXPECT_TRUE(left->rect().contains(help->geometry()))
-            << help->y() << "+" << help->height() << " in a panel " << left->height() << " high";
-        EXPECT_GE(help->height(), 3 * help->fontMetrics().height());
-    };
-    EXPECT_EQ(help->text(), QStringLiteral("Select or add a new caculation"));
-    inside();
     ASSERT_NE(NewCalculation(QStringLiteral("Retraction")), nullptr);
     ClickListCell(0, 2);
     Drag(QPoint(100, 200), { QPoint(110, 200), QPoint(160, 200) });
     ASSERT_TRUE(m_page->VectorPanel()->isVisible());
-    EXPECT_GT(help->y(), m_page->VectorPanel()->geometry().bottom());
-    inside();
-    m_window->resize(1024, 900);
-    QApplication::processEvents();
-    EXPECT_EQ(help->geometry().bottom(), left->height() - 5);
+    QLabel* help = m_page->HelpLine();
+    QTableWidget* list = m_frame->UnitList();
+    const struct {
+        QSize size;
+        int column;
+        const char* listHelp;
+    } windows[] = { { QSize(1024, 700), 2, "Add a vector" }, { QSize(1280, 950), 3, "Add a moment" } };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.size.width());
+        m_window->resize(window.size);
+        QApplication::processEvents();
+        // A drag on the picture ends with the longest help.
+        Drag(QPoint(400, 400), { QPoint(420, 400) });
+        ASSERT_TRUE(help->text().startsWith(QLatin1String("Existing vectors can be modified")));
+        const QWidget* strip = m_frame->HelpStrip();
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->geometry(), QRect(0, m_frame->TopBar()->height() + 2, m_frame->width(), strip->height()));
+        EXPECT_EQ(m_frame->LeftPanel()->y(), strip->geometry().bottom() + 3);
+        EXPECT_EQ(m_frame->ReportPanel()->y(), m_frame->LeftPanel()->y());
+        EXPECT_EQ(m_frame->Viewport()->y(), m_frame->LeftPanel()->y());
+        EXPECT_EQ(help->geometry(), strip->rect().adjusted(2, 2, -2, -2));
+        const QRect text = help->fontMetrics().boundingRect(
+            QRect(0, 0, help->width(), 100000), Qt::TextWordWrap | Qt::AlignCenter, help->text());
+        EXPECT_LE(text.height(), help->height());
+        EXPECT_LE(text.width(), help->width());
+        // The list's short help in its place moves no panel.
+        const int panelTop = m_frame->LeftPanel()->y();
+        const QPoint at = list->visualItemRect(list->item(0, window.column)).center();
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+        ASSERT_EQ(help->text(), QLatin1String(window.listHelp));
+        EXPECT_EQ(m_frame->LeftPanel()->y(), panelTop);
+    }
 }
 
 TEST_F(VectorCalcPageTest, AMomentIsMadeByAClickWithItsDialog)
