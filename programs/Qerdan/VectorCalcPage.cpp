@@ -78,9 +78,13 @@ VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
     : SurfacePage(frame)
     , m_project(project)
 {
-    QWidget* panel = frame.LeftPanel();
-    const int width = panel->width() - 8;
-    int y = 384;
+    // The tools and edit panels stand in a foot under the list, which gives up height to them on a
+    // short panel.
+    m_foot = new QWidget(frame.LeftPanel());
+    m_foot->setObjectName(QStringLiteral("picButtonFoot"));
+    QWidget* panel = m_foot;
+    const int width = frame.LeftPanel()->width() - 8;
+    int y = 0;
     const auto tool = [&](int index, const char* key, const char* caption) {
         const QString k = QString::fromLatin1(key);
         Older::IconToolButton* button = MakeUTool(index, k, QString::fromLatin1(caption), panel);
@@ -170,7 +174,7 @@ VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
 
     m_couplePanel = new QFrame(panel);
     m_couplePanel->setObjectName(QStringLiteral("fra_sostituto"));
-    m_couplePanel->setGeometry(4, y + 88, width, 80);
+    m_couplePanel->setGeometry(4, y + 88, width, 74);
     Label(m_couplePanel, QStringLiteral("Vector angulation"), 4, 0, width - 8);
     m_coupleAngle = new QScrollBar(Qt::Horizontal, m_couplePanel);
     m_coupleAngle->setObjectName(QStringLiteral("hsAngolo"));
@@ -186,6 +190,9 @@ VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
     m_unitMoment = Box(m_couplePanel, "txtMomento", 4, 48);
     m_unitMoment->setText(QStringLiteral("0"));
     m_couplePanel->hide();
+    m_foot->resize(frame.LeftPanel()->width(), m_couplePanel->geometry().bottom() + 1);
+    PlaceFoot();
+    frame.LeftPanel()->installEventFilter(this);
 
     // The help of the page, in the frame's strip over the panels.
     m_help = frame.HelpText();
@@ -268,6 +275,24 @@ void VectorCalcPage::ShowEditPanel(QWidget* panel)
     m_couplePanel->setVisible(m_calculation && m_calculation->tipo == Oggetto::kCoupleReplacement);
     if (panel)
         panel->show();
+}
+
+void VectorCalcPage::PlaceFoot()
+{
+    constexpr int kListTop = 76, kTallestList = 300, kShortestList = 100, kSpace = 8;
+    QWidget* left = m_frame.LeftPanel();
+    QTableWidget* list = m_frame.UnitList();
+    const int listHeight
+        = std::clamp(left->height() - kListTop - 2 * kSpace - m_foot->height(), kShortestList, kTallestList);
+    list->setGeometry(list->x(), kListTop, list->width(), listHeight);
+    m_foot->move(0, kListTop + listHeight + kSpace);
+}
+
+bool VectorCalcPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == m_frame.LeftPanel())
+        PlaceFoot();
+    return SurfacePage::eventFilter(watched, event);
 }
 
 void VectorCalcPage::ReleaseTools()

@@ -53,6 +53,8 @@ private:
     void Paint();
     void RefreshList();
     void ShowEditPanel(QWidget* panel);
+    void PlaceFoot();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void ReleaseTools();
     void ListClicked(int row, int column);
     void ListDoubleClicked(int row, int column);
@@ -67,6 +69,7 @@ private:
     Progetto& m_project;
     Oggetto* m_calculation = nullptr;
     QList<Older::IconToolButton*> m_tools;
+    QWidget* m_foot = nullptr;
     QComboBox* m_thickness = nullptr;
     QCheckBox* m_hideLabels = nullptr;
     QLabel* m_help = nullptr;
