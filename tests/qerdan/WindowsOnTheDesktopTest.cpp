@@ -50,9 +50,10 @@ protected:
         const QWidget* left = m_window->Frame(QerdanMainWindow::kVectorCalculator)->LeftPanel();
         const Qerdan::VectorCalcPage* page = m_window->Calculator();
         for (const QWidget* panel : { page->VectorPanel(), page->MomentPanel(), page->CouplePanel() })
-            if (panel->isVisible())
+            if (panel->isVisible()) {
                 EXPECT_TRUE(left->rect().contains(QRect(panel->mapTo(left, QPoint(0, 0)), panel->size())))
                     << panel->objectName().toStdString() << " out at the foot of a panel " << left->height() << " high";
+            }
     }
     // A dialog the trigger opens, checked whole and left with Escape.
     template <class Dialog> void ExpectDialogWhole(const char* name, const std::function<void()>& trigger)
