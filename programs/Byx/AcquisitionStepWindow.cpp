@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace Byx {
 
 namespace {
@@ -175,14 +177,27 @@ void AcquisitionStepWindow::LayoutFrame()
     m_canvas->setGeometry(area);
     m_modelPanel->setGeometry(area);
     const int inner = std::max(0, area.width() - 240);
-    m_lblTitle->setGeometry(16, 16, inner, 28);
-    m_lblResolution->setGeometry(16, 60, 160, 24);
-    m_cboDpi->setGeometry(180, 60, 120, 24);
-    m_lblAutomatic->setGeometry(16, 96, inner, 24);
-    m_lstModelli->setGeometry(16, 124, inner, 120);
-    m_cmdModello3D->setGeometry(16, 256, 320, 32);
-    m_cmdOpen3dModel->setGeometry(16, 296, 320, 32);
-    m_lblMissing->setGeometry(16, 340, inner, 24);
+    // The title and the notes go on over lines where the window is narrow, and what is under them
+    // moves down.
+    const auto lines = [inner](QLabel* label, int least) {
+        label->setWordWrap(true);
+        return std::max(least, label->heightForWidth(inner));
+    };
+    int y = 16;
+    m_lblTitle->setGeometry(16, y, inner, lines(m_lblTitle, 28));
+    y += m_lblTitle->height() + 16;
+    m_lblResolution->setGeometry(16, y, 160, 24);
+    m_cboDpi->setGeometry(180, y, 120, 24);
+    y += 36;
+    m_lblAutomatic->setGeometry(16, y, inner, lines(m_lblAutomatic, 24));
+    y += m_lblAutomatic->height() + 4;
+    m_lstModelli->setGeometry(16, y, inner, 120);
+    y += 132;
+    m_cmdModello3D->setGeometry(16, y, 320, 32);
+    y += 40;
+    m_cmdOpen3dModel->setGeometry(16, y, 320, 32);
+    y += 44;
+    m_lblMissing->setGeometry(16, y, inner, lines(m_lblMissing, 24));
 }
 
 void AcquisitionStepWindow::Command(int index)

@@ -130,11 +130,13 @@ ToothMeasureStepWindow::ToothMeasureStepWindow(ProjectRecord& record, OptionsRec
         }
     m_lblToothSup = new QLabel(m_chartSup);
     m_lblToothSup->setObjectName(QStringLiteral("lblEtichetta0"));
-    m_lblToothSup->setGeometry(kChartWidth / 2 - 24, kChartHeight / 2, 48, 16);
+    // As tall as a line of the user's font, over and under the charts' middle.
+    const int line = m_lblToothSup->fontMetrics().height();
+    m_lblToothSup->setGeometry(kChartWidth / 2 - 24, kChartHeight / 2, 48, line);
     m_lblToothSup->setAlignment(Qt::AlignCenter);
     m_lblToothInf = new QLabel(m_chartInf);
     m_lblToothInf->setObjectName(QStringLiteral("lblEtichetta1"));
-    m_lblToothInf->setGeometry(kChartWidth / 2 - 24, kChartHeight / 2 - 16, 48, 16);
+    m_lblToothInf->setGeometry(kChartWidth / 2 - 24, kChartHeight / 2 - line, 48, line);
     m_lblToothInf->setAlignment(Qt::AlignCenter);
     m_markerSup = MakeMarker(m_chartSup, "imgBufSup");
     m_markerInf = MakeMarker(m_chartInf, "imgBufInf");

@@ -1,7 +1,7 @@
 // A new case of a 3D-model record taken from the main window through the five steps, saved, closed
 // and reopened between them, with the model library and the viewer beside the program: the workflow
 // buttons follow the step reached, and the last step writes the arch into the model, which the
-// viewer window then shows.
+// viewer window then shows. On the desktops of the desktop tests, each step window shows whole.
 #include "ArchiveFixture.h"
 
 #include "programs/Byx/AcquisitionStepWindow.h"
@@ -22,11 +22,13 @@
 #include "programs/Byx/WorkflowLauncher.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
 #include "programs/older/SettingsFolder.h"
 
 #include "studies/ArchModelStudy.h"
 #include "support/ActiveWindow.h"
 #include "support/PointerDrag.h"
+#include "support/WholeWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using Older::IniFile;
@@ -296,4 +299,58 @@ TEST_F(FiveStepCaseTest, TheModelsTabShowsTheChosenModelInItsViewer)
     // Choosing the record again greys the viewer until a model is chosen.
     Click(window->Records(), 0);
     EXPECT_FALSE(toolsEnabled());
+}
+
+namespace {
+
+class ByxStepWindowsOnTheDesktop : public FiveStepCaseTest {};
+
+} // namespace
+
+// The step windows of a new case on a 3D-model record, on the desktop of the run (its size and
+// language chosen by the desktop tests): the acquisition and the tooth measurement fit the screen's
+// free area and show their texts whole as the user reaches them.
+TEST_F(ByxStepWindowsOnTheDesktop, OnTheDesktopOfThisRun)
+{
+    if (!std::getenv("ZELK_DESKTOP_RUN"))
+        GTEST_SKIP() << "run by the desktop tests only";
+    m_options.lingua = Older::LanguageTable::StartCode(QString());
+    Older::LanguageTable::SetCode(m_options.lingua);
+    auto window = OnTheRecord();
+    Byx::WorkflowLauncher& workflow = *window->Workflow();
+    m_dialogs.beforeAccept = [](QDialog* dialog) {
+        auto& caseWindow = static_cast<Byx::CaseRecordWindow&>(*dialog);
+        ASSERT_TRUE(ZelkTest::ShowActive(&caseWindow));
+        QTest::keyClicks(caseWindow.NameField(), QStringLiteral("Arch"));
+        QTest::mouseClick(caseWindow.SaveButton(), Qt::LeftButton);
+        caseWindow.hide();
+    };
+    QTest::mouseClick(window->Button("cmdProgettoNuovo"), Qt::LeftButton);
+    m_dialogs.beforeAccept = nullptr;
+    ASSERT_EQ(window->Cases()->count(), 1);
+    Click(window->Cases(), 0);
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+    const auto whole = [&](const char* step) {
+        SCOPED_TRACE(step);
+        QWidget* shown = workflow.Current();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(ZelkTest::ShowActive(shown));
+        QApplication::processEvents();
+        ZelkTest::ExpectWhole(shown);
+    };
+
+    QPushButton* first = window->WorkflowButton(0);
+    ASSERT_TRUE(first->isVisible() && first->isEnabled());
+    QTest::mouseClick(first, Qt::LeftButton);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm01"));
+    whole("acquisition");
+    auto* acquisition = static_cast<Byx::AcquisitionStepWindow*>(workflow.Current());
+    QComboBox* resolution = acquisition->ResolutionList();
+    resolution->setCurrentIndex(resolution->findText(QStringLiteral("100 Dpi")));
+    QTest::mouseClick(acquisition->AcquireButton(), Qt::LeftButton);
+    whole("acquired");
+    Press(workflow.Current(), 1);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm02"));
+    whole("tooth measurement");
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
