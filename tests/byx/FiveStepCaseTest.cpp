@@ -88,6 +88,22 @@ protected:
         return window;
     }
 
+    // A new case named "Arch" by its form, which the new-case button opens.
+    void NewCase(Byx::MainWindow& window)
+    {
+        m_dialogs.beforeAccept = [](QDialog* dialog) {
+            auto& caseWindow = static_cast<Byx::CaseRecordWindow&>(*dialog);
+            ASSERT_TRUE(ZelkTest::ShowActive(&caseWindow));
+            QTest::keyClicks(caseWindow.NameField(), QStringLiteral("Arch"));
+            QTest::mouseClick(caseWindow.SaveButton(), Qt::LeftButton);
+            caseWindow.hide();
+        };
+        QPushButton* add = window.Button("cmdProgettoNuovo");
+        ASSERT_TRUE(add->isVisible() && add->isEnabled());
+        QTest::mouseClick(add, Qt::LeftButton);
+        m_dialogs.beforeAccept = nullptr;
+    }
+
     static void Click(QListWidget* list, int row)
     {
         ASSERT_LT(row, list->count());
@@ -145,15 +161,7 @@ TEST_F(FiveStepCaseTest, ANewCaseGoesThroughTheFiveStepsIntoTheModel)
 {
     auto window = OnTheRecord();
     Byx::WorkflowLauncher& workflow = *window->Workflow();
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        auto& caseWindow = static_cast<Byx::CaseRecordWindow&>(*dialog);
-        ASSERT_TRUE(ZelkTest::ShowActive(&caseWindow));
-        QTest::keyClicks(caseWindow.NameField(), QStringLiteral("Arch"));
-        QTest::mouseClick(caseWindow.SaveButton(), Qt::LeftButton);
-        caseWindow.hide();
-    };
-    window->Button("cmdProgettoNuovo")->click();
-    m_dialogs.beforeAccept = nullptr;
+    NewCase(*window);
     ASSERT_EQ(window->Cases()->count(), 1);
     Click(window->Cases(), 0);
     EXPECT_EQ(Enabled(*window), QStringLiteral("0------"));
@@ -318,15 +326,7 @@ TEST_F(ByxStepWindowsOnTheDesktop, OnTheDesktopOfThisRun)
     Older::LanguageTable::SetCode(m_options.lingua);
     auto window = OnTheRecord();
     Byx::WorkflowLauncher& workflow = *window->Workflow();
-    m_dialogs.beforeAccept = [](QDialog* dialog) {
-        auto& caseWindow = static_cast<Byx::CaseRecordWindow&>(*dialog);
-        ASSERT_TRUE(ZelkTest::ShowActive(&caseWindow));
-        QTest::keyClicks(caseWindow.NameField(), QStringLiteral("Arch"));
-        QTest::mouseClick(caseWindow.SaveButton(), Qt::LeftButton);
-        caseWindow.hide();
-    };
-    QTest::mouseClick(window->Button("cmdProgettoNuovo"), Qt::LeftButton);
-    m_dialogs.beforeAccept = nullptr;
+    NewCase(*window);
     ASSERT_EQ(window->Cases()->count(), 1);
     Click(window->Cases(), 0);
     m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
