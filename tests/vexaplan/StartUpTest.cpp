@@ -42,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeinfo>
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
@@ -338,6 +339,60 @@ TEST_F(StartUpTest, ScanOnTheCommandLineStartsANewCaseThroughTheImportOptions)
             << ReadLog().toStdString();
     }
     QDir::setCurrent(before);
+}
+
+// A copy past its release year opens a scan from the command line with one box at a time: the
+// outdated-version box first, the import options once it is answered. The real boxes come up and
+// are answered in that order, as a user would; the import's OK waits for the version box, so boxes
+// raised together are seen together however the machine is loaded.
+TEST_F(StartUpTest, AnOutdatedCopyAsksOneBoxAtATimeForAScanOnTheCommandLine)
+{
+    const QString scan = QStringLiteral("/usr/share/assimp/models/STL/Wuson.stl");
+    ASSERT_TRUE(QFile::exists(scan)) << "run scripts/install-deps.sh";
+    Settings& settings = Settings::Instance();
+    settings.SetLanguage(1);
+    settings.FixCalendarYear(settings.GetVersionYear() + 1);
+    Zelk::Components::UserDialogs::SetCurrent(nullptr);
+    const QString version = QStringLiteral("VERSION");
+    QStringList order;
+    int mostAtOnce = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        int shown = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->isModal()) {
+                ++shown;
+                if (!order.contains(widget->windowTitle()))
+                    order << widget->windowTitle();
+            }
+        mostAtOnce = std::max(mostAtOnce, shown);
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front || !QTest::qWaitForWindowExposed(front, 0))
+            return;
+        const bool isVersion = front->windowTitle() == version;
+        if (!isVersion && !order.contains(version))
+            return;
+        for (QPushButton* button : front->findChildren<QPushButton*>())
+            if (button->text().remove(QLatin1Char('&')) == QLatin1String("OK") && button->isVisible() && button->isEnabled()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+    });
+    watch.start(20);
+    StartUp startUp;
+    const bool started = startUp.Run({ QStringLiteral("vexaplan"), scan });
+    MainWindow* window = startUp.GetMainWindow();
+    const bool imported
+        = started && QTest::qWaitFor([&] { return !MeshFaceCounts(*window).empty(); }, ZelkTest::kEffectWaitMs * 3);
+    watch.stop();
+    settings.FixCalendarYear(settings.GetVersionYear());
+    Zelk::Components::UserDialogs::SetCurrent(&m_dialogs);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(mostAtOnce, 1) << order.join(QStringLiteral(", ")).toStdString();
+    // The import's progress follows them.
+    EXPECT_EQ(order.mid(0, 2), (QStringList { version, QStringLiteral("STL Import options") }));
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(MeshFaceCounts(*window), std::vector<unsigned> { 3732u });
 }
 
 // A file that is no scan is opened as a study file, as before; a damaged scan is named with the

@@ -152,10 +152,12 @@ bool StartUp::Run(const QStringList& arguments)
     m_splash->finish(m_mainWindow.get());
     Zelk::Utils::Log("Main window shown");
 
+    // The file's boxes (the import options, a load error) come after the window's own.
+    MainWindow* window = m_mainWindow.get();
     if (MainWindow::IsRunningFromCD())
-        m_mainWindow->OpenStudyFile(MainWindow::GetCDStudyPath());
+        window->AfterStartBoxes([window] { window->OpenStudyFile(MainWindow::GetCDStudyPath()); });
     else if (arguments.size() >= 2)
-        m_mainWindow->OpenCommandLineFile(arguments.at(1).toStdWString());
+        window->AfterStartBoxes([window, path = arguments.at(1).toStdWString()] { window->OpenCommandLineFile(path); });
     return true;
 }
 

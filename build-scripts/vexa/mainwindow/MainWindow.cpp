@@ -57,6 +57,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace Vexa {
 
@@ -194,22 +195,38 @@ void MainWindow::showEvent(QShowEvent* event)
     }
 }
 
-void MainWindow::WarnIfOutdated()
+bool MainWindow::IsOutdatedWarningDue() const
 {
     // The package manager owns a packaged copy's versions: its user cannot upgrade it from here.
-    if (!Settings::Instance().IsVersionOutdated() || Zelk::Utils::PackagedInstall::ThisProgram())
-        return;
-    // The window manager places and maximises the window after it shows: the box, which centres
-    // itself on the window as it opens, waits until the window has kept its place for a moment.
-    constexpr int kSettleMs = 100;
-    constexpr int kMostWaits = 20;
-    if (frameGeometry() != m_outdatedWindowGeometry && m_outdatedWaits++ < kMostWaits) {
-        m_outdatedWindowGeometry = frameGeometry();
-        QTimer::singleShot(kSettleMs, this, &MainWindow::WarnIfOutdated);
-        return;
+    return !m_outdatedAnswered && Settings::Instance().IsVersionOutdated() && !Zelk::Utils::PackagedInstall::ThisProgram();
+}
+
+void MainWindow::AfterStartBoxes(std::function<void()> next)
+{
+    if (IsOutdatedWarningDue())
+        m_afterStartBoxes.push_back(std::move(next));
+    else
+        next();
+}
+
+void MainWindow::WarnIfOutdated()
+{
+    if (IsOutdatedWarningDue()) {
+        // The window manager places and maximises the window after it shows: the box, which centres
+        // itself on the window as it opens, waits until the window has kept its place for a moment.
+        constexpr int kSettleMs = 100;
+        constexpr int kMostWaits = 20;
+        if (frameGeometry() != m_outdatedWindowGeometry && m_outdatedWaits++ < kMostWaits) {
+            m_outdatedWindowGeometry = frameGeometry();
+            QTimer::singleShot(kSettleMs, this, &MainWindow::WarnIfOutdated);
+            return;
+        }
+        UserDialogs::Current().ShowCritical(
+            this, QStringLiteral("VERSION"), tr("Version you are using is outdated. Please upgrade it!"));
     }
-    UserDialogs::Current().ShowCritical(
-        this, QStringLiteral("VERSION"), tr("Version you are using is outdated. Please upgrade it!"));
+    m_outdatedAnswered = true;
+    for (const std::function<void()>& next : std::exchange(m_afterStartBoxes, {}))
+        next();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

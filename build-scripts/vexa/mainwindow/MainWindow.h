@@ -324,6 +324,9 @@ public:
     // importers read starts a new case through the model import, options box included; any other is
     // opened as a study file.
     void OpenCommandLineFile(const std::wstring& path);
+    // Runs next once the boxes the window raises by itself as it first shows are answered, at once
+    // when none is due: a box the start raises for a file would otherwise come up beside them.
+    void AfterStartBoxes(std::function<void()> next);
     // The program runs from a written case image: its folder is "software" on a medium with no free
     // space (read-only). The study of such an image lies in "../study/study.qvs" beside that folder.
     static bool IsRunningFromCD();
@@ -934,6 +937,7 @@ private:
     void WidenTabDock();
     // The outdated-version box, over the window once it shows and its place and size have settled.
     void WarnIfOutdated();
+    bool IsOutdatedWarningDue() const;
     void StartUpdater();
     // The current study's current scene; null without either.
     Zelk::Geometry::Geometry* GetCurrentModel() const;
@@ -1018,6 +1022,8 @@ private:
     bool m_outdatedChecked = false;
     QRect m_outdatedWindowGeometry;
     int m_outdatedWaits = 0;
+    bool m_outdatedAnswered = false;
+    std::vector<std::function<void()>> m_afterStartBoxes;
     QFutureWatcher<void>* m_futureWatcher = nullptr;
     QFutureWatcher<void>* m_batchFutureWatcher = nullptr;
     MainWindowThreadLoadStudy* m_loadThread = nullptr;
