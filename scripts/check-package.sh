@@ -85,6 +85,10 @@ grep -E '^[EWIP]: ' "$WORK/lintian.txt" >&2 || true
 echo "check-package: lintian: $(grep -cE '^[IP]: ' "$WORK/lintian.txt") information and pedantic tags," \
   "$(grep -cE '^[EW]: ' "$WORK/lintian.txt") errors and warnings"
 
+# The source's own checks, debian/copyright's patterns among them, which a binary build's .changes
+# does not reach.
+"$ROOT/scripts/check-source-package.sh" || fail "lintian on the source package"
+
 dpkg-deb -x "$PACKAGE" "$WORK/root"
 # Each program, hub and pack as installed: PIE, stack protector, fortified functions, read-only
 # relocations bound at start. Debian 12's flags have no control-flow protection (-fcf-protection
