@@ -117,9 +117,8 @@ protected:
         if (!action || !action->isVisible() || !action->isEnabled())
             return nullptr;
         action->trigger();
-        QApplication::processEvents();
         auto* tab = qobject_cast<Tab*>(m_window->GetTab(index));
-        return tab && tab->isVisible() ? tab : nullptr;
+        return tab && QTest::qWaitFor([tab] { return tab->isVisible(); }, ZelkTest::kEffectWaitMs) ? tab : nullptr;
     }
     // Picks the skin of that name in the Skin menu, as the user does.
     void ChooseSkin(const char* skin)

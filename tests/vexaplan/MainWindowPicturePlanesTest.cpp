@@ -76,10 +76,14 @@ protected:
             return false;
         QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, item->rect().center());
         bool picked = false;
-        QTimer::singleShot(0, [&picked, entry] {
+        bool answered = false;
+        // Looks again until the menu is up, however long the machine takes to show it.
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
+            if (!menu || !menu->isVisible())
                 return;
+            chooser.stop();
             QAction* chosen = nullptr;
             for (QAction* action : menu->actions())
                 if (action->text() == entry && action->isEnabled())
@@ -89,11 +93,14 @@ protected:
                 chosen->trigger();
                 picked = true;
             }
+            answered = true;
         });
+        chooser.start(10);
         const QPoint at = item->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, item->mapToGlobal(at));
         QApplication::sendEvent(item, &event);
-        QApplication::processEvents();
+        (void)QTest::qWaitFor([&] { return answered; }, ZelkTest::kEffectWaitMs);
+        chooser.stop();
         return picked;
     }
     // The one-view layout looking from the front, the way the View menu sets it.
@@ -101,9 +108,15 @@ protected:
     {
         Trigger(Action::OneView);
         Trigger(Action::FrontView);
-        QApplication::processEvents();
-        const Zelk::Components::BaseViewWidget* layout = m_window->GetCurrentLayout();
-        return layout ? layout->GetViewState().activeGLWidget : nullptr;
+        GLWidget* view = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                const Zelk::Components::BaseViewWidget* layout = m_window->GetCurrentLayout();
+                view = layout ? layout->GetViewState().activeGLWidget : nullptr;
+                return view && view->isVisible();
+            },
+            ZelkTest::kEffectWaitMs);
+        return view;
     }
     // Where the background plane's picture (256 pixels, 64 units a side, centred on the plane)
     // lands in the view's frame.
@@ -150,10 +163,17 @@ protected:
             }
         return count;
     }
+    // The window and its views may still settle (the tabs' panel widens, the window system answers)
+    // when a frame is taken: each check waits for its picture and judges the last one taken.
+    static bool Drawn(const CyanCount& count)
+    {
+        return count.insideSamples > 100 && count.inside > count.insideSamples * 9 / 10 && count.outside == 0;
+    }
     void ExpectDrawn(GLWidget& view, const char* when)
     {
         SCOPED_TRACE(when);
-        const CyanCount count = CountCyan(view);
+        CyanCount count;
+        (void)QTest::qWaitFor([&] { return Drawn(count = CountCyan(view)); }, ZelkTest::kEffectWaitMs);
         ASSERT_GT(count.insideSamples, 100) << "the plane's place lies in the view";
         EXPECT_GT(count.inside, count.insideSamples * 9 / 10);
         EXPECT_EQ(count.outside, 0);
@@ -161,7 +181,8 @@ protected:
     void ExpectNotDrawn(GLWidget& view, const char* when)
     {
         SCOPED_TRACE(when);
-        const CyanCount count = CountCyan(view);
+        CyanCount count;
+        (void)QTest::qWaitFor([&] { count = CountCyan(view); return count.inside + count.outside == 0; }, ZelkTest::kEffectWaitMs);
         EXPECT_EQ(count.inside + count.outside, 0);
     }
 };
