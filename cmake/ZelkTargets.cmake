@@ -29,8 +29,13 @@ endfunction()
 # Test code builds at -O1 while the libraries keep their release flags: the tests still exercise
 # release code, and the test files, most of the build's slowest units, spend less time in the optimiser.
 # -Winvalid-pch: a test whose flags drift from the shared header's would silently lose it.
+# A release build takes the Debian package's flags, -g among them, so that the package finds the
+# libraries in the compiler cache; the tests' own code and executables leave the debug information
+# out, which halves the build folder and the time spent linking the test executables.
 function(zelk_apply_test_flags target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1> -Winvalid-pch)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1> -Winvalid-pch
+    $<$<CONFIG:Release>:-g0>)
+  target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-Wl,--strip-debug>)
 endfunction()
 
 # Test code reuses the tests' own precompiled header (tests/support), which adds gtest to zelk_pch's.
@@ -326,6 +331,9 @@ function(zelk_add_bench target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench-bin)
   zelk_apply_warnings(${target})
+  # As the tests: the package's -g serves the libraries only.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-g0>)
+  target_link_options(${target} PRIVATE $<$<CONFIG:Release>:-Wl,--strip-debug>)
 endfunction()
 
 # A libFuzzer harness (clang, ZELK_FUZZ on): the target's sources define LLVMFuzzerTestOneInput;
