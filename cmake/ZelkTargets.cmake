@@ -362,6 +362,14 @@ function(zelk_add_fuzz_target target)
   endif()
 endfunction()
 
+# zelk_expect_one_test_run(<ctest name>): the run of a GoogleTest program with a filter passes only
+# where one test ran and passed; a filter that names no test of the program passes it with none run.
+function(zelk_expect_one_test_run test)
+  set_tests_properties(${test} PROPERTIES
+    PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test\\."
+    FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+endfunction()
+
 # zelk_desktop_language_tests(<name> <target>)
 # The test <name>.OnTheDesktopOfThisRun of <target> on desktops of 1280 x 1024 and 1024 x 768, each
 # on an X server of its own, with the desktop in Italian, English and German (the older programs
@@ -376,6 +384,7 @@ function(zelk_desktop_language_tests name target)
       set_tests_properties(${name}.OnDesktop${screen}.${language} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=none;LC_ALL=${locale}.UTF-8;LANG=${locale}.UTF-8;LANGUAGE=${language};ZELK_DESKTOP_RUN=1"
         LABELS unit TIMEOUT 300)
+      zelk_expect_one_test_run(${name}.OnDesktop${screen}.${language})
     endforeach()
   endforeach()
 endfunction()
