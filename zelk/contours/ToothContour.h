@@ -375,6 +375,8 @@ public:
     // where the next begins, each edge against its face. False without a border.
     static bool FindBorderLoop(std::vector<Geometry::WorkingFace>& faces,
         std::vector<Geometry::WorkingVertexD>& vertices, std::vector<Geometry::Edge>& loop);
+    // Of border edges as FindBorderLoop's scan lists them, the longest loop ordered as there.
+    static void KeepLongestBorderLoop(std::vector<Geometry::Edge>& loop);
     // Border edges shorter than threshold collapse into their midpoints, their face dropped, unless a
     // face around would turn over; sweeps until one collapses nothing.
     static void CollapseShortBorderEdges(

@@ -179,6 +179,14 @@ bool ToothContour::FindBorderLoop(
     loop.clear();
     if (!CollectBorderEdges(faces, vertices.size(), loop, true) || loop.empty())
         return false;
+    KeepLongestBorderLoop(loop);
+    return true;
+}
+
+void ToothContour::KeepLongestBorderLoop(std::vector<Edge>& loop)
+{
+    if (loop.empty())
+        return;
     const std::int32_t labels = LabelBorders(loop);
     // The longest border, the first of equal ones.
     std::vector<std::size_t> counts(static_cast<std::size_t>(labels) + 1, 0);
@@ -215,7 +223,6 @@ bool ToothContour::FindBorderLoop(
     loop.assign(ordered.begin(), ordered.end());
     for (Edge& e : loop)
         e.value = 0;
-    return true;
 }
 
 void ToothContour::CloseContactGap(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices)

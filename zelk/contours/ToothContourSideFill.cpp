@@ -3,12 +3,12 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourEdgeEnds.h"
+#include "zelk/contours/GrowingMeshEdges.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/ValueForms.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
-#include "zelk/utils/VertexConnections.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,6 @@ namespace Zelk::Contours {
 namespace {
 
 using Geometry::Edge;
-using Geometry::VertexConnections;
 using Geometry::WorkingFace;
 using Geometry::WorkingVertexD;
 using Math::PlaneD;
@@ -72,7 +71,7 @@ bool IsFaceEdge(const WorkingFace& face, std::uint32_t a, std::uint32_t b)
 // The first corner of the border no wider than the limit whose far end lies below the wall of
 // its first edge; its position in the loop and the first edge's face, or false.
 bool FindSharpCorner(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices,
-    const std::vector<VertexConnections>& lists, const std::vector<Edge>& loop, float cosLimit, std::size_t& corner,
+    const GrowingMeshEdges& edges, const std::vector<Edge>& loop, float cosLimit, std::size_t& corner,
     std::uint32_t& face)
 {
     for (std::size_t i = 0; i < loop.size(); ++i) {
@@ -87,8 +86,8 @@ bool FindSharpCorner(const std::vector<WorkingFace>& faces, const std::vector<Wo
         // A mouth that is already an edge of the mesh, other than the third side of a triangular
         // hole, would be given a third face: such a corner is left open.
         bool mouthTaken = false;
-        const VertexConnections& list = lists[ia];
-        for (unsigned k = 0; k + 1 < list.GetCount(); k += 2) {
+        const std::vector<std::uint32_t>& list = edges.GetPairs(ia);
+        for (std::size_t k = 0; k + 1 < list.size(); k += 2) {
             if (list[k] == im) {
                 face = list[k + 1];
                 found = true;
@@ -181,22 +180,26 @@ void ToothContour::FillBorderCorners(
     std::vector<Edge> loop;
     std::vector<std::uint32_t> around;
     std::size_t bound = 0;
+    // Each closing adds a face or a few: the edges follow them instead of being rebuilt.
+    GrowingMeshEdges edges;
+    if (!edges.Reset(faces, vertices.size()))
+        return;
     for (std::size_t closings = 0;; ++closings) {
-        if (!FindBorderLoop(faces, vertices, loop) || loop.empty())
+        if (!edges.Update(faces, vertices.size()))
             return;
+        loop = edges.GetBorder();
+        if (loop.empty())
+            return;
+        KeepLongestBorderLoop(loop);
         if (closings == 0)
             bound = kClosingsPerEdge * loop.size() + 1;
         if (closings >= bound) {
             Utils::Log("ToothContour::FillBorderCorners stopped after %zu closings", closings);
             return;
         }
-        ConnectionPool pool(vertices.size());
-        std::vector<VertexConnections>& lists = pool.lists;
-        if (!BuildEdgeFaceConnections(faces, lists, true))
-            return;
         std::size_t corner = 0;
         std::uint32_t face = 0;
-        if (!FindSharpCorner(faces, vertices, lists, loop, cosLimit, corner, face))
+        if (!FindSharpCorner(faces, vertices, edges, loop, cosLimit, corner, face))
             return;
 
         const std::uint32_t ia = Start(loop[corner]), im = End(loop[corner]);
@@ -223,8 +226,8 @@ void ToothContour::FillBorderCorners(
         }
         // The triangle would turn too far: a point lifted off the corner along its faces' normal.
         around.clear();
-        const VertexConnections& list = lists[im];
-        for (unsigned k = 0; k + 1 < list.GetCount(); k += 2)
+        const std::vector<std::uint32_t>& list = edges.GetPairs(im);
+        for (std::size_t k = 0; k + 1 < list.size(); k += 2)
             around.push_back(list[k + 1]);
         std::sort(around.begin(), around.end());
         around.erase(std::unique(around.begin(), around.end()), around.end());

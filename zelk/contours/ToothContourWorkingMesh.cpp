@@ -19,7 +19,12 @@ namespace {
 using Geometry::VertexConnections;
 using Geometry::WorkingFace;
 
-constexpr unsigned kPoolBlockSize = 10000000;
+// A pool's blocks: about what a vertex's lists take, within these bounds. A crown's small mesh
+// then fills part of one heap block instead of mapping and clearing a large one on every build;
+// the least still holds the longest list.
+constexpr std::size_t kPoolBytesPerVertex = 128;
+constexpr std::size_t kMinPoolBlockSize = 1 << 20;
+constexpr std::size_t kMaxPoolBlockSize = 10000000;
 constexpr unsigned kMaxListItems = 65535;
 
 // The two passes of every builder: perCorner(face) items reserved at each corner of a face, then
@@ -46,7 +51,9 @@ bool ReserveLists(const char* name, const std::vector<WorkingFace>& faces, std::
                 kMaxListItems);
             return false;
         }
-        lists[v].SetCount(sizes[v] + lists[v].GetCount() > kMaxListItems ? kMaxListItems : sizes[v]);
+        // One entry beyond the items: a list grows when an append would fill it, and a list filled
+        // to its last entry would be copied once more on its final append.
+        lists[v].SetCount(sizes[v] + lists[v].GetCount() >= kMaxListItems ? kMaxListItems : sizes[v] + 1);
         if (!lists[v].MemoryAlloc())
             return false;
         lists[v].SetCount(0);
@@ -96,7 +103,8 @@ void WalkPiece(const std::vector<WorkingFace>& faces, std::uint32_t start, std::
 } // namespace
 
 ToothContour::ConnectionPool::ConnectionPool(std::size_t vertexCount)
-    : m_pool(std::make_unique<Utils::MemoryPool>(kPoolBlockSize))
+    : m_pool(std::make_unique<Utils::MemoryPool>(static_cast<unsigned>(
+        std::clamp(vertexCount * kPoolBytesPerVertex, kMinPoolBlockSize, kMaxPoolBlockSize))))
     , lists(vertexCount)
 {
     for (VertexConnections& list : lists)
