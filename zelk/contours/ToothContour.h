@@ -338,8 +338,6 @@ public:
 
     // ---- Border loops and the ring fill (ToothContourFill.cpp)
 
-    // Every edge reachable from vertex through edges of counter 0 gets the label as counter.
-    static void LabelConnectedEdges(std::vector<Geometry::Edge>& edges, unsigned vertex, unsigned label);
     // The border loop through vertex, ordered, its edges against their faces. False without a
     // border or when no border edge touches the vertex.
     bool FindBoundaryLoop(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,

@@ -6,7 +6,9 @@
 #include "zelk/utils/Log.h"
 #include "zelk/utils/VertexConnections.h"
 
+#include <algorithm>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 namespace Zelk::Contours {
@@ -74,18 +76,39 @@ std::uint32_t AppendVertex(std::vector<WorkingVertexD>& vertices, const Math::Po
     return static_cast<std::uint32_t>(vertices.size() - 1);
 }
 
-// Every border edge labelled by the connected border it belongs to, from 1 on in list order.
+// Every border edge labelled by the connected border it belongs to, from 1 on in the order of each
+// border's first edge in the list. The borders are joined through shared vertices in one pass, where
+// a walk from each edge took time that grew with the square of a jaw's border.
 std::int32_t LabelBorders(std::vector<Edge>& border)
 {
-    std::int32_t label = 1;
-    for (Edge& e : border) {
-        if (e.value != 0)
-            continue;
-        ToothContour::LabelConnectedEdges(border, First(e), static_cast<unsigned>(label));
-        ToothContour::LabelConnectedEdges(border, Second(e), static_cast<unsigned>(label));
-        ++label;
+    std::unordered_map<std::uint32_t, std::uint32_t> slot;
+    slot.reserve(border.size() * 2);
+    std::vector<std::uint32_t> parent;
+    const auto slotOf = [&](std::uint32_t v) {
+        const auto [at, added] = slot.emplace(v, static_cast<std::uint32_t>(parent.size()));
+        if (added)
+            parent.push_back(at->second);
+        return at->second;
+    };
+    const auto root = [&parent](std::uint32_t s) {
+        while (parent[s] != s)
+            s = parent[s] = parent[parent[s]];
+        return s;
+    };
+    for (const Edge& e : border) {
+        const std::uint32_t a = root(slotOf(First(e))), b = root(slotOf(Second(e)));
+        if (a != b)
+            parent[std::max(a, b)] = std::min(a, b);
     }
-    return label - 1;
+    std::vector<std::int32_t> labelOf(parent.size(), 0);
+    std::int32_t labels = 0;
+    for (Edge& e : border) {
+        std::int32_t& label = labelOf[root(slot[First(e)])];
+        if (label == 0)
+            label = ++labels;
+        e.value = label;
+    }
+    return labels;
 }
 
 } // namespace
@@ -101,31 +124,6 @@ void ToothContour::AppendFillFace(std::vector<WorkingFace>& faces, std::uint32_t
     f.face.indices[2] = c;
     f.face.flags = 1;
     faces.push_back(f);
-}
-
-void ToothContour::LabelConnectedEdges(std::vector<Edge>& edges, unsigned vertex, unsigned label)
-{
-    // Its own stack instead of recursion: a jaw's border can be thousands of edges long.
-    std::vector<std::uint32_t> stack { vertex };
-    while (!stack.empty()) {
-        const std::uint32_t v = stack.back();
-        stack.pop_back();
-        // Later vertices first on the stack, so the edges are labelled in the order a recursion
-        // would reach them.
-        std::vector<std::uint32_t> next;
-        for (Edge& e : edges) {
-            if (e.value != 0)
-                continue;
-            if (First(e) == v) {
-                e.value = static_cast<std::int32_t>(label);
-                next.push_back(Second(e));
-            } else if (Second(e) == v) {
-                e.value = static_cast<std::int32_t>(label);
-                next.push_back(First(e));
-            }
-        }
-        stack.insert(stack.end(), next.rbegin(), next.rend());
-    }
 }
 
 bool ToothContour::FindBoundaryLoop(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
