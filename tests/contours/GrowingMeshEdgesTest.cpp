@@ -123,7 +123,9 @@ TEST(GrowingMeshEdgesTest, ReadsAsTheFullBuildWhileFacesAreAdded)
     for (Growth& g : Growths()) {
         SCOPED_TRACE(g.name);
         WorkingMesh& mesh = g.start;
-        GrowingMeshEdges edges;
+        GrowingMeshEdges edges(GrowingMeshEdges::Kept::BorderAndPairs);
+        // Without its pairs, the border reads the same.
+        GrowingMeshEdges border(GrowingMeshEdges::Kept::Border);
         ASSERT_TRUE(edges.Reset(mesh.faces, mesh.vertices.size()));
         ExpectAsRebuilt(mesh, edges, 0);
         for (const auto& v : g.newVertices)
@@ -132,6 +134,8 @@ TEST(GrowingMeshEdgesTest, ReadsAsTheFullBuildWhileFacesAreAdded)
             mesh.AddFace(g.newFaces[n][0], g.newFaces[n][1], g.newFaces[n][2]);
             ASSERT_TRUE(edges.Update(mesh.faces, mesh.vertices.size()));
             ExpectAsRebuilt(mesh, edges, n + 1);
+            ASSERT_TRUE(border.Update(mesh.faces, mesh.vertices.size()));
+            EXPECT_EQ(Ends(border.GetBorder()), Ends(edges.GetBorder()));
         }
         for (const auto& f : mesh.faces)
             EXPECT_EQ(f.removed, f.partNumber != 0);
@@ -141,7 +145,7 @@ TEST(GrowingMeshEdgesTest, ReadsAsTheFullBuildWhileFacesAreAdded)
 TEST(GrowingMeshEdgesTest, FailsOnACornerBeyondTheVertices)
 {
     WorkingMesh mesh = Ring(4);
-    GrowingMeshEdges edges;
+    GrowingMeshEdges edges(GrowingMeshEdges::Kept::BorderAndPairs);
     ASSERT_TRUE(edges.Reset(mesh.faces, mesh.vertices.size()));
     mesh.AddFace(0, 2, 9);
     EXPECT_FALSE(edges.Update(mesh.faces, mesh.vertices.size()));

@@ -1,5 +1,6 @@
 #include "JawClipping.h"
 
+#include "zelk/contours/GrowingMeshEdges.h"
 #include "zelk/contours/ToothContour.h"
 
 #include <chrono>
@@ -114,10 +115,11 @@ void JawClipping::CloseContactGaps()
     }
     m_firstFill = static_cast<unsigned>(m_jaw.faces.size());
     // Along the arch: 38 to 31, then 41 to 48.
+    Zelk::Contours::GrowingMeshEdges jawEdges(Zelk::Contours::GrowingMeshEdges::Kept::Border);
     for (int t : { 23, 22, 21, 20, 19, 18, 17, 16, 24, 25, 26, 27, 28, 29, 30, 31 }) {
         const auto found = m_scene.contours.find(t);
         if (found != m_scene.contours.end() && found->second && found->second->GetContactVertexPair())
-            found->second->CloseContactGap(m_jaw.faces, m_jaw.vertices);
+            found->second->CloseContactGap(m_jaw.faces, m_jaw.vertices, jawEdges);
     }
 }
 

@@ -16,6 +16,7 @@ constexpr std::size_t kMaxListItems = 65535;
 bool GrowingMeshEdges::Reset(std::vector<Geometry::WorkingFace>& faces, std::size_t vertexCount)
 {
     m_pairs.clear();
+    m_vertexCount = 0;
     m_sharing.clear();
     m_border.clear();
     m_faces = 0;
@@ -24,8 +25,14 @@ bool GrowingMeshEdges::Reset(std::vector<Geometry::WorkingFace>& faces, std::siz
 
 bool GrowingMeshEdges::Update(std::vector<Geometry::WorkingFace>& faces, std::size_t vertexCount)
 {
-    if (m_pairs.size() < vertexCount)
-        m_pairs.resize(vertexCount);
+    if (m_vertexCount < vertexCount) {
+        m_vertexCount = vertexCount;
+        if (m_kept == Kept::BorderAndPairs)
+            m_pairs.resize(vertexCount);
+    }
+    // Three edges a face at most, most of them shared by two: a table made large enough once.
+    if (m_faces == 0)
+        m_sharing.reserve(faces.size() * 3 / 2 + 16);
     for (; m_faces < faces.size(); ++m_faces)
         if (!AddFace(faces, static_cast<std::uint32_t>(m_faces)))
             return false;
@@ -41,12 +48,12 @@ bool GrowingMeshEdges::AddFace(std::vector<Geometry::WorkingFace>& faces, std::u
     }
     const std::uint32_t* c = f.face.indices;
     for (int n = 0; n < 3; ++n) {
-        if (c[n] >= m_pairs.size()) {
+        if (c[n] >= m_vertexCount) {
             Utils::Log("GrowingMeshEdges face %u has a corner beyond the vertices", face);
             return false;
         }
         // Two pairs a corner: the edges to both other corners.
-        if (m_pairs[c[n]].size() + 4 > kMaxListItems) {
+        if (m_kept == Kept::BorderAndPairs && m_pairs[c[n]].size() + 4 > kMaxListItems) {
             Utils::Log("GrowingMeshEdges vertex %u has more than %zu connections", c[n], kMaxListItems);
             return false;
         }
@@ -54,10 +61,11 @@ bool GrowingMeshEdges::AddFace(std::vector<Geometry::WorkingFace>& faces, std::u
     const std::uint32_t p = c[0], q = c[1], r = c[2];
     // The order the full build appends them in.
     const std::uint32_t pairs[6][2] = { { p, q }, { q, r }, { r, p }, { q, p }, { r, q }, { p, r } };
-    for (const auto& e : pairs) {
-        m_pairs[e[0]].push_back(e[1]);
-        m_pairs[e[0]].push_back(face);
-    }
+    if (m_kept == Kept::BorderAndPairs)
+        for (const auto& e : pairs) {
+            m_pairs[e[0]].push_back(e[1]);
+            m_pairs[e[0]].push_back(face);
+        }
     for (std::uint32_t side = 0; side < 3; ++side) {
         const std::uint32_t i = std::min(c[side], c[(side + 1) % 3]);
         const std::uint32_t j = std::max(c[side], c[(side + 1) % 3]);
@@ -75,7 +83,7 @@ bool GrowingMeshEdges::AddFace(std::vector<Geometry::WorkingFace>& faces, std::u
                         : Geometry::Edge(static_cast<int>(i), static_cast<int>(j)));
         } else if (sharing.count == 2) {
             m_border.erase(BorderKey { i, sharing.face, sharing.side });
-        } else if (sharing.count == 3) {
+        } else if (sharing.count == 3 && m_logCrowded) {
             Utils::Log("edge connected with %u triangles", sharing.count);
         }
     }

@@ -30,6 +30,7 @@ namespace Zelk::Contours {
 
 class ContourScene;
 class GeometryObjectHelperData;
+class GrowingMeshEdges;
 class SurfaceAdjacency;
 struct ContourMesh;
 
@@ -342,9 +343,14 @@ public:
     // border or when no border edge touches the vertex.
     bool FindBoundaryLoop(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         std::vector<Geometry::Edge>& loop, unsigned vertex, bool collectPoints);
+    // Of border edges as the border scan lists them, the loop through vertex ordered as
+    // FindBoundaryLoop orders it. False when no edge touches the vertex.
+    static bool KeepBoundaryLoopThrough(std::vector<Geometry::Edge>& loop, unsigned vertex);
     // Bridges the contact gap at the contact vertex pair and fills the shorter side; nothing
-    // without a pair.
-    void CloseContactGap(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
+    // without a pair. jawEdges follows the jaw's faces from one tooth's gap to the next along the
+    // arch (the fill only adds faces), so the jaw's border is not scanned again for each gap.
+    void CloseContactGap(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        GrowingMeshEdges& jawEdges);
     // Keeps the shorter arc of the loop from from to to, closes it by a bridge of five edges and
     // fills it; with from equal to to the whole loop is filled.
     static bool BridgeAndFillLoop(std::vector<Geometry::WorkingFace>& faces,

@@ -164,20 +164,27 @@ void ToothContour::SelectFacesNearTooth(std::vector<WorkingFace>& faces, std::ve
             radius = std::max(radius, centre.Distance(Math::PointD(p.position)));
         radius *= 3.0;
     }
+    // 1 marks a corner of a kept face within the radius; 2 one found outside, so that a vertex is
+    // measured once however many faces hold it (a tooth's region is a small part of a jaw), and
+    // turns back to 0 at the end.
+    constexpr std::int32_t kInside = 1, kOutside = 2;
     for (WorkingVertexD& v : vertices)
         v.newIndex = 0;
     for (const WorkingFace& f : faces) {
         if (f.removed)
             continue;
         for (std::uint32_t c : f.face.indices)
-            if (vertices[c].newIndex == 0 && vertices[c].vertex.position.Distance(centre) < radius)
-                vertices[c].newIndex = 1;
+            if (vertices[c].newIndex == 0)
+                vertices[c].newIndex = vertices[c].vertex.position.Distance(centre) < radius ? kInside : kOutside;
     }
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const std::uint32_t* c = faces[f].face.indices;
-        if (vertices[c[0]].newIndex == 1 && vertices[c[1]].newIndex == 1 && vertices[c[2]].newIndex == 1)
+        if (vertices[c[0]].newIndex == kInside && vertices[c[1]].newIndex == kInside && vertices[c[2]].newIndex == kInside)
             faceList.push_back(static_cast<unsigned>(f));
     }
+    for (WorkingVertexD& v : vertices)
+        if (v.newIndex == kOutside)
+            v.newIndex = 0;
     if (collectPoints)
         for (unsigned f : faceList)
             for (std::uint32_t c : faces[f].face.indices)

@@ -1,6 +1,7 @@
 // Closing the holes the crowns leave in a jaw's working mesh: border loops and the ring fill.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/GrowingMeshEdges.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
@@ -132,6 +133,21 @@ bool ToothContour::FindBoundaryLoop(std::vector<WorkingFace>& faces, std::vector
     loop.clear();
     if (!CollectBorderEdges(faces, vertices.size(), loop) || loop.empty())
         return false;
+    if (!KeepBoundaryLoopThrough(loop, vertex))
+        return false;
+    if (collectPoints) {
+        for (const Edge& e : loop) {
+            m_auxiliaryPoints.push_back(vertices[First(e)].vertex.position);
+            m_auxiliaryPoints.push_back(vertices[Second(e)].vertex.position);
+        }
+    }
+    return true;
+}
+
+bool ToothContour::KeepBoundaryLoopThrough(std::vector<Edge>& loop, unsigned vertex)
+{
+    if (loop.empty())
+        return false;
     LabelBorders(loop);
     const Edge* touching = nullptr;
     for (const Edge& e : loop)
@@ -146,29 +162,41 @@ bool ToothContour::FindBoundaryLoop(std::vector<WorkingFace>& faces, std::vector
     for (const Edge& e : loop)
         if (e.value == kept)
             rest.push_back(e);
-    for (Edge& e : rest)
-        e.value = 0;
+    // Each step takes the first edge in the list not taken yet that starts where the loop ends:
+    // the edges by their start, in list order, so that a step need not search the whole border.
+    std::unordered_map<std::uint32_t, std::vector<std::size_t>> starting;
+    for (std::size_t i = 1; i < rest.size(); ++i)
+        starting[First(rest[i])].push_back(i);
+    std::unordered_map<std::uint32_t, std::size_t> taken;
     std::vector<Edge> ordered { rest.front() };
-    rest.front().value = 1;
-    for (bool appended = true; appended;) {
-        appended = false;
-        for (Edge& e : rest) {
-            if (e.value == 0 && First(e) == Second(ordered.back())) {
-                e.value = 1;
-                ordered.push_back(e);
-                appended = true;
-                break;
-            }
-        }
+    for (;;) {
+        const auto from = starting.find(Second(ordered.back()));
+        if (from == starting.end())
+            break;
+        std::size_t& next = taken[from->first];
+        if (next >= from->second.size())
+            break;
+        ordered.push_back(rest[from->second[next++]]);
     }
+    for (Edge& e : ordered)
+        e.value = 0;
     loop.swap(ordered);
-    if (collectPoints) {
-        for (const Edge& e : loop) {
-            m_auxiliaryPoints.push_back(vertices[First(e)].vertex.position);
-            m_auxiliaryPoints.push_back(vertices[Second(e)].vertex.position);
-        }
-    }
     return true;
+}
+
+void ToothContour::CloseContactGap(
+    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, GrowingMeshEdges& jawEdges)
+{
+    if (!m_contactVertexPair)
+        return;
+    const std::uint32_t a = First(*m_contactVertexPair), b = Second(*m_contactVertexPair);
+    if (a >= vertices.size() || b >= vertices.size())
+        return;
+    if (!jawEdges.Update(faces, vertices.size()))
+        return;
+    std::vector<Edge> loop = jawEdges.GetBorder();
+    if (KeepBoundaryLoopThrough(loop, a))
+        BridgeAndFillLoop(faces, vertices, loop, a, b);
 }
 
 bool ToothContour::FindBorderLoop(
@@ -221,19 +249,6 @@ void ToothContour::KeepLongestBorderLoop(std::vector<Edge>& loop)
     loop.assign(ordered.begin(), ordered.end());
     for (Edge& e : loop)
         e.value = 0;
-}
-
-void ToothContour::CloseContactGap(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices)
-{
-    // Only a pair found for this contour bridges; without one there is nothing of ours to close.
-    if (!m_contactVertexPair)
-        return;
-    const std::uint32_t a = First(*m_contactVertexPair), b = Second(*m_contactVertexPair);
-    if (a >= vertices.size() || b >= vertices.size())
-        return;
-    std::vector<Edge> loop;
-    if (FindBoundaryLoop(faces, vertices, loop, a, false))
-        BridgeAndFillLoop(faces, vertices, loop, a, b);
 }
 
 bool ToothContour::BridgeAndFillLoop(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,

@@ -181,7 +181,7 @@ void ToothContour::FillBorderCorners(
     std::vector<std::uint32_t> around;
     std::size_t bound = 0;
     // Each closing adds a face or a few: the edges follow them instead of being rebuilt.
-    GrowingMeshEdges edges;
+    GrowingMeshEdges edges(GrowingMeshEdges::Kept::BorderAndPairs, true);
     if (!edges.Reset(faces, vertices.size()))
         return;
     for (std::size_t closings = 0;; ++closings) {

@@ -4,6 +4,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/GrowingMeshEdges.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryCustomPlanes.h"
@@ -343,12 +344,13 @@ bool GeometryJobContour::ClipJawByTeethContour(bool upper, GeometryObject*& ging
     }
     StepProgress();
     const auto firstFill = static_cast<unsigned>(faces.size());
+    Contours::GrowingMeshEdges jawEdges(Contours::GrowingMeshEdges::Kept::Border);
     for (int t : GetArchWalk(upper)) {
         StepProgress();
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         if (contour && contour->GetContactVertexPair()
             && std::find(taking.begin(), taking.end(), t) != taking.end())
-            contour->CloseContactGap(faces, vertices);
+            contour->CloseContactGap(faces, vertices, jawEdges);
     }
     Contours::ToothContour::FillAllHoles(faces, vertices);
     Contours::ToothContour::CollapseShortEdges(faces, vertices, kShortFillEdge, kCollapsePasses);
