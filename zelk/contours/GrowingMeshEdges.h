@@ -31,7 +31,8 @@ public:
     // Everything from the faces as they are. False, with a log line, when a corner lies beyond the
     // vertices or a vertex would have more than 65,535 list items.
     bool Reset(std::vector<Geometry::WorkingFace>& faces, std::size_t vertexCount);
-    // The faces appended since the last call, with the vertices appended since; false as Reset.
+    // The faces appended since the last call (all of them on the first), with the vertices
+    // appended since; false as Reset.
     bool Update(std::vector<Geometry::WorkingFace>& faces, std::size_t vertexCount);
 
     // Pairs (other vertex, face) of the edges at the vertex in both directions, in face order;
@@ -40,7 +41,13 @@ public:
     std::vector<Geometry::Edge> GetBorder() const;
 
 private:
-    // Where an edge was met first and how many face sides lie on it.
+    // A face side filed under its edge's smaller vertex.
+    struct Side {
+        std::uint32_t high;
+        std::uint32_t face;
+        std::uint32_t side;
+    };
+    // Where an edge was met first after the first faces, and how many sides came onto it since.
     struct Sharing {
         std::uint32_t count = 0;
         std::uint32_t face = 0;
@@ -49,13 +56,23 @@ private:
     // Smaller vertex, face, side of the face: the order of the border scan.
     using BorderKey = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
 
-    bool AddFace(std::vector<Geometry::WorkingFace>& faces, std::uint32_t face);
+    bool Take(std::vector<Geometry::WorkingFace>& faces, std::uint32_t face);
+    bool Build(std::vector<Geometry::WorkingFace>& faces);
+    void AddFace(const Geometry::WorkingFace& f, std::uint32_t face);
+    void AddBorderEdge(const std::uint32_t* corners, std::uint32_t low, std::uint32_t high, std::uint32_t face,
+        std::uint32_t side);
 
-    std::vector<std::vector<std::uint32_t>> m_pairs;
-    std::size_t m_vertexCount = 0;
-    std::unordered_map<std::uint64_t, Sharing> m_sharing;
+    // The first faces' sides in one block, by smaller vertex (a table entry for each of a jaw's
+    // edges would be most of the memory); the faces added later in a table of their own.
+    std::vector<std::uint32_t> m_firstStart;
+    std::vector<Side> m_firstSides;
+    std::unordered_map<std::uint64_t, Sharing> m_added;
     std::map<BorderKey, Geometry::Edge> m_border;
+    std::vector<std::vector<std::uint32_t>> m_pairs;
+    std::vector<std::uint32_t> m_corners; // face corners at each vertex
+    std::size_t m_vertexCount = 0;
     std::size_t m_faces = 0;
+    bool m_built = false;
     Kept m_kept;
     bool m_logCrowded;
 };
