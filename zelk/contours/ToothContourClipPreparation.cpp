@@ -164,27 +164,26 @@ void ToothContour::SelectFacesNearTooth(std::vector<WorkingFace>& faces, std::ve
             radius = std::max(radius, centre.Distance(Math::PointD(p.position)));
         radius *= 3.0;
     }
-    // 1 marks a corner of a kept face within the radius; 2 one found outside, so that a vertex is
-    // measured once however many faces hold it (a tooth's region is a small part of a jaw), and
-    // turns back to 0 at the end.
-    constexpr std::int32_t kInside = 1, kOutside = 2;
-    for (WorkingVertexD& v : vertices)
-        v.newIndex = 0;
+    // A corner of a kept face within the radius, or one found outside: each vertex is measured
+    // once however many faces hold it (a tooth's region is a small part of a jaw), and the faces
+    // are read against a byte a vertex rather than the vertices themselves.
+    enum : std::uint8_t { kUnseen, kInside, kOutside };
+    std::vector<std::uint8_t> seen(vertices.size(), kUnseen);
     for (const WorkingFace& f : faces) {
         if (f.removed)
             continue;
         for (std::uint32_t c : f.face.indices)
-            if (vertices[c].newIndex == 0)
-                vertices[c].newIndex = vertices[c].vertex.position.Distance(centre) < radius ? kInside : kOutside;
+            if (seen[c] == kUnseen)
+                seen[c] = vertices[c].vertex.position.Distance(centre) < radius ? kInside : kOutside;
     }
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const std::uint32_t* c = faces[f].face.indices;
-        if (vertices[c[0]].newIndex == kInside && vertices[c[1]].newIndex == kInside && vertices[c[2]].newIndex == kInside)
+        if (seen[c[0]] == kInside && seen[c[1]] == kInside && seen[c[2]] == kInside)
             faceList.push_back(static_cast<unsigned>(f));
     }
-    for (WorkingVertexD& v : vertices)
-        if (v.newIndex == kOutside)
-            v.newIndex = 0;
+    // The corners within the radius stay marked 1 for the steps after.
+    for (std::size_t v = 0; v < vertices.size(); ++v)
+        vertices[v].newIndex = seen[v] == kInside ? 1 : 0;
     if (collectPoints)
         for (unsigned f : faceList)
             for (std::uint32_t c : faces[f].face.indices)
