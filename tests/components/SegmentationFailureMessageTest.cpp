@@ -15,13 +15,16 @@ using Zelk::Geometry::ToothCutFailure;
 namespace Message = Zelk::Components::SegmentationFailureMessage;
 
 // 13 (index 2) crossing itself distally, 12 (index 1) run onto 11 (index 0), 36 (index 21) cut
-// through nowhere on its lingual side, 45 (index 28) parting no crown.
+// through nowhere on its lingual side, 45 (index 28) parting no crown, 46 (index 29) cut out in
+// pieces, 47 (index 30) cut out with a hole.
 std::vector<ToothCutFailure> Failures()
 {
     return { { 1, ToothCutFailure::Reason::RunsOntoTooth, ToothCutFailure::Side::Mesial, 0, {} },
         { 2, ToothCutFailure::Reason::CrossesItself, ToothCutFailure::Side::Distal, -1, {} },
         { 21, ToothCutFailure::Reason::CutFailed, ToothCutFailure::Side::Lingual, -1, {} },
-        { 28, ToothCutFailure::Reason::NoCrown, ToothCutFailure::Side::Mesial, -1, {} } };
+        { 28, ToothCutFailure::Reason::NoCrown, ToothCutFailure::Side::Mesial, -1, {} },
+        { 29, ToothCutFailure::Reason::CrownInPieces, ToothCutFailure::Side::Mesial, -1, {} },
+        { 30, ToothCutFailure::Reason::CrownHoled, ToothCutFailure::Side::Mesial, -1, {} } };
 }
 
 TEST(SegmentationFailureMessageTest, EveryToothThatDidNotCutIsNamedWithItsReasonInEnglishAndPolish)
@@ -31,7 +34,9 @@ TEST(SegmentationFailureMessageTest, EveryToothThatDidNotCutIsNamedWithItsReason
                        "Tooth: 12: the contour runs onto tooth 11\n"
                        "Tooth: 13: the contour crosses itself near the distal side\n"
                        "Tooth: 36: the contour cannot be cut into the surface near the lingual side\n"
-                       "Tooth: 45: the contour does not part a crown from the jaw"));
+                       "Tooth: 45: the contour does not part a crown from the jaw\n"
+                       "Tooth: 46: the crown as cut falls into pieces\n"
+                       "Tooth: 47: the crown as cut has a hole in it"));
     EXPECT_EQ(Message::GetTitle(), QStringLiteral("Teeth segmentation failed!"));
 
     QTranslator polish;
@@ -45,9 +50,51 @@ TEST(SegmentationFailureMessageTest, EveryToothThatDidNotCutIsNamedWithItsReason
                        "Ząb: 12: kontur wchodzi na ząb 11\n"
                        "Ząb: 13: kontur przecina się sam ze sobą przy stronie dystalnej\n"
                        "Ząb: 36: konturu nie można wyciąć w powierzchni przy stronie językowej\n"
-                       "Ząb: 45: kontur nie oddziela korony od szczęki"))
+                       "Ząb: 45: kontur nie oddziela korony od szczęki\n"
+                       "Ząb: 46: wycięta korona rozpada się na części\n"
+                       "Ząb: 47: wycięta korona ma otwór"))
         << text.toStdString();
     EXPECT_NE(title, QStringLiteral("Teeth segmentation failed!"));
+}
+
+// The warning after a cut that kept every tooth names the teeth whose sides could not be rebuilt and
+// the crowns not whole, each with its reason, in the user's language.
+TEST(SegmentationFailureMessageTest, TheWarningNamesTheSidesAndTheCrownsNotWhole)
+{
+    const std::vector<ToothCutFailure> defects = { { 3, ToothCutFailure::Reason::CrownHoled, ToothCutFailure::Side::Mesial, -1, {} },
+        { 25, ToothCutFailure::Reason::RunsOntoTooth, ToothCutFailure::Side::Mesial, 24, {} } };
+    const struct {
+        const char* name;
+        std::wstring sides;
+        std::vector<ToothCutFailure> defects;
+        const char* english;
+    } cases[] = {
+        { "sides only", L"Tooth: 31 ", {},
+            "Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: Tooth: 31. "
+            "Look at them in the views before the set-up." },
+        { "crowns only", L"", defects,
+            "These crowns are cut out, but not whole; look at them in the views before the set-up:\n"
+            "Tooth: 14: the crown as cut has a hole in it\n"
+            "Tooth: 42: the contour runs onto tooth 41" },
+        { "both", L"Tooth: 47 ", { defects.front() },
+            "Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: Tooth: 47. "
+            "Look at them in the views before the set-up.\n"
+            "These crowns are cut out, but not whole; look at them in the views before the set-up:\n"
+            "Tooth: 14: the crown as cut has a hole in it" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Message::GetCrownStepText(c.sides, c.defects), QString::fromUtf8(c.english));
+    }
+    QTranslator polish;
+    ASSERT_TRUE(polish.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_pl.qm")));
+    QCoreApplication::installTranslator(&polish);
+    const QString text = Message::GetCrownStepText(L"", defects);
+    QCoreApplication::removeTranslator(&polish);
+    EXPECT_EQ(text,
+        QStringLiteral("Te korony zostały wycięte, ale nie są całe; obejrzyj je w widokach przed ustawieniem:\n"
+                       "Ząb: 14: wycięta korona ma otwór\n"
+                       "Ząb: 42: kontur wchodzi na ząb 41"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <string>
 
 using namespace JawFamilySegmentation;
 using Clicking = GeneratedJaws::Clicking;
@@ -173,6 +174,49 @@ TEST(GeneratedJawsTest, EveryJawOfTheFamilyIsAClosedBodyOfItsSize)
             EXPECT_EQ(jaw.GetCrowns().size(), 14u - static_cast<std::size_t>(std::count_if(settings.missing.begin(),
                 settings.missing.end(), [upper](int fdi) { return (fdi / 10 <= 2) == upper; })));
         }
+}
+
+// After the cut the warning names every tooth left open or in pieces, as the generator's own measure
+// finds them (the program sees the same mesh): for its sides, or as a crown not whole from the cut;
+// every tooth that did not cut is named with a reason and left out of the teeth.
+TEST(JawFamilyCrownCheckTest, TheWarningNamesEveryToothLeftOpenOrInPieces)
+{
+    const struct {
+        const char* setting;
+        GeneratedJaws::Clicking clicking;
+    } cases[] = { { "plain", { 12, 0.3 } }, { "noise 0.02 shuffled", { 12, 0.3 } }, { "crowded incisors", { 12, 0.0 } } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        HistoryManager::Instance().Clear();
+        const Jaws jaws(SettingNamed(c.setting));
+        Geometry scene;
+        AddJaws(scene, jaws);
+        ASSERT_TRUE(ContourAllTeeth(scene, jaws, c.clicking).empty());
+        HistoryManager::Instance().Clear();
+        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        EXPECT_EQ(outcome.result, outcome.failures.empty());
+        for (const ToothCutFailure& f : outcome.failures) {
+            const int fdi = (static_cast<int>(f.tooth) / 8 + 1) * 10 + static_cast<int>(f.tooth) % 8 + 1;
+            EXPECT_EQ(std::count(outcome.cutTeeth.begin(), outcome.cutTeeth.end(), fdi), 0) << fdi;
+            EXPECT_NE(outcome.failedNames.find(L"Tooth: " + std::to_wstring(fdi) + L" "), std::wstring::npos) << fdi;
+        }
+        std::wstring defects;
+        for (const ToothCutFailure& d : outcome.crownDefects)
+            defects += L"Tooth: " + std::to_wstring((d.tooth / 8 + 1) * 10 + d.tooth % 8 + 1) + L" ";
+        int notWhole = 0;
+        for (int fdi : outcome.cutTeeth) {
+            const CrownCheck check = CheckCrown(scene, jaws, fdi);
+            if (check.pieces == 1 && check.openEdges == 0)
+                continue;
+            ++notWhole;
+            const std::wstring name = L"Tooth: " + std::to_wstring(fdi) + L" ";
+            EXPECT_TRUE(outcome.crownStepFailures.find(name) != std::wstring::npos || defects.find(name) != std::wstring::npos)
+                << check.Describe();
+        }
+        std::wcout << L"[named] " << c.setting << L": " << notWhole << L" open or in pieces; the warning names "
+                   << outcome.crownStepFailures << L"for their sides, " << defects << L"as not whole\n";
+        HistoryManager::Instance().Clear();
+    }
 }
 
 } // namespace

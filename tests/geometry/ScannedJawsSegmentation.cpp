@@ -180,9 +180,9 @@ bool BreakContours13And12(Geometry& scene)
 Outcome SegmentTeeth(Geometry& scene)
 {
     Outcome outcome;
-    std::wstring crownStepFailures;
     outcome.result
-        = Steps::SegmentTeethAndAddCones(scene, outcome.failedNames, nullptr, &crownStepFailures, &outcome.failures);
+        = Steps::SegmentTeethAndAddCones(scene, outcome.failedNames, nullptr, &outcome.crownStepFailures, &outcome.failures,
+            &outcome.crownDefects);
     for (const Zelk::Geometry::Moveable* item : scene.GetObjects()) {
         const auto* object = dynamic_cast<const GeometryObject*>(item);
         if (!object || !Zelk::Geometry::GeometryObjectTypes::IsToothType(object->GetType()))

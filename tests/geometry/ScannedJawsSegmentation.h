@@ -60,6 +60,8 @@ struct Outcome {
     std::wstring failedNames;
     std::vector<int> cutTeeth; // FDI numbers of the tooth objects, ascending
     std::vector<Zelk::Geometry::ToothCutFailure> failures;
+    std::wstring crownStepFailures; // the teeth the warning after the cut names for their sides
+    std::vector<Zelk::Geometry::ToothCutFailure> crownDefects; // and the crowns it names as not whole
 };
 Outcome SegmentTeeth(Geometry& scene);
 

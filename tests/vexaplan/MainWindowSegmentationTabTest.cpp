@@ -20,9 +20,11 @@
 #include "support/ActiveWindow.h"
 #include "support/Admesh.h"
 #include "support/CrownedJaw.h"
+#include "support/GeneratedJaws.h"
 #include "support/PointerDrag.h"
 #include "support/ScannedJaws.h"
 #include "support/SceneParameters.h"
+#include "support/StlFiles.h"
 #include "support/ViewOnScreen.h"
 #include "zelk/applicationsettings/RunTimeFlags.h"
 #include "zelk/arches/ArchCurve.h"
@@ -48,10 +50,12 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
+#include "translations/LanguageResources.h"
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <QComboBox>
@@ -200,25 +204,32 @@ protected:
         ASSERT_TRUE(ScannedJaws::WriteStl(lower, false));
         ImportJawFiles(upper, lower);
     }
-    // Whether the scanned jaw hides that point of its surface from the active view's eye.
-    bool HiddenOnScan(bool upper, const Zelk::Math::Point& at) const
+    // A jaw as the test knows it: its surface's height over the occlusal plane and where a crown's
+    // foot lies in a direction from its centre, out mm past it.
+    struct JawShape {
+        std::function<double(double x, double y)> surfaceZ;
+        std::function<Zelk::Math::Point(int fdi, double angle, double out)> footInPlane;
+    };
+    static JawShape ScannedShape(bool upper)
     {
-        return HiddenFromEye(at, [upper](const Zelk::Math::Point& p) {
-            const double surface = ScannedJaws::SurfaceZ(upper, p.x, p.y);
-            return upper ? p.z > surface : p.z < surface;
-        });
+        return { [upper](double x, double y) { return ScannedJaws::SurfaceZ(upper, x, y); },
+            [upper](int fdi, double angle, double out) { return ScannedJaws::FootInPlane(upper, fdi, angle, out); } };
     }
-    // Where the user clicks a scanned crown's foot at that angle, out mm past it: there when the view
-    // shows it, else on the gum just past the crown's side that hides it.
-    Zelk::Math::Point SeenScannedFoot(bool upper, int fdi, double angle, double out) const
+    // Where the user clicks a crown's foot at that angle, out mm past it: there when the view shows
+    // it, else on the gum just past the crown's side that hides it.
+    Zelk::Math::Point SeenFoot(const JawShape& jaw, bool upper, int fdi, double angle, double out) const
     {
-        const auto onSurface = [upper, fdi, angle](double further) {
-            Zelk::Math::Point at = ScannedJaws::FootInPlane(upper, fdi, angle, further);
-            at.z = static_cast<float>(ScannedJaws::SurfaceZ(upper, at.x, at.y));
+        const auto onSurface = [&jaw, fdi, angle](double further) {
+            Zelk::Math::Point at = jaw.footInPlane(fdi, angle, further);
+            at.z = static_cast<float>(jaw.surfaceZ(at.x, at.y));
             return at;
         };
+        const auto inside = [&jaw, upper](const Zelk::Math::Point& p) {
+            const double surface = jaw.surfaceZ(p.x, p.y);
+            return upper ? p.z > surface : p.z < surface;
+        };
         for (double further = out; further < out + 1.5; further += 0.05)
-            if (!HiddenOnScan(upper, onSurface(further)))
+            if (!HiddenFromEye(onSurface(further), inside))
                 return onSurface(further);
         return onSurface(out);
     }
@@ -233,22 +244,30 @@ protected:
         ASSERT_EQ(m_modeDialogs, 1);
         ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
     }
+    // Right clicks round a crown's foot in the directions given, out mm past it, each adding the
+    // contour a point.
+    void PickAroundCrownOf(const JawShape& jaw, bool upper, int fdi, const std::vector<double>& directions, double out)
+    {
+        Zelk::Geometry::Geometry& model = Model();
+        const int tooth = ParametersOf(model).GetParameters().currentContourTooth;
+        for (std::size_t k = 0; k < directions.size(); ++k) {
+            const auto contour = [&] { return SegmentationOf(model).GetToothContourOfIndex(tooth); };
+            const std::size_t before = contour() ? contour()->GetPoints().size() : 0u;
+            RightClick(ActiveView(), OnView(SeenFoot(jaw, upper, fdi, directions[k], out)));
+            ZelkTest::WaitForEffect([&] { return contour() && contour()->GetPoints().size() > before; });
+            ASSERT_NE(contour(), nullptr) << fdi;
+            ASSERT_EQ(contour()->GetPoints().size(), before + 1) << fdi << " point " << k;
+        }
+    }
     // Right clicks round a scanned crown's foot, out mm past it, each adding the contour a point.
     void PickAroundScannedCrown(bool upper, int fdi, int points, double out, int half = -1)
     {
         // half 0 or 1: every other of twice as many points, so two calls go round once.
         const int step = half < 0 ? 1 : 2, all = points * step, first = half < 0 ? 0 : half;
-        Zelk::Geometry::Geometry& model = Model();
-        const int tooth = ParametersOf(model).GetParameters().currentContourTooth;
-        for (int k = first; k < all; k += step) {
-            const auto contour = [&] { return SegmentationOf(model).GetToothContourOfIndex(tooth); };
-            const std::size_t before = contour() ? contour()->GetPoints().size() : 0u;
-            const Zelk::Math::Point at = SeenScannedFoot(upper, fdi, -ScannedJaws::kPi / 2.0 + 0.3 + 2.0 * ScannedJaws::kPi * k / all, out);
-            RightClick(ActiveView(), OnView(at));
-            ZelkTest::WaitForEffect([&] { return contour() && contour()->GetPoints().size() > before; });
-            ASSERT_NE(contour(), nullptr) << fdi;
-            ASSERT_EQ(contour()->GetPoints().size(), before + 1) << fdi << " point " << k;
-        }
+        std::vector<double> directions;
+        for (int k = first; k < all; k += step)
+            directions.push_back(-ScannedJaws::kPi / 2.0 + 0.3 + 2.0 * ScannedJaws::kPi * k / all);
+        PickAroundCrownOf(ScannedShape(upper), upper, fdi, directions, out);
     }
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
     // Where the scanned jaw's object lies in the active view, in its pixels: the box round all its
@@ -439,6 +458,17 @@ protected:
         ASSERT_EQ(ParametersOf(Model()).GetParameters().currentContourTooth, GeneratedToothIndex(fdi)) << "the tooth chosen takes the points";
     }
 
+    // The FDI numbers of the scene's tooth objects, ascending.
+    std::vector<int> CutTeeth() const
+    {
+        std::vector<int> teeth;
+        for (Zelk::Geometry::Moveable* item : ItemsOf(Model()).GetObjects())
+            if (const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item);
+                object && Zelk::Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
+                teeth.push_back(static_cast<int>(object->GetType() / 256 % 256));
+        std::sort(teeth.begin(), teeth.end());
+        return teeth;
+    }
     // The objects the scene holds, by type code, with their face counts.
     std::vector<std::pair<int, unsigned>> ObjectFaces() const
     {
@@ -1155,6 +1185,7 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsEndsInSepa
     Press("Object 3D");
     QWidget* objects = m_window->GetTab(MainWindow::Objects3DTab);
     ZelkTest::WaitForEffect([&] { return objects->isVisible(); });
+    ASSERT_TRUE(objects->isVisible()) << "the objects tab is shown";
     QStringList rows;
     for (auto* list : objects->findChildren<QListWidget*>())
         for (int r = 0; r < list->count(); ++r)
@@ -1799,12 +1830,7 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
         ASSERT_EQ(StepText(), QLatin1String(steps[k].text)) << boxes.texts.join('\n').toStdString();
         KeepShot(QLatin1String(steps[k].shot));
     }
-    std::vector<int> teeth;
-    for (Zelk::Geometry::Moveable* item : ItemsOf(Model()).GetObjects())
-        if (const auto* object = dynamic_cast<const Zelk::Geometry::GeometryObject*>(item);
-            object && Zelk::Geometry::GeometryObjectTypes::IsToothType(object->GetType()))
-            teeth.push_back(static_cast<int>(object->GetType() / 256 % 256));
-    std::sort(teeth.begin(), teeth.end());
+    const std::vector<int> teeth = CutTeeth();
     std::vector<int> all = ScannedJaws::ArchOrder(true);
     for (int fdi : ScannedJaws::ArchOrder(false))
         all.push_back(fdi);
@@ -1923,6 +1949,211 @@ TEST_F(MainWindowSegmentationTabTest, ManualStepsShowTheirWholeJawInEitherProjec
         }
     }
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The segmentation tab in Polish: the program's own Polish texts and Qt's, installed before the
+// window is made, as a Polish user starts it.
+class MainWindowSegmentationPolishTest : public MainWindowSegmentationTabTest {
+protected:
+    void SetUp() override
+    {
+        Vexa::RegisterLanguageResources();
+        ASSERT_TRUE(m_program.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_pl.qm")));
+        ASSERT_TRUE(m_qt.load(QStringLiteral(":/language/qtbase_pl.qm")));
+        QCoreApplication::installTranslator(&m_program);
+        QCoreApplication::installTranslator(&m_qt);
+        MainWindowSegmentationTabTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowSegmentationTabTest::TearDown();
+        QCoreApplication::removeTranslator(&m_qt);
+        QCoreApplication::removeTranslator(&m_program);
+    }
+    // What the user reads for the program's text of that context.
+    static QString Polish(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+    static QString StepInPolish(const char* text) { return Polish("Zelk::Components::ContourTabWidget", text); }
+    static JawShape GeneratedShape(const GeneratedJaws::Jaw& jaw)
+    {
+        return { [&jaw](double x, double y) { return jaw.SurfaceZ(x, y); },
+            [&jaw](int fdi, double angle, double out) { return jaw.FootInPlane(fdi, angle, out); } };
+    }
+
+    QTranslator m_program;
+    QTranslator m_qt;
+};
+
+// The manual road in Polish on the noisy generated pair (0.02 mm of noise, faces in a scanner's
+// scrambled order), taken through the window's buttons: "Manual", every crown of both jaws chosen in
+// the tooth chart and clicked round its foot from the occlusal view (12 clicks, 0.3 mm past it, each
+// at the pixel where the view draws that point of the model), Next through the checks. Every crown
+// comes out a tooth, or the box after the cut names it with a reason in Polish, its contour kept
+// and marked for editing; a warning after the cut names only teeth that were cut. With every tooth
+// cut, Finish leads to the set-up page and the objects tab lists each tooth in Polish.
+TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPageInPolish)
+{
+    BoxReader boxes;
+    GeneratedJaws::Settings noisy;
+    for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
+        if (s.name == "noise 0.02 shuffled")
+            noisy = s;
+    ASSERT_EQ(noisy.name, "noise 0.02 shuffled");
+    const GeneratedJaws::Jaw upperJaw(noisy, true), lowerJaw(noisy, false);
+    const QString upperFile = m_dir.FilePath(QStringLiteral("szczeka-gorna.stl"));
+    const QString lowerFile = m_dir.FilePath(QStringLiteral("szczeka-dolna.stl"));
+    for (const auto& [jaw, path] : { std::pair { &upperJaw, upperFile }, std::pair { &lowerJaw, lowerFile } }) {
+        const GeneratedJaws::Body body = GeneratedJaws::MakeBody(*jaw);
+        ASSERT_TRUE(ZelkTest::WriteStlTriangles(path, body.points, body.triangles));
+    }
+
+    ASSERT_TRUE(ShowWindow());
+    m_modeButton = "ManualModeButton";
+    ASSERT_NO_FATAL_FAILURE(ImportJawFiles(upperFile, lowerFile));
+    TellJawsApart();
+    const QString setup = Polish("Vexa::MainWindow", "Setup");
+    ASSERT_NE(setup, QStringLiteral("Setup")) << "the tab selector reads in Polish";
+    Press(setup.toUtf8().constData());
+    ASSERT_EQ(m_modeDialogs, 1);
+    ASSERT_EQ(StepText(), StepInPolish("Step 1: Select points on upper teeth"));
+    ASSERT_NE(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+    KeepShot(QStringLiteral("polish-noisy-step1"));
+
+    const GeneratedJaws::Clicking clicking { 12, 0.3 };
+    std::vector<int> all;
+    for (const bool upper : { true, false }) {
+        const GeneratedJaws::Jaw& jaw = upper ? upperJaw : lowerJaw;
+        for (const GeneratedJaws::Crown& crown : jaw.GetCrowns()) {
+            all.push_back(crown.fdi);
+            ASSERT_NO_FATAL_FAILURE(ChooseTooth(crown.fdi));
+            ASSERT_NO_FATAL_FAILURE(PickAroundCrownOf(
+                GeneratedShape(jaw), upper, crown.fdi, GeneratedJaws::ClickDirections(crown.fdi, clicking), clicking.out));
+        }
+        KeepShot(upper ? QStringLiteral("polish-noisy-step1-picked") : QStringLiteral("polish-noisy-step2-picked"));
+        ASSERT_NO_FATAL_FAILURE(ClickNext());
+        if (upper) {
+            ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish("Step 2: Select points on lower teeth"); });
+            ASSERT_EQ(StepText(), StepInPolish("Step 2: Select points on lower teeth"));
+        }
+    }
+    std::sort(all.begin(), all.end());
+    ASSERT_EQ(all.size(), 28u);
+
+    // Next through the checks; the cut may stop the road with a box naming teeth.
+    const char* const steps[] = { "Step 3: Check contours on upper teeth", "Step 4: Check contours on lower teeth",
+        "Step 5: Check cones on upper teeth", "Step 6: Check cones on lower teeth", "Step 7: Finalize" };
+    const QString failedTitle = Polish("ContourTabWidget", "Teeth segmentation failed!");
+    const auto failedBox = [&] {
+        for (const QString& box : boxes.texts)
+            if (box.startsWith(failedTitle + QStringLiteral(" / ")))
+                return box;
+        return QString();
+    };
+    for (std::size_t k = 0; k < std::size(steps) && failedBox().isEmpty(); ++k) {
+        if (k > 0) {
+            ASSERT_NO_FATAL_FAILURE(ClickNext());
+        }
+        ZelkTest::WaitForEffect([&] { return StepText() == StepInPolish(steps[k]) || !failedBox().isEmpty(); });
+        if (failedBox().isEmpty()) {
+            ASSERT_EQ(StepText(), StepInPolish(steps[k])) << boxes.texts.join('\n').toStdString();
+            KeepShot(QStringLiteral("polish-noisy-step%1").arg(k + 3));
+        }
+    }
+    const std::vector<int> teeth = CutTeeth();
+    const QString tooth = Polish("Geometry", "Tooth: ");
+    std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
+
+    if (const QString failed = failedBox(); !failed.isEmpty()) {
+        // Every tooth named on its own line with a reason the user can act on, in Polish; the run
+        // is taken back and each named tooth keeps its contour, marked where it failed.
+        KeepShot(QStringLiteral("polish-noisy-failed"));
+        QStringList reasons;
+        for (const char* text : { "the contour does not part a crown from the jaw", "the crown as cut falls into pieces",
+                 "the crown as cut has a hole in it" })
+            reasons << Polish("ContourTabWidget", text);
+        for (const char* side : { "mesial", "distal", "buccal", "lingual" })
+            for (const char* text : { "the contour crosses itself near the %1 side", "the contour cannot be cut into the surface near the %1 side" })
+                reasons << Polish("ContourTabWidget", QString::fromLatin1(text).arg(QLatin1String(side)).toLatin1().constData());
+        const QString runsOnto = Polish("ContourTabWidget", "the contour runs onto tooth %1");
+        const QStringList lines = failed.mid(failedTitle.size() + 3).split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2) << failed.toStdString();
+        EXPECT_EQ(lines.front(), Polish("ContourTabWidget", "Please check contours on: ").trimmed());
+        for (int l = 1; l < lines.size(); ++l) {
+            const QString& line = lines[l];
+            SCOPED_TRACE(line.toStdString());
+            ASSERT_TRUE(line.startsWith(tooth));
+            const int fdi = line.mid(tooth.size(), 2).toInt();
+            ASSERT_TRUE(std::binary_search(all.begin(), all.end(), fdi));
+            const QString reason = line.mid(tooth.size() + 4);
+            int onto = 0;
+            for (int other : all)
+                if (reason == runsOnto.arg(other))
+                    onto = other;
+            EXPECT_TRUE(onto != 0 || reasons.contains(reason)) << "a reason of the program's own, in Polish";
+            const Zelk::Contours::ToothContour* contour = SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(fdi));
+            ASSERT_NE(contour, nullptr);
+            EXPECT_GE(contour->GetPoints().size(), 12u) << "the contour kept for editing";
+            Zelk::Math::Point at;
+            EXPECT_TRUE(contour->GetFailedPlace(at)) << "marked where it failed";
+            if (onto != 0) {
+                // True to the jaw: a point of the contour lies on that crown.
+                const GeneratedJaws::Jaw& jaw = fdi / 10 <= 2 ? upperJaw : lowerJaw;
+                EXPECT_TRUE(std::any_of(contour->GetPoints().begin(), contour->GetPoints().end(),
+                    [&](const Zelk::Math::GeometryObjectPoint& p) { return jaw.CrownAt(p.position.x, p.position.y) == onto; }))
+                    << fdi << "'s contour lies nowhere on " << onto;
+            }
+        }
+        EXPECT_TRUE(teeth.empty()) << "the run is taken back: the jaws are whole";
+        std::printf("[window] the cut stopped on the noisy pair in Polish:\n%s\n", qPrintable(failed));
+        return;
+    }
+
+    EXPECT_EQ(teeth, all) << "every crown clicked round is a tooth of its own";
+    // A warning after the cut names teeth that were cut, for a look before the set-up: among them
+    // every tooth left open.
+    std::vector<int> named;
+    for (const QString& box : boxes.texts) {
+        SCOPED_TRACE(box.toStdString());
+        EXPECT_TRUE(box.startsWith(Polish("ContourTabWidget", "Teeth segmentation") + QStringLiteral(" / ")));
+        for (int at = box.indexOf(tooth); at >= 0; at = box.indexOf(tooth, at + 1)) {
+            named.push_back(box.mid(at + tooth.size(), 2).toInt());
+            EXPECT_TRUE(std::binary_search(all.begin(), all.end(), named.back()));
+        }
+    }
+    for (int fdi : all) {
+        const auto* object = ItemsOf(Model()).GetGeometryObjectOfType((fdi / 10 <= 2 ? 0 : 0x10000) + fdi * 256);
+        if (object && !GeometryObjectTest::IsClosedAndOriented(*object)) {
+            EXPECT_NE(std::count(named.begin(), named.end(), fdi), 0) << fdi << " is left open and not named";
+        }
+    }
+    ASSERT_EQ(NextButton()->text(), StepInPolish("Finish"));
+    ClickNext();
+    ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
+    EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
+    KeepShot(QStringLiteral("polish-noisy-setup"));
+    const QString objectsButton = Polish("Vexa::MainWindow", "Object 3D");
+    const QImage setupOnScreen = ZelkTest::GrabFromScreen(m_window.get());
+    Press(objectsButton.toUtf8().constData());
+    QWidget* objects = m_window->GetTab(MainWindow::Objects3DTab);
+    ZelkTest::WaitForEffect([&] { return objects->isVisible(); });
+    ASSERT_TRUE(objects->isVisible()) << "the objects tab is shown";
+    // On the display too: where the tab stands, the screen no longer shows the set-up page.
+    const QRect tabOnScreen(objects->mapTo(m_window.get(), QPoint(0, 0)), objects->size());
+    const auto tabDrawn = [&] {
+        return ZelkTest::GrabFromScreen(m_window.get()).copy(tabOnScreen) != setupOnScreen.copy(tabOnScreen);
+    };
+    ZelkTest::WaitForEffect(tabDrawn);
+    EXPECT_TRUE(tabDrawn());
+    QStringList rows;
+    for (const QListWidget* list : objects->findChildren<QListWidget*>())
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text().startsWith(Polish("Zelk::Components::Objects3DTabWidget", "Tooth: ")))
+                rows << list->item(r)->text();
+    EXPECT_EQ(rows.size(), 28) << rows.join(QStringLiteral(", ")).toStdString();
+    KeepShot(QStringLiteral("polish-noisy-objects"));
 }
 
 } // namespace

@@ -315,16 +315,16 @@ void ContourTabWidget::SegmentTeeth(Geometry::Geometry& scene)
     // The run records its own undo steps and tells the scene's observers itself.
     std::wstring failedNames;
     std::wstring crownStepFailures;
-    std::vector<Geometry::ToothCutFailure> cutFailures;
-    if (!Steps::SegmentTeethAndAddCones(scene, failedNames, nullptr, &crownStepFailures, &cutFailures)) {
+    std::vector<Geometry::ToothCutFailure> cutFailures, crownDefects;
+    if (!Steps::SegmentTeethAndAddCones(scene, failedNames, nullptr, &crownStepFailures, &cutFailures, &crownDefects)) {
         if (!cutFailures.empty())
             SegmentationFailureMessage::ShowCutFailures(this, cutFailures);
         else
             SegmentationFailureMessage::Show(this, failedNames);
     }
-    else if (!crownStepFailures.empty())
-        // The teeth are closed all the same, but their sides want a look before the set-up.
-        SegmentationFailureMessage::CreateCrownStepWarning(this, crownStepFailures)->exec();
+    else if (!crownStepFailures.empty() || !crownDefects.empty())
+        // The teeth are kept all the same, but they want a look before the set-up.
+        SegmentationFailureMessage::CreateCrownStepWarning(this, crownStepFailures, crownDefects)->exec();
 }
 
 } // namespace Zelk::Components

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -102,20 +103,31 @@ QString GetReason(const Geometry::ToothCutFailure& failure)
         return CannotBeCut(failure.side);
     case Reason::NoCrown:
         return Tr("the contour does not part a crown from the jaw");
+    case Reason::CrownInPieces:
+        return Tr("the crown as cut falls into pieces");
+    case Reason::CrownHoled:
+        return Tr("the crown as cut has a hole in it");
     }
     return QString();
 }
 
-QString GetCutFailuresText(const std::vector<Geometry::ToothCutFailure>& failures, const std::vector<std::wstring>& others)
+// Each tooth on a line of its own with its reason; the names go to named.
+QString ToothLines(const std::vector<Geometry::ToothCutFailure>& failures, std::vector<std::wstring>& named)
 {
-    QString text = GetText(std::wstring()).trimmed();
-    std::vector<std::wstring> named;
+    QString text;
     for (const Geometry::ToothCutFailure& failure : failures) {
         Contours::ToothContour contour(nullptr);
         contour.SetToothName(failure.tooth);
         named.push_back(contour.GetName());
         text += QLatin1Char('\n') + QString::fromStdWString(contour.GetName()) + QStringLiteral(": ") + GetReason(failure);
     }
+    return text;
+}
+
+QString GetCutFailuresText(const std::vector<Geometry::ToothCutFailure>& failures, const std::vector<std::wstring>& others)
+{
+    std::vector<std::wstring> named;
+    QString text = GetText(std::wstring()).trimmed() + ToothLines(failures, named);
     for (const std::wstring& other : others)
         if (std::find(named.begin(), named.end(), other) == named.end())
             text += QLatin1Char('\n') + QString::fromStdWString(other);
@@ -129,17 +141,26 @@ void ShowCutFailures(QWidget* parent, const std::vector<Geometry::ToothCutFailur
 
 QString GetCrownStepTitle() { return Tr("Teeth segmentation"); }
 
-QString GetCrownStepText(const std::wstring& toothNames)
+QString GetCrownStepText(const std::wstring& toothNames, const std::vector<Geometry::ToothCutFailure>& defects)
 {
-    return Tr("Every tooth is cut out, but the sides of these teeth toward their neighbours could not be "
-              "rebuilt: %1. Look at them in the views before the set-up.")
-        .arg(QString::fromStdWString(toothNames).trimmed());
+    QStringList parts;
+    if (!QString::fromStdWString(toothNames).trimmed().isEmpty())
+        parts << Tr("Every tooth is cut out, but the sides of these teeth toward their neighbours could not be "
+                    "rebuilt: %1. Look at them in the views before the set-up.")
+                     .arg(QString::fromStdWString(toothNames).trimmed());
+    if (!defects.empty()) {
+        std::vector<std::wstring> named;
+        parts << Tr("These crowns are cut out, but not whole; look at them in the views before the set-up:")
+                + ToothLines(defects, named);
+    }
+    return parts.join(QLatin1Char('\n'));
 }
 
-std::unique_ptr<QMessageBox> CreateCrownStepWarning(QWidget* parent, const std::wstring& toothNames)
+std::unique_ptr<QMessageBox> CreateCrownStepWarning(
+    QWidget* parent, const std::wstring& toothNames, const std::vector<Geometry::ToothCutFailure>& defects)
 {
     return std::make_unique<QMessageBox>(
-        QMessageBox::Warning, GetCrownStepTitle(), GetCrownStepText(toothNames), QMessageBox::Ok, parent);
+        QMessageBox::Warning, GetCrownStepTitle(), GetCrownStepText(toothNames, defects), QMessageBox::Ok, parent);
 }
 
 } // namespace Zelk::Components::SegmentationFailureMessage

@@ -36,7 +36,8 @@ void ShowCutFailures(QWidget* parent, const std::vector<Geometry::ToothCutFailur
 // Every tooth was cut and closed, but the sides of these teeth toward their neighbours could not
 // be rebuilt: a warning to look at them, not a failure.
 QString GetCrownStepTitle();
-QString GetCrownStepText(const std::wstring& toothNames);
-std::unique_ptr<QMessageBox> CreateCrownStepWarning(QWidget* parent, const std::wstring& toothNames);
+QString GetCrownStepText(const std::wstring& toothNames, const std::vector<Geometry::ToothCutFailure>& defects = {});
+std::unique_ptr<QMessageBox> CreateCrownStepWarning(
+    QWidget* parent, const std::wstring& toothNames, const std::vector<Geometry::ToothCutFailure>& defects = {});
 
 } // namespace Zelk::Components::SegmentationFailureMessage

@@ -55,6 +55,7 @@ bool GeometryJobContour::Execute()
     m_failedToothNames.clear();
     m_failedTeeth.clear();
     m_cutFailures.clear();
+    m_crownDefects.clear();
     m_crownStepFailedNames.clear();
     m_crownStepFailedTeeth.clear();
     m_traceFailedNames.clear();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zelk::History {
@@ -39,10 +40,13 @@ public:
     const std::vector<unsigned>& GetFailedTeeth() const { return m_failedTeeth; }
     // Why and where each of those teeth did not cut, in the same order.
     const std::vector<ToothCutFailure>& GetCutFailures() const { return m_cutFailures; }
-    // The teeth closed with a cone although a side toward a neighbour could not be filled (the
-    // tooth is built from what its working mesh held), as above.
+    // The teeth closed with a cone although a side toward a neighbour could not be filled, or left
+    // open or in pieces by the closing (the tooth is built from what its working mesh held), as above.
     const std::vector<std::wstring>& GetCrownStepFailedToothNames() const { return m_crownStepFailedNames; }
     const std::vector<unsigned>& GetCrownStepFailedTeeth() const { return m_crownStepFailedTeeth; }
+    // The crowns cut out and kept although not whole (in pieces, holed, lying over a crown cut before
+    // them), each with why and where, for the user to look at.
+    const std::vector<ToothCutFailure>& GetCrownDefects() const { return m_crownDefects; }
     // The teeth of a run over all teeth whose contour record could not be traced.
     const std::vector<std::wstring>& GetTraceFailedToothNames() const { return m_traceFailedNames; }
 
@@ -67,6 +71,16 @@ private:
     // it was and failure says why.
     bool CutTooth(int tooth, std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
         ToothCutFailure& failure);
+    // The crowns of a jaw as cut so far: tooth index and faces over the jaw's vertices.
+    using CutCrowns = std::vector<std::pair<int, std::vector<WorkingFace>>>;
+    // The crown just cut out of its jaw, before it becomes a tooth: one piece, one closed border and
+    // lying on none of the crowns cut before it. A crown that is not is kept, and goes on the list of
+    // crown defects with why and where.
+    void CheckCutCrown(int tooth, const std::vector<WorkingFace>& crown, const std::vector<WorkingVertexD>& vertices,
+        const CutCrowns& before);
+    // A tooth whose contour could not be cut where it lies on a crown cut before it is named as
+    // running onto that tooth.
+    void NameCrownUnderFailure(ToothCutFailure& failure, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before);
     // Smooths the band of five edge rings along the open borders of every tooth object; closed
     // teeth stay as they are. Without undo: it runs only on teeth the same run has just clipped.
     void SmoothToothBorders();
@@ -87,6 +101,7 @@ private:
     std::vector<std::wstring> m_failedToothNames;
     std::vector<unsigned> m_failedTeeth;
     std::vector<ToothCutFailure> m_cutFailures;
+    std::vector<ToothCutFailure> m_crownDefects;
     std::vector<std::wstring> m_crownStepFailedNames;
     std::vector<unsigned> m_crownStepFailedTeeth;
     std::vector<std::wstring> m_traceFailedNames;

@@ -279,6 +279,7 @@ bool GeometryJobContour::ClipJawByTeethContour(bool upper, GeometryObject*& ging
     }
     const std::vector<ToothCutFailure> unprepared = PrepareJawContours(contoured, faces, vertices);
     std::vector<int> taking;
+    CutCrowns cutCrowns;
     bool allCut = true;
     // A tooth that does not cut leaves the jaw as it was before it and the next tooth is tried.
     const auto fail = [&](const ToothCutFailure& failure) {
@@ -304,15 +305,18 @@ bool GeometryJobContour::ClipJawByTeethContour(bool upper, GeometryObject*& ging
         }
         ToothCutFailure failure;
         if (!CutTooth(t, faces, vertices, failure)) {
+            NameCrownUnderFailure(failure, vertices, cutCrowns);
             fail(failure);
             continue;
         }
-        taking.push_back(t);
         const unsigned label = static_cast<unsigned>(t) + kLabelOffset;
+        const std::vector<WorkingFace> crown = FacesMarked(faces, static_cast<int>(label));
+        CheckCutCrown(t, crown, vertices, cutCrowns);
+        cutCrowns.emplace_back(t, crown);
+        taking.push_back(t);
         GeometryObjectParameters parameters = jawParameters;
         parameters.name = contour->GetName();
         parameters.points[parameters.currentPoint] = GetToothPivot(*bracket, *contour);
-        const std::vector<WorkingFace> crown = FacesMarked(faces, static_cast<int>(label));
         GeometryObject* tooth = GeometryObject::CreateObjectFromWorkingFaces(crown, vertices, 0, parameters, {}, scene);
         if (!tooth)
             continue; // a tooth that cannot be built is skipped

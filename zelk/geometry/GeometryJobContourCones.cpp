@@ -9,6 +9,7 @@
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/HistoryCommandAddedItem.h"
 #include "zelk/geometry/HistoryCommandRemovedItem.h"
+#include "zelk/geometry/ToothCrownCheck.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Color.h"
 #include "zelk/math/PointD.h"
@@ -88,6 +89,8 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
         std::vector<WorkingFace> faces;
         std::vector<WorkingVertexD> vertices;
         Contours::ToothContour::CrownStepFailures failures;
+        bool cutWhole;
+        bool notWhole;
     };
     std::vector<Crown> crowns;
     for (GeometryObject* tooth : teeth) {
@@ -97,11 +100,14 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
         if (!contour)
             continue; // keeps its place and gets no cone
         Crown crown { tooth, index, contour, std::vector<WorkingFace>(tooth->GetFaceCount()),
-            std::vector<WorkingVertexD>(tooth->GetVertexCount()), {} };
+            std::vector<WorkingVertexD>(tooth->GetVertexCount()), {}, true, false };
         for (unsigned f = 0; f < tooth->GetFaceCount(); ++f)
             crown.faces[f].face = tooth->GetFaces()[f];
         for (unsigned v = 0; v < tooth->GetVertexCount(); ++v)
             crown.vertices[v].vertex = VertexD(tooth->GetVertices()[v]);
+        // A crown that came out of the cut not whole is named with the cut's defects, not here.
+        crown.cutWhole = ToothCrownCheck::CheckCut(crown.faces, crown.vertices, Math::VectorD(0.0, 0.0, 1.0), {}).defect
+            == ToothCrownCheck::Defect::None;
         contour->FindNeighbourContours(index);
         contour->FindContactPoints();
         contour->TrimCrown(crown.faces, crown.vertices, crown.failures);
@@ -144,6 +150,14 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
             face.partNumber = 0;
         }
         Contours::ToothContour::RemoveDeletedFaces(crown.faces);
+        // A tooth its steps left open or in pieces from a whole crown is named with those whose
+        // sides could not be filled: it is kept for the user to look at.
+        if (const ToothCrownCheck::Result check = ToothCrownCheck::CheckClosed(crown.faces, crown.vertices);
+            crown.cutWhole && check.defect != ToothCrownCheck::Defect::None) {
+            Utils::Log("GeometryJobContour: %ls closed in %d piece(s) with %d open edge(s)", crown.contour->GetName().c_str(),
+                check.pieces, check.openEdges);
+            crown.notWhole = true;
+        }
         // Every failure only logs: the tooth is built from what the working mesh holds.
         GeometryObject* closed = GeometryObject::CreateObjectFromWorkingFaces(
             crown.faces, crown.vertices, 0, crown.tooth->GetObjectParameters(), {}, scene);
@@ -160,10 +174,10 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
         m_set->AddCommand(new HistoryCommandAddedItem(m_set, scene, closed, HistoryCommandAddedItem::Objects));
     }
     // The steps have logged their failures; the teeth whose sides toward a neighbour could not be
-    // filled also go on the job's list for the user, whose warning says just that (the other steps'
-    // failures leave a closed tooth and stay in the log).
+    // filled, and those left open or in pieces, also go on the job's list for the user, whose
+    // warning says just that (the other steps' failures leave a closed tooth and stay in the log).
     for (const Crown& crown : crowns)
-        if (crown.failures.leftSide || crown.failures.rightSide) {
+        if (crown.failures.leftSide || crown.failures.rightSide || crown.notWhole) {
             m_crownStepFailedNames.push_back(crown.contour->GetName());
             m_crownStepFailedTeeth.push_back(static_cast<unsigned>(crown.index));
         }

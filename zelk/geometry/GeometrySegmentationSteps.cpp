@@ -190,7 +190,7 @@ std::wstring JoinNames(const std::vector<std::wstring>& names)
 bool RunContourJob(Geometry& scene, const JobOptions& o, History::HistorySet* set, bool commit,
     const char* message, std::wstring* failedNames = nullptr, std::vector<unsigned>* failedTeeth = nullptr,
     std::wstring* crownStepFailures = nullptr, std::vector<std::wstring>* traceFailures = nullptr,
-    std::vector<ToothCutFailure>* cutFailures = nullptr)
+    std::vector<ToothCutFailure>* cutFailures = nullptr, std::vector<ToothCutFailure>* crownDefects = nullptr)
 {
     GeometryJobContour job(&scene);
     job.SetParameters(o.search, o.clip, o.cones, o.currentTooth, false, o.withoutContours, o.allTeeth, set, commit);
@@ -205,6 +205,8 @@ bool RunContourJob(Geometry& scene, const JobOptions& o, History::HistorySet* se
     }
     if (!job.GetResult() && cutFailures)
         *cutFailures = job.GetCutFailures();
+    if (job.GetResult() && crownDefects)
+        *crownDefects = job.GetCrownDefects();
     return job.GetResult();
 }
 
@@ -365,12 +367,12 @@ bool CreateToothContour(Geometry& scene, ToothContourCheck* check)
 }
 
 bool SegmentTeeth(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
-    std::vector<ToothCutFailure>* cutFailures)
+    std::vector<ToothCutFailure>* cutFailures, std::vector<ToothCutFailure>* crownDefects)
 {
     JobOptions o;
     o.clip = true;
-    return RunContourJob(
-        scene, o, set, true, "Teeth segmentation...", &failedNames, &failedTeeth, nullptr, nullptr, cutFailures);
+    return RunContourJob(scene, o, set, true, "Teeth segmentation...", &failedNames, &failedTeeth, nullptr, nullptr,
+        cutFailures, crownDefects);
 }
 
 bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
@@ -396,7 +398,7 @@ bool SegmentTeethWithCones(Geometry& scene)
 }
 
 bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History::HistorySet* given,
-    std::wstring* crownStepFailures, std::vector<ToothCutFailure>* cutFailures)
+    std::wstring* crownStepFailures, std::vector<ToothCutFailure>* cutFailures, std::vector<ToothCutFailure>* crownDefects)
 {
     std::unique_ptr<History::HistorySet> own;
     if (!given)
@@ -407,7 +409,7 @@ bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History
 
     std::vector<unsigned> failedTeeth;
     std::vector<ToothCutFailure> failures;
-    bool result = SegmentTeeth(scene, set, failedNames, failedTeeth, &failures);
+    bool result = SegmentTeeth(scene, set, failedNames, failedTeeth, &failures, crownDefects);
     if (cutFailures)
         *cutFailures = failures;
     QCoreApplication::processEvents();

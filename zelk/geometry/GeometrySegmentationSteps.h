@@ -47,9 +47,10 @@ enum class ToothContourCheck { Started, NoContour, AlreadyCreated, TooFewPoints 
 bool CreateToothContour(Geometry& scene, ToothContourCheck* check = nullptr);
 // Clips the jaws into teeth. On failure the names of the failed teeth, each followed by a blank,
 // and their indices.
-// cutFailures, when given, gets why and where each failed tooth did not cut.
+// cutFailures, when given, gets why and where each failed tooth did not cut; crownDefects, on
+// success, why and where each crown cut out is not whole (kept all the same, for a look).
 bool SegmentTeeth(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
-    std::vector<ToothCutFailure>* cutFailures = nullptr);
+    std::vector<ToothCutFailure>* cutFailures = nullptr, std::vector<ToothCutFailure>* crownDefects = nullptr);
 // Closes the clipped teeth with cones; failures as SegmentTeeth. crownStepFailures, when given, gets
 // the names of the teeth closed although one of their crown steps failed, each followed by a blank.
 bool AddCones(Geometry& scene, History::HistorySet* set, std::wstring& failedNames, std::vector<unsigned>& failedTeeth,
@@ -60,9 +61,10 @@ bool SegmentTeethWithCones(Geometry& scene);
 // history as one step (a caller's set too, which the history then owns). On failure the run is
 // taken back (a caller's set then holds only what redoes it: drop it), and the first failed tooth
 // is opened again for picking in its jaw's contour step, as an undo step of its own.
-// crownStepFailures as for AddCones.
+// crownStepFailures as for AddCones, crownDefects as for SegmentTeeth.
 bool SegmentTeethAndAddCones(Geometry& scene, std::wstring& failedNames, History::HistorySet* set,
-    std::wstring* crownStepFailures = nullptr, std::vector<ToothCutFailure>* cutFailures = nullptr);
+    std::wstring* crownStepFailures = nullptr, std::vector<ToothCutFailure>* cutFailures = nullptr,
+    std::vector<ToothCutFailure>* crownDefects = nullptr);
 
 // ---- Picking contours, going back
 

@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>تم قص كل الأسنان، لكن تعذّرت إعادة بناء جوانب هذه الأسنان المواجهة لجيرانها: %1. افحصها في العروض قبل الإعداد.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>التاج المقطوع يتفكك إلى أجزاء</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>في التاج المقطوع ثقب</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>قُطعت هذه التيجان، لكنها ليست كاملة؛ افحصها في المناظر قبل الإعداد:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

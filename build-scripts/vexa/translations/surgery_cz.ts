@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Všechny zuby jsou vyříznuty, ale boky těchto zubů směrem k sousedům se nepodařilo obnovit: %1. Prohlédněte si je v pohledech před nastavením.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>vyříznutá korunka se rozpadá na části</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>vyříznutá korunka má otvor</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>Tyto korunky jsou vyříznuté, ale nejsou celé; prohlédněte si je v pohledech před nastavením:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

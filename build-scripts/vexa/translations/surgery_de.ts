@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Alle Zähne sind ausgeschnitten, aber die Seiten dieser Zähne zu ihren Nachbarn konnten nicht wiederhergestellt werden: %1. Sehen Sie sie sich vor dem Set-up in den Ansichten an.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>die geschnittene Krone zerfällt in Teile</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>die geschnittene Krone hat ein Loch</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>Diese Kronen sind ausgeschnitten, aber nicht ganz; sehen Sie sie vor dem Setup in den Ansichten an:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Alle tænder er skåret ud, men disse tænders sider mod nabotænderne kunne ikke genopbygges: %1. Se på dem i visningerne før opstillingen.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>den skårne krone falder i stykker</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>den skårne krone har et hul</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>Disse kroner er skåret ud, men ikke hele; se på dem i visningerne før opsætningen:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>the crown as cut falls into pieces</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>the crown as cut has a hole in it</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>These crowns are cut out, but not whole; look at them in the views before the set-up:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Todos los dientes están recortados, pero no se pudieron reconstruir los lados de estos dientes hacia sus vecinos: %1. Revíselos en las vistas antes del set-up.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>la corona cortada se divide en partes</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>la corona cortada tiene un agujero</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>Estas coronas están cortadas, pero no enteras; revíselas en las vistas antes del set-up:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Toutes les dents sont découpées, mais les faces de ces dents côté voisines n&apos;ont pas pu être reconstruites : %1. Examinez-les dans les vues avant le set-up.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>la couronne découpée se divise en morceaux</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>la couronne découpée présente un trou</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>Ces couronnes sont découpées, mais pas entières ; examinez-les dans les vues avant le set-up :</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Tutti i denti sono stati ritagliati, ma i lati di questi denti verso i vicini non hanno potuto essere ricostruiti: %1. Controllali nelle viste prima del set-up.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>la corona tagliata si divide in più pezzi</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>la corona tagliata ha un foro</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>Queste corone sono state tagliate, ma non sono integre; controllale nelle viste prima del set-up:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Wszystkie zęby zostały wycięte, ale nie udało się odbudować boków tych zębów od strony sąsiadów: %1. Obejrzyj je w widokach przed ustawieniem.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>wycięta korona rozpada się na części</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>wycięta korona ma otwór</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>Te korony zostały wycięte, ale nie są całe; obejrzyj je w widokach przed ustawieniem:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

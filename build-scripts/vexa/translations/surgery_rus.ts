@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Все зубы вырезаны, но боковые стороны этих зубов со стороны соседей восстановить не удалось: %1. Осмотрите их в видах перед сетапом.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>вырезанная коронка распадается на части</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>в вырезанной коронке есть отверстие</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>Эти коронки вырезаны, но не целы; осмотрите их в видах перед настройкой:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Všetky zuby sú vyrezané, ale boky týchto zubov smerom k susedom sa nepodarilo obnoviť: %1. Pozrite si ich v pohľadoch pred nastavením.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>vyrezaná korunka sa rozpadá na časti</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>vyrezaná korunka má otvor</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>Tieto korunky sú vyrezané, ale nie sú celé; pozrite si ich v pohľadoch pred nastavením:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Tüm dişler kesildi, ancak bu dişlerin komşularına bakan yüzleri yeniden oluşturulamadı: %1. Kurulumdan önce görünümlerde inceleyin.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>kesilen kron parçalara ayrılıyor</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>kesilen kronda bir delik var</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>Bu kronlar kesildi, ancak bütün değil; kurulumdan önce görünümlerde inceleyin:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

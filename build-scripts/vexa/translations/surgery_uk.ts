@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Усі зуби вирізано, але бічні сторони цих зубів з боку сусідів не вдалося відновити: %1. Перегляньте їх у видах перед сетапом.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>вирізана коронка розпадається на частини</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>у вирізаній коронці є отвір</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>Ці коронки вирізано, але вони не цілі; перегляньте їх у видах перед налаштуванням:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

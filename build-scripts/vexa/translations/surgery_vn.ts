@@ -341,6 +341,18 @@
         <source>Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them in the views before the set-up.</source>
         <translation>Mọi răng đã được cắt, nhưng không thể dựng lại mặt bên hướng về răng kế cận của các răng này: %1. Hãy xem chúng trong các khung nhìn trước khi thiết lập.</translation>
     </message>
+    <message>
+        <source>the crown as cut falls into pieces</source>
+        <translation>thân răng sau khi cắt bị vỡ thành nhiều mảnh</translation>
+    </message>
+    <message>
+        <source>the crown as cut has a hole in it</source>
+        <translation>thân răng sau khi cắt có một lỗ thủng</translation>
+    </message>
+    <message>
+        <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
+        <translation>Các thân răng này đã được cắt nhưng không nguyên vẹn; hãy xem chúng trong các khung nhìn trước khi thiết lập:</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
