@@ -199,6 +199,49 @@ TEST(ToothContourWorkingMeshTest, RemoveSmallPieces)
     }
 }
 
+TEST(ToothContourWorkingMeshTest, RemoveSmallPiecesWithCrownOrFoldedFaces)
+{
+    // Pieces of 6 and 8 faces. A face of a cut crown still counts with the piece it touches, and a
+    // face with a repeated corner joins the piece it lies on.
+    const auto twoPieces = [] {
+        WorkingMesh mesh = MakeGrid(3, 1);
+        WorkingMesh second = MakeGrid(4, 1);
+        const unsigned offset = static_cast<unsigned>(mesh.vertices.size());
+        for (const WorkingVertexD& v : second.vertices)
+            mesh.vertices.push_back(v);
+        for (WorkingFace f : second.faces) {
+            for (auto& c : f.face.indices)
+                c += offset;
+            mesh.faces.push_back(f);
+        }
+        return mesh;
+    };
+    const struct {
+        const char* name;
+        bool crownFace;
+        bool foldedFace;
+        unsigned minFaces;
+        std::size_t kept;
+    } rows[] = {
+        { "a crown's face keeps its piece above the threshold", true, false, 5, 14 },
+        { "a crown's face goes with its piece", true, false, 6, 8 },
+        { "a folded face makes its piece larger", false, true, 6, 15 },
+        { "a folded face goes with its piece", false, true, 7, 8 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WorkingMesh m = twoPieces();
+        if (row.crownFace)
+            m.faces[2].partNumber = 12;
+        if (row.foldedFace)
+            m.AddFace(0, 0, 1);
+        ASSERT_TRUE(ToothContour::RemoveSmallPieces(m.faces, m.vertices, row.minFaces));
+        EXPECT_EQ(m.faces.size(), row.kept);
+        for (const WorkingFace& f : m.faces)
+            EXPECT_EQ(f.mark, 1);
+    }
+}
+
 TEST(ToothContourWorkingMeshTest, RemoveSmallPiecesOnRealMeshes)
 {
     QTemporaryDir dir;

@@ -201,45 +201,78 @@ void ToothContour::RemoveLabelledFaces(std::vector<WorkingFace>& faces)
     faces.swap(rebuilt);
 }
 
+namespace {
+
+// Whether every face has three corners of its own within the vertices, none is of a piece cut out
+// and no vertex holds more faces than a face list takes: then two faces join exactly where they
+// share an edge, both ways, and the pieces are the edge-connected ones.
+bool HasPlainFaces(const std::vector<WorkingFace>& faces, std::size_t vertexCount)
+{
+    std::vector<std::uint32_t> at(vertexCount, 0);
+    for (const WorkingFace& f : faces) {
+        const std::uint32_t* c = f.face.indices;
+        if (f.partNumber != 0 || c[0] == c[1] || c[1] == c[2] || c[2] == c[0])
+            return false;
+        for (int k = 0; k < 3; ++k)
+            if (c[k] >= vertexCount || ++at[c[k]] * 2 > kMaxListItems)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ToothContour::RemoveSmallPieces(
     std::vector<WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, unsigned minFaces)
 {
-    ConnectionPool pool(vertices.size());
-    std::vector<VertexConnections>& lists = pool.lists;
-    if (!BuildVertexFaceConnections(faces, lists)) {
-        Utils::Log("ToothContour::RemoveSmallPieces failed");
-        return false;
-    }
     const std::size_t count = faces.size();
-    for (WorkingFace& f : faces)
-        f.mark = 0;
-    std::vector<std::uint32_t> parent(count, kUnvisited);
-    std::vector<std::uint32_t> pieceOf(count, 0);
+    std::vector<std::uint32_t> pieceOf;
     std::vector<std::uint32_t> sizes;
-    // The face across an edge: in the lists of both ends, not the current face, not yet entered.
-    const auto across = [&](std::uint32_t current, std::uint32_t a, std::uint32_t b) -> std::uint32_t {
-        const VertexConnections& la = lists[a];
-        for (unsigned i = 0; i < la.GetCount(); ++i) {
-            const std::uint32_t g = la[i];
-            if (g != current && parent[g] == kUnvisited && Contains(lists[b], g))
-                return g;
+    if (HasPlainFaces(faces, vertices.size())) {
+        // The pieces a walk over shared corners finds, in the same order, without stepping back
+        // through every face up to four times.
+        if (!FindFacePieces(faces, vertices.size(), {}, pieceOf, sizes)) {
+            Utils::Log("ToothContour::RemoveSmallPieces failed");
+            return false;
         }
-        return kUnvisited;
-    };
-    for (std::size_t start = 0; start < count; ++start) {
-        if (faces[start].mark == 1)
-            continue;
-        const std::uint32_t piece = static_cast<std::uint32_t>(sizes.size());
-        std::uint32_t size = 0;
-        WalkPiece(faces, static_cast<std::uint32_t>(start), parent, across, [&](std::uint32_t current) {
-            WorkingFace& f = faces[current];
-            if (f.mark != 1) {
-                f.mark = 1;
-                pieceOf[current] = piece;
-                ++size;
+        for (WorkingFace& f : faces)
+            f.mark = 1;
+    } else {
+        ConnectionPool pool(vertices.size());
+        std::vector<VertexConnections>& lists = pool.lists;
+        if (!BuildVertexFaceConnections(faces, lists)) {
+            Utils::Log("ToothContour::RemoveSmallPieces failed");
+            return false;
+        }
+        for (WorkingFace& f : faces)
+            f.mark = 0;
+        std::vector<std::uint32_t> parent(count, kUnvisited);
+        pieceOf.assign(count, 0);
+        // The face across an edge: in the lists of both ends, not the current face, not yet entered.
+        const auto across = [&](std::uint32_t current, std::uint32_t a, std::uint32_t b) -> std::uint32_t {
+            const VertexConnections& la = lists[a];
+            for (unsigned i = 0; i < la.GetCount(); ++i) {
+                const std::uint32_t g = la[i];
+                if (g != current && parent[g] == kUnvisited && Contains(lists[b], g))
+                    return g;
             }
-        });
-        sizes.push_back(size);
+            return kUnvisited;
+        };
+        for (std::size_t start = 0; start < count; ++start) {
+            if (faces[start].mark == 1)
+                continue;
+            const std::uint32_t piece = static_cast<std::uint32_t>(sizes.size());
+            std::uint32_t size = 0;
+            WalkPiece(faces, static_cast<std::uint32_t>(start), parent, across, [&](std::uint32_t current) {
+                WorkingFace& f = faces[current];
+                if (f.mark != 1) {
+                    f.mark = 1;
+                    pieceOf[current] = piece;
+                    ++size;
+                }
+            });
+            sizes.push_back(size);
+        }
     }
     // The largest piece (the first of equal ones) always stays, so a coarse scan keeps its jaw.
     const std::size_t largest = sizes.empty() ? 0 : static_cast<std::size_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
