@@ -17,8 +17,10 @@ else
   # The libraries compile in batches here, in half the time; day-to-day builds keep one file per
   # unit, whose compiler cache is shared between checkouts. ZELK_UNITY_LIBRARIES=OFF turns it off.
   # The Debian package's flags and batches: its build below then compiles nothing anew.
+  # debhelper compiles under LC_ALL=C.UTF-8, and the compiler cache counts the locale in each
+  # object's key (it changes the compiler's messages): the same here, or the package finds nothing.
   mapfile -t package_flags < <("$ROOT/scripts/package-flags.sh")
-  "$ROOT/scripts/build.sh" "$BUILD_DIR" Release -DZELK_UNITY_LIBRARIES="${ZELK_UNITY_LIBRARIES:-ON}" "${package_flags[@]}"
+  LC_ALL=C.UTF-8 "$ROOT/scripts/build.sh" "$BUILD_DIR" Release -DZELK_UNITY_LIBRARIES="${ZELK_UNITY_LIBRARIES:-ON}" "${package_flags[@]}"
 fi
 
 # No program or plug-in of bin/ takes a library from the folder it is started in.
