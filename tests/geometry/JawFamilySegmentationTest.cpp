@@ -176,6 +176,41 @@ TEST(GeneratedJawsTest, EveryJawOfTheFamilyIsAClosedBodyOfItsSize)
         }
 }
 
+// Every tooth that does not cut is named with a reason true to the place it marks, as the generator
+// knows the jaw there: a contour said to run onto a tooth is marked on that tooth's crown; one said
+// not to cut into the surface is marked on no other crown, where that reason would hold instead.
+TEST(JawFamilyCrownCheckTest, EveryReasonIsTrueToThePlaceItMarks)
+{
+    const struct {
+        const char* setting;
+        GeneratedJaws::Clicking clicking;
+    } cases[] = { { "plain", { 6, 0.0, true } }, { "noise 0.02 shuffled", { 12, 0.0 } }, { "crowded incisors", { 12, 0.3 } } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        HistoryManager::Instance().Clear();
+        const Jaws jaws(SettingNamed(c.setting));
+        Geometry scene;
+        AddJaws(scene, jaws);
+        ASSERT_TRUE(ContourAllTeeth(scene, jaws, c.clicking).empty());
+        HistoryManager::Instance().Clear();
+        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        for (const ToothCutFailure& f : outcome.failures) {
+            const auto fdiOf = [](int index) { return (index / 8 + 1) * 10 + index % 8 + 1; };
+            const int fdi = fdiOf(static_cast<int>(f.tooth));
+            const GeneratedJaws::Jaw& jaw = jaws.Of(fdi / 10 <= 2);
+            const int under = jaw.CrownAt(f.at.x, f.at.y);
+            std::cout << "[reason] " << c.setting << ": " << fdi << " reason " << static_cast<int>(f.reason) << " at crown "
+                      << under << "\n";
+            if (f.reason == ToothCutFailure::Reason::RunsOntoTooth) {
+                EXPECT_EQ(under, fdiOf(f.otherTooth)) << fdi << " said to run onto " << fdiOf(f.otherTooth);
+            } else if (f.reason == ToothCutFailure::Reason::CutFailed) {
+                EXPECT_TRUE(under == 0 || under == fdi) << fdi << " cannot be cut where it lies on " << under;
+            }
+        }
+        HistoryManager::Instance().Clear();
+    }
+}
+
 // After the cut the warning names every tooth left open or in pieces, as the generator's own measure
 // finds them (the program sees the same mesh): for its sides, or as a crown not whole from the cut;
 // every tooth that did not cut is named with a reason and left out of the teeth.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 using namespace ScannedJawsSegmentation;
 using Zelk::Geometry::ToothCutFailure;
@@ -129,6 +130,33 @@ TEST_F(ScannedJawsSegmentationTest, AContourMadeToFailNamesItsToothAndWhyWhileTh
 }
 
 
+
+// A scan with a hole in a crown's top, as scanners leave them: every tooth is cut all the same and
+// kept, and that crown alone comes back named with its reason, not for its sides.
+TEST_F(ScannedJawsSegmentationTest, ACrownWithAHoleInTheScanIsKeptAndNamedForIt)
+{
+    Geometry scene;
+    ScannedJaws::Body upper = ScannedJaws::MakeBody(true);
+    const ScannedJaws::Crown* crown = ScannedJaws::FindCrown(true, 11);
+    ASSERT_NE(crown, nullptr);
+    double x = 0.0, y = 0.0;
+    ScannedJaws::FromArch(true, crown->arc, 0.0, x, y);
+    float z = 0.0f;
+    const int facet = ScannedJaws::FacetUnder(upper, x, y, ScannedJaws::kCell, z);
+    ASSERT_GE(facet, 0);
+    upper.triangles.erase(upper.triangles.begin() + 3 * facet, upper.triangles.begin() + 3 * facet + 3);
+    AddJawBody(scene, true, upper.points, upper.triangles);
+    AddJaw(scene, false);
+    ASSERT_TRUE(ContourAllTeeth(scene, { 12, 0.3 }).empty());
+    HistoryManager::Instance().Clear();
+    const Outcome outcome = SegmentTeeth(scene);
+    EXPECT_TRUE(outcome.result);
+    EXPECT_EQ(outcome.cutTeeth, AllTeeth());
+    ASSERT_EQ(outcome.crownDefects.size(), 1u);
+    EXPECT_EQ(outcome.crownDefects[0].tooth, static_cast<unsigned>(ToothIndex(11)));
+    EXPECT_EQ(outcome.crownDefects[0].reason, ToothCutFailure::Reason::CrownHoled);
+    EXPECT_EQ(outcome.crownStepFailures.find(L"Tooth: 11 "), std::wstring::npos);
+}
 
 // The semi-automatic set-up on the same two broken contours stops at the cut and hands its caller
 // the same reasons, tooth by tooth.

@@ -228,6 +228,23 @@ TEST(ToothCrownCheckTest, APlaceLiesOnTheCrownWhoseSurfaceIsThere)
     }
 }
 
+// Inside an outline seen along the axis, however high above or below it.
+TEST(ToothCrownCheckTest, APlaceIsInsideAnOutlineSeenAlongTheAxis)
+{
+    const std::vector<PointD> square = { PointD(0, 0, 0), PointD(4, 0, 1), PointD(4, 4, 0), PointD(0, 4, -1) };
+    const struct {
+        PointD place;
+        VectorD axis;
+        bool inside;
+    } cases[] = { { PointD(2, 2, 5), kUp, true }, { PointD(4.5, 2, 0), kUp, false }, { PointD(-0.1, 3.9, 0), kUp, false },
+        // Seen along a tilted axis the place 3 above (5, 2) falls back over the square.
+        { PointD(5, 2, 3), VectorD(1, 0, 1), true }, { PointD(5, 2, 3), kUp, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.place.x << ", " << c.place.y << ", " << c.place.z);
+        EXPECT_EQ(ToothCrownCheck::InsideOutline(c.place, square, c.axis), c.inside);
+    }
+}
+
 // An edge shared by three faces (a fin standing on the crown) is no closed border either.
 TEST(ToothCrownCheckTest, AFinOnTheCrownIsNoClosedBorder)
 {

@@ -78,8 +78,8 @@ private:
     // crown defects with why and where.
     void CheckCutCrown(int tooth, const std::vector<WorkingFace>& crown, const std::vector<WorkingVertexD>& vertices,
         const CutCrowns& before);
-    // A tooth whose contour could not be cut where it lies on a crown cut before it is named as
-    // running onto that tooth.
+    // A tooth whose contour could not be cut where it lies on a crown cut before it, inside that
+    // tooth's contour and nearer its axis for their sizes, is named as running onto that tooth.
     void NameCrownUnderFailure(ToothCutFailure& failure, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before);
     // Smooths the band of five edge rings along the open borders of every tooth object; closed
     // teeth stay as they are. Without undo: it runs only on teeth the same run has just clipped.

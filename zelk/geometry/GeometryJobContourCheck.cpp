@@ -29,6 +29,32 @@ Math::Point OnContour(const Contours::ToothContour& contour, const Math::PointD&
 
 } // namespace
 
+// How far the place lies from the tooth's axis, seen along it; far away without an axis.
+double FromAxis(const Geometry& scene, int tooth, const Math::PointD& place)
+{
+    Math::Point ends[2];
+    if (!scene.GetToothAxis(tooth, ends))
+        return 1e300;
+    Math::VectorD along(ends[1].x - ends[0].x, ends[1].y - ends[0].y, ends[1].z - ends[0].z);
+    if (along.Normalize() == 0.0)
+        return 1e300;
+    const Math::VectorD d(place.x - ends[0].x, place.y - ends[0].y, place.z - ends[0].z);
+    return (d - along * d.Dot(along)).Length();
+}
+
+// How far the place lies from the tooth's axis against its contour's mean distance from it.
+double Reach(const Geometry& scene, int tooth, const Math::PointD& place)
+{
+    const Contours::ToothContour* contour = scene.GetToothContourOfIndex(tooth);
+    if (!contour || contour->GetPoints().empty())
+        return 1e300;
+    double mean = 0.0;
+    for (const Math::GeometryObjectPoint& p : contour->GetPoints())
+        mean += FromAxis(scene, tooth, Math::PointD(p.position));
+    mean /= static_cast<double>(contour->GetPoints().size());
+    return mean > 0.0 ? FromAxis(scene, tooth, place) / mean : 1e300;
+}
+
 std::vector<ToothCrownCheck::Neighbour> Neighbours(
     const std::vector<std::pair<int, std::vector<WorkingFace>>>& crowns, const std::vector<WorkingVertexD>& vertices)
 {
@@ -47,10 +73,23 @@ void GeometryJobContour::NameCrownUnderFailure(
     Math::VectorD axis(0.0, 0.0, 1.0);
     if (contour)
         contour->GetToothAxisVector(static_cast<int>(failure.tooth), axis);
-    // A contour cut through nowhere where it lies on a crown cut out before it has run onto that
-    // crown: the surface under it is that tooth's now.
+    // A contour cut through nowhere where it lies on a crown cut out before it, inside that tooth's
+    // contour and nearer its axis than its own (for their sizes), has run onto that tooth. Elsewhere the other crown
+    // or contour reached over this one's, and the contour here is not to blame.
     const int under = ToothCrownCheck::CrownUnder(Math::PointD(failure.at), axis, Neighbours(before, vertices));
-    if (under < 0)
+    const Contours::ToothContour* other = under >= 0 ? GetScene()->GetToothContourOfIndex(under) : nullptr;
+    Math::VectorD otherAxis(0.0, 0.0, 1.0);
+    if (!other || !other->GetToothAxisVector(under, otherAxis))
+        return;
+    std::vector<Math::PointD> outline;
+    for (const Math::GeometryObjectPoint& p : other->GetPoints())
+        outline.emplace_back(p.position);
+    if (!ToothCrownCheck::InsideOutline(Math::PointD(failure.at), outline, otherAxis))
+        return;
+    // Where the two contours overlap, the place belongs to the tooth whose axis is nearer, each
+    // distance measured against how far that tooth's contour lies from its axis.
+    const Math::PointD place(failure.at);
+    if (Reach(*GetScene(), static_cast<int>(failure.tooth), place) <= Reach(*GetScene(), under, place))
         return;
     failure.reason = ToothCutFailure::Reason::RunsOntoTooth;
     failure.otherTooth = under;

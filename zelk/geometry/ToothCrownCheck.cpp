@@ -278,4 +278,24 @@ int ToothCrownCheck::CrownUnder(const Math::PointD& place, const Math::VectorD& 
     return -1;
 }
 
+bool ToothCrownCheck::InsideOutline(const Math::PointD& place, const std::vector<Math::PointD>& outline, const Math::VectorD& axis)
+{
+    const Frame frame(axis);
+    double x = 0.0, y = 0.0, h = 0.0;
+    frame.Project(place, x, y, h);
+    bool inside = false;
+    double ax = 0.0, ay = 0.0;
+    if (!outline.empty())
+        frame.Project(outline.back(), ax, ay, h);
+    for (const Math::PointD& p : outline) {
+        double bx = 0.0, by = 0.0;
+        frame.Project(p, bx, by, h);
+        if ((ay > y) != (by > y) && x < ax + (y - ay) * (bx - ax) / (by - ay))
+            inside = !inside;
+        ax = bx;
+        ay = by;
+    }
+    return inside;
+}
+
 } // namespace Zelk::Geometry

@@ -49,6 +49,8 @@ public:
     // The neighbour whose crown lies at the place, seen along the axis within the cover height; -1
     // for none.
     static int CrownUnder(const Math::PointD& place, const Math::VectorD& axis, const std::vector<Neighbour>& neighbours);
+    // Whether the place lies inside the outline, both seen along the axis.
+    static bool InsideOutline(const Math::PointD& place, const std::vector<Math::PointD>& outline, const Math::VectorD& axis);
 
 private:
     static void CountPiecesAndBorder(
