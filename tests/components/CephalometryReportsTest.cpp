@@ -1,4 +1,5 @@
 #include "CephalometryTabFixture.h"
+#include "support/FileDialogSteps.h"
 #include "support/LockedFolder.h"
 #include "support/PdfProbe.h"
 #include "support/ReadFile.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMainWindow>
@@ -144,9 +146,17 @@ protected:
                 return;
             }
             m_answers.seen.push_back(QStringLiteral("file: ") + dialog->windowTitle());
-            dialog->selectFile(path);
+            const ::testing::AssertionResult active = ZelkTest::ShowActive(dialog);
+            EXPECT_TRUE(active);
+            const bool typed = active && ZelkTest::TypeFileName(*dialog, path);
+            EXPECT_TRUE(typed) << ZelkTest::NameBoxText(*dialog).toStdString();
+            if (!typed) {
+                dialog->reject();
+                return;
+            }
             // Later: its overwrite question must find the answers' timer free.
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
         });
     }
     void AnswerName(const QString& name, bool accept)

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -84,6 +85,21 @@ inline QString NameBoxText(QFileDialog& dialog)
 {
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     return name ? name->text() : QStringLiteral("(no name box)");
+}
+
+// Goes to the file's folder and types its name over what the name box holds, as the user does in
+// the active dialog: a name only selected in the dialog is lost once the box has the focus, the
+// box then keeps the name it came up with. False when the dialog has no name box.
+inline bool TypeFileName(QFileDialog& dialog, const QString& path)
+{
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name)
+        return false;
+    const QFileInfo file(path);
+    dialog.setDirectory(file.absolutePath());
+    name->selectAll();
+    QTest::keyClicks(name, file.fileName());
+    return name->text() == file.fileName();
 }
 
 // Clicks the file in the list and presses Open; false when the file is not listed.
