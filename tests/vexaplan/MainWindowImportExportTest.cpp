@@ -415,11 +415,9 @@ TEST_F(MainWindowFileCommandsTest, ANameTypedWithoutAnExtensionIsExportedWithThe
     replace.start();
     const auto typeStage = [&](QFileDialog& dialog) {
         seen << dialog.windowTitle();
-        dialog.setDirectory(m_dir.Path());
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        QTest::keyClicks(name, QStringLiteral("stage"));
-        QTest::keyClick(name, Qt::Key_Return);
+        ASSERT_TRUE(ZelkTest::TypeFileName(dialog, m_dir.FilePath(QStringLiteral("stage"))))
+            << ZelkTest::NameBoxText(dialog).toStdString();
+        QTest::keyClick(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
     };
     {
         ZelkTest::FileDialogStep step(typeStage);
