@@ -217,15 +217,9 @@ TEST(ToothCrownCheckTest, APlaceLiesOnTheCrownWhoseSurfaceIsThere)
     Neighbours neighbours;
     neighbours.Add(11, 0, 0, 4);
     neighbours.Add(12, 5, 0, 4, 1.0);
-    const struct {
-        PointD place;
-        int crown;
-    } cases[] = { { PointD(2.3, 1.2, 0.1), 11 }, { PointD(6.5, 3.5, 0.9), 12 }, { PointD(6.5, 3.5, 0.1), -1 },
-        { PointD(4.5, 1.0, 0.0), -1 }, { PointD(2.0, 2.0, 0.6), -1 } };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.place.x << ", " << c.place.y << ", " << c.place.z);
-        EXPECT_EQ(ToothCrownCheck::CrownUnder(c.place, kUp, neighbours.List()), c.crown);
-    }
+    const std::vector<PointD> places = { PointD(2.3, 1.2, 0.1), PointD(6.5, 3.5, 0.9), PointD(6.5, 3.5, 0.1),
+        PointD(4.5, 1.0, 0.0), PointD(2.0, 2.0, 0.6) };
+    EXPECT_EQ(ToothCrownCheck::CrownsUnder(places, kUp, neighbours.List()), (std::vector<int> { 11, 12, -1, -1, -1 }));
 }
 
 // Inside an outline seen along the axis, however high above or below it.

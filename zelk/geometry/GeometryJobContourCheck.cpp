@@ -27,8 +27,6 @@ Math::Point OnContour(const Contours::ToothContour& contour, const Math::PointD&
     return best;
 }
 
-} // namespace
-
 // How far the place lies from the tooth's axis, seen along it; far away without an axis.
 double FromAxis(const Geometry& scene, int tooth, const Math::PointD& place)
 {
@@ -64,35 +62,48 @@ std::vector<ToothCrownCheck::Neighbour> Neighbours(
     return neighbours;
 }
 
+} // namespace
+
 void GeometryJobContour::NameCrownUnderFailure(
     ToothCutFailure& failure, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before)
 {
-    if (failure.reason != ToothCutFailure::Reason::CutFailed)
+    const bool noCrown = failure.reason == ToothCutFailure::Reason::NoCrown;
+    if (failure.reason != ToothCutFailure::Reason::CutFailed && !noCrown)
         return;
-    const Contours::ToothContour* contour = GetScene()->GetToothContourOfIndex(static_cast<int>(failure.tooth));
+    Geometry* scene = GetScene();
+    const int t = static_cast<int>(failure.tooth);
+    const Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+    if (!contour)
+        return;
     Math::VectorD axis(0.0, 0.0, 1.0);
-    if (contour)
-        contour->GetToothAxisVector(static_cast<int>(failure.tooth), axis);
-    // A contour cut through nowhere where it lies on a crown cut out before it, inside that tooth's
-    // contour and nearer its axis than its own (for their sizes), has run onto that tooth. Elsewhere the other crown
-    // or contour reached over this one's, and the contour here is not to blame.
-    const int under = ToothCrownCheck::CrownUnder(Math::PointD(failure.at), axis, Neighbours(before, vertices));
-    const Contours::ToothContour* other = under >= 0 ? GetScene()->GetToothContourOfIndex(under) : nullptr;
-    Math::VectorD otherAxis(0.0, 0.0, 1.0);
-    if (!other || !other->GetToothAxisVector(under, otherAxis))
+    contour->GetToothAxisVector(t, axis);
+    // A contour that cannot be cut where it lies on a crown cut out before it, inside that tooth's
+    // contour and nearer its axis than its own (for their sizes), has run onto that tooth; one that
+    // parts no crown, anywhere along it. Elsewhere the other crown or contour reached over this
+    // one's, and the contour here is not to blame.
+    std::vector<Math::PointD> places;
+    if (noCrown)
+        for (const Math::GeometryObjectPoint& p : contour->GetPoints())
+            places.emplace_back(p.position);
+    else
+        places.emplace_back(failure.at);
+    const std::vector<int> under = ToothCrownCheck::CrownsUnder(places, axis, Neighbours(before, vertices));
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const Contours::ToothContour* other = under[k] >= 0 ? scene->GetToothContourOfIndex(under[k]) : nullptr;
+        Math::VectorD otherAxis(0.0, 0.0, 1.0);
+        if (!other || !other->GetToothAxisVector(under[k], otherAxis))
+            continue;
+        std::vector<Math::PointD> outline;
+        for (const Math::GeometryObjectPoint& p : other->GetPoints())
+            outline.emplace_back(p.position);
+        if (!ToothCrownCheck::InsideOutline(places[k], outline, otherAxis)
+            || Reach(*scene, t, places[k]) <= Reach(*scene, under[k], places[k]))
+            continue;
+        failure.reason = ToothCutFailure::Reason::RunsOntoTooth;
+        failure.otherTooth = under[k];
+        failure.at = Math::Point(static_cast<float>(places[k].x), static_cast<float>(places[k].y), static_cast<float>(places[k].z));
         return;
-    std::vector<Math::PointD> outline;
-    for (const Math::GeometryObjectPoint& p : other->GetPoints())
-        outline.emplace_back(p.position);
-    if (!ToothCrownCheck::InsideOutline(Math::PointD(failure.at), outline, otherAxis))
-        return;
-    // Where the two contours overlap, the place belongs to the tooth whose axis is nearer, each
-    // distance measured against how far that tooth's contour lies from its axis.
-    const Math::PointD place(failure.at);
-    if (Reach(*GetScene(), static_cast<int>(failure.tooth), place) <= Reach(*GetScene(), under, place))
-        return;
-    failure.reason = ToothCutFailure::Reason::RunsOntoTooth;
-    failure.otherTooth = under;
+    }
 }
 
 void GeometryJobContour::CheckCutCrown(

@@ -266,16 +266,23 @@ ToothCrownCheck::Result ToothCrownCheck::CheckClosed(
     return result;
 }
 
-int ToothCrownCheck::CrownUnder(const Math::PointD& place, const Math::VectorD& axis, const std::vector<Neighbour>& neighbours)
+std::vector<int> ToothCrownCheck::CrownsUnder(
+    const std::vector<Math::PointD>& places, const Math::VectorD& axis, const std::vector<Neighbour>& neighbours)
 {
     const Frame frame(axis);
-    double x = 0.0, y = 0.0, h = 0.0;
-    frame.Project(place, x, y, h);
-    for (const Neighbour& neighbour : neighbours)
-        if (neighbour.faces && neighbour.vertices
-            && FacesSeen(frame, *neighbour.faces, *neighbour.vertices).Covers(x, y, h, kCoverHeight))
-            return neighbour.tooth;
-    return -1;
+    std::vector<int> under(places.size(), -1);
+    for (const Neighbour& neighbour : neighbours) {
+        if (!neighbour.faces || !neighbour.vertices)
+            continue;
+        const FacesSeen seen(frame, *neighbour.faces, *neighbour.vertices);
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            double x = 0.0, y = 0.0, h = 0.0;
+            frame.Project(places[k], x, y, h);
+            if (under[k] < 0 && seen.Covers(x, y, h, kCoverHeight))
+                under[k] = neighbour.tooth;
+        }
+    }
+    return under;
 }
 
 bool ToothCrownCheck::InsideOutline(const Math::PointD& place, const std::vector<Math::PointD>& outline, const Math::VectorD& axis)

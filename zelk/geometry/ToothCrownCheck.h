@@ -46,9 +46,10 @@ public:
     // surface, and the check cannot tell which.)
     static Result CheckClosed(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices);
 
-    // The neighbour whose crown lies at the place, seen along the axis within the cover height; -1
-    // for none.
-    static int CrownUnder(const Math::PointD& place, const Math::VectorD& axis, const std::vector<Neighbour>& neighbours);
+    // For each place the neighbour whose crown lies there, seen along the axis within the cover
+    // height; -1 for none.
+    static std::vector<int> CrownsUnder(
+        const std::vector<Math::PointD>& places, const Math::VectorD& axis, const std::vector<Neighbour>& neighbours);
     // Whether the place lies inside the outline, both seen along the axis.
     static bool InsideOutline(const Math::PointD& place, const std::vector<Math::PointD>& outline, const Math::VectorD& axis);
 
