@@ -2,6 +2,7 @@
 
 #include "zelk/math/WorkingFace.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/VertexConnections.h"
 
 #include <algorithm>
 
@@ -10,7 +11,6 @@ namespace Zelk::Contours {
 namespace {
 
 // Four list items a face corner: the pairs toward both other corners.
-constexpr std::size_t kMaxListItems = 65535;
 constexpr std::uint32_t kItemsPerCorner = 4;
 
 std::uint32_t Low(const std::uint32_t* c, std::uint32_t side) { return std::min(c[side], c[(side + 1) % 3]); }
@@ -66,8 +66,8 @@ bool GrowingMeshEdges::Take(std::vector<Geometry::WorkingFace>& faces, std::uint
             return false;
         }
     for (int n = 0; n < 3; ++n)
-        if ((std::size_t(m_corners[c[n]]) + 1) * kItemsPerCorner > kMaxListItems) {
-            Utils::Log("GrowingMeshEdges vertex %u has more than %zu connections", c[n], kMaxListItems);
+        if ((std::size_t(m_corners[c[n]]) + 1) * kItemsPerCorner > Geometry::VertexConnections::kMaxCount) {
+            Utils::Log("GrowingMeshEdges vertex %u has more than %u connections", c[n], Geometry::VertexConnections::kMaxCount);
             return false;
         }
     for (int n = 0; n < 3; ++n)

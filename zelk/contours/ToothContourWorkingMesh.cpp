@@ -25,7 +25,7 @@ using Geometry::WorkingFace;
 constexpr std::size_t kPoolBytesPerVertex = 128;
 constexpr std::size_t kMinPoolBlockSize = 1 << 20;
 constexpr std::size_t kMaxPoolBlockSize = 10000000;
-constexpr unsigned kMaxListItems = 65535;
+constexpr unsigned kMaxListItems = Geometry::VertexConnections::kMaxCount;
 
 // The two passes of every builder: perCorner(face) items reserved at each corner of a face, then
 // the counts reset for fill. False, with a log line, when a list would pass its 16-bit count, a

@@ -37,6 +37,9 @@ public:
     // Trades entries and storage with other (of the same pool, or both from the heap).
     void Swap(VertexConnections& other);
 
+    // The most entries a list holds: its count is 16 bits.
+    static constexpr unsigned kMaxCount = 65535;
+
     unsigned GetCount() const { return m_count; }
     unsigned GetCapacity() const { return m_capacity; }
     void SetCount(unsigned count) { m_count = static_cast<std::uint16_t>(count); }
