@@ -370,11 +370,21 @@ function(zelk_expect_one_test_run test)
     FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 endfunction()
 
-# zelk_desktop_language_tests(<name> <target>)
+# zelk_desktop_language_tests(<name> <target> [GL])
 # The test <name>.OnTheDesktopOfThisRun of <target> on desktops of 1280 x 1024 and 1024 x 768, each
 # on an X server of its own, with the desktop in Italian, English and German (the older programs
-# start in English there). The test reads nothing but the desktop it runs on.
+# start in English there). The test reads nothing but the desktop it runs on. With GL the windows
+# draw with Mesa's software renderer, as a user's desktop does; without it, with no OpenGL at all.
 function(zelk_desktop_language_tests name target)
+  cmake_parse_arguments(ARG "GL" "" "" ${ARGN})
+  if(ARG_GL)
+    # On the run's own server, not on one the test program would start at another size.
+    set(gl "ZELK_SHARED_DISPLAY=1;")
+    set(labels gl)
+  else()
+    set(gl "QT_XCB_GL_INTEGRATION=none;")
+    set(labels unit)
+  endif()
   foreach(screen 1280x1024 1024x768)
     foreach(locale it_IT en_US de_DE)
       string(SUBSTRING ${locale} 0 2 language)
@@ -382,8 +392,8 @@ function(zelk_desktop_language_tests name target)
         COMMAND xvfb-run -a -s "-screen 0 ${screen}x24" $<TARGET_FILE:${target}>
           --gtest_filter=${name}.OnTheDesktopOfThisRun)
       set_tests_properties(${name}.OnDesktop${screen}.${language} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=none;LC_ALL=${locale}.UTF-8;LANG=${locale}.UTF-8;LANGUAGE=${language};ZELK_DESKTOP_RUN=1"
-        LABELS unit TIMEOUT 300)
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;${gl}LC_ALL=${locale}.UTF-8;LANG=${locale}.UTF-8;LANGUAGE=${language};ZELK_DESKTOP_RUN=1"
+        LABELS ${labels} TIMEOUT 300)
       zelk_expect_one_test_run(${name}.OnDesktop${screen}.${language})
     endforeach()
   endforeach()

@@ -27,6 +27,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -181,15 +183,17 @@ Arch3DStepWindow::Arch3DStepWindow(ProjectRecord& record, OptionsRecord& options
     };
     for (int index : {ToolLowerPicture, ToolUpperPicture})
         addTool(index);
+    // The labels as tall as a line of the user's font, the sliders under them.
+    const int line = std::max(16, m_toolbar->fontMetrics().height());
     for (int i = 0; i < 2; ++i) {
         m_transparencyLabels[i] = new QLabel(m_toolbar);
-        m_transparencyLabels[i]->setGeometry(left, 2, 90, 16);
+        m_transparencyLabels[i]->setGeometry(left, 2, 90, line);
         m_transparency[i] = new QSlider(Qt::Horizontal, m_toolbar);
         m_transparency[i]->setObjectName(QStringLiteral("sliTrasparency%1").arg(i));
         m_transparency[i]->setRange(0, 255);
         m_transparency[i]->setPageStep(25);
         m_transparency[i]->setValue(255);
-        m_transparency[i]->setGeometry(left, 20, 90, 20);
+        m_transparency[i]->setGeometry(left, 2 + line, 90, 20);
         connect(m_transparency[i], &QSlider::valueChanged, this, &Arch3DStepWindow::Display_All);
         left += 94;
     }
@@ -215,10 +219,10 @@ Arch3DStepWindow::Arch3DStepWindow(ProjectRecord& record, OptionsRecord& options
     }
     m_lblZoom = new QLabel(m_toolbar);
     m_lblZoom->setObjectName(QStringLiteral("lblZoom"));
-    m_lblZoom->setGeometry(190, kToolSize + 8, 100, 16);
+    m_lblZoom->setGeometry(190, kToolSize + 8, 100, line);
     m_lblInfo = new QLabel(m_toolbar);
     m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    m_lblInfo->setGeometry(294, kToolSize + 8, 300, 16);
+    m_lblInfo->setGeometry(294, kToolSize + 8, 300, line);
 
     m_steps = new QTableWidget(0, StepColumns, WorkArea());
     m_steps->setObjectName(QStringLiteral("HFGrid"));
@@ -266,6 +270,11 @@ Arch3DStepWindow::Arch3DStepWindow(ProjectRecord& record, OptionsRecord& options
         m_pointers[i] = new QLabel(QStringLiteral("+"), m_surface);
         m_pointers[i]->setObjectName(QStringLiteral("lblPointer%1").arg(i));
         m_pointers[i]->setAlignment(Qt::AlignCenter);
+        // A "+" whose line fits the handle, whatever the user's font.
+        QFont small = m_pointers[i]->font();
+        for (int pixels = 12; pixels > 6 && QFontMetrics(small).height() > kPointerSize; --pixels)
+            small.setPixelSize(pixels);
+        m_pointers[i]->setFont(small);
         m_pointers[i]->resize(kPointerSize, kPointerSize);
         m_pointers[i]->setCursor(Qt::SizeAllCursor);
         m_pointers[i]->installEventFilter(this);

@@ -1,33 +1,53 @@
 #include "programs/Byx/CanvasToolStrip.h"
 
+#include "programs/Byx/CanvasStripLayout.h"
 #include "programs/older/CommandIcons.h"
 #include "programs/older/IconToolButton.h"
 
-#include <QHBoxLayout>
-#include <QWidget>
+#include <QEvent>
+
+#include <algorithm>
 
 namespace Byx {
 
 namespace {
 
-QWidget* WhiteWidget(QWidget* parent, const char* name)
+void MakeWhite(QWidget* widget, const char* name)
 {
-    auto* widget = new QWidget(parent);
     widget->setObjectName(QLatin1String(name));
     widget->setAutoFillBackground(true);
     QPalette white = widget->palette();
     white.setColor(QPalette::Window, Qt::white);
     widget->setPalette(white);
-    return widget;
 }
 
 } // namespace
 
-QWidget* MakeCanvasToolStrip(QWidget* parent, std::initializer_list<CanvasTool> tools, QHBoxLayout*& row,
-    std::vector<Older::IconToolButton*>& buttons)
+CanvasStrip::CanvasStrip(int least, QWidget* parent)
+    : QWidget(parent)
+    , m_least(least)
 {
-    QWidget* strip = WhiteWidget(parent, "picImageTbar");
-    row = new QHBoxLayout(strip);
+    MakeWhite(this, "picImageTbar");
+}
+
+int CanvasStrip::HeightFor(int width) const
+{
+    return layout() ? std::max(m_least, layout()->heightForWidth(width)) : m_least;
+}
+
+bool CanvasStrip::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest && HeightFor(width()) != height())
+        emit HeightWanted();
+    return done;
+}
+
+CanvasStrip* MakeCanvasToolStrip(QWidget* parent, int least, std::initializer_list<CanvasTool> tools,
+    CanvasStripLayout*& row, std::vector<Older::IconToolButton*>& buttons)
+{
+    auto* strip = new CanvasStrip(least, parent);
+    row = new CanvasStripLayout(strip);
     row->setContentsMargins(2, 2, 2, 2);
     for (const CanvasTool& tool : tools) {
         auto* button = new Older::IconToolButton(tool.index, strip);
@@ -42,6 +62,11 @@ QWidget* MakeCanvasToolStrip(QWidget* parent, std::initializer_list<CanvasTool> 
     return strip;
 }
 
-QWidget* MakeCanvasViewport(QWidget* parent) { return WhiteWidget(parent, "picContenitore"); }
+QWidget* MakeCanvasViewport(QWidget* parent)
+{
+    auto* viewport = new QWidget(parent);
+    MakeWhite(viewport, "picContenitore");
+    return viewport;
+}
 
 } // namespace Byx

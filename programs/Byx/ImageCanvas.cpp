@@ -1,5 +1,6 @@
 #include "programs/Byx/ImageCanvas.h"
 
+#include "programs/Byx/CanvasStripLayout.h"
 #include "programs/Byx/CanvasToolStrip.h"
 #include "programs/Byx/Elementi.h"
 #include "programs/Byx/Messages.h"
@@ -23,7 +24,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -170,8 +170,8 @@ ImageCanvas::ImageCanvas(ProjectRecord& record, QWidget* parent)
 {
     setObjectName(QStringLiteral("ucPaint"));
     // Left to right as the strip shows them.
-    QHBoxLayout* row = nullptr;
-    m_strip = MakeCanvasToolStrip(this,
+    CanvasStripLayout* row = nullptr;
+    m_strip = MakeCanvasToolStrip(this, kStripHeight,
         {{ToolLoadFile, "LoadFile"}, {ToolScanner, "Scanner"}, {ToolPaste, "Paste"}, {ToolUndo, "Undo"},
             {ToolRedo, "Redo"}, {ToolSideMark, "SideMark"}, {ToolObjects, "Objects"}, {ToolZoom100, "Zoom100"},
             {ToolZoomIn, "ZoomIn"}, {ToolZoomOut, "ZoomOut"}, {ToolSelect, "Select"},
@@ -194,7 +194,8 @@ ImageCanvas::ImageCanvas(ProjectRecord& record, QWidget* parent)
     // The pointer's place and the zoom are two texts: a gap keeps them from running together.
     row->addSpacing(m_strip->fontMetrics().horizontalAdvance(QStringLiteral("   ")));
     row->addWidget(m_lblInfo);
-    row->addStretch(1);
+
+    connect(m_strip, &CanvasStrip::HeightWanted, this, &ImageCanvas::LayoutControl);
 
     m_viewport = MakeCanvasViewport(this);
     m_surface = new ImageCanvasSurface(this);
@@ -266,7 +267,7 @@ void ImageCanvas::resizeEvent(QResizeEvent* event)
 
 void ImageCanvas::LayoutControl()
 {
-    ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, kStripHeight, m_viewport, m_surface, m_vScroll, m_hScroll);
+    ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, m_strip->HeightFor(width()), m_viewport, m_surface, m_vScroll, m_hScroll);
 }
 
 bool ImageCanvas::Locked(int index) const

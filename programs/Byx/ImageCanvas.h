@@ -19,6 +19,8 @@ class ImageHistory;
 
 namespace Byx {
 
+class CanvasStrip;
+
 struct ProjectRecord;
 class Elemento;
 class ImageCanvasSurface;
@@ -134,7 +136,7 @@ private:
     float m_lastX = 0.f, m_lastY = 0.f; // the pointer's last place over an object, picture pixels
     std::unique_ptr<Older::ImageHistory> m_history;
 
-    QWidget* m_strip = nullptr;
+    CanvasStrip* m_strip = nullptr;
     QWidget* m_viewport = nullptr;
     ImageCanvasSurface* m_surface = nullptr;
     ImageCanvasSelection* m_selection = nullptr;

@@ -1,5 +1,6 @@
 #include "programs/Byx/ModelAlignmentControl.h"
 
+#include "programs/Byx/CanvasStripLayout.h"
 #include "programs/Byx/CanvasToolStrip.h"
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/Byx/Messages.h"
@@ -15,7 +16,6 @@
 #include "zelk/math/MathConstants.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineF>
 #include <QLocale>
@@ -116,8 +116,8 @@ ModelAlignmentControl::ModelAlignmentControl(ProjectRecord& record, OptionsRecor
     , m_options(options)
 {
     setObjectName(QStringLiteral("ucAllinea"));
-    QHBoxLayout* row = nullptr;
-    m_strip = MakeCanvasToolStrip(this,
+    CanvasStripLayout* row = nullptr;
+    m_strip = MakeCanvasToolStrip(this, kStripHeight,
         {{ToolAlign, "Align"}, {ToolReset, "Reset"}, {ToolRefresh, "Refresh"}, {ToolZoom100, "Zoom100"},
             {ToolZoomIn, "ZoomIn"}, {ToolZoomOut, "ZoomOut"}},
         row, m_tools);
@@ -152,7 +152,8 @@ ModelAlignmentControl::ModelAlignmentControl(ProjectRecord& record, OptionsRecor
     m_lblInfo = new QLabel(m_strip);
     m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
     row->addWidget(m_lblInfo);
-    row->addStretch(1);
+
+    connect(m_strip, &CanvasStrip::HeightWanted, this, &ModelAlignmentControl::LayoutControl);
 
     m_viewport = MakeCanvasViewport(this);
     m_surface = new QWidget(m_viewport);
@@ -236,7 +237,7 @@ void ModelAlignmentControl::resizeEvent(QResizeEvent* event)
 
 void ModelAlignmentControl::LayoutControl()
 {
-    ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, kStripHeight, m_viewport, m_surface, m_vScroll, m_hScroll);
+    ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, m_strip->HeightFor(width()), m_viewport, m_surface, m_vScroll, m_hScroll);
     Paint();
 }
 

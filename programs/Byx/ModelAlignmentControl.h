@@ -20,6 +20,8 @@ class IconToolButton;
 
 namespace Byx {
 
+class CanvasStrip;
+
 struct OptionsRecord;
 struct ProjectRecord;
 class ModelAlignmentPicture;
@@ -93,7 +95,7 @@ private:
     // The turned lower triangle Align drew, until the next drawing.
     std::optional<std::array<QPointF, 3>> m_fitted;
 
-    QWidget* m_strip = nullptr;
+    CanvasStrip* m_strip = nullptr;
     QWidget* m_viewport = nullptr;
     QWidget* m_surface = nullptr;
     ModelAlignmentPicture* m_picSup = nullptr;

@@ -21,6 +21,10 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace Byx {
 
 namespace {
@@ -232,6 +236,8 @@ void StepWindowFrame::ChangeFrameLang()
                            QStringLiteral("Yes"))
         == QLatin1String("Yes");
     Button(99)->SetCaption(Messages::Get(shown ? Msg::HideHints : Msg::ShowsHints));
+    // The captions' widths give the buttons theirs.
+    LayoutBar();
 }
 
 void StepWindowFrame::resizeEvent(QResizeEvent* event)
@@ -240,25 +246,55 @@ void StepWindowFrame::resizeEvent(QResizeEvent* event)
     LayoutFrame();
 }
 
+void StepWindowFrame::LayoutBar()
+{
+    const int w = width();
+    m_bar->setGeometry(0, 0, w, kBarHeight);
+    // A window narrower than the buttons at their width gives each the width its caption needs,
+    // then, still too narrow, narrows them all alike: the two groups never cover each other, and
+    // the captions take a smaller size to fit.
+    std::vector<std::pair<Older::IconToolButton*, int>> bar;
+    for (int index : kBarButtons)
+        if (!Button(index)->isHidden())
+            bar.emplace_back(Button(index), kButtonWidth);
+    const std::size_t leftCount = bar.size();
+    for (int index : kRightButtons)
+        bar.emplace_back(Button(index), kRightButtonWidth);
+    const int room = w - 2 - int(leftCount) - 1 - 3;
+    const auto total = [&] {
+        int sum = 0;
+        for (const auto& button : bar)
+            sum += button.second;
+        return sum;
+    };
+    if (total() > room)
+        for (auto& button : bar)
+            button.second = std::min(button.second, button.first->WidthForCaption());
+    const int sum = total();
+    if (sum > room)
+        for (auto& button : bar)
+            button.second = button.second * std::max(0, room) / sum;
+    int left = 2;
+    for (std::size_t i = 0; i < leftCount; ++i) {
+        bar[i].first->setGeometry(left, 2, bar[i].second, kButtonHeight);
+        left += bar[i].second + 1;
+    }
+    for (int index : kBarButtons)
+        if (Button(index)->isHidden())
+            Button(index)->setGeometry(left, 2, kButtonWidth, kButtonHeight);
+    // 99, 98 and 97 from the right end inwards.
+    int right = w - 3;
+    for (std::size_t i = bar.size(); i-- > leftCount;) {
+        right -= bar[i].second;
+        bar[i].first->setGeometry(right, 2, bar[i].second, kButtonHeight);
+    }
+}
+
 void StepWindowFrame::LayoutFrame()
 {
     const int w = width();
     const int h = height();
-    m_bar->setGeometry(0, 0, w, kBarHeight);
-    int left = 2;
-    for (int index : kBarButtons) {
-        Older::IconToolButton* button = Button(index);
-        button->setGeometry(left, 2, kButtonWidth, kButtonHeight);
-        if (!button->isHidden())
-            left += kButtonWidth + 1;
-    }
-    // 99, 98 and 97 from the right end inwards.
-    int right = w - 3;
-    for (int index : {99, 98, 97}) {
-        Older::IconToolButton* button = Button(index);
-        right -= kRightButtonWidth;
-        button->setGeometry(right, 2, kRightButtonWidth, kButtonHeight);
-    }
+    LayoutBar();
     const int top = kBarHeight + 1;
     const int height = std::max(0, h - top);
     m_tools->setGeometry(0, top, kToolsWidth, height);

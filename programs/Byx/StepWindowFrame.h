@@ -91,6 +91,8 @@ protected:
 private:
     Older::IconToolButton* AddButton(int index, QWidget* parent, const char* command);
     void FrameCommand(int index);
+    // The button bar across the top, its buttons as wide as the window lets them be.
+    void LayoutBar();
 
 protected:
     ProjectRecord& m_record;

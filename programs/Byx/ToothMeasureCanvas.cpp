@@ -1,5 +1,6 @@
 #include "programs/Byx/ToothMeasureCanvas.h"
 
+#include "programs/Byx/CanvasStripLayout.h"
 #include "programs/Byx/CanvasToolStrip.h"
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/Byx/Messages.h"
@@ -9,7 +10,6 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ZoomStep.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -67,8 +67,8 @@ ToothMeasureCanvas::ToothMeasureCanvas(ProjectRecord& record, QWidget* parent)
     , m_record(record)
 {
     setObjectName(QStringLiteral("ucMisure"));
-    QHBoxLayout* row = nullptr;
-    m_strip = MakeCanvasToolStrip(this,
+    CanvasStripLayout* row = nullptr;
+    m_strip = MakeCanvasToolStrip(this, kStripHeight,
         {{ToolRight, "RightSide"}, {ToolFront, "Front"}, {ToolLeft, "LeftSide"}, {ToolZoom100, "Zoom100"},
             {ToolZoomIn, "ZoomIn"}, {ToolZoomOut, "ZoomOut"}},
         row, m_tools);
@@ -77,7 +77,8 @@ ToothMeasureCanvas::ToothMeasureCanvas(ProjectRecord& record, QWidget* parent)
     m_lblInfo = new QLabel(m_strip);
     m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
     row->addWidget(m_lblInfo);
-    row->addStretch(1);
+
+    connect(m_strip, &CanvasStrip::HeightWanted, this, &ToothMeasureCanvas::LayoutControl);
 
     m_viewport = MakeCanvasViewport(this);
     m_surface = new ToothMeasureSurface(this);
@@ -140,7 +141,7 @@ void ToothMeasureCanvas::resizeEvent(QResizeEvent* event)
 
 void ToothMeasureCanvas::LayoutControl()
 {
-    ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, kStripHeight, m_viewport, m_surface, m_vScroll, m_hScroll);
+    ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, m_strip->HeightFor(width()), m_viewport, m_surface, m_vScroll, m_hScroll);
 }
 
 void ToothMeasureCanvas::ToolClicked(int index)

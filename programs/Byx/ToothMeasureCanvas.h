@@ -14,6 +14,8 @@ class IconToolButton;
 
 namespace Byx {
 
+class CanvasStrip;
+
 struct ProjectRecord;
 class ToothMeasureSurface;
 
@@ -78,7 +80,7 @@ private:
     QPointF m_drawnEnd;
     bool m_showSegment = false;
 
-    QWidget* m_strip = nullptr;
+    CanvasStrip* m_strip = nullptr;
     QWidget* m_viewport = nullptr;
     ToothMeasureSurface* m_surface = nullptr;
     QLabel* m_lblMisura = nullptr;

@@ -2,6 +2,7 @@
 
 #include "programs/Byx/ArchHandles.h"
 #include "programs/Byx/CanineOffset.h"
+#include "programs/Byx/CanvasStripLayout.h"
 #include "programs/Byx/DrawingHelpers.h"
 #include "programs/Byx/Elementi.h"
 #include "programs/Byx/Messages.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -45,6 +45,8 @@ constexpr uint32_t kOrange = 33023;
 // The tool strip as designed: 11175 x 1155 twips at 15 twips a pixel.
 constexpr int kStripWidth = 745;
 constexpr int kStripHeight = 77;
+// A tool button of the strip: its 32-pixel icon and the highlight around it.
+constexpr int kToolSide = 36;
 constexpr const char* kMeasureMode = "misura_libera";
 
 bool IsZero(const PointXYZ& p) { return p.x == 0.f && p.y == 0.f; }
@@ -175,7 +177,9 @@ UcByx::UcByx(ProjectRecord& record, OptionsRecord& options, QWidget* parent)
     auto* rows = new QVBoxLayout(m_strip);
     rows->setContentsMargins(2, 2, 2, 2);
     rows->setSpacing(2);
-    auto* tools = new QHBoxLayout;
+    // The tools go on to a further line where the control is too narrow for them (LayoutControl).
+    auto* tools = m_toolRow = new CanvasStripLayout(nullptr);
+    tools->setContentsMargins(0, 0, 0, 0);
     rows->addLayout(tools);
     // The option boxes wrap onto as many lines as the control's width needs (LayoutControl).
     m_boxArea = new QWidget(m_strip);
@@ -208,6 +212,7 @@ UcByx::UcByx(ProjectRecord& record, OptionsRecord& options, QWidget* parent)
         auto* button = new Older::IconToolButton(spec.index, m_strip);
         button->setObjectName(QStringLiteral("ucIcoTbar%1").arg(spec.index));
         Older::CommandIcons::Apply(*button, QLatin1String(spec.command), QString());
+        button->setFixedSize(kToolSide, kToolSide);
         connect(button, &Older::IconToolButton::ClickSignal, this, &UcByx::ToolClicked);
         tools->addWidget(button);
         m_tools.push_back(button);
@@ -217,17 +222,18 @@ UcByx::UcByx(ProjectRecord& record, OptionsRecord& options, QWidget* parent)
         auto* button = new Older::IconToolButton(i, m_strip);
         button->setObjectName(QStringLiteral("ucIcoTbarOggetti%1").arg(i));
         Older::CommandIcons::Apply(*button, QLatin1String(objectCommands[i]), QString());
+        button->setFixedSize(kToolSide, kToolSide);
         connect(button, &Older::IconToolButton::ClickSignal, this, &UcByx::ObjectToolClicked);
         tools->addWidget(button);
         m_objectTools.push_back(button);
     }
     m_objectTools[ObjectQerdan]->SetCaption(QStringLiteral("Qerdan"));
+    m_objectTools[ObjectQerdan]->setFixedWidth(std::max(kToolSide, m_objectTools[ObjectQerdan]->WidthForCaption()));
     m_objectTools[ObjectAdd]->hide();
     m_objectTools[ObjectDuplicate]->hide();
     m_lblZoom = new QLabel(m_strip);
     m_lblZoom->setObjectName(QStringLiteral("lblZoom"));
     tools->addWidget(m_lblZoom);
-    tools->addStretch(1);
 
     for (const OptionBoxSpec& spec : kOptionBoxes) {
         auto* box = new QCheckBox(m_boxArea);
@@ -404,9 +410,9 @@ void UcByx::DisplayPicture()
     if (OptionBox("chkNascondiImmagine")->isChecked())
         m_surface->picture.fill(Qt::white);
     m_persistent = false;
-    LayoutControl();
     m_lblZoom->setText(Messages::Get(Msg::Zoom).trimmed() + QLatin1Char(' ')
         + QString::number(double(m_zoom) * 100.0, 'f', 0) + QLatin1Char('%'));
+    LayoutControl();
     m_surface->update();
 }
 
@@ -449,7 +455,8 @@ void UcByx::LayoutControl()
     m_boxArea->setFixedHeight(boxesHeight);
     // The strip grows by the lines the boxes need beyond their first.
     const int firstLine = m_boxes.empty() ? 0 : m_boxes.front()->sizeHint().height();
-    const int stripHeight = kStripHeight + std::max(0, boxesHeight - std::max(firstLine, 20));
+    const int toolLines = m_toolRow->heightForWidth(std::max(1, width() - 4)) - m_toolRow->heightForWidth(QWIDGETSIZE_MAX);
+    const int stripHeight = kStripHeight + std::max(0, boxesHeight - std::max(firstLine, 20)) + std::max(0, toolLines);
     ScrollSurfaceLayout::ApplyBelowStrip(this, m_strip, stripHeight, m_viewport, m_surface, m_vScroll, m_hScroll);
 }
 

@@ -20,6 +20,8 @@ class IconToolButton;
 
 namespace Byx {
 
+class CanvasStripLayout;
+
 struct OptionsRecord;
 class ArchSurface;
 class Elemento;
@@ -181,6 +183,7 @@ private:
     QLabel* m_lblZoom = nullptr;
     QLabel* m_lblInfo = nullptr;
     QWidget* m_boxArea = nullptr;
+    CanvasStripLayout* m_toolRow = nullptr;
     QLabel* m_sizePreview = nullptr;
     std::vector<Older::IconToolButton*> m_tools;
     std::vector<Older::IconToolButton*> m_objectTools;

@@ -102,12 +102,29 @@ void IconToolButton::SetLit(bool lit)
     update();
 }
 
+namespace {
+
+constexpr double kCaptionPoints = 8.25;
+constexpr double kSmallestPoints = 6.0;
+
+} // namespace
+
+int IconToolButton::WidthForCaption() const
+{
+    QFont font = m_caption->font();
+    font.setPointSizeF(kCaptionPoints);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& word : m_caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max({widest, metrics.horizontalAdvance(word), metrics.boundingRect(word).width()});
+    // A pixel each side for the glyphs' overhang.
+    return 12 + m_icon->width() + widest + 2;
+}
+
 void IconToolButton::FitCaption(int captionWidth)
 {
     // A word wider than the button, or more lines than its height, would be cut ("Informaz"): the
     // caption takes a smaller size of its font until it fits whole, never below a readable size.
-    constexpr double kCaptionPoints = 8.25;
-    constexpr double kSmallestPoints = 6.0;
     QFont font = m_caption->font();
     const QString text = m_caption->text();
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);

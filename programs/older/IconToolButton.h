@@ -39,6 +39,8 @@ public:
     void SetIconSide(int side);
     int IconSide() const;
     void SetCaptionBold(bool bold);
+    // The width that shows the icon and the caption's widest word at the caption's full size.
+    int WidthForCaption() const;
     // The command word the host looks up on a click.
     void SetKey(const QString& key) { m_key = key; }
     const QString& Key() const { return m_key; }

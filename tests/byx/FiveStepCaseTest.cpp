@@ -37,6 +37,7 @@
 #include <QListWidget>
 #include <QOpenGLWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -316,8 +317,8 @@ class ByxStepWindowsOnTheDesktop : public FiveStepCaseTest {};
 } // namespace
 
 // The step windows of a new case on a 3D-model record, on the desktop of the run (its size and
-// language chosen by the desktop tests): the acquisition and the tooth measurement fit the screen's
-// free area and show their texts whole as the user reaches them.
+// language chosen by the desktop tests): each step window, from the acquisition to the 3D arch, fits
+// the screen's free area and shows its texts whole as the user reaches it and uses its tools.
 TEST_F(ByxStepWindowsOnTheDesktop, OnTheDesktopOfThisRun)
 {
     if (!std::getenv("ZELK_DESKTOP_RUN"))
@@ -337,6 +338,10 @@ TEST_F(ByxStepWindowsOnTheDesktop, OnTheDesktopOfThisRun)
         ASSERT_TRUE(ZelkTest::ShowActive(shown));
         QApplication::processEvents();
         ZelkTest::ExpectWhole(shown);
+        // The window's button bar, its tool column and each canvas strip.
+        for (const QWidget* bar : shown->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^(picButton|picTools|picImageTbar)$"))))
+            if (bar->isVisible())
+                ZelkTest::ExpectApart(bar);
     };
 
     QPushButton* first = window->WorkflowButton(0);
@@ -352,5 +357,61 @@ TEST_F(ByxStepWindowsOnTheDesktop, OnTheDesktopOfThisRun)
     Press(workflow.Current(), 1);
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm02"));
     whole("tooth measurement");
+
+    // The user presses what shows: a tool in sight on the shown step, where the pointer lands.
+    const auto press = [&](int index) {
+        SCOPED_TRACE(index);
+        Byx::StepWindowFrame* step = workflow.Current();
+        ASSERT_NE(step, nullptr);
+        Older::IconToolButton* button = step->Button(index);
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+        const QPoint at = button->rect().center();
+        ASSERT_TRUE(button->visibleRegion().contains(at)) << "the tool is out of sight";
+        ASSERT_TRUE(step->screen()->availableGeometry().contains(button->mapToGlobal(at))) << "the tool is off the screen";
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    press(1);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm03"));
+    whole("symmetry axis");
+    auto* alignment = static_cast<Byx::ModelAlignmentStepWindow*>(workflow.Current());
+    const float zoom = alignment->Control()->Zoom();
+    const auto& a = m_record.allinea;
+    const QPointF axis(a.as1.x * zoom, a.as1.y * zoom);
+    ZelkTest::DragWithLeftButton(alignment->Control()->UpperPicture(), axis, axis + QPointF(4, 0));
+    whole("symmetry axis moved");
+    press(Byx::ModelAlignmentStepWindow::ButtonOcclusalPlane);
+    whole("occlusal plane");
+    const QPointF plane(a.po1.x * zoom, a.po1.y * zoom);
+    ZelkTest::DragWithLeftButton(alignment->Control()->UpperPicture(), plane, plane + QPointF(2, -10));
+    whole("occlusal plane moved");
+
+    // The 2D diagram, through each of its tools as the user takes them in turn.
+    press(1);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm04"));
+    whole("arch diagram");
+    const std::pair<int, const char*> tools[] = {{Byx::ArchDiagramStepWindow::ButtonUpperAlignment, "upper alignment"},
+        {Byx::ArchDiagramStepWindow::ButtonXRayAlignment, "x-ray alignment"},
+        {Byx::ArchDiagramStepWindow::ButtonLowerAlignment, "lower alignment"},
+        {Byx::ArchDiagramStepWindow::ButtonIncisors, "incisors"},
+        {Byx::ArchDiagramStepWindow::ButtonMoveIncisors, "incisors moved"},
+        {Byx::ArchDiagramStepWindow::ButtonFinalArchUpper, "final upper arch"},
+        {Byx::ArchDiagramStepWindow::ButtonFinalArchLower, "final lower arch"}};
+    for (const auto& tool : tools) {
+        press(tool.first);
+        whole(tool.second);
+    }
+
+    // The 3D arch, through its steps by right clicks up to the construction.
+    press(1);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm05"));
+    whole("3D arch");
+    auto* arch = static_cast<Byx::Arch3DStepWindow*>(workflow.Current());
+    while (arch->AzioneCorrente() != QLatin1String("costruzione_arco") && arch->RigaCorrente() < 20) {
+        const int row = arch->RigaCorrente();
+        QTest::mousePress(arch->Surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(arch->Surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        ASSERT_GT(arch->RigaCorrente(), row);
+        whole(qPrintable(QStringLiteral("3D arch, row %1").arg(arch->RigaCorrente())));
+    }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }

@@ -119,11 +119,27 @@ inline void ExpectTextsWhole(const QWidget* window)
         SCOPED_TRACE(button->text().toStdString());
         EXPECT_TRUE(WithinItsParents(button, button->rect())) << "out at an edge of " << button->parentWidget()->metaObject()->className();
         const QRect room = button->style()->subElementRect(contents, &option, button);
-        int width = button->fontMetrics().horizontalAdvance(Shown(button->text()));
+        // A caption on several lines is as wide as its widest line.
+        int width = button->fontMetrics().size(0, Shown(button->text())).width();
         if (contents == QStyle::SE_PushButtonContents && !button->icon().isNull())
             width += button->iconSize().width() + 4;
         EXPECT_LE(width, room.width()) << "cut, in " << button->parentWidget()->metaObject()->className();
     }
+}
+
+// The shown children of a bar or strip lie apart: none covers part of another.
+inline void ExpectApart(const QWidget* bar)
+{
+    SCOPED_TRACE(bar->objectName().toStdString());
+    QList<const QWidget*> shown;
+    for (const QObject* child : bar->children())
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isVisible()
+            && !static_cast<const QWidget*>(child)->geometry().isEmpty())
+            shown.append(static_cast<const QWidget*>(child));
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << shown[i]->objectName().toStdString() << " and " << shown[j]->objectName().toStdString() << " overlap";
 }
 
 // Both checks on a shown window.
