@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/older/LanguageTable.h"
+#include "programs/older/Registry.h"
 #include "support/ImageMagick.h"
 #include "support/TempDir.h"
 
@@ -39,6 +41,21 @@ protected:
             QFile::copy(s_pictures->FilePath(QString::fromLatin1(name)), QDir(m_case).filePath(QString::fromLatin1(name)));
         WriteProject();
         WriteHandOver(m_case);
+    }
+
+    // The language the suite's installer stores for the desktop's, in a settings folder of the
+    // test's own; whether it is Italian.
+    static bool StoreDesktopLanguage(const ZelkTest::TempDir& config)
+    {
+        qputenv("XDG_CONFIG_HOME", config.Path().toLocal8Bit());
+        Older::Registry registry;
+        registry.classKey = Older::Registry::HKEY_LOCAL_MACHINE;
+        registry.sectionKey = QStringLiteral("Software\\Corvane Applications\\Programmi");
+        registry.valueKey = QStringLiteral("DefLanguage");
+        registry.valueType = Older::Registry::REG_DWORD;
+        const bool italian = Older::LanguageTable::StartCode(QString()) == QLatin1String("IT");
+        EXPECT_TRUE(registry.SetValue(italian ? 0 : 10000));
+        return italian;
     }
 
     QSize PictureSize(const char* name) const { return QImage(QDir(m_case).filePath(QString::fromLatin1(name))).size(); }

@@ -133,32 +133,6 @@ protected:
         ByxOldTeethFixture::TearDown();
     }
     virtual bool LowerSegment() const { return false; }
-    QTableWidget& Grid() { return *Window().Grid1(); }
-    // Types a width into the tooth's cell, as the user: a click, a double click to empty it, the keys.
-    void Type(int fdi, const QString& width)
-    {
-        int row = 0, column = 0;
-        for (int r = 1; r <= 14; ++r)
-            for (int c : { 0, 3 })
-                if (ToothTable::FdiNumber(c, r) == fdi) {
-                    row = r;
-                    column = c == 0 ? 1 : 2;
-                }
-        ASSERT_GT(row, 0) << fdi;
-        const QPoint at = Grid().visualItemRect(Grid().item(row, column)).center();
-        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::keyClicks(&Grid(), width);
-    }
-    void Place(const std::map<int, QString>& widths = {})
-    {
-        for (int quadrant : { 10, 20, 30, 40 })
-            for (int k = 1; k <= 7; ++k) {
-                const auto w = widths.find(quadrant + k);
-                Type(quadrant + k, w == widths.end() ? QStringLiteral("3") : w->second);
-            }
-        Press("Toolbar330", "OK");
-    }
     // Opens a window of the stage's bar; inside runs while it is up.
     void Open(const char* key, const std::function<void(QDialog&)>& inside)
     {

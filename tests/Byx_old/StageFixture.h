@@ -8,6 +8,7 @@
 #include "programs/Byx_old/model/ToothTemplate.h"
 #include "programs/Byx_old/stages/Stage31.h"
 #include "programs/Byx_old/case/TextTable.h"
+#include "programs/Byx_old/case/ToothTable.h"
 #include "programs/Byx_old/model/Zoom.h"
 #include "programs/Byx_old/windows/DrawingArea.h"
 #include "programs/Byx_old/windows/MainWindow.h"
@@ -21,9 +22,11 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -204,6 +207,11 @@ protected:
         WriteProject("\"OU0\",\"upper.bmp\",\"lower.bmp\",\"xray.jpg\",10\r\n");
         Start();
         DrawBothArchesAndReopen();
+        GoOnToWidthStage(lower);
+    }
+    // From the displacement stage, reopened, to the width stage.
+    void GoOnToWidthStage(bool lower = false)
+    {
         Press("Toolbar310", "OK");
         const double midline = (lower ? W().lowerMidline : W().upperMidline)->p1().Y;
         const double incisal = (lower ? W().objects.lowerIncisalOcclusal : W().objects.upperIncisalOcclusal)->x0();
@@ -213,6 +221,32 @@ protected:
         Press("Toolbar320", "ArcataOK");
         Press("Toolbar320", "OK");
         ASSERT_EQ(W().stageIndex, 6);
+    }
+    QTableWidget& Grid() { return *Window().Grid1(); }
+    // Types a width into the tooth's cell, as the user: a click, a double click to empty it, the keys.
+    void Type(int fdi, const QString& width)
+    {
+        int row = 0, column = 0;
+        for (int r = 1; r <= 14; ++r)
+            for (int c : { 0, 3 })
+                if (ToothTable::FdiNumber(c, r) == fdi) {
+                    row = r;
+                    column = c == 0 ? 1 : 2;
+                }
+        ASSERT_GT(row, 0) << fdi;
+        const QPoint at = Grid().visualItemRect(Grid().item(row, column)).center();
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::keyClicks(&Grid(), width);
+    }
+    void Place(const std::map<int, QString>& widths = {})
+    {
+        for (int quadrant : { 10, 20, 30, 40 })
+            for (int k = 1; k <= 7; ++k) {
+                const auto w = widths.find(quadrant + k);
+                Type(quadrant + k, w == widths.end() ? QStringLiteral("3") : w->second);
+            }
+        Press("Toolbar330", "OK");
     }
     void Move(double x, double y, Qt::MouseButtons buttons)
     {

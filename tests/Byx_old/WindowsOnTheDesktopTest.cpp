@@ -6,8 +6,6 @@
 #include "programs/Byx_old/case/TextTable.h"
 #include "programs/Byx_old/windows/HintWindow.h"
 #include "programs/Byx_old/windows/MainWindow.h"
-#include "programs/older/LanguageTable.h"
-#include "programs/older/Registry.h"
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
@@ -32,28 +30,14 @@ TEST_F(ByxOldWindowsOnTheDesktop, OnTheDesktopOfThisRun)
     if (!std::getenv("ZELK_DESKTOP_RUN"))
         GTEST_SKIP() << "run by the desktop tests only";
     ZelkTest::TempDir config;
-    qputenv("XDG_CONFIG_HOME", config.Path().toLocal8Bit());
-    // The language the suite's installer stores for the desktop's.
-    Older::Registry registry;
-    registry.classKey = Older::Registry::HKEY_LOCAL_MACHINE;
-    registry.sectionKey = QStringLiteral("Software\\Corvane Applications\\Programmi");
-    registry.valueKey = QStringLiteral("DefLanguage");
-    registry.valueType = Older::Registry::REG_DWORD;
-    const bool italian = Older::LanguageTable::StartCode(QString()) == QLatin1String("IT");
-    ASSERT_TRUE(registry.SetValue(italian ? 0 : 10000));
+    const bool italian = StoreDesktopLanguage(config);
     FakeUserDialogs dialogs;
     Startup startup;
     ASSERT_TRUE(startup.Run(m_handOver));
     EXPECT_EQ(TextTable::Offset(), italian ? 0 : 10000);
     MainWindow* window = startup.Window();
     ASSERT_TRUE(ZelkTest::ShowActive(window));
-    ZelkTest::ExpectWhole(window);
-    for (QWidget* shown : QApplication::topLevelWidgets()) {
-        if (shown == window || !shown->isVisible() || shown->windowType() == Qt::ToolTip)
-            continue;
-        SCOPED_TRACE(shown->windowTitle().toStdString());
-        ZelkTest::ExpectWhole(shown);
-    }
+    ZelkTest::ExpectWholeWithOthers(window);
 
     // Each stage's hints under its name, the whole name in the title bar beside its buttons.
     const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));

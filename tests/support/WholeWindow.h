@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QLabel>
@@ -147,6 +148,18 @@ inline void ExpectWhole(const QWidget* window)
 {
     ExpectOnScreen(window);
     ExpectTextsWhole(window);
+}
+
+// The window whole and every other window shown beside it, as the user sees them now.
+inline void ExpectWholeWithOthers(const QWidget* window)
+{
+    ExpectWhole(window);
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown == window || !shown->isVisible() || shown->windowType() == Qt::ToolTip)
+            continue;
+        SCOPED_TRACE(shown->windowTitle().toStdString());
+        ExpectWhole(shown);
+    }
 }
 
 } // namespace ZelkTest
