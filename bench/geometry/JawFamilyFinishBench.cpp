@@ -4,6 +4,14 @@
 // (about 120,000 faces each), 1 the fine ones (about 400,000). Counters: the time a jaw, the cores
 // the process may use (its affinity), the teeth cut and the peak memory. One and two cores:
 // taskset -c 0 bench-bin/zelk_jaw_family_finish_bench; taskset -c 0,1 ...
+//
+// Seconds a jaw, 1 January 2027, on a shared 15-core machine under load, the better of two runs,
+// before and after the crown steps stopped rebuilding their edges. About 60% of the time left is
+// the plane clip, still tried first for each tooth on a copy of the whole jaw.
+//               1 core        2 cores       peak memory
+//   120k faces  1.63 -> 0.83  1.68 -> 0.89  about 140 MB before and after
+//   400k faces  4.04 -> 2.49  4.26 -> 2.58  about 345 MB before and after
+// The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core.
 #include "JawFamilySegmentation.h"
 
 #include "bench/support/ProcessMemory.h"
