@@ -35,6 +35,9 @@ struct Case {
     Expect expect = Expect::Whole;
 };
 
+// The FDI number of a tooth index (0 to 31).
+int FdiOf(int index) { return (index / 8 + 1) * 10 + index % 8 + 1; }
+
 const GeneratedJaws::Settings& SettingNamed(const std::string& name)
 {
     static const std::vector<GeneratedJaws::Settings> family = GeneratedJaws::Family();
@@ -70,7 +73,7 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
     std::vector<int> excused;
     std::ostringstream failed;
     for (const ToothCutFailure& f : outcome.failures) {
-        const int fdi = (static_cast<int>(f.tooth) / 8 + 1) * 10 + static_cast<int>(f.tooth) % 8 + 1;
+        const int fdi = FdiOf(static_cast<int>(f.tooth));
         failed << fdi << " (reason " << static_cast<int>(f.reason) << ") ";
         if (c.expect == Expect::OntoNeighbour && f.reason == ToothCutFailure::Reason::RunsOntoTooth)
             excused.push_back(fdi);
@@ -176,6 +179,24 @@ TEST(GeneratedJawsTest, EveryJawOfTheFamilyIsAClosedBodyOfItsSize)
         }
 }
 
+// A setting's jaws clicked round every crown and cut at the first Finish, the scene kept for a look
+// at its teeth.
+struct CutSetting {
+    CutSetting(const char* setting, const GeneratedJaws::Clicking& clicking) : jaws(SettingNamed(setting))
+    {
+        HistoryManager::Instance().Clear();
+        AddJaws(scene, jaws);
+        traced = ContourAllTeeth(scene, jaws, clicking).empty();
+        HistoryManager::Instance().Clear();
+        outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+    }
+    ~CutSetting() { HistoryManager::Instance().Clear(); }
+    Jaws jaws;
+    Geometry scene;
+    bool traced = false;
+    ScannedJawsSegmentation::Outcome outcome;
+};
+
 // Every tooth that does not cut is named with a reason true to the place it marks, as the generator
 // knows the jaw there: a contour said to run onto a tooth is marked on that tooth's crown; one said
 // not to cut into the surface is marked on no other crown, where that reason would hold instead.
@@ -187,27 +208,22 @@ TEST(JawFamilyCrownCheckTest, EveryReasonIsTrueToThePlaceItMarks)
     } cases[] = { { "plain", { 6, 0.0, true } }, { "noise 0.02 shuffled", { 12, 0.0 } }, { "crowded incisors", { 12, 0.3 } } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
-        HistoryManager::Instance().Clear();
-        const Jaws jaws(SettingNamed(c.setting));
-        Geometry scene;
-        AddJaws(scene, jaws);
-        ASSERT_TRUE(ContourAllTeeth(scene, jaws, c.clicking).empty());
-        HistoryManager::Instance().Clear();
-        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        const CutSetting cut(c.setting, c.clicking);
+        ASSERT_TRUE(cut.traced);
+        const Jaws& jaws = cut.jaws;
+        const ScannedJawsSegmentation::Outcome& outcome = cut.outcome;
         for (const ToothCutFailure& f : outcome.failures) {
-            const auto fdiOf = [](int index) { return (index / 8 + 1) * 10 + index % 8 + 1; };
-            const int fdi = fdiOf(static_cast<int>(f.tooth));
+            const int fdi = FdiOf(static_cast<int>(f.tooth));
             const GeneratedJaws::Jaw& jaw = jaws.Of(fdi / 10 <= 2);
             const int under = jaw.CrownAt(f.at.x, f.at.y);
             std::cout << "[reason] " << c.setting << ": " << fdi << " reason " << static_cast<int>(f.reason) << " at crown "
                       << under << "\n";
             if (f.reason == ToothCutFailure::Reason::RunsOntoTooth) {
-                EXPECT_EQ(under, fdiOf(f.otherTooth)) << fdi << " said to run onto " << fdiOf(f.otherTooth);
+                EXPECT_EQ(under, FdiOf(f.otherTooth)) << fdi << " said to run onto " << FdiOf(f.otherTooth);
             } else if (f.reason == ToothCutFailure::Reason::CutFailed) {
                 EXPECT_TRUE(under == 0 || under == fdi) << fdi << " cannot be cut where it lies on " << under;
             }
         }
-        HistoryManager::Instance().Clear();
     }
 }
 
@@ -222,22 +238,20 @@ TEST(JawFamilyCrownCheckTest, TheWarningNamesEveryToothLeftOpenOrInPieces)
     } cases[] = { { "plain", { 12, 0.3 } }, { "noise 0.02 shuffled", { 12, 0.3 } }, { "crowded incisors", { 12, 0.0 } } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
-        HistoryManager::Instance().Clear();
-        const Jaws jaws(SettingNamed(c.setting));
-        Geometry scene;
-        AddJaws(scene, jaws);
-        ASSERT_TRUE(ContourAllTeeth(scene, jaws, c.clicking).empty());
-        HistoryManager::Instance().Clear();
-        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        const CutSetting cut(c.setting, c.clicking);
+        ASSERT_TRUE(cut.traced);
+        const Jaws& jaws = cut.jaws;
+        const Geometry& scene = cut.scene;
+        const ScannedJawsSegmentation::Outcome& outcome = cut.outcome;
         EXPECT_EQ(outcome.result, outcome.failures.empty());
         for (const ToothCutFailure& f : outcome.failures) {
-            const int fdi = (static_cast<int>(f.tooth) / 8 + 1) * 10 + static_cast<int>(f.tooth) % 8 + 1;
+            const int fdi = FdiOf(static_cast<int>(f.tooth));
             EXPECT_EQ(std::count(outcome.cutTeeth.begin(), outcome.cutTeeth.end(), fdi), 0) << fdi;
             EXPECT_NE(outcome.failedNames.find(L"Tooth: " + std::to_wstring(fdi) + L" "), std::wstring::npos) << fdi;
         }
         std::wstring defects;
         for (const ToothCutFailure& d : outcome.crownDefects)
-            defects += L"Tooth: " + std::to_wstring((d.tooth / 8 + 1) * 10 + d.tooth % 8 + 1) + L" ";
+            defects += L"Tooth: " + std::to_wstring(FdiOf(static_cast<int>(d.tooth))) + L" ";
         int notWhole = 0;
         for (int fdi : outcome.cutTeeth) {
             const CrownCheck check = CheckCrown(scene, jaws, fdi);
@@ -250,7 +264,6 @@ TEST(JawFamilyCrownCheckTest, TheWarningNamesEveryToothLeftOpenOrInPieces)
         }
         std::wcout << L"[named] " << c.setting << L": " << notWhole << L" open or in pieces; the warning names "
                    << outcome.crownStepFailures << L"for their sides, " << defects << L"as not whole\n";
-        HistoryManager::Instance().Clear();
     }
 }
 

@@ -65,7 +65,7 @@ bool RunSemiautomaticSetup(Geometry& scene, int upperLibrary, int lowerLibrary, 
     // On success the segmentation hands the set to the history; it stays the newest step, so the
     // steps after it still record into it.
     const bool segmented = GeometrySegmentationSteps::SegmentTeethAndAddCones(
-        scene, found.names, set, &found.crownSteps, &found.cuts);
+        scene, found.names, set, &found.crownSteps, &found.cuts, &found.crownDefects);
     if (!segmented) {
         // The failed run took the scene back; brackets on unsegmented jaws would make no set-up.
         Utils::Log("Semi-automatic set-up: teeth segmentation failed %ls", found.names.c_str());

@@ -16,6 +16,8 @@ namespace Zelk::Geometry::SemiautomaticSetup {
 struct Failures {
     // Teeth closed although one of their crown steps failed.
     std::wstring crownSteps;
+    // Crowns cut out and kept although not whole, each with why and where.
+    std::vector<ToothCutFailure> crownDefects;
     // A failed segmentation: the teeth it names, the tooth the cut stopped at and every tooth whose
     // contour could not be traced.
     std::wstring names;

@@ -35,14 +35,15 @@ void MainWindow::SemiautomaticSetupActionTrigered()
         *scene, dialog.GetUpperLibraryId(), dialog.GetLowerLibraryId(), &failures);
     ComponentsChanged();
     RepaintViews();
-    // A failed segmentation ends the set-up; teeth closed although a crown step failed let it go on.
+    // A failed segmentation ends the set-up; teeth closed although a crown step failed, and crowns
+    // kept although not whole, let it go on.
     // Either way the user is told which teeth to look at, and why where the cut found out.
     namespace Message = Zelk::Components::SegmentationFailureMessage;
-    if (done && failures.crownSteps.empty())
+    if (done && failures.crownSteps.empty() && failures.crownDefects.empty())
         return;
     std::unique_ptr<QMessageBox> box;
     if (done)
-        box = Message::CreateCrownStepWarning(this, failures.crownSteps);
+        box = Message::CreateCrownStepWarning(this, failures.crownSteps, failures.crownDefects);
     else if (!failures.cuts.empty())
         box = Message::Create(this, Message::GetCutFailuresText(failures.cuts, failures.untraced));
     else
