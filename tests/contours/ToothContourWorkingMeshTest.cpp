@@ -88,6 +88,22 @@ bool ExtractCgalMesh(QTemporaryDir& dir, const char* name)
         == 0;
 }
 
+// Grids of 3 x 1 and 4 x 1 cells that share no vertex: pieces of 6 and 8 faces.
+WorkingMesh TwoGridPieces()
+{
+    WorkingMesh mesh = MakeGrid(3, 1);
+    WorkingMesh second = MakeGrid(4, 1);
+    const unsigned offset = static_cast<unsigned>(mesh.vertices.size());
+    for (const WorkingVertexD& v : second.vertices)
+        mesh.vertices.push_back(v);
+    for (WorkingFace f : second.faces) {
+        for (auto& c : f.face.indices)
+            c += offset;
+        mesh.faces.push_back(f);
+    }
+    return mesh;
+}
+
 } // namespace
 
 TEST(ToothContourWorkingMeshTest, Builders)
@@ -163,16 +179,7 @@ TEST(ToothContourWorkingMeshTest, FaceRemoval)
 TEST(ToothContourWorkingMeshTest, RemoveSmallPieces)
 {
     // Pieces of 6 and 8 faces and a single face that touches the first piece at a vertex only.
-    WorkingMesh mesh = MakeGrid(3, 1);
-    WorkingMesh second = MakeGrid(4, 1);
-    const unsigned offset = static_cast<unsigned>(mesh.vertices.size());
-    for (const WorkingVertexD& v : second.vertices)
-        mesh.vertices.push_back(v);
-    for (WorkingFace f : second.faces) {
-        for (auto& c : f.face.indices)
-            c += offset;
-        mesh.faces.push_back(f);
-    }
+    WorkingMesh mesh = TwoGridPieces();
     mesh.vertices.emplace_back(Zelk::Math::PointD(-1, -1, 0));
     mesh.vertices.emplace_back(Zelk::Math::PointD(0, -1, 0));
     mesh.AddFace(static_cast<unsigned>(mesh.vertices.size() - 2), static_cast<unsigned>(mesh.vertices.size() - 1), 0);
@@ -203,19 +210,6 @@ TEST(ToothContourWorkingMeshTest, RemoveSmallPiecesWithCrownOrFoldedFaces)
 {
     // Pieces of 6 and 8 faces. A face of a cut crown still counts with the piece it touches, and a
     // face with a repeated corner joins the piece it lies on.
-    const auto twoPieces = [] {
-        WorkingMesh mesh = MakeGrid(3, 1);
-        WorkingMesh second = MakeGrid(4, 1);
-        const unsigned offset = static_cast<unsigned>(mesh.vertices.size());
-        for (const WorkingVertexD& v : second.vertices)
-            mesh.vertices.push_back(v);
-        for (WorkingFace f : second.faces) {
-            for (auto& c : f.face.indices)
-                c += offset;
-            mesh.faces.push_back(f);
-        }
-        return mesh;
-    };
     const struct {
         const char* name;
         bool crownFace;
@@ -230,7 +224,7 @@ TEST(ToothContourWorkingMeshTest, RemoveSmallPiecesWithCrownOrFoldedFaces)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        WorkingMesh m = twoPieces();
+        WorkingMesh m = TwoGridPieces();
         if (row.crownFace)
             m.faces[2].partNumber = 12;
         if (row.foldedFace)
