@@ -1,8 +1,10 @@
 // The launcher on the desktop of the run (its size and language chosen by the desktop tests): each
-// page its column opens fits the screen's free area and shows its texts whole.
+// page its column opens, and the archive page's configurations window, fit the screen's free area and
+// show their texts whole.
 #include "LauncherFixture.h"
 
 #include "programs/older/LanguageTable.h"
+#include "programs/suite/ConfigurationsWindow.h"
 
 #include "support/ActiveWindow.h"
 #include "support/WholeWindow.h"
@@ -37,5 +39,17 @@ TEST_F(LauncherWindowsOnTheDesktop, OnTheDesktopOfThisRun)
         ASSERT_EQ(window.CurrentPage(), page);
         ZelkTest::ExpectWhole(&window);
     }
+
+    // The archive page's configurations window, as its button opens it.
+    ClickColumn(window, Suite::LauncherWindow::ArchivePage);
+    EXPECT_TRUE(WhileModal<Suite::ConfigurationsWindow>([&] { EXPECT_TRUE(Press(window, "cmdAction2")); },
+        [&](Suite::ConfigurationsWindow& configurations) {
+            SCOPED_TRACE("configurations");
+            if (QTest::qWaitForWindowExposed(&configurations, ZelkTest::kEffectWaitMs))
+                ZelkTest::ExpectWhole(&configurations);
+            else
+                ADD_FAILURE() << "the configurations window is not shown";
+            configurations.reject();
+        }));
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
