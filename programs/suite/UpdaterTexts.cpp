@@ -36,6 +36,7 @@ const Entry kEntries[] = {
     { UpdaterText::PressStartRestore, "Premere 'Inizia ripristino' per continuare", "Press 'Start Restore' to continue" },
     { UpdaterText::NothingLeftToRestore, "Non esistono più situazioni da recuperare",
         "There are no more situations to be recovered" },
+    { UpdaterText::NothingToInstall, "Non sono presenti aggiornamenti da installare.", "There are no updates to install." },
     { UpdaterText::StateNone, "Nessuna informazione sullo stato.", "No information about state" },
     { UpdaterText::StateResolving, "Ricerca dell 'indirizzo IP del computer host specificato in corso.",
         "Searching IP address of the specified host computer" },

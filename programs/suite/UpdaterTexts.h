@@ -30,6 +30,7 @@ enum class UpdaterText {
     RestoreOf,
     PressStartRestore,
     NothingLeftToRestore,
+    NothingToInstall,
     StateNone,
     StateResolving,
     StateResolved,

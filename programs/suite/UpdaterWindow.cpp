@@ -536,7 +536,7 @@ void UpdaterWindow::CheckWebUpdates()
         if (due[i])
             m_due.push_back(offered[i]);
     if (m_summary.isEmpty()) {
-        Zelk::Components::UserDialogs::Current().ShowInformation(this, windowTitle(), QStringLiteral("Non sono presenti aggiornamenti da installare."));
+        Zelk::Components::UserDialogs::Current().ShowInformation(this, windowTitle(), Text(UpdaterText::NothingToInstall));
         m_due.clear();
         return;
     }

@@ -40,6 +40,13 @@
 
 namespace {
 
+// The box of a check that finds nothing due, in the window's language.
+QString NothingDue(const QString& language)
+{
+    return language == QLatin1String("IT") ? QStringLiteral("Non sono presenti aggiornamenti da installare.")
+                                           : QStringLiteral("There are no updates to install.");
+}
+
 bool Zip(const QString& folder, const QString& archive, const QStringList& files)
 {
     QProcess zip;
@@ -160,7 +167,7 @@ TEST_F(WebUpdateWindowTest, CheckShowsTheSummaryAndUpdateInstallsWithABackup)
     m_files.WriteFile(QStringLiteral("InfoAU.txt"), "[Objects]\r\n00=Data\r\n[Data]\r\nStatus=1\r\nRealName=data.txt\r\nType=File\r\nActions=Update\r\n");
     ASSERT_TRUE(Press(window, "cmdVerify"));
     EXPECT_EQ(m_dialogs.informations.size(), 1);
-    EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+    EXPECT_TRUE(m_dialogs.informations.value(0).contains(NothingDue(m_context.language)));
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
 }
 
@@ -457,7 +464,7 @@ TEST_F(WebUpdateWindowTest, AReplayedOrRelabelledListInstallsNothingOlder)
             EXPECT_TRUE(m_dialogs.warnings.first().contains(QString::fromLatin1(c.warning))) << m_dialogs.warnings.first().toStdString();
         } else {
             EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
-            EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+            EXPECT_TRUE(m_dialogs.informations.value(0).contains(NothingDue(m_context.language)));
         }
         EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
         EXPECT_EQ(ZelkTest::ReadAll(page), QByteArray("news of version 3"));
@@ -645,10 +652,10 @@ TEST_F(SignedListWindowTest, ListsAreTakenForTheirChannelAndTimeOnly)
                 EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx")), QByteArray("new Byx"));
                 // Checked again, what was installed is not due any more.
                 ASSERT_TRUE(Press(window, "cmdVerify"));
-                EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+                EXPECT_TRUE(m_dialogs.informations.value(0).contains(NothingDue(m_context.language)));
             } else {
                 EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join(QLatin1Char('\n')).toStdString();
-                EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+                EXPECT_TRUE(m_dialogs.informations.value(0).contains(NothingDue(m_context.language)));
             }
             EXPECT_EQ(ZelkTest::ReadAll(Zelk::Utils::FileUtils::VersionTextPath(m_context.programFolder + QStringLiteral("Byx"))),
                 QByteArray(c.installed) + "\n");
@@ -785,7 +792,7 @@ TEST_F(WebUpdateWindowTest, AVersionQueryThatIsRefusedEndsTheObjectsCheckNotPoss
         ASSERT_TRUE(Press(window, "cmdVerify"));
         EXPECT_TRUE(Report(window).contains(QString::fromLatin1(line) + m_context.programFolder + QStringLiteral("archive.db: ")))
             << Report(window).toStdString();
-        EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+        EXPECT_TRUE(m_dialogs.informations.value(0).contains(NothingDue(m_context.language)));
     }
     const QString log = QString::fromUtf8(ZelkTest::ReadAll(Suite::UpdateModule::LogPath(Suite::UpdateOptions(m_context.programFolder))));
     EXPECT_TRUE(log.contains(QStringLiteral("it calls printf(), which a version query does not need"))) << log.toStdString();
@@ -950,7 +957,7 @@ TEST_F(SlowQueryWindowTest, AllTheQueriesOfACheckEndAtOneDeadline)
         const QString report = Report(window);
         EXPECT_EQ(report.count(QStringLiteral("was stopped after 2 seconds")), c.stopped) << report.toStdString();
         EXPECT_EQ(report.count(QStringLiteral("Into server: ")), c.stopped) << report.toStdString();
-        EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+        EXPECT_TRUE(m_dialogs.informations.value(0).contains(NothingDue(m_context.language)));
     }
 }
 
@@ -1022,7 +1029,7 @@ TEST_F(SignedListWindowTest, AnInstalledVersionThatCannotBeReadIsReplacedOnlyWhe
             EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx")), QByteArray("new Byx"));
             EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx.version")), QByteArray("3.11\n"));
         } else {
-            EXPECT_TRUE(m_dialogs.informations.value(0).contains(QStringLiteral("Non sono presenti aggiornamenti da installare.")));
+            EXPECT_TRUE(m_dialogs.informations.value(0).contains(NothingDue(m_context.language)));
             EXPECT_EQ(ZelkTest::ReadAll(m_context.programFolder + QStringLiteral("Byx")), QByteArray("installed Byx"));
         }
     }
