@@ -12,6 +12,7 @@ PACKAGES=(
   zlib1g-dev libglm-dev
   libdeflate-dev  # its fast check sum, in the study writer's deflate
   libisal-dev  # its fast inflate, in the study reader
+  libpolyclipping-dev  # Clipper: the tooth contours of a jaw settled against each other
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libcurl4-openssl-dev
   libssl-dev  # OpenSSL's signature check of update packages

@@ -1,18 +1,33 @@
 #include "zelk/contours/ContourOutline.h"
 
+#include <polyclipping/clipper.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace Zelk::Contours {
 
 namespace {
 
+using ClipperLib::cInt;
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+using ClipperLib::Paths;
 using Math::GeometryObjectPoint;
 
+// The polygon library works on whole numbers: a unit is a nanometre.
+constexpr double kScale = 1e6;
 constexpr double kSmallLoopShare = 0.2;
 constexpr double kSharedShare = 0.25;
 constexpr double kLineSpacing = 0.5;
+// A part two contours share that is smaller than this (mm²) is only their borders touching.
+constexpr double kTouchArea = 1e-3;
+// How far from a border, in units, a corner the library made still lies on it (its rounding).
+constexpr double kOnBorder = 3.0;
+// A corner whose two segments leave it within this cosine of one direction is a spike.
+constexpr double kSpikeTurn = 0.9999;
 
 struct P2 {
     double x = 0, y = 0;
@@ -30,55 +45,44 @@ struct Frame {
         v = axis.Cross(u);
         v.Normalize();
     }
-    P2 operator()(const Math::Point& p) const
+    IntPoint operator()(const Math::Point& p) const
     {
-        return { u.x * p.x + u.y * p.y + u.z * p.z, v.x * p.x + v.y * p.y + v.z * p.z };
+        return { static_cast<cInt>(std::llround((u.x * p.x + u.y * p.y + u.z * p.z) * kScale)),
+            static_cast<cInt>(std::llround((v.x * p.x + v.y * p.y + v.z * p.z) * kScale)) };
     }
 };
 
-std::vector<P2> Project(const std::vector<GeometryObjectPoint>& points, const Frame& frame)
+P2 Of(const IntPoint& p) { return { static_cast<double>(p.X), static_cast<double>(p.Y) }; }
+IntPoint Rounded(const P2& p) { return { static_cast<cInt>(std::llround(p.x)), static_cast<cInt>(std::llround(p.y)) }; }
+double Distance(const P2& a, const P2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+Path Project(const std::vector<GeometryObjectPoint>& points, const Frame& frame)
 {
-    std::vector<P2> flat;
-    flat.reserve(points.size());
+    Path path;
+    path.reserve(points.size());
     for (const GeometryObjectPoint& p : points)
-        flat.push_back(frame(p.position));
-    return flat;
+        path.push_back(frame(p.position));
+    return path;
 }
 
-double Area(const std::vector<P2>& polygon)
+// In square millimetres, signed by the way the path runs round.
+double AreaOf(const Path& path) { return ClipperLib::Area(path) / (kScale * kScale); }
+
+// The distance from p to the segment a-b, and where along it the nearest point lies.
+double ToSegment(const P2& p, const P2& a, const P2& b, double& t)
 {
-    double twice = 0.0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const P2& a = polygon[i];
-        const P2& b = polygon[(i + 1) % polygon.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return 0.5 * twice;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = dx * dx + dy * dy;
+    t = length > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
+    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
 }
 
-// Where segments p0-p1 and q0-q1 cross strictly inside both: the parameters along each.
-bool Crossing(const P2& p0, const P2& p1, const P2& q0, const P2& q1, double& s, double& t)
+double ToBorder(const Path& ring, const IntPoint& q)
 {
-    const double rx = p1.x - p0.x, ry = p1.y - p0.y, qx = q1.x - q0.x, qy = q1.y - q0.y;
-    const double d = rx * qy - ry * qx;
-    if (std::abs(d) < 1e-15)
-        return false;
-    const double wx = q0.x - p0.x, wy = q0.y - p0.y;
-    s = (wx * qy - wy * qx) / d;
-    t = (wx * ry - wy * rx) / d;
-    return s > 0.0 && s < 1.0 && t > 0.0 && t < 1.0;
-}
-
-bool Inside(const std::vector<P2>& polygon, const P2& p)
-{
-    bool in = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const P2& a = polygon[i];
-        const P2& b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            in = !in;
-    }
-    return in;
+    double best = 1e300, t = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        best = std::min(best, ToSegment(Of(q), Of(ring[i]), Of(ring[(i + 1) % ring.size()]), t));
+    return best;
 }
 
 GeometryObjectPoint Along(const GeometryObjectPoint& a, const GeometryObjectPoint& b, double t)
@@ -90,98 +94,208 @@ GeometryObjectPoint Along(const GeometryObjectPoint& a, const GeometryObjectPoin
     return p;
 }
 
-// The ring's points after a crossing on segment i0 (at s0 along it) up to the next crossing, on
-// segment i1 at s1, going forward.
-void AppendBetween(const std::vector<GeometryObjectPoint>& ring, std::size_t i0, double s0, std::size_t i1, double s1,
-    std::vector<GeometryObjectPoint>& out)
+Paths Run(ClipperLib::ClipType type, const Paths& subject, const Paths& clip)
 {
-    if (i0 == i1 && s1 > s0)
-        return;
-    for (std::size_t i = (i0 + 1) % ring.size();; i = (i + 1) % ring.size()) {
-        out.push_back(ring[i]);
-        if (i == i1)
-            break;
-    }
+    ClipperLib::Clipper clipper;
+    // Loops that touch at a corner, as the two of an eight do, come out apart.
+    clipper.StrictlySimple(true);
+    // The contour's own points stay, however straight they run.
+    clipper.PreserveCollinear(true);
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    if (!clip.empty())
+        clipper.AddPaths(clip, ClipperLib::ptClip, true);
+    Paths out;
+    clipper.Execute(type, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return out;
 }
 
-OverlapResult SettleSameWay(std::vector<GeometryObjectPoint>& a, std::vector<GeometryObjectPoint>& b, const Frame& frame,
-    const std::function<bool(GeometryObjectPoint&)>& onSurface);
+// The outer polygons of a result, largest first.
+Paths Outers(const Paths& paths)
+{
+    Paths outers;
+    for (const Path& p : paths)
+        if (p.size() >= 3 && AreaOf(p) > 0.0)
+            outers.push_back(p);
+    std::sort(outers.begin(), outers.end(), [](const Path& a, const Path& b) { return AreaOf(a) > AreaOf(b); });
+    return outers;
+}
+
+// Gives each corner of a polygon made from the contours its point in space: a contour point it
+// is, a point given for it, or else the place along the nearest contour segment, put onto the
+// surface.
+class Lifter {
+public:
+    Lifter(const Frame& frame, std::function<bool(GeometryObjectPoint&)> onSurface)
+        : m_frame(frame), m_onSurface(std::move(onSurface))
+    {
+    }
+    void AddSource(const std::vector<GeometryObjectPoint>& points)
+    {
+        m_sources.push_back(&points);
+        m_paths.push_back(Project(points, m_frame));
+        for (std::size_t k = 0; k < points.size(); ++k)
+            m_known.emplace(Key(m_paths.back()[k]), points[k]);
+    }
+    void Give(const IntPoint& at, const GeometryObjectPoint& point) { m_known[Key(at)] = point; }
+    GeometryObjectPoint Lift(const IntPoint& q)
+    {
+        const auto known = m_known.find(Key(q));
+        if (known != m_known.end())
+            return known->second;
+        double best = 1e300, bestT = 0;
+        std::size_t source = 0, segment = 0;
+        for (std::size_t s = 0; s < m_paths.size(); ++s)
+            for (std::size_t i = 0; i < m_paths[s].size(); ++i) {
+                double t = 0;
+                const double d = ToSegment(Of(q), Of(m_paths[s][i]), Of(m_paths[s][(i + 1) % m_paths[s].size()]), t);
+                if (d < best) {
+                    best = d;
+                    bestT = t;
+                    source = s;
+                    segment = i;
+                }
+            }
+        const std::vector<GeometryObjectPoint>& points = *m_sources[source];
+        GeometryObjectPoint p = Along(points[segment], points[(segment + 1) % points.size()], bestT);
+        GeometryObjectPoint onSurface = p;
+        if (m_onSurface && m_onSurface(onSurface))
+            p = onSurface;
+        m_known.emplace(Key(q), p);
+        return p;
+    }
+    std::vector<GeometryObjectPoint> Lift(const Path& path)
+    {
+        std::vector<GeometryObjectPoint> points;
+        points.reserve(path.size());
+        for (const IntPoint& q : path)
+            points.push_back(Lift(q));
+        return points;
+    }
+
+private:
+    static std::pair<cInt, cInt> Key(const IntPoint& q) { return { q.X, q.Y }; }
+    const Frame& m_frame;
+    std::function<bool(GeometryObjectPoint&)> m_onSurface;
+    std::vector<const std::vector<GeometryObjectPoint>*> m_sources;
+    std::vector<Path> m_paths;
+    std::map<std::pair<cInt, cInt>, GeometryObjectPoint> m_known;
+};
+
+// The polygon turned to run round the way the contour ran, starting at the corner nearest to
+// where the contour started.
+void Restore(Path& path, bool reversed, const IntPoint& start)
+{
+    if (reversed)
+        ClipperLib::ReversePath(path);
+    std::size_t first = 0;
+    double nearest = 1e300;
+    for (std::size_t k = 0; k < path.size(); ++k)
+        if (const double d = Distance(Of(path[k]), Of(start)); d < nearest) {
+            nearest = d;
+            first = k;
+        }
+    std::rotate(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(first), path.end());
+}
+
+// The polygon's corners from a to b going forward (both included).
+Path Between(const Path& ring, std::size_t a, std::size_t b)
+{
+    Path run;
+    for (std::size_t k = a;; k = (k + 1) % ring.size()) {
+        run.push_back(ring[k]);
+        if (k == b)
+            break;
+    }
+    return run;
+}
+
+// The point at the share t of the run's length.
+P2 AtShare(const Path& run, const std::vector<double>& lengths, double t)
+{
+    const double wanted = t * lengths.back();
+    std::size_t k = 1;
+    while (k + 1 < lengths.size() && lengths[k] < wanted)
+        ++k;
+    const double span = lengths[k] - lengths[k - 1];
+    const double s = span > 0 ? (wanted - lengths[k - 1]) / span : 0.0;
+    const P2 a = Of(run[k - 1]), b = Of(run[k]);
+    return { a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s };
+}
+
+std::vector<double> RunLengths(const Path& run)
+{
+    std::vector<double> lengths { 0.0 };
+    for (std::size_t k = 1; k < run.size(); ++k)
+        lengths.push_back(lengths.back() + Distance(Of(run[k - 1]), Of(run[k])));
+    return lengths;
+}
+
+// Where the line's end lies a rounding off the contour's segment, the difference keeps a sliver of
+// no width: a corner the border runs out to and straight back from. Such corners go, and corners
+// the rounding doubled; collinear ones stay (the line's points).
+void RemoveSpikes(Path& path)
+{
+    for (bool removed = true; removed && path.size() > 3;) {
+        removed = false;
+        for (std::size_t k = 0; k < path.size() && path.size() > 3; ++k) {
+            const P2 p = Of(path[(k + path.size() - 1) % path.size()]), q = Of(path[k]), r = Of(path[(k + 1) % path.size()]);
+            const double a = Distance(p, q), b = Distance(r, q);
+            const bool doubled = a <= kOnBorder;
+            const bool back = a > 0 && b > 0 && ((p.x - q.x) * (r.x - q.x) + (p.y - q.y) * (r.y - q.y)) / (a * b) > kSpikeTurn;
+            if (doubled || back) {
+                path.erase(path.begin() + static_cast<std::ptrdiff_t>(k));
+                removed = true;
+            }
+        }
+    }
+}
 
 } // namespace
 
 double GetOutlineArea(const std::vector<GeometryObjectPoint>& points, const Math::VectorD& axis)
 {
-    return points.size() < 3 ? 0.0 : Area(Project(points, Frame(axis)));
+    return points.size() < 3 ? 0.0 : AreaOf(Project(points, Frame(axis)));
 }
 
 bool RemoveSelfCrossings(std::vector<GeometryObjectPoint>& points, const Math::VectorD& axis, int& crossing)
 {
     crossing = -1;
+    if (points.size() < 4)
+        return true;
     const Frame frame(axis);
-    std::vector<GeometryObjectPoint> ring = points;
-    // Each pass removes one loop, so the passes are bounded by the points.
-    for (std::size_t pass = 0; pass < points.size(); ++pass) {
-        const std::size_t n = ring.size();
-        if (n < 4)
-            break;
-        const std::vector<P2> flat = Project(ring, frame);
-        bool found = false;
-        std::size_t i = 0, j = 0;
-        for (i = 0; i < n && !found; ++i)
-            for (j = i + 2; j < n && !found; ++j) {
-                if (i == 0 && j == n - 1)
-                    continue;
-                double s = 0, t = 0;
-                found = Crossing(flat[i], flat[(i + 1) % n], flat[j], flat[(j + 1) % n], s, t);
-            }
-        if (!found)
-            break;
-        --i;
-        --j;
-        // The loop between the segments (points i + 1 to j) and the rest (j + 1 round to i).
-        std::vector<P2> inner(flat.begin() + static_cast<std::ptrdiff_t>(i) + 1, flat.begin() + static_cast<std::ptrdiff_t>(j) + 1);
-        std::vector<P2> outer;
-        for (std::size_t k = (j + 1) % n; k != (i + 1) % n; k = (k + 1) % n)
-            outer.push_back(flat[k]);
-        const double innerArea = std::abs(Area(inner)), outerArea = std::abs(Area(outer));
-        if (std::min(innerArea, outerArea) > kSmallLoopShare * std::max(innerArea, outerArea)) {
-            // Named by the point of the original contour nearest to the middle of the smaller loop,
-            // the part that went astray.
-            const bool innerSmaller = innerArea <= outerArea;
-            Math::PointD middle;
-            std::size_t count = 0;
-            for (std::size_t k = (i + 1) % n; k != (j + 1) % n; k = (k + 1) % n)
-                if (innerSmaller) {
-                    middle += Math::PointD(ring[k].position);
-                    ++count;
-                }
-            for (std::size_t k = (j + 1) % n; k != (i + 1) % n; k = (k + 1) % n)
-                if (!innerSmaller) {
-                    middle += Math::PointD(ring[k].position);
-                    ++count;
-                }
-            middle *= 1.0 / static_cast<double>(std::max<std::size_t>(count, 1));
-            double nearest = 1e300;
-            for (std::size_t k = 0; k < points.size(); ++k) {
-                const Math::Point& p = points[k].position;
-                const double dx = p.x - middle.x, dy = p.y - middle.y, dz = p.z - middle.z;
-                const double distance = dx * dx + dy * dy + dz * dz;
-                if (distance < nearest) {
-                    nearest = distance;
-                    crossing = static_cast<int>(k);
-                }
-            }
-            return false;
+    Path path = Project(points, frame);
+    const bool reversed = AreaOf(path) < 0.0;
+    if (reversed)
+        ClipperLib::ReversePath(path);
+    // Filled by winding, a small loop that runs the same way as the rest goes into it, and one that
+    // runs the other way comes out as a polygon of its own.
+    const Paths outers = Outers(Run(ClipperLib::ctUnion, { path }, {}));
+    if (outers.empty())
+        return true;
+    if (outers.size() > 1 && AreaOf(outers[1]) > kSmallLoopShare * AreaOf(outers[0])) {
+        // Named by the contour point nearest to the middle of the second loop, the part that went
+        // astray.
+        P2 middle;
+        for (const IntPoint& q : outers[1]) {
+            middle.x += static_cast<double>(q.X) / static_cast<double>(outers[1].size());
+            middle.y += static_cast<double>(q.Y) / static_cast<double>(outers[1].size());
         }
-        std::vector<GeometryObjectPoint> kept;
-        if (innerArea >= outerArea)
-            kept.assign(ring.begin() + static_cast<std::ptrdiff_t>(i) + 1, ring.begin() + static_cast<std::ptrdiff_t>(j) + 1);
-        else
-            for (std::size_t k = (j + 1) % n; k != (i + 1) % n; k = (k + 1) % n)
-                kept.push_back(ring[k]);
-        ring.swap(kept);
+        double nearest = 1e300;
+        for (std::size_t k = 0; k < path.size(); ++k)
+            if (const double d = Distance(Of(path[k]), middle); d < nearest) {
+                nearest = d;
+                crossing = static_cast<int>(reversed ? path.size() - 1 - k : k);
+            }
+        return false;
     }
-    points.swap(ring);
+    const Path& kept = outers[0];
+    if (kept.size() == path.size() && std::abs(AreaOf(kept) - AreaOf(path)) < kTouchArea)
+        return true; // it did not cross itself
+    Path result = kept;
+    Restore(result, reversed, frame(points.front().position));
+    Lifter lifter(frame, nullptr);
+    lifter.AddSource(points);
+    points = lifter.Lift(result);
     return true;
 }
 
@@ -191,142 +305,116 @@ OverlapResult SettleOverlap(std::vector<GeometryObjectPoint>& a, std::vector<Geo
     if (a.size() < 3 || b.size() < 3)
         return OverlapResult::Apart;
     const Frame frame(axis);
-    // Both must run the same way round for the shared part to be read off them.
-    const bool turned = (Area(Project(a, frame)) > 0) != (Area(Project(b, frame)) > 0);
-    if (turned)
-        std::reverse(b.begin(), b.end());
-    const OverlapResult result = SettleSameWay(a, b, frame, onSurface);
-    if (turned)
-        std::reverse(b.begin(), b.end());
-    return result;
-}
-
-namespace {
-
-OverlapResult SettleSameWay(std::vector<GeometryObjectPoint>& a, std::vector<GeometryObjectPoint>& b, const Frame& frame,
-    const std::function<bool(GeometryObjectPoint&)>& onSurface)
-{
-    const std::vector<P2> fa = Project(a, frame), fb = Project(b, frame);
-    struct Cross {
-        std::size_t i, j; // segments of a and b
-        double s, t; // where along them
-    };
-    std::vector<Cross> crosses;
-    for (std::size_t i = 0; i < fa.size(); ++i)
-        for (std::size_t j = 0; j < fb.size(); ++j) {
-            double s = 0, t = 0;
-            if (Crossing(fa[i], fa[(i + 1) % fa.size()], fb[j], fb[(j + 1) % fb.size()], s, t))
-                crosses.push_back({ i, j, s, t });
-        }
-    const auto middle = [](const std::vector<P2>& polygon) {
+    Path pa = Project(a, frame), pb = Project(b, frame);
+    const bool reversedA = AreaOf(pa) < 0.0, reversedB = AreaOf(pb) < 0.0;
+    if (reversedA)
+        ClipperLib::ReversePath(pa);
+    if (reversedB)
+        ClipperLib::ReversePath(pb);
+    Paths shared = Outers(Run(ClipperLib::ctIntersection, { pa }, { pb }));
+    shared.erase(std::remove_if(shared.begin(), shared.end(), [](const Path& p) { return AreaOf(p) < kTouchArea; }), shared.end());
+    if (shared.empty())
+        return OverlapResult::Apart;
+    double sharedArea = 0.0;
+    for (const Path& p : shared)
+        sharedArea += AreaOf(p);
+    const auto middleOf = [](const Path& p) {
         P2 m;
-        for (const P2& p : polygon) {
-            m.x += p.x / double(polygon.size());
-            m.y += p.y / double(polygon.size());
+        for (const IntPoint& q : p) {
+            m.x += static_cast<double>(q.X) / static_cast<double>(p.size());
+            m.y += static_cast<double>(q.Y) / static_cast<double>(p.size());
         }
-        return m;
+        return Rounded(m);
     };
-    if (Inside(fb, middle(fa)) || Inside(fa, middle(fb)))
+    if (sharedArea > kSharedShare * std::min(AreaOf(pa), AreaOf(pb)) || ClipperLib::PointInPolygon(middleOf(pa), pb) != 0
+        || ClipperLib::PointInPolygon(middleOf(pb), pa) != 0)
         return OverlapResult::TooDeep;
-    if (crosses.empty())
-        return OverlapResult::Apart;
-    // An odd count: they touch where a crossing falls on a point; what little they share is left
-    // to the cut, which gives it to the crown cut first.
-    if (crosses.size() % 2 != 0)
-        return OverlapResult::Apart;
-    const std::size_t n = crosses.size();
-    // Each run of either contour from one crossing to the next, in its own order round, lies inside
-    // the other or outside it; a's runs inside b and b's inside a pair up into the shared parts.
-    std::vector<std::size_t> alongA(n), alongB(n);
-    for (std::size_t k = 0; k < n; ++k)
-        alongA[k] = alongB[k] = k;
-    std::sort(alongA.begin(), alongA.end(), [&](std::size_t x, std::size_t y) {
-        return crosses[x].i < crosses[y].i || (crosses[x].i == crosses[y].i && crosses[x].s < crosses[y].s);
-    });
-    std::sort(alongB.begin(), alongB.end(), [&](std::size_t x, std::size_t y) {
-        return crosses[x].j < crosses[y].j || (crosses[x].j == crosses[y].j && crosses[x].t < crosses[y].t);
-    });
-    const auto crossPoint = [&](std::size_t k) { return Along(a[crosses[k].i], a[(crosses[k].i + 1) % a.size()], crosses[k].s); };
-    // A run's first point after its start crossing (or its middle when both lie on one segment).
-    const auto runInside = [](const std::vector<P2>& ring, const std::vector<P2>& other, std::size_t i0, double s0,
-                               std::size_t i1, double s1) {
-        const P2& p = ring[i0];
-        const P2& q = ring[(i0 + 1) % ring.size()];
-        if (i0 == i1 && s1 > s0) {
-            const double m = 0.5 * (s0 + s1);
-            return Inside(other, { p.x + (q.x - p.x) * m, p.y + (q.y - p.y) * m });
+
+    Lifter lifter(frame, onSurface);
+    lifter.AddSource(a);
+    lifter.AddSource(b);
+    Paths givenUpA, givenUpB;
+    for (const Path& part : shared) {
+        // Where the borders cross: the part's corners on both contours' borders; the two farthest
+        // apart end the line the two meet along.
+        std::vector<std::size_t> ends;
+        for (std::size_t k = 0; k < part.size(); ++k)
+            if (ToBorder(pa, part[k]) <= kOnBorder && ToBorder(pb, part[k]) <= kOnBorder)
+                ends.push_back(k);
+        if (ends.size() < 2)
+            continue;
+        std::size_t e0 = ends[0], e1 = ends[1];
+        double farthest = -1.0;
+        for (std::size_t i = 0; i < ends.size(); ++i)
+            for (std::size_t k = i + 1; k < ends.size(); ++k)
+                if (const double d = Distance(Of(part[ends[i]]), Of(part[ends[k]])); d > farthest) {
+                    farthest = d;
+                    e0 = ends[i];
+                    e1 = ends[k];
+                }
+        // The part's border from one end to the other runs along one contour, back along the other.
+        Path forth = Between(part, e0, e1), back = Between(part, e1, e0);
+        std::reverse(back.begin(), back.end());
+        const auto onA = [&](const Path& run) {
+            const P2 m = AtShare(run, RunLengths(run), 0.5);
+            return ToBorder(pa, Rounded(m)) <= ToBorder(pb, Rounded(m));
+        };
+        const bool forthOnA = onA(forth);
+        if (forthOnA == onA(back))
+            continue; // both runs along one contour: no line between them to be had
+        const Path& runA = forthOnA ? forth : back;
+        const Path& runB = forthOnA ? back : forth;
+        // The line between them: halfway across, from end to end, at each share of their lengths.
+        const std::vector<double> lengthsA = RunLengths(runA), lengthsB = RunLengths(runB);
+        const double longer = std::max(lengthsA.back(), lengthsB.back()) / kScale;
+        const int steps = std::max(1, static_cast<int>(std::ceil(longer / kLineSpacing)));
+        const GeometryObjectPoint start = lifter.Lift(part[e0]), end = lifter.Lift(part[e1]);
+        Path line { part[e0] };
+        for (int m = 1; m < steps; ++m) {
+            const double t = static_cast<double>(m) / steps;
+            const P2 x = AtShare(runA, lengthsA, t), y = AtShare(runB, lengthsB, t);
+            const IntPoint q = Rounded({ (x.x + y.x) / 2.0, (x.y + y.y) / 2.0 });
+            if (q.X == line.back().X && q.Y == line.back().Y)
+                continue;
+            // In space: the middle of the two contours' points there, put onto the surface.
+            const GeometryObjectPoint pointA = lifter.Lift(Rounded(x)), pointB = lifter.Lift(Rounded(y));
+            GeometryObjectPoint p = Along(pointA, pointB, 0.5);
+            GeometryObjectPoint onTheSurface = p;
+            if (onSurface && onSurface(onTheSurface))
+                p = onTheSurface;
+            lifter.Give(q, p);
+            line.push_back(q);
         }
-        return Inside(other, q);
+        line.push_back(part[e1]);
+        lifter.Give(part[e0], start);
+        lifter.Give(part[e1], end);
+        // Each gives up what lies between its own run and the line.
+        Path upA = runA, upB = runB;
+        upA.insert(upA.end(), line.rbegin() + 1, line.rend() - 1);
+        upB.insert(upB.end(), line.rbegin() + 1, line.rend() - 1);
+        givenUpA.push_back(upA);
+        givenUpB.push_back(upB);
+    }
+    if (givenUpA.empty())
+        return OverlapResult::Apart;
+    const auto settle = [&](const Path& own, const Paths& givenUp, bool reversed, std::vector<GeometryObjectPoint>& points) {
+        Paths left = Outers(Run(ClipperLib::ctDifference, { own }, givenUp));
+        if (left.empty())
+            return false;
+        Path result = left.front();
+        RemoveSpikes(result);
+        if (result.size() < 3)
+            return false;
+        Restore(result, reversed, frame(points.front().position));
+        points = lifter.Lift(result);
+        return true;
     };
-    // The line of each shared part, from the crossing where a goes into b to the one where it
-    // leaves, on the surface.
-    std::map<std::pair<std::size_t, std::size_t>, std::vector<GeometryObjectPoint>> lines;
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t from = alongA[k], to = alongA[(k + 1) % n];
-        if (!runInside(fa, fb, crosses[from].i, crosses[from].s, crosses[to].i, crosses[to].s))
-            continue;
-        const GeometryObjectPoint start = crossPoint(from), end = crossPoint(to);
-        const P2 s2 = frame(start.position), e2 = frame(end.position);
-        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(e2.x - s2.x, e2.y - s2.y) / kLineSpacing)));
-        std::vector<GeometryObjectPoint> line;
-        for (int m = 0; m <= steps; ++m) {
-            GeometryObjectPoint p = Along(start, end, double(m) / steps);
-            if (!onSurface(p))
-                return OverlapResult::Apart;
-            line.push_back(p);
-        }
-        lines[{ from, to }] = line;
-    }
-    // Each run from a crossing: the crossing's point, then the run's own points or, inside the
-    // other contour, the shared line's (without its end, which starts the next run).
-    std::vector<GeometryObjectPoint> newA, newB;
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t from = alongA[k], to = alongA[(k + 1) % n];
-        const auto line = lines.find({ from, to });
-        if (line != lines.end()) {
-            newA.insert(newA.end(), line->second.begin(), line->second.end() - 1);
-            continue;
-        }
-        newA.push_back(crossPoint(from));
-        AppendBetween(a, crosses[from].i, crosses[from].s, crosses[to].i, crosses[to].s, newA);
-    }
-    // b gives up its run from the crossing where a leaves it to the one where a goes in, where
-    // that is one run of b (a touch too slight to tell inside from outside leaves b as it is).
-    std::vector<std::size_t> positionB(n);
-    for (std::size_t k = 0; k < n; ++k)
-        positionB[alongB[k]] = k;
-    std::map<std::size_t, const std::vector<GeometryObjectPoint>*> givenUp; // b's run by its start
-    for (const auto& [key, line] : lines)
-        if (alongB[(positionB[key.second] + 1) % n] == key.first)
-            givenUp[positionB[key.second]] = &line;
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t from = alongB[k], to = alongB[(k + 1) % n];
-        const auto line = givenUp.find(k);
-        if (line != givenUp.end()) {
-            newB.insert(newB.end(), line->second->rbegin(), line->second->rend() - 1);
-            continue;
-        }
-        // The crossing's point as the line that starts or ends there has it.
-        GeometryObjectPoint start = crossPoint(from);
-        for (const auto& [key, points] : lines) {
-            if (key.first == from)
-                start = points.front();
-            else if (key.second == from)
-                start = points.back();
-        }
-        newB.push_back(start);
-        AppendBetween(b, crosses[from].j, crosses[from].t, crosses[to].j, crosses[to].t, newB);
-    }
-    // The parts each gave up, together, are the parts they shared.
-    const double shared = std::abs(Area(fa)) - std::abs(Area(Project(newA, frame))) + std::abs(Area(fb))
-        - std::abs(Area(Project(newB, frame)));
-    if (shared > kSharedShare * std::min(std::abs(Area(fa)), std::abs(Area(fb))) || newA.size() < 3 || newB.size() < 3)
-        return OverlapResult::TooDeep;
+    std::vector<GeometryObjectPoint> newA = a, newB = b;
+    if (!settle(pa, givenUpA, reversedA, newA) || !settle(pb, givenUpB, reversedB, newB))
+        return OverlapResult::Apart;
     a.swap(newA);
     b.swap(newB);
     return OverlapResult::Settled;
 }
-
-} // namespace
 
 } // namespace Zelk::Contours

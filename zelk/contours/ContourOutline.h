@@ -15,20 +15,21 @@ namespace Zelk::Contours {
 // sign against another's count).
 double GetOutlineArea(const std::vector<Math::GeometryObjectPoint>& points, const Math::VectorD& axis);
 
-// Removes every small loop that a crossing of the contour with itself cuts off (at most a fifth of
-// the rest's area): the points between the two crossing segments go. False when a crossing parts
-// two loops both larger than that; crossing is then the index of the point nearest to the middle
-// of the smaller of them. The points are unchanged on false.
+// Removes every loop that a crossing of the contour with itself makes: one that runs the same way
+// round as the rest goes into it, one that runs the other way (at most a fifth of the rest's area)
+// goes. False when such a loop is larger than that; crossing is then the index of the point
+// nearest to the middle of that loop. The points are unchanged on false, and where the contour
+// does not cross itself; a crossing's new point lies along the segments that cross.
 bool RemoveSelfCrossings(std::vector<Math::GeometryObjectPoint>& points, const Math::VectorD& axis, int& crossing);
 
 // Where two contours seen along the axis run onto each other, each gives up the part inside the
-// other for the straight line between the two places where they cross, so that they meet along
-// that line; its points are spaced at most 0.5 apart and put onto the surface by onSurface (which
-// gets a point on the line between the two crossings and returns false when there is no surface
-// under it). Settled when they crossed and changed; Apart when they do not meet, or meet so
-// slightly or oddly that the line cannot be had (they are left to the cut then, which gives what
-// they share to the crown cut first); TooDeep when one holds the other's middle or the part they
-// share is more than a quarter of the smaller one (neither is then changed).
+// other beyond the line halfway between them, from one place where they cross to the other, so
+// that they meet along that line: both get the same points on it, spaced at most 0.5 apart and put
+// onto the surface by onSurface (which gets a point between the two contours and returns false
+// when there is no surface under it; the point stays where it was then). Settled when they crossed
+// and changed; Apart when they do not meet, or meet so slightly or oddly that the line cannot be
+// had; TooDeep when one holds the other's middle or the part they share is more than a quarter of
+// the smaller one (neither is then changed).
 enum class OverlapResult { Apart, Settled, TooDeep };
 OverlapResult SettleOverlap(std::vector<Math::GeometryObjectPoint>& a, std::vector<Math::GeometryObjectPoint>& b,
     const Math::VectorD& axis, const std::function<bool(Math::GeometryObjectPoint&)>& onSurface);

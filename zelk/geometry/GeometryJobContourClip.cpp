@@ -391,10 +391,20 @@ std::vector<ToothCutFailure> GeometryJobContour::PrepareJawContours(
     for (int t : teeth) {
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         contour->OrientByToothAxis(static_cast<unsigned>(t), m_set);
-        Math::VectorD axis;
-        if (!contour->GetToothAxisVector(t, axis))
+        if (Math::VectorD axis; contour->GetToothAxisVector(t, axis))
+            axes[t] = axis;
+    }
+    // All contours of the jaw are settled seen along one axis, the teeth's mean, so that two
+    // neighbours see the line they meet along alike.
+    Math::VectorD axis;
+    for (const auto& [t, toothAxis] : axes)
+        axis += axes.begin()->second.Dot(toothAxis) >= 0.0 ? toothAxis : -toothAxis;
+    if (!(axis.Normalize() > 0.0))
+        return failures;
+    for (int t : teeth) {
+        if (!axes.count(t))
             continue;
-        axes[t] = axis;
+        Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         std::vector<Math::GeometryObjectPoint> points = contour->GetPoints();
         int crossing = -1;
         if (!Contours::RemoveSelfCrossings(points, axis, crossing)) {
@@ -419,8 +429,6 @@ std::vector<ToothCutFailure> GeometryJobContour::PrepareJawContours(
             Contours::ToothContour* b = scene->GetToothContourOfIndex(u);
             if (!ContoursMayMeet(*a, *b))
                 continue;
-            Math::VectorD axis = axes[t] + axes[u];
-            axis.Normalize();
             std::vector<unsigned> faceList = near[t];
             faceList.insert(faceList.end(), near[u].begin(), near[u].end());
             std::vector<Math::GeometryObjectPoint> pa = a->GetPoints(), pb = b->GetPoints();

@@ -1,0 +1,204 @@
+// Contours seen along an axis settled before the cut: loops where a contour crosses itself, and
+// two contours that run onto each other split along the line halfway between them.
+#include "zelk/contours/ContourOutline.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+using Zelk::Contours::GetOutlineArea;
+using Zelk::Contours::OverlapResult;
+using Zelk::Contours::RemoveSelfCrossings;
+using Zelk::Contours::SettleOverlap;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::Point;
+using Zelk::Math::VectorD;
+
+namespace {
+
+const VectorD kUp(0, 0, 1);
+
+std::vector<GeometryObjectPoint> Ring(const std::vector<std::pair<double, double>>& corners, double z = 0.0)
+{
+    std::vector<GeometryObjectPoint> ring;
+    for (const auto& [x, y] : corners) {
+        GeometryObjectPoint p;
+        p.position = Point(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+        ring.push_back(p);
+    }
+    return ring;
+}
+
+// A circle of n points round (cx, cy).
+std::vector<GeometryObjectPoint> Circle(double cx, double cy, double r, int n, double z = 0.0)
+{
+    std::vector<std::pair<double, double>> corners;
+    for (int k = 0; k < n; ++k) {
+        const double a = 2.0 * M_PI * k / n;
+        corners.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    return Ring(corners, z);
+}
+
+bool Inside(const std::vector<GeometryObjectPoint>& ring, double x, double y)
+{
+    bool in = false;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const Point& a = ring[i].position;
+        const Point& b = ring[j].position;
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
+            in = !in;
+    }
+    return in;
+}
+
+// The share of a grid over the box that lies inside both rings.
+double SharedArea(const std::vector<GeometryObjectPoint>& a, const std::vector<GeometryObjectPoint>& b)
+{
+    constexpr double kStep = 0.02;
+    double area = 0.0;
+    for (double x = -10; x < 10; x += kStep)
+        for (double y = -10; y < 10; y += kStep)
+            if (Inside(a, x, y) && Inside(b, x, y))
+                area += kStep * kStep;
+    return area;
+}
+
+// Every point on the surface z = height: the settled points are put there.
+std::function<bool(GeometryObjectPoint&)> Plane(double height)
+{
+    return [height](GeometryObjectPoint& p) {
+        p.position.z = static_cast<float>(height);
+        return true;
+    };
+}
+
+TEST(ContourOutlineTest, ALoopWhereTheContourCrossesItselfGoesOrNamesTheCrossing)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> corners;
+        bool cleans;
+        double area; // of what is left, when it cleans
+    };
+    const std::vector<Case> cases {
+        { "a square", { { 0, 0 }, { 4, 0 }, { 4, 4 }, { 0, 4 } }, true, 16.0 },
+        // A small twist at one corner: the contour runs out past it and back across itself.
+        { "a small twisted loop", { { 0, 0 }, { 4, 0 }, { 4, 3 }, { 5, 4 }, { 5, 3 }, { 4, 4 }, { 0, 4 } }, true, 16.25 },
+        // An eight of two equal halves: no way to tell which one is the crown.
+        { "an eight", { { 0, 0 }, { 4, 4 }, { 4, 0 }, { 0, 4 } }, false, 0.0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GeometryObjectPoint> points = Ring(c.corners);
+        const std::vector<GeometryObjectPoint> before = points;
+        int crossing = -2;
+        ASSERT_EQ(RemoveSelfCrossings(points, kUp, crossing), c.cleans);
+        if (!c.cleans) {
+            EXPECT_GE(crossing, 0);
+            EXPECT_LT(crossing, static_cast<int>(before.size()));
+            EXPECT_EQ(points.size(), before.size()) << "unchanged on false";
+            continue;
+        }
+        EXPECT_EQ(crossing, -1);
+        EXPECT_NEAR(std::abs(GetOutlineArea(points, kUp)), c.area, 0.05);
+        EXPECT_GT(GetOutlineArea(points, kUp) * GetOutlineArea(before, kUp), 0.0) << "it runs round the same way";
+        EXPECT_NEAR(points.front().position.x, before.front().position.x, 1e-4) << "it starts where it started";
+        EXPECT_NEAR(points.front().position.y, before.front().position.y, 1e-4);
+    }
+}
+
+TEST(ContourOutlineTest, AContourThatDoesNotCrossItselfKeepsEveryPoint)
+{
+    // Points in a straight run, as a traced contour has them, stay.
+    std::vector<GeometryObjectPoint> points = Ring({ { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 0 }, { 3, 2 }, { 0, 2 } }, 1.5);
+    const std::vector<GeometryObjectPoint> before = points;
+    int crossing = -2;
+    ASSERT_TRUE(RemoveSelfCrossings(points, kUp, crossing));
+    ASSERT_EQ(points.size(), before.size());
+    for (std::size_t k = 0; k < points.size(); ++k)
+        EXPECT_EQ(points[k].position, before[k].position) << k;
+}
+
+TEST(ContourOutlineTest, TwoContoursThatRunOntoEachOtherMeetAlongTheLineHalfwayBetween)
+{
+    struct Case {
+        const char* name;
+        std::vector<GeometryObjectPoint> a, b;
+        OverlapResult result;
+    };
+    const std::vector<Case> cases {
+        { "apart", Circle(-3, 0, 2, 40), Circle(3, 0, 2, 40), OverlapResult::Apart },
+        // Two crowns' contours clicked outside their feet, which meet at x = 0: each runs 0.4 past.
+        { "overlapping at the contact", Circle(-2, 0, 2.4, 48), Circle(2, 0, 2.4, 48), OverlapResult::Settled },
+        { "one clockwise", Circle(-2, 0, 2.4, 48), [] {
+             std::vector<GeometryObjectPoint> b = Circle(2, 0, 2.4, 48);
+             std::reverse(b.begin(), b.end());
+             return b;
+         }(),
+            OverlapResult::Settled },
+        { "one over the other's middle", Circle(-1, 0, 2.4, 48), Circle(1, 0, 2.4, 48), OverlapResult::TooDeep },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GeometryObjectPoint> a = c.a, b = c.b;
+        ASSERT_EQ(SettleOverlap(a, b, kUp, Plane(0.0)), c.result);
+        if (c.result != OverlapResult::Settled) {
+            EXPECT_EQ(a.size(), c.a.size()) << "unchanged";
+            EXPECT_EQ(b.size(), c.b.size()) << "unchanged";
+            continue;
+        }
+        EXPECT_LT(SharedArea(a, b), 0.01) << "nothing left that both hold";
+        EXPECT_GT(GetOutlineArea(a, kUp) * GetOutlineArea(c.a, kUp), 0.0) << "each runs round as it ran";
+        EXPECT_GT(GetOutlineArea(b, kUp) * GetOutlineArea(c.b, kUp), 0.0);
+        // Each keeps its own side up to the line x = 0 and nothing past it.
+        for (const auto& [ring, side] : { std::pair { &a, -1.0 }, std::pair { &b, 1.0 } })
+            for (const GeometryObjectPoint& p : *ring)
+                EXPECT_GE(side * p.position.x, -1e-3) << p.position.x;
+        EXPECT_TRUE(Inside(a, -0.1, 0.0) && Inside(b, 0.1, 0.0)) << "the contact stays with both";
+        // The points on the line are the same points in both, no farther apart than half a unit.
+        std::set<std::pair<float, float>> onLineA;
+        for (const GeometryObjectPoint& p : a)
+            if (std::abs(p.position.x) < 1e-3)
+                onLineA.insert({ p.position.y, p.position.z });
+        int shared = 0;
+        for (const GeometryObjectPoint& p : b)
+            if (std::abs(p.position.x) < 1e-3) {
+                EXPECT_TRUE(onLineA.count({ p.position.y, p.position.z })) << p.position.y;
+                ++shared;
+            }
+        EXPECT_GE(shared, 4) << "the line between the crossings, about 2.6 long";
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            const Point& p = a[k].position;
+            const Point& q = a[(k + 1) % a.size()].position;
+            if (std::abs(p.x) < 1e-3 && std::abs(q.x) < 1e-3) {
+                EXPECT_LE(std::hypot(p.y - q.y, p.z - q.z), 0.5 + 1e-4);
+            }
+        }
+    }
+}
+
+TEST(ContourOutlineTest, TheLineBetweenTwoSettledContoursLiesOnTheSurface)
+{
+    // The contours lie at height 0, the surface between them stands at 1: the new points are put
+    // onto it, the contour's own points stay.
+    std::vector<GeometryObjectPoint> a = Circle(-2, 0, 2.4, 48), b = Circle(2, 0, 2.4, 48);
+    ASSERT_EQ(SettleOverlap(a, b, kUp, Plane(1.0)), OverlapResult::Settled);
+    int raised = 0;
+    for (const GeometryObjectPoint& p : a) {
+        if (std::abs(p.position.x) < 1e-3 && std::abs(p.position.y) < 1.2) {
+            EXPECT_FLOAT_EQ(p.position.z, 1.0f);
+            ++raised;
+        } else if (std::abs(p.position.x) > 0.2) {
+            EXPECT_FLOAT_EQ(p.position.z, 0.0f) << "a contour point of its own";
+        }
+    }
+    EXPECT_GT(raised, 0);
+}
+
+} // namespace
