@@ -125,6 +125,26 @@ bool ToothContour::TryCollapseEdge(std::vector<WorkingFace>& faces, std::vector<
     m *= 0.5;
     if (FoldsAround(faces, vertices, lists[a], a, b, m, false) || FoldsAround(faces, vertices, lists[b], b, a, m, true))
         return false;
+    // A vertex next to both ends must lie across a face that holds the edge: else the collapse
+    // pinches the mesh into an edge of more than two faces.
+    std::vector<std::uint32_t> nextToA, across;
+    for (unsigned i = 0; i < lists[a].GetCount(); ++i) {
+        const WorkingFace& f = faces[lists[a][i]];
+        if (!f.removed)
+            continue; // dead during the step
+        for (std::uint32_t c : f.face.indices)
+            if (c != a && c != b)
+                (Uses(f, b) ? across : nextToA).push_back(c);
+    }
+    for (unsigned i = 0; i < lists[b].GetCount(); ++i) {
+        const WorkingFace& f = faces[lists[b][i]];
+        if (!f.removed || Uses(f, a))
+            continue;
+        for (std::uint32_t c : f.face.indices)
+            if (c != b && std::find(nextToA.begin(), nextToA.end(), c) != nextToA.end()
+                && std::find(across.begin(), across.end(), c) == across.end())
+                return false;
+    }
     return CollapseEdge(faces, vertices, lists, a, b);
 }
 
