@@ -88,8 +88,9 @@ TEST(ContourOutlineTest, ALoopWhereTheContourCrossesItselfGoesOrNamesTheCrossing
     };
     const std::vector<Case> cases {
         { "a square", { { 0, 0 }, { 4, 0 }, { 4, 4 }, { 0, 4 } }, true, 16.0 },
-        // A small twist at one corner: the contour runs out past it and back across itself.
-        { "a small twisted loop", { { 0, 0 }, { 4, 0 }, { 4, 3 }, { 5, 4 }, { 5, 3 }, { 4, 4 }, { 0, 4 } }, true, 16.25 },
+        // A small twist at one corner: the contour runs out past it and back across itself; the
+        // twist's points go, no new point is made where it crossed.
+        { "a small twisted loop", { { 0, 0 }, { 4, 0 }, { 4, 3 }, { 5, 4 }, { 5, 3 }, { 4, 4 }, { 0, 4 } }, true, 16.0 },
         // An eight of two equal halves: no way to tell which one is the crown.
         { "an eight", { { 0, 0 }, { 4, 4 }, { 4, 0 }, { 0, 4 } }, false, 0.0 },
     };
@@ -199,6 +200,32 @@ TEST(ContourOutlineTest, TheLineBetweenTwoSettledContoursLiesOnTheSurface)
         }
     }
     EXPECT_GT(raised, 0);
+}
+
+TEST(ContourOutlineTest, ASlitNarrowerThanTheWidthGoesAndAWiderNotchStays)
+{
+    // A square whose top side runs down into the groove beside the crown and back up: a slit
+    // 0.2 wide, 2 deep; the other one's notch is 1.2 wide.
+    struct Case {
+        const char* name;
+        double half; // half the notch's width
+        bool goes;
+    };
+    for (const Case& c : { Case { "a slit", 0.1, true }, Case { "a notch", 0.6, false } }) {
+        SCOPED_TRACE(c.name);
+        std::vector<GeometryObjectPoint> points = Ring({ { 0, 0 }, { 4, 0 }, { 4, 4 }, { 2 + c.half, 4 }, { 2 + c.half, 3 },
+            { 2 + c.half, 2 }, { 2 - c.half, 2 }, { 2 - c.half, 3 }, { 2 - c.half, 4 }, { 0, 4 } });
+        const std::vector<GeometryObjectPoint> before = points;
+        Zelk::Contours::RemoveNarrowSpikes(points, kUp, 0.4);
+        if (!c.goes) {
+            EXPECT_EQ(points.size(), before.size());
+            continue;
+        }
+        ASSERT_EQ(points.size(), 6u) << "the square's corners and the slit's mouth";
+        for (const GeometryObjectPoint& p : points)
+            EXPECT_TRUE(p.position.y < 1e-3 || p.position.y > 4 - 1e-3) << p.position.y;
+        EXPECT_EQ(points.front().position, before.front().position) << "the points kept are the contour's own";
+    }
 }
 
 } // namespace

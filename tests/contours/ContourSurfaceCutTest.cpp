@@ -1,18 +1,25 @@
 // A closed contour cut into small meshes along their surface: a loop inside one large face, a loop
-// through vertices and along edges, two loops sharing their edges, a loop on one layer of a fold.
+// through vertices and along edges, two loops sharing their edges, a loop on one layer of a fold;
+// the loops of a jaw cut in one pass and the crowns they bound.
 #include "JawClipping.h"
 
+#include "zelk/contours/ContourCrownRegions.h"
 #include "zelk/contours/ContourSurfaceCut.h"
+#include "zelk/contours/ToothContour.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 #include <vector>
 
+using Zelk::Contours::CrownRegions;
 using Zelk::Contours::CutContourIntoMesh;
+using Zelk::Contours::CutContoursIntoMesh;
+using Zelk::Contours::FindCrownRegions;
 using Zelk::Geometry::Edge;
 using Zelk::Math::PointD;
 using Zelk::Math::VectorD;
@@ -230,6 +237,126 @@ TEST(ContourSurfaceCutTest, ALoopOnOneLayerOfAFoldCutsOnlyThatLayer)
         for (const Edge& e : segment)
             EXPECT_NEAR(mesh.vertices[static_cast<std::size_t>(e.vertices.first)].vertex.position.z, 2.0, 1e-9);
     EXPECT_NEAR(PartedArea(mesh, cut, 4.1, 3.9, 2.0), LoopArea(loop), 1e-6);
+}
+
+// ---- Every loop of a jaw cut in one pass, and the regions the loops bound
+
+struct JawCut {
+    bool ok = false;
+    std::vector<int> failed;
+    std::vector<std::vector<std::vector<Edge>>> segments;
+};
+
+JawCut CutLoops(Mesh& mesh, const std::vector<std::vector<PointD>>& loops)
+{
+    JawCut cut;
+    std::vector<unsigned> region = AllFaces(mesh);
+    const std::vector<VectorD> axes(loops.size(), VectorD(0, 0, 1));
+    cut.ok = CutContoursIntoMesh(mesh.faces, mesh.vertices, region, loops, axes, cut.segments, cut.failed);
+    Zelk::Contours::ToothContour::RemoveDeletedFaces(mesh.faces);
+    return cut;
+}
+
+std::set<std::pair<std::int32_t, std::int32_t>> MeshEdges(const Mesh& mesh)
+{
+    std::set<std::pair<std::int32_t, std::int32_t>> edges;
+    for (const auto& f : mesh.faces)
+        if (!f.removed)
+            for (int k = 0; k < 3; ++k) {
+                const auto a = static_cast<std::int32_t>(f.face.indices[k]), b = static_cast<std::int32_t>(f.face.indices[(k + 1) % 3]);
+                edges.insert({ std::min(a, b), std::max(a, b) });
+            }
+    return edges;
+}
+
+double PieceArea(const Mesh& mesh, const CrownRegions& regions, std::uint32_t piece)
+{
+    double area = 0.0;
+    for (unsigned f = 0; f < mesh.faces.size(); ++f)
+        if (regions.pieceOf[f] == piece)
+            area += FaceArea(mesh, f);
+    return area;
+}
+
+// Two neighbours settled against each other hold the side they meet along with the same points,
+// each the other way round.
+const std::vector<PointD> kLeft { { 1.3, 1.1, 0 }, { 4.2, 1.3, 0 }, { 4.2, 3.2, 0 }, { 4.2, 5.1, 0 }, { 1.1, 5.2, 0 } };
+const std::vector<PointD> kRight { { 4.2, 1.3, 0 }, { 7.3, 1.2, 0 }, { 7.1, 5.3, 0 }, { 4.2, 5.1, 0 }, { 4.2, 3.2, 0 } };
+
+TEST(ContourSurfaceCutTest, NeighboursCutInOnePassShareTheirEdgesAndEachBoundsItsOwnCrown)
+{
+    Mesh mesh = Grid(12, 0.7);
+    const JawCut cut = CutLoops(mesh, { kLeft, kRight });
+    ASSERT_TRUE(cut.ok);
+    EXPECT_EQ(cut.failed, (std::vector<int> { -1, -1 }));
+    // The left's segments 1 and 2 run up the side, the right's 3 and 4 down it: the same edges.
+    for (const auto& [mine, theirs] : { std::pair { 1, 4 }, std::pair { 2, 3 } }) {
+        const std::vector<Edge>& up = cut.segments[0][static_cast<std::size_t>(mine)];
+        const std::vector<Edge>& down = cut.segments[1][static_cast<std::size_t>(theirs)];
+        ASSERT_EQ(up.size(), down.size());
+        for (std::size_t k = 0; k < up.size(); ++k) {
+            EXPECT_EQ(up[k].vertices.first, down[down.size() - 1 - k].vertices.second);
+            EXPECT_EQ(up[k].vertices.second, down[down.size() - 1 - k].vertices.first);
+        }
+    }
+    CrownRegions regions;
+    ASSERT_TRUE(FindCrownRegions(mesh.faces, mesh.vertices, cut.segments, regions));
+    EXPECT_EQ(regions.sizes.size(), 3u) << "the gum and two crowns, nothing between them";
+    ASSERT_NE(regions.crownOf[0], Zelk::Contours::kNoPiece);
+    ASSERT_NE(regions.crownOf[1], Zelk::Contours::kNoPiece);
+    EXPECT_NE(regions.crownOf[0], regions.crownOf[1]);
+    EXPECT_NE(regions.crownOf[0], regions.gum);
+    EXPECT_NEAR(PieceArea(mesh, regions, regions.crownOf[0]), LoopArea(kLeft), 1e-6);
+    EXPECT_NEAR(PieceArea(mesh, regions, regions.crownOf[1]), LoopArea(kRight), 1e-6);
+    EXPECT_NEAR(PieceArea(mesh, regions, regions.gum), 8.4 * 8.4 - LoopArea(kLeft) - LoopArea(kRight), 1e-4) << "the grid in single precision";
+}
+
+TEST(ContourSurfaceCutTest, AnEdgeSplitByALaterLoopIsSplitInEveryChainAlongIt)
+{
+    // The third loop crosses the side the two neighbours share: both chains get the split.
+    Mesh mesh = Grid(12, 0.7);
+    const std::vector<PointD> across { { 3.3, 2.55, 0 }, { 5.1, 2.55, 0 }, { 5.1, 2.95, 0 }, { 3.3, 2.95, 0 } };
+    const JawCut cut = CutLoops(mesh, { kLeft, kRight, across });
+    ASSERT_TRUE(cut.ok);
+    const auto edges = MeshEdges(mesh);
+    for (std::size_t c = 0; c < 2; ++c)
+        for (const auto& segment : cut.segments[c])
+            for (const Edge& e : segment)
+                EXPECT_TRUE(edges.count({ std::min(e.vertices.first, e.vertices.second), std::max(e.vertices.first, e.vertices.second) }))
+                    << "loop " << c << " holds an edge the mesh no longer has";
+}
+
+TEST(ContourSurfaceCutTest, ALoopThatDoesNotCutLeavesTheOthersCutAndBoundsNothing)
+{
+    Mesh mesh = Grid(12, 0.7);
+    // Far off the grid: its first point lies on no face.
+    const std::vector<PointD> off { { 30, 30, 0 }, { 32, 30, 0 }, { 31, 32, 0 } };
+    JawCut cut = CutLoops(mesh, { kLeft, off, kRight });
+    EXPECT_FALSE(cut.ok);
+    EXPECT_EQ(cut.failed, (std::vector<int> { -1, 0, -1 }));
+    cut.segments[1].clear();
+    CrownRegions regions;
+    ASSERT_TRUE(FindCrownRegions(mesh.faces, mesh.vertices, cut.segments, regions));
+    EXPECT_EQ(regions.crownOf[1], Zelk::Contours::kNoPiece);
+    EXPECT_NEAR(PieceArea(mesh, regions, regions.crownOf[0]), LoopArea(kLeft), 1e-6);
+    EXPECT_NEAR(PieceArea(mesh, regions, regions.crownOf[2]), LoopArea(kRight), 1e-6);
+}
+
+TEST(ContourSurfaceCutTest, LoopsRunningTheOtherWayRoundBoundTheSameCrowns)
+{
+    // Seen from below, as an upper jaw's crowns are seen from their tips, the loops run clockwise.
+    Mesh mesh = Grid(12, 0.7);
+    std::vector<PointD> left = kLeft, right = kRight;
+    std::reverse(left.begin(), left.end());
+    std::reverse(right.begin(), right.end());
+    const JawCut cut = CutLoops(mesh, { left, right });
+    ASSERT_TRUE(cut.ok);
+    CrownRegions regions;
+    ASSERT_TRUE(FindCrownRegions(mesh.faces, mesh.vertices, cut.segments, regions));
+    ASSERT_NE(regions.crownOf[0], Zelk::Contours::kNoPiece);
+    ASSERT_NE(regions.crownOf[1], Zelk::Contours::kNoPiece);
+    EXPECT_NEAR(PieceArea(mesh, regions, regions.crownOf[0]), LoopArea(kLeft), 1e-6);
+    EXPECT_NEAR(PieceArea(mesh, regions, regions.crownOf[1]), LoopArea(kRight), 1e-6);
 }
 
 } // namespace

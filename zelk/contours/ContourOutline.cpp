@@ -28,6 +28,9 @@ constexpr double kTouchArea = 1e-3;
 constexpr double kOnBorder = 3.0;
 // A corner whose two segments leave it within this cosine of one direction is a spike.
 constexpr double kSpikeTurn = 0.9999;
+// A contour point within this share of half a spike's width of the opened outline stays: a right
+// angle's corner lies 0.41 of it off the rounded one.
+constexpr double kSpikeKeep = 0.6;
 
 struct P2 {
     double x = 0, y = 0;
@@ -293,10 +296,49 @@ bool RemoveSelfCrossings(std::vector<GeometryObjectPoint>& points, const Math::V
         return true; // it did not cross itself
     Path result = kept;
     Restore(result, reversed, frame(points.front().position));
-    Lifter lifter(frame, nullptr);
-    lifter.AddSource(points);
-    points = lifter.Lift(result);
+    // Only the contour's own points stay: where it crossed itself, the segments that cross lie at
+    // two heights, and no point between them is the contour's.
+    std::map<std::pair<cInt, cInt>, GeometryObjectPoint> own;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        own.emplace(std::pair { path[reversed ? path.size() - 1 - k : k].X, path[reversed ? path.size() - 1 - k : k].Y }, points[k]);
+    std::vector<GeometryObjectPoint> cleaned;
+    for (const IntPoint& q : result)
+        if (const auto found = own.find({ q.X, q.Y }); found != own.end())
+            cleaned.push_back(found->second);
+    if (cleaned.size() >= 3)
+        points.swap(cleaned);
     return true;
+}
+
+void RemoveNarrowSpikes(std::vector<GeometryObjectPoint>& points, const Math::VectorD& axis, double width)
+{
+    if (points.size() < 4 || width <= 0.0)
+        return;
+    const Frame frame(axis);
+    const Path path = Project(points, frame);
+    // Opened and closed (shrunk by half the width, grown by the width, shrunk back): a spike out or
+    // a slit in narrower than the width is gone, the rest stands where it stood but for its
+    // corners, rounded.
+    const double half = width * kScale / 2.0;
+    const auto offset = [](const Paths& in, double delta) {
+        ClipperLib::ClipperOffset offsetter(2.0, kScale * 0.005);
+        offsetter.AddPaths(in, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+        Paths out;
+        offsetter.Execute(out, delta);
+        return out;
+    };
+    Path oriented = path;
+    if (AreaOf(oriented) < 0.0)
+        ClipperLib::ReversePath(oriented);
+    const Paths opened = Outers(offset(offset(offset({ oriented }, -half), 2.0 * half), -half));
+    if (opened.empty())
+        return;
+    std::vector<GeometryObjectPoint> kept;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        if (ToBorder(opened.front(), path[k]) <= kSpikeKeep * half)
+            kept.push_back(points[k]);
+    if (kept.size() >= 3 && kept.size() < points.size())
+        points.swap(kept);
 }
 
 OverlapResult SettleOverlap(std::vector<GeometryObjectPoint>& a, std::vector<GeometryObjectPoint>& b,

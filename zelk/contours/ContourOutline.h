@@ -19,8 +19,14 @@ double GetOutlineArea(const std::vector<Math::GeometryObjectPoint>& points, cons
 // round as the rest goes into it, one that runs the other way (at most a fifth of the rest's area)
 // goes. False when such a loop is larger than that; crossing is then the index of the point
 // nearest to the middle of that loop. The points are unchanged on false, and where the contour
-// does not cross itself; a crossing's new point lies along the segments that cross.
+// does not cross itself; only the contour's own points stay.
 bool RemoveSelfCrossings(std::vector<Math::GeometryObjectPoint>& points, const Math::VectorD& axis, int& crossing);
+
+// Removes the points of every spike out of the contour or slit into it, seen along the axis,
+// narrower than the width, as where a traced contour ran down the groove beside the crown and back
+// up (the crown's cut would take a slit the crown's closing cannot follow); the other points stay
+// as they are.
+void RemoveNarrowSpikes(std::vector<Math::GeometryObjectPoint>& points, const Math::VectorD& axis, double width);
 
 // Where two contours seen along the axis run onto each other, each gives up the part inside the
 // other beyond the line halfway between them, from one place where they cross to the other, so

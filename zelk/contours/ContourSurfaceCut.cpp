@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <queue>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,6 +29,9 @@ constexpr double kOnSurface = 0.5;
 constexpr double kOffSurface = 3.0;
 constexpr double kHashCell = 1.0;
 constexpr int kMaxWalkSteps = 4000;
+// How much longer than three times the segment's own length a way over the mesh edges may run: on
+// a steep foot a scan's faces are slivers some millimetres long.
+constexpr double kEdgeWalkSlack = 10.0;
 
 struct V3 {
     double x = 0, y = 0, z = 0;
@@ -159,6 +163,39 @@ public:
         return true;
     }
 
+    // Each loop edge shorter than the snap merges its ends into one (a contour point's vertex stays
+    // where it is), where only the two faces on the edge hold both ends' neighbours: so short an
+    // edge is a rounding of the cut, and the clean-ups after it fold the mesh at such edges.
+    void MergeShortLoopEdges(const std::unordered_set<unsigned>& fixed)
+    {
+        for (std::vector<Edge>& edges : m_segments)
+            for (std::size_t k = 0; k < edges.size(); ++k) {
+                const auto a = static_cast<unsigned>(edges[k].vertices.first);
+                const auto b = static_cast<unsigned>(edges[k].vertices.second);
+                if (a == b || Length(At(a) - At(b)) >= kSnap || (fixed.count(a) && fixed.count(b)))
+                    continue;
+                if (fixed.count(a))
+                    Merge(b, a);
+                else
+                    Merge(a, b);
+            }
+        for (std::vector<Edge>& edges : m_segments)
+            edges.erase(std::remove_if(edges.begin(), edges.end(), [](const Edge& e) { return e.vertices.first == e.vertices.second; }),
+                edges.end());
+    }
+
+    // The segment runs along another one's edges, either way: it takes them.
+    void Reuse(std::size_t segment, std::size_t other, bool reversed)
+    {
+        std::vector<Edge> edges = m_segments[other];
+        if (reversed) {
+            std::reverse(edges.begin(), edges.end());
+            for (Edge& e : edges)
+                e = Edge(e.vertices.second, e.vertices.first);
+        }
+        m_segments[segment] = std::move(edges);
+    }
+
     // Appends the segment's edges from vertex from to vertex to: along the section, else along the
     // shortest way over the edges. False when neither leads there.
     bool CutSegment(std::size_t segment, unsigned from, unsigned to, const V3& axis)
@@ -243,6 +280,49 @@ private:
         m_complete.push_back(1);
         return static_cast<unsigned>(m_vertices.size() - 1);
     }
+    // Vertex gone into vertex kept, where the edge between them allows it (see above).
+    bool Merge(unsigned gone, unsigned kept)
+    {
+        const auto aroundGone = m_around.find(gone), aroundKept = m_around.find(kept);
+        if (aroundGone == m_around.end() || aroundKept == m_around.end())
+            return false;
+        std::unordered_set<unsigned> nearGone, opposite;
+        for (unsigned f : aroundGone->second) {
+            const std::uint32_t* c = m_faces[f].face.indices;
+            const bool both = c[0] == kept || c[1] == kept || c[2] == kept;
+            for (int k = 0; k < 3; ++k)
+                if (c[k] != gone && c[k] != kept)
+                    (both ? opposite : nearGone).insert(c[k]);
+        }
+        for (unsigned f : aroundKept->second)
+            for (std::uint32_t v : m_faces[f].face.indices)
+                if (v != kept && v != gone && nearGone.count(v) && !opposite.count(v))
+                    return false; // a neighbour of both off the edge: the merge would fold
+        if (opposite.size() != 2)
+            return false;
+        const std::vector<unsigned> faces = aroundGone->second;
+        for (unsigned f : faces) {
+            std::uint32_t* c = m_faces[f].face.indices;
+            if (c[0] == kept || c[1] == kept || c[2] == kept) {
+                Unlink(f);
+                continue;
+            }
+            for (int k = 0; k < 3; ++k)
+                if (c[k] == gone)
+                    c[k] = kept;
+            m_around[kept].push_back(f);
+        }
+        m_around.erase(gone);
+        for (std::vector<Edge>& edges : m_segments)
+            for (Edge& e : edges) {
+                if (static_cast<unsigned>(e.vertices.first) == gone)
+                    e.vertices.first = static_cast<std::int32_t>(kept);
+                if (static_cast<unsigned>(e.vertices.second) == gone)
+                    e.vertices.second = static_cast<std::int32_t>(kept);
+            }
+        return true;
+    }
+
     void Unlink(unsigned f)
     {
         m_faces[f].removed = true;
@@ -301,6 +381,7 @@ private:
         if (m_loopEdges.erase(EdgeKey(a, b))) {
             m_loopEdges.insert(EdgeKey(a, w));
             m_loopEdges.insert(EdgeKey(w, b));
+            // Every chain that runs along the edge, the loops of two neighbours both.
             for (std::vector<Edge>& edges : m_segments)
                 for (std::size_t k = 0; k < edges.size(); ++k) {
                     const auto s = static_cast<unsigned>(edges[k].vertices.first);
@@ -309,7 +390,7 @@ private:
                         edges[k] = Edge(static_cast<std::int32_t>(s), static_cast<std::int32_t>(w));
                         edges.insert(edges.begin() + static_cast<std::ptrdiff_t>(k) + 1,
                             Edge(static_cast<std::int32_t>(w), static_cast<std::int32_t>(e)));
-                        return w;
+                        ++k;
                     }
                 }
         }
@@ -413,8 +494,9 @@ private:
     // The shortest way over the live faces' edges near the segment.
     bool WalkEdges(std::size_t segment, unsigned from, unsigned to)
     {
-        const V3 middle = (At(from) + At(to)) * 0.5;
-        const double reach = 0.5 * Length(At(to) - At(from)) + 1.5;
+        // Bounded by the way's length, not by a ball round the segment: on a crown's steep foot a
+        // scan's faces run long, and a ball would leave out their far corners.
+        const double reach = 3.0 * Length(At(to) - At(from)) + kEdgeWalkSlack;
         std::unordered_map<unsigned, std::pair<double, unsigned>> best; // distance, previous
         using Item = std::pair<double, unsigned>;
         std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
@@ -432,9 +514,11 @@ private:
                 continue;
             for (unsigned f : around->second)
                 for (std::uint32_t u : m_faces[f].face.indices) {
-                    if (u == v || Length(At(u) - middle) > reach)
+                    if (u == v)
                         continue;
                     const double through = distance + Length(At(u) - At(v));
+                    if (through > reach)
+                        continue;
                     const auto known = best.find(u);
                     if (known == best.end() || through < known->second.first) {
                         best[u] = { through, v };
@@ -465,32 +549,88 @@ private:
 
 } // namespace
 
+bool CutContoursIntoMesh(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    std::vector<unsigned>& region, const std::vector<std::vector<Math::PointD>>& contours,
+    const std::vector<Math::VectorD>& viewAxes, std::vector<std::vector<std::vector<Edge>>>& segments,
+    std::vector<int>& failedSegment)
+{
+    failedSegment.assign(contours.size(), -1);
+    segments.assign(contours.size(), {});
+    // Every contour's segments in one list, so that an edge split later is split in each chain
+    // that runs along it.
+    std::vector<std::size_t> first;
+    std::size_t total = 0;
+    for (const std::vector<Math::PointD>& points : contours) {
+        first.push_back(total);
+        total += points.size();
+    }
+    std::vector<std::vector<Edge>> all(total);
+    SurfaceCutter cutter(faces, vertices, region, all);
+    // The segments of the contours cut whole, by the vertices they run from and to.
+    std::map<std::pair<unsigned, unsigned>, std::size_t> cut;
+    std::unordered_set<unsigned> fixed; // the contour points' vertices
+    bool allCut = true;
+    for (std::size_t c = 0; c < contours.size(); ++c) {
+        const std::vector<Math::PointD>& points = contours[c];
+        const auto fail = [&](std::size_t at) {
+            failedSegment[c] = static_cast<int>(at);
+            allCut = false;
+        };
+        V3 axis { viewAxes[c].x, viewAxes[c].y, viewAxes[c].z };
+        const double axisLength = Length(axis);
+        if (points.size() < 3 || axisLength <= 0) {
+            fail(0);
+            continue;
+        }
+        axis = axis * (1.0 / axisLength);
+        std::vector<unsigned> corners(points.size());
+        bool placed = true;
+        for (std::size_t i = 0; i < points.size() && placed; ++i)
+            if (!cutter.Insert(points[i], corners[i])) {
+                fail(i);
+                placed = false;
+            }
+        if (!placed)
+            continue;
+        fixed.insert(corners.begin(), corners.end());
+        bool whole = true;
+        for (std::size_t i = 0; i < points.size() && whole; ++i) {
+            const unsigned from = corners[i], to = corners[(i + 1) % points.size()];
+            const std::size_t segment = first[c] + i;
+            // A neighbour settled against this contour holds the same points along the line they
+            // meet on: the edges it cut there are this contour's too.
+            if (const auto back = cut.find({ to, from }); back != cut.end()) {
+                cutter.Reuse(segment, back->second, true);
+            } else if (const auto same = cut.find({ from, to }); same != cut.end()) {
+                cutter.Reuse(segment, same->second, false);
+            } else if (!cutter.CutSegment(segment, from, to, axis)) {
+                fail(i);
+                whole = false;
+            }
+        }
+        if (!whole)
+            continue;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (corners[i] != corners[(i + 1) % points.size()])
+                cut.emplace(std::pair { corners[i], corners[(i + 1) % points.size()] }, first[c] + i);
+    }
+    cutter.MergeShortLoopEdges(fixed);
+    for (std::size_t c = 0; c < contours.size(); ++c)
+        segments[c].assign(all.begin() + static_cast<std::ptrdiff_t>(first[c]),
+            all.begin() + static_cast<std::ptrdiff_t>(first[c] + contours[c].size()));
+    return allCut;
+}
+
 bool CutContourIntoMesh(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
     std::vector<unsigned>& region, const std::vector<Math::PointD>& points, const Math::VectorD& viewAxis,
     std::vector<std::vector<Edge>>& segments, int& failedSegment)
 {
-    failedSegment = -1;
-    segments.assign(points.size(), {});
-    if (points.size() < 3)
-        return false;
-    V3 axis { viewAxis.x, viewAxis.y, viewAxis.z };
-    const double axisLength = Length(axis);
-    if (axisLength <= 0)
-        return false;
-    axis = axis * (1.0 / axisLength);
-    SurfaceCutter cutter(faces, vertices, region, segments);
-    std::vector<unsigned> corners(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (!cutter.Insert(points[i], corners[i])) {
-            failedSegment = static_cast<int>(i);
-            return false;
-        }
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (!cutter.CutSegment(i, corners[i], corners[(i + 1) % points.size()], axis)) {
-            failedSegment = static_cast<int>(i);
-            return false;
-        }
-    return true;
+    std::vector<std::vector<std::vector<Edge>>> all;
+    std::vector<int> failed;
+    const bool cut = CutContoursIntoMesh(faces, vertices, region, { points }, { viewAxis }, all, failed);
+    segments = std::move(all.front());
+    failedSegment = failed.front();
+    return cut;
 }
 
 } // namespace Zelk::Contours

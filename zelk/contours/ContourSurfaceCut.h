@@ -28,4 +28,15 @@ bool CutContourIntoMesh(std::vector<Geometry::WorkingFace>& faces, std::vector<G
     std::vector<unsigned>& region, const std::vector<Math::PointD>& points, const Math::VectorD& viewAxis,
     std::vector<std::vector<Geometry::Edge>>& segments, int& failedSegment);
 
+// Every contour of a jaw cut into the mesh so, in one pass, each seen along its own axis
+// (viewAxes[c]): contours[c]'s segments go to segments[c] and failedSegment[c] is -1 for a contour
+// cut whole, else as above. Where two
+// contours hold the same two points one after the other (two neighbours settled against each
+// other meet along one line), the later one takes the earlier one's edges between them, so that
+// they share their cut edges. A contour that does not cut leaves the others cut; true when all cut.
+bool CutContoursIntoMesh(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+    std::vector<unsigned>& region, const std::vector<std::vector<Math::PointD>>& contours,
+    const std::vector<Math::VectorD>& viewAxes, std::vector<std::vector<std::vector<Geometry::Edge>>>& segments,
+    std::vector<int>& failedSegment);
+
 } // namespace Zelk::Contours

@@ -293,12 +293,10 @@ public:
 
     // ---- Cutting the contour into the mesh along its surface path (ToothContourSurfaceCut.cpp)
 
-    // Cuts the working mesh along the contour's points (CutContourIntoMesh) seen along the tooth's
-    // axis, so the loop is mesh edges through the points; the clip records, one per segment, then
-    // hold its edges as their chains for FindClipedTeeth. False without an axis or when a segment
-    // finds no way over the surface; failedSegment is then the index of the point it starts at.
-    bool CutToothAlongSurface(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
-        std::vector<unsigned>& candidates, int toothIndex, int& failedSegment);
+    // Takes the contour's loop as cut into the working mesh along its points (one chain of edges
+    // a segment, CutContoursIntoMesh): the clip records, one per segment, hold the segment's ends
+    // and its edges as their chain.
+    void SetSurfaceCut(const std::vector<std::vector<Geometry::Edge>>& segments);
     // The tooth's axis vector from its bracket record (into the jaw); false without one.
     bool GetToothAxisVector(int toothIndex, Math::VectorD& axis) const;
     // Whether every corner of the faces labelled as the crown lies, seen across the contour's plane,

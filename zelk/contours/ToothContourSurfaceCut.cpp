@@ -35,30 +35,14 @@ bool ToothContour::GetToothAxisVector(int toothIndex, Math::VectorD& axis) const
     return axis.Normalize() > 0.0;
 }
 
-bool ToothContour::CutToothAlongSurface(std::vector<Geometry::WorkingFace>& faces,
-    std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& candidates, int toothIndex, int& failedSegment)
+void ToothContour::SetSurfaceCut(const std::vector<std::vector<Geometry::Edge>>& segments)
 {
-    failedSegment = -1;
-    Math::VectorD axis;
-    if (m_points.size() < 3 || !GetToothAxisVector(toothIndex, axis)) {
-        Utils::Log("ToothContour::CutToothAlongSurface no points or axis for %ls", m_name.c_str());
-        return false;
-    }
-    std::vector<Math::PointD> points;
-    points.reserve(m_points.size());
-    for (const Math::GeometryObjectPoint& p : m_points)
-        points.emplace_back(p.position);
-    std::vector<std::vector<Geometry::Edge>> segments;
-    const bool cut = CutContourIntoMesh(faces, vertices, candidates, points, axis, segments, failedSegment);
     m_clipPlanes.assign(m_points.size(), ContourClipPlane());
     for (std::size_t i = 0; i < m_points.size() && i < segments.size(); ++i) {
-        m_clipPlanes[i].Points[0] = points[i];
-        m_clipPlanes[i].Points[1] = points[(i + 1) % points.size()];
-        m_clipPlanes[i].Chain = std::move(segments[i]);
+        m_clipPlanes[i].Points[0] = Math::PointD(m_points[i].position);
+        m_clipPlanes[i].Points[1] = Math::PointD(m_points[(i + 1) % m_points.size()].position);
+        m_clipPlanes[i].Chain = segments[i];
     }
-    if (!cut)
-        Utils::Log("ToothContour::CutToothAlongSurface failed for %ls at segment %d", m_name.c_str(), failedSegment);
-    return cut;
 }
 
 bool ToothContour::IsCrownWithinContour(const std::vector<Geometry::WorkingFace>& faces,

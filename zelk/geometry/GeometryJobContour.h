@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/GeometryJob.h"
 #include "zelk/geometry/ToothCutFailure.h"
+#include "zelk/math/VectorD.h"
 
 #include <memory>
 #include <string>
@@ -63,14 +64,15 @@ private:
     bool ClipJawByTeethContour(bool upper, GeometryObject*& gingiva, std::vector<GeometryObject*>& teeth);
     // Before the cut: each contour of the jaw oriented and freed of small loops where it crosses
     // itself, and contours that run onto each other settled along the line between them (recorded
-    // into the set). The teeth whose contour cannot be cleaned so come back with the reason.
-    std::vector<ToothCutFailure> PrepareJawContours(const std::vector<int>& teeth,
-        std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices);
-    // One tooth cut out along its contour and its crown labelled: by the plane clip where that gives
-    // a crown within the contour, else along the contour's surface path. On failure the mesh is as
-    // it was and failure says why.
-    bool CutTooth(int tooth, std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
-        ToothCutFailure& failure);
+    // into the set), all seen along the jaw's axis, the teeth's mean, which goes to axis. The teeth
+    // whose contour cannot be settled so come back with the reason.
+    std::vector<ToothCutFailure> PrepareJawContours(const std::vector<int>& teeth, std::vector<WorkingFace>& faces,
+        std::vector<WorkingVertexD>& vertices, Math::VectorD& axis);
+    // Every tooth's contour cut into the jaw in one pass and each crown labelled as the region its
+    // loop bounds; the teeth cut come back, the others go to failures with the reason. A tooth
+    // that does not cut leaves its part to the gum.
+    std::vector<int> CutJawTeeth(const std::vector<int>& teeth, std::vector<WorkingFace>& faces,
+        std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis, std::vector<ToothCutFailure>& failures);
     // The crowns of a jaw as cut so far: tooth index and faces over the jaw's vertices.
     using CutCrowns = std::vector<std::pair<int, std::vector<WorkingFace>>>;
     // The crown just cut out of its jaw, before it becomes a tooth: one piece, one closed border and

@@ -3,7 +3,9 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/ContourCrownRegions.h"
 #include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/ContourSurfaceCut.h"
 #include "zelk/contours/GrowingMeshEdges.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
@@ -46,6 +48,10 @@ constexpr int kLowerJaw = 0x10000;
 constexpr int kGingivaColour = 29;
 constexpr int kToothHeightIds = 76;
 constexpr int kClippedState = 4;
+// A part of a contour narrower than this, seen along its tooth's axis, is a slit, not crown.
+constexpr double kNarrowestPart = 0.4;
+// The part number of faces that lie between loops but belong to no crown: they leave the gum.
+constexpr int kLeftoverPart = 255;
 
 void Drop(GeometryObject* object)
 {
@@ -277,43 +283,42 @@ bool GeometryJobContour::ClipJawByTeethContour(bool upper, GeometryObject*& ging
         if (contour && !contour->GetPoints().empty() && scene->GetToothBracket(t))
             contoured.push_back(t);
     }
-    const std::vector<ToothCutFailure> unprepared = PrepareJawContours(contoured, faces, vertices);
-    std::vector<int> taking;
+    Math::VectorD axis;
+    std::vector<ToothCutFailure> failures = PrepareJawContours(contoured, faces, vertices, axis);
+    std::vector<int> cutting;
+    for (int t : contoured)
+        if (std::none_of(failures.begin(), failures.end(), [t](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(t); }))
+            cutting.push_back(t);
+    const std::vector<int> taking = CutJawTeeth(cutting, faces, vertices, axis, failures);
+    std::sort(failures.begin(), failures.end(), [](const ToothCutFailure& a, const ToothCutFailure& b) { return a.tooth < b.tooth; });
+    // A contour that cannot be cut where it lies on another's crown has run onto that tooth.
+    CutCrowns allCrowns;
+    for (int t : taking)
+        allCrowns.emplace_back(t, FacesMarked(faces, t + static_cast<int>(kLabelOffset)));
+    for (ToothCutFailure& failure : failures)
+        NameCrownUnderFailure(failure, vertices, allCrowns);
     CutCrowns cutCrowns;
     bool allCut = true;
-    // A tooth that does not cut leaves the jaw as it was before it and the next tooth is tried.
-    const auto fail = [&](const ToothCutFailure& failure) {
+    // A tooth that does not cut leaves its part of the jaw to the gum; the others are cut all the same.
+    for (const ToothCutFailure& failure : failures) {
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(static_cast<int>(failure.tooth));
         Utils::Log("GeometryJobContour: %ls not cut (reason %d)", contour->GetName().c_str(), static_cast<int>(failure.reason));
         m_failedToothNames.push_back(contour->GetName());
         m_failedTeeth.push_back(failure.tooth);
         m_cutFailures.push_back(failure);
         allCut = false;
-    };
+    }
     for (int t = first; t < first + kJawTeeth; ++t) {
         StepProgress();
         StepProgress();
-        if (std::find(contoured.begin(), contoured.end(), t) == contoured.end())
+        if (std::find(taking.begin(), taking.end(), t) == taking.end())
             continue;
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         Brackets::ToothBracket* bracket = scene->GetToothBracket(t);
-        const auto unfit = std::find_if(unprepared.begin(), unprepared.end(),
-            [t](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(t); });
-        if (unfit != unprepared.end()) {
-            fail(*unfit);
-            continue;
-        }
-        ToothCutFailure failure;
-        if (!CutTooth(t, faces, vertices, failure)) {
-            NameCrownUnderFailure(failure, vertices, cutCrowns);
-            fail(failure);
-            continue;
-        }
         const unsigned label = static_cast<unsigned>(t) + kLabelOffset;
         const std::vector<WorkingFace> crown = FacesMarked(faces, static_cast<int>(label));
         CheckCutCrown(t, crown, vertices, cutCrowns);
         cutCrowns.emplace_back(t, crown);
-        taking.push_back(t);
         GeometryObjectParameters parameters = jawParameters;
         parameters.name = contour->GetName();
         parameters.points[parameters.currentPoint] = GetToothPivot(*bracket, *contour);
@@ -381,8 +386,8 @@ bool GeometryJobContour::ClipJawByTeethContour(bool upper, GeometryObject*& ging
     return allCut;
 }
 
-std::vector<ToothCutFailure> GeometryJobContour::PrepareJawContours(
-    const std::vector<int>& teeth, std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices)
+std::vector<ToothCutFailure> GeometryJobContour::PrepareJawContours(const std::vector<int>& teeth,
+    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, Math::VectorD& axis)
 {
     Geometry* scene = GetScene();
     std::vector<ToothCutFailure> failures;
@@ -396,7 +401,7 @@ std::vector<ToothCutFailure> GeometryJobContour::PrepareJawContours(
     }
     // All contours of the jaw are settled seen along one axis, the teeth's mean, so that two
     // neighbours see the line they meet along alike.
-    Math::VectorD axis;
+    axis = Math::VectorD();
     for (const auto& [t, toothAxis] : axes)
         axis += axes.begin()->second.Dot(toothAxis) >= 0.0 ? toothAxis : -toothAxis;
     if (!(axis.Normalize() > 0.0))
@@ -407,12 +412,15 @@ std::vector<ToothCutFailure> GeometryJobContour::PrepareJawContours(
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         std::vector<Math::GeometryObjectPoint> points = contour->GetPoints();
         int crossing = -1;
-        if (!Contours::RemoveSelfCrossings(points, axis, crossing)) {
+        // Each seen along its own tooth's axis, along which it was traced: along the jaw's a
+        // tipped molar's contour can seem to cross itself down its steep side.
+        if (!Contours::RemoveSelfCrossings(points, axes[t], crossing)) {
             const Math::Point at = contour->GetPoints()[static_cast<std::size_t>(crossing)].position;
             failures.push_back({ static_cast<unsigned>(t), ToothCutFailure::Reason::CrossesItself,
                 GetSideOnCrown(*scene, t, at, axis), -1, at });
             continue;
         }
+        Contours::RemoveNarrowSpikes(points, axes[t], kNarrowestPart);
         if (points.size() != contour->GetPoints().size())
             contour->ReplacePoints(points, m_set);
         contour->SelectFacesNearTooth(faces, vertices, near[t], t, false);
@@ -460,51 +468,94 @@ std::vector<ToothCutFailure> GeometryJobContour::PrepareJawContours(
     return failures;
 }
 
-bool GeometryJobContour::CutTooth(
-    int t, std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, ToothCutFailure& failure)
+std::vector<int> GeometryJobContour::CutJawTeeth(const std::vector<int>& teeth, std::vector<WorkingFace>& faces,
+    std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis, std::vector<ToothCutFailure>& failures)
 {
     Geometry* scene = GetScene();
-    Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
-    contour->FindNeighbourContours(t);
-    contour->AnchorPointsToFaces(faces, vertices, m_set);
-    const unsigned label = static_cast<unsigned>(t) + kLabelOffset;
-    Math::VectorD axis;
-    contour->GetToothAxisVector(t, axis);
-    failure = { static_cast<unsigned>(t), ToothCutFailure::Reason::CutFailed, ToothCutFailure::Side::Mesial, -1, {} };
-    if (contour->GetPoints().size() < 3)
-        return false;
-    const std::vector<WorkingFace> facesBefore = faces;
-    const std::vector<WorkingVertexD> verticesBefore = vertices;
-    const auto restore = [&] {
-        faces = facesBefore;
-        vertices = verticesBefore;
-    };
-    std::vector<unsigned> candidates;
-    contour->SelectFacesNearTooth(faces, vertices, candidates, t, false);
-    if (contour->ClipToothByToothContour(faces, vertices, candidates)) {
-        Contours::ToothContour::RemoveDeletedFaces(faces);
-        if (contour->FindClipedTeeth(faces, vertices, label) && contour->IsCrownWithinContour(faces, vertices, label))
-            return true;
+    std::vector<int> cutting;
+    std::vector<std::vector<Math::PointD>> loops;
+    std::vector<Math::VectorD> axes;
+    for (int t : teeth) {
+        Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+        contour->FindNeighbourContours(t);
+        contour->AnchorPointsToFaces(faces, vertices, m_set);
+        if (contour->GetPoints().size() < 3) {
+            failures.push_back({ static_cast<unsigned>(t), ToothCutFailure::Reason::CutFailed, ToothCutFailure::Side::Mesial, -1,
+                contour->GetPoints().empty() ? Math::Point() : contour->GetPoints().front().position });
+            continue;
+        }
+        cutting.push_back(t);
+        // Seen along the jaw's one axis, as they were settled: two neighbours' segments that run
+        // into the line they share then cross no more than their contours do.
+        axes.push_back(axis);
+        loops.emplace_back();
+        for (const Math::GeometryObjectPoint& p : contour->GetPoints())
+            loops.back().emplace_back(p.position);
     }
-    // The plane clip missed somewhere: the contour is cut into the surface instead.
-    Utils::Log("GeometryJobContour: %ls cut along the surface", contour->GetName().c_str());
-    restore();
-    candidates.clear();
-    contour->SelectFacesNearTooth(faces, vertices, candidates, t, false);
-    int segment = -1;
-    if (!contour->CutToothAlongSurface(faces, vertices, candidates, t, segment)) {
-        restore();
-        failure.at = contour->GetPoints()[static_cast<std::size_t>(std::max(segment, 0))].position;
-        failure.side = GetSideOnCrown(*scene, t, failure.at, axis);
-        return false;
+    // All contours of the jaw cut into it at once, so that two neighbours that meet share their
+    // cut edges; the old plane clip is gone: it cut each tooth alone from a copy of the whole jaw,
+    // and its crown could take what a neighbour's contour holds.
+    std::vector<unsigned> region;
+    region.reserve(faces.size());
+    for (std::size_t f = 0; f < faces.size(); ++f)
+        if (!faces[f].removed && faces[f].partNumber == 0)
+            region.push_back(static_cast<unsigned>(f));
+    std::vector<std::vector<std::vector<Edge>>> segments;
+    std::vector<int> failedSegment;
+    Contours::CutContoursIntoMesh(faces, vertices, region, loops, axes, segments, failedSegment);
+    for (std::size_t k = 0; k < cutting.size(); ++k) {
+        const int t = cutting[k];
+        Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+        contour->SetSurfaceCut(segments[k]);
+        if (failedSegment[k] < 0)
+            continue;
+        Utils::Log("GeometryJobContour: %ls failed at segment %d of the surface cut", contour->GetName().c_str(), failedSegment[k]);
+        const Math::Point at = contour->GetPoints()[static_cast<std::size_t>(failedSegment[k])].position;
+        failures.push_back({ static_cast<unsigned>(t), ToothCutFailure::Reason::CutFailed, GetSideOnCrown(*scene, t, at, axis), -1, at });
+        segments[k].clear(); // a loop cut in part parts nothing
     }
     Contours::ToothContour::RemoveDeletedFaces(faces);
-    if (contour->FindClipedTeeth(faces, vertices, label) && contour->IsCrownWithinContour(faces, vertices, label))
-        return true;
-    restore();
-    failure.reason = ToothCutFailure::Reason::NoCrown;
-    failure.at = contour->GetPoints().front().position;
-    return false;
+    Contours::CrownRegions regions;
+    std::vector<int> taking;
+    if (!Contours::FindCrownRegions(faces, vertices, segments, regions)) {
+        for (std::size_t k = 0; k < cutting.size(); ++k)
+            if (failedSegment[k] < 0)
+                failures.push_back({ static_cast<unsigned>(cutting[k]), ToothCutFailure::Reason::CutFailed,
+                    ToothCutFailure::Side::Mesial, -1, loops[k].empty() ? Math::Point() : Math::Point(loops[k].front()) });
+        return taking;
+    }
+    std::vector<int> labelOf(regions.sizes.size(), 0);
+    for (std::size_t k = 0; k < cutting.size(); ++k)
+        if (regions.crownOf[k] != Contours::kNoPiece)
+            labelOf[regions.crownOf[k]] = cutting[k] + static_cast<int>(kLabelOffset);
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        const std::uint32_t piece = regions.pieceOf[f];
+        if (piece >= regions.sizes.size())
+            continue;
+        WorkingFace& w = faces[f];
+        // What lies between loops but is neither gum nor a crown goes with neither.
+        const int label = piece == regions.gum ? 0 : labelOf[piece] != 0 ? labelOf[piece] : kLeftoverPart;
+        w.mark = label == kLeftoverPart ? 0 : label;
+        w.partNumber = static_cast<std::uint8_t>(label);
+    }
+    for (std::size_t k = 0; k < cutting.size(); ++k) {
+        const int t = cutting[k];
+        if (failedSegment[k] >= 0)
+            continue;
+        Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+        const unsigned label = static_cast<unsigned>(t) + kLabelOffset;
+        if (regions.crownOf[k] != Contours::kNoPiece && contour->IsCrownWithinContour(faces, vertices, label)) {
+            taking.push_back(t);
+            continue;
+        }
+        if (regions.crownOf[k] != Contours::kNoPiece)
+            for (std::size_t f = 0; f < faces.size(); ++f)
+                if (regions.pieceOf[f] == regions.crownOf[k])
+                    faces[f].mark = faces[f].partNumber = 0;
+        failures.push_back({ static_cast<unsigned>(t), ToothCutFailure::Reason::NoCrown, ToothCutFailure::Side::Mesial, -1,
+            contour->GetPoints().front().position });
+    }
+    return taking;
 }
 
 void GeometryJobContour::ReassignJawMeasurements(int lowerType, int upperType)
