@@ -106,9 +106,12 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
 INSTANTIATE_TEST_SUITE_P(Holding, JawFamilySegmentationTest,
     ::testing::Values(Case { "plain", { 12, -1.0 }, Expect::UpTheCrown }));
 
-// The whole family: the bar the cut is held to. Off until the cut holds on it: contours that run
-// up a neighbour's side still take part of its crown or fail to cut, and crowns come in pieces, open
-// or short of their foot (the counts of each run are printed as "[family]" lines).
+// The whole family: the bar the cut is held to. Off until the cut holds on it: with the contours
+// settled against each other and cut in one pass, a crown clicked outside its foot takes at most
+// about 1.5% of a neighbour, but every setting still leaves crowns short of their own foot by more
+// than 1% (between the clicks the traced contour runs inside the foot), a few come out of the
+// closing in pieces or open, and a contour on the foot of crowns that meet there now and then
+// parts no crown (the counts of each run are printed as "[family]" lines).
 INSTANTIATE_TEST_SUITE_P(DISABLED_Family, JawFamilySegmentationTest,
     ::testing::Values(
         Case { "plain", { 8, 0.0 } },
