@@ -82,15 +82,21 @@ std::uint32_t AppendVertex(std::vector<WorkingVertexD>& vertices, const Math::Po
 // a walk from each edge took time that grew with the square of a jaw's border.
 std::int32_t LabelBorders(std::vector<Edge>& border)
 {
-    std::unordered_map<std::uint32_t, std::uint32_t> slot;
-    slot.reserve(border.size() * 2);
-    std::vector<std::uint32_t> parent;
-    const auto slotOf = [&](std::uint32_t v) {
-        const auto [at, added] = slot.emplace(v, static_cast<std::uint32_t>(parent.size()));
-        if (added)
-            parent.push_back(at->second);
-        return at->second;
+    // The border's vertices numbered in a sorted list of their own, for the sets to join.
+    std::vector<std::uint32_t> ids;
+    ids.reserve(border.size() * 2);
+    for (const Edge& e : border) {
+        ids.push_back(First(e));
+        ids.push_back(Second(e));
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    const auto slotOf = [&ids](std::uint32_t v) {
+        return static_cast<std::uint32_t>(std::lower_bound(ids.begin(), ids.end(), v) - ids.begin());
     };
+    std::vector<std::uint32_t> parent(ids.size());
+    for (std::uint32_t s = 0; s < parent.size(); ++s)
+        parent[s] = s;
     const auto root = [&parent](std::uint32_t s) {
         while (parent[s] != s)
             s = parent[s] = parent[parent[s]];
@@ -104,7 +110,7 @@ std::int32_t LabelBorders(std::vector<Edge>& border)
     std::vector<std::int32_t> labelOf(parent.size(), 0);
     std::int32_t labels = 0;
     for (Edge& e : border) {
-        std::int32_t& label = labelOf[root(slot[First(e)])];
+        std::int32_t& label = labelOf[root(slotOf(First(e)))];
         if (label == 0)
             label = ++labels;
         e.value = label;
