@@ -1,6 +1,6 @@
 // A case taken through the stages on the desktop of the run (its size and language chosen by the
 // desktop tests, the language stored as the suite's installer does): the main window at each stage,
-// the stage dialog, the Bolton and superimposed windows and the print settings fit the screen's
+// the stage dialog, the Bolton, class and superimposed windows and the print settings fit the screen's
 // free area and show their texts whole as the user reaches them.
 #include "StageFixture.h"
 
@@ -71,7 +71,7 @@ TEST_F(ByxOldStageWindowsOnTheDesktop, OnTheDesktopOfThisRun)
     const struct {
         const char* bar;
         const char* key;
-    } dialogs[] = { { "Toolbar1", "Open" }, { "Toolbar330", "Bolton" }, { "Toolbar1", "Stampa" } };
+    } dialogs[] = { { "Toolbar1", "Open" }, { "Toolbar330", "Bolton" }, { "Toolbar330", "Classe" }, { "Toolbar1", "Stampa" } };
     for (const auto& opened : dialogs) {
         SCOPED_TRACE(opened.key);
         bool shown = false;

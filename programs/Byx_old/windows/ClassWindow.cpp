@@ -19,6 +19,8 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ByxOld {
 
 namespace {
@@ -72,7 +74,10 @@ ClassWindow::ClassWindow(const Workspace& workspace, int firstRegion, QWidget* p
         m_sides[i] = new QLabel(picture);
         m_sides[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
         m_sides[i]->setStyleSheet(i == 0 ? QStringLiteral("color: blue; font: bold 24pt;") : QStringLiteral("color: red; font: bold 24pt;"));
-        m_sides[i]->setGeometry(QRect(QPoint(10, i == 0 ? 2 : 262), QSize(60, 36)));
+        // As tall as a line of its large letter in the user's font, the lower one on the bottom edge.
+        m_sides[i]->ensurePolished();
+        const int height = std::max(36, m_sides[i]->fontMetrics().height());
+        m_sides[i]->setGeometry(QRect(QPoint(10, i == 0 ? 2 : picture->height() - 2 - height), QSize(60, height)));
     }
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
