@@ -89,6 +89,15 @@ TEST_F(ByxOldStageWindowsOnTheDesktop, OnTheDesktopOfThisRun)
         Press("Toolbar330", "FinestraArcate");
         ASSERT_NE(m_startup->Superimposed(), nullptr);
         ExpectAllWhole(m_startup->Superimposed());
+        // Every key of its bar in sight, none behind the bar's extension arrow.
+        auto* bar = m_startup->Superimposed()->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        ASSERT_NE(bar, nullptr);
+        for (QAction* action : bar->actions()) {
+            QWidget* button = bar->widgetForAction(action);
+            ASSERT_NE(button, nullptr) << action->objectName().toStdString();
+            EXPECT_TRUE(button->isVisible()) << (action->objectName().isEmpty() ? button->objectName() : action->objectName()).toStdString()
+                                             << " is behind the arrow";
+        }
         m_startup->Superimposed()->close();
     }
 }

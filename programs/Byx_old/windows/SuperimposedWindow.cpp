@@ -168,7 +168,9 @@ void SuperimposedWindow::Open_()
     const double tpp = TwipsPerPixel();
     const int width = static_cast<int>(std::max(std::max(m_w.upper->latoCopiaX, m_w.lower->latoCopiaX) / tpp + 64, 350.0));
     const int height = static_cast<int>(std::max(m_w.upper->latoCopiaY, m_w.lower->latoCopiaY) / tpp + 64);
-    Older::ScreenFit::Resize(this, QSize(width + 40, height + 140));
+    // Wide enough for the whole tool bar, where the screen lets it be, not only for the pictures.
+    const int barWidth = m_bar->sizeHint().width() + layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    Older::ScreenFit::Resize(this, QSize(std::max(width + 40, barWidth), height + 140));
     m_scale = 1.0;
     m_zoomText->setText(QStringLiteral("100%"));
     for (FinalSet* set : { &m_finalUpper, &m_finalLower })
