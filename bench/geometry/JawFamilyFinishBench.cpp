@@ -6,12 +6,15 @@
 // taskset -c 0 bench-bin/zelk_jaw_family_finish_bench; taskset -c 0,1 ...
 //
 // Seconds a jaw, 1 January 2027, on a shared 15-core machine under load, the better of two runs,
-// before and after the crown steps stopped rebuilding their edges. About 60% of the time left is
-// the plane clip, still tried first for each tooth on a copy of the whole jaw.
+// before and after the crown steps stopped rebuilding their edges and every contour of a jaw was
+// cut in one pass (the plane clip on a copy of the whole jaw for each tooth gone). Nothing runs on
+// a second core yet. Peak memory: the highest high-water mark seen while that size ran.
 //               1 core        2 cores       peak memory
-//   120k faces  1.63 -> 0.83  1.68 -> 0.89  about 140 MB before and after
-//   400k faces  4.04 -> 2.49  4.26 -> 2.58  about 345 MB before and after
-// The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core.
+//   120k faces  1.66 -> 0.48  1.58 -> 0.47  135 -> 118 MB
+//   400k faces  4.02 -> 1.57  3.87 -> 1.51  354 -> 299 MB
+// The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core. Most of what is left
+// at 400k is putting the settled contours' points back onto the surface, a ray against every face
+// near the two teeth for each point.
 #include "JawFamilySegmentation.h"
 
 #include "bench/support/ProcessMemory.h"
