@@ -99,7 +99,7 @@ protected:
         const QPoint at = item->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, item->mapToGlobal(at));
         QApplication::sendEvent(item, &event);
-        (void)QTest::qWaitFor([&] { return answered; }, ZelkTest::kEffectWaitMs);
+        ZelkTest::WaitForEffect([&] { return answered; });
         chooser.stop();
         return picked;
     }
@@ -109,13 +109,12 @@ protected:
         Trigger(Action::OneView);
         Trigger(Action::FrontView);
         GLWidget* view = nullptr;
-        (void)QTest::qWaitFor(
+        ZelkTest::WaitForEffect(
             [&] {
                 const Zelk::Components::BaseViewWidget* layout = m_window->GetCurrentLayout();
                 view = layout ? layout->GetViewState().activeGLWidget : nullptr;
                 return view && view->isVisible();
-            },
-            ZelkTest::kEffectWaitMs);
+            });
         return view;
     }
     // Where the background plane's picture (256 pixels, 64 units a side, centred on the plane)
@@ -173,7 +172,7 @@ protected:
     {
         SCOPED_TRACE(when);
         CyanCount count;
-        (void)QTest::qWaitFor([&] { return Drawn(count = CountCyan(view)); }, ZelkTest::kEffectWaitMs);
+        ZelkTest::WaitForEffect([&] { return Drawn(count = CountCyan(view)); });
         ASSERT_GT(count.insideSamples, 100) << "the plane's place lies in the view";
         EXPECT_GT(count.inside, count.insideSamples * 9 / 10);
         EXPECT_EQ(count.outside, 0);
@@ -182,7 +181,7 @@ protected:
     {
         SCOPED_TRACE(when);
         CyanCount count;
-        (void)QTest::qWaitFor([&] { count = CountCyan(view); return count.inside + count.outside == 0; }, ZelkTest::kEffectWaitMs);
+        ZelkTest::WaitForEffect([&] { count = CountCyan(view); return count.inside + count.outside == 0; });
         EXPECT_EQ(count.inside + count.outside, 0);
     }
 };

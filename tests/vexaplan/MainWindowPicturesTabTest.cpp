@@ -192,7 +192,7 @@ protected:
         ASSERT_TRUE(box->isChecked());
         // Every picture file of the folder adds a row once the list has read the folder.
         const int rows = m_list->GetItemCount();
-        (void)QTest::qWaitFor([this, rows] { return m_list->GetItemCount() > rows; }, ZelkTest::kEffectWaitMs);
+        ZelkTest::WaitForEffect([this, rows] { return m_list->GetItemCount() > rows; });
     }
     // Runs the entry of the tab's tool bar.
     void RunToolBar(const QString& entry)
@@ -480,7 +480,7 @@ TEST_F(MainWindowPicturesTabTest, PictureFilesAreEditedInPlaceAndUndoneThroughTh
     EXPECT_EQ(QImage(beach).size(), size.transposed());
     EXPECT_EQ(History().GetUndoCount(), 1);
     Trigger(Action::Undo);
-    (void)QTest::qWaitFor([&] { return ZelkTest::ReadAll(beach) == bytes; }, ZelkTest::kEffectWaitMs);
+    ZelkTest::WaitForEffect([&] { return ZelkTest::ReadAll(beach) == bytes; });
     EXPECT_EQ(ZelkTest::ReadAll(beach), bytes);
 
     // A taken name and a name that is no file name send the user back to the dialog with the text.
@@ -507,20 +507,20 @@ TEST_F(MainWindowPicturesTabTest, PictureFilesAreEditedInPlaceAndUndoneThroughTh
     Zelk::Images::PictureSideFile::Read(ImagesFolder() + QStringLiteral("/sea.xml"), model, description);
     EXPECT_EQ(model, QStringLiteral("case.vxp"));
     EXPECT_EQ(description, QStringLiteral("at the sea & \"sun\""));
-    (void)QTest::qWaitFor([this] { return Names().value(5) == QLatin1String("sea"); }, ZelkTest::kEffectWaitMs);
+    ZelkTest::WaitForEffect([this] { return Names().value(5) == QLatin1String("sea"); });
     EXPECT_EQ(Names().value(5), QStringLiteral("sea"));
 
     // Removal parks the picture and its side file; Undo brings both back.
     m_dialogs.nextYes = true;
     Run(5, QStringLiteral("Remove picture"));
     const QStringList left { "ceph", "pano", "pano2", "front", "side", "taken" };
-    (void)QTest::qWaitFor([&] { return Names() == left; }, ZelkTest::kEffectWaitMs);
+    ZelkTest::WaitForEffect([&] { return Names() == left; });
     EXPECT_EQ(m_dialogs.questions.last(), QStringLiteral("Question / Do you want delete picture \"sea\"?"));
     EXPECT_FALSE(QFileInfo::exists(sea));
     EXPECT_FALSE(QFileInfo::exists(ImagesFolder() + QStringLiteral("/sea.xml")));
     EXPECT_EQ(Names(), left);
     Trigger(Action::Undo);
-    (void)QTest::qWaitFor([&] { return QFileInfo::exists(sea); }, ZelkTest::kEffectWaitMs);
+    ZelkTest::WaitForEffect([&] { return QFileInfo::exists(sea); });
     EXPECT_TRUE(QFileInfo::exists(sea));
     EXPECT_TRUE(QFileInfo::exists(ImagesFolder() + QStringLiteral("/sea.xml")));
 }
@@ -888,12 +888,11 @@ TEST_F(MainWindowPicturesTabTest, PicturePlanesShowPicturesOfTheirOwnModel)
 TEST_F(MainWindowPicturesTabTest, CompareWithModelPutsThePictureBesideTheModel)
 {
     Run(4, QStringLiteral("Compare with model")); // side, of model B, while model A is current
-    (void)QTest::qWaitFor(
+    ZelkTest::WaitForEffect(
         [this] {
             auto* shown = dynamic_cast<Zelk::Components::DoubleViewWidget*>(m_window->GetCurrentLayout());
             return shown && shown->isVisible();
-        },
-        ZelkTest::kEffectWaitMs);
+        });
     auto* layout = dynamic_cast<Zelk::Components::DoubleViewWidget*>(m_window->GetCurrentLayout());
     ASSERT_NE(layout, nullptr);
     ASSERT_TRUE(layout->isVisible());
@@ -916,7 +915,7 @@ TEST_F(MainWindowPicturesTabTest, CompareWithModelPutsThePictureBesideTheModel)
 
     // Again from the two-view layout: another picture, the two passes' steps only.
     Run(1, QStringLiteral("Compare with model")); // pano, of model A
-    (void)QTest::qWaitFor([pane] { return pane->GetCaption() == QLatin1String("pano"); }, ZelkTest::kEffectWaitMs);
+    ZelkTest::WaitForEffect([pane] { return pane->GetCaption() == QLatin1String("pano"); });
     EXPECT_EQ(History().GetUndoCount(), 5);
     EXPECT_EQ(pane->GetCaption(), QStringLiteral("pano"));
     EXPECT_EQ(m_window->GetCurrentLayout(), layout);

@@ -3,9 +3,20 @@
 // or one of the list newly placed, shows up here and the README is brought along.
 #include "MainWindowFixture.h"
 
+#include "support/WholeWindow.h"
+
 #include "zelk/components/TabVisibility.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QWidget>
@@ -96,4 +107,75 @@ TEST_F(MainWindowReachTest, EveryTabButOneHasAWayIn)
     Trigger(MainWindow::Action::DicomView);
     ZelkTest::WaitForEffect([this] { return m_window->GetTabStack()->currentWidget() == m_window->GetTab(MainWindow::FilterTab); });
     EXPECT_EQ(m_window->GetTabStack()->currentWidget(), m_window->GetTab(MainWindow::FilterTab));
+}
+
+// What of the tab page a user cannot bring into sight: a control cut off by a parent that does not
+// scroll, a scroll area cut off itself, or one that cannot scroll to the foot of its content.
+QStringList Unreachable(const QWidget* page)
+{
+    const auto named = [](const QWidget* widget) {
+        QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                      : widget->objectName();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty())
+            name += QStringLiteral(" \"") + button->text() + QLatin1Char('"');
+        return name;
+    };
+    QStringList problems;
+    for (const QWidget* control : page->findChildren<QWidget*>()) {
+        const bool isControl = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QAbstractSpinBox*>(control)
+            || qobject_cast<const QComboBox*>(control)
+            || (qobject_cast<const QLineEdit*>(control) && !qobject_cast<const QAbstractSpinBox*>(control->parentWidget())
+                && !qobject_cast<const QComboBox*>(control->parentWidget()))
+            || (qobject_cast<const QAbstractSlider*>(control) && !qobject_cast<const QScrollBar*>(control));
+        if (isControl && control->isVisible() && !ZelkTest::WholeWindowDetail::WithinItsParents(control, control->rect()))
+            problems << named(control) + QStringLiteral(" cut");
+    }
+    for (const QAbstractScrollArea* area : page->findChildren<QAbstractScrollArea*>()) {
+        if (!area->isVisible())
+            continue;
+        if (!ZelkTest::WholeWindowDetail::WithinItsParents(area, area->rect()))
+            problems << named(area) + QStringLiteral(" cut");
+        const auto* scroll = qobject_cast<const QScrollArea*>(area);
+        if (scroll && scroll->widget()
+            && scroll->verticalScrollBar()->maximum() < scroll->widget()->height() - scroll->viewport()->height())
+            problems << named(area) + QStringLiteral(" in ") + named(area->parentWidget())
+                    + QStringLiteral(" scrolls %1 of the %2 pixels hidden")
+                          .arg(scroll->verticalScrollBar()->maximum())
+                          .arg(scroll->widget()->height() - scroll->viewport()->height());
+    }
+    return problems;
+}
+
+// On a 1024 x 768 screen every control of every tab page a user opens from the tab selector, the
+// set-up page among them, lies inside the tabs' panel, or in a scroll area that scrolls to it: none
+// is cut off at the panel's foot with no way to bring it up.
+TEST_F(MainWindowReachTest, EveryControlOfEveryTabPageCanBeReachedOnASmallScreen)
+{
+    const QString scan = QStringLiteral("/usr/share/assimp/models/STL/Wuson.stl");
+    ASSERT_TRUE(QFileInfo::exists(scan)) << "run scripts/install-deps.sh";
+    OpenWindow(1024, 768 - 30);
+    ASSERT_TRUE(ShowWindow());
+    // A case with a scan in it, as the file manager opens one: the pages show what a case offers.
+    m_window->OpenCommandLineFile(scan.toStdWString());
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    int pages = 0;
+    for (const char* skin : { "Dark", "Light" }) {
+        ChooseSkin(skin);
+        for (QAction* button : m_window->GetTabSelector()->actions()) {
+            if (!button->isVisible() || !button->isEnabled() || button->isSeparator() || button->data().isNull())
+                continue;
+            SCOPED_TRACE(std::string(skin) + " skin, " + button->text().toStdString());
+            button->trigger();
+            Zelk::Components::TabVisibility* tab = m_window->GetTab(button->data().toInt());
+            ASSERT_NE(tab, nullptr);
+            // The page settles its layout once it shows.
+            ZelkTest::WaitForEffect([tab] { return tab->isVisible() && Unreachable(tab).isEmpty(); });
+            ASSERT_TRUE(tab->isVisible());
+            ++pages;
+            EXPECT_EQ(Unreachable(tab), QStringList());
+            // The window keeps to the screen's free area, whichever page its panel shows.
+            EXPECT_LE(m_window->height(), 768 - 30);
+        }
+    }
+    EXPECT_GT(pages, 10);
 }
