@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,29 @@ TEST_F(SliderDragTest, OneUndoFlagPerVisitOfTheFocus)
     ASSERT_FALSE(secondVisit.empty());
     EXPECT_TRUE(secondVisit.front()) << "a new visit of the focus, a new undo step";
     EXPECT_EQ(std::count(secondVisit.begin(), secondVisit.end(), true), 1);
+}
+
+// The wheel over a slider that the user has not picked is left for the page around it; once a
+// click has given the slider the focus, the wheel moves it. A wheel never gives it the focus.
+TEST_F(SliderDragTest, TheWheelMovesOnlyAPickedSlider)
+{
+    m_slider->setValue(50);
+    const auto wheel = [this] {
+        const QPoint at = HandleAt(0);
+        QWheelEvent event(QPointF(at), QPointF(m_slider->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_slider, &event);
+        return event.isAccepted();
+    };
+    ASSERT_TRUE(m_other->hasFocus());
+    EXPECT_FALSE(wheel()) << "left for the page";
+    EXPECT_EQ(m_slider->value(), 50);
+    EXPECT_FALSE(m_slider->hasFocus());
+
+    QTest::mouseClick(m_slider, Qt::LeftButton, Qt::NoModifier, HandleAt(50));
+    ASSERT_TRUE(m_slider->hasFocus());
+    EXPECT_TRUE(wheel());
+    EXPECT_GT(m_slider->value(), 50);
 }
 
 // The release slider tells every release over it, with the value then, changed or not.

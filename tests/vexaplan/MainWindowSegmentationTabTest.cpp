@@ -70,6 +70,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QToolBox>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 #include <QPushButton>
 #include <QRadioButton>
@@ -747,6 +748,53 @@ TEST_F(MainWindowSegmentationTabTest, SetupOffersTheModeThenTheFirstTip)
     EXPECT_FALSE(Tab()->GetTipsDialog()->isVisible());
     Press("Setup");
     EXPECT_EQ(m_modeDialogs, 1);
+}
+
+// The wheel turned with the pointer over the soft-tissue sliders, which a user passes on the way to
+// the foot of the set-up page and back, scrolls the page both ways and leaves their values alone.
+TEST_F(MainWindowSegmentationTabTest, TheWheelOverTheSoftTissueSlidersScrollsThePageAndLeavesThem)
+{
+    OpenCase("wheel.vexa");
+    m_window->resize(1024, 768 - 30);
+    ASSERT_TRUE(ShowWindow());
+    Press("Setup");
+    ASSERT_NE(Tab(), nullptr);
+    auto* area = Tab()->findChild<QScrollArea*>(QStringLiteral("SetupScrollArea"));
+    ASSERT_NE(area, nullptr);
+    QScrollBar* bar = area->verticalScrollBar();
+    ZelkTest::WaitForEffect([area, bar] { return area->isVisible() && bar->maximum() > 0; });
+    ASSERT_GT(bar->maximum(), 0) << "the page is taller than its panel";
+    // The wheel turned with the pointer over the widget: the window system hands each notch to the
+    // widget under the pointer and, while it is left, to each parent in turn.
+    const auto turn = [](QWidget* under, int notches) {
+        const QPoint global = under->mapToGlobal(under->rect().center());
+        for (int i = 0; i < std::abs(notches); ++i)
+            for (QWidget* widget = under; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+                QWheelEvent wheel(QPointF(widget->mapFromGlobal(global)), QPointF(global), QPoint(),
+                    QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(widget, &wheel);
+                if (wheel.isAccepted())
+                    break;
+            }
+    };
+    for (const char* name : { "SoftTissueAdjustmentSlider", "SoftTissueFrontBackSlider", "SoftTissueMesialDistalSlider",
+             "SoftTissueDepthSlider" }) {
+        SCOPED_TRACE(name);
+        auto* slider = Tab()->findChild<QSlider*>(QLatin1String(name));
+        ASSERT_NE(slider, nullptr);
+        // A value the case holds, with room to move either way.
+        slider->setValue(500);
+        area->ensureWidgetVisible(slider);
+        ASSERT_GT(bar->value(), 0);
+        const int shown = bar->value();
+        turn(slider, 2);
+        EXPECT_LT(bar->value(), shown) << "the page scrolls up";
+        EXPECT_EQ(slider->value(), 500);
+        const int up = bar->value();
+        turn(slider, -2);
+        EXPECT_GT(bar->value(), up) << "and down again";
+        EXPECT_EQ(slider->value(), 500);
+    }
 }
 
 // A new study opened while the tab is open comes up on the objects tab: the set-up tab asks its

@@ -7,7 +7,8 @@ namespace Zelk::Components {
 // A slider whose value changes come once more with an undo flag: the flag is true only for the
 // first change after the slider took the focus, so every drag while it keeps the focus joins one
 // undo step. Changes made by the program are relayed too, with false unless the slider has just
-// taken the focus and reported nothing yet.
+// taken the focus and reported nothing yet. The wheel moves it only once the user has picked it
+// (clicked or tabbed to it); a wheel turned while the pointer passes over it scrolls the page.
 class Slider : public QSlider {
     Q_OBJECT
 public:
@@ -18,6 +19,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool m_addHistory = false;
