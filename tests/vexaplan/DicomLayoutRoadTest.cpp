@@ -683,8 +683,8 @@ TEST_F(DicomLayoutRoadTest, AnImplantIsPlannedOnTheSeriesAndKeptByTheCase)
                     best = std::max(best, Zelk::Components::ContrastRatio(row.pixelColor(x, y), ground));
             return best;
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return standsOut(false) >= 3.0; }, 5000)) << "the colour " << standsOut(false);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return standsOut(true) >= 3.0; }, 5000)) << "the lock " << standsOut(true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return standsOut(false) >= 3.0; }, ZelkTest::kEffectWaitMs)) << "the colour " << standsOut(false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return standsOut(true) >= 3.0; }, ZelkTest::kEffectWaitMs)) << "the lock " << standsOut(true);
         if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
             m_window->grab().save(QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS"))
                 + QStringLiteral("implants-list-%1.png").arg(QLatin1String(skin)));
@@ -856,18 +856,24 @@ TEST_F(DicomLayoutRoadTest, TheFirstImplantModelIsMadeInTheLibraryOfAFreshInstal
     Zelk::Components::SpinBox* segments = creator->GetSegmentsSpinBox();
     ASSERT_TRUE(segments->isEnabled());
     segments->setFocus();
+    // Typed only once the box has the focus, and taken once Tab has carried the focus on.
+    ZelkTest::WaitForEffect([segments] { return segments->hasFocus(); });
+    ASSERT_TRUE(segments->hasFocus());
     QTest::keyClick(segments, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(segments, QStringLiteral("2"));
     QTest::keyClick(segments, Qt::Key_Tab);
+    ZelkTest::WaitForEffect([segments] { return !segments->hasFocus(); });
+    ASSERT_FALSE(segments->hasFocus()) << "Tab leaves the segments box";
+    ASSERT_EQ(segments->value(), 2);
     QTest::mouseClick(creator->GetSaveButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([creator] { return !creator->isVisible(); }, 5000)) << "Save accepts";
+    EXPECT_TRUE(QTest::qWaitFor([creator] { return !creator->isVisible(); }, ZelkTest::kEffectWaitMs)) << "Save accepts";
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([library] { return library->GetProxy()->rowCount() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([library] { return library->GetProxy()->rowCount() == 1; }, ZelkTest::kEffectWaitMs));
     EXPECT_EQ(library->GetProxy()->index(0, Zelk::Components::ImplantsLibraryDialog::ModelColumn).data().toString(),
         QStringLiteral("S4"));
     EXPECT_TRUE(QFileInfo::exists(libraryPath)) << "the library is kept on disk";
     QTest::mouseClick(library->GetOkButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([library] { return !library->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([library] { return !library->isVisible(); }, ZelkTest::kEffectWaitMs));
 
     // On the panoramic layout "Add implant" offers it and places it.
     QToolButton* panoramic = ToolButtonFor(m_window.get(), m_window->GetAction(MainWindow::Action::PanoramicView));
@@ -1011,7 +1017,7 @@ TEST_F(DicomLayoutRoadTest, FiltersTabCreatesTheVolumesSurface)
                 n += list->item(row)->text().startsWith(QStringLiteral("Volume range"));
         return n;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == 1; }, 5000)) << listed();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == 1; }, ZelkTest::kEffectWaitMs)) << listed();
     // A row the user sees and ticks as any object's: its check box hides the surface.
     QListWidget* rowList = nullptr;
     QListWidgetItem* row = nullptr;
@@ -1029,12 +1035,12 @@ TEST_F(DicomLayoutRoadTest, FiltersTabCreatesTheVolumesSurface)
     ASSERT_TRUE(surface->IsVisible());
     const QRect box = rowList->visualItemRect(row);
     QTest::mouseClick(rowList->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(box.left() + box.height() / 2, box.center().y()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !surface->IsVisible(); }, 5000)) << "the row's check box hides the surface";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !surface->IsVisible(); }, ZelkTest::kEffectWaitMs)) << "the row's check box hides the surface";
     Trigger(MainWindow::Action::Undo);
     EXPECT_TRUE(surface->IsVisible());
     Trigger(MainWindow::Action::Undo);
     EXPECT_EQ(ItemsOf(scene).GetObjects().size(), before);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == 0; }, 5000)) << "undo takes it out of the list";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == 0; }, ZelkTest::kEffectWaitMs)) << "undo takes it out of the list";
 }
 
 namespace {
@@ -1224,13 +1230,13 @@ TEST_F(DicomLayoutRoadTest, PrintMeasurementsShowsItsPreviewFromTheMenuAndTheSho
     menu->popup(m_window->mapToGlobal(QPoint(40, 40)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_dialogs.dialogsRun == runs + 1; }, 5000)) << "from the menu";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_dialogs.dialogsRun == runs + 1; }, ZelkTest::kEffectWaitMs)) << "from the menu";
 
     auto* view = m_window->GetCurrentLayout()->findChild<Zelk::Components::GLWidget*>();
     ASSERT_NE(view, nullptr);
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() / 2, view->height() / 2));
     ASSERT_TRUE(PressKey(Qt::Key_M, Qt::ShiftModifier));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_dialogs.dialogsRun == runs + 2; }, 5000)) << "from the shortcut";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_dialogs.dialogsRun == runs + 2; }, ZelkTest::kEffectWaitMs)) << "from the shortcut";
     m_dialogs.beforeAccept = nullptr;
 
     ASSERT_EQ(seen.size(), 2);
