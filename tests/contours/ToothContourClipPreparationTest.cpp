@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 #include <memory>
@@ -171,6 +173,41 @@ TEST(ToothContourClipPreparationTest, SelectFacesNearTooth)
     for (unsigned f : list)
         for (std::uint32_t c : mesh.faces[f].face.indices)
             EXPECT_LT(mesh.vertices[c].vertex.position.Distance(PointD(5, 5, 0)), 4.0);
+}
+
+TEST(ToothContourClipPreparationTest, SelectFacesNearToothWithRemovedFaces)
+{
+    // Face 2 * (5 * 10 + 5), at (5, 5), and a face of its own corners near (5, 5) above the grid.
+    // Removed, the first is still listed, its corners being corners of faces kept; the second is
+    // not, and its corners are not marked.
+    WorkingMesh mesh = MakeGrid(10);
+    const unsigned inner = 2 * (5 * 10 + 5);
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    mesh.vertices.emplace_back(PointD(5.2, 5.2, 1));
+    mesh.vertices.emplace_back(PointD(5.6, 5.2, 1));
+    mesh.vertices.emplace_back(PointD(5.2, 5.6, 1));
+    WorkingFace loose;
+    loose.face.indices[0] = first;
+    loose.face.indices[1] = first + 1;
+    loose.face.indices[2] = first + 2;
+    mesh.faces.push_back(loose);
+    Scene scene;
+    auto contour = MakeContour(scene, { Point(4, 5, 0), Point(6, 5, 0), Point(5, 4, 0), Point(5, 6, 0) });
+    std::vector<unsigned> all;
+    contour->SelectFacesNearTooth(mesh.faces, mesh.vertices, all, kTooth, false);
+    ASSERT_NE(std::find(all.begin(), all.end(), inner), all.end());
+    ASSERT_NE(std::find(all.begin(), all.end(), static_cast<unsigned>(mesh.faces.size() - 1)), all.end());
+
+    mesh.faces[inner].removed = true;
+    mesh.faces.back().removed = true;
+    std::vector<unsigned> list;
+    contour->SelectFacesNearTooth(mesh.faces, mesh.vertices, list, kTooth, false);
+    std::vector<unsigned> expected(all.begin(), all.end() - 1);
+    EXPECT_EQ(list, expected) << "the same faces in face order, the loose one left out";
+    for (std::uint32_t c : mesh.faces[inner].face.indices)
+        EXPECT_EQ(mesh.vertices[c].newIndex, 1);
+    for (std::uint32_t c : mesh.faces.back().face.indices)
+        EXPECT_EQ(mesh.vertices[c].newIndex, 0);
 }
 
 TEST(ToothContourClipPreparationTest, ContactStripAndVertices)

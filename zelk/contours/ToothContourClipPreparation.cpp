@@ -164,26 +164,47 @@ void ToothContour::SelectFacesNearTooth(std::vector<WorkingFace>& faces, std::ve
             radius = std::max(radius, centre.Distance(Math::PointD(p.position)));
         radius *= 3.0;
     }
-    // A corner of a kept face within the radius, or one found outside: each vertex is measured
-    // once however many faces hold it (a tooth's region is a small part of a jaw), and the faces
-    // are read against a byte a vertex rather than the vertices themselves.
-    enum : std::uint8_t { kUnseen, kInside, kOutside };
-    std::vector<std::uint8_t> seen(vertices.size(), kUnseen);
-    for (const WorkingFace& f : faces) {
-        if (f.removed)
-            continue;
-        for (std::uint32_t c : f.face.indices)
-            if (seen[c] == kUnseen)
-                seen[c] = vertices[c].vertex.position.Distance(centre) < radius ? kInside : kOutside;
-    }
+    // A face is taken with its three corners within the radius, each a corner of some face not
+    // removed. The vertices are measured in one pass over them and the faces read once against a
+    // byte a vertex (a tooth's region is a small part of a jaw); a removed face waits for the
+    // end of the pass, when every kept face has marked its corners.
+    enum : std::uint8_t { kWithin = 1, kHeld = 2 };
+    std::vector<std::uint8_t> state(vertices.size(), 0);
+    for (std::size_t v = 0; v < vertices.size(); ++v)
+        state[v] = vertices[v].vertex.position.Distance(centre) < radius ? kWithin : 0;
+    std::vector<unsigned> removedWithin;
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const std::uint32_t* c = faces[f].face.indices;
-        if (seen[c[0]] == kInside && seen[c[1]] == kInside && seen[c[2]] == kInside)
+        const bool within = (state[c[0]] & state[c[1]] & state[c[2]] & kWithin) != 0;
+        if (faces[f].removed) {
+            if (within)
+                removedWithin.push_back(static_cast<unsigned>(f));
+            continue;
+        }
+        for (int k = 0; k < 3; ++k)
+            state[c[k]] |= kHeld;
+        if (within)
             faceList.push_back(static_cast<unsigned>(f));
+    }
+    const auto taken = [&state](std::uint32_t v) { return state[v] == (kWithin | kHeld); };
+    if (!removedWithin.empty()) {
+        std::vector<unsigned> kept;
+        kept.swap(faceList);
+        faceList.reserve(kept.size() + removedWithin.size());
+        std::size_t k = 0;
+        for (unsigned f : removedWithin) {
+            const std::uint32_t* c = faces[f].face.indices;
+            if (!taken(c[0]) || !taken(c[1]) || !taken(c[2]))
+                continue;
+            for (; k < kept.size() && kept[k] < f; ++k)
+                faceList.push_back(kept[k]);
+            faceList.push_back(f);
+        }
+        faceList.insert(faceList.end(), kept.begin() + static_cast<std::ptrdiff_t>(k), kept.end());
     }
     // The corners within the radius stay marked 1 for the steps after.
     for (std::size_t v = 0; v < vertices.size(); ++v)
-        vertices[v].newIndex = seen[v] == kInside ? 1 : 0;
+        vertices[v].newIndex = taken(static_cast<std::uint32_t>(v)) ? 1 : 0;
     if (collectPoints)
         for (unsigned f : faceList)
             for (std::uint32_t c : faces[f].face.indices)
