@@ -5,13 +5,13 @@
 // the process may use (its affinity), the teeth cut and the peak memory. One and two cores:
 // taskset -c 0 bench-bin/zelk_jaw_family_finish_bench; taskset -c 0,1 ...
 //
-// Seconds a jaw, 1 January 2027, on a shared 15-core machine under load, the better of two runs,
+// Seconds a jaw, 1 January 2027, on a shared 15-core machine, the better of two runs,
 // before and after the crown steps stopped rebuilding their edges and every contour of a jaw was
 // cut in one pass (the plane clip on a copy of the whole jaw for each tooth gone). Nothing runs on
 // a second core yet. Peak memory: the highest high-water mark seen while that size ran.
 //               1 core        2 cores       peak memory
-//   120k faces  1.66 -> 0.48  1.58 -> 0.47  135 -> 118 MB
-//   400k faces  4.02 -> 1.57  3.87 -> 1.51  354 -> 299 MB
+//   120k faces  1.58 -> 0.45  1.57 -> 0.46  134 -> 118 MB
+//   400k faces  3.71 -> 1.41  3.72 -> 1.39  349 -> 296 MB
 // The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core. Most of what is left
 // at 400k is putting the settled contours' points back onto the surface, a ray against every face
 // near the two teeth for each point.
