@@ -48,6 +48,22 @@ constexpr float kDefaultPxPerMm = 5.905512f;
 
 QString Title() { return QStringLiteral("Byx"); }
 
+// The picture reader's reason in the program's language (Qt's own text is English only).
+QString ReaderReason(const QImageReader& reader)
+{
+    Zelk::Utils::Log("ImageCanvas: %s: %s", qPrintable(reader.fileName()), qPrintable(reader.errorString()));
+    switch (reader.error()) {
+    case QImageReader::FileNotFoundError:
+        return Messages::Get(Msg::PictureFileMissing);
+    case QImageReader::UnsupportedFormatError:
+        return Messages::Get(Msg::PictureFormatUnknown);
+    case QImageReader::InvalidDataError:
+        return Messages::Get(Msg::PictureDamaged);
+    default:
+        return Messages::Get(Msg::PictureUnreadable);
+    }
+}
+
 } // namespace
 
 // The zoomed picture with the rubber band of the current tool over it.
@@ -429,7 +445,7 @@ void ImageCanvas::LoadFromFile()
     const QImage picture = reader.read();
     if (picture.isNull()) {
         Zelk::Components::UserDialogs::Current().ShowWarning(
-            this, Title(), QDir::toNativeSeparators(file) + QStringLiteral(": ") + reader.errorString());
+            this, Title(), QDir::toNativeSeparators(file) + QStringLiteral(": ") + ReaderReason(reader));
         return;
     }
     AddHistory();

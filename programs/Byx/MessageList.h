@@ -301,6 +301,10 @@ BYX_MESSAGE(ProjectFolderMissing, "La cartella del progetto non esiste", "Projec
 BYX_MESSAGE(ModelNotFoundNoImages, "Il modello digitale non è stato trovato, le immagini non possono essere acquisite.", "The digital modelhas not been found, Images cannot be acquired.")
 BYX_MESSAGE(ModelsFileMissing, "Il file dei modelli digitali non esiste!", "The digital models file does not exist!")
 BYX_MESSAGE(ModelSelectedAutomatically, "Il modello è stato selezionato automaticamente.", "The model was automatically selected.")
+BYX_MESSAGE(ModelPictureUnreadable, "%1: la libreria dei modelli non ha scritto un'immagine leggibile", "%1: the model library wrote no readable picture")
+BYX_MESSAGE(ModelPicturesNotSaved, "%1: le immagini non possono essere salvate", "%1: the pictures could not be saved")
+BYX_MESSAGE(ModelLibraryMissing, "File non trovato: %1", "File not found: %1")
+BYX_MESSAGE(ModelLibraryRoutineMissing, "Impossibile trovare il punto di ingresso della libreria in %1", "Can't find DLL entry point in %1")
 
 // Tooth measurement step and measurement tools
 BYX_MESSAGE(MeasAbbreviation, "mis.", "meas.")
@@ -354,6 +358,10 @@ BYX_MESSAGE(RightMark, "D", "R")
 BYX_MESSAGE(RemoveExistingDrawing, "Rimuovere il disegno esistente?", "Should I remove existing drawing?")
 BYX_MESSAGE(ShowTeeth, "Mostra denti", "Show teeth")
 BYX_MESSAGE(ImageTooLarge, "Questa immagine ha una risoluzione superiore a 5000 pixel, ridurla o sceglierne un'altra.", "This image has a resolution above 5000 pixels, please reduce it or choose another image.")
+BYX_MESSAGE(PictureFileMissing, "il file non esiste", "the file does not exist")
+BYX_MESSAGE(PictureFormatUnknown, "il formato dell'immagine non è riconosciuto", "the picture's format is not recognised")
+BYX_MESSAGE(PictureDamaged, "l'immagine è danneggiata", "the picture is damaged")
+BYX_MESSAGE(PictureUnreadable, "il file non si può leggere", "the file cannot be read")
 
 // Settings pop-up and object picker
 BYX_MESSAGE(AnchorageScrews, "Viti di ancoraggio", "Anchorage Screws")

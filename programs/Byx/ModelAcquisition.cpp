@@ -69,9 +69,9 @@ bool ModelAcquisition::Acquire(ProjectRecord& record, ImageCanvas& canvas, const
     const QImage lower(Older::FileLookup::Path(record.caso.path, QStringLiteral("LOWER_OCCLUSAL.bmp")));
     if (upper.isNull() || lower.isNull()) {
         error.number = 53;
-        error.description = QDir::toNativeSeparators(folder.filePath(
-                                QString::fromLatin1(upper.isNull() ? "UPPER_OCCLUSAL.bmp" : "LOWER_OCCLUSAL.bmp")))
-            + QStringLiteral(": the model library wrote no readable picture");
+        error.description = Messages::Get(Msg::ModelPictureUnreadable)
+                                .arg(QDir::toNativeSeparators(folder.filePath(
+                                    QString::fromLatin1(upper.isNull() ? "UPPER_OCCLUSAL.bmp" : "LOWER_OCCLUSAL.bmp"))));
         return false;
     }
     record.modificato = true;
@@ -99,7 +99,7 @@ bool ModelAcquisition::Acquire(ProjectRecord& record, ImageCanvas& canvas, const
         && SavePicture(record.inf.picture, folder.filePath(QStringLiteral("inf.bmp")));
     if (!saved) {
         error.number = 75;
-        error.description = QDir::toNativeSeparators(record.caso.path) + QStringLiteral(": the pictures could not be saved");
+        error.description = Messages::Get(Msg::ModelPicturesNotSaved).arg(QDir::toNativeSeparators(record.caso.path));
         return false;
     }
     canvas.SetVistaAttiva(1);

@@ -1,5 +1,7 @@
 #include "programs/Byx/ModelLibrary.h"
 
+#include "programs/Byx/Messages.h"
+
 #include "related_projects/hubframe/DllLib.h"
 #include "related_projects/hubframe/HubKind.h"
 #include "related_projects/hubframe/HubPaths.h"
@@ -46,8 +48,7 @@ const Zelk::Hubs::DllLib* Library(Older::RunError& error)
     const QString path = QString::fromStdWString(folder) + state.fileName;
     const bool present = QFile::exists(path);
     error = Older::RunError { present ? kRoutineNotFound : kLibraryNotFound,
-        present ? QStringLiteral("Can't find DLL entry point in %1").arg(path)
-                : QStringLiteral("File not found: %1").arg(path),
+        Messages::Get(present ? Msg::ModelLibraryRoutineMissing : Msg::ModelLibraryMissing).arg(path),
         0 };
     Zelk::Utils::Log("Byx: %s", qPrintable(error.description));
     // Tried again at the next call: the library may be installed meanwhile.

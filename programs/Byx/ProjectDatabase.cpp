@@ -98,11 +98,11 @@ void ProjectDatabase::RecordSave(int type, const QString& key, const QVariant& v
             QSqlQuery* insert = Prepared(m_inserts, type,
                 QStringLiteral("INSERT INTO %1 (Key, Value) VALUES (?, ?)").arg(QLatin1String(kTables[type])));
             if (!insert)
-                return Older::RunError{3078, m_db.Connection().lastError().text(), 0};
+                return Older::RunError{3078, Older::DesktopDatabase::Reason(m_db.Connection().lastError()), 0};
             insert->bindValue(0, key);
             insert->bindValue(1, stored);
             if (!insert->exec())
-                return Older::RunError{3000, insert->lastError().text(), 0};
+                return Older::RunError{3000, Older::DesktopDatabase::Reason(insert->lastError()), 0};
             return {};
         },
         details);

@@ -21,6 +21,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -378,6 +379,44 @@ TEST_F(ImageCanvasTest, PicturesAboveTheLargestSideAreRefused)
         else
             EXPECT_EQ(m_picture.size(), QSize(5000, 5000));
     }
+}
+
+// A picture file that cannot be read is refused with its reason in the program's language, not in
+// the picture reader's English.
+TEST_F(ImageCanvasTest, AnUnreadablePictureIsRefusedInTheProgramsWords)
+{
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(Pattern(50, 40).save(&buffer, "PNG"));
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* italian;
+        const char* english;
+    } cases[] = {
+        {"text.png", QByteArray("not a picture"), "il formato dell'immagine non è riconosciuto",
+            "the picture's format is not recognised"},
+        {"cut.png", png.left(40), "l'immagine è danneggiata", "the picture is damaged"},
+    };
+    for (const auto& c : cases)
+        for (const char* language : {"IT", "EN"}) {
+            SCOPED_TRACE(std::string(c.name) + " in " + language);
+            Older::LanguageTable::SetCode(QString::fromLatin1(language));
+            Show(Pattern(50, 40));
+            m_dialogs.nextFile = m_dir.WriteFile(QString::fromLatin1(c.name), c.bytes);
+            m_dialogs.warnings.clear();
+            Click(ImageCanvas::ToolLoadFile);
+            ASSERT_EQ(m_dialogs.warnings.size(), 1);
+            const QString shown = m_dialogs.warnings.first();
+            const bool italian = QLatin1String(language) == QLatin1String("IT");
+            EXPECT_TRUE(shown.contains(QString::fromLatin1(c.name))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(QString::fromUtf8(italian ? c.italian : c.english))) << shown.toStdString();
+            EXPECT_EQ(m_picture, Pattern(50, 40));
+        }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 
 TEST_F(ImageCanvasTest, LoadingKeepsThePictureWhenNothingUsableIsChosen)

@@ -7,6 +7,7 @@
 #include "programs/Byx/ModelLibrary.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/ImageEdit.h"
+#include "programs/older/LanguageTable.h"
 
 #include "studies/ArchModelStudy.h"
 #include "support/FakeUserDialogs.h"
@@ -15,6 +16,7 @@
 #include "related_projects/hubframe/HubPaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -138,6 +140,58 @@ TEST_F(ModelAcquisitionTest, FailuresChangeNothing)
         EXPECT_FALSE(QFileInfo::exists(QDir(m_record.caso.path).filePath(QStringLiteral("sup.bmp"))));
         Byx::ModelLibrary::SetFileName(m_libraryName);
     }
+}
+
+// The reason of a failed acquisition reaches the error report in the program's language, naming the
+// file or folder at fault; no English is left inside an Italian message.
+TEST_F(ModelAcquisitionTest, TheReasonsOfAFailedAcquisitionAreInTheProgramsLanguage)
+{
+    const struct {
+        const char* what;
+        std::function<void(ModelAcquisitionTest&)> arrange;
+        const char* named; // the end of the file or folder the reason names
+        const char* italian;
+        const char* english;
+    } cases[] = {
+        {"the library writes no picture",
+            [](ModelAcquisitionTest&) {
+                // The stand-in answers success and writes nothing.
+                qputenv("BYX_STANDIN_RESULT", "0");
+                Byx::ModelLibrary::SetFileName(QStringLiteral("byx_plexa_standin.so"));
+            },
+            "UPPER_OCCLUSAL.bmp", "la libreria dei modelli non ha scritto un'immagine leggibile",
+            "the model library wrote no readable picture"},
+        {"the pictures cannot be saved",
+            [](ModelAcquisitionTest& t) { ASSERT_TRUE(QDir(t.m_record.caso.path).mkdir(QStringLiteral("sup.bmp"))); },
+            "patient/case", "le immagini non possono essere salvate", "the pictures could not be saved"},
+        {"the library is missing",
+            [](ModelAcquisitionTest&) { Byx::ModelLibrary::SetFileName(QStringLiteral("missing-plexa.so")); },
+            "missing-plexa.so", "File non trovato", "File not found"},
+    };
+    int run = 0;
+    for (const auto& c : cases)
+        for (const char* language : {"IT", "EN"}) {
+            SCOPED_TRACE(std::string(c.what) + " in " + language);
+            Older::LanguageTable::SetCode(QString::fromLatin1(language));
+            SetUp();
+            // A case folder of its own, without the pictures of an earlier run.
+            m_record.caso.path = m_dir.FilePath(QStringLiteral("patient/case-%1").arg(++run));
+            ASSERT_TRUE(QDir().mkpath(m_record.caso.path));
+            c.arrange(*this);
+            Older::RunError error;
+            EXPECT_FALSE(Acquire(error));
+            const bool italian = QLatin1String(language) == QLatin1String("IT");
+            const QString said = QString::fromUtf8(italian ? c.italian : c.english);
+            const QString other = QString::fromUtf8(italian ? c.english : c.italian);
+            EXPECT_NE(error.number, 0);
+            EXPECT_TRUE(error.description.contains(said)) << error.description.toStdString();
+            EXPECT_FALSE(error.description.contains(other)) << error.description.toStdString();
+            EXPECT_TRUE(error.description.contains(QString::fromLatin1(c.named))) << error.description.toStdString();
+            EXPECT_TRUE(m_dialogs.warnings.isEmpty() && m_dialogs.criticals.isEmpty());
+            qunsetenv("BYX_STANDIN_RESULT");
+            Byx::ModelLibrary::SetFileName(m_libraryName);
+        }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 
 TEST(ModelFileEntryTest, RelativeOnlyBelowThePatientFolder)
