@@ -100,7 +100,7 @@ void CaseRecordWindow::SaveClicked()
         const QString caseFolder = PatientArchive::CaseFolder(folder, m_section);
         if (!QDir().mkpath(caseFolder)) {
             Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(),
-                QStringLiteral("The case folder %1 cannot be created").arg(caseFolder));
+                Messages::Get(Msg::CaseFolderNotCreated).arg(caseFolder));
             return;
         }
         m_record.caso.id = m_section;

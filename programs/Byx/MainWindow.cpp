@@ -861,7 +861,7 @@ void MainWindow::Elabora_Parametri(const QStringList& parts)
         || !m_db.Execute(QStringLiteral("INSERT INTO Pazienti (Cognome, Nome, Nascita, Sesso, Directory) VALUES (?, ?, ?, ?, ?)"),
             {parts[0], parts[1], birth.toString(Qt::ISODate), parts[3], directory}, error)) {
         Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(),
-            error.isEmpty() ? QStringLiteral("The patient folder %1 cannot be created").arg(m_archive.PatientFolder(directory)) : error);
+            error.isEmpty() ? Messages::Get(Msg::PatientFolderNotCreated).arg(m_archive.PatientFolder(directory)) : error);
         return;
     }
     QSqlQuery id(m_db.Connection());

@@ -119,6 +119,7 @@ BYX_MESSAGE(VexaplanUpdated, "Il programma Vexaplan è aggiornato", "Vexaplan pr
 BYX_MESSAGE(ViewBrylanImage, "Visualizza l'immagine complessiva del Brylan", "View Brylan overall image")
 
 // Options window
+BYX_MESSAGE(PasswordSetByInstallation, "La password è impostata dall'installazione e non si può cambiare qui.", "The password is set by the installation and cannot be changed here.")
 BYX_MESSAGE(ActivateDebuggingTools, "Attiva gli strumenti di debug", "Activate debugging tools")
 BYX_MESSAGE(Apply, "Applica", "Apply")
 BYX_MESSAGE(BetaVersion, "Versione beta", "Beta version")
@@ -217,6 +218,14 @@ BYX_MESSAGE(Month, "mese", "month")
 BYX_MESSAGE(Months, "mesi", "months")
 BYX_MESSAGE(SaveBeforeClosing, "Salvare le modifiche prima di chiudere il progetto?", "Save changes before closing this project?")
 BYX_MESSAGE(Year, "anno", "year")
+BYX_MESSAGE(FileNotWritten, "%1 non può essere scritto", "%1 cannot be written")
+BYX_MESSAGE(FileNotReplaced, "%1 non può essere sostituito", "%1 cannot be replaced")
+BYX_MESSAGE(FolderNotCreated, "%1 non può essere creata", "%1 cannot be created")
+BYX_MESSAGE(FolderNotDeleted, "%1 non può essere eliminata", "%1 cannot be deleted")
+BYX_MESSAGE(FolderWriteProtected, "%1 non può essere eliminata: %2 è protetto da scrittura", "%1 cannot be deleted: %2 is write-protected")
+BYX_MESSAGE(PatientFolderNotCreated, "La cartella del paziente %1 non può essere creata", "The patient folder %1 cannot be created")
+BYX_MESSAGE(CaseFolderNotCreated, "La cartella del caso %1 non può essere creata", "The case folder %1 cannot be created")
+BYX_MESSAGE(ProgramNotStarted, "%1 non si può avviare", "%1 cannot be started")
 
 // Project core
 BYX_MESSAGE(Models3D, "Modelli 3D", "3D Models")

@@ -1,5 +1,6 @@
 #include "programs/Byx/OldProgramHandOver.h"
 
+#include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/IniFile.h"
 #include "zelk/utils/Log.h"
@@ -40,12 +41,13 @@ bool OldProgramHandOver::WriteBootIni(const ProjectRecord& record, const QString
     for (const auto& key : keys)
         if (!Older::IniFile::Write(fresh, QStringLiteral("Boot"), QString::fromLatin1(key.first), key.second)) {
             QFile::remove(fresh);
-            error = QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(path));
+            error = Messages::Get(Msg::FileNotWritten).arg(QDir::toNativeSeparators(path));
             return false;
         }
     // rename() replaces the name itself: a link there is not followed.
     if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0) {
-        error = QStringLiteral("%1 cannot be replaced: %2").arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+        Zelk::Utils::Log("OldProgramHandOver: %s cannot be replaced: %s", qPrintable(path), std::strerror(errno));
+        error = Messages::Get(Msg::FileNotReplaced).arg(QDir::toNativeSeparators(path));
         QFile::remove(fresh);
         return false;
     }
@@ -62,7 +64,7 @@ bool OldProgramHandOver::Start(const ProjectRecord& record, const QString& langu
     int processId = 0;
     if (!Zelk::Utils::StartProcess(QFile::encodeName(program).toStdString(), &processId,
             {QFile::encodeName(boot).toStdString()}, false)) {
-        error = QStringLiteral("%1 cannot be started").arg(QDir::toNativeSeparators(program));
+        error = Messages::Get(Msg::ProgramNotStarted).arg(QDir::toNativeSeparators(program));
         Zelk::Utils::Log("OldProgramHandOver: %s", qPrintable(error));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "programs/Byx/GeneralHelpers.h"
 #include "programs/Byx/MailLaunch.h"
+#include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
@@ -187,7 +188,7 @@ OptionsWindow::OptionsWindow(OptionsRecord& options, const QString& iniPath, con
     // The installation's password is not the user's to change.
     if (m_options.passwordFromSystem) {
         password->setEnabled(false);
-        password->setToolTip(QStringLiteral("The password is set by the installation and cannot be changed here."));
+        password->setToolTip(Messages::Get(Msg::PasswordSetByInstallation));
     }
     security->layout()->addWidget(password);
 
@@ -476,7 +477,7 @@ void OptionsWindow::ChangePassword()
         m_repeatPassword->clear();
     };
     if (m_options.passwordFromSystem) {
-        dialogs.ShowInformation(this, title, QStringLiteral("The password is set by the installation and cannot be changed here."));
+        dialogs.ShowInformation(this, title, Messages::Get(Msg::PasswordSetByInstallation));
         clearFields();
         return;
     }

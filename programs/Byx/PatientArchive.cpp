@@ -294,13 +294,13 @@ bool PatientArchive::RemoveFolder(const QString& folder, bool forced, QString& e
         while (it.hasNext()) {
             const QString file = it.next();
             if (!it.fileInfo().isSymLink() && !(it.fileInfo().permissions() & QFileDevice::WriteOwner)) {
-                error = QStringLiteral("%1 cannot be deleted: %2 is write-protected").arg(folder, file);
+                error = Messages::Get(Msg::FolderWriteProtected).arg(folder, file);
                 return false;
             }
         }
     }
     if (!Zelk::Utils::FileUtils::RemoveDirectoryTree(folder.toStdWString()) || QFileInfo::exists(folder)) {
-        error = QStringLiteral("%1 cannot be deleted").arg(folder);
+        error = Messages::Get(Msg::FolderNotDeleted).arg(folder);
         return false;
     }
     return true;

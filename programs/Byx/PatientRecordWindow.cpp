@@ -164,7 +164,7 @@ bool PatientRecordWindow::Record_Save()
         const QString folder = m_archive.PatientFolder(directory);
         if (!QDir().mkpath(folder)) {
             Zelk::Components::UserDialogs::Current().ShowCritical(this, windowTitle(),
-                QStringLiteral("The patient folder %1 cannot be created").arg(folder));
+                Messages::Get(Msg::PatientFolderNotCreated).arg(folder));
             return false;
         }
         if (!m_db.Execute(QStringLiteral("INSERT INTO Pazienti (Cognome, Nome, Sesso, Nascita, Note, Directory) "

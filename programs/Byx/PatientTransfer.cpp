@@ -1,5 +1,6 @@
 #include "programs/Byx/PatientTransfer.h"
 
+#include "programs/Byx/Messages.h"
 #include "programs/Byx/PatientArchive.h"
 #include "programs/Byx/PatientRecordWindow.h"
 #include "programs/older/DateText.h"
@@ -93,7 +94,7 @@ bool PatientTransfer::ZipPatient(const QString& patientFolder, const SharedPatie
     if (!PatientArchive::RemoveFolder(data, true, error) || !QDir().mkpath(data)
         || !PatientArchive::CopyFolder(patientFolder, data, error)) {
         if (error.isEmpty())
-            error = QStringLiteral("%1 cannot be created").arg(data);
+            error = Messages::Get(Msg::FolderNotCreated).arg(data);
         return false;
     }
     // The programs' temporary files (the old program's turned pictures, a save's scratch copy) stay home.
@@ -145,7 +146,7 @@ PatientTransfer::ImportResult PatientTransfer::ImportArchive(const QString& arch
     const bool moved = QFileInfo(data).isDir() && !QFileInfo::exists(folder) && QDir().mkpath(QFileInfo(folder).absolutePath())
         && QDir().rename(data, folder);
     if (!moved && !QDir().mkpath(folder)) {
-        error = QStringLiteral("The patient folder %1 cannot be created").arg(folder);
+        error = Messages::Get(Msg::PatientFolderNotCreated).arg(folder);
         return ImportResult::Failed;
     }
     if (!moved && QFileInfo(data).isDir() && !PatientArchive::CopyFolder(data, folder, error)) {

@@ -326,7 +326,7 @@ void PatientTransferWindow::ExportToFile()
     if (!QFile::copy(m_archivePath, target + QStringLiteral(".part"))
         || (QFile::exists(target) && !QFile::remove(target)) || !QFile::rename(target + QStringLiteral(".part"), target)) {
         QFile::remove(target + QStringLiteral(".part"));
-        UserDialogs::Current().ShowCritical(this, windowTitle(), QStringLiteral("%1 cannot be written").arg(target));
+        UserDialogs::Current().ShowCritical(this, windowTitle(), Messages::Get(Msg::FileNotWritten).arg(target));
         return;
     }
     QFile::remove(m_archivePath);

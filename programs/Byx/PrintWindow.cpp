@@ -329,7 +329,7 @@ bool PrintWindow::Print_Image()
     QSaveFile file(all);
     if (!file.open(QIODevice::WriteOnly) || !m_monitor.save(&file, "BMP") || !file.commit()) {
         Zelk::Utils::Log("PrintWindow: %s cannot be written", qPrintable(all));
-        dialogs.ShowCritical(this, windowTitle(), QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(all)));
+        dialogs.ShowCritical(this, windowTitle(), Messages::Get(Msg::FileNotWritten).arg(QDir::toNativeSeparators(all)));
         saved = false;
     }
     if (Box("Check1")->isChecked())
@@ -343,7 +343,7 @@ bool PrintWindow::Print_Image()
                 chosen += QStringLiteral(".bmp");
             QSaveFile copy(chosen);
             if (!copy.open(QIODevice::WriteOnly) || !m_monitor.save(&copy, "BMP") || !copy.commit()) {
-                dialogs.ShowCritical(this, windowTitle(), QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(chosen)));
+                dialogs.ShowCritical(this, windowTitle(), Messages::Get(Msg::FileNotWritten).arg(QDir::toNativeSeparators(chosen)));
                 saved = false;
             }
         }

@@ -27,8 +27,8 @@ bool HandOverPlace(const QString& finished, const QString& target, QString& erro
 {
     if (std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) == 0)
         return true;
-    error = QStringLiteral("%1 cannot be replaced: %2")
-                .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(std::strerror(errno)));
+    Zelk::Utils::Log("QerdanHandOver: %s cannot be replaced: %s", qPrintable(target), std::strerror(errno));
+    error = Messages::Get(Msg::FileNotReplaced).arg(QDir::toNativeSeparators(target));
     return false;
 }
 
@@ -60,13 +60,13 @@ bool QerdanHandOver::WriteFiles(const QImage& picture, const ProjectRecord& reco
     const QString freshBitmap = work.filePath(QStringLiteral("Byx2Qerdan.bmp"));
     const QString freshIni = work.filePath(QStringLiteral("Byx2Qerdan.ini"));
     if (!picture.save(freshBitmap, "BMP")) {
-        error = QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(bitmap));
+        error = Messages::Get(Msg::FileNotWritten).arg(QDir::toNativeSeparators(bitmap));
         return false;
     }
     const QString scale = QLocale::c().toString(double(record.allinea.pxPerMm), 'g', 7);
     if (!Older::IniFile::Write(freshIni, QStringLiteral("Export"), QStringLiteral("PxPERmm"), scale)
         || !Older::IniFile::Write(freshIni, QStringLiteral("Export"), QStringLiteral("FileName"), ProjectName(record, viewMark))) {
-        error = QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(ini));
+        error = Messages::Get(Msg::FileNotWritten).arg(QDir::toNativeSeparators(ini));
         return false;
     }
     return HandOverPlace(freshBitmap, bitmap, error) && HandOverPlace(freshIni, ini, error);
@@ -96,7 +96,7 @@ bool QerdanHandOver::Start(const QImage& picture, const ProjectRecord& record, c
     }
     int processId = 0;
     if (!Zelk::Utils::StartProcess(QFile::encodeName(program).toStdString(), &processId, {"OpenNewProject"}, false)) {
-        error = QStringLiteral("%1 cannot be started").arg(QDir::toNativeSeparators(program));
+        error = Messages::Get(Msg::ProgramNotStarted).arg(QDir::toNativeSeparators(program));
         Zelk::Utils::Log("QerdanHandOver: %s", qPrintable(error));
         dialogs.ShowCritical(parent, Messages::Get(Msg::Brylan), error);
         return false;

@@ -12,6 +12,7 @@
 #include "programs/older/DateText.h"
 #include "programs/older/DesktopDatabase.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
 
 #include "support/ActiveWindow.h"
 #include "support/FuzzFiles.h"
@@ -157,6 +158,14 @@ TEST_F(PatientArchiveTest, DuplicateAndDeletions)
     EXPECT_FALSE(PatientArchive::DeleteRecord(m_patient, QStringLiteral("Radio00001"), error));
     EXPECT_TRUE(error.contains(QStringLiteral("All.bmp"))) << qPrintable(error);
     EXPECT_TRUE(QFileInfo::exists(source));
+    // The reason in the program's language.
+    for (const auto& [language, reason] : {std::pair<const char*, const char*>{"IT", "è protetto da scrittura"},
+             {"EN", "is write-protected"}}) {
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        EXPECT_FALSE(PatientArchive::DeleteRecord(m_patient, QStringLiteral("Radio00001"), error));
+        EXPECT_TRUE(error.endsWith(QString::fromUtf8(reason))) << qPrintable(error);
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
     // A folder that takes no changes is reported even when forced.
     {
         ZelkTest::LockedFolder locked(QDir(source).filePath(QStringLiteral("sub")));

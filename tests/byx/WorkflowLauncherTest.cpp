@@ -24,9 +24,11 @@
 #include "programs/Byx/WorkflowLauncher.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/LanguageTable.h"
 #include "programs/older/SettingsFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -38,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -456,4 +459,48 @@ TEST(OldProgramHandOverTest, TheLanguageIsHandedOverAsTheOlderProgramKnowsIt)
     EXPECT_FALSE(Byx::OldProgramHandOver::WriteBootIni(Byx::ProjectRecord{}, QStringLiteral("IT"),
         dir.FilePath(QStringLiteral("missing/Boot.ini")), error));
     EXPECT_TRUE(error.contains(QStringLiteral("missing"))) << qPrintable(error);
+}
+
+// A hand-over that fails says why in the program's language, naming the file at fault.
+TEST(OldProgramHandOverTest, AFailedHandOverSaysWhyInTheProgramsLanguage)
+{
+    ZelkTest::TempDir dir;
+    ASSERT_TRUE(QDir(dir.Path()).mkpath(QStringLiteral("folder/Boot.ini")));
+    const struct {
+        const char* what;
+        std::function<bool(QString&)> run;
+        const char* named;
+        const char* italian;
+        const char* english;
+    } cases[] = {
+        {"missing folder",
+            [&](QString& error) {
+                return Byx::OldProgramHandOver::WriteBootIni(
+                    Byx::ProjectRecord{}, QStringLiteral("IT"), dir.FilePath(QStringLiteral("missing/Boot.ini")), error);
+            },
+            "missing/Boot.ini", "non può essere scritto", "cannot be written"},
+        {"a folder in the file's place",
+            [&](QString& error) {
+                return Byx::OldProgramHandOver::WriteBootIni(
+                    Byx::ProjectRecord{}, QStringLiteral("IT"), dir.FilePath(QStringLiteral("folder/Boot.ini")), error);
+            },
+            "folder/Boot.ini", "non può essere sostituito", "cannot be replaced"},
+        {"no older program",
+            [&](QString& error) {
+                return Byx::OldProgramHandOver::Start(
+                    Byx::ProjectRecord{}, QStringLiteral("IT"), dir.Path(), dir.FilePath(QStringLiteral("empty")), error);
+            },
+            "empty/Byx_old", "non si può avviare", "cannot be started"},
+    };
+    for (const auto& c : cases)
+        for (const char* language : {"IT", "EN"}) {
+            SCOPED_TRACE(std::string(c.what) + " in " + language);
+            Older::LanguageTable::SetCode(QString::fromLatin1(language));
+            QString error;
+            EXPECT_FALSE(c.run(error));
+            const bool italian = QLatin1String(language) == QLatin1String("IT");
+            EXPECT_TRUE(error.contains(QString::fromLatin1(c.named))) << qPrintable(error);
+            EXPECT_TRUE(error.endsWith(QString::fromUtf8(italian ? c.italian : c.english))) << qPrintable(error);
+        }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
