@@ -8,6 +8,7 @@
 #include "programs/Byx_old/windows/SaveAsDialog.h"
 #include "programs/Byx_old/windows/TemplateEditor.h"
 #include "programs/older/CaseNumbering.h"
+#include "programs/older/LanguageTable.h"
 
 #include "support/ActiveWindow.h"
 #include "support/LockedFolder.h"
@@ -205,6 +206,30 @@ TEST_F(ByxOldCaseToolsTest, TheNotesShowTheClassBelowAndSaveOnlyTheNotes)
         },
         "Command1_0");
     EXPECT_EQ(file(), QByteArray("abc\r\n\r\n\r\n\r\nClasse 1\r\n!\r\n"));
+}
+
+// A background that is no picture is refused in the program's language, naming the file.
+TEST_F(ByxOldCaseToolsTest, TheTemplateEditorRefusesABackgroundThatIsNoPicture)
+{
+    const QString broken = m_dir.WriteFile(QStringLiteral("broken.bmp"), "not a picture");
+    for (const auto& [language, reason] : {std::pair<const char*, const char*>{"IT", ": non è un'immagine"}, {"EN", ": not a picture"}}) {
+        SCOPED_TRACE(language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        m_dialogs.warnings.clear();
+        m_dialogs.beforeAccept = [&](QDialog* dialog) {
+            auto* editor = dynamic_cast<TemplateEditor*>(dialog);
+            ASSERT_TRUE(editor);
+            ASSERT_TRUE(ZelkTest::ShowActive(editor));
+            m_dialogs.nextFile = broken;
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+        };
+        QTest::mouseClick(&Window(), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, QPoint(Window().width() - 3, Window().height() - 30));
+        m_dialogs.beforeAccept = nullptr;
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        EXPECT_TRUE(m_dialogs.warnings.first().contains(QStringLiteral("broken.bmp"))) << qPrintable(m_dialogs.warnings.first());
+        EXPECT_TRUE(m_dialogs.warnings.first().endsWith(QString::fromUtf8(reason))) << qPrintable(m_dialogs.warnings.first());
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 
 TEST_F(ByxOldCaseToolsTest, TheTemplateEditorDrawsAndSavesATemplateTheSecondStageReads)

@@ -5,6 +5,7 @@
 #include "programs/Byx_old/model/ToothTemplate.h"
 #include "programs/Byx_old/model/Vista.h"
 #include "programs/Byx_old/windows/DrawingArea.h"
+#include "programs/older/LanguageTable.h"
 
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -140,7 +141,7 @@ void TemplateEditor::Background()
         return;
     const QImage picture(file);
     if (picture.isNull()) {
-        Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), QStringLiteral("%1: not a picture").arg(QDir::toNativeSeparators(file)));
+        Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), Older::LanguageTable::Pick("%1: non è un'immagine", "%1: not a picture").arg(QDir::toNativeSeparators(file)));
         return;
     }
     m_backgroundFile = file;
