@@ -8,6 +8,7 @@
 #include "programs/Byx/StatusWindow.h"
 #include "programs/older/ErrorReport.h"
 #include "programs/older/IconToolButton.h"
+#include "programs/older/LanguageTable.h"
 
 #include "studies/ArchModelStudy.h"
 #include "support/ActiveWindow.h"
@@ -119,6 +120,40 @@ TEST_F(AcquisitionStepModelTest, LibraryThatCannotBeUsedChangesNothing)
     EXPECT_FLOAT_EQ(m_record.allinea.pxPerMm, 0.f);
     EXPECT_TRUE(window->ModelPanel()->isVisible());
     EXPECT_TRUE(window->Button(10)->IsSelected());
+}
+
+// The error report of an acquisition whose library wrote no picture gives the reason in the
+// program's language.
+TEST_F(AcquisitionStepModelTest, TheErrorReportGivesTheReasonInTheProgramsLanguage)
+{
+    const QString italian = QStringLiteral("la libreria dei modelli non ha scritto un'immagine leggibile");
+    const QString english = QStringLiteral("the model library wrote no readable picture");
+    for (const char* language : {"IT", "EN"}) {
+        SCOPED_TRACE(language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        auto window = Open();
+        // The stand-in answers success and writes nothing.
+        qputenv("BYX_STANDIN_RESULT", "0");
+        Byx::ModelLibrary::SetFileName(QStringLiteral("byx_plexa_standin.so"));
+        QString report;
+        m_dialogs.beforeAccept = [&report](QDialog* dialog) {
+            for (const QTextEdit* text : dialog->findChildren<QTextEdit*>())
+                report += text->toPlainText();
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                report += label->text();
+        };
+        Older::ErrorReport::SetHandlingOn(true);
+        Acquire(*window, QStringLiteral("150 Dpi"));
+        Older::ErrorReport::SetHandlingOn(false);
+        m_dialogs.beforeAccept = nullptr;
+        qunsetenv("BYX_STANDIN_RESULT");
+        Byx::ModelLibrary::SetFileName(m_libraryName);
+        const bool inItalian = QLatin1String(language) == QLatin1String("IT");
+        EXPECT_TRUE(report.contains(inItalian ? italian : english)) << report.toStdString();
+        EXPECT_FALSE(report.contains(inItalian ? english : italian)) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("UPPER_OCCLUSAL.bmp"))) << report.toStdString();
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 
 } // namespace
