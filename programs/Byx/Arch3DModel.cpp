@@ -6,6 +6,7 @@
 #include "programs/Byx/PlaneGeometry.h"
 #include "programs/older/BezierSampler.h"
 #include "programs/older/FileLookup.h"
+#include "programs/older/FileReason.h"
 #include "programs/older/IniFile.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString& error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = path + QStringLiteral(": ") + file.errorString();
+        error = path + QStringLiteral(": ") + Older::FileReason::Of(file);
         return false;
     }
     return true;

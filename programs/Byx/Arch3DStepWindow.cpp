@@ -18,6 +18,7 @@
 #include "programs/Byx/ToothWidthTableWindow.h"
 #include "programs/older/ErrorReport.h"
 #include "programs/older/FileLookup.h"
+#include "programs/older/FileReason.h"
 #include "programs/older/IconToolButton.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -86,19 +87,19 @@ bool CopyModelFile(const QString& source, const QString& target, QString& error)
     QFile in(source);
     QSaveFile out(target);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
-        error = (in.isOpen() ? target : source) + QStringLiteral(": ") + (in.isOpen() ? out.errorString() : in.errorString());
+        error = (in.isOpen() ? target : source) + QStringLiteral(": ") + Older::FileReason::Of(in.isOpen() ? static_cast<const QFileDevice&>(out) : in);
         return false;
     }
     while (!in.atEnd()) {
         const QByteArray block = in.read(1 << 20);
         if (block.isEmpty() || out.write(block) != block.size()) {
-            error = target + QStringLiteral(": ") + out.errorString();
+            error = target + QStringLiteral(": ") + Older::FileReason::Of(out);
             out.cancelWriting();
             return false;
         }
     }
     if (!out.commit()) {
-        error = target + QStringLiteral(": ") + out.errorString();
+        error = target + QStringLiteral(": ") + Older::FileReason::Of(out);
         return false;
     }
     return true;

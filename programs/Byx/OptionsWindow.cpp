@@ -4,6 +4,7 @@
 #include "programs/Byx/MailLaunch.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
+#include "programs/older/FileReason.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
 #include "programs/older/SettingsFolder.h"
@@ -453,7 +454,7 @@ void OptionsWindow::Action(int index)
         QFile log(Older::SettingsFolder::ErrorLogPath());
         if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
             Zelk::Components::UserDialogs::Current().ShowWarning(this, Messages::Get(Msg::ErrorLog),
-                log.fileName() + QStringLiteral(": ") + log.errorString());
+                log.fileName() + QStringLiteral(": ") + Older::FileReason::Of(log));
         break;
     }
     case ButtonOpenLog:

@@ -10,6 +10,7 @@
 #include "programs/Byx/Options.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/IconToolButton.h"
+#include "programs/older/LanguageTable.h"
 
 #include "studies/ArchModelStudy.h"
 #include "support/ActiveWindow.h"
@@ -370,6 +371,33 @@ TEST_F(Arch3DExportModelTest, AnotherAnswerIsReportedWithTheLibrarysText)
     EXPECT_TRUE(report.contains(QStringLiteral("Plexa.dll Error: file uncompressed"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("1052"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Form frm05.Sub.Esporta_Arco"))) << report.toStdString();
+}
+
+// A case's copy of the model that cannot be written is reported with its reason in the program's
+// language, naming the copy.
+TEST_F(Arch3DExportModelTest, ACopyThatCannotBeWrittenIsReportedInTheProgramsLanguage)
+{
+    Acquire();
+    const QString copy = QDir(m_record.caso.path).filePath(QStringLiteral("Model3D.VEXA"));
+    ASSERT_TRUE(QDir().mkpath(copy)) << "a folder in the copy's place";
+    for (const auto& [language, reason] : {std::pair<const char*, const char*>{"IT", ": il file non si può scrivere"},
+             {"EN", ": the file cannot be written"}}) {
+        SCOPED_TRACE(language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        auto window = Open();
+        ShapeArches();
+        QString report;
+        m_dialogs.beforeAccept = [&](QDialog* dialog) {
+            for (const QTextEdit* text : dialog->findChildren<QTextEdit*>())
+                report += text->toPlainText() + QLatin1Char('\n');
+        };
+        Older::ErrorReport::SetHandlingOn(true);
+        Press(*window, Byx::Arch3DStepWindow::ToolExport);
+        Older::ErrorReport::SetHandlingOn(false);
+        m_dialogs.beforeAccept = nullptr;
+        EXPECT_TRUE(report.contains(copy + QString::fromUtf8(reason))) << report.toStdString();
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 
 TEST_F(Arch3DExportModelTest, TeethThatDoNotFitAreExportedAsAbsentAndNamedFirst)

@@ -1,0 +1,51 @@
+// A file's failure told in the program's language whatever the kind of the failure.
+#include "programs/older/FileReason.h"
+#include "programs/older/LanguageTable.h"
+
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+TEST(FileReasonTest, EachKindOfFailureIsToldInTheProgramsLanguage)
+{
+    ZelkTest::TempDir dir;
+    const struct {
+        const char* what;
+        std::function<void(QFile&)> fail;
+        const char* italian;
+        const char* english;
+    } cases[] = {
+        {"a file in a missing folder",
+            [&](QFile& file) {
+                file.setFileName(dir.FilePath(QStringLiteral("missing/x.txt")));
+                EXPECT_FALSE(file.open(QIODevice::WriteOnly));
+            },
+            "il file non si apre", "the file cannot be opened"},
+        {"a full disk",
+            [](QFile& file) {
+                file.setFileName(QStringLiteral("/dev/full"));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+                EXPECT_EQ(file.write("x", 1), -1);
+            },
+            "il disco è pieno o il sistema non ha risorse libere", "the disk is full or the system has no free resources"},
+    };
+    for (const auto& c : cases)
+        for (const char* language : {"IT", "EN"}) {
+            SCOPED_TRACE(std::string(c.what) + " in " + language);
+            Older::LanguageTable::SetCode(QString::fromLatin1(language));
+            QFile file;
+            c.fail(file);
+            const bool italian = QLatin1String(language) == QLatin1String("IT");
+            EXPECT_EQ(Older::FileReason::Of(file), QString::fromUtf8(italian ? c.italian : c.english));
+        }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}
+
+} // namespace
