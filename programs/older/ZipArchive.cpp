@@ -1,5 +1,6 @@
 #include "programs/older/ZipArchive.h"
 
+#include "programs/older/FileReason.h"
 #include "programs/older/LanguageTable.h"
 
 #include <QDateTime>
@@ -283,7 +284,7 @@ bool UnpackEntry(QFile& archive, const Entry& entry, QFile& out, std::vector<cha
     if (entry.method == 8)
         inflateEnd(&stream);
     if (!ok || !ended || produced != entry.size || static_cast<quint32>(crc) != entry.crc) {
-        reason = out.error() != QFileDevice::NoError ? LanguageTable::Pick("la voce \"%1\" non può essere scritta: %2", "the entry \"%1\" cannot be written: %2").arg(entry.name, out.errorString())
+        reason = out.error() != QFileDevice::NoError ? LanguageTable::Pick("la voce \"%1\" non può essere scritta: %2", "the entry \"%1\" cannot be written: %2").arg(entry.name, FileReason::Of(out))
                                                       : LanguageTable::Pick("la voce \"%1\" non supera il controllo", "the entry \"%1\" fails its check").arg(entry.name);
         return false;
     }
@@ -324,7 +325,7 @@ void PackFile(const QString& path, const QString& name, int level, PackedFile& r
     result.name = name.toUtf8();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.failure = LanguageTable::Pick("%1 non può essere letto: %2", "%1 cannot be read: %2").arg(path, file.errorString());
+        result.failure = LanguageTable::Pick("%1 non può essere letto: %2", "%1 cannot be read: %2").arg(path, FileReason::Of(file));
         return;
     }
     const QFileInfo info(path);
@@ -351,7 +352,7 @@ void PackFile(const QString& path, const QString& name, int level, PackedFile& r
     while (ok && flush != Z_FINISH) {
         const qint64 got = file.read(input.data(), kPackBlock);
         if (got < 0) {
-            result.failure = LanguageTable::Pick("%1 non può essere letto: %2", "%1 cannot be read: %2").arg(path, file.errorString());
+            result.failure = LanguageTable::Pick("%1 non può essere letto: %2", "%1 cannot be read: %2").arg(path, FileReason::Of(file));
             ok = false;
             break;
         }
@@ -389,7 +390,7 @@ void PackFile(const QString& path, const QString& name, int level, PackedFile& r
     // Deflating noise makes it larger: such a file is stored as it is, as Info-ZIP does.
     if (static_cast<quint64>(result.packed.size()) >= result.size) {
         if (!file.seek(0) || (result.packed = file.read(static_cast<qint64>(result.size))).size() != static_cast<int>(result.size)) {
-            result.failure = LanguageTable::Pick("%1 non può essere letto: %2", "%1 cannot be read: %2").arg(path, file.errorString());
+            result.failure = LanguageTable::Pick("%1 non può essere letto: %2", "%1 cannot be read: %2").arg(path, FileReason::Of(file));
             result.packed.clear();
             return;
         }
@@ -510,7 +511,7 @@ bool PackInOrder(const QStringList& paths, const QStringList& names, int level, 
 bool OpenDirectory(QFile& file, std::vector<Entry>& entries, qint64& directoryStart, const ZipLimits* limits, QString& error)
 {
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
+        error = QStringLiteral("%1: %2").arg(file.fileName(), FileReason::Of(file));
         return false;
     }
     QString reason;
@@ -572,7 +573,7 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
             continue;
         QFile out(staging.filePath(QString::number(i)));
         if (!out.open(QIODevice::WriteOnly)) {
-            error = LanguageTable::Pick("%1: impossibile scrivere in %2: %3", "%1: cannot write into %2: %3").arg(archivePath, targetFolder, out.errorString());
+            error = LanguageTable::Pick("%1: impossibile scrivere in %2: %3", "%1: cannot write into %2: %3").arg(archivePath, targetFolder, FileReason::Of(out));
             return false;
         }
         if (!UnpackEntry(file, entries[i], out, input, output, reason)) {
@@ -655,7 +656,7 @@ bool ZipArchive::Create(const QString& archivePath, const QString& baseFolder, c
     progress.totalFiles = static_cast<int>(names.size());
     QSaveFile out(archivePath);
     if (!out.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("%1: %2").arg(archivePath, out.errorString());
+        error = QStringLiteral("%1: %2").arg(archivePath, FileReason::Of(out));
         return false;
     }
     QByteArray directory;
@@ -669,7 +670,7 @@ bool ZipArchive::Create(const QString& archivePath, const QString& baseFolder, c
             return false;
         }
         if (out.write(header) != header.size() || out.write(file.packed) != file.packed.size()) {
-            failure = out.errorString();
+            failure = FileReason::Of(out);
             return false;
         }
         PutDirectoryEntry(directory, file, static_cast<quint32>(offset));
@@ -702,7 +703,7 @@ bool ZipArchive::Create(const QString& archivePath, const QString& baseFolder, c
         return false;
     }
     if (out.write(directory) != directory.size() || out.write(end) != end.size() || !out.commit()) {
-        error = QStringLiteral("%1: %2").arg(archivePath, out.errorString());
+        error = QStringLiteral("%1: %2").arg(archivePath, FileReason::Of(out));
         out.cancelWriting();
         return false;
     }
@@ -735,7 +736,7 @@ bool ZipArchive::ReadComment(const QString& archivePath, QString& comment, QStri
     comment.clear();
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(archivePath, file.errorString());
+        error = QStringLiteral("%1: %2").arg(archivePath, FileReason::Of(file));
         return false;
     }
     QByteArray tail;

@@ -1,6 +1,7 @@
 // Unpacking archives made by Info-ZIP, deflated and stored: files larger than the unpacking blocks,
 // empty files and folders, the execute bits; a damaged entry, entries sharing packed data, or an
 // archive unpacking beyond its limits leave the target as it was.
+#include "programs/older/LanguageTable.h"
 #include "programs/older/ZipArchive.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
@@ -149,6 +150,27 @@ QByteArray SharingArchive(const ZelkTest::TempDir& source, const QString& fileNa
     tail[8] = tail[10] = static_cast<char>(count);
     Put32At(tail, 12, static_cast<quint32>(listed.size()));
     return bytes.left(directory) + listed + tail;
+}
+
+// An archive that cannot be opened is refused with the reason in the program's language, naming it.
+TEST_F(ZipExtractTest, AnArchiveThatCannotBeOpenedIsRefusedInTheProgramsLanguage)
+{
+    const QString missing = m_archives.FilePath(QStringLiteral("missing.zip"));
+    const QString target = m_source.FilePath(QStringLiteral("target"));
+    for (const auto& [language, reason] : {std::pair<const char*, const char*>{"IT", ": il file non si apre"},
+             {"EN", ": the file cannot be opened"}}) {
+        SCOPED_TRACE(language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        QStringList written;
+        QString error;
+        EXPECT_FALSE(ZipArchive::Extract(missing, target, written, error));
+        EXPECT_EQ(error, missing + QString::fromUtf8(reason));
+        QStringList files;
+        EXPECT_FALSE(ZipArchive::List(missing, files, error));
+        EXPECT_EQ(error, missing + QString::fromUtf8(reason));
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+    EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 } // namespace
