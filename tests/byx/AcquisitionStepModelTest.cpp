@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using ZelkTest::ArchModelStudy;
@@ -71,6 +73,17 @@ protected:
         QTest::mouseClick(window.AcquireButton(), Qt::LeftButton);
     }
 
+    // The error report's texts gathered into report when it opens.
+    static std::function<void(QDialog*)> ReportInto(QString& report)
+    {
+        return [&report](QDialog* dialog) {
+            for (const QTextEdit* text : dialog->findChildren<QTextEdit*>())
+                report += text->toPlainText();
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                report += label->text();
+        };
+    }
+
     FakeUserDialogs m_dialogs;
     ZelkTest::TempDir m_dir;
     Byx::ProjectRecord m_record;
@@ -105,12 +118,7 @@ TEST_F(AcquisitionStepModelTest, LibraryThatCannotBeUsedChangesNothing)
     Byx::ModelLibrary::SetFileName(QStringLiteral("missing-plexa.so"));
     // The error report names the procedure.
     QString report;
-    m_dialogs.beforeAccept = [&report](QDialog* dialog) {
-        for (const QTextEdit* text : dialog->findChildren<QTextEdit*>())
-            report += text->toPlainText();
-        for (const QLabel* label : dialog->findChildren<QLabel*>())
-            report += label->text();
-    };
+    m_dialogs.beforeAccept = ReportInto(report);
     Older::ErrorReport::SetHandlingOn(true);
     Acquire(*window, QStringLiteral("150 Dpi"));
     Older::ErrorReport::SetHandlingOn(false);
@@ -136,12 +144,7 @@ TEST_F(AcquisitionStepModelTest, TheErrorReportGivesTheReasonInTheProgramsLangua
         qputenv("BYX_STANDIN_RESULT", "0");
         Byx::ModelLibrary::SetFileName(QStringLiteral("byx_plexa_standin.so"));
         QString report;
-        m_dialogs.beforeAccept = [&report](QDialog* dialog) {
-            for (const QTextEdit* text : dialog->findChildren<QTextEdit*>())
-                report += text->toPlainText();
-            for (const QLabel* label : dialog->findChildren<QLabel*>())
-                report += label->text();
-        };
+        m_dialogs.beforeAccept = ReportInto(report);
         Older::ErrorReport::SetHandlingOn(true);
         Acquire(*window, QStringLiteral("150 Dpi"));
         Older::ErrorReport::SetHandlingOn(false);
