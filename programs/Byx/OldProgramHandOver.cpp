@@ -2,6 +2,7 @@
 
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/older/FileReason.h"
 #include "programs/older/IniFile.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProcessUtils.h"
@@ -12,7 +13,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -46,8 +46,8 @@ bool OldProgramHandOver::WriteBootIni(const ProjectRecord& record, const QString
         }
     // rename() replaces the name itself: a link there is not followed.
     if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0) {
-        Zelk::Utils::Log("OldProgramHandOver: %s cannot be replaced: %s", qPrintable(path), std::strerror(errno));
-        error = Messages::Get(Msg::FileNotReplaced).arg(QDir::toNativeSeparators(path));
+        error = Messages::Get(Msg::FileNotReplaced).arg(QDir::toNativeSeparators(path)) + QStringLiteral(": ")
+            + Older::FileReason::OfSystem(errno);
         QFile::remove(fresh);
         return false;
     }

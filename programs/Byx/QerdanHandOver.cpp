@@ -3,6 +3,7 @@
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/older/FileReason.h"
 #include "programs/older/IniFile.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/utils/Log.h"
@@ -16,7 +17,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace Byx {
 
@@ -27,8 +27,8 @@ bool HandOverPlace(const QString& finished, const QString& target, QString& erro
 {
     if (std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) == 0)
         return true;
-    Zelk::Utils::Log("QerdanHandOver: %s cannot be replaced: %s", qPrintable(target), std::strerror(errno));
-    error = Messages::Get(Msg::FileNotReplaced).arg(QDir::toNativeSeparators(target));
+    error = Messages::Get(Msg::FileNotReplaced).arg(QDir::toNativeSeparators(target)) + QStringLiteral(": ")
+        + Older::FileReason::OfSystem(errno);
     return false;
 }
 

@@ -6,6 +6,9 @@
 
 #include <QFileDevice>
 
+#include <cerrno>
+#include <cstring>
+
 namespace Older {
 
 QString FileReason::Of(const QFileDevice& file)
@@ -25,6 +28,30 @@ QString FileReason::Of(const QFileDevice& file)
         return LanguageTable::Pick("il file non si apre", "the file cannot be opened");
     default:
         return LanguageTable::Pick("errore del file", "file error");
+    }
+}
+
+QString FileReason::OfSystem(int code)
+{
+    Zelk::Utils::Log("FileReason: %s", std::strerror(code));
+    switch (code) {
+    case EACCES:
+    case EPERM:
+        return LanguageTable::Pick("accesso negato", "access denied");
+    case ENOENT:
+        return LanguageTable::Pick("il file o la cartella non esiste", "the file or folder does not exist");
+    case EISDIR:
+    case ENOTEMPTY:
+    case EEXIST:
+        return LanguageTable::Pick("al suo posto c'è una cartella", "a folder stands in its place");
+    case ENOSPC:
+        return LanguageTable::Pick("il disco è pieno", "the disk is full");
+    case EROFS:
+        return LanguageTable::Pick("il disco è di sola lettura", "the disk is read-only");
+    case EXDEV:
+        return LanguageTable::Pick("la destinazione è su un altro disco", "the destination is on another disk");
+    default:
+        return LanguageTable::Pick("errore di sistema (codice %1)", "system error (code %1)").arg(code);
     }
 }
 

@@ -11,6 +11,8 @@ namespace Older {
 class FileReason {
 public:
     static QString Of(const QFileDevice& file);
+    // A failed system call's error number (errno) in the program's language.
+    static QString OfSystem(int code);
 };
 
 } // namespace Older

@@ -608,7 +608,7 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
             continue;
         const QString staged = staging.filePath(QString::number(i));
         if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(destinations[i]).constData()) != 0) {
-            error = LanguageTable::Pick("%1: impossibile scrivere %2: %3", "%1: cannot write %2: %3").arg(archivePath, destinations[i], QString::fromLocal8Bit(std::strerror(errno)));
+            error = LanguageTable::Pick("%1: impossibile scrivere %2: %3", "%1: cannot write %2: %3").arg(archivePath, destinations[i], FileReason::OfSystem(errno));
             return false;
         }
         if (entries[i].madeOnUnix && (entries[i].unixMode & 0111))

@@ -484,7 +484,8 @@ TEST(OldProgramHandOverTest, AFailedHandOverSaysWhyInTheProgramsLanguage)
                 return Byx::OldProgramHandOver::WriteBootIni(
                     Byx::ProjectRecord{}, QStringLiteral("IT"), dir.FilePath(QStringLiteral("folder/Boot.ini")), error);
             },
-            "folder/Boot.ini", "non può essere sostituito", "cannot be replaced"},
+            "folder/Boot.ini", "non può essere sostituito: al suo posto c'è una cartella",
+            "cannot be replaced: a folder stands in its place"},
         {"no older program",
             [&](QString& error) {
                 return Byx::OldProgramHandOver::Start(

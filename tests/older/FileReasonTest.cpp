@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -44,6 +46,37 @@ TEST(FileReasonTest, EachKindOfFailureIsToldInTheProgramsLanguage)
             c.fail(file);
             const bool italian = QLatin1String(language) == QLatin1String("IT");
             EXPECT_EQ(Older::FileReason::Of(file), QString::fromUtf8(italian ? c.italian : c.english));
+        }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}
+
+TEST(FileReasonTest, ASystemCallsFailureIsToldInTheProgramsLanguage)
+{
+    ZelkTest::TempDir dir;
+    dir.WriteFile(QStringLiteral("file.txt"), "x");
+    dir.WriteFile(QStringLiteral("full/inside.txt"), "x");
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+        const char* italian;
+        const char* english;
+    } cases[] = {
+        {"nothing to move", "missing.txt", "moved.txt", "il file o la cartella non esiste", "the file or folder does not exist"},
+        {"a folder in the way", "file.txt", "full", "al suo posto c'è una cartella", "a folder stands in its place"},
+    };
+    for (const auto& c : cases)
+        for (const char* language : {"IT", "EN"}) {
+            SCOPED_TRACE(std::string(c.what) + " in " + language);
+            Older::LanguageTable::SetCode(QString::fromLatin1(language));
+            const int code = std::rename(QFile::encodeName(dir.FilePath(QString::fromLatin1(c.from))).constData(),
+                                 QFile::encodeName(dir.FilePath(QString::fromLatin1(c.to))).constData())
+                    != 0
+                ? errno
+                : 0;
+            ASSERT_NE(code, 0);
+            const bool italian = QLatin1String(language) == QLatin1String("IT");
+            EXPECT_EQ(Older::FileReason::OfSystem(code), QString::fromUtf8(italian ? c.italian : c.english));
         }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
