@@ -1,5 +1,6 @@
 #include "programs/older/PrinterSetup.h"
 
+#include "programs/older/FileReason.h"
 #include "programs/older/LanguageTable.h"
 #include "zelk/components/UserDialogs.h"
 
@@ -55,7 +56,7 @@ PrinterHolder*& Holder()
     return holder;
 }
 
-// Why the file cannot be written: the system's words for it.
+// Why the file cannot be written, in the program's words.
 QString FileProblem(const QString& path)
 {
     const QFileInfo info(path);
@@ -65,7 +66,7 @@ QString FileProblem(const QString& path)
     QFile file(path);
     const bool existed = file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return file.errorString();
+        return FileReason::Of(file);
     file.close();
     if (!existed)
         file.remove();

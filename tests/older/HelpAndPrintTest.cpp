@@ -9,6 +9,7 @@
 #include "zelk/utils/HelpWindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -138,6 +139,25 @@ TEST(RichTextPrinterTest, EmptyTextPrintsNothingAndEndsTheDocument)
 }
 
 } // namespace
+
+// A print into a file that cannot be written says why in the program's language, naming the file.
+TEST(PrinterSetupTest, AFileThatCannotBeWrittenIsNamedWithItsReasonInTheProgramsLanguage)
+{
+    ZelkTest::TempDir dir;
+    const QString folder = dir.FilePath(QStringLiteral("a folder.pdf"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString code = Older::LanguageTable::Code();
+    for (const auto& [language, said] : {std::pair<const char*, const char*>{"IT", "Impossibile scrivere %1: il file non si apre"},
+             {"EN", "%1 cannot be written: the file cannot be opened"}}) {
+        SCOPED_TRACE(language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(language));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder);
+        EXPECT_EQ(Older::PrinterSetup::StartFailure(printer), QString::fromUtf8(said).arg(folder));
+    }
+    Older::LanguageTable::SetCode(code);
+}
 
 // With no printer installed the hint names the file entry as the printer dialog lists it in the
 // program's language: Qt's Italian dialog has no "Print to File (PDF)".
