@@ -437,7 +437,12 @@ void ToothBracket::BuildPositionPoints()
     const Math::Vector a = Math::Unit(Math::Vector(t[2] - t[0]));
     const Math::Vector b = Math::Unit(Math::Vector(t[1] - t[0]));
     const Math::Plane surface = PlaneOf(t[0], t[2], t[1]);
-    Math::Point centre = t[0] + surface.normal * (IsToothMeasured() ? kMeasuredCentreDepth : kCentreDepth);
+    // The drop starts outside the crown, away from the middle of its reference points: the three
+    // surface points' winding turns their normal into the crown on some crowns, and a drop from
+    // inside met only the crown's closing.
+    const Math::Point middle = m_settings.GetReferenceCenter();
+    const Math::Vector out = surface.normal.Dot(Math::Vector(t[0] - middle)) < 0.0f ? -surface.normal : surface.normal;
+    Math::Point centre = t[0] + out * (IsToothMeasured() ? kMeasuredCentreDepth : kCentreDepth);
     if (IsToothMeasured() && IsAfterPositioningMode()) {
         centre = Math::Point();
         for (const auto& r : m_settings.referencePoints)
