@@ -26,12 +26,12 @@ struct PlaneTextureSlot {
     const OpenGL::BigImage* plane = nullptr;
     long long pictureKey = 0;
     std::uint64_t lastUse = 0;
-    bool reserved = false;
 };
 
 PlaneTextureSlot g_planeSlots[kPlaneTextureSlots];
 std::uint64_t g_planeSlotClock = 0;
 const void* g_planeSlotsGroup = nullptr;
+bool g_planeRangeReserved = false;
 
 // The slots hold textures of one share group: once the views' contexts are all gone, the next
 // ones start without them.
@@ -44,6 +44,7 @@ void ForgetPlaneSlotsOfOtherGroups()
     for (PlaneTextureSlot& slot : g_planeSlots)
         slot = PlaneTextureSlot();
     g_planeSlotsGroup = group;
+    g_planeRangeReserved = false;
 }
 
 int PlaneSlotFirstName(int slot)
@@ -51,16 +52,19 @@ int PlaneSlotFirstName(int slot)
     return kPlaneTexturesFirst + slot * kPlaneTexturesPerSlot;
 }
 
-// Binding each name once makes it a texture of its own, so the names that the objects ask GL for
-// never fall into the range while a smaller picture leaves part of it unused.
-void ReservePlaneSlot(PlaneTextureSlot& slot, int index)
+// Binding each name once makes it a texture of its own, so the names that GL hands out (an
+// object's texture, a view's offscreen frame) never fall into the range while a smaller picture
+// leaves part of it unused. All slots at once: GL hands out the names past the highest one taken,
+// which with one slot taken is the next slot's first, and that slot's picture would then be
+// loaded over a view's frame.
+void ReservePlaneRange()
 {
-    if (slot.reserved)
+    if (g_planeRangeReserved)
         return;
-    for (int i = 0; i < kPlaneTexturesPerSlot; ++i)
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(PlaneSlotFirstName(index) + i));
+    for (int i = 0; i < kPlaneTextureSlots * kPlaneTexturesPerSlot; ++i)
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(kPlaneTexturesFirst + i));
     glBindTexture(GL_TEXTURE_2D, 0);
-    slot.reserved = true;
+    g_planeRangeReserved = true;
 }
 
 int PlaneTilesAcross(int pixels)
@@ -84,13 +88,13 @@ int PlaneSlotFor(OpenGL::BigImage& plane, const QImage& picture)
         if (g_planeSlots[i].lastUse < g_planeSlots[chosen].lastUse)
             chosen = i;
     PlaneTextureSlot& slot = g_planeSlots[chosen];
-    ReservePlaneSlot(slot, chosen);
+    ReservePlaneRange();
     // Load takes a picture it may convert in place: a copy keeps the decoded one as it is.
     QImage tiles = picture;
     const int side = 32 * OpenGL::BigImage::kTileSize;
     if (PlaneTilesAcross(tiles.width()) * PlaneTilesAcross(tiles.height()) > kPlaneTexturesPerSlot)
         tiles = tiles.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    slot = PlaneTextureSlot { nullptr, 0, 0, true };
+    slot = PlaneTextureSlot();
     if (!plane.Load(&tiles, PlaneSlotFirstName(chosen))) {
         Utils::Log("PaintPicturePlanes: the picture of %d x %d pixels was not loaded", picture.width(),
             picture.height());
