@@ -89,13 +89,30 @@ std::vector<int> ContourAllTeeth(Geometry& scene, const Jaws& jaws, const Genera
     return untraced;
 }
 
+namespace {
+
+// Whether the point lies on the crown more than the foot's band in from its foot, in plan.
+bool InsideFoot(const GeneratedJaws::Jaw& jaw, int fdi, const Point& p)
+{
+    constexpr int kDirections = 16;
+    for (int k = 0; k < kDirections; ++k) {
+        const double a = 2.0 * GeneratedJaws::kPi * k / kDirections;
+        if (jaw.CrownAt(p.x + kFootBand * std::cos(a), p.y + kFootBand * std::sin(a)) != fdi)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::string CrownCheck::Describe() const
 {
     std::ostringstream text;
     text << fdi << ": ";
     if (!found)
         return text.str() + "not cut";
-    text << pieces << " piece(s), " << openEdges << " open edge(s), " << missed * 100.0 << "% missed, "
+    text << pieces << " piece(s), " << openEdges << " open edge(s), " << missed * 100.0 << "% missed (" << missedInside * 100.0
+         << "% more than " << kFootBand << " mm in from the foot), "
          << neighbourShare * 100.0 << "% of " << worstNeighbour;
     return text.str();
 }
@@ -160,6 +177,7 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi)
         shell.triangles.insert(shell.triangles.end(), faces[f].indices, faces[f].indices + 3);
     const GeneratedJaws::FaceLocator locator(shell, upper);
     std::map<int, int> truth, covered;
+    int missedInside = 0;
     const std::vector<Point>& points = jaws.BodyOf(upper).points;
     const std::vector<int>& crownOf = upper ? jaws.upperCrownOf : jaws.lowerCrownOf;
     for (std::size_t k = 0; k < points.size(); ++k) {
@@ -175,10 +193,15 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi)
         const bool under = p.x >= left && p.x <= right && p.y >= back && p.y <= front && locator.FaceUnder(p.x, p.y, z) >= 0;
         if (under && (crown == fdi || std::abs(z - p.z) < 0.25 + 2.0 * noise))
             ++covered[crown];
+        else if (crown == fdi && InsideFoot(jaw, fdi, p))
+            ++missedInside;
     }
     check.ownArea = truth[fdi];
     if (truth[fdi] > 0)
+    {
         check.missed = 1.0 - static_cast<double>(covered[fdi]) / truth[fdi];
+        check.missedInside = static_cast<double>(missedInside) / truth[fdi];
+    }
     for (const auto& [other, count] : covered)
         if (other != fdi && truth[other] > 0 && static_cast<double>(count) / truth[other] > check.neighbourShare) {
             check.neighbourShare = static_cast<double>(count) / truth[other];

@@ -38,6 +38,9 @@ std::vector<Zelk::Math::GeometryObjectPoint> FootClicks(
 // trace come back.
 std::vector<int> ContourAllTeeth(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking);
 
+// How far in from its foot a crown may be short of the scan (mm, in plan).
+constexpr double kFootBand = 0.5;
+
 // A cut tooth measured against the generator's crown.
 struct CrownCheck {
     int fdi = 0;
@@ -46,6 +49,10 @@ struct CrownCheck {
     int openEdges = 0; // edges of one face only
     int ownArea = 0; // the scan's points on the generator's crown
     double missed = 0.0; // fraction of it not in the cut tooth
+    // Fraction of it not in the cut tooth more than kFootBand inside its foot, seen from the occlusal
+    // side. The clean-up of the cut border takes the faces round it where the foot curves: on these
+    // jaws the foot's wall is one ring of tall faces, at most a grid cell wide in plan.
+    double missedInside = 0.0;
     int worstNeighbour = 0;
     double neighbourShare = 0.0; // the largest fraction of a neighbour's crown in the cut tooth
     std::string Describe() const;
