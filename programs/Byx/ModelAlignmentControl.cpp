@@ -3,6 +3,7 @@
 #include "programs/Byx/CanvasStripLayout.h"
 #include "programs/Byx/CanvasToolStrip.h"
 #include "programs/Byx/DrawingHelpers.h"
+#include "programs/Byx/ImageCanvas.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PlaneGeometry.h"
@@ -114,6 +115,7 @@ ModelAlignmentControl::ModelAlignmentControl(ProjectRecord& record, OptionsRecor
     : QWidget(parent)
     , m_record(record)
     , m_options(options)
+    , m_notFound(ImageCanvas::NotFoundPicture())
 {
     setObjectName(QStringLiteral("ucAllinea"));
     CanvasStripLayout* row = nullptr;
@@ -209,9 +211,12 @@ void ModelAlignmentControl::SetVistaAttiva(int view)
 
 const QImage* ModelAlignmentControl::SourcePicture(bool upper) const
 {
-    if (m_vista == ViewOcclusalPlane)
-        return upper ? &m_record.rad.picture : nullptr;
-    return upper ? &m_record.sup.picture : &m_record.inf.picture;
+    if (m_vista == ViewOcclusalPlane && !upper)
+        return nullptr;
+    const QImage& picture = m_vista == ViewOcclusalPlane ? m_record.rad.picture
+        : upper                                          ? m_record.sup.picture
+                                                         : m_record.inf.picture;
+    return picture.isNull() ? &m_notFound : &picture;
 }
 
 void ModelAlignmentControl::DisplayPicture()

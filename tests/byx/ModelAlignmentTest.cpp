@@ -1,6 +1,7 @@
 // The model-alignment step and its control driven with the mouse: handles picked within their
 // square, the default constructions, the axis and plane angles from dragged ends, the triangle fit,
 // and the step's tools enabled one after the other.
+#include "programs/Byx/ImageCanvas.h"
 #include "programs/Byx/ModelAlignmentControl.h"
 #include "programs/Byx/ModelAlignmentStepWindow.h"
 #include "programs/Byx/Options.h"
@@ -342,6 +343,63 @@ TEST_F(ModelAlignmentStepWindowTest, ToolsAreEnabledOneAfterTheOther)
     EXPECT_EQ(window->Control()->VistaAttiva(), ModelAlignmentControl::ViewOcclusalPlane);
     EXPECT_TRUE(window->Button(1)->isEnabled());
     ZelkTest::DragWithLeftButton(window->Control()->UpperPicture(), QPointF(50, 160), QPointF(52, 150));
+    EXPECT_TRUE(window->Button(1)->isEnabled());
+}
+
+// A picture the case lacks shows as the not-found picture, with the construction drawn on it where
+// it starts: a model case has no X-ray, and its occlusal plane must still be placed to go on.
+TEST_F(ModelAlignmentStepWindowTest, AMissingPictureShowsAsTheNotFoundPictureWithItsConstruction)
+{
+    const QImage notFound = Byx::ImageCanvas::NotFoundPicture();
+    const struct {
+        const char* name;
+        Byx::ImageRecord Byx::ProjectRecord::*missing;
+        int tool;
+        bool upper;
+    } cases[] = {
+        {"no X-ray", &Byx::ProjectRecord::rad, Byx::ModelAlignmentStepWindow::ButtonOcclusalPlane, true},
+        {"no upper arch", &Byx::ProjectRecord::sup, Byx::ModelAlignmentStepWindow::ButtonSymmetryAxis, true},
+        {"no lower arch", &Byx::ProjectRecord::inf, Byx::ModelAlignmentStepWindow::ButtonSymmetryAxis, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_record = Byx::ProjectRecord();
+        SetUp();
+        m_record.model3D.isModel3D = -1;
+        (m_record.*c.missing).picture = QImage();
+        auto window = Open();
+        QTest::mouseClick(window->Button(c.tool), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        ModelAlignmentControl* control = window->Control();
+        QWidget* picture = c.upper ? control->UpperPicture() : control->LowerPicture();
+        ASSERT_EQ(picture->size(), notFound.size());
+        const QImage shown = control->grab(QRect(picture->mapTo(control, QPoint(0, 0)), picture->size())).toImage();
+        // The not-found picture's cross, and the red line over it.
+        EXPECT_GT(PixelsOf(shown, shown.rect(), Qt::gray), 500);
+        EXPECT_GT(PixelsOf(shown, shown.rect(), Qt::red), 100);
+        EXPECT_TRUE((m_record.*c.missing).picture.isNull()) << "the case keeps no picture it did not have";
+    }
+}
+
+TEST_F(ModelAlignmentStepWindowTest, TheOcclusalPlaneOfAModelCaseIsDraggedOnTheNotFoundPicture)
+{
+    m_record.model3D.isModel3D = -1;
+    m_record.rad.picture = QImage();
+    auto window = Open();
+    ASSERT_TRUE(window->Button(4)->isEnabled());
+    QTest::mouseClick(window->Button(4), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(window->Control()->VistaAttiva(), ModelAlignmentControl::ViewOcclusalPlane);
+    EXPECT_TRUE(window->Button(1)->isEnabled()) << "the plane's default is placed: Next is open";
+
+    // The left end where the user sees it, under the pointer on the screen, dragged up.
+    const auto& a = m_record.allinea;
+    ModelAlignmentControl* control = window->Control();
+    const QPoint end = control->UpperPicture()->mapTo(control, (P(a.po1) * double(control->Zoom())).toPoint());
+    ASSERT_EQ(control->childAt(end), control->UpperPicture()) << "the end is not on the screen";
+    ZelkTest::DragWithLeftButton(control->UpperPicture(), P(a.po1), P(a.po1) + QPointF(0, -40));
+    EXPECT_EQ(P(a.po1), QPointF(40, 80));
+    EXPECT_NEAR(a.poAlfa, -std::atan2(40.0, 240.0), 1e-5);
+    const QImage shown = control->UpperPicture()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(40, 80), Qt::red);
     EXPECT_TRUE(window->Button(1)->isEnabled());
 }
 
