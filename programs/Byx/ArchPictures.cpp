@@ -1,6 +1,7 @@
 #include "programs/Byx/ArchPictures.h"
 
 #include "programs/Byx/Elementi.h"
+#include "programs/Byx/ImageCanvas.h"
 #include "programs/Byx/PlaneGeometry.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/PictureTransform.h"
@@ -57,11 +58,13 @@ void ArchPictures::RotateAllImage(ProjectRecord& record, bool drawObjects)
     ProjectRecord::Diagram& occ = record.occ;
     Elementi::Instance().DeSeleziona();
 
+    // A picture the case lacks is taken as the not-found one its constructions were placed on in
+    // the alignment step (a model case has no X-ray).
+
     // The upper arch.
-    const QImage& upper = record.sup.picture;
+    const QImage& upper = ImageCanvas::OrNotFound(record.sup.picture);
     QImage sup2 = EnlargedBox(upper);
-    if (!upper.isNull())
-        Older::PictureTransform::RotateImage(WithObjects(upper, drawObjects, 1), sup2, a.asAlfa, 0.0, 0.0);
+    Older::PictureTransform::RotateImage(WithObjects(upper, drawObjects, 1), sup2, a.asAlfa, 0.0, 0.0);
     occ.immagineLavoroSup = sup2;
     if (occ.allSup.x == 0.f)
         occ.allSup.x = float(0.9 * sup2.width());
@@ -69,7 +72,7 @@ void ArchPictures::RotateAllImage(ProjectRecord& record, bool drawObjects)
 
     // The lower arch: moved and turned onto the upper one, cut to the upper picture's size, then
     // turned with the upper arch.
-    const QImage& lower = record.inf.picture;
+    const QImage& lower = ImageCanvas::OrNotFound(record.inf.picture);
     QImage moved = EmptyPicture(lower.width(), lower.height());
     {
         QPainter painter(&moved);
@@ -78,24 +81,21 @@ void ArchPictures::RotateAllImage(ProjectRecord& record, bool drawObjects)
     QImage turned = EmptyPicture(lower.width(), lower.height());
     const float cx = (a.allPSup[1].x + a.allPSup[2].x + a.allPSup[3].x) / 3.f;
     const float cy = (a.allPSup[1].y + a.allPSup[2].y + a.allPSup[3].y) / 3.f;
-    if (!lower.isNull())
-        Older::PictureTransform::RotateImage2(moved, turned, a.allAlfa, cx, cy);
+    Older::PictureTransform::RotateImage2(moved, turned, a.allAlfa, cx, cy);
     QImage cut = EmptyPicture(upper.width(), upper.height());
     {
         QPainter painter(&cut);
         painter.drawImage(0, 0, turned);
     }
     QImage inf2 = EnlargedBox(upper);
-    if (!lower.isNull())
-        Older::PictureTransform::RotateImage(cut, inf2, a.asAlfa, 0.0, 0.0);
+    Older::PictureTransform::RotateImage(cut, inf2, a.asAlfa, 0.0, 0.0);
     occ.immagineLavoroInf = inf2;
     occ.allInf.y = occ.allSup.y;
 
     // The X-ray; its reference line is the occlusal plane.
-    const QImage& xray = record.rad.picture;
+    const QImage& xray = ImageCanvas::OrNotFound(record.rad.picture);
     QImage rad2 = EnlargedBox(xray);
-    if (!xray.isNull())
-        Older::PictureTransform::RotateImage(WithObjects(xray, drawObjects, 2), rad2, a.poAlfa, 0.0, 0.0);
+    Older::PictureTransform::RotateImage(WithObjects(xray, drawObjects, 2), rad2, a.poAlfa, 0.0, 0.0);
     occ.immagineLavoroRad = rad2;
     occ.pianoOcclusale = TurnedY(a.po1, a.po2, xray, rad2, a.poAlfa);
 }

@@ -240,6 +240,12 @@ QImage ImageCanvas::NotFoundPicture()
     return picture;
 }
 
+const QImage& ImageCanvas::OrNotFound(const QImage& picture)
+{
+    static const QImage notFound = NotFoundPicture();
+    return picture.isNull() ? notFound : picture;
+}
+
 QString ImageCanvas::HistoryFolder() const { return m_history->Folder(); }
 
 Older::IconToolButton* ImageCanvas::ToolButton(int index) const

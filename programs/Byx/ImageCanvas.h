@@ -50,6 +50,9 @@ public:
     void SetPlaceholder(const QImage& placeholder) { m_placeholder = placeholder; }
     // A white picture crossed in grey: no picture of its own.
     static QImage NotFoundPicture();
+    // The picture, or NotFoundPicture for a case that has none: what the later steps show and
+    // place their constructions on.
+    static const QImage& OrNotFound(const QImage& picture);
     void ChangeLang();
 
     // The tool-bar commands the step window runs as a click on their button.

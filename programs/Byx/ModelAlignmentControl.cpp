@@ -115,7 +115,6 @@ ModelAlignmentControl::ModelAlignmentControl(ProjectRecord& record, OptionsRecor
     : QWidget(parent)
     , m_record(record)
     , m_options(options)
-    , m_notFound(ImageCanvas::NotFoundPicture())
 {
     setObjectName(QStringLiteral("ucAllinea"));
     CanvasStripLayout* row = nullptr;
@@ -213,10 +212,11 @@ const QImage* ModelAlignmentControl::SourcePicture(bool upper) const
 {
     if (m_vista == ViewOcclusalPlane && !upper)
         return nullptr;
+    // A model case has no X-ray: its occlusal plane is still placed, on the not-found picture.
     const QImage& picture = m_vista == ViewOcclusalPlane ? m_record.rad.picture
         : upper                                          ? m_record.sup.picture
                                                          : m_record.inf.picture;
-    return picture.isNull() ? &m_notFound : &picture;
+    return &ImageCanvas::OrNotFound(picture);
 }
 
 void ModelAlignmentControl::DisplayPicture()

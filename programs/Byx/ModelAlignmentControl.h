@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QPointF>
 #include <QWidget>
 
@@ -9,6 +8,7 @@
 #include <vector>
 
 class QCheckBox;
+class QImage;
 class QPainter;
 class QLabel;
 class QPushButton;
@@ -94,9 +94,6 @@ private:
     std::array<QPointF, 2> m_lowerAxis{};
     // The turned lower triangle Align drew, until the next drawing.
     std::optional<std::array<QPointF, 3>> m_fitted;
-    // Shown in place of a picture the case lacks (a model case has no X-ray), so that its
-    // construction can still be placed and the step left.
-    QImage m_notFound;
 
     CanvasStrip* m_strip = nullptr;
     QWidget* m_viewport = nullptr;

@@ -4,6 +4,7 @@
 #include "programs/Byx/ArchDiagramStepWindow.h"
 #include "programs/Byx/DebugToolsWindow.h"
 #include "programs/Byx/FreeMeasurePanel.h"
+#include "programs/Byx/ImageCanvas.h"
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/ProjectRecord.h"
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -153,6 +155,33 @@ TEST_F(ArchDiagramStepWindowTest, TheColumnShowsTheToolsInTheirOrderAndEachSetsI
     Press(*window, 12);
     EXPECT_TRUE(window->Table()->isVisible());
     EXPECT_EQ(window->Diagram()->VistaAttiva(), 16) << "the table leaves the view as it was";
+}
+
+// A model case has no X-ray: its occlusal plane was placed on the not-found picture, and the X-ray
+// alignment shows that picture with the plane across it for the incisal points to be placed on.
+TEST_F(ArchDiagramStepWindowTest, AModelCaseWithoutXRayAlignsOnTheNotFoundPicture)
+{
+    m_record.model3D.isModel3D = -1;
+    m_record.rad.picture = QImage();
+    const QSize notFound = Byx::ImageCanvas::NotFoundPicture().size();
+    m_record.allinea.po1 = Byx::PointXYZ{40.f, 100.f, 0.f};
+    m_record.allinea.po2 = Byx::PointXYZ{280.f, 100.f, 0.f};
+    auto window = Open();
+    Press(*window, ArchDiagramStepWindow::ButtonXRayAlignment);
+    ASSERT_EQ(window->Diagram()->VistaAttiva(), 9);
+    QWidget* picture = window->Diagram()->Picture();
+    ASSERT_GT(picture->width(), notFound.width());
+    ASSERT_GT(picture->height(), notFound.height());
+    const QImage shown = picture->grab().toImage();
+    int grey = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            grey += shown.pixelColor(x, y) == Qt::gray;
+    EXPECT_GT(grey, 500) << "the not-found picture's cross";
+    // The plane, 15 % of the picture in from its enlarged box's top, as the arch diagram draws it.
+    const int plane = int(std::lround(m_record.occ.pianoOcclusale));
+    EXPECT_NEAR(plane, 100 + 0.15 * notFound.height(), 1);
+    EXPECT_TRUE(m_record.rad.picture.isNull()) << "the case keeps no picture it did not have";
 }
 
 TEST_F(ArchDiagramStepWindowTest, AMovedLowerArchClearsItsLockAndAModelProjectIsWarnedOnce)
