@@ -359,4 +359,44 @@ TEST(ContourSurfaceCutTest, LoopsRunningTheOtherWayRoundBoundTheSameCrowns)
     EXPECT_NEAR(PieceArea(mesh, regions, regions.crownOf[1]), LoopArea(kRight), 1e-6);
 }
 
+// A crown as cut is held against its contour seen across the plane the contour lies in or along the
+// axis it was cut along; it has leaked only where it stands out past the contour in both. The crown:
+// a 4 mm square at z = -3 under a contour 0.3 mm round it, whose far side climbs the gum to z = 5;
+// seen across that leaning plane the crown's near side stands 2 mm out.
+TEST(ContourSurfaceCutTest, ACrownIsWithinItsContourUnlessItStandsOutSeenBothWays)
+{
+    constexpr unsigned kLabel = 12;
+    const auto crown = [](double reach) {
+        Mesh mesh;
+        for (const PointD& p : { PointD(0, 0, -3), PointD(4, 0, -3), PointD(4, 4, -3), PointD(0, 4, -3), PointD(-reach, 2, 0) })
+            mesh.vertices.emplace_back().vertex.position = p;
+        AddFace(mesh, 0, 1, 2);
+        AddFace(mesh, 0, 2, 3);
+        if (reach > 0.0)
+            AddFace(mesh, 0, 3, 4);
+        for (auto& face : mesh.faces)
+            face.mark = kLabel;
+        return mesh;
+    };
+    const struct {
+        const char* what;
+        double farSide; // the contour's height over x = 4.3
+        double reach; // how far past x = 0 a stray corner of the crown lies, 0 for none
+        bool within;
+    } cases[] = {
+        { "level contour", 0.0, 0.0, true },
+        { "the contour climbs the gum on one side", 5.0, 0.0, true },
+        { "level contour, a corner 2 mm past it", 0.0, 2.0, false },
+        { "the contour climbs, a corner 3.5 mm past it", 5.0, 3.5, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Zelk::Contours::ToothContour contour(nullptr);
+        for (const PointD& p : { PointD(-0.3, -0.3, 0), PointD(4.3, -0.3, c.farSide), PointD(4.3, 4.3, c.farSide), PointD(-0.3, 4.3, 0) })
+            contour.GetPoints().emplace_back(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+        const Mesh mesh = crown(c.reach);
+        EXPECT_EQ(contour.IsCrownWithinContour(mesh.faces, mesh.vertices, kLabel, VectorD(0, 0, 1)), c.within);
+    }
+}
+
 } // namespace

@@ -239,6 +239,22 @@ TEST(ToothCrownCheckTest, APlaceIsInsideAnOutlineSeenAlongTheAxis)
     }
 }
 
+// How deep inside an outline a place lies: on its border (as a point of a line two settled contours
+// share) no depth at all, outside less than none.
+TEST(ToothCrownCheckTest, APlaceLiesAsDeepInsideAnOutlineAsItsNearestSideIsFar)
+{
+    const std::vector<PointD> square = { PointD(0, 0, 0), PointD(4, 0, 1), PointD(4, 4, 0), PointD(0, 4, -1) };
+    const struct {
+        PointD place;
+        double depth;
+    } cases[] = { { PointD(2, 2, 5), 2.0 }, { PointD(3.5, 2, 0), 0.5 }, { PointD(4, 2, 0), 0.0 }, { PointD(0, 0, 3), 0.0 },
+        { PointD(4.5, 2, 0), -0.5 }, { PointD(7, 8, 0), -5.0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.place.x << ", " << c.place.y << ", " << c.place.z);
+        EXPECT_NEAR(ToothCrownCheck::DepthInsideOutline(c.place, square, kUp), c.depth, 1e-9);
+    }
+}
+
 // An edge shared by three faces (a fin standing on the crown) is no closed border either.
 TEST(ToothCrownCheckTest, AFinOnTheCrownIsNoClosedBorder)
 {

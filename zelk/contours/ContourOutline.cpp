@@ -260,6 +260,19 @@ double GetOutlineArea(const std::vector<GeometryObjectPoint>& points, const Math
     return points.size() < 3 ? 0.0 : AreaOf(Project(points, Frame(axis)));
 }
 
+Math::VectorD GetOutlineNormal(const std::vector<GeometryObjectPoint>& points)
+{
+    Math::VectorD normal;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Math::Point& a = points[i].position;
+        const Math::Point& b = points[(i + 1) % points.size()].position;
+        normal += Math::VectorD(double(a.y - b.y) * (a.z + b.z), double(a.z - b.z) * (a.x + b.x), double(a.x - b.x) * (a.y + b.y));
+    }
+    if (!(normal.Normalize() > 0.0))
+        return Math::VectorD();
+    return normal;
+}
+
 bool RemoveSelfCrossings(std::vector<GeometryObjectPoint>& points, const Math::VectorD& axis, int& crossing)
 {
     crossing = -1;

@@ -15,6 +15,10 @@ namespace Zelk::Contours {
 // sign against another's count).
 double GetOutlineArea(const std::vector<Math::GeometryObjectPoint>& points, const Math::VectorD& axis);
 
+// The normal of the plane the contour lies in most (Newell's), the way round its points run; the
+// view across it sees the contour least foreshortened. Zero where the points span no area.
+Math::VectorD GetOutlineNormal(const std::vector<Math::GeometryObjectPoint>& points);
+
 // Removes every loop that a crossing of the contour with itself makes: one that runs the same way
 // round as the rest goes into it, one that runs the other way (at most a fifth of the rest's area)
 // goes. False when such a loop is larger than that; crossing is then the index of the point

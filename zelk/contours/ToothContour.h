@@ -299,11 +299,11 @@ public:
     void SetSurfaceCut(const std::vector<std::vector<Geometry::Edge>>& segments);
     // The tooth's axis vector from its bracket record (into the jaw); false without one.
     bool GetToothAxisVector(int toothIndex, Math::VectorD& axis) const;
-    // Whether every corner of the faces labelled as the crown lies, seen across the contour's plane,
-    // inside the contour or at most 1.5 past it: a cut that leaked past the contour takes more of
-    // the jaw.
+    // Whether every corner of the faces labelled as the crown lies, seen across the contour's plane
+    // or along the axis the loop was cut along, inside the contour or at most 1.5 past it: a cut
+    // that leaked past the contour takes more of the jaw.
     bool IsCrownWithinContour(const std::vector<Geometry::WorkingFace>& faces,
-        const std::vector<Geometry::WorkingVertexD>& vertices, unsigned label) const;
+        const std::vector<Geometry::WorkingVertexD>& vertices, unsigned label, const Math::VectorD& cutAxis) const;
     // The points give way to the given ones, every change recorded into the set when there is one.
     void ReplacePoints(const std::vector<Math::GeometryObjectPoint>& points, History::HistorySet* set);
     // Moves the point along the axis onto the listed face that the line through it meets nearest to

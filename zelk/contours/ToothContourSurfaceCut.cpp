@@ -2,6 +2,7 @@
 // preparation for it.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/ContourOutline.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/contours/ContourSurfaceCut.h"
 #include "zelk/contours/HistoryCommandToothContourPoint.h"
@@ -46,63 +47,65 @@ void ToothContour::SetSurfaceCut(const std::vector<std::vector<Geometry::Edge>>&
 }
 
 bool ToothContour::IsCrownWithinContour(const std::vector<Geometry::WorkingFace>& faces,
-    const std::vector<Geometry::WorkingVertexD>& vertices, unsigned label) const
+    const std::vector<Geometry::WorkingVertexD>& vertices, unsigned label, const Math::VectorD& cutAxis) const
 {
     if (m_points.size() < 3)
         return false;
-    // The contour and the crown seen across the contour's own plane (its Newell normal), which
-    // stands on the crown's foot however the tooth's axis leans.
-    Math::VectorD axis;
-    for (std::size_t i = 0; i < m_points.size(); ++i) {
-        const Math::Point& a = m_points[i].position;
-        const Math::Point& b = m_points[(i + 1) % m_points.size()].position;
-        axis += Math::VectorD(double(a.y - b.y) * (a.z + b.z), double(a.z - b.z) * (a.x + b.x), double(a.x - b.x) * (a.y + b.y));
-    }
-    if (!(axis.Normalize() > 0.0))
-        return false;
-    const Math::VectorD other = std::abs(axis.x) < 0.9 ? Math::VectorD(1, 0, 0) : Math::VectorD(0, 1, 0);
-    Math::VectorD u = axis.Cross(other);
-    u.Normalize();
-    Math::VectorD v = axis.Cross(u);
-    v.Normalize();
-    const auto flat = [&](double x, double y, double z) {
-        return std::pair<double, double>(u.x * x + u.y * y + u.z * z, v.x * x + v.y * y + v.z * z);
-    };
-    std::vector<std::pair<double, double>> ring;
-    for (const Math::GeometryObjectPoint& p : m_points)
-        ring.push_back(flat(p.position.x, p.position.y, p.position.z));
-    const auto within = [&ring](const std::pair<double, double>& q) {
-        bool inside = false;
-        double nearest = 1e300;
-        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-            const auto& a = ring[i];
-            const auto& b = ring[j];
-            if ((a.second > q.second) != (b.second > q.second)
-                && q.first < (b.first - a.first) * (q.second - a.second) / (b.second - a.second) + a.first)
-                inside = !inside;
-            const double dx = b.first - a.first, dy = b.second - a.second;
-            const double length = dx * dx + dy * dy;
-            double t = length > 0 ? ((q.first - a.first) * dx + (q.second - a.second) * dy) / length : 0.0;
-            t = std::clamp(t, 0.0, 1.0);
-            const double ex = a.first + t * dx - q.first, ey = a.second + t * dy - q.second;
-            nearest = std::min(nearest, ex * ex + ey * ey);
-        }
-        return inside || nearest <= kCrownReachMargin * kCrownReachMargin;
-    };
+    std::vector<std::uint32_t> corners;
     std::vector<char> seen(vertices.size(), 0);
     for (const Geometry::WorkingFace& f : faces) {
         if (f.removed || f.mark != static_cast<std::int32_t>(label))
             continue;
-        for (std::uint32_t c : f.face.indices) {
-            if (seen[c])
-                continue;
-            seen[c] = 1;
-            const Math::PointD& p = vertices[c].vertex.position;
-            if (!within(flat(p.x, p.y, p.z)))
-                return false;
-        }
+        for (std::uint32_t c : f.face.indices)
+            if (!seen[c]) {
+                seen[c] = 1;
+                corners.push_back(c);
+            }
     }
-    return true;
+    // Seen across the contour's own plane (its Newell normal), which stands on the crown's foot
+    // however the tooth's axis leans, or along the axis the loop was cut along: where the clicks
+    // climb the gum on one side only, that plane leans over the crown, and seen across it the
+    // crown's lower side stands out past the higher part of the contour.
+    Math::VectorD cut = cutAxis;
+    for (Math::VectorD axis : { GetOutlineNormal(m_points), cut }) {
+        if (!(axis.Normalize() > 0.0))
+            continue;
+        const Math::VectorD other = std::abs(axis.x) < 0.9 ? Math::VectorD(1, 0, 0) : Math::VectorD(0, 1, 0);
+        Math::VectorD u = axis.Cross(other);
+        u.Normalize();
+        Math::VectorD v = axis.Cross(u);
+        v.Normalize();
+        const auto flat = [&](double x, double y, double z) {
+            return std::pair<double, double>(u.x * x + u.y * y + u.z * z, v.x * x + v.y * y + v.z * z);
+        };
+        std::vector<std::pair<double, double>> ring;
+        for (const Math::GeometryObjectPoint& p : m_points)
+            ring.push_back(flat(p.position.x, p.position.y, p.position.z));
+        const auto within = [&ring](const std::pair<double, double>& q) {
+            bool inside = false;
+            double nearest = 1e300;
+            for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+                const auto& a = ring[i];
+                const auto& b = ring[j];
+                if ((a.second > q.second) != (b.second > q.second)
+                    && q.first < (b.first - a.first) * (q.second - a.second) / (b.second - a.second) + a.first)
+                    inside = !inside;
+                const double dx = b.first - a.first, dy = b.second - a.second;
+                const double length = dx * dx + dy * dy;
+                double t = length > 0 ? ((q.first - a.first) * dx + (q.second - a.second) * dy) / length : 0.0;
+                t = std::clamp(t, 0.0, 1.0);
+                const double ex = a.first + t * dx - q.first, ey = a.second + t * dy - q.second;
+                nearest = std::min(nearest, ex * ex + ey * ey);
+            }
+            return inside || nearest <= kCrownReachMargin * kCrownReachMargin;
+        };
+        if (std::all_of(corners.begin(), corners.end(), [&](std::uint32_t c) {
+                const Math::PointD& p = vertices[c].vertex.position;
+                return within(flat(p.x, p.y, p.z));
+            }))
+            return true;
+    }
+    return false;
 }
 
 void ToothContour::ReplacePoints(const std::vector<Math::GeometryObjectPoint>& points, History::HistorySet* set)

@@ -12,6 +12,10 @@ namespace Zelk::Geometry {
 
 namespace {
 
+// A contour point less deep than this inside another's contour lies on the line the two were
+// settled along (both hold its points) or beside it, not on the other's crown.
+constexpr double kOntoDepth = 0.25;
+
 // The contour's point nearest the place, where the view marks it.
 Math::Point OnContour(const Contours::ToothContour& contour, const Math::PointD& place)
 {
@@ -77,8 +81,8 @@ void GeometryJobContour::NameCrownUnderFailure(
         return;
     Math::VectorD axis(0.0, 0.0, 1.0);
     contour->GetToothAxisVector(t, axis);
-    // A contour that cannot be cut where it lies on a crown cut out before it, inside that tooth's
-    // contour and nearer its axis than its own (for their sizes), has run onto that tooth; one that
+    // A contour that cannot be cut where it lies on a crown cut out before it, well inside that
+    // tooth's contour and nearer its axis than its own (for their sizes), has run onto that tooth; one that
     // parts no crown, anywhere along it. Elsewhere the other crown or contour reached over this
     // one's, and the contour here is not to blame.
     std::vector<Math::PointD> places;
@@ -96,7 +100,7 @@ void GeometryJobContour::NameCrownUnderFailure(
         std::vector<Math::PointD> outline;
         for (const Math::GeometryObjectPoint& p : other->GetPoints())
             outline.emplace_back(p.position);
-        if (!ToothCrownCheck::InsideOutline(places[k], outline, otherAxis)
+        if (ToothCrownCheck::DepthInsideOutline(places[k], outline, otherAxis) <= kOntoDepth
             || Reach(*scene, t, places[k]) <= Reach(*scene, under[k], places[k]))
             continue;
         failure.reason = ToothCutFailure::Reason::RunsOntoTooth;

@@ -154,6 +154,33 @@ ToothCutFailure::Side GetSideOnCrown(Geometry& scene, int t, const Math::Point& 
     return b >= 0.0 ? ToothCutFailure::Side::Buccal : ToothCutFailure::Side::Lingual;
 }
 
+// The contour with the loops removed where it crosses itself, seen along its tooth's axis, along
+// which it was traced (along the jaw's a tipped molar's contour can seem to cross itself down its
+// steep side); left whole where it does not cross itself seen across the plane it lies in: an axis
+// leaned by the face normals under the clicks can look down the steep foot at a crown's corner,
+// and the corner seems to fold over itself. -1, or the index of the point nearest the stray loop
+// where the contour crosses itself.
+int RemoveSelfCrossingsOfContour(const std::vector<Math::GeometryObjectPoint>& contour, const Math::VectorD& toothAxis,
+    std::vector<Math::GeometryObjectPoint>& points)
+{
+    points = contour;
+    int crossing = -1;
+    const bool settled = Contours::RemoveSelfCrossings(points, toothAxis, crossing);
+    if (settled && points.size() == contour.size())
+        return -1;
+    Math::VectorD across = Contours::GetOutlineNormal(contour);
+    if (across.Dot(toothAxis) < 0.0)
+        across = -across;
+    std::vector<Math::GeometryObjectPoint> whole = contour;
+    int acrossCrossing = -1;
+    if (across.SquaredLength() > 0.0 && Contours::RemoveSelfCrossings(whole, across, acrossCrossing)
+        && whole.size() == contour.size()) {
+        points = contour;
+        return -1;
+    }
+    return settled ? -1 : crossing;
+}
+
 // Whether the contours come near enough to meet: some pair of their points closer than 3.
 bool ContoursMayMeet(const Contours::ToothContour& a, const Contours::ToothContour& b)
 {
@@ -410,11 +437,9 @@ std::vector<ToothCutFailure> GeometryJobContour::PrepareJawContours(const std::v
         if (!axes.count(t))
             continue;
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
-        std::vector<Math::GeometryObjectPoint> points = contour->GetPoints();
-        int crossing = -1;
-        // Each seen along its own tooth's axis, along which it was traced: along the jaw's a
-        // tipped molar's contour can seem to cross itself down its steep side.
-        if (!Contours::RemoveSelfCrossings(points, axes[t], crossing)) {
+        std::vector<Math::GeometryObjectPoint> points;
+        const int crossing = RemoveSelfCrossingsOfContour(contour->GetPoints(), axes[t], points);
+        if (crossing >= 0) {
             const Math::Point at = contour->GetPoints()[static_cast<std::size_t>(crossing)].position;
             failures.push_back({ static_cast<unsigned>(t), ToothCutFailure::Reason::CrossesItself,
                 GetSideOnCrown(*scene, t, at, axis), -1, at });
@@ -544,7 +569,7 @@ std::vector<int> GeometryJobContour::CutJawTeeth(const std::vector<int>& teeth, 
             continue;
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
         const unsigned label = static_cast<unsigned>(t) + kLabelOffset;
-        if (regions.crownOf[k] != Contours::kNoPiece && contour->IsCrownWithinContour(faces, vertices, label)) {
+        if (regions.crownOf[k] != Contours::kNoPiece && contour->IsCrownWithinContour(faces, vertices, label, axis)) {
             taking.push_back(t);
             continue;
         }

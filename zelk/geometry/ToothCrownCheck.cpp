@@ -287,10 +287,17 @@ std::vector<int> ToothCrownCheck::CrownsUnder(
 
 bool ToothCrownCheck::InsideOutline(const Math::PointD& place, const std::vector<Math::PointD>& outline, const Math::VectorD& axis)
 {
+    return DepthInsideOutline(place, outline, axis) > 0.0;
+}
+
+double ToothCrownCheck::DepthInsideOutline(
+    const Math::PointD& place, const std::vector<Math::PointD>& outline, const Math::VectorD& axis)
+{
     const Frame frame(axis);
     double x = 0.0, y = 0.0, h = 0.0;
     frame.Project(place, x, y, h);
     bool inside = false;
+    double nearest = 1e300;
     double ax = 0.0, ay = 0.0;
     if (!outline.empty())
         frame.Project(outline.back(), ax, ay, h);
@@ -299,10 +306,15 @@ bool ToothCrownCheck::InsideOutline(const Math::PointD& place, const std::vector
         frame.Project(p, bx, by, h);
         if ((ay > y) != (by > y) && x < ax + (y - ay) * (bx - ax) / (by - ay))
             inside = !inside;
+        const double dx = bx - ax, dy = by - ay, length = dx * dx + dy * dy;
+        const double t = length > 0.0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, std::hypot(ax + t * dx - x, ay + t * dy - y));
         ax = bx;
         ay = by;
     }
-    return inside;
+    if (outline.empty())
+        return -1e300;
+    return inside ? nearest : -nearest;
 }
 
 } // namespace Zelk::Geometry

@@ -52,6 +52,9 @@ public:
         const std::vector<Math::PointD>& places, const Math::VectorD& axis, const std::vector<Neighbour>& neighbours);
     // Whether the place lies inside the outline, both seen along the axis.
     static bool InsideOutline(const Math::PointD& place, const std::vector<Math::PointD>& outline, const Math::VectorD& axis);
+    // How far inside the outline the place lies, both seen along the axis: its distance from the
+    // outline's nearest segment, negative outside.
+    static double DepthInsideOutline(const Math::PointD& place, const std::vector<Math::PointD>& outline, const Math::VectorD& axis);
 
 private:
     static void CountPiecesAndBorder(

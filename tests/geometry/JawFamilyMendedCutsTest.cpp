@@ -1,0 +1,65 @@
+// Settings of the generated jaw family whose contours, clicked as users click them, once lost a
+// tooth at the first Finish although they lie on or outside the crown's foot and off the
+// neighbour: every tooth now cuts. (Whether each crown comes out whole is the family's own bar,
+// not yet met everywhere.)
+#include "JawFamilySegmentation.h"
+
+#include "zelk/geometry/SceneCodes.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace JawFamilySegmentation;
+using Zelk::History::HistoryManager;
+
+namespace {
+
+const GeneratedJaws::Settings* FindSetting(const std::string& name)
+{
+    static const std::vector<GeneratedJaws::Settings> family = GeneratedJaws::Family();
+    for (const GeneratedJaws::Settings& s : family)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+TEST(JawFamilyMendedCutsTest, ContoursOnOrOutsideTheFootCutEveryTooth)
+{
+    const struct {
+        const char* setting;
+        GeneratedJaws::Clicking clicking;
+        const char* fault;
+    } cases[] = {
+        // Along the axis leaned by the face normals under the clicks, tooth 11's contour seemed to
+        // fold over itself at the steep corner of its foot; its corner went, and the crown cut
+        // round the corner reached past what was left.
+        { "meeting at the feet", { 12, 0.0 }, "a corner lost to a fold seen along a leaning axis" },
+        // Tooth 12's clicks climb the gum on its labial side: seen across the contour's leaning
+        // plane its crown stood out past the contour, and the points on the line settled with 11
+        // then named it as running onto 11.
+        { "plain", { 8, 0.3, true }, "a crown held against a leaning plane only" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const GeneratedJaws::Settings* settings = FindSetting(c.setting);
+        ASSERT_NE(settings, nullptr) << c.setting;
+        HistoryManager::Instance().Clear();
+        const Jaws jaws(*settings);
+        Geometry scene;
+        AddJaws(scene, jaws);
+        ASSERT_TRUE(ContourAllTeeth(scene, jaws, c.clicking).empty());
+        HistoryManager::Instance().Clear();
+        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        std::ostringstream failed;
+        for (const Zelk::Geometry::ToothCutFailure& f : outcome.failures)
+            failed << f.tooth << " (reason " << static_cast<int>(f.reason) << ") ";
+        EXPECT_TRUE(outcome.failures.empty()) << "tooth indices failed: " << failed.str();
+        for (int fdi : Teeth(jaws))
+            EXPECT_TRUE(CheckCrown(scene, jaws, fdi).found) << fdi;
+        HistoryManager::Instance().Clear();
+    }
+}
+
+} // namespace
