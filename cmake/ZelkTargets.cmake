@@ -193,8 +193,6 @@ set(ZELK_UNITY_ALONE
   zelk/components/rusiancardwizard/RusianCardWizardOralCavity.cpp
   zelk/components/rusiancardwizard/RusianCardWizardTeeth.cpp
   zelk/components/russiantooth/RusianTooth.cpp
-  zelk/contours/ContourClipPath.cpp
-  zelk/contours/ContourClipPlane.cpp
   zelk/contours/ContourCreationRun.cpp
   zelk/contours/ToothContourCone.cpp
   zelk/contours/ToothContourShaping.cpp

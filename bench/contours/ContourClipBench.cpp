@@ -1,9 +1,10 @@
-// clip: cutting teeth out of a jaw's working mesh along their contours. clip_bunny_ear clips the
-// traced contour round an ear of bunny00 (75,408 faces, libcgal-demo's data); clip_step runs the
-// clipping step of the contour job (each crown cut out and separated, the crowns taken out, the
+// clip: cutting teeth out of a jaw's working mesh along their contours, as the contour job cuts
+// them: every contour of the jaw in one pass along the surface, then the crowns each loop bounds.
+// clip_bunny_ear cuts the traced contour round an ear of bunny00 (75,408 faces, libcgal-demo's
+// data); clip_step runs the clipping step of the contour job (the crowns cut out, taken out, the
 // contact gaps bridged, the holes filled, cleaned and smoothed) on a generated jaw of 14 teeth, at
-// about 72k faces (arg 0) and about 300k faces (arg 1), with the time of each tooth's cut as a
-// counter ("tooth_NN_ms", FDI number). clip_step_cgal clips each tooth's region (a closed prism over
+// about 72k faces (arg 0) and about 300k faces (arg 1), with the cut of all crowns as a counter
+// (crowns_ms, and tooth_ms its share a tooth). clip_step_cgal clips each tooth's region (a closed prism over
 // its neck ring) out of the same jaw with CGAL's Polygon_mesh_processing::clip, where CGAL is
 // installed: a corefinement of the whole jaw by a closed solid, far more work than a cut along one
 // traced contour, so it shows what a general clip costs and no ratio is taken against it; a
@@ -33,7 +34,6 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
-#include <string>
 
 using ContourTest::Jaw;
 using ContourTest::JawClipping;
@@ -94,11 +94,12 @@ void clip_bunny_ear(benchmark::State& state)
         WorkingJaw jaw = ContourTest::ToWorkingJaw(ear.mesh);
         state.ResumeTiming();
         contour->AnchorPointsToFaces(jaw.faces, jaw.vertices, nullptr);
-        contour->SelectFacesNearTooth(jaw.faces, jaw.vertices, jaw.candidates, kEarTooth, false);
-        const bool clipped = contour->ClipToothByToothContour(jaw.faces, jaw.vertices, jaw.candidates);
-        ToothContour::RemoveDeletedFaces(jaw.faces);
-        if (!clipped || !contour->FindClipedTeeth(jaw.faces, jaw.vertices, kEarTooth + 11)) {
-            state.SkipWithError("the ear was not clipped");
+        // Seen down the ear, along y.
+        const ContourTest::OnePassCut cut
+            = ContourTest::CutCrownsInOnePass(jaw.faces, jaw.vertices, { { kEarTooth, contour.get() } }, Zelk::Math::VectorD(0, 1, 0));
+        // The ear leans past its ring further than a crown past its contour: its piece is enough.
+        if (!cut.regionsFound || cut.regions.crownOf[0] == Zelk::Contours::kNoPiece) {
+            state.SkipWithError("the ear was not cut out");
             return;
         }
         state.counters["contour_points"] = static_cast<double>(ear.contour.size());
@@ -134,17 +135,15 @@ void clip_step(benchmark::State& state)
 {
     const Jaw& jaw = GetJaw(state.range(0) != 0);
     const long long resident = ResetPeakMemory();
-    std::vector<double> seconds;
     for (auto _ : state) {
         state.PauseTiming();
         Scene scene;
         ContourTest::AddArchContours(scene, jaw);
         WorkingJaw working = ContourTest::ToWorkingJaw(jaw.mesh);
         JawClipping clipping(scene, working);
-        seconds.clear();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        if (!clipping.ClipCrowns(&seconds)) {
+        if (!clipping.ClipCrowns()) {
             state.SkipWithError("a crown was not clipped");
             return;
         }
@@ -152,11 +151,7 @@ void clip_step(benchmark::State& state)
         clipping.CloseContactGaps();
         clipping.FillHoles();
         state.counters["crowns_ms"] = crowns * 1000.0;
-        state.counters["tooth_ms"] = crowns * 1000.0 / static_cast<double>(seconds.size());
-        for (std::size_t t = 0; t < seconds.size(); ++t) {
-            const int fdi = ToothContour::GetFdiNumber(static_cast<unsigned>(clipping.GetTeeth()[t]));
-            state.counters["tooth_" + std::to_string(fdi) + "_ms"] = seconds[t] * 1000.0;
-        }
+        state.counters["tooth_ms"] = crowns * 1000.0 / static_cast<double>(clipping.GetTeeth().size());
     }
     state.counters["faces"] = static_cast<double>(jaw.mesh.faces.size());
     CountPeakMemory(state, resident);

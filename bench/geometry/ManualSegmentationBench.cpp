@@ -1,13 +1,15 @@
 // manual_clip: the segmentation's clipping of one scanned jaw in the bite (tests/support/ScannedJaws.h:
 // 14 crowns touching their neighbours, about 120,000 facets) into its teeth and gingiva, along the
 // contours traced from 12 clicks round each crown's foot 0.3 mm outside it, as the Finish of the
-// manual segmentation runs it (arg 0 the upper jaw, 1 the lower). plane_clip_only runs what the
-// clipping did before on the same contours: each tooth's plane clip and separation alone, every
-// tooth tried, with the teeth that came out as a counter ("clipped"). Each prints its own peak
+// manual segmentation runs it (arg 0 the upper jaw, 1 the lower). surface_cut_only runs the
+// clipping's own cut on the same contours: every contour anchored and cut into the jaw in one pass
+// along the surface, and the crowns the loops bound, with the crowns taken as a counter ("crowns");
+// the contours are taken as traced, not settled against each other first. Each prints its own peak
 // memory. Run on one core: taskset -c 0 bench-bin/zelk_manual_segmentation_bench
 #include "ScannedJawsSegmentation.h"
 
 #include "bench/support/ProcessMemory.h"
+#include "contours/OnePassCut.h"
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryJobContour.h"
@@ -19,6 +21,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,12 +62,12 @@ void BM_ManualClip(benchmark::State& state)
 }
 BENCHMARK(BM_ManualClip)->Name("manual_clip")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_PlaneClipOnly(benchmark::State& state)
+void BM_SurfaceCutOnly(benchmark::State& state)
 {
     const bool upper = state.range(0) == 0;
     std::unique_ptr<Geometry> scene = ContouredJaw(upper);
     BenchSupport::ResetPeakBytes();
-    int clipped = 0;
+    int crowns = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<Zelk::Geometry::WorkingFace> faces;
@@ -72,34 +76,23 @@ void BM_PlaneClipOnly(benchmark::State& state)
         for (auto& f : faces)
             f.removed = false;
         state.ResumeTiming();
-        clipped = 0;
+        std::vector<std::pair<int, const Zelk::Contours::ToothContour*>> contours;
+        Zelk::Math::VectorD axis;
         for (int t = upper ? 0 : 16; t < (upper ? 16 : 32); ++t) {
             Zelk::Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
             if (!contour || contour->GetPoints().empty())
                 continue;
-            const std::vector<Zelk::Geometry::WorkingFace> facesBefore = faces;
-            const std::vector<Zelk::Geometry::WorkingVertexD> verticesBefore = vertices;
-            contour->FindNeighbourContours(t);
-            contour->OrientByToothAxis(static_cast<unsigned>(t), nullptr);
             contour->AnchorPointsToFaces(faces, vertices, nullptr);
-            std::vector<unsigned> candidates;
-            contour->SelectFacesNearTooth(faces, vertices, candidates, t, false);
-            bool cut = contour->ClipToothByToothContour(faces, vertices, candidates);
-            if (cut) {
-                Zelk::Contours::ToothContour::RemoveDeletedFaces(faces);
-                cut = contour->FindClipedTeeth(faces, vertices, static_cast<unsigned>(t) + 11);
-            }
-            if (cut) {
-                ++clipped;
-            } else {
-                faces = facesBefore;
-                vertices = verticesBefore;
-            }
+            if (Zelk::Math::VectorD toothAxis; contour->GetToothAxisVector(t, toothAxis))
+                axis += axis.Dot(toothAxis) >= 0.0 ? toothAxis : -toothAxis;
+            contours.emplace_back(t, contour);
         }
+        axis.Normalize();
+        crowns = static_cast<int>(ContourTest::CutCrownsInOnePass(faces, vertices, contours, axis).taken.size());
     }
-    state.counters["clipped"] = clipped;
+    state.counters["crowns"] = crowns;
     state.counters["peak_MB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / 1e6;
 }
-BENCHMARK(BM_PlaneClipOnly)->Name("plane_clip_only")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SurfaceCutOnly)->Name("surface_cut_only")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

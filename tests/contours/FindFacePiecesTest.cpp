@@ -21,6 +21,7 @@ using Zelk::Geometry::Edge;
 using Zelk::Geometry::VertexConnections;
 using Zelk::Geometry::WorkingFace;
 
+using ZelkTest::MakeUnitGrid;
 using ZelkTest::WorkingMesh;
 
 namespace {
@@ -90,21 +91,6 @@ Pieces WalkPieces(std::vector<WorkingFace> faces, std::size_t vertexCount, const
     return pieces;
 }
 
-WorkingMesh MakeGrid(unsigned nx, unsigned ny)
-{
-    WorkingMesh mesh;
-    for (unsigned y = 0; y <= ny; ++y)
-        for (unsigned x = 0; x <= nx; ++x)
-            mesh.AddVertex(x, y, 0);
-    for (unsigned y = 0; y < ny; ++y)
-        for (unsigned x = 0; x < nx; ++x) {
-            const unsigned v = y * (nx + 1) + x;
-            mesh.AddFace(v, v + 1, v + nx + 2);
-            mesh.AddFace(v, v + nx + 2, v + nx + 1);
-        }
-    return mesh;
-}
-
 // Every edge between a face inside and one outside.
 std::vector<Edge> Between(const WorkingMesh& mesh, const std::function<bool(std::size_t)>& inside)
 {
@@ -133,7 +119,7 @@ std::vector<Case> MakeCases()
     std::vector<Case> cases;
     {
         // A crown cut out of the middle, cut edges given in both directions and split over records.
-        Case c { "grid with a cut-out square", MakeGrid(30, 20), {}, 2 };
+        Case c { "grid with a cut-out square", MakeUnitGrid(30, 20), {}, 2 };
         c.cuts = Between(c.mesh, [](std::size_t f) {
             const std::size_t x = f / 2 % 30, y = f / 60;
             return x >= 10 && x < 20 && y >= 5 && y < 15;
@@ -144,7 +130,7 @@ std::vector<Case> MakeCases()
     }
     {
         // A cut that does not close leaves one piece; a cut edge of no face changes nothing.
-        Case c { "grid with an open cut", MakeGrid(12, 12), {}, 1 };
+        Case c { "grid with an open cut", MakeUnitGrid(12, 12), {}, 1 };
         c.cuts = Between(c.mesh, [](std::size_t f) { return f / 2 % 12 < 6; });
         c.cuts.pop_back();
         c.cuts.emplace_back(0, static_cast<int>(c.mesh.vertices.size() - 1));
@@ -152,7 +138,7 @@ std::vector<Case> MakeCases()
     }
     {
         // Earlier crowns (part numbers set) stay out and part what is left.
-        Case c { "grid parted by earlier pieces", MakeGrid(20, 6), {}, 3 };
+        Case c { "grid parted by earlier pieces", MakeUnitGrid(20, 6), {}, 3 };
         for (std::size_t f = 0; f < c.mesh.faces.size(); ++f)
             if (f / 2 % 20 == 7 || f / 2 % 20 == 13)
                 c.mesh.faces[f].partNumber = static_cast<std::uint8_t>(27 + f % 3);
@@ -161,7 +147,7 @@ std::vector<Case> MakeCases()
     {
         // 300 loose triangles before a grid, interleaved with it: more than 256 pieces, numbered by
         // their lowest face.
-        Case c { "many loose pieces", MakeGrid(10, 10), {}, 301 };
+        Case c { "many loose pieces", MakeUnitGrid(10, 10), {}, 301 };
         std::vector<WorkingFace> grid = c.mesh.faces;
         c.mesh.faces.clear();
         for (unsigned i = 0; i < 300; ++i) {
@@ -176,7 +162,7 @@ std::vector<Case> MakeCases()
     }
     {
         // Three faces on one edge, a face with a repeated corner and a face used twice.
-        Case c { "non-manifold and degenerate faces", MakeGrid(4, 4), {}, 3 };
+        Case c { "non-manifold and degenerate faces", MakeUnitGrid(4, 4), {}, 3 };
         const unsigned top = c.mesh.AddVertex(2, 2, 5);
         c.mesh.AddFace(6, 12, top);
         c.mesh.AddFace(top, top, 24);
@@ -230,7 +216,7 @@ TEST(FindFacePiecesTest, GivesTheWalkedPiecesAndNumbers)
 
 TEST(FindFacePiecesTest, RefusesCornersBeyondTheVertices)
 {
-    WorkingMesh mesh = MakeGrid(2, 2);
+    WorkingMesh mesh = MakeUnitGrid(2, 2);
     // Also a face of an earlier piece: its corners are checked all the same.
     mesh.AddFace(0, 1, 9);
     mesh.faces.back().partNumber = 12;
@@ -242,28 +228,3 @@ TEST(FindFacePiecesTest, RefusesCornersBeyondTheVertices)
     EXPECT_EQ(pieceOf.back(), kNoPiece);
 }
 
-TEST(FindFacePiecesTest, NumbersMorePiecesThanAPartNumberHolds)
-{
-    // Through FindClipedTeeth: the 257th piece gets part number 256 as a byte, 0, and so stays
-    // with the jaw for the next tooth, as the walk left it.
-    WorkingMesh mesh = MakeGrid(30, 10);
-    const std::vector<Edge> cuts = Between(mesh, [](std::size_t f) { return f / 2 % 30 < 10; });
-    for (unsigned i = 0; i < 300; ++i) {
-        const unsigned v = mesh.AddVertex(100 + i, 0, 0);
-        mesh.AddVertex(100 + i, 1, 0);
-        mesh.AddVertex(101 + i, 0, 0);
-        mesh.AddFace(v, v + 1, v + 2);
-    }
-    ToothContour contour(nullptr);
-    contour.GetClipPlanes().resize(1);
-    contour.GetClipPlanes()[0].Chain = cuts;
-    ASSERT_TRUE(contour.FindClipedTeeth(mesh.faces, mesh.vertices, 30));
-    // Pieces: 0 the crown (lowest face), 1 the jaw, 2.. the loose triangles.
-    const std::size_t loose = 600;
-    EXPECT_EQ(mesh.faces[0].partNumber, 30);
-    EXPECT_EQ(mesh.faces[loose - 1].partNumber, 0);
-    EXPECT_EQ(mesh.faces[loose].partNumber, 2);
-    EXPECT_EQ(mesh.faces[loose + 253].partNumber, 255);
-    EXPECT_EQ(mesh.faces[loose + 254].partNumber, 0);
-    EXPECT_EQ(mesh.faces[loose + 255].partNumber, 1);
-}

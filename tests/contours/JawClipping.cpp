@@ -3,7 +3,6 @@
 #include "zelk/contours/GrowingMeshEdges.h"
 #include "zelk/contours/ToothContour.h"
 
-#include <chrono>
 #include <cmath>
 
 namespace ContourTest {
@@ -73,26 +72,30 @@ JawClipping::JawClipping(Scene& scene, WorkingJaw& jaw) : m_scene(scene), m_jaw(
     }
 }
 
-bool JawClipping::ClipCrowns(std::vector<double>* seconds)
+bool JawClipping::ClipCrowns()
 {
     for (auto& f : m_jaw.faces)
         f.removed = false;
+    std::vector<std::pair<int, const ToothContour*>> cutting;
+    Zelk::Math::VectorD axis;
     for (int t : m_teeth) {
-        const auto start = std::chrono::steady_clock::now();
+        ToothContour& contour = *m_scene.contours.at(t);
+        contour.OrientByToothAxis(static_cast<unsigned>(t), nullptr);
+        // The teeth's mean axis, each turned the way of the first, as the job takes it.
+        Zelk::Math::VectorD toothAxis;
+        if (contour.GetToothAxisVector(t, toothAxis))
+            axis += axis.Dot(toothAxis) >= 0.0 ? toothAxis : -toothAxis;
+    }
+    if (!(axis.Normalize() > 0.0))
+        return false;
+    for (int t : m_teeth) {
         ToothContour& contour = *m_scene.contours.at(t);
         contour.FindNeighbourContours(t);
-        contour.OrientByToothAxis(static_cast<unsigned>(t), nullptr);
         contour.AnchorPointsToFaces(m_jaw.faces, m_jaw.vertices, nullptr);
-        contour.SelectFacesNearTooth(m_jaw.faces, m_jaw.vertices, m_jaw.candidates, t, false);
-        if (!contour.ClipToothByToothContour(m_jaw.faces, m_jaw.vertices, m_jaw.candidates))
-            return false;
-        ToothContour::RemoveDeletedFaces(m_jaw.faces);
-        if (!contour.FindClipedTeeth(m_jaw.faces, m_jaw.vertices, static_cast<unsigned>(t + 11)))
-            return false;
-        if (seconds)
-            seconds->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cutting.emplace_back(t, &contour);
     }
-    return true;
+    m_cut = CutCrownsInOnePass(m_jaw.faces, m_jaw.vertices, cutting, axis);
+    return m_cut.taken.size() == m_teeth.size();
 }
 
 void JawClipping::CloseContactGaps()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContourTestScene.h"
+#include "OnePassCut.h"
 
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -34,19 +35,22 @@ void AddArchContours(Scene& scene, const Jaw& jaw);
 class JawClipping {
 public:
     JawClipping(Scene& scene, WorkingJaw& jaw);
-    // Cuts each tooth with a contour out along it and labels its crown with the tooth index + 11.
-    // False at the first tooth whose clip or separation fails; seconds per tooth when asked.
-    bool ClipCrowns(std::vector<double>* seconds = nullptr);
+    // Turns and anchors each tooth's contour, cuts them all in one pass seen along the teeth's mean
+    // axis and labels each crown with the tooth index + 11. False when a contour does not cut or
+    // bounds no crown of its own.
+    bool ClipCrowns();
     // Takes the crowns out, cuts the contact strips, drops small pieces and bridges the contact gaps.
     void CloseContactGaps();
     // Fills every hole left, cleans and smooths the fill.
     void FillHoles();
     const std::vector<int>& GetTeeth() const { return m_teeth; }
+    const OnePassCut& GetCut() const { return m_cut; }
 
 private:
     Scene& m_scene;
     WorkingJaw& m_jaw;
     std::vector<int> m_teeth; // ascending, those with a contour with points and an axis
+    OnePassCut m_cut;
     unsigned m_firstFill = 0;
 };
 

@@ -25,16 +25,11 @@ unsigned At(unsigned x, unsigned y) { return y * (kCells + 1) + x; }
 // inner 4 by 4 cells a fill (flags 1).
 WorkingMesh MakePatch()
 {
-    WorkingMesh mesh;
-    for (unsigned y = 0; y <= kCells; ++y)
-        for (unsigned x = 0; x <= kCells; ++x)
-            mesh.AddVertex(x, y, 0);
-    for (unsigned y = 0; y < kCells; ++y)
-        for (unsigned x = 0; x < kCells; ++x) {
-            const std::uint8_t flags = (x == 0 || y == 0 || x == kCells - 1 || y == kCells - 1) ? 0 : 1;
-            mesh.AddFace(At(x, y), At(x + 1, y), At(x + 1, y + 1), flags);
-            mesh.AddFace(At(x, y), At(x + 1, y + 1), At(x, y + 1), flags);
-        }
+    WorkingMesh mesh = ZelkTest::MakeUnitGrid(kCells, kCells);
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        const unsigned x = static_cast<unsigned>(f / 2 % kCells), y = static_cast<unsigned>(f / 2 / kCells);
+        mesh.faces[f].face.flags = (x == 0 || y == 0 || x == kCells - 1 || y == kCells - 1) ? 0 : 1;
+    }
     return mesh;
 }
 

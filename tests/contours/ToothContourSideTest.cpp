@@ -249,9 +249,7 @@ TEST(ToothContourSideTest, SidePlanesBetweenNeighbouringCrowns)
 
     // The work data goes, the neighbours and contact ends stay.
     s.own->GetFirstContactEnd() = PointD(1, 2, 3);
-    s.own->GetClipPlanes().resize(2);
     s.own->ClearWorkData();
-    EXPECT_TRUE(s.own->GetClipPlanes().empty());
     EXPECT_TRUE(s.own->GetLeftSideLoop().empty());
     EXPECT_EQ(s.own->GetLeftNeighbourIndex(), 5);
     EXPECT_EQ(s.own->GetFirstContactEnd(), PointD(1, 2, 3));

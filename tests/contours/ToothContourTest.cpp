@@ -1,7 +1,5 @@
 #include "zelk/contours/ToothContour.h"
 
-#include "zelk/contours/ContourClipPlane.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,7 +55,6 @@ TEST(ToothContourTest, NewRecordHasNoNeighboursAndNoOwnedWorkData)
     EXPECT_EQ(contour.GetContactVertexPair(), nullptr);
     EXPECT_EQ(contour.GetLeftSidePlane(), nullptr);
     EXPECT_EQ(contour.GetRightSidePlane(), nullptr);
-    EXPECT_TRUE(contour.GetClipPlanes().empty());
 }
 
 TEST(ToothContourTest, CopyDuplicatesWorkDataIntoObjectsOfItsOwn)
@@ -70,10 +67,6 @@ TEST(ToothContourTest, CopyDuplicatesWorkDataIntoObjectsOfItsOwn)
     auto left = std::make_unique<Zelk::Math::PlaneD>();
     left->SetByCoefficients(0, 0, 1, -2);
     contour.SetSidePlanes(std::move(left), nullptr);
-    Zelk::Contours::ContourClipPlane clip;
-    clip.CutFaces.emplace_back(5u);
-    clip.CutFaces.back().Neighbours = { 1, 2 };
-    contour.GetClipPlanes().push_back(clip);
     contour.GetLeftSideLoop().emplace_back(1, 2);
 
     ToothContour copy(contour);
@@ -88,26 +81,6 @@ TEST(ToothContourTest, CopyDuplicatesWorkDataIntoObjectsOfItsOwn)
     EXPECT_NE(copy.GetLeftSidePlane(), contour.GetLeftSidePlane());
     EXPECT_EQ(copy.GetLeftSidePlane()->d, -2.0);
     EXPECT_EQ(copy.GetRightSidePlane(), nullptr);
-    ASSERT_EQ(copy.GetClipPlanes().size(), 1u);
-    copy.GetClipPlanes()[0].CutFaces[0].Neighbours.push_back(7);
-    EXPECT_EQ(contour.GetClipPlanes()[0].CutFaces[0].Neighbours.size(), 2u);
     EXPECT_EQ(copy.GetLeftSideLoop().size(), 1u);
 }
 
-TEST(ContourClipPlaneTest, DefaultsMarkEveryLinkAsUnset)
-{
-    const Zelk::Contours::ContourClipPlane clip;
-    EXPECT_EQ(clip.Previous, static_cast<unsigned>(-1));
-    EXPECT_EQ(clip.Next, static_cast<unsigned>(-1));
-    EXPECT_EQ(clip.StartVertex, static_cast<unsigned>(-1));
-    EXPECT_EQ(clip.EndVertex, static_cast<unsigned>(-1));
-    EXPECT_TRUE(clip.Chain.empty() && clip.CutFaces.empty() && clip.NearestFaces.empty());
-    const Zelk::Contours::CutFace face;
-    EXPECT_EQ(face.Face, static_cast<unsigned>(-1));
-    EXPECT_EQ(face.Group, 0);
-    EXPECT_EQ(face.Previous, static_cast<unsigned>(-1));
-    EXPECT_EQ(face.Distance, 10000.0);
-    const Zelk::Contours::CutFace pair(4u, 9u);
-    EXPECT_EQ(pair.Face, static_cast<unsigned>(-1));
-    EXPECT_EQ(pair.To, 9u);
-}

@@ -20,32 +20,16 @@
 #include <utility>
 #include <vector>
 
-using Zelk::Contours::ContourClipPlane;
 using Zelk::Contours::ToothContour;
 using Zelk::Geometry::Edge;
 using Zelk::Geometry::VertexConnections;
 using Zelk::Geometry::WorkingFace;
 using Zelk::Geometry::WorkingVertexD;
 
+using ZelkTest::MakeUnitGrid;
 using ZelkTest::WorkingMesh;
 
 namespace {
-
-// A flat grid of nx by ny unit cells, two faces per cell: (v00, v10, v11) and (v00, v11, v01).
-WorkingMesh MakeGrid(unsigned nx, unsigned ny)
-{
-    WorkingMesh mesh;
-    for (unsigned y = 0; y <= ny; ++y)
-        for (unsigned x = 0; x <= nx; ++x)
-            mesh.vertices.emplace_back(Zelk::Math::PointD(x, y, 0));
-    const auto at = [nx](unsigned x, unsigned y) { return y * (nx + 1) + x; };
-    for (unsigned y = 0; y < ny; ++y)
-        for (unsigned x = 0; x < nx; ++x) {
-            mesh.AddFace(at(x, y), at(x + 1, y), at(x + 1, y + 1));
-            mesh.AddFace(at(x, y), at(x + 1, y + 1), at(x, y + 1));
-        }
-    return mesh;
-}
 
 WorkingMesh FromTestMesh(const ContourTest::TestMesh& source)
 {
@@ -62,24 +46,6 @@ std::vector<std::uint32_t> Items(const VertexConnections& list)
     return std::vector<std::uint32_t>(list.GetItems(), list.GetItems() + list.GetCount());
 }
 
-// The edges between faces inside and outside: a cut that leaves the inside as a piece of its own.
-std::vector<Edge> ChainAround(const WorkingMesh& mesh, const std::function<bool(std::size_t)>& inside)
-{
-    std::map<std::pair<unsigned, unsigned>, int> sides;
-    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
-        const auto& c = mesh.faces[f].face.indices;
-        for (int k = 0; k < 3; ++k) {
-            const auto key = std::minmax(c[k], c[(k + 1) % 3]);
-            sides[key] |= inside(f) ? 1 : 2;
-        }
-    }
-    std::vector<Edge> chain;
-    for (const auto& [edge, side] : sides)
-        if (side == 3)
-            chain.emplace_back(static_cast<int>(edge.first), static_cast<int>(edge.second));
-    return chain;
-}
-
 bool ExtractCgalMesh(QTemporaryDir& dir, const char* name)
 {
     return QProcess::execute(QStringLiteral("tar"),
@@ -91,8 +57,8 @@ bool ExtractCgalMesh(QTemporaryDir& dir, const char* name)
 // Grids of 3 x 1 and 4 x 1 cells that share no vertex: pieces of 6 and 8 faces.
 WorkingMesh TwoGridPieces()
 {
-    WorkingMesh mesh = MakeGrid(3, 1);
-    WorkingMesh second = MakeGrid(4, 1);
+    WorkingMesh mesh = MakeUnitGrid(3, 1);
+    WorkingMesh second = MakeUnitGrid(4, 1);
     const unsigned offset = static_cast<unsigned>(mesh.vertices.size());
     for (const WorkingVertexD& v : second.vertices)
         mesh.vertices.push_back(v);
@@ -156,7 +122,7 @@ TEST(ToothContourWorkingMeshTest, Builders)
 
 TEST(ToothContourWorkingMeshTest, FaceRemoval)
 {
-    WorkingMesh mesh = MakeGrid(2, 1);
+    WorkingMesh mesh = MakeUnitGrid(2, 1);
     const std::vector<WorkingFace> before = mesh.faces;
     const auto corners = [](const std::vector<WorkingFace>& faces) {
         std::vector<unsigned> out;
@@ -284,7 +250,7 @@ TEST(ToothContourWorkingMeshTest, RemoveSmallPiecesOnRealMeshes)
     EXPECT_EQ(mesh.faces.size(), expected);
 
     // A scan of 3,000 faces with a loose bit: below the job's 5000, its largest piece stays.
-    WorkingMesh scan = MakeGrid(50, 30);
+    WorkingMesh scan = MakeUnitGrid(50, 30);
     const unsigned first = static_cast<unsigned>(scan.vertices.size());
     scan.vertices.emplace_back(Zelk::Math::PointD(100, 0, 0));
     scan.vertices.emplace_back(Zelk::Math::PointD(101, 0, 0));
@@ -294,64 +260,3 @@ TEST(ToothContourWorkingMeshTest, RemoveSmallPiecesOnRealMeshes)
     EXPECT_EQ(scan.faces.size(), 3000u);
 }
 
-TEST(ToothContourWorkingMeshTest, FindClipedTeeth)
-{
-    // A 20 by 10 grid (400 faces); the crown is the cells x < 10, y < 5 (100 faces), with one more
-    // face of the next cell for 101.
-    const auto inCells = [](const WorkingMesh& mesh, std::size_t f, bool extra) {
-        const std::size_t cell = f / 2;
-        const std::size_t x = cell % 20, y = cell / 20;
-        return (x < 10 && y < 5) || (extra && x == 10 && y == 0 && f % 2 == 1);
-        (void)mesh;
-    };
-    const struct {
-        const char* name;
-        bool extraFace;
-        bool gap;
-        bool found;
-    } rows[] = {
-        { "a crown of 100 faces is too small", false, false, false },
-        { "a crown of 101 faces is found", true, false, true },
-        { "a gap in the chain leaves one piece", true, true, false },
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        WorkingMesh mesh = MakeGrid(20, 10);
-        ToothContour contour(nullptr);
-        contour.GetClipPlanes().resize(2);
-        std::vector<Edge> chain = ChainAround(mesh, [&](std::size_t f) { return inCells(mesh, f, row.extraFace); });
-        if (row.gap)
-            chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(chain.size() / 2));
-        // Split over two records, as a contour's segments hold it.
-        contour.GetClipPlanes()[0].Chain.assign(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(chain.size() / 2));
-        contour.GetClipPlanes()[1].Chain.assign(chain.begin() + static_cast<std::ptrdiff_t>(chain.size() / 2), chain.end());
-        // An earlier crown (label 12) in the far corner keeps its faces.
-        mesh.faces.back().partNumber = 12;
-        mesh.faces.back().mark = 12;
-        EXPECT_EQ(contour.FindClipedTeeth(mesh.faces, mesh.vertices, 14), row.found);
-        std::size_t crown = 0;
-        for (std::size_t f = 0; f + 1 < mesh.faces.size(); ++f) {
-            const WorkingFace& w = mesh.faces[f];
-            EXPECT_FALSE(w.removed);
-            if (!row.found) {
-                EXPECT_EQ(w.mark, 0);
-                EXPECT_EQ(w.partNumber, 0);
-                continue;
-            }
-            const bool inside = inCells(mesh, f, row.extraFace);
-            EXPECT_EQ(w.mark, inside ? 14 : 0) << f;
-            EXPECT_EQ(w.partNumber, inside ? 14 : 0) << f;
-            crown += inside ? 1 : 0;
-        }
-        EXPECT_EQ(mesh.faces.back().partNumber, 12);
-        EXPECT_EQ(mesh.faces.back().mark, 12);
-        EXPECT_EQ(crown, row.found ? 101u : 0u);
-    }
-
-    // No clip records: nothing changes.
-    WorkingMesh mesh = MakeGrid(2, 2);
-    mesh.faces[0].mark = 7;
-    ToothContour contour(nullptr);
-    EXPECT_FALSE(contour.FindClipedTeeth(mesh.faces, mesh.vertices, 11));
-    EXPECT_EQ(mesh.faces[0].mark, 7);
-}

@@ -29,4 +29,20 @@ struct WorkingMesh {
     }
 };
 
+// A flat grid of nx by ny unit cells, two faces per cell: (v00, v10, v11) and (v00, v11, v01).
+inline WorkingMesh MakeUnitGrid(unsigned nx, unsigned ny)
+{
+    WorkingMesh mesh;
+    for (unsigned y = 0; y <= ny; ++y)
+        for (unsigned x = 0; x <= nx; ++x)
+            mesh.AddVertex(x, y, 0);
+    for (unsigned y = 0; y < ny; ++y)
+        for (unsigned x = 0; x < nx; ++x) {
+            const unsigned v = y * (nx + 1) + x;
+            mesh.AddFace(v, v + 1, v + nx + 2);
+            mesh.AddFace(v, v + nx + 2, v + nx + 1);
+        }
+    return mesh;
+}
+
 } // namespace ZelkTest

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "zelk/contours/ContourClipPlane.h"
 #include "zelk/math/Edge.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Matrix.h"
@@ -43,7 +42,7 @@ class ToothContour {
 public:
     // The scene is not owned and may be null, which makes every notification a no-op.
     explicit ToothContour(ContourScene* owner);
-    // Deep: the clip records, side loops and the owned contact pair and side planes are duplicated.
+    // Deep: the side loops and the owned contact pair and side planes are duplicated.
     ToothContour(const ToothContour& other);
     ToothContour& operator=(const ToothContour&) = delete;
     ~ToothContour();
@@ -76,8 +75,6 @@ public:
     void SetConeRotation(int degrees) { m_coneRotation = degrees; }
 
     // Working data of the clipping and the crown steps.
-    std::vector<ContourClipPlane>& GetClipPlanes() { return m_clipPlanes; }
-    const std::vector<ContourClipPlane>& GetClipPlanes() const { return m_clipPlanes; }
     std::vector<Math::PointD>& GetAuxiliaryPoints() { return m_auxiliaryPoints; }
     std::vector<Geometry::Edge>& GetLeftSideLoop() { return m_leftSideLoop; }
     std::vector<Geometry::Edge>& GetRightSideLoop() { return m_rightSideLoop; }
@@ -274,29 +271,9 @@ public:
     // piece; every face's mark ends at 1.
     static bool RemoveSmallPieces(std::vector<Geometry::WorkingFace>& faces,
         std::vector<Geometry::WorkingVertexD>& vertices, unsigned minFaces);
-    // After the clip: the edge-connected pieces, not crossing the clip records' chains, of the
-    // faces not yet in a piece; the largest above 100 faces becomes jaw (mark and part number 0),
-    // the second largest the crown (both the label), other walked pieces keep their piece number
-    // as part number. False, with a log line, without clip records or without two such pieces.
-    bool FindClipedTeeth(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
-        unsigned label) const;
-
-    // ---- Clipping the tooth out of the jaw (ToothContourClip.cpp)
-
-    // Cuts the working mesh along the closed contour, one plane per segment turned about the
-    // segment through up to 35 angles until its cut is clean and meets the cuts beside it. True
-    // when every segment was cut; the clip records' chains then hold the edge loop along the
-    // contour. Cut faces come out removed, new faces are appended to the candidates. Nothing is
-    // rolled back on failure.
-    bool ClipToothByToothContour(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& candidates);
 
     // ---- Cutting the contour into the mesh along its surface path (ToothContourSurfaceCut.cpp)
 
-    // Takes the contour's loop as cut into the working mesh along its points (one chain of edges
-    // a segment, CutContoursIntoMesh): the clip records, one per segment, hold the segment's ends
-    // and its edges as their chain.
-    void SetSurfaceCut(const std::vector<std::vector<Geometry::Edge>>& segments);
     // The tooth's axis vector from its bracket record (into the jaw); false without one.
     bool GetToothAxisVector(int toothIndex, Math::VectorD& axis) const;
     // Whether every corner of the faces labelled as the crown lies, seen across the contour's plane
@@ -413,7 +390,7 @@ public:
     // the ends. Nothing without the neighbour's contour, vertices or either side loop.
     void CalculateSidePlanes(const std::vector<Geometry::WorkingVertexD>& neighbourVertices,
         const std::vector<Geometry::WorkingVertexD>& ownVertices, bool upperJaw);
-    // Drops the clip planes, side loops, contact vertex pair and side planes.
+    // Drops the side loops, contact vertex pair and side planes.
     void ClearWorkData();
 
     // ---- The front of a side fill (ToothContourSideFront.cpp)
@@ -582,7 +559,6 @@ private:
     ContourScene* m_owner;
     std::wstring m_name;
     std::vector<Math::GeometryObjectPoint> m_points;
-    std::vector<ContourClipPlane> m_clipPlanes;
     std::vector<Math::PointD> m_auxiliaryPoints; // diagnostic positions; nothing reads them
     std::vector<Geometry::Edge> m_leftSideLoop;
     std::vector<Geometry::Edge> m_rightSideLoop;

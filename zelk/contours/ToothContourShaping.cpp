@@ -1,7 +1,6 @@
 // Turning a path of mesh vertices into an even, smooth closed contour on the surface.
 #include "zelk/contours/ToothContour.h"
 
-#include "zelk/contours/ContourClipPlane.h"
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/contours/SurfaceAdjacency.h"
@@ -26,6 +25,8 @@ constexpr float kProjectionHit = 0.6f;
 constexpr unsigned kFallbackSeed = 20240531u;
 // A point nearer to the one before than this share of the mean spacing is dropped.
 constexpr double kShortSegmentShare = 0.5;
+// Points nearer than this to each other are one place to the cut.
+constexpr double kCoincidentPoints = 0.002;
 
 Shaping::Contour ToContour(const std::vector<GeometryObjectPoint>& points)
 {
@@ -335,7 +336,7 @@ void KeepPointsApart(std::vector<GeometryObjectPoint>& points, double limit)
 
 void ToothContour::RemoveCoincidentPoints(std::vector<GeometryObjectPoint>& points)
 {
-    KeepPointsApart(points, kClipTolerance);
+    KeepPointsApart(points, kCoincidentPoints);
 }
 
 void ToothContour::RemoveShortSegments(std::vector<GeometryObjectPoint>& points)

@@ -174,7 +174,6 @@ void ToothContour::CalculateSidePlanes(
 
 void ToothContour::ClearWorkData()
 {
-    m_clipPlanes.clear();
     m_leftSideLoop.clear();
     m_rightSideLoop.clear();
     m_contactVertexPair.reset();

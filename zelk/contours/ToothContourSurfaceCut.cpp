@@ -36,16 +36,6 @@ bool ToothContour::GetToothAxisVector(int toothIndex, Math::VectorD& axis) const
     return axis.Normalize() > 0.0;
 }
 
-void ToothContour::SetSurfaceCut(const std::vector<std::vector<Geometry::Edge>>& segments)
-{
-    m_clipPlanes.assign(m_points.size(), ContourClipPlane());
-    for (std::size_t i = 0; i < m_points.size() && i < segments.size(); ++i) {
-        m_clipPlanes[i].Points[0] = Math::PointD(m_points[i].position);
-        m_clipPlanes[i].Points[1] = Math::PointD(m_points[(i + 1) % m_points.size()].position);
-        m_clipPlanes[i].Chain = segments[i];
-    }
-}
-
 bool ToothContour::IsCrownWithinContour(const std::vector<Geometry::WorkingFace>& faces,
     const std::vector<Geometry::WorkingVertexD>& vertices, unsigned label, const Math::VectorD& cutAxis) const
 {

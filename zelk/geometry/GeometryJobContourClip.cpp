@@ -531,7 +531,6 @@ std::vector<int> GeometryJobContour::CutJawTeeth(const std::vector<int>& teeth, 
     for (std::size_t k = 0; k < cutting.size(); ++k) {
         const int t = cutting[k];
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
-        contour->SetSurfaceCut(segments[k]);
         if (failedSegment[k] < 0)
             continue;
         Utils::Log("GeometryJobContour: %ls failed at segment %d of the surface cut", contour->GetName().c_str(), failedSegment[k]);
