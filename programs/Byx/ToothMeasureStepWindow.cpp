@@ -17,8 +17,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointF>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Byx {
@@ -27,9 +30,10 @@ namespace {
 
 constexpr int kChartWidth = 128;
 constexpr int kChartHeight = 96;
-constexpr int kAreaWidth = 14;
-constexpr int kAreaHeight = 14;
-constexpr int kMarkerSide = 8;
+constexpr int kAreaWidth = 13;
+constexpr int kAreaHeight = 13;
+// Odd like the areas, so that it stands on their middle pixel.
+constexpr int kMarkerSide = 9;
 constexpr int kColumnTop = 4;
 constexpr int kToolHeight = 56;
 constexpr double kHalfPi = Zelk::Math::kHalfPiTo15Places;
@@ -57,20 +61,62 @@ int NextTooth(int tooth)
     return tooth;
 }
 
-// The place of a tooth on its chart: the teeth of one arch along a half ellipse, incisors in the
-// middle (at the top for the upper arch, at the bottom for the lower), the patient's right on the left.
+// The charts' teeth lie along a half ellipse, one quadrant from the middle to each side; a point of
+// it at angle t from the middle, in pixels from the middle of the chart's edge.
+QPointF ArchPoint(double t)
+{
+    const double rx = kChartWidth / 2.0 - kAreaWidth / 2.0 - 1;
+    const double ry = kChartHeight - kAreaHeight - 2;
+    return QPointF(rx * std::sin(t), ry * (1.0 - std::cos(t)));
+}
+
+double Apart(const QPointF& a, const QPointF& b) { return std::max(std::fabs(a.x() - b.x()), std::fabs(a.y() - b.y())); }
+
+// The angle past `from` at which a point stands `step` pixels apart from it, across or down.
+double NextAngle(double from, double step)
+{
+    double lo = from, hi = Zelk::Math::kPi;
+    for (int i = 0; i < 40; ++i) {
+        const double mid = (lo + hi) / 2;
+        (Apart(ArchPoint(mid), ArchPoint(from)) < step ? lo : hi) = mid;
+    }
+    return hi;
+}
+
+// The angles of one quadrant's eight teeth, incisor first: the areas of square boxes spread as far
+// apart as the chart allows, and so never over each other, neither across the middle (the first
+// box's edge is on it) nor where the arch turns.
+const std::array<double, 8>& ToothAngles()
+{
+    static const std::array<double, 8> angles = [] {
+        std::array<double, 8> a{};
+        const auto spread = [&a](double step) {
+            a[0] = std::asin(kAreaWidth / 2.0 / ArchPoint(kHalfPi).x());
+            for (std::size_t k = 1; k < a.size(); ++k)
+                a[k] = NextAngle(a[k - 1], step);
+            return a.back() <= kHalfPi;
+        };
+        double lo = kAreaWidth, hi = 2.0 * kAreaWidth;
+        for (int i = 0; i < 40; ++i) {
+            const double mid = (lo + hi) / 2;
+            (spread(mid) ? lo : hi) = mid;
+        }
+        spread(lo);
+        return a;
+    }();
+    return angles;
+}
+
+// The place of a tooth on its chart: incisors in the middle (at the top for the upper arch, at the
+// bottom for the lower), the patient's right on the left.
 QPoint AreaPlace(int tooth)
 {
     const int quadrant = tooth / 10;
-    const int k = tooth % 10;
     const bool upper = quadrant <= 2;
     const bool right = quadrant == 1 || quadrant == 4;
-    const double angle = (k - 0.5) / 8.0 * kHalfPi;
-    const double cx = kChartWidth / 2.0;
-    const double rx = kChartWidth / 2.0 - kAreaWidth;
-    const double ry = kChartHeight - kAreaHeight - 4;
-    const double x = cx + (right ? -1.0 : 1.0) * rx * std::sin(angle);
-    const double fromEdge = ry * (1.0 - std::cos(angle)) + 2;
+    const QPointF p = ArchPoint(ToothAngles()[std::size_t(tooth % 10 - 1)]);
+    const double x = kChartWidth / 2.0 + (right ? -1.0 : 1.0) * p.x();
+    const double fromEdge = p.y() + 2;
     const double y = upper ? fromEdge : kChartHeight - kAreaHeight - fromEdge;
     return QPoint(int(std::lround(x - kAreaWidth / 2.0)), int(std::lround(y)));
 }

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using Byx::ToothMeasureCanvas;
 using Byx::ToothMeasureStepWindow;
@@ -207,6 +208,40 @@ TEST_F(ToothMeasureStepWindowTest, ChartsChooseTheToothAndItsArch)
     EXPECT_EQ(m_window->CurrentTooth(), 37);
     ClickCentre(m_window->ToothArea(21));
     EXPECT_EQ(m_window->Canvas()->VistaAttiva(), ToothMeasureCanvas::UpperArch);
+}
+
+// Each tooth of the small charts stands whole, apart from its neighbours, with its number readable,
+// and a click where the user sees it chooses that tooth: the incisors' boxes near the middle, where
+// the arch is flattest, lay over each other and hid 11, 21, 31 and 41.
+TEST_F(ToothMeasureStepWindowTest, EveryToothOfTheChartsStandsApartAndAClickOnItChoosesIt)
+{
+    for (const bool upper : {true, false}) {
+        SCOPED_TRACE(upper ? "upper chart" : "lower chart");
+        Click(upper ? ToothMeasureStepWindow::ButtonUpperArch : ToothMeasureStepWindow::ButtonLowerArch);
+        QWidget* chart = m_window->Chart(upper);
+        std::vector<int> teeth;
+        for (int quadrant : upper ? std::vector<int>{1, 2} : std::vector<int>{3, 4})
+            for (int k = 1; k <= 8; ++k)
+                teeth.push_back(quadrant * 10 + k);
+        for (int tooth : teeth) {
+            SCOPED_TRACE(tooth);
+            auto* area = qobject_cast<QLabel*>(m_window->ToothArea(tooth));
+            ASSERT_NE(area, nullptr);
+            EXPECT_TRUE(chart->rect().contains(area->geometry()));
+            EXPECT_LE(area->fontMetrics().boundingRect(area->text()).width(), area->contentsRect().width());
+            for (int other : teeth)
+                if (other != tooth) {
+                    EXPECT_FALSE(area->geometry().intersects(m_window->ToothArea(other)->geometry())) << other;
+                }
+            const QPoint centre = area->geometry().center();
+            QWidget* under = chart->childAt(centre);
+            if (under == m_window->Marker(upper))
+                continue;
+            ASSERT_EQ(under, area) << "another tooth lies over its middle";
+            ClickCentre(under);
+            EXPECT_EQ(m_window->CurrentTooth(), tooth);
+        }
+    }
 }
 
 TEST_F(ToothMeasureStepWindowTest, WidthTableEditsTheRecords)
