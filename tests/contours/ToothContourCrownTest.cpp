@@ -3,6 +3,7 @@
 
 #include "contours/WorkingMeshFixture.h"
 #include "zelk/contours/ConeGeometry.h"
+#include "zelk/contours/FindFacePieces.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -76,6 +78,59 @@ void ExpectClosedLoop(const std::vector<Edge>& loop)
 {
     for (std::size_t i = 0; i < loop.size(); ++i)
         EXPECT_EQ(loop[i].vertices.second, loop[(i + 1) % loop.size()].vertices.first) << i;
+}
+
+// A flat sheet of n x n cells of 0.1 in z = 0, two faces a cell facing +z, with their normals;
+// the faces for which skip holds are left out.
+WorkingMesh MakeSheet(int n, const std::function<bool(int i, int j, int half)>& skip = {})
+{
+    WorkingMesh mesh;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i)
+            mesh.AddVertex(i * 0.1, j * 0.1, 0.0);
+    const auto at = [n](int i, int j) { return j * (n + 1) + i; };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            if (!skip || !skip(i, j, 0))
+                ToothContour::AddFace(mesh.faces, mesh.vertices, at(i, j), at(i + 1, j), at(i + 1, j + 1), true);
+            if (!skip || !skip(i, j, 1))
+                ToothContour::AddFace(mesh.faces, mesh.vertices, at(i, j), at(i + 1, j + 1), at(i, j + 1), true);
+        }
+    return mesh;
+}
+
+void AddFaceWithNormal(WorkingMesh& mesh, unsigned a, unsigned b, unsigned c)
+{
+    ToothContour::AddFace(mesh.faces, mesh.vertices, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), true);
+}
+
+// The loops of the live faces' border, or -1 where a vertex starts two border edges (the border
+// touches itself there).
+int CountSimpleBorderLoops(const std::vector<WorkingFace>& faces)
+{
+    std::set<std::pair<std::uint32_t, std::uint32_t>> directed;
+    for (const WorkingFace& f : faces)
+        if (!f.removed)
+            for (int k = 0; k < 3; ++k)
+                directed.emplace(f.face.indices[k], f.face.indices[(k + 1) % 3]);
+    std::map<std::uint32_t, std::uint32_t> following;
+    for (const auto& [a, b] : directed)
+        if (!directed.count({ b, a }) && !following.emplace(b, a).second)
+            return -1;
+    int loops = 0;
+    while (!following.empty()) {
+        ++loops;
+        for (auto at = following.begin(); at != following.end(); at = following.find(at->second))
+            following.erase(at);
+    }
+    return loops;
+}
+
+std::size_t CountPieces(const WorkingMesh& mesh)
+{
+    std::vector<std::uint32_t> pieceOf, sizes;
+    EXPECT_TRUE(Zelk::Contours::FindFacePieces(mesh.faces, mesh.vertices.size(), {}, pieceOf, sizes));
+    return sizes.size();
 }
 
 class LogCapture {
@@ -465,6 +520,103 @@ TEST(ToothContourCrownTest, ShapeValidationStaysInTheBand)
     const std::size_t faces = closed.faces.size();
     EXPECT_FALSE(ToothContour::ToothShapeValidation(closed.faces, closed.vertices));
     EXPECT_EQ(closed.faces.size(), faces);
+}
+
+TEST(ToothContourCrownTest, ShapeValidationLeavesTheCrownOnePiece)
+{
+    // Faces along a flat crown's border that its drop of faces hanging on a corner cuts loose: the
+    // closing takes only the longest border and would leave them open beside the closed tooth.
+    const struct {
+        const char* name;
+        std::function<void(WorkingMesh&)> add;
+    } rows[] = {
+        { "a flap whose outer face goes hangs on a corner of the border",
+            [](WorkingMesh& m) {
+                const unsigned s = 5, a = m.AddVertex(0.45, -0.1, 0), b = m.AddVertex(0.55, -0.1, 0),
+                               w = m.AddVertex(0.5, -0.2, 0);
+                AddFaceWithNormal(m, s, a, b);
+                AddFaceWithNormal(m, b, a, w);
+            } },
+        { "two faces cut off as the faces joining them to the border go",
+            [](WorkingMesh& m) {
+                const unsigned a = m.AddVertex(0.4, -0.2, 0), b = m.AddVertex(0.6, -0.2, 0), c = m.AddVertex(0.6, -0.4, 0),
+                               d = m.AddVertex(0.4, -0.4, 0);
+                AddFaceWithNormal(m, a, d, c);
+                AddFaceWithNormal(m, a, c, b);
+                AddFaceWithNormal(m, b, m.AddVertex(0.8, -0.2, 0), 7);
+                AddFaceWithNormal(m, d, m.AddVertex(0.4, -0.6, 0), m.AddVertex(0.5, -0.6, 0));
+            } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WorkingMesh mesh = MakeSheet(10);
+        row.add(mesh);
+        ASSERT_TRUE(ToothContour::ToothShapeValidation(mesh.faces, mesh.vertices));
+        // The sheet as it was but for its two corner faces that hang on a single corner.
+        EXPECT_EQ(mesh.faces.size(), 200u - 2u);
+        EXPECT_EQ(CountPieces(mesh), 1u);
+        EXPECT_EQ(CountSimpleBorderLoops(mesh.faces), 1);
+    }
+}
+
+TEST(ToothContourCrownTest, OtherBorderLoopsAreFilledAndTheCrownCloses)
+{
+    // Flat crowns whose border comes back to a vertex, or with a hole: the loops beside the
+    // longest are filled, and the stump then closes the crown whole.
+    const auto at = [](int i, int j) { return static_cast<unsigned>(j * 11 + i); };
+    const struct {
+        const char* name;
+        std::function<bool(int, int, int)> skip;
+        std::function<void(WorkingMesh&)> add;
+        std::size_t added; // faces
+        std::size_t border; // edges left
+    } rows[] = {
+        { "a hole of one face touching the border at a corner",
+            [](int i, int j, int half) { return i == 5 && j == 0 && half == 1; }, {}, 1, 40 },
+        { "a hole touching the border at a corner",
+            [](int i, int j, int half) { return (i == 5 && j == 0 && half == 1) || (i >= 4 && i <= 6 && j >= 1 && j <= 3); },
+            {}, 13, 40 },
+        { "a notch closed to a point",
+            [](int i, int j, int) { return i >= 4 && i <= 6 && j <= 3; },
+            [at](WorkingMesh& m) {
+                const unsigned tip = m.AddVertex(0.55, 0.05, 0);
+                AddFaceWithNormal(m, at(4, 0), tip, at(4, 1));
+                AddFaceWithNormal(m, tip, at(7, 0), at(7, 1));
+            },
+            11, 39 },
+        { "a hole apart from the border", [](int i, int j, int) { return i >= 4 && i <= 5 && j >= 4 && j <= 5; }, {}, 8, 40 },
+        { "a single border loop", {}, {}, 0, 40 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WorkingMesh mesh = MakeSheet(10, row.skip);
+        if (row.add)
+            row.add(mesh);
+        const std::size_t faces = mesh.faces.size();
+        ASSERT_TRUE(ToothContour::FillOtherBorderLoops(mesh.faces, mesh.vertices));
+        EXPECT_EQ(mesh.faces.size(), faces + row.added);
+        EXPECT_EQ(CountSimpleBorderLoops(mesh.faces), 1);
+        ContourTest::EdgeCounts counts = ContourTest::CountEdges(mesh.faces);
+        EXPECT_EQ(counts.border, row.border);
+        EXPECT_EQ(counts.misoriented, 0u);
+        for (std::size_t f = faces; f < mesh.faces.size(); ++f)
+            EXPECT_NEAR(mesh.faces[f].face.normal.z, 1.0f, 1e-5) << "a new face turns as the sheet";
+
+        ConeScene cone(PointD(0.5, 0.5, 0));
+        cone.SetReferences(1.0);
+        ASSERT_TRUE(cone.contour.MergeToothAndCone(mesh.faces, mesh.vertices, kTooth));
+        counts = ContourTest::CountEdges(mesh.faces);
+        EXPECT_EQ(counts.border, 0u);
+        EXPECT_EQ(counts.overused, 0u);
+        EXPECT_EQ(CountPieces(mesh), 1u);
+    }
+
+    // Two faces running one edge alike: the border cannot be walked, and nothing changes.
+    WorkingMesh twisted = MakeSheet(2);
+    AddFaceWithNormal(twisted, 0, 1, twisted.AddVertex(0.05, -0.1, 0));
+    const std::size_t faces = twisted.faces.size();
+    EXPECT_FALSE(ToothContour::FillOtherBorderLoops(twisted.faces, twisted.vertices));
+    EXPECT_EQ(twisted.faces.size(), faces);
 }
 
 TEST(ToothContourCrownTest, SmoothListedFaces)

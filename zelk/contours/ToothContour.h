@@ -368,6 +368,13 @@ public:
     // hang on a single corner. False, changing nothing, without an open border.
     static bool ToothShapeValidation(
         std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
+    // Leaves the crown's border one loop that passes no vertex twice, as the closing steps take
+    // only the longest border: the border is cut into simple loops where it comes back to a vertex
+    // (a notch closed to a point, a hole touching the border at a corner), and every loop but the
+    // longest is filled, three edges by one face, more by a fan from their centre. False, changing
+    // nothing, where two faces run an edge the same way or the border cannot be walked round.
+    static bool FillOtherBorderLoops(
+        std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
     // Moves the corners of the listed faces toward the mean of their neighbours, at most limit per
     // axis and pass, every move of a pass from the positions before it.
     static void SmoothListedFaces(std::vector<Geometry::WorkingFace>& faces,

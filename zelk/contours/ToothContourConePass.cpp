@@ -33,6 +33,8 @@ void ToothContour::TrimCrown(
         Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ", m_name.c_str());
         failures.shape = true;
     }
+    if (!FillOtherBorderLoops(faces, vertices))
+        Utils::Log("ToothContour::FillOtherBorderLoops failed for %ls ", m_name.c_str());
     std::vector<unsigned> made;
     FillBorderCorners(faces, vertices, made, kCos40);
 }
