@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
 namespace Zelk::Contours {
@@ -27,7 +26,57 @@ constexpr float kBand = 0.5f;
 constexpr float kUnreached = 100.0f;
 constexpr float kAgreement = 0.984807753012208f; // cos 10 degrees
 
-std::uint64_t Key(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
+// The live faces' edges as the faces run them, filed under their first vertex.
+struct RunEdges {
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+    std::vector<std::uint32_t> first; // per vertex, its first slot; one more at the end
+    std::vector<std::uint32_t> to, face;
+    bool valid = true; // false where a corner lies beyond the vertices or two faces run one edge alike
+
+    RunEdges(const std::vector<WorkingFace>& faces, std::size_t vertexCount) : first(vertexCount + 1, 0)
+    {
+        for (const WorkingFace& f : faces)
+            if (!f.removed)
+                for (std::uint32_t c : f.face.indices) {
+                    if (c >= vertexCount) {
+                        valid = false;
+                        return;
+                    }
+                    ++first[c + 1];
+                }
+        for (std::size_t v = 0; v < vertexCount; ++v)
+            first[v + 1] += first[v];
+        to.assign(first.back(), kNone);
+        face.assign(first.back(), kNone);
+        std::vector<std::uint32_t> filled(first.begin(), first.end() - 1);
+        for (std::uint32_t f = 0; f < faces.size(); ++f) {
+            if (faces[f].removed)
+                continue;
+            const std::uint32_t* c = faces[f].face.indices;
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t a = c[k], b = c[(k + 1) % 3];
+                if (Find(a, b) != kNone) {
+                    valid = false;
+                    return;
+                }
+                to[filled[a]] = b;
+                face[filled[a]++] = f;
+            }
+        }
+    }
+    // The slot of the edge from a to b, or kNone.
+    std::uint32_t Find(std::uint32_t a, std::uint32_t b) const
+    {
+        for (std::uint32_t slot = first[a]; slot < first[a + 1]; ++slot)
+            if (to[slot] == b)
+                return slot;
+        return kNone;
+    }
+    std::uint32_t From(std::uint32_t slot) const
+    {
+        return static_cast<std::uint32_t>(std::upper_bound(first.begin(), first.end(), slot) - first.begin() - 1);
+    }
+};
 
 // The negated stored normals of the faces, summed.
 VectorD InwardSum(const std::vector<WorkingFace>& faces, const std::vector<std::uint32_t>& list)
@@ -167,40 +216,33 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
 
 bool ToothContour::FillOtherBorderLoops(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices)
 {
-    // Each face edge as its face runs it; a border edge runs against its face.
-    std::unordered_map<std::uint64_t, std::uint32_t> faceOf;
-    faceOf.reserve(faces.size() * 3);
-    for (std::uint32_t f = 0; f < faces.size(); ++f) {
-        if (faces[f].removed)
-            continue;
-        const std::uint32_t* c = faces[f].face.indices;
-        for (int k = 0; k < 3; ++k)
-            if (!faceOf.emplace(Key(c[k], c[(k + 1) % 3]), f).second)
-                return false; // two faces run one edge alike: no border walk to trust
-    }
+    // Each face edge as its face runs it, filed under its first vertex; a border edge runs
+    // against its face.
+    const RunEdges edges(faces, vertices.size());
+    if (!edges.valid)
+        return false;
     std::vector<Edge> border;
-    for (const WorkingFace& f : faces) {
-        if (f.removed)
-            continue;
-        const std::uint32_t* c = f.face.indices;
-        for (int k = 0; k < 3; ++k)
-            if (!faceOf.count(Key(c[(k + 1) % 3], c[k])))
-                border.emplace_back(static_cast<std::int32_t>(c[(k + 1) % 3]), static_cast<std::int32_t>(c[k]));
-    }
+    std::vector<std::uint32_t> borderSlot; // the face edge each border edge runs against
+    for (std::uint32_t v = 0; v < vertices.size(); ++v)
+        for (std::uint32_t slot = edges.first[v]; slot < edges.first[v + 1]; ++slot)
+            if (edges.Find(edges.to[slot], v) == RunEdges::kNone) {
+                border.emplace_back(static_cast<std::int32_t>(edges.to[slot]), static_cast<std::int32_t>(v));
+                borderSlot.push_back(slot);
+            }
     if (border.empty())
         return true;
     // The border edge after (a, b): round b through the faces of b, from the face on (a, b) to the
     // next face without a neighbour. Where the border passes b twice this keeps to the faces of one
     // side, so each walk follows the border of one side of the surface.
-    const auto next = [&](const Edge& e, Edge& out) {
+    const auto next = [&](const Edge& e, std::uint32_t& slot) {
         const std::uint32_t b = End(e);
-        auto f = faceOf.find(Key(b, Start(e)));
-        for (std::size_t turns = 0; f != faceOf.end() && turns <= faces.size(); ++turns) {
-            const std::uint32_t* c = faces[f->second].face.indices;
+        std::uint32_t f = edges.Find(b, Start(e));
+        for (std::size_t turns = 0; f != RunEdges::kNone && turns <= faces.size(); ++turns) {
+            const std::uint32_t* c = faces[edges.face[f]].face.indices;
             const std::uint32_t x = c[0] == b ? c[2] : c[1] == b ? c[0] : c[1];
-            const auto across = faceOf.find(Key(b, x));
-            if (across == faceOf.end()) {
-                out = Edge(static_cast<std::int32_t>(b), static_cast<std::int32_t>(x));
+            const std::uint32_t across = edges.Find(b, x);
+            if (across == RunEdges::kNone) {
+                slot = edges.Find(x, b);
                 return true;
             }
             f = across;
@@ -208,40 +250,32 @@ bool ToothContour::FillOtherBorderLoops(std::vector<WorkingFace>& faces, std::ve
         return false;
     };
     // The walks cut into simple loops wherever they come back to a vertex they passed.
-    std::unordered_map<std::uint64_t, bool> walked;
-    for (const Edge& e : border)
-        walked.emplace(Key(Start(e), End(e)), false);
+    std::vector<char> walked(edges.to.size(), 0);
+    std::vector<std::uint32_t> startAt(vertices.size(), RunEdges::kNone);
     std::vector<std::vector<Edge>> loops;
     std::vector<Edge> path;
-    std::unordered_map<std::uint32_t, std::size_t> startAt;
-    for (const Edge& first : border) {
-        bool& firstWalked = walked[Key(Start(first), End(first))];
-        if (firstWalked)
+    for (std::size_t k = 0; k < border.size(); ++k) {
+        if (walked[borderSlot[k]])
             continue;
-        firstWalked = true;
-        path.assign(1, first);
-        startAt.clear();
-        startAt[Start(first)] = 0;
-        for (Edge current = first;;) {
-            const auto back = startAt.find(End(current));
-            if (back != startAt.end()) {
-                const std::size_t from = back->second;
-                loops.emplace_back(path.begin() + static_cast<std::ptrdiff_t>(from), path.end());
+        walked[borderSlot[k]] = 1;
+        path.assign(1, border[k]);
+        startAt[Start(border[k])] = 0;
+        for (Edge current = border[k];;) {
+            const std::uint32_t back = startAt[End(current)];
+            if (back != RunEdges::kNone) {
+                loops.emplace_back(path.begin() + static_cast<std::ptrdiff_t>(back), path.end());
                 for (const Edge& e : loops.back())
-                    startAt.erase(Start(e));
-                path.resize(from);
+                    startAt[Start(e)] = RunEdges::kNone;
+                path.resize(back);
                 if (path.empty())
                     break;
             }
-            Edge step;
-            if (!next(current, step))
+            std::uint32_t slot = RunEdges::kNone;
+            if (!next(current, slot) || slot == RunEdges::kNone || walked[slot])
                 return false;
-            current = step;
-            const auto seen = walked.find(Key(Start(current), End(current)));
-            if (seen == walked.end() || seen->second)
-                return false;
-            seen->second = true;
-            startAt[Start(current)] = path.size();
+            walked[slot] = 1;
+            current = Edge(static_cast<std::int32_t>(End(current)), static_cast<std::int32_t>(edges.From(slot)));
+            startAt[Start(current)] = static_cast<std::uint32_t>(path.size());
             path.push_back(current);
         }
     }
