@@ -48,7 +48,8 @@ namespace Byx {
 
 namespace {
 
-constexpr int kToolbarHeight = 66;
+// Under the tools: the arches' switch, the line width and the labels.
+constexpr int kSecondRowHeight = 30;
 constexpr int kToolSize = 36;
 constexpr int kPanelWidth = 232;
 constexpr int kStepsWidth = 240;
@@ -181,6 +182,7 @@ Arch3DStepWindow::Arch3DStepWindow(ProjectRecord& record, OptionsRecord& options
         left += kToolSize + 2;
         connect(tool, &Older::IconToolButton::ClickSignal, this, &Arch3DStepWindow::ToolClicked);
         m_tools.push_back(tool);
+        m_barItems.emplace_back(tool, nullptr);
     };
     for (int index : {ToolLowerPicture, ToolUpperPicture})
         addTool(index);
@@ -196,13 +198,15 @@ Arch3DStepWindow::Arch3DStepWindow(ProjectRecord& record, OptionsRecord& options
         m_transparency[i]->setValue(255);
         m_transparency[i]->setGeometry(left, 2 + line, 90, 20);
         connect(m_transparency[i], &QSlider::valueChanged, this, &Arch3DStepWindow::Display_All);
+        m_barItems.emplace_back(m_transparencyLabels[i], m_transparency[i]);
         left += 94;
     }
     for (int index : {ToolRight, ToolFront, ToolLeft, ToolTop, ToolBottom, ToolExport, ToolZoom100, ToolZoomIn, ToolZoomOut,
              ToolFreeMeasure, ToolOpenModel, ToolTeethChart, ToolQerdan})
         addTool(index);
     PictureTool(ToolQerdan)->SetCaption(QStringLiteral("Qerdan"));
-    PictureTool(ToolQerdan)->resize(72, kToolSize);
+    // Its caption whole beside the icon, as the arch diagram's Qerdan tool has it.
+    PictureTool(ToolQerdan)->resize(std::max(72, PictureTool(ToolQerdan)->WidthForCaption()), kToolSize);
 
     // The second row: the arches' switch, the line width and the labels.
     m_hideArcs = new QCheckBox(m_toolbar);
@@ -1046,14 +1050,39 @@ void Arch3DStepWindow::LayoutFrame()
         m_measures->setGeometry(area.width() - panel, 0, panel, area.height());
     const int right = std::max(0, area.width() - panel - (measuring ? 1 : 0));
     const int steps = std::min(kStepsWidth, right);
-    const int below = std::max(0, area.height() - kToolbarHeight - 1);
-    m_toolbar->setGeometry(0, 0, right, kToolbarHeight);
+    const int barHeight = LayoutToolbar(right);
+    const int below = std::max(0, area.height() - barHeight - 1);
+    m_toolbar->setGeometry(0, 0, right, barHeight);
     const int typesHeight = m_types->isHidden() ? 0 : std::min(kTypesHeight, below);
-    m_steps->setGeometry(0, kToolbarHeight + 1, steps, std::max(0, below - typesHeight - (typesHeight ? 3 : 0)));
-    m_types->setGeometry(0, kToolbarHeight + 1 + below - typesHeight, steps, typesHeight);
+    m_steps->setGeometry(0, barHeight + 1, steps, std::max(0, below - typesHeight - (typesHeight ? 3 : 0)));
+    m_types->setGeometry(0, barHeight + 1 + below - typesHeight, steps, typesHeight);
     m_steps->setColumnWidth(ColCaption, std::max(40, steps - 26 - 30 - 4));
     m_steps->resizeRowsToContents();
-    m_frame->setGeometry(steps + 1, kToolbarHeight + 1, std::max(0, right - steps - 1), below);
+    m_frame->setGeometry(steps + 1, barHeight + 1, std::max(0, right - steps - 1), below);
+}
+
+int Arch3DStepWindow::LayoutToolbar(int width)
+{
+    // On a narrow screen with the hints shown the last tools (zoom, measuring, the teeth chart,
+    // Qerdan) lay past the bar's end, out of reach.
+    int x = 2, y = 2;
+    for (const auto& [item, under] : m_barItems) {
+        if (x > 2 && x + item->width() > width) {
+            x = 2;
+            y += kToolSize + 2;
+        }
+        if (under)
+            under->move(x, y + under->y() - item->y());
+        item->move(x, y);
+        x += item->width() + (under ? 4 : 2);
+    }
+    const int second = y - 2 + kToolSize;
+    m_hideArcs->move(4, second + 6);
+    for (int i = 0; i < 2; ++i)
+        m_modify[i]->move(128 + i * 26, second + 5);
+    m_lblZoom->move(190, second + 8);
+    m_lblInfo->move(294, second + 8);
+    return second + kSecondRowHeight;
 }
 
 } // namespace Byx

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -125,10 +126,15 @@ private:
     // The arch of the occlusal view bent by the canine offset: black, its offset points red and the
     // ends of its bends yellow.
     void DrawCanineOffsetArch(QPainter& painter, bool upper, float zoom);
+    // Places the bar's tools in rows as wide as given, the next row begun where one is full, and
+    // the switches under them; gives the bar's height.
+    int LayoutToolbar(int width);
 
     OptionsRecord& m_options;
     QWidget* m_toolbar = nullptr;
     std::vector<Older::IconToolButton*> m_tools;
+    // The bar's first rows in their order: a tool, or a transparency label with its slider under it.
+    std::vector<std::pair<QWidget*, QWidget*>> m_barItems;
     QSlider* m_transparency[2] = {};
     QLabel* m_transparencyLabels[2] = {};
     QLabel* m_lblZoom = nullptr;

@@ -156,6 +156,50 @@ TEST_F(Arch3DStepWindowTest, TheViewsBlendTheArchPicturesByTheirBars)
     EXPECT_NEAR(qBlue(half), 127, 2);
 }
 
+// On a narrow window with the hints shown the bar goes on over more rows: each tool stands whole
+// in sight, none over another, the step list and the picture below the bar; the teeth chart, at
+// the bar's end, opens from where the user sees it.
+TEST_F(Arch3DStepWindowTest, EveryToolOfTheBarCanBeReachedOnANarrowWindow)
+{
+    auto window = Open();
+    const std::vector<int> tools = {Arch3DStepWindow::ToolLowerPicture, Arch3DStepWindow::ToolUpperPicture,
+        Arch3DStepWindow::ToolRight, Arch3DStepWindow::ToolFront, Arch3DStepWindow::ToolLeft, Arch3DStepWindow::ToolTop,
+        Arch3DStepWindow::ToolBottom, Arch3DStepWindow::ToolExport, Arch3DStepWindow::ToolZoom100,
+        Arch3DStepWindow::ToolZoomIn, Arch3DStepWindow::ToolZoomOut, Arch3DStepWindow::ToolFreeMeasure,
+        Arch3DStepWindow::ToolOpenModel, Arch3DStepWindow::ToolTeethChart, Arch3DStepWindow::ToolQerdan};
+    for (int width : {1280, 1024, 800}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 740);
+        QApplication::processEvents();
+        QWidget* bar = window->PictureTool(Arch3DStepWindow::ToolQerdan)->parentWidget();
+        for (int tool : tools) {
+            SCOPED_TRACE(tool);
+            Older::IconToolButton* button = window->PictureTool(tool);
+            ASSERT_TRUE(button->isVisible());
+            EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << "out of sight";
+            for (int other : tools)
+                if (other != tool) {
+                    EXPECT_FALSE(button->geometry().intersects(window->PictureTool(other)->geometry())) << other;
+                }
+        }
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(window->Transparency(i)->visibleRegion().boundingRect(), window->Transparency(i)->rect());
+            EXPECT_TRUE(bar->rect().contains(window->LineWidthButton(i == 0 ? 2 : 3)->geometry()));
+        }
+        EXPECT_TRUE(bar->rect().contains(window->HideArcs()->geometry()));
+        EXPECT_GT(window->StepGrid()->y(), bar->geometry().bottom());
+    }
+    // Qerdan's caption whole beside its icon.
+    for (QLabel* caption : window->PictureTool(Arch3DStepWindow::ToolQerdan)->findChildren<QLabel*>())
+        if (caption->text() == QLatin1String("Qerdan")) {
+            EXPECT_LE(caption->fontMetrics().boundingRect(caption->text()).width(), caption->width());
+            EXPECT_LE(caption->geometry().right(), caption->parentWidget()->width() - 1);
+        }
+    Press(*window, Arch3DStepWindow::ToolTeethChart);
+    ASSERT_NE(window->TeethChart(), nullptr);
+    EXPECT_TRUE(window->TeethChart()->isVisible());
+}
+
 TEST_F(Arch3DStepWindowTest, ZoomStaysBetweenATenthAndThreeTimes)
 {
     auto window = Open();
