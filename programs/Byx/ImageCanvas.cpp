@@ -92,8 +92,8 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        if (m_canvas->m_picture && !m_canvas->m_picture->isNull())
-            painter.drawImage(rect(), *m_canvas->m_picture);
+        if (m_canvas->m_picture)
+            painter.drawImage(rect(), ImageCanvas::OrNotFound(*m_canvas->m_picture));
         if (m_canvas->ObjectMode()) {
             // The objects are drawn over the display only: the picture keeps its pixels.
             Elementi::Instance().Draw(Overlay(), m_canvas->m_zoom, m_canvas->m_vista);
@@ -274,7 +274,9 @@ void ImageCanvas::DisplayPicture(bool reset)
 {
     if (reset)
         m_surface->move(0, 0);
-    m_surface->resize(ZoomedPicture::Size(m_picture, m_zoom));
+    // A view the case has no picture for shows the not-found picture, as the later steps do; the
+    // tools leave it alone.
+    m_surface->resize(ZoomedPicture::Size(m_picture ? &OrNotFound(*m_picture) : nullptr, m_zoom));
     m_surface->showBand = false;
     m_surface->update();
     LayoutControl();

@@ -271,6 +271,33 @@ TEST_F(AcquisitionStepWindowTest, ARefusedPictureLeavesTheNotFoundPictureInTheVi
     EXPECT_EQ(m_record.sup.picture, Filled(30, Qt::red));
 }
 
+// A case with no X-ray (a model record has none) shows the not-found picture in its X-ray view, not
+// an empty canvas, and keeps no picture of it; a picture loaded there then takes its place.
+TEST_F(AcquisitionStepWindowTest, AViewWithoutItsPictureShowsTheNotFoundPicture)
+{
+    m_record.rad.picture = QImage();
+    AcquisitionStepWindow& window = Open();
+    Click(AcquisitionStepWindow::ViewXRay);
+    ASSERT_EQ(window.Canvas()->Picture(), &m_record.rad.picture);
+    QWidget* surface = window.Canvas()->Surface();
+    ASSERT_EQ(surface->size(), Byx::ImageCanvas::NotFoundPicture().size());
+    EXPECT_EQ(surface->grab().toImage().convertToFormat(QImage::Format_RGB32), Byx::ImageCanvas::NotFoundPicture());
+    EXPECT_TRUE(m_record.rad.picture.isNull());
+    // The tools that change the picture leave the stand-in alone.
+    QTest::mouseClick(window.Canvas()->ToolButton(Byx::ImageCanvas::ToolRotateClockwise), Qt::LeftButton, Qt::NoModifier,
+        QPoint(5, 5));
+    EXPECT_TRUE(m_record.rad.picture.isNull());
+    EXPECT_EQ(surface->size(), Byx::ImageCanvas::NotFoundPicture().size());
+
+    const QString xray = m_dir.FilePath(QStringLiteral("xray.png"));
+    ASSERT_TRUE(Filled(60, Qt::darkGray).save(xray));
+    m_dialogs.nextFile = xray;
+    QTest::mouseClick(window.Canvas()->ToolButton(Byx::ImageCanvas::ToolLoadFile), Qt::LeftButton, Qt::NoModifier,
+        QPoint(5, 5));
+    EXPECT_EQ(m_record.rad.picture.size(), QSize(60, 20));
+    EXPECT_EQ(surface->size(), QSize(60, 20));
+}
+
 TEST_F(AcquisitionStepWindowTest, LockedProjectKeepsItsPicturesFromTheModelPanel)
 {
     m_record.radio.oggetto = QStringLiteral("3DModel");
