@@ -50,6 +50,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/GetNextObjectColor.h"
 #include "translations/LanguageResources.h"
 #include <QCheckBox>
 #include <QMessageBox>
@@ -306,10 +307,14 @@ protected:
         bool grey = false;
         int hue = 0;
     };
-    JawLook LookOf(bool upper) const
+    QColor ColourOf(bool upper) const
     {
         const Zelk::Geometry::Color c = ItemsOf(Model()).GetGeometryObjectOfType(upper ? 0 : 0x10000)->GetObjectParameters().color;
-        const QColor colour = QColor::fromRgbF(c.r, c.g, c.b);
+        return QColor::fromRgbF(c.r, c.g, c.b);
+    }
+    JawLook LookOf(bool upper) const
+    {
+        const QColor colour = ColourOf(upper);
         return { colour.hsvSaturation() < 60, colour.hsvHue() };
     }
     static int HueDistance(int a, int b) { return std::min(std::abs(a - b), 360 - std::abs(a - b)); }
@@ -341,7 +346,9 @@ protected:
     {
         ASSERT_FALSE(ShownViews().empty());
         const JawLook shown = LookOf(upper), hidden = LookOf(!upper);
-        ASSERT_TRUE(shown.grey != hidden.grey || HueDistance(shown.hue, hidden.hue) > 40) << "the jaws' colours tell them apart";
+        ASSERT_TRUE(shown.grey != hidden.grey || HueDistance(shown.hue, hidden.hue) > 40) << "the jaws' colours tell them apart: "
+                                                                                     << ColourOf(true).name().toStdString() << " and "
+                                                                                     << ColourOf(false).name().toStdString();
         for (Zelk::Components::GLWidget* view : ShownViews()) {
             EXPECT_EQ(view->GetCameraState().upperJawShown, upper) << step;
             EXPECT_EQ(view->GetCameraState().lowerJawShown, !upper) << step;
@@ -479,6 +486,16 @@ protected:
                 objects.emplace_back(object->GetType(), object->GetFaceCount());
         std::sort(objects.begin(), objects.end());
         return objects;
+    }
+    // The program's colour cycle runs on through every object any earlier test made: this puts it
+    // where the next two objects get Green and Lime, as alike on the screen as its colours come.
+    static void CycleToAlikeColours()
+    {
+        const unsigned grey = 0x808080u;
+        std::wstring name;
+        int calls = 0;
+        while (Zelk::Utils::GetNextObjectColor(name) != grey && ++calls < 21)
+            continue;
     }
     // The jaws come in colours of the program's choosing, at times alike: the user gives them two
     // that tell them apart on the screen, gold and blue.
@@ -1138,9 +1155,10 @@ TEST_F(MainWindowSegmentationTabTest, AStagedCaseShowsTheAlignersTabWhichARestag
     EXPECT_FALSE(aligners->findChild<QSlider*>(QStringLiteral("AlignerStepSlider"))->isEnabled());
 }
 
-// Manual segmentation of imported jaws: the set-up copy the steps work on is the model the views
-// show, every step shows the jaw it asks for, right clicks around two upper crowns and one lower
-// crown place their points with the step's hint, and Next traces their contours.
+// Manual segmentation of imported jaws, which the program's colour cycle gave two alike colours and
+// the user two apart: the set-up copy the steps work on is the model the views show, every step
+// shows the jaw it asks for, right clicks around two upper crowns and one lower crown place their
+// points with the step's hint, and Next traces their contours.
 TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJawAskedForAndTakesItsPoints)
 {
     ASSERT_TRUE(ShowWindow());
@@ -1155,7 +1173,9 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfImportedJawsShowsTheJa
         }
     });
     closer.start(50);
+    CycleToAlikeColours();
     ImportCrownedJaws();
+    TellJawsApart();
     Press("Setup");
     ASSERT_EQ(m_modeDialogs, 1);
     Zelk::Geometry::Geometry& model = Model();
