@@ -4,6 +4,7 @@
 #include "zelk/geometry/AxisHandle.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/SceneDisplay.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/GeometryObjectPoint.h"
@@ -22,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 using Zelk::Geometry::PickTool;
 using Zelk::Geometry::TracingStroke;
@@ -307,6 +310,71 @@ TEST_F(GeometryCephalometryGLTest, TracingIsDrawnOverThePicture)
     EXPECT_GT(Pixel(-0.25f, -0.1f).red(), 100);
     EXPECT_LT(Pixel(-0.25f, -0.1f).green(), 50);
     m_scene.SetSecondTracing(nullptr, false, true, true, true);
+}
+
+// A frame made once the x-ray's tiles are loaded (a view's offscreen picture) keeps what was drawn
+// into it while the large pictures load in turn: the x-ray again, larger, the front x-ray, the
+// set-up picture and a picture plane, each into its own range of texture names.
+TEST_F(GeometryCephalometryGLTest, FrameMadeAfterTheXRayKeepsItsPictureWhileTheOtherPicturesLoad)
+{
+    std::unique_ptr<QOpenGLFramebufferObject> view;
+    ASSERT_TRUE(PaintFrame::BindClearedFrame(view));
+    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+    ASSERT_TRUE(m_fbo->bind());
+    const auto addPicture = [this](QColor colour) {
+        auto* picture = new InternalImage();
+        const std::string bytes = CephalometrySceneTest::EncodedPicture(700, 600, colour);
+        picture->Allocate(bytes.size(), L"picture", L"");
+        picture->GetData() = bytes;
+        m_scene.InsertInternalImage(picture, -1);
+        return static_cast<int>(m_scene.GetStudyPictureList().size()) - 1;
+    };
+    const int side = addPicture(QColor(0, 0, 250)), front = addPicture(QColor(0, 250, 0));
+    const int setup = addPicture(QColor(250, 0, 0)), plane = addPicture(QColor(250, 250, 0));
+    const struct {
+        const char* name;
+        std::function<void()> load;
+    } loads[] = {
+        { "the x-ray, larger",
+            [&] {
+                SceneTest::EditParameters(m_scene, [&](auto& p) { p.xrayIndex = side; });
+                m_scene.InvalidateXRayTexture();
+                m_scene.PaintXRayPictures();
+            } },
+        { "the front x-ray",
+            [&] {
+                SceneTest::EditParameters(m_scene, [&](auto& p) { p.frontXrayIndex = front; });
+                m_scene.InvalidateXRayTexture();
+                m_scene.PaintXRayPictures();
+            } },
+        { "the set-up picture",
+            [&] {
+                m_scene.SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
+                SceneTest::EditParameters(m_scene, [&](auto& p) { p.setupPictureIndex = setup; });
+                m_scene.InvalidateSetupPicture();
+                m_scene.PaintSetupPicture();
+            } },
+        { "a picture plane",
+            [&] {
+                SceneTest::EditParameters(m_scene, [&](auto& p) { p.picturePlaneIndices[0] = plane; });
+                Zelk::Geometry::PaintPicturePlanes(m_scene);
+            } },
+    };
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.name);
+        load.load();
+        ASSERT_TRUE(view->bind());
+        for (const auto& at : { std::pair { 1, 1 }, std::pair { kSize - 2, kSize - 2 } }) {
+            GLubyte rgba[4] = {};
+            glReadPixels(at.first, at.second, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+            EXPECT_NEAR(rgba[0], 128, 2) << at.first;
+            EXPECT_NEAR(rgba[1], 128, 2) << at.first;
+            EXPECT_NEAR(rgba[2], 128, 2) << at.first;
+        }
+        ASSERT_TRUE(m_fbo->bind());
+    }
 }
 
 TEST(GeometryRegionNotesGLTest, NotesAreDrawnOnlyWhileTheNotesTabShows)

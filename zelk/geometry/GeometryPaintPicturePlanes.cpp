@@ -1,5 +1,6 @@
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/PictureTextureNames.h"
 #include "zelk/geometry/SceneDisplay.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/utils/Log.h"
@@ -15,12 +16,12 @@ namespace Zelk::Geometry {
 
 namespace {
 
-// Texture ranges for the planes' tiles, shared by every scene (the views share one context), far
-// above the other large pictures' ranges. A range keeps what it holds until another plane needs
-// it, so an undone reset or a second view draws without uploading again.
-constexpr int kPlaneTexturesFirst = 20000;
-constexpr int kPlaneTextureSlots = 8;
-constexpr int kPlaneTexturesPerSlot = 1024; // 32 x 32 tiles: pictures up to 8192 pixels a side
+// The planes' texture ranges are shared by every scene (the views share one context). A range
+// keeps what it holds until another plane needs it, so an undone reset or a second view draws
+// without uploading again.
+using PictureTextureNames::kPlaneTexturesFirst;
+using PictureTextureNames::kPlaneTextureSlots;
+using PictureTextureNames::kPlaneTexturesPerSlot;
 
 struct PlaneTextureSlot {
     const OpenGL::BigImage* plane = nullptr;
@@ -31,7 +32,6 @@ struct PlaneTextureSlot {
 PlaneTextureSlot g_planeSlots[kPlaneTextureSlots];
 std::uint64_t g_planeSlotClock = 0;
 const void* g_planeSlotsGroup = nullptr;
-bool g_planeRangeReserved = false;
 
 // The slots hold textures of one share group: once the views' contexts are all gone, the next
 // ones start without them.
@@ -44,27 +44,11 @@ void ForgetPlaneSlotsOfOtherGroups()
     for (PlaneTextureSlot& slot : g_planeSlots)
         slot = PlaneTextureSlot();
     g_planeSlotsGroup = group;
-    g_planeRangeReserved = false;
 }
 
 int PlaneSlotFirstName(int slot)
 {
     return kPlaneTexturesFirst + slot * kPlaneTexturesPerSlot;
-}
-
-// Binding each name once makes it a texture of its own, so the names that GL hands out (an
-// object's texture, a view's offscreen frame) never fall into the range while a smaller picture
-// leaves part of it unused. All slots at once: GL hands out the names past the highest one taken,
-// which with one slot taken is the next slot's first, and that slot's picture would then be
-// loaded over a view's frame.
-void ReservePlaneRange()
-{
-    if (g_planeRangeReserved)
-        return;
-    for (int i = 0; i < kPlaneTextureSlots * kPlaneTexturesPerSlot; ++i)
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(kPlaneTexturesFirst + i));
-    glBindTexture(GL_TEXTURE_2D, 0);
-    g_planeRangeReserved = true;
 }
 
 int PlaneTilesAcross(int pixels)
@@ -88,7 +72,7 @@ int PlaneSlotFor(OpenGL::BigImage& plane, const QImage& picture)
         if (g_planeSlots[i].lastUse < g_planeSlots[chosen].lastUse)
             chosen = i;
     PlaneTextureSlot& slot = g_planeSlots[chosen];
-    ReservePlaneRange();
+    PictureTextureNames::Claim();
     // Load takes a picture it may convert in place: a copy keeps the decoded one as it is.
     QImage tiles = picture;
     const int side = 32 * OpenGL::BigImage::kTileSize;

@@ -1,6 +1,7 @@
 #include "zelk/geometry/Geometry.h"
 
 #include "zelk/cephalometry/Cephalometry.h"
+#include "zelk/geometry/PictureTextureNames.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/opengl/BigImage.h"
 #include "zelk/opengl/Extensions.h"
@@ -16,11 +17,6 @@
 namespace Zelk::Geometry {
 
 namespace {
-
-// Texture names of the three large pictures, far from those of the objects.
-constexpr int kSideXRayTextures = 5000;
-constexpr int kFrontXRayTextures = 10000;
-constexpr int kSetupPictureTextures = 15000;
 
 void SetColour(float r, float g, float b, float a)
 {
@@ -51,12 +47,14 @@ void Geometry::PaintXRayPictures()
             if (Images::InternalImage* picture = PictureAt(pictures, index)) {
                 std::unique_ptr<QImage> image(
                     picture->GetAdjustedImage(p.xrayBrightness, p.xrayContrast, p.xrayGamma));
-                if (image)
+                if (image) {
+                    PictureTextureNames::Claim();
                     target.Load(image.get(), textures);
+                }
             }
         };
-        load(p.xrayIndex, GetXRayImage(0), kSideXRayTextures);
-        load(p.frontXrayIndex, GetXRayImage(1), kFrontXRayTextures);
+        load(p.xrayIndex, GetXRayImage(0), PictureTextureNames::kSideXRay);
+        load(p.frontXrayIndex, GetXRayImage(1), PictureTextureNames::kFrontXRay);
         m_xrayReload = false;
     }
     if (p.xrayIndex != -1) {
@@ -115,7 +113,8 @@ void Geometry::PaintSetupPicture()
             }
             painter.drawPolygon(polygon);
             painter.end();
-            GetSetupPictureImage().Load(&scaled, kSetupPictureTextures);
+            PictureTextureNames::Claim();
+            GetSetupPictureImage().Load(&scaled, PictureTextureNames::kSetupPicture);
         }
         m_setupPictureRebuild = false;
         m_xrayReload = false;
