@@ -26,7 +26,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
 using Zelk::Geometry::PickTool;
 using Zelk::Geometry::TracingStroke;
@@ -318,11 +317,7 @@ TEST_F(GeometryCephalometryGLTest, TracingIsDrawnOverThePicture)
 TEST_F(GeometryCephalometryGLTest, FrameMadeAfterTheXRayKeepsItsPictureWhileTheOtherPicturesLoad)
 {
     std::unique_ptr<QOpenGLFramebufferObject> view;
-    ASSERT_TRUE(PaintFrame::BindClearedFrame(view));
-    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(0, 0, 0, 1);
-    ASSERT_TRUE(m_fbo->bind());
+    ASSERT_TRUE(PaintFrame::MakeGreyViewFrame(view, *m_fbo));
     const auto addPicture = [this](QColor colour) {
         auto* picture = new InternalImage();
         const std::string bytes = CephalometrySceneTest::EncodedPicture(700, 600, colour);
@@ -365,15 +360,7 @@ TEST_F(GeometryCephalometryGLTest, FrameMadeAfterTheXRayKeepsItsPictureWhileTheO
     for (const auto& load : loads) {
         SCOPED_TRACE(load.name);
         load.load();
-        ASSERT_TRUE(view->bind());
-        for (const auto& at : { std::pair { 1, 1 }, std::pair { kSize - 2, kSize - 2 } }) {
-            GLubyte rgba[4] = {};
-            glReadPixels(at.first, at.second, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-            EXPECT_NEAR(rgba[0], 128, 2) << at.first;
-            EXPECT_NEAR(rgba[1], 128, 2) << at.first;
-            EXPECT_NEAR(rgba[2], 128, 2) << at.first;
-        }
-        ASSERT_TRUE(m_fbo->bind());
+        EXPECT_EQ(PaintFrame::GreyLostFrom(*view, *m_fbo), "");
     }
 }
 

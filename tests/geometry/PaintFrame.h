@@ -5,7 +5,9 @@
 
 #include <GL/gl.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 // A small offscreen frame for paint tests; the GL context must be current.
 namespace PaintFrame {
@@ -55,6 +57,37 @@ inline QColor TopViewColorAt(float x, float y)
     GLubyte rgba[4] = {};
     glReadPixels(px, py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return QColor(rgba[0], rgba[1], rgba[2]);
+}
+
+// A view's offscreen picture: a frame of its own cleared to mid grey; the frame bound before is
+// bound again.
+inline bool MakeGreyViewFrame(std::unique_ptr<QOpenGLFramebufferObject>& view, QOpenGLFramebufferObject& back)
+{
+    if (!BindClearedFrame(view))
+        return false;
+    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+    return back.bind();
+}
+
+// Empty when the frame still holds its mid grey at two opposite corners, else what it holds there.
+inline std::string GreyLostFrom(QOpenGLFramebufferObject& view, QOpenGLFramebufferObject& back)
+{
+    std::string lost;
+    if (!view.bind())
+        return "the frame does not bind";
+    for (const int at : { 1, kSize - 2 }) {
+        GLubyte rgba[4] = {};
+        glReadPixels(at, at, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        const QColor seen(rgba[0], rgba[1], rgba[2]);
+        const QColor grey(128, 128, 128);
+        if (std::abs(seen.red() - grey.red()) > 2 || std::abs(seen.green() - grey.green()) > 2
+            || std::abs(seen.blue() - grey.blue()) > 2)
+            lost += seen.name().toStdString() + " at " + std::to_string(at) + " ";
+    }
+    back.bind();
+    return lost;
 }
 
 } // namespace PaintFrame

@@ -20,7 +20,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
 using Zelk::Geometry::Geometry;
 using Zelk::Images::InternalImage;
@@ -203,11 +202,7 @@ TEST_F(PicturePlanesPaintGLTest, FrameMadeAfterTheTilesKeepsItsPictureWhileOther
     SceneTest::EditParameters(m_scene, [&](auto& p) { p.picturePlaneIndices[0] = 0; });
     EXPECT_TRUE(IsRedPlanePicture(LookAtPlanes(0, 1, [this] { Paint(m_scene); }).inside));
     std::unique_ptr<QOpenGLFramebufferObject> view;
-    ASSERT_TRUE(PaintFrame::BindClearedFrame(view));
-    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(0, 0, 0, 1);
-    ASSERT_TRUE(m_fbo->bind());
+    ASSERT_TRUE(PaintFrame::MakeGreyViewFrame(view, *m_fbo));
     for (int picture = 0; picture < 9; ++picture) {
         SCOPED_TRACE(picture);
         const Zelk::Geometry::OwnedScene otherOwner = Zelk::Geometry::MakeScene();
@@ -217,14 +212,5 @@ TEST_F(PicturePlanesPaintGLTest, FrameMadeAfterTheTilesKeepsItsPictureWhileOther
         const QColor seen = LookAtPlanes(0, 1, [&] { Paint(other); }).inside;
         EXPECT_TRUE(seen.blue() > 100 && seen.red() < 10 && seen.green() < 10) << seen.name().toStdString();
     }
-    ASSERT_TRUE(view->bind());
-    for (const auto& at : { std::pair { 1, 1 }, std::pair { kSize - 2, kSize - 2 } }) {
-        GLubyte rgba[4] = {};
-        glReadPixels(at.first, at.second, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        EXPECT_NEAR(rgba[0], 128, 2) << at.first;
-        EXPECT_NEAR(rgba[1], 128, 2) << at.first;
-        EXPECT_NEAR(rgba[2], 128, 2) << at.first;
-    }
-    view->release();
-    m_fbo->bind();
+    EXPECT_EQ(PaintFrame::GreyLostFrom(*view, *m_fbo), "");
 }
