@@ -80,14 +80,14 @@ void ExpectClosedLoop(const std::vector<Edge>& loop)
         EXPECT_EQ(loop[i].vertices.second, loop[(i + 1) % loop.size()].vertices.first) << i;
 }
 
-// A flat sheet of n x n cells of 0.1 in z = 0, two faces a cell facing +z, with their normals;
+// A flat sheet of n x n cells (0.1 unless given) in z = 0, two faces a cell facing +z, with their normals;
 // the faces for which skip holds are left out.
-WorkingMesh MakeSheet(int n, const std::function<bool(int i, int j, int half)>& skip = {})
+WorkingMesh MakeSheet(int n, const std::function<bool(int i, int j, int half)>& skip = {}, double cell = 0.1)
 {
     WorkingMesh mesh;
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i)
-            mesh.AddVertex(i * 0.1, j * 0.1, 0.0);
+            mesh.AddVertex(i * cell, j * cell, 0.0);
     const auto at = [n](int i, int j) { return j * (n + 1) + i; };
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
@@ -610,6 +610,17 @@ TEST(ToothContourCrownTest, OtherBorderLoopsAreFilledAndTheCrownCloses)
         EXPECT_EQ(counts.overused, 0u);
         EXPECT_EQ(CountPieces(mesh), 1u);
     }
+
+    // The trim of a cut crown leaves it so: a sheet of 0.5 cells, too long to collapse, whose
+    // border touches itself where a hole reaches it.
+    WorkingMesh cut = MakeSheet(
+        10, [](int i, int j, int half) { return (i == 5 && j == 0 && half == 1) || (i == 5 && j == 1); }, 0.5);
+    ConeScene trim;
+    ToothContour::CrownStepFailures failures;
+    trim.contour.TrimCrown(cut.faces, cut.vertices, failures);
+    EXPECT_FALSE(failures.Any());
+    EXPECT_EQ(CountSimpleBorderLoops(cut.faces), 1);
+    EXPECT_EQ(CountPieces(cut), 1u);
 
     // Two faces running one edge alike: the border cannot be walked, and nothing changes.
     WorkingMesh twisted = MakeSheet(2);
