@@ -114,7 +114,7 @@ Case& GetCase(bool large)
 
 double Cost(const TestMesh& mesh, unsigned u, unsigned v)
 {
-    return mesh.concavity[v]
+    return GeometryObjectHelperData::PathWeight(mesh.concavity[v])
         * Zelk::Math::PointD(mesh.vertices[v].position).Distance(Zelk::Math::PointD(mesh.vertices[u].position));
 }
 

@@ -107,8 +107,9 @@ TestMesh MakeBox(int n, double size)
 
 namespace {
 
-// Concave places get light weights, as the scene's concavity analysis gives them: 0.5 minus the
-// signed concavity over the largest one, clamped, and raised above 0.5.
+// Concavity values as the scene's analysis gives them, high where concave: 0.5 plus the signed
+// concavity over the largest one, clamped, and raised above 0.5. The path search turns them round
+// into light weights on the creases.
 void ComputeConcavity(TestMesh& mesh)
 {
     const std::size_t count = mesh.vertices.size();
@@ -137,7 +138,7 @@ void ComputeConcavity(TestMesh& mesh)
     }
     mesh.concavity.assign(count, 1.0);
     for (std::size_t v = 0; v < count; ++v) {
-        double w = largest > 0 ? 0.5 - c[v] / largest : 0.5;
+        double w = largest > 0 ? 0.5 + c[v] / largest : 0.5;
         w = std::clamp(w, 0.0, 1.0);
         if (w > 0.5)
             w += 10.0 * w * (w - 0.5);

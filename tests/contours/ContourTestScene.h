@@ -17,7 +17,7 @@ namespace ContourTest {
 struct TestMesh {
     std::vector<Zelk::Geometry::RenderableVertex> vertices;
     std::vector<Zelk::Geometry::RenderableFace> faces;
-    std::vector<double> concavity; // empty: every weight 1
+    std::vector<double> concavity; // empty: every value 1, so every weight the same
 
     void AddVertex(double x, double y, double z);
     // Normals (c2 - c1) x (c0 - c1), normalised, as the scene's objects have them.

@@ -28,7 +28,7 @@ std::vector<int> ScanSearch(const ContourTest::TestMesh& mesh, const GeometryObj
     std::vector<int> previous(n, -1);
     std::vector<char> settled(n, 0);
     const auto cost = [&](std::uint32_t u, std::uint32_t v) {
-        return mesh.concavity[v]
+        return GeometryObjectHelperData::PathWeight(mesh.concavity[v])
             * Zelk::Math::PointD(mesh.vertices[v].position).Distance(Zelk::Math::PointD(mesh.vertices[u].position));
     };
     settled[static_cast<std::size_t>(s)] = 1;
@@ -148,6 +148,48 @@ TEST(ToothContourPathsTest, PathsHoldTheVerticesAfterTheStartUpToTheTarget)
     EXPECT_FALSE(contour.FindPathOnRegion(path, &data, 3, 100000));
     EXPECT_FALSE(contour.FindPathOnRegion(path, nullptr, 3, 4));
     EXPECT_TRUE(path.empty());
+}
+
+// The concavity values come as the analysis gives them, high on a concave crease (up to 6), 0.5 flat,
+// low on a convex ridge (down to 0); the path weighs a crease light and a ridge heavy.
+TEST(ToothContourPathsTest, APathKeepsToACreaseAndOffARidge)
+{
+    const struct {
+        double value, weight;
+    } weights[] = { { 6.0, 0.0 }, { 0.5, 0.5 }, { 0.0, 6.0 }, { 1.0, 0.4258342613 } };
+    for (const auto& w : weights)
+        EXPECT_NEAR(GeometryObjectHelperData::PathWeight(w.value), w.weight, 1e-9) << w.value;
+    for (double v = 0.0; v < 6.0; v += 0.25)
+        EXPECT_GT(GeometryObjectHelperData::PathWeight(v), GeometryObjectHelperData::PathWeight(v + 0.25)) << v;
+
+    // A ridge straight from the start to the target, a crease beside it one row over: the path
+    // goes along the crease.
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(10, 1.0);
+    auto& mesh = scene.meshes.at(kJaw);
+    mesh.concavity.assign(mesh.vertices.size(), 0.5);
+    int start = -1, target = -1;
+    for (unsigned v = 0; v < mesh.vertices.size(); ++v) {
+        const auto& p = mesh.vertices[v].position;
+        if (p.x > 0.5f && p.x < 5.5f && p.y > 2.5f && p.y < 3.5f)
+            mesh.concavity[v] = 0.0;
+        if (p.x > -0.5f && p.x < 6.5f && p.y > 3.5f && p.y < 4.5f)
+            mesh.concavity[v] = 6.0;
+        if (p == Zelk::Math::Point(0.0f, 3.0f, 0.0f))
+            start = static_cast<int>(v);
+        if (p == Zelk::Math::Point(6.0f, 3.0f, 0.0f))
+            target = static_cast<int>(v);
+    }
+    ASSERT_GE(start, 0);
+    ASSERT_GE(target, 0);
+    ToothContour contour(&scene);
+    GeometryObjectHelperData data(&scene, kJaw);
+    ASSERT_TRUE(data.ClearShortestPathVertexData(AllFaces(mesh)));
+    std::vector<GeometryObjectPoint> path;
+    ASSERT_TRUE(contour.FindPathOnRegion(path, &data, start, target));
+    ASSERT_GE(path.size(), 6u);
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        EXPECT_EQ(path[i].position.y, 4.0f) << i;
 }
 
 TEST(ToothContourPathsTest, ATargetOutsideTheRegionIsFoundOverTheWholeObject)

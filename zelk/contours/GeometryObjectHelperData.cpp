@@ -7,6 +7,7 @@
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace Zelk::Contours {
@@ -16,6 +17,27 @@ GeometryObjectHelperData::GeometryObjectHelperData(ContourScene* scene, int type
     , m_typeCode(typeCode)
 {
     BuildNeighbourLists();
+}
+
+double GeometryObjectHelperData::PathWeight(double concavity)
+{
+    // The concavity value is 0.5 - k/g on [0, 1] (k the vertex's mean fold, negative where concave, g
+    // the largest fold of the object), with w above 0.5 raised to w + 10 w (w - 0.5). Undone, the
+    // fold's sign turned, and raised the same way: 0.5 + k/g.
+    const double c = concavity > 0.5 ? (4.0 + std::sqrt(16.0 + 40.0 * std::min(concavity, 6.0))) / 20.0 : std::max(concavity, 0.0);
+    const double mirrored = 1.0 - c;
+    return mirrored > 0.5 ? (mirrored - 0.5) * 10.0 * mirrored + mirrored : mirrored;
+}
+
+const std::vector<double>& GeometryObjectHelperData::GetPathWeights(const ContourMesh& mesh)
+{
+    if (m_pathWeightSource != mesh.concavity || m_pathWeights.size() != mesh.vertexCount) {
+        m_pathWeights.resize(mesh.vertexCount);
+        for (unsigned v = 0; v < mesh.vertexCount; ++v)
+            m_pathWeights[v] = PathWeight(mesh.concavity[v]);
+        m_pathWeightSource = mesh.concavity;
+    }
+    return m_pathWeights;
 }
 
 bool GeometryObjectHelperData::GetMesh(ContourMesh& mesh, bool withConcavity) const

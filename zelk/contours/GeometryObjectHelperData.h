@@ -26,6 +26,15 @@ public:
     // False when the scene has no usable object of the type code.
     bool GetMesh(ContourMesh& mesh, bool withConcavity) const;
 
+    // The cost per unit of length of a path step onto a vertex, from the vertex's concavity value
+    // (0.5 flat, up to 6 on a concave crease, down to 0 on a convex ridge): the value mirrored about
+    // the flat 0.5, so a crease is cheap and a ridge dear, a path keeps to the gum line round a
+    // crown instead of cutting across its side.
+    static double PathWeight(double concavity);
+    // The path weight of every vertex of the mesh (which must have its concavity), made once for
+    // the object's concavity values and kept while they stay.
+    const std::vector<double>& GetPathWeights(const ContourMesh& mesh);
+
     // One list per vertex of the vertices sharing a face with it, in the order first met over the
     // faces; done by the constructor. False without an object.
     bool BuildNeighbourLists();
@@ -55,6 +64,8 @@ private:
     std::vector<VertexRecord> m_records;
     MeshLib::VertexNeighbours m_neighbours;
     std::vector<double> m_distances;
+    std::vector<double> m_pathWeights;
+    const double* m_pathWeightSource = nullptr;
 };
 
 } // namespace Zelk::Contours

@@ -141,8 +141,8 @@ public:
     // ---- Shortest paths on the mesh (ToothContourPaths.cpp)
 
     // The cheapest path over the mesh edges from vertex start to vertex target through the
-    // vertices the search data marks in the region, each edge costing its length times the
-    // concavity weight of the vertex it reaches, so paths follow the creases. Appends the vertices
+    // vertices the search data marks in the region, each edge costing its length times the path
+    // weight of the vertex it reaches (low on concave creases), so paths follow the creases. Appends the vertices
     // after start up to target (triangle index 0, the type code of the first contour point). False,
     // and nothing appended, without data, object or concavity, or when target is not reached.
     bool FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data, int start,

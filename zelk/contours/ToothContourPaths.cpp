@@ -50,7 +50,7 @@ bool ToothContour::FindPathOnRegion(
         return false;
 
     const Geometry::RenderableVertex* vertices = mesh.vertices;
-    const double* weight = mesh.concavity;
+    const double* weight = data->GetPathWeights(mesh).data();
     const double* length = data->GetNeighbourDistances().data();
     const auto cost = [weight, length](std::uint32_t, std::uint32_t v, std::uint32_t k) { return weight[v] * length[k]; };
     if (!MeshLib::FindCheapestPath(data->GetNeighbours(), records, static_cast<std::uint32_t>(start),

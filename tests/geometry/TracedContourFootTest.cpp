@@ -1,0 +1,120 @@
+// The traced contour against the crown's foot: a user clicks a few points on the foot, or a little
+// outside it on the gum, and the contour traced between the clicks must keep to the foot all the way
+// round, not cut across the crown's side between two clicks. Measured on the generated jaw family
+// against the generator's own outline of each crown, before anything is cut.
+#include "JawFamilySegmentation.h"
+
+#include "support/CrownFootDistance.h"
+
+#include "zelk/contours/ToothContour.h"
+#include "zelk/history/HistoryManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace TracedContourFoot {
+
+using Clicking = GeneratedJaws::Clicking;
+using JawFamilySegmentation::Jaws;
+using JawFamilySegmentation::Geometry;
+using Zelk::History::HistoryManager;
+
+struct TraceFigures {
+    double worstInside = 0.0;
+    int worstTooth = 0;
+    double medianInside = 0.0; // of the teeth's worst
+    double worstOntoNeighbour = 0.0;
+    std::vector<int> untraced;
+};
+
+std::string Describe(const Clicking& c)
+{
+    return std::to_string(c.points) + (c.uneven ? " uneven" : " even") + " points " + std::to_string(c.out).substr(0, 3)
+        + " mm out";
+}
+
+// Every crown of the setting's jaws clicked and traced; each tooth's contour measured against its foot.
+TraceFigures TraceAll(const Jaws& jaws, const Clicking& clicking)
+{
+    HistoryManager::Instance().Clear();
+    Geometry scene;
+    JawFamilySegmentation::AddJaws(scene, jaws);
+    TraceFigures figures;
+    figures.untraced = JawFamilySegmentation::ContourAllTeeth(scene, jaws, clicking);
+    std::vector<double> perTooth;
+    for (const bool upper : { true, false })
+        for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns()) {
+            const Zelk::Contours::ToothContour* contour
+                = scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(crown.fdi));
+            if (!contour)
+                continue;
+            std::vector<Zelk::Math::Point> points;
+            for (const Zelk::Math::GeometryObjectPoint& p : contour->GetPoints())
+                points.push_back(p.position);
+            const CrownFootDistance::Distances d = CrownFootDistance::Measure(jaws.Of(upper), crown.fdi, points);
+            perTooth.push_back(d.worstInside);
+            if (d.worstInside > figures.worstInside) {
+                figures.worstInside = d.worstInside;
+                figures.worstTooth = crown.fdi;
+            }
+            figures.worstOntoNeighbour = std::max(figures.worstOntoNeighbour, d.worstOntoNeighbour);
+        }
+    if (!perTooth.empty()) {
+        std::nth_element(perTooth.begin(), perTooth.begin() + std::ptrdiff_t(perTooth.size() / 2), perTooth.end());
+        figures.medianInside = perTooth[perTooth.size() / 2];
+    }
+    HistoryManager::Instance().Clear();
+    return figures;
+}
+
+struct TraceCase {
+    const char* setting;
+    std::vector<Clicking> clickings;
+};
+
+void PrintTo(const TraceCase& c, std::ostream* out) { *out << c.setting; }
+
+class TracedContourFootTest : public ::testing::TestWithParam<TraceCase> {};
+
+// Between clicks on the foot or up to 0.6 mm out on the gum the contour keeps to the foot: no point
+// of it lies more than two grid cells inside the crown's outline (a crease is found to within a
+// cell, and the smoothing draws a closed contour in by up to another). Cutting across the crown's
+// side between two clicks takes it 1 to 3 mm in.
+TEST_P(TracedContourFootTest, TheContourFollowsTheFootBetweenTheClicks)
+{
+    const TraceCase& c = GetParam();
+    GeneratedJaws::Settings settings;
+    const std::string wanted = c.setting;
+    for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
+        if (s.name == wanted)
+            settings = s;
+    ASSERT_EQ(settings.name, wanted);
+    const Jaws jaws(settings);
+    const double allowed = 2.0 * std::max(settings.cell, 0.3) + 0.05;
+    for (const Clicking& clicking : c.clickings) {
+        SCOPED_TRACE(Describe(clicking));
+        const TraceFigures f = TraceAll(jaws, clicking);
+        std::cout << "[trace] " << c.setting << ", " << Describe(clicking) << ": worst inside " << f.worstInside << " mm ("
+                  << f.worstTooth << "), median " << f.medianInside << " mm, onto a neighbour " << f.worstOntoNeighbour
+                  << " mm\n";
+        EXPECT_TRUE(f.untraced.empty());
+        EXPECT_LT(f.worstInside, allowed) << "tooth " << f.worstTooth;
+    }
+}
+
+const std::vector<Clicking> kEveryStyle = { { 6, 0.0 }, { 8, 0.0 }, { 12, 0.0 }, { 16, 0.0 }, { 6, 0.0, true }, { 8, 0.0, true },
+    { 12, 0.3 }, { 16, 0.3, true }, { 8, 0.6 }, { 12, 0.6, true }, { 16, 0.6 } };
+const std::vector<Clicking> kSomeStyles = { { 8, 0.0 }, { 6, 0.0, true }, { 12, 0.3 }, { 16, 0.6, true } };
+
+INSTANTIATE_TEST_SUITE_P(Family, TracedContourFootTest,
+    ::testing::Values(TraceCase { "plain", kEveryStyle }, TraceCase { "noise 0.02 shuffled", kSomeStyles },
+        TraceCase { "noise 0.05 shuffled", kSomeStyles }, TraceCase { "meeting at the feet", kSomeStyles },
+        TraceCase { "overlapping 0.8", kSomeStyles }, TraceCase { "turned and tipped 15", kSomeStyles },
+        TraceCase { "crowded incisors", kSomeStyles }, TraceCase { "missing 26 and 35", kSomeStyles },
+        TraceCase { "400k faces", { { 8, 0.0 }, { 12, 0.3, true } } }, TraceCase { "decimated", { { 6, 0.0, true }, { 12, 0.3 }, { 16, 0.6, true } } }));
+
+} // namespace TracedContourFoot
