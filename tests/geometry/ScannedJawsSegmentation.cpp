@@ -19,6 +19,8 @@ namespace {
 constexpr unsigned kUpperPoints = 1;
 constexpr unsigned kLowerPoints = 2;
 constexpr int kPointsState = 2;
+// How far from the crown's middle, in crown widths, the reversed distal run of a broken contour begins.
+constexpr double kDistalRun = 0.15;
 
 } // namespace
 
@@ -126,7 +128,8 @@ bool BreakContours13And12(Geometry& scene)
 {
     const ScannedJaws::Body body = ScannedJaws::MakeBody(true);
     // 13: a run of its points on the distal side (away from the midline, -s on the patient's right)
-    // reversed, so the contour crosses itself there in a loop a third of the crown big.
+    // reversed, so the contour crosses itself there in a loop a third of the crown big: the points
+    // of its distal third along the arch.
     Zelk::Contours::ToothContour* c13 = scene.GetToothContourOfIndex(ToothIndex(13));
     if (!c13)
         return false;
@@ -136,7 +139,7 @@ bool BreakContours13And12(Geometry& scene)
     for (std::size_t k = 0; k < p13.size(); ++k) {
         double s = 0.0, r = 0.0;
         ScannedJaws::ToArch(true, p13[k].position.x, p13[k].position.y, s, r);
-        if (s < crown13->arc - 0.25 * crown13->width)
+        if (s < crown13->arc - kDistalRun * crown13->width)
             distal.push_back(k);
     }
     if (distal.size() <= 4u)
@@ -147,7 +150,7 @@ bool BreakContours13And12(Geometry& scene)
     while (run < p13.size()) {
         double s = 0.0, r = 0.0;
         ScannedJaws::ToArch(true, p13[run].position.x, p13[run].position.y, s, r);
-        if (s >= crown13->arc - 0.25 * crown13->width)
+        if (s >= crown13->arc - kDistalRun * crown13->width)
             break;
         ++run;
     }

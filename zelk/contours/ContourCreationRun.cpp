@@ -176,9 +176,24 @@ bool ToothContour::UpdateBracketAxisFromContour(int toothIndex, History::History
     for (const GeometryObjectPoint& p : m_points)
         if (p.elementIndex >= 0 && static_cast<unsigned>(p.elementIndex) < mesh.faceCount)
             inward -= Math::VectorD(mesh.faces[p.elementIndex].normal);
+    // A contour along a crown's foot lies mostly on the steep faces of the crease, whose normals
+    // point across the axis and cancel only roughly: the axis is the normal of the loop itself
+    // (the sum of its edges' cross products about the centroid), turned to the inward side.
+    const Math::PointD centre = GetCentroid(m_points);
+    Math::VectorD loop;
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        const Math::PointD a(m_points[i].position), b(m_points[(i + 1) % m_points.size()].position);
+        loop += Math::VectorD(a.x - centre.x, a.y - centre.y, a.z - centre.z).Cross(
+            Math::VectorD(b.x - centre.x, b.y - centre.y, b.z - centre.z));
+    }
+    if (loop.Length() > 1e-9 && inward.Length() > 1e-9) {
+        if (loop.Dot(inward) < 0.0)
+            loop = loop * -1.0;
+        inward = loop;
+    }
     inward.Normalize();
     return m_owner->SetToothAxisFromContour(
-        toothIndex, Math::Point(GetCentroid(m_points)), Math::Vector(inward), m_points.front().objectType, set);
+        toothIndex, Math::Point(centre), Math::Vector(inward), m_points.front().objectType, set);
 }
 
 } // namespace Zelk::Contours
