@@ -7,7 +7,6 @@
 #include "zelk/math/MathConstants.h"
 #include "zelk/meshlib/TeethContouring.h"
 
-#include <random>
 
 namespace Zelk::Contours {
 
@@ -22,7 +21,7 @@ namespace Shaping = MeshLib::TeethContouring;
 constexpr double kTurnCosine = 0.866025;
 constexpr float kProjectionReach = 2.0f;
 constexpr float kProjectionHit = 0.6f;
-constexpr unsigned kFallbackSeed = 20240531u;
+constexpr float kFallbackReach = 1.0f;
 // A point nearer to the one before than this share of the mean spacing is dropped.
 constexpr double kShortSegmentShare = 0.5;
 // Points nearer than this to each other are one place to the cut.
@@ -46,6 +45,37 @@ bool HasCorners(const ContourMesh& mesh, unsigned face)
 {
     const std::uint32_t* c = mesh.faces[face].indices;
     return c[0] < mesh.vertexCount && c[1] < mesh.vertexCount && c[2] < mesh.vertexCount;
+}
+
+// The point of triangle a, b, c nearest to p: inside it, on an edge or at a corner.
+PointD NearestPointOfFace(const PointD& a, const PointD& b, const PointD& c, const PointD& p)
+{
+    const VectorD ab(b.x - a.x, b.y - a.y, b.z - a.z), ac(c.x - a.x, c.y - a.y, c.z - a.z);
+    const VectorD ap(p.x - a.x, p.y - a.y, p.z - a.z);
+    const double d1 = ab.Dot(ap), d2 = ac.Dot(ap);
+    if (d1 <= 0.0 && d2 <= 0.0)
+        return a;
+    const VectorD bp(p.x - b.x, p.y - b.y, p.z - b.z);
+    const double d3 = ab.Dot(bp), d4 = ac.Dot(bp);
+    if (d3 >= 0.0 && d4 <= d3)
+        return b;
+    const double vc = d1 * d4 - d3 * d2;
+    if (vc <= 0.0 && d1 >= 0.0 && d3 <= 0.0)
+        return a + ab * (d1 / (d1 - d3));
+    const VectorD cp(p.x - c.x, p.y - c.y, p.z - c.z);
+    const double d5 = ab.Dot(cp), d6 = ac.Dot(cp);
+    if (d6 >= 0.0 && d5 <= d6)
+        return c;
+    const double vb = d5 * d2 - d1 * d6;
+    if (vb <= 0.0 && d2 >= 0.0 && d6 <= 0.0)
+        return a + ac * (d2 / (d2 - d6));
+    const double va = d3 * d6 - d5 * d4;
+    if (va <= 0.0 && d4 - d3 >= 0.0 && d5 - d6 >= 0.0)
+        return b + VectorD(c.x - b.x, c.y - b.y, c.z - b.z) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const double denominator = va + vb + vc;
+    if (!(denominator > 0.0))
+        return a;
+    return a + ab * (vb / denominator) + ac * (vc / denominator);
 }
 
 // The index of the point nearest to the anchor; the first of equal ones.
@@ -176,31 +206,23 @@ GeometryObjectPoint ToothContour::ProjectPointOntoRegion(const std::vector<unsig
     if (found)
         return result;
 
-    // A point of a face near the nearest corner. The generator is local and seeded alike on every
-    // call, so one input gives one contour and no process-wide state is touched.
-    std::minstd_rand random(kFallbackSeed);
-    float nearest = 1.0f;
+    // The nearest point of the region's surface, where the projection line found no face near
+    // enough: at a steep place (the groove between two crowns) a line along the region's normal
+    // runs beside the faces, and a point anywhere else would make the contour zigzag there.
+    float nearest = kFallbackReach;
     for (unsigned f : region) {
         if (f >= mesh.faceCount || !HasCorners(mesh, f))
             continue;
         if (static_cast<float>(Corner(mesh, f, 0).Distance(p)) > kProjectionReach)
             continue;
-        for (int k = 0; k < 3; ++k) {
-            const PointD corner = Corner(mesh, f, k);
-            const float d = static_cast<float>(corner.Distance(p));
-            if (!(d < nearest))
-                continue;
-            nearest = d;
-            const PointD next = Corner(mesh, f, (k + 1) % 3);
-            const PointD last = Corner(mesh, f, (k + 2) % 3);
-            const double r1 = static_cast<double>(static_cast<float>(random() % 6 + 2) * 0.1f);
-            const double r2 = static_cast<double>(static_cast<float>(random() % 6 + 2) * 0.1f);
-            const PointD along = corner + VectorD(next.x - corner.x, next.y - corner.y, next.z - corner.z) * r1;
-            const PointD inside = along + VectorD(last.x - along.x, last.y - along.y, last.z - along.z) * r2;
-            result.position = Math::Point(inside);
-            result.elementIndex = static_cast<int>(f);
-            result.objectType = type;
-        }
+        const PointD on = NearestPointOfFace(Corner(mesh, f, 0), Corner(mesh, f, 1), Corner(mesh, f, 2), p);
+        const float d = static_cast<float>(on.Distance(p));
+        if (!(d < nearest))
+            continue;
+        nearest = d;
+        result.position = Math::Point(on);
+        result.elementIndex = static_cast<int>(f);
+        result.objectType = type;
     }
     return result;
 }
