@@ -1,5 +1,7 @@
 #include "ContourTestScene.h"
 
+#include "zelk/contours/ContourMesh.h"
+
 #include "zelk/math/VectorD.h"
 
 #include <algorithm>
@@ -319,33 +321,7 @@ namespace {
 
 PointD ClosestOnTriangle(const PointD& p, const PointD& a, const PointD& b, const PointD& c)
 {
-    // Ericson, closest point on triangle by Voronoi regions.
-    const VectorD ab(b.x - a.x, b.y - a.y, b.z - a.z), ac(c.x - a.x, c.y - a.y, c.z - a.z);
-    const VectorD ap(p.x - a.x, p.y - a.y, p.z - a.z);
-    const double d1 = ab.Dot(ap), d2 = ac.Dot(ap);
-    if (d1 <= 0 && d2 <= 0)
-        return a;
-    const VectorD bp(p.x - b.x, p.y - b.y, p.z - b.z);
-    const double d3 = ab.Dot(bp), d4 = ac.Dot(bp);
-    if (d3 >= 0 && d4 <= d3)
-        return b;
-    const double vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0)
-        return a + ab * (d1 / (d1 - d3));
-    const VectorD cp(p.x - c.x, p.y - c.y, p.z - c.z);
-    const double d5 = ab.Dot(cp), d6 = ac.Dot(cp);
-    if (d6 >= 0 && d5 <= d6)
-        return c;
-    const double vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0)
-        return a + ac * (d2 / (d2 - d6));
-    const double va = d3 * d6 - d5 * d4;
-    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) {
-        const VectorD bc(c.x - b.x, c.y - b.y, c.z - b.z);
-        return b + bc * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    }
-    const double denom = 1.0 / (va + vb + vc);
-    return a + ab * (vb * denom) + ac * (vc * denom);
+    return Zelk::Contours::NearestPointOfTriangle(a, b, c, p);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zelk/math/RenderableFace.h"
+#include "zelk/math/PointD.h"
 #include "zelk/math/RenderableVertex.h"
 
 namespace Zelk::Contours {
@@ -17,5 +18,8 @@ struct ContourMesh {
 
     bool IsUsable() const { return vertices && faces && vertexCount > 0 && faceCount > 0; }
 };
+
+// The point of triangle a, b, c nearest to p: inside it, on an edge or at a corner.
+Math::PointD NearestPointOfTriangle(const Math::PointD& a, const Math::PointD& b, const Math::PointD& c, const Math::PointD& p);
 
 } // namespace Zelk::Contours

@@ -47,8 +47,24 @@ bool HasCorners(const ContourMesh& mesh, unsigned face)
     return c[0] < mesh.vertexCount && c[1] < mesh.vertexCount && c[2] < mesh.vertexCount;
 }
 
-// The point of triangle a, b, c nearest to p: inside it, on an edge or at a corner.
-PointD NearestPointOfFace(const PointD& a, const PointD& b, const PointD& c, const PointD& p)
+// The index of the point nearest to the anchor; the first of equal ones.
+int FindNearestIndex(const std::vector<GeometryObjectPoint>& points, const Math::Point& anchor)
+{
+    int index = 0;
+    float best = 10000.0f;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float d = points[i].position.Distance(anchor);
+        if (d < best) {
+            best = d;
+            index = static_cast<int>(i);
+        }
+    }
+    return index;
+}
+
+} // namespace
+
+PointD NearestPointOfTriangle(const PointD& a, const PointD& b, const PointD& c, const PointD& p)
 {
     const VectorD ab(b.x - a.x, b.y - a.y, b.z - a.z), ac(c.x - a.x, c.y - a.y, c.z - a.z);
     const VectorD ap(p.x - a.x, p.y - a.y, p.z - a.z);
@@ -77,23 +93,6 @@ PointD NearestPointOfFace(const PointD& a, const PointD& b, const PointD& c, con
         return a;
     return a + ab * (vb / denominator) + ac * (vc / denominator);
 }
-
-// The index of the point nearest to the anchor; the first of equal ones.
-int FindNearestIndex(const std::vector<GeometryObjectPoint>& points, const Math::Point& anchor)
-{
-    int index = 0;
-    float best = 10000.0f;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const float d = points[i].position.Distance(anchor);
-        if (d < best) {
-            best = d;
-            index = static_cast<int>(i);
-        }
-    }
-    return index;
-}
-
-} // namespace
 
 PointD ToothContour::GetCentroid(const std::vector<GeometryObjectPoint>& points)
 {
@@ -215,7 +214,7 @@ GeometryObjectPoint ToothContour::ProjectPointOntoRegion(const std::vector<unsig
             continue;
         if (static_cast<float>(Corner(mesh, f, 0).Distance(p)) > kProjectionReach)
             continue;
-        const PointD on = NearestPointOfFace(Corner(mesh, f, 0), Corner(mesh, f, 1), Corner(mesh, f, 2), p);
+        const PointD on = NearestPointOfTriangle(Corner(mesh, f, 0), Corner(mesh, f, 1), Corner(mesh, f, 2), p);
         const float d = static_cast<float>(on.Distance(p));
         if (!(d < nearest))
             continue;
