@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -145,6 +146,45 @@ TEST_F(RunFixture, ACrownOfTheJawIsTracedAlongItsNeck)
     ASSERT_EQ(contour->GetPoints().size(), traced.size());
     EXPECT_EQ(contour->GetPoints().back().position, traced.back().position);
     EXPECT_TRUE(contour->IsFinished());
+}
+
+// A contour along a crown's neck with most of its points on the steep faces of the crease and the
+// rest on the gum: the steep faces' normals point across the axis and do not cancel, but the axis
+// stays straight into the jaw, along the loop's own normal.
+TEST_F(RunFixture, TheAxisOfAContourOnTheSteepNeckRunsStraightIntoTheJaw)
+{
+    const ContourTest::Jaw jaw = ContourTest::MakeJaw();
+    Scene scene;
+    scene.meshes[kJaw] = jaw.mesh;
+    const auto& mesh = scene.meshes.at(kJaw);
+    const Point& centre = jaw.crownCentres[2];
+    ToothContour contour(&scene);
+    int steep = 0;
+    for (int k = 0; k < 24; ++k) {
+        const double a = 2 * M_PI * k / 24;
+        const float r = k < 16 ? jaw.neckRadius - 0.05f : jaw.neckRadius + 0.1f;
+        const float x = centre.x + r * static_cast<float>(std::cos(a)), y = centre.y + r * static_cast<float>(std::sin(a));
+        const int f = ContourTest::FindFaceUnder(mesh, x, y);
+        ASSERT_GE(f, 0);
+        const auto& face = mesh.faces[static_cast<std::size_t>(f)];
+        // On the face: its plane's height at (x, y), or the foot of a steep face, where the crease is.
+        const auto& p0 = mesh.vertices[face.indices[0]].position;
+        float z = p0.z - (face.normal.x * (x - p0.x) + face.normal.y * (y - p0.y)) / face.normal.z;
+        if (std::fabs(face.normal.z) < 0.7f) {
+            ++steep;
+            z = std::min({ p0.z, mesh.vertices[face.indices[1]].position.z, mesh.vertices[face.indices[2]].position.z });
+        }
+        GeometryObjectPoint p(x, y, z);
+        p.objectType = kJaw;
+        p.elementIndex = f;
+        contour.GetPoints().push_back(p);
+    }
+    ASSERT_GE(steep, 8) << "most points lie on the steep faces of the neck";
+    ASSERT_TRUE(contour.UpdateBracketAxisFromContour(kTooth, nullptr));
+    Zelk::Math::Vector axis(scene.axis[1] - scene.axis[0]);
+    axis.Normalize();
+    // The mean of the faces' inward normals leans 9 degrees here.
+    EXPECT_LT(axis.z, -0.995f) << axis.x << " " << axis.y;
 }
 
 TEST_F(RunFixture, AFailedRunKeepsThePickedPointsAndAFinishedContourStays)

@@ -189,9 +189,9 @@ TEST(ToothContourShapingTest, ProjectionTakesNearHitsAndDropsFarPoints)
         bool kept;
         bool exact;
     };
-    // Above the surface by 0.5: the hit is taken. By 0.7: not taken, and the fallback puts the point
-    // on a face near the corner within 1. By 1.5: no corner within 1, the point is dropped.
-    const Row rows[] = { { 4.3f, 4.2f, 0.5f, true, true }, { 4.3f, 4.2f, 0.7f, true, false },
+    // Above the surface by 0.5: the hit is taken. By 0.7: not taken, and the point goes to the
+    // nearest point of the surface, right under it. By 1.5: no face within 1, the point is dropped.
+    const Row rows[] = { { 4.3f, 4.2f, 0.5f, true, true }, { 4.3f, 4.2f, 0.7f, true, true },
         { 4.5f, 4.5f, 1.5f, false, false } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.z);
