@@ -106,38 +106,37 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
 INSTANTIATE_TEST_SUITE_P(Holding, JawFamilySegmentationTest,
     ::testing::Values(
         Case { "plain", { 12, -1.0 }, Expect::UpTheCrown },
-        Case { "plain", { 12, 0.6 } },
-        Case { "noise 0.05 shuffled", { 12, 0.3 } },
-        Case { "meeting at the feet", { 12, 0.3 } },
-        Case { "missing 26 and 35", { 12, 0.3 } }));
-
-// The rest of the family: the bar the cut is held to. Off until the cut holds on it: between clicks
-// on the foot the traced contour runs inside the foot; where crowns overlap, the straight line
-// between two settled contours gives one crown some of the other's; a few crowns come out of the
-// closing in pieces or open; a contour on the foot of crowns that meet there now and then parts no
-// crown (the counts of each run are printed as "[family]" lines).
-INSTANTIATE_TEST_SUITE_P(DISABLED_Family, JawFamilySegmentationTest,
-    ::testing::Values(
-        Case { "plain", { 8, 0.0 } },
         Case { "plain", { 12, 0.3 } },
+        Case { "plain", { 12, 0.6 } },
         Case { "plain", { 16, 0.6 } },
         Case { "plain", { 6, 0.0, true } },
         Case { "plain", { 8, 0.3, true } },
-        Case { "plain", { 12, 0.3, false, true }, Expect::OntoNeighbour },
         Case { "noise 0.02 shuffled", { 12, 0.0 } },
         Case { "noise 0.02 shuffled", { 12, 0.3 } },
         Case { "noise 0.02 shuffled", { 16, 0.6 } },
-        Case { "noise 0.05 shuffled", { 8, 0.0 } },
+        Case { "noise 0.05 shuffled", { 12, 0.3 } },
         Case { "meeting at the feet", { 12, 0.0 } },
-        Case { "overlapping 0.8", { 12, 0.0 } },
-        Case { "overlapping 0.8", { 12, 0.3 } },
+        Case { "meeting at the feet", { 12, 0.3 } },
         Case { "turned and tipped 15", { 12, 0.0 } },
         Case { "turned and tipped 15", { 12, 0.3 } },
+        Case { "missing 26 and 35", { 12, 0.0 } },
+        Case { "missing 26 and 35", { 12, 0.3 } },
+        Case { "decimated", { 12, 0.3 } }));
+
+// The rest of the family: the bar the cut is held to. Off until the cut holds on it: a lower
+// incisor here and there misses a little more than 1% of its crown more than the band in from its
+// foot, and a crown or two is closed with an open edge (the counts of each run are printed as
+// "[family]" lines).
+INSTANTIATE_TEST_SUITE_P(DISABLED_Family, JawFamilySegmentationTest,
+    ::testing::Values(
+        Case { "plain", { 8, 0.0 } },
+        Case { "plain", { 12, 0.3, false, true }, Expect::OntoNeighbour },
+        Case { "noise 0.05 shuffled", { 8, 0.0 } },
+        Case { "overlapping 0.8", { 12, 0.0 } },
+        Case { "overlapping 0.8", { 12, 0.3 } },
         Case { "crowded incisors", { 12, 0.0 } },
         Case { "crowded incisors", { 12, 0.3 } },
-        Case { "missing 26 and 35", { 12, 0.0 } },
         Case { "400k faces", { 12, 0.3 } },
-        Case { "decimated", { 12, 0.3 } },
         Case { "decimated", { 8, 0.0 } }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
