@@ -5,12 +5,13 @@
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/LogLinePrefix.h"
+#include "zelk/utils/ProgramLogPrefix.h"
 
 namespace Older {
 
 void ProgramLog::Start(const QString& name, const QString& title, const QString& ownVersion)
 {
-    Zelk::Utils::SetLogFilePrefix((SettingsFolder::Path() + name).toStdWString());
+    Zelk::Utils::SetProgramLogFilePrefix((SettingsFolder::Path() + name).toStdWString());
     QString version = !ownVersion.isEmpty() ? ownVersion
                                             : FileVersion::Text(QString::fromStdWString(Zelk::Utils::FileUtils::GetExecutablePath()));
     // A build without its version file still says which program wrote the line.

@@ -7,15 +7,21 @@
 #include "programs/Byx/ModelViewerWindow.h"
 #include "programs/Byx/ProjectHelpers.h"
 #include "programs/Byx/ProjectRecord.h"
+#include "programs/older/ProgramLog.h"
+#include "zelk/utils/Log.h"
+#include "zelk/utils/LogLinePrefix.h"
 
 #include "studies/ArchModelStudy.h"
 #include "support/FakeUserDialogs.h"
+#include "support/ReadFile.h"
+#include "support/StartingFolder.h"
 #include "support/StudyFileBuilder.h"
 #include "support/TempDir.h"
 
 #include "related_projects/hubframe/HubPaths.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -99,6 +105,27 @@ TEST(ByxModelLibraryTest, TheModelListsNameEachModelOrSayThereIsNone)
     EXPECT_EQ(Items(list), QStringList({ "kept" }));
     Byx::ModelLibrary::SetFileName(installed);
     EXPECT_TRUE(Byx::ProjectHelpers::ContaModelli(study, count, error));
+}
+
+// The model library keeps a log of its own inside it: started from the menu, in the home folder,
+// its lines still go to the program's day log in the settings folder.
+TEST(ByxModelLibraryTest, TheLibrarysLogLinesGoToTheProgramsLogNotTheStartingFolder)
+{
+    ZelkTest::StartingFolder start;
+    Older::ProgramLog::Start(QStringLiteral("Byx"), QStringLiteral("Byx"));
+    const QString missing = start.Home() + QStringLiteral("/absent.VEXA");
+    char names[256] = {};
+    int result = 0;
+    Older::RunError error;
+    ASSERT_TRUE(Byx::ModelLibrary::PlxGetModelNames(missing, names, sizeof(names), result, error)) << error.description.toStdString();
+    const QString log = start.Config() + QStringLiteral("/TByx/Byx")
+        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+    EXPECT_EQ(Older::ProgramLog::TodayPath(), log);
+    EXPECT_TRUE(ZelkTest::ReadText(log).contains(QStringLiteral("Plexa models: ") + missing + QStringLiteral(": no such file")))
+        << ZelkTest::ReadText(log).toStdString();
+    EXPECT_EQ(start.WorkingEntries(), QStringList());
+    Zelk::Utils::SetLogFilePrefix(std::wstring());
+    Zelk::Utils::SetLogLinePrefix(std::wstring());
 }
 
 TEST(ByxModelLibraryTest, TheViewerWindowShowsTheLastModelUntilItIsClosed)

@@ -2,6 +2,8 @@
 #include "zelk/utils/LogLinePrefix.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/utils/ProgramLogPrefix.h"
+#include "support/StartingFolder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +133,46 @@ TEST_F(LogTest, UnwritableFolderDropsTheMessage)
     SetLogFilePrefix((m_dir.Path() + QStringLiteral("/missing/Vexaplan")).toStdWString());
     Log("lost");
     EXPECT_FALSE(QFile::exists(m_dir.Path() + QStringLiteral("/missing")));
+}
+
+// Where a line lands from the log's own prefix and the program's: a plug-in's copy of the log sets
+// none and follows its program; with no folder known, or a relative one, nothing is written, least of
+// all into the folder the program was started from.
+TEST_F(LogTest, LinesLandInTheOwnOrTheProgramsFolderAndNeverInTheWorkingFolder)
+{
+    struct Row {
+        const char* name;
+        QString own;
+        QString program;
+        QString expected; // empty: the line is dropped
+    };
+    const QString programPrefix = m_dir.Path() + QStringLiteral("/program/Byx");
+    QDir().mkpath(m_dir.Path() + QStringLiteral("/program"));
+    const Row rows[] = {
+        { "no folder at all", QString(), QString(), QString() },
+        { "a relative folder of its own", QStringLiteral("logs/Vexaplan"), QString(), QString() },
+        { "a relative program folder", QString(), QStringLiteral("Byx"), QString() },
+        { "the program's folder when it has none", QString(), programPrefix, programPrefix },
+        { "its own folder before the program's", m_prefix, programPrefix, m_prefix },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ZelkTest::StartingFolder start;
+        if (!row.program.isEmpty())
+            SetProgramLogFilePrefix(row.program.toStdWString());
+        SetLogFilePrefix(row.own.toStdWString());
+        Log("%s", row.name);
+        EXPECT_EQ(start.WorkingEntries(), QStringList());
+        for (const QString& prefix : { m_prefix, programPrefix }) {
+            const QStringList lines = ReadLines(prefix + QStringLiteral("20260131.log"));
+            const bool wanted = prefix == row.expected;
+            EXPECT_EQ(lines.size(), wanted ? 1 : 0) << prefix.toStdString();
+            if (wanted && !lines.isEmpty()) {
+                EXPECT_TRUE(lines[0].endsWith(QLatin1String(row.name)));
+            }
+            QFile::remove(prefix + QStringLiteral("20260131.log"));
+        }
+    }
 }
 
 TEST_F(LogTest, ConcurrentWritersLeaveOnlyWholeLines)

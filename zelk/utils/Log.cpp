@@ -1,10 +1,12 @@
 #include "zelk/utils/Log.h"
 #include "zelk/utils/LogLinePrefix.h"
+#include "zelk/utils/ProgramLogPrefix.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 #include <atomic>
@@ -35,6 +37,10 @@ std::atomic<LogClock> g_clock { nullptr };
 
 int g_lastError = 0;
 
+// Plug-ins and hubs keep a copy of the log of their own; the program's logs folder reaches them
+// through the process's environment.
+constexpr char kProgramPrefixVariable[] = "ZELK_LOG_PREFIX";
+
 QDateTime Now()
 {
     const LogClock clock = g_clock.load();
@@ -58,10 +64,20 @@ void SetLogFilePrefix(const std::wstring& prefix)
     *g_logPrefix = prefix;
 }
 
+void SetProgramLogFilePrefix(const std::wstring& prefix)
+{
+    SetLogFilePrefix(prefix);
+    qputenv(kProgramPrefixVariable, QFile::encodeName(QString::fromStdWString(prefix)));
+}
+
 std::wstring GetLogFilePrefix()
 {
-    std::lock_guard<std::mutex> lock(g_logPrefixMutex);
-    return g_logPrefix ? *g_logPrefix : std::wstring();
+    {
+        std::lock_guard<std::mutex> lock(g_logPrefixMutex);
+        if (g_logPrefix && !g_logPrefix->empty())
+            return *g_logPrefix;
+    }
+    return QFile::decodeName(qgetenv(kProgramPrefixVariable)).toStdWString();
 }
 
 std::wstring GetLogFileName() { return FileNameFor(Now().date()); }
@@ -114,8 +130,12 @@ void Log(const char* format, ...)
     line += EscapeLogText(QByteArray(message));
     line += '\n';
 
+    // Without a logs folder the line is dropped: it never lands in the folder the program was started from.
+    const QString path = QString::fromStdWString(FileNameFor(now.date()));
+    if (QDir::isRelativePath(path))
+        return;
     std::lock_guard<std::mutex> lock(g_logFileMutex);
-    QFile file(QString::fromStdWString(FileNameFor(now.date())));
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
     file.write(line);

@@ -20,6 +20,7 @@
 #include "zelk/utils/DesktopProgram.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/ProgramLogPrefix.h"
 #include "zelk/utils/PackagedInstall.h"
 #include "zelk/utils/SharedMemoryValue.h"
 #include "zelk/utils/Updater.h"
@@ -62,7 +63,7 @@ void StartUp::PrepareProcess()
     // Process-wide values made here in a known order rather than while statics are initialised.
     Zelk::ApplicationSettings::MessageHistory::SetUp();
     Zelk::Brackets::BracketSettings::SetUpLastUsedLibrary();
-    Zelk::Utils::SetLogFilePrefix(settings.GetLogsDirectory() + settings.GetProductName());
+    Zelk::Utils::SetProgramLogFilePrefix(settings.GetLogsDirectory() + settings.GetProductName());
     Zelk::Math::SetMathLogSink(&WriteMathLogLine);
     // A new bracket without a library gets the first bracket pack until the user picks one.
     Zelk::Brackets::BracketSettings::SetLastUsedLibrary(Zelk::Brackets::BracketCatalogue::GetFirstLibraryNumber());
