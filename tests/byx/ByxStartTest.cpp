@@ -192,6 +192,22 @@ TEST_F(ByxProgramTest, StartsOnItsArchiveAndKeepsOneCopy)
     End(first);
 }
 
+// Started from any folder (the menu starts it in the home folder), the program leaves nothing there:
+// its day log is in the settings folder.
+TEST_F(ByxProgramTest, StartedFromAFolderItLeavesNothingThere)
+{
+    const QString working = m_home.FilePath(QStringLiteral("started"));
+    ASSERT_TRUE(QDir().mkpath(working));
+    QProcess program;
+    program.setWorkingDirectory(working);
+    Start(program, QStringList());
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const QString lockFile = m_home.FilePath(QStringLiteral(".config/TByx/Byx.lock"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(lockFile); }, 30000));
+    End(program);
+    EXPECT_EQ(QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
 // The program itself with an open archive beside the secured one: the patient it is started with
 // goes into the open one, which needs no workgroup file but still wants it there.
 TEST_F(ByxProgramTest, TheOpenArchiveIsUsedWhenItIsThere)

@@ -62,7 +62,11 @@ protected:
     // The scanner case's device stays loaded, so a leak inside it is reported under its own name.
     static void SetUpTestSuite() { ZelkTest::KeepSaneTestDeviceLoaded(); }
     // The drawing objects are the program's one collection.
-    void TearDown() override { Byx::Elementi::Instance().Clear(); }
+    void TearDown() override
+    {
+        Byx::Elementi::Instance().Clear();
+        Zelk::Utils::SetLogFilePrefix(std::wstring());
+    }
     void SetUp() override
     {
         m_canvas = std::make_unique<ImageCanvas>(m_record);
@@ -456,6 +460,7 @@ TEST_F(ImageCanvasTest, ScannedPictureReplacesTheViewsPictureUnlessCancelled)
     const QByteArray previous = qgetenv("SANE_CONFIG_DIR");
     qputenv("SANE_CONFIG_DIR", QFile::encodeName(config));
     Older::Scanner::ForgetSource();
+    Zelk::Utils::SetLogFilePrefix(m_dir.FilePath(QStringLiteral("Byx")).toStdWString());
     const QImage original = Pattern(50, 40);
     Show(original);
     m_dialogs.execDialogs = true;

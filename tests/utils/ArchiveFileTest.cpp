@@ -510,6 +510,7 @@ TEST(ArchiveFileTest, FailuresLogTheirStepAndTellTheReason)
          {"ArchiveFile::ReadFileChunk read file name error", "ArchiveFile::OpenForRead read file chunk error"},
          "the archive is damaged"},
     };
+    Zelk::Utils::SetLogFilePrefix(dir.FilePath("archive").toStdWString());
     const QString logPath = QString::fromStdWString(Zelk::Utils::GetLogFileName());
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -524,6 +525,7 @@ TEST(ArchiveFileTest, FailuresLogTheirStepAndTellTheReason)
             EXPECT_TRUE(line.endsWith(row.lines[i])) << line.toStdString();
         }
     }
+    Zelk::Utils::SetLogFilePrefix(std::wstring());
 }
 
 // Archives of the default key need no keyring and no setting: one written here opens with a new

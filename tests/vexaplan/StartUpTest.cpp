@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -277,6 +278,33 @@ TEST_F(StartUpTest, BuiltProgramOpensItsCommandLineFileAndAKilledCopyBlocksNothi
     StartUp next;
     EXPECT_TRUE(next.Run({ QStringLiteral("vexaplan") }));
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}
+
+// Started from any folder (the menu starts it in the home folder), the program with its hubs and
+// packs writes its day log into its own logs folder and nothing into the folder it was started from.
+TEST_F(StartUpTest, BuiltProgramLogsIntoItsLogsFolderAndNothingIntoTheStartingFolder)
+{
+    const QString program = ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan"));
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    const QString model = m_dir.FilePath(QStringLiteral("model.qvr"));
+    ASSERT_TRUE(ModelFileFixtures::WriteLabModelFile(model, ModelFileFixtures::Cube()));
+    const QString home = m_dir.FilePath(QStringLiteral("home"));
+    const QString config = home + QStringLiteral("/.config");
+    ASSERT_TRUE(ModelFileFixtures::WriteEnglishChosen(config));
+    const QString working = m_dir.FilePath(QStringLiteral("started"));
+    ASSERT_TRUE(QDir().mkpath(working));
+
+    ZelkTest::StartedProgram started(home, config);
+    started.Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), m_documents);
+    started.Process().setWorkingDirectory(working);
+    ASSERT_TRUE(started.Start(program, { model }));
+    const QString logPath = m_documents + QStringLiteral("/Vexaplan/logs/Vexaplan")
+        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+    const bool loaded = QTest::qWaitFor(
+        [&] { return ZelkTest::ReadText(logPath).contains(QStringLiteral("Model file loaded: ") + model); }, 90000);
+    started.Kill();
+    ASSERT_TRUE(loaded) << ZelkTest::ReadText(logPath).toStdString();
+    EXPECT_EQ(QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // A scan named on the command line, as the file manager's "Open with" names it, starts a new case
