@@ -25,7 +25,8 @@ QByteArray EscapeLogText(const QByteArray& text);
 void LogLastError();
 
 // The logs folder (ending with a separator) followed by the product's one-word name; set once at
-// start-up. Empty until then, which puts the files in the working directory.
+// start-up. Without one the log follows the program's (ProgramLogPrefix.h); with neither, or with
+// a relative one, lines are dropped rather than written into the working directory.
 void SetLogFilePrefix(const std::wstring& prefix);
 std::wstring GetLogFilePrefix();
 
