@@ -644,14 +644,16 @@ TEST(ToothContourCrownTest, SmoothListedFaces)
         const char* name;
         std::vector<unsigned> listed;
         double x;
+        std::size_t kept = 0;
     } rows[] = {
         { "nothing listed moves nothing", {}, 0.0 },
         { "the move is held to the limit", { 0, 1, 2, 3, 4, 5, 6, 7 }, 0.4 },
+        { "the kept vertices stay", { 0, 1, 2, 3, 4, 5, 6, 7 }, 0.0, 1 },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         WorkingMesh mesh = fan;
-        ToothContour::SmoothListedFaces(mesh.faces, mesh.vertices, row.listed, 0.4f, 1);
+        ToothContour::SmoothListedFaces(mesh.faces, mesh.vertices, row.listed, 0.4f, 1, row.kept);
         EXPECT_NEAR(mesh.vertices[0].vertex.position.x, row.x, 1e-6) << "the limit is a float";
         EXPECT_NEAR(mesh.vertices[0].vertex.position.y, 0.0, 1e-12);
         if (!row.listed.empty())

@@ -25,6 +25,15 @@ const GeneratedJaws::Settings* FindSetting(const std::string& name)
     return nullptr;
 }
 
+// The jaws contoured as clicked, the contours accepted, and the Finish run on them.
+ScannedJawsSegmentation::Outcome ContourAndSegment(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking)
+{
+    AddJaws(scene, jaws);
+    EXPECT_TRUE(ContourAllTeeth(scene, jaws, clicking).empty()) << "every contour traces";
+    HistoryManager::Instance().Clear();
+    return ScannedJawsSegmentation::SegmentTeeth(scene);
+}
+
 TEST(JawFamilyMendedCutsTest, ContoursOnOrOutsideTheFootCutEveryTooth)
 {
     const struct {
@@ -48,16 +57,44 @@ TEST(JawFamilyMendedCutsTest, ContoursOnOrOutsideTheFootCutEveryTooth)
         HistoryManager::Instance().Clear();
         const Jaws jaws(*settings);
         Geometry scene;
-        AddJaws(scene, jaws);
-        ASSERT_TRUE(ContourAllTeeth(scene, jaws, c.clicking).empty());
-        HistoryManager::Instance().Clear();
-        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        const ScannedJawsSegmentation::Outcome outcome = ContourAndSegment(scene, jaws, c.clicking);
         std::ostringstream failed;
         for (const Zelk::Geometry::ToothCutFailure& f : outcome.failures)
             failed << f.tooth << " (reason " << static_cast<int>(f.reason) << ") ";
         EXPECT_TRUE(outcome.failures.empty()) << "tooth indices failed: " << failed.str();
         for (int fdi : Teeth(jaws))
             EXPECT_TRUE(CheckCrown(scene, jaws, fdi).found) << fdi;
+        HistoryManager::Instance().Clear();
+    }
+}
+
+// Crowded and close jaws whose closed crowns held several per cent of a neighbour's crown: the
+// contour's axis points into the jaw, and the stump and the skirt to it went past the crown's tip,
+// the skirt lying over the neighbour.
+TEST(JawFamilyMendedCutsTest, NoClosedCrownLiesOverItsNeighbour)
+{
+    const struct {
+        const char* setting;
+        GeneratedJaws::Clicking clicking;
+    } cases[] = {
+        { "crowded incisors", { 12, 0.0 } }, // 32 held 8.7% of 31
+        { "noise 0.02 shuffled", { 12, 0.0 } }, // 6.7%
+        { "missing 26 and 35", { 12, 0.0 } }, // 6.6%, beside the gaps too
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        const GeneratedJaws::Settings* settings = FindSetting(c.setting);
+        ASSERT_NE(settings, nullptr) << c.setting;
+        HistoryManager::Instance().Clear();
+        const Jaws jaws(*settings);
+        Geometry scene;
+        const ScannedJawsSegmentation::Outcome outcome = ContourAndSegment(scene, jaws, c.clicking);
+        EXPECT_TRUE(outcome.failures.empty());
+        for (int fdi : Teeth(jaws)) {
+            const CrownCheck check = CheckCrown(scene, jaws, fdi);
+            ASSERT_TRUE(check.found) << fdi;
+            EXPECT_LT(check.neighbourShare, 0.01) << check.Describe();
+        }
         HistoryManager::Instance().Clear();
     }
 }

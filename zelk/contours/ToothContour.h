@@ -376,9 +376,11 @@ public:
     static bool FillOtherBorderLoops(
         std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
     // Moves the corners of the listed faces toward the mean of their neighbours, at most limit per
-    // axis and pass, every move of a pass from the positions before it.
+    // axis and pass, every move of a pass from the positions before it; the first kept vertices
+    // stay where they are.
     static void SmoothListedFaces(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<unsigned>& listed, float limit, unsigned passes);
+        std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<unsigned>& listed, float limit, unsigned passes,
+        std::size_t kept = 0);
 
     // ---- Side loops and side planes of a jaw's crowns (ToothContourSideLoops.cpp)
     // A crown is given by its working arrays in the crown object's own order, so the side loops'
@@ -507,6 +509,14 @@ public:
         int toothIndex, CrownStepFailures& failures) const;
 
     // ---- The cone stump under a crown and the merge with it (ToothContourCone.cpp)
+
+    // The axis turned, where it points into the jaw, to point from the border toward the crown:
+    // the axis a contour gives runs along the inward normals under its points, while the rings and
+    // the stump below a crown go the way the axis points away from. Kept where the crown lies
+    // across it.
+    static Math::VectorD AxisOutOfCrown(const std::vector<Geometry::WorkingFace>& faces,
+        const std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<Geometry::Edge>& border,
+        const Math::VectorD& axis);
 
     // A stump one unit long of 36 sides with a flat cap, below the crown's border along the tooth
     // axis by the scene's cone size, its radius from the tooth's kind and diameters. The loop gets

@@ -107,6 +107,36 @@ void MatchLoops(std::vector<WorkingVertexD>& vertices, const std::vector<Edge>& 
 
 } // namespace
 
+VectorD ToothContour::AxisOutOfCrown(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices,
+    const std::vector<Edge>& border, const VectorD& axis)
+{
+    if (border.empty())
+        return axis;
+    PointD foot;
+    for (const Edge& e : border)
+        foot += vertices[Start(e)].vertex.position;
+    foot *= 1.0 / static_cast<double>(border.size());
+    // The crown's surface by area, so that a finely cut foot does not outweigh the crown.
+    PointD middle;
+    double area = 0.0;
+    for (unsigned f = 0; f < faces.size(); ++f) {
+        if (faces[f].removed)
+            continue;
+        const double a = GetFaceArea(faces, vertices, f);
+        const auto& c = faces[f].face.indices;
+        for (int k = 0; k < 3; ++k) {
+            PointD corner = vertices[c[k]].vertex.position;
+            corner *= a / 3.0;
+            middle += corner;
+        }
+        area += a;
+    }
+    if (area <= 0.0)
+        return axis;
+    middle *= 1.0 / area;
+    return Between(foot, middle).Dot(axis) < 0.0 ? -axis : axis;
+}
+
 bool ToothContour::GenerateCone(
     std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, std::vector<Edge>& loop, int toothIndex) const
 {
@@ -115,6 +145,7 @@ bool ToothContour::GenerateCone(
         loop.clear();
         return false;
     }
+    axis = AxisOutOfCrown(faces, vertices, loop, axis);
     std::vector<PointD> border;
     border.reserve(loop.size());
     PointD centre;
@@ -178,6 +209,10 @@ bool ToothContour::MergeToothAndCone(std::vector<WorkingFace>& faces, std::vecto
     std::vector<Edge> crown, stump;
     if (!FindBorderLoop(faces, vertices, crown))
         return false;
+    // Taken before the stump is added, as the stump takes it.
+    VectorD axis;
+    if (GetAxisVector(m_owner, toothIndex, axis))
+        axis = AxisOutOfCrown(faces, vertices, crown, axis);
     if (!GenerateCone(faces, vertices, stump, toothIndex))
         return giveUp();
     if (crown.size() < 2 || stump.size() < 2) {
@@ -185,8 +220,6 @@ bool ToothContour::MergeToothAndCone(std::vector<WorkingFace>& faces, std::vecto
             static_cast<int>(crown.size()), static_cast<int>(stump.size()));
         return giveUp();
     }
-    VectorD axis;
-    GetAxisVector(m_owner, toothIndex, axis);
     const auto position = [&](std::uint32_t v) -> const PointD& { return vertices[v].vertex.position; };
     Math::PlaneD reference;
     reference.SetByPointAndNormal(position(Start(crown[0])), axis);

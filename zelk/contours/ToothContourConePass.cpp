@@ -44,6 +44,7 @@ void ToothContour::CloseCrownWithCone(std::vector<Geometry::WorkingFace>& faces,
     int toothIndex, CrownStepFailures& failures) const
 {
     std::vector<unsigned> listed;
+    const std::size_t scanned = vertices.size();
     CollectSideFaces(faces, vertices, listed, 0);
     CollectSideFaces(faces, vertices, listed, 1);
     if (!FillToothSide(faces, vertices, listed, reference, 0)) {
@@ -59,7 +60,9 @@ void ToothContour::CloseCrownWithCone(std::vector<Geometry::WorkingFace>& faces,
         Utils::Log("GeometryJobContour::GenerateAdditionalLayer() failed for %ls ", m_name.c_str());
         failures.layers = true;
     }
-    SmoothListedFaces(faces, vertices, listed, kBandLimit, kBandPasses);
+    // The band blends what the closing added into the crown; the crown as it came stays, or its
+    // edge is dragged down the layers, by up to the passes' limit, off the place it was cut.
+    SmoothListedFaces(faces, vertices, listed, kBandLimit, kBandPasses, scanned);
     if (!MergeToothAndCone(faces, vertices, toothIndex)) {
         Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ", m_name.c_str());
         failures.merge = true;

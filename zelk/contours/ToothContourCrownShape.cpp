@@ -302,7 +302,7 @@ bool ToothContour::FillOtherBorderLoops(std::vector<WorkingFace>& faces, std::ve
 }
 
 void ToothContour::SmoothListedFaces(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
-    const std::vector<unsigned>& listed, float limit, unsigned passes)
+    const std::vector<unsigned>& listed, float limit, unsigned passes, std::size_t kept)
 {
     ConnectionPool pool(vertices.size());
     std::vector<VertexConnections>& lists = pool.lists;
@@ -313,7 +313,8 @@ void ToothContour::SmoothListedFaces(std::vector<WorkingFace>& faces, std::vecto
     for (unsigned f : listed)
         if (f < faces.size())
             for (std::uint32_t c : faces[f].face.indices)
-                vertices[c].newIndex = 1;
+                if (c >= kept)
+                    vertices[c].newIndex = 1;
     std::vector<PointD> moved(vertices.size());
     for (unsigned pass = 0; pass < passes; ++pass) {
         for (std::uint32_t i = 0; i < vertices.size(); ++i) {

@@ -59,10 +59,10 @@ void ToothContour::CollectSideFaces(std::vector<WorkingFace>& faces, std::vector
 bool ToothContour::GenerateAdditionalLayer(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
     std::vector<unsigned>& newFaces, const VectorD& axis, unsigned firstStep, unsigned layers)
 {
-    const VectorD root = Unit(-axis);
     std::vector<Edge> border;
     if (!FindBorderLoop(faces, vertices, border) || border.empty())
         return false;
+    const VectorD root = Unit(-AxisOutOfCrown(faces, vertices, border, axis));
     {
         ConnectionPool pool(vertices.size());
         if (!BuildEdgeFaceConnections(faces, pool.lists, true))
