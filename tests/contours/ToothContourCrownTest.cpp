@@ -339,6 +339,28 @@ TEST(ToothContourCrownTest, CollapseShortBorderEdges)
     ToothContour::CollapseShortBorderEdges(wedge.faces, wedge.vertices, 0.22f);
     EXPECT_EQ(wedge.faces.size(), 5u);
     EXPECT_DOUBLE_EQ(wedge.vertices[1].vertex.position.x, 1.0);
+
+    // Ends that share a corner besides the one of the face on the edge keep the edge: a small peak
+    // 7 stands inside the triangle 1-2-5 over the short border edge 1-2, so 1 and 2 both reach 5.
+    // Collapsing 1-2 would make 1-5 and 2-5 one edge of four faces, an open edge once closed.
+    WorkingMesh peak;
+    peak.AddVertex(-1, 0, 0);      // 0
+    peak.AddVertex(0, 0, 0);       // 1
+    peak.AddVertex(0.2, 0, 0);     // 2
+    peak.AddVertex(1.2, 0, 0);     // 3
+    peak.AddVertex(-1, 1, 0);      // 4
+    peak.AddVertex(0.1, 1, 0);     // 5
+    peak.AddVertex(1.2, 1, 0);     // 6
+    peak.AddVertex(0.1, 0.3, 0.3); // 7
+    for (const std::array<unsigned, 3>& f : std::vector<std::array<unsigned, 3>> {
+             { 0, 1, 4 }, { 1, 5, 4 }, { 1, 2, 7 }, { 2, 5, 7 }, { 5, 1, 7 }, { 2, 3, 5 }, { 3, 6, 5 } }) {
+        peak.AddFace(f[0], f[1], f[2], 1);
+        ToothContour::ComputeFaceNormal(peak.faces, peak.vertices, static_cast<unsigned>(peak.faces.size() - 1));
+    }
+    ToothContour::CollapseShortBorderEdges(peak.faces, peak.vertices, 0.22f);
+    EXPECT_EQ(peak.faces.size(), 7u);
+    EXPECT_EQ(ContourTest::CountEdges(peak.faces).overused, 0u);
+    EXPECT_EQ(ContourTest::CountEdges(peak.faces).border, 7u);
 }
 
 TEST(ToothContourCrownTest, ConeStumpUnderACrown)

@@ -83,15 +83,37 @@ void ToothContour::CollapseShortBorderEdges(std::vector<WorkingFace>& faces, std
     for (WorkingFace& f : faces)
         f.removed = false;
     std::vector<std::uint32_t> around;
+    std::vector<std::uint32_t> nearA;
+    std::vector<std::uint32_t> nearB;
     for (bool changed = true; changed && !loop.empty();) {
         changed = false;
         ConnectionPool pool(vertices.size());
         std::vector<VertexConnections>& lists = pool.lists;
         if (!BuildEdgeFaceConnections(faces, lists, true))
             break;
+        // The kept end of a collapsed edge took faces its list does not hold: its edges wait for the
+        // next pass's lists.
+        std::vector<bool> stale(vertices.size(), false);
+        // The other corners of a vertex's live faces, as they stand after this pass's collapses.
+        const auto cornersAround = [&](std::uint32_t v, std::vector<std::uint32_t>& corners) {
+            corners.clear();
+            const VertexConnections& list = lists[v];
+            for (unsigned m = 0; m + 1 < list.GetCount(); m += 2) {
+                const WorkingFace& f = faces[list[m + 1]];
+                if (f.removed)
+                    continue;
+                for (std::uint32_t c : f.face.indices)
+                    if (c != v)
+                        corners.push_back(c);
+            }
+            std::sort(corners.begin(), corners.end());
+            corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+        };
         for (std::size_t k = 0; k < loop.size(); ++k) {
             const std::uint32_t a = static_cast<std::uint32_t>(loop[k].vertices.first);
             const std::uint32_t b = static_cast<std::uint32_t>(loop[k].vertices.second);
+            if (stale[a] || stale[b])
+                continue;
             PointD& pa = vertices[a].vertex.position;
             const PointD& pb = vertices[b].vertex.position;
             if (!(pa.Distance(pb) < threshold))
@@ -137,6 +159,15 @@ void ToothContour::CollapseShortBorderEdges(std::vector<WorkingFace>& faces, std
             }
             if (owner == static_cast<std::uint32_t>(-1) || turns)
                 continue;
+            // The ends may share no corner but the third one of the face on the edge: another
+            // shared corner would leave its two edges one, used by three faces or more.
+            cornersAround(a, nearA);
+            cornersAround(b, nearB);
+            std::size_t shared = 0;
+            for (std::uint32_t c : nearA)
+                shared += c != b && std::binary_search(nearB.begin(), nearB.end(), c) ? 1 : 0;
+            if (shared > 1)
+                continue;
             faces[owner].removed = true;
             for (std::uint32_t face : around) {
                 for (std::uint32_t& c : faces[face].face.indices) {
@@ -147,6 +178,7 @@ void ToothContour::CollapseShortBorderEdges(std::vector<WorkingFace>& faces, std
                 }
             }
             pa = middle;
+            stale[a] = true;
             loop[(k + 1) % loop.size()].vertices.first = static_cast<std::int32_t>(a);
             loop[(k + loop.size() - 1) % loop.size()].vertices.second = static_cast<std::int32_t>(a);
             for (std::uint32_t face : around)
