@@ -102,8 +102,8 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
               << report.str();
 }
 
-// Where the cut holds on the family today.
-INSTANTIATE_TEST_SUITE_P(Holding, JawFamilySegmentationTest,
+// The family: every setting clicked as users click, held to the bar.
+INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
     ::testing::Values(
         Case { "plain", { 12, -1.0 }, Expect::UpTheCrown },
         Case { "plain", { 12, 0.3 } },
@@ -111,33 +111,31 @@ INSTANTIATE_TEST_SUITE_P(Holding, JawFamilySegmentationTest,
         Case { "plain", { 16, 0.6 } },
         Case { "plain", { 6, 0.0, true } },
         Case { "plain", { 8, 0.3, true } },
+        Case { "plain", { 12, 0.3, false, true }, Expect::OntoNeighbour },
         Case { "noise 0.02 shuffled", { 12, 0.0 } },
         Case { "noise 0.02 shuffled", { 12, 0.3 } },
         Case { "noise 0.02 shuffled", { 16, 0.6 } },
         Case { "noise 0.05 shuffled", { 12, 0.3 } },
+        Case { "noise 0.05 shuffled", { 8, 0.0 } },
         Case { "meeting at the feet", { 12, 0.0 } },
         Case { "meeting at the feet", { 12, 0.3 } },
+        Case { "overlapping 0.8", { 12, 0.0 } },
         Case { "turned and tipped 15", { 12, 0.0 } },
         Case { "turned and tipped 15", { 12, 0.3 } },
+        Case { "crowded incisors", { 12, 0.0 } },
+        Case { "crowded incisors", { 12, 0.3 } },
         Case { "missing 26 and 35", { 12, 0.0 } },
         Case { "missing 26 and 35", { 12, 0.3 } },
-        Case { "decimated", { 12, 0.3 } }));
+        Case { "decimated", { 12, 0.3 } },
+        Case { "decimated", { 8, 0.0 } }));
 
-// The rest of the family: the bar the cut is held to. Off until the cut holds on it: a lower
-// incisor here and there misses a little more than 1% of its crown more than the band in from its
-// foot, and a crown or two is closed with an open edge (the counts of each run are printed as
-// "[family]" lines).
+// Off until the cut holds on them: one crown of each is closed with an edge or two open (the counts
+// of each run are printed as "[family]" lines).
 INSTANTIATE_TEST_SUITE_P(DISABLED_Family, JawFamilySegmentationTest,
     ::testing::Values(
         Case { "plain", { 8, 0.0 } },
-        Case { "plain", { 12, 0.3, false, true }, Expect::OntoNeighbour },
-        Case { "noise 0.05 shuffled", { 8, 0.0 } },
-        Case { "overlapping 0.8", { 12, 0.0 } },
         Case { "overlapping 0.8", { 12, 0.3 } },
-        Case { "crowded incisors", { 12, 0.0 } },
-        Case { "crowded incisors", { 12, 0.3 } },
-        Case { "400k faces", { 12, 0.3 } },
-        Case { "decimated", { 8, 0.0 } }));
+        Case { "400k faces", { 12, 0.3 } }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.
