@@ -106,6 +106,7 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
 INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
     ::testing::Values(
         Case { "plain", { 12, -1.0 }, Expect::UpTheCrown },
+        Case { "plain", { 8, 0.0 } },
         Case { "plain", { 12, 0.3 } },
         Case { "plain", { 12, 0.6 } },
         Case { "plain", { 16, 0.6 } },
@@ -120,22 +121,24 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "meeting at the feet", { 12, 0.0 } },
         Case { "meeting at the feet", { 12, 0.3 } },
         Case { "overlapping 0.8", { 12, 0.0 } },
+        Case { "overlapping 0.8", { 12, 0.3 } },
         Case { "turned and tipped 15", { 12, 0.0 } },
         Case { "turned and tipped 15", { 12, 0.3 } },
         Case { "crowded incisors", { 12, 0.0 } },
         Case { "crowded incisors", { 12, 0.3 } },
         Case { "missing 26 and 35", { 12, 0.0 } },
         Case { "missing 26 and 35", { 12, 0.3 } },
+        Case { "400k faces", { 12, 0.3 } },
         Case { "decimated", { 12, 0.3 } },
-        Case { "decimated", { 8, 0.0 } }));
-
-// Off until the cut holds on them: one crown of each is closed with an edge or two open (the counts
-// of each run are printed as "[family]" lines).
-INSTANTIATE_TEST_SUITE_P(DISABLED_Family, JawFamilySegmentationTest,
-    ::testing::Values(
-        Case { "plain", { 8, 0.0 } },
-        Case { "overlapping 0.8", { 12, 0.3 } },
-        Case { "400k faces", { 12, 0.3 } }));
+        Case { "decimated", { 8, 0.0 } },
+        Case { "400k faces", { 8, 0.0 } },
+        Case { "crowded incisors", { 6, 0.0, true } },
+        Case { "overlapping 0.8", { 16, 0.6 } },
+        Case { "turned and tipped 15", { 8, 0.3, true } },
+        Case { "noise 0.05 shuffled", { 16, 0.6 } },
+        Case { "meeting at the feet", { 8, 0.3, true } },
+        Case { "decimated", { 16, 0.6 } },
+        Case { "missing 26 and 35", { 6, 0.0, true } }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.
