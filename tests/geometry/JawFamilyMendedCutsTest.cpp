@@ -1,7 +1,6 @@
 // Settings of the generated jaw family whose contours, clicked as users click them, once lost a
 // tooth at the first Finish although they lie on or outside the crown's foot and off the
-// neighbour: every tooth now cuts. (Whether each crown comes out whole is the family's own bar,
-// not yet met everywhere.)
+// neighbour: every tooth now cuts; and settings whose closed crowns lay over a neighbour's.
 #include "JawFamilySegmentation.h"
 
 #include "zelk/geometry/SceneCodes.h"
@@ -15,24 +14,6 @@ using namespace JawFamilySegmentation;
 using Zelk::History::HistoryManager;
 
 namespace {
-
-const GeneratedJaws::Settings* FindSetting(const std::string& name)
-{
-    static const std::vector<GeneratedJaws::Settings> family = GeneratedJaws::Family();
-    for (const GeneratedJaws::Settings& s : family)
-        if (s.name == name)
-            return &s;
-    return nullptr;
-}
-
-// The jaws contoured as clicked, the contours accepted, and the Finish run on them.
-ScannedJawsSegmentation::Outcome ContourAndSegment(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking)
-{
-    AddJaws(scene, jaws);
-    EXPECT_TRUE(ContourAllTeeth(scene, jaws, clicking).empty()) << "every contour traces";
-    HistoryManager::Instance().Clear();
-    return ScannedJawsSegmentation::SegmentTeeth(scene);
-}
 
 TEST(JawFamilyMendedCutsTest, ContoursOnOrOutsideTheFootCutEveryTooth)
 {
@@ -52,10 +33,7 @@ TEST(JawFamilyMendedCutsTest, ContoursOnOrOutsideTheFootCutEveryTooth)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        const GeneratedJaws::Settings* settings = FindSetting(c.setting);
-        ASSERT_NE(settings, nullptr) << c.setting;
-        HistoryManager::Instance().Clear();
-        const Jaws jaws(*settings);
+        const Jaws jaws(SettingNamed(c.setting));
         Geometry scene;
         const ScannedJawsSegmentation::Outcome outcome = ContourAndSegment(scene, jaws, c.clicking);
         std::ostringstream failed;
@@ -83,10 +61,7 @@ TEST(JawFamilyMendedCutsTest, NoClosedCrownLiesOverItsNeighbour)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
-        const GeneratedJaws::Settings* settings = FindSetting(c.setting);
-        ASSERT_NE(settings, nullptr) << c.setting;
-        HistoryManager::Instance().Clear();
-        const Jaws jaws(*settings);
+        const Jaws jaws(SettingNamed(c.setting));
         Geometry scene;
         const ScannedJawsSegmentation::Outcome outcome = ContourAndSegment(scene, jaws, c.clicking);
         EXPECT_TRUE(outcome.failures.empty());

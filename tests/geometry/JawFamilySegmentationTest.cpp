@@ -38,16 +38,6 @@ struct Case {
 // The FDI number of a tooth index (0 to 31).
 int FdiOf(int index) { return (index / 8 + 1) * 10 + index % 8 + 1; }
 
-const GeneratedJaws::Settings& SettingNamed(const std::string& name)
-{
-    static const std::vector<GeneratedJaws::Settings> family = GeneratedJaws::Family();
-    for (const GeneratedJaws::Settings& s : family)
-        if (s.name == name)
-            return s;
-    ADD_FAILURE() << "no setting " << name;
-    return family.front();
-}
-
 void PrintTo(const Case& c, std::ostream* out)
 {
     *out << c.setting << ", " << c.clicking.points << (c.clicking.uneven ? " uneven" : "") << " points "
@@ -65,10 +55,9 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
     const Case& c = GetParam();
     const Jaws jaws(SettingNamed(c.setting));
     Geometry scene;
-    AddJaws(scene, jaws);
-    ASSERT_TRUE(ContourAllTeeth(scene, jaws, c.clicking).empty()) << "every contour traces";
-    HistoryManager::Instance().Clear();
-    const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+    const ScannedJawsSegmentation::Outcome outcome = ContourAndSegment(scene, jaws, c.clicking);
+    if (HasFailure())
+        return;
 
     std::vector<int> excused;
     std::ostringstream failed;
@@ -187,11 +176,8 @@ TEST(GeneratedJawsTest, EveryJawOfTheFamilyIsAClosedBodyOfItsSize)
 struct CutSetting {
     CutSetting(const char* setting, const GeneratedJaws::Clicking& clicking) : jaws(SettingNamed(setting))
     {
-        HistoryManager::Instance().Clear();
-        AddJaws(scene, jaws);
-        traced = ContourAllTeeth(scene, jaws, clicking).empty();
-        HistoryManager::Instance().Clear();
-        outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        outcome = ContourAndSegment(scene, jaws, clicking);
+        traced = !::testing::Test::HasFailure();
     }
     ~CutSetting() { HistoryManager::Instance().Clear(); }
     Jaws jaws;
@@ -284,13 +270,9 @@ TEST(JawFamilyRepeatTest, TheSameContoursGiveTheSameCrownsAfterOtherJaws)
         bool operator==(const Cut& o) const { return failures == o.failures && teeth == o.teeth && faces == o.faces && sums == o.sums; }
     };
     const auto cutAll = [](const char* setting, const GeneratedJaws::Clicking& clicking) {
-        HistoryManager::Instance().Clear();
         const Jaws jaws(SettingNamed(setting));
         Geometry scene;
-        AddJaws(scene, jaws);
-        EXPECT_TRUE(ContourAllTeeth(scene, jaws, clicking).empty());
-        HistoryManager::Instance().Clear();
-        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        const ScannedJawsSegmentation::Outcome outcome = ContourAndSegment(scene, jaws, clicking);
         Cut cut;
         cut.failures = outcome.failures.size();
         cut.teeth = outcome.cutTeeth;
