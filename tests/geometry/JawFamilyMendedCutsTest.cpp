@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 using namespace JawFamilySegmentation;
@@ -46,10 +47,30 @@ TEST(JawFamilyMendedCutsTest, ContoursOnOrOutsideTheFootCutEveryTooth)
     }
 }
 
+// How far the closed tooth reaches past the tip of the generator's crown, toward the other jaw.
+double PastTheTip(const Geometry& scene, const Jaws& jaws, int fdi)
+{
+    const bool upper = fdi / 10 <= 2;
+    const double toward = upper ? -1.0 : 1.0; // the occlusal side
+    const std::vector<int>& crownOf = upper ? jaws.upperCrownOf : jaws.lowerCrownOf;
+    const std::vector<Zelk::Math::Point>& points = jaws.BodyOf(upper).points;
+    double tip = -1e9;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        if (crownOf[k] == fdi)
+            tip = std::max(tip, toward * points[k].z);
+    const GeometryObject* tooth = scene.GetGeometryObjectOfType(
+        Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ScannedJawsSegmentation::ToothIndex(fdi))));
+    double reach = -1e9;
+    for (unsigned v = 0; tooth && v < tooth->GetVertexCount(); ++v)
+        reach = std::max(reach, toward * tooth->GetVertices()[v].position.z);
+    return reach - tip;
+}
+
 // Crowded and close jaws whose closed crowns held several per cent of a neighbour's crown: the
 // contour's axis points into the jaw, and the stump and the skirt to it went past the crown's tip,
-// the skirt lying over the neighbour.
-TEST(JawFamilyMendedCutsTest, NoClosedCrownLiesOverItsNeighbour)
+// the skirt lying over the neighbour (or, along an axis straight into the jaw, the stump stood
+// inside the crown, out through its top).
+TEST(JawFamilyMendedCutsTest, NoClosedCrownLiesOverItsNeighbourOrPastItsTip)
 {
     const struct {
         const char* setting;
@@ -69,6 +90,7 @@ TEST(JawFamilyMendedCutsTest, NoClosedCrownLiesOverItsNeighbour)
             const CrownCheck check = CheckCrown(scene, jaws, fdi);
             ASSERT_TRUE(check.found) << fdi;
             EXPECT_LT(check.neighbourShare, 0.01) << check.Describe();
+            EXPECT_LT(PastTheTip(scene, jaws, fdi), 0.2) << fdi;
         }
         HistoryManager::Instance().Clear();
     }
