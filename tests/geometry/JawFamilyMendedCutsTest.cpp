@@ -1,7 +1,7 @@
 // Settings of the generated jaw family whose contours, clicked as users click them, once lost a
 // tooth at the first Finish although they lie on or outside the crown's foot and off the
 // neighbour: every tooth now cuts; and settings whose closed crowns lay over a neighbour's.
-#include "JawFamilySegmentation.h"
+#include "JawFamilyCases.h"
 
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/history/HistoryManager.h"

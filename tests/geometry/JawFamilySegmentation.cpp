@@ -2,9 +2,6 @@
 
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/SceneCodes.h"
-#include "zelk/history/HistoryManager.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -107,25 +104,6 @@ bool InsideFoot(const GeneratedJaws::Jaw& jaw, int fdi, const Point& p)
 }
 
 } // namespace
-
-const GeneratedJaws::Settings& SettingNamed(const std::string& name)
-{
-    static const std::vector<GeneratedJaws::Settings> family = GeneratedJaws::Family();
-    for (const GeneratedJaws::Settings& s : family)
-        if (s.name == name)
-            return s;
-    ADD_FAILURE() << "no setting " << name;
-    return family.front();
-}
-
-ScannedJawsSegmentation::Outcome ContourAndSegment(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking)
-{
-    Zelk::History::HistoryManager::Instance().Clear();
-    AddJaws(scene, jaws);
-    EXPECT_TRUE(ContourAllTeeth(scene, jaws, clicking).empty()) << "every contour traces";
-    Zelk::History::HistoryManager::Instance().Clear();
-    return ScannedJawsSegmentation::SegmentTeeth(scene);
-}
 
 std::string CrownCheck::Describe() const
 {

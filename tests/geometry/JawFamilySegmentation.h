@@ -38,12 +38,6 @@ std::vector<Zelk::Math::GeometryObjectPoint> FootClicks(
 // trace come back.
 std::vector<int> ContourAllTeeth(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking);
 
-// The setting of the family of that name; a test failure and the first setting when there is none.
-const GeneratedJaws::Settings& SettingNamed(const std::string& name);
-
-// The jaws put into the scene, contoured as clicked, the contours accepted and the Finish run on them,
-// the history left empty either side.
-ScannedJawsSegmentation::Outcome ContourAndSegment(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking);
 
 // How far in from its foot a crown may be short of the scan (mm, in plan).
 constexpr double kFootBand = 0.5;

@@ -2,7 +2,7 @@
 // users click (few or many points, evenly or hurried, on the foot, outside it, up the crown, one
 // point on the neighbour), cut at the first Finish, and every cut crown held against the generator's
 // own crown.
-#include "JawFamilySegmentation.h"
+#include "JawFamilyCases.h"
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/SceneCodes.h"

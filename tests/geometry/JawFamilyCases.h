@@ -1,0 +1,39 @@
+#pragma once
+
+// What the jaw family's tests share beyond the measures (which the bench shares too): a setting by
+// its name, and a setting's jaws contoured and cut at the first Finish.
+#include "JawFamilySegmentation.h"
+
+#include "zelk/history/HistoryManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace JawFamilySegmentation {
+
+// The setting of the family of that name; a test failure and the first setting when there is none.
+inline const GeneratedJaws::Settings& SettingNamed(const std::string& name)
+{
+    static const std::vector<GeneratedJaws::Settings> family = GeneratedJaws::Family();
+    for (const GeneratedJaws::Settings& s : family)
+        if (s.name == name)
+            return s;
+    ADD_FAILURE() << "no setting " << name;
+    return family.front();
+}
+
+// The jaws put into the scene, contoured as clicked, the contours accepted and the Finish run on them,
+// the history left empty either side.
+inline ScannedJawsSegmentation::Outcome ContourAndSegment(
+    Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking)
+{
+    Zelk::History::HistoryManager::Instance().Clear();
+    AddJaws(scene, jaws);
+    EXPECT_TRUE(ContourAllTeeth(scene, jaws, clicking).empty()) << "every contour traces";
+    Zelk::History::HistoryManager::Instance().Clear();
+    return ScannedJawsSegmentation::SegmentTeeth(scene);
+}
+
+} // namespace JawFamilySegmentation
