@@ -8,7 +8,9 @@ function(zelk_apply_warnings target)
     target_compile_options(${target} PRIVATE -fno-tree-slp-vectorize)
   endif()
   if(ZELK_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    # Line tables are all a report's stack needs; full debug information in each of the hundred test
+    # programs took some 48 GB.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     # libjpeg keeps a thread-local; loaded later with Qt's image plug-in, its block comes from the
     # sanitizer's heap, where the leak checker can take it for an older glibc's and crash reading it.
