@@ -141,21 +141,22 @@ MainWindow::MainWindow(PatientArchive& archive, Older::DesktopDatabase& db, Proj
     m_caseGrid = caseGrid;
     m_cases = new QListWidget(cases);
     m_cases->setObjectName(QStringLiteral("lstProgetti"));
-    caseGrid->addWidget(m_cases, 0, 0);
+    // The list and its buttons beside the viewer and the model names, the workflow under the three.
+    caseGrid->addWidget(m_cases, 0, 0, 2, 1);
     auto* caseButtons = new QVBoxLayout;
     for (const char* name : {"cmdProgettoNuovo", "cmdProgettoModifica", "cmdProgettoCancella", "cmdProgettoDuplica",
              "cmdProgettoBloccaSiNo"})
         caseButtons->addWidget(AddButton(cases, name));
     caseButtons->addStretch(1);
-    caseGrid->addLayout(caseButtons, 0, 1);
-    // Three to a row: four of the Italian names side by side made the window wider than a screen
-    // of 1024 pixels.
+    caseGrid->addLayout(caseButtons, 0, 1, 2, 1);
+    // Two to a row across the page: three of the Italian names side by side beside the model names
+    // made the window wider than a screen of 1024 pixels.
     auto* workflow = new QGridLayout;
     for (int i = 0; i < 7; ++i)
-        workflow->addWidget(AddButton(cases, qPrintable(QStringLiteral("cmdEsegui%1").arg(i))), i / 3, i % 3);
-    workflow->addWidget(AddButton(cases, "cmdEseguiOld"), 2, 1);
-    workflow->addWidget(AddButton(cases, "cmdProgettoOpenOld"), 2, 2);
-    caseGrid->addLayout(workflow, 1, 0, 1, 2);
+        workflow->addWidget(AddButton(cases, qPrintable(QStringLiteral("cmdEsegui%1").arg(i))), i / 2, i % 2);
+    workflow->addWidget(AddButton(cases, "cmdEseguiOld"), 3, 1);
+    workflow->addWidget(AddButton(cases, "cmdProgettoOpenOld"), 4, 0);
+    caseGrid->addLayout(workflow, 2, 0, 1, 3);
     m_tabs->addTab(cases, QString());
     m_tabs->setTabEnabled(1, false);
     m_tabs->setTabEnabled(2, false);

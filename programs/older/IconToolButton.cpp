@@ -133,8 +133,9 @@ void IconToolButton::FitCaption(int captionWidth)
         const QFontMetrics metrics(font);
         const bool wordsFit = std::all_of(words.begin(), words.end(),
             [&](const QString& word) { return metrics.horizontalAdvance(word) <= captionWidth; });
-        const int lines = metrics.boundingRect(QRect(0, 0, std::max(1, captionWidth), 10000), Qt::TextWordWrap, text).height();
-        if (wordsFit && lines <= height())
+        // The wrapped lines as the label draws them, the glyphs' overhang included.
+        const QRect lines = metrics.boundingRect(QRect(0, 0, std::max(1, captionWidth), 10000), Qt::TextWordWrap, text);
+        if (wordsFit && lines.width() <= captionWidth && lines.height() <= height())
             break;
     }
     if (font != m_caption->font())
@@ -151,6 +152,8 @@ void IconToolButton::Layout()
     const int captionHeight = m_caption->heightForWidth(captionWidth);
     m_caption->setFixedHeight(std::max(0, captionHeight));
     m_caption->move(8 + iconWidth, (height() - m_caption->height()) / 2);
+    // A button only as wide as its icon shows the icon alone; the caption stays its tool tip.
+    m_caption->setVisible(captionWidth > 0);
 }
 
 void IconToolButton::HoverChanged(bool hovering) { SetLit(hovering || m_selected); }

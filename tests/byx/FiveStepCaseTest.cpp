@@ -330,6 +330,11 @@ TEST_F(ByxStepWindowsOnTheDesktop, OnTheDesktopOfThisRun)
     NewCase(*window);
     ASSERT_EQ(window->Cases()->count(), 1);
     Click(window->Cases(), 0);
+    {
+        SCOPED_TRACE("main window on the case");
+        QApplication::processEvents();
+        ZelkTest::ExpectWhole(window.get());
+    }
     m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
     const auto whole = [&](const char* step) {
         SCOPED_TRACE(step);

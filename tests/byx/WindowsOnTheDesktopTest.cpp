@@ -13,6 +13,7 @@
 #include "support/ActiveWindow.h"
 #include "support/WholeWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,6 +61,9 @@ TEST_F(ByxWindowsOnTheDesktop, OnTheDesktopOfThisRun)
             ASSERT_TRUE(bar->isTabEnabled(tab));
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
             ASSERT_EQ(window->Tabs()->currentIndex(), tab);
+            QApplication::processEvents();
+            SCOPED_TRACE("main window on its tab");
+            ZelkTest::ExpectWhole(window.get());
         }
         bool seen = false;
         m_dialogs.beforeAccept = [&](QDialog* dialog) {

@@ -27,6 +27,12 @@ inline void ExpectOnScreen(const QWidget* window)
     EXPECT_TRUE(area.contains(frame)) << "the window " << frame.width() << "x" << frame.height() << "+" << frame.x()
                                       << "+" << frame.y() << " on a free area of " << area.width() << "x"
                                       << area.height();
+    // A layout that asks for more room than the area grows the window past it once it is laid out again.
+    if (window->layout()) {
+        const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()) + frame.size() - window->size();
+        EXPECT_LE(least.width(), area.width()) << "the window's layout needs " << least.width() << " pixels across";
+        EXPECT_LE(least.height(), area.height()) << "the window's layout needs " << least.height() << " pixels down";
+    }
 }
 
 namespace WholeWindowDetail {
@@ -40,10 +46,11 @@ inline QString Shown(const QString& text)
     return shown;
 }
 
-// Whether the widget is on the window the user sees, not on a hidden page or scrolled away.
+// Whether the widget is shown on the window, not on a hidden page. One pushed past an edge of the
+// window or of its parents counts: the user misses it there, so it is checked, not skipped.
 inline bool InSight(const QWidget* widget)
 {
-    return widget->isVisible() && !widget->visibleRegion().isEmpty();
+    return widget->isVisible();
 }
 
 // Whether each parent up to the window holds the whole of the widget's part (in the widget's
