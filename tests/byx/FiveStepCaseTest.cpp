@@ -261,6 +261,102 @@ TEST_F(FiveStepCaseTest, ANewCaseGoesThroughTheFiveStepsIntoTheModel)
     EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
 }
 
+// The 3D arch built through its rows on a model record's case, the window closed with its close box
+// and "Yes" to the save question: the case opened again holds the same construction, drawn over the
+// same views, and its model still carries the arch.
+TEST_F(FiveStepCaseTest, TheArchBuiltIn3DIsThereWhenTheCaseIsOpenedAgain)
+{
+    auto window = OnTheRecord();
+    Byx::WorkflowLauncher& workflow = *window->Workflow();
+    NewCase(*window);
+    Click(window->Cases(), 0);
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+    window->WorkflowButton(0)->click();
+    auto* acquisition = static_cast<Byx::AcquisitionStepWindow*>(workflow.Current());
+    acquisition->ResolutionList()->setCurrentIndex(acquisition->ResolutionList()->findText(QStringLiteral("100 Dpi")));
+    QTest::mouseClick(acquisition->AcquireButton(), Qt::LeftButton);
+    Press(workflow.Current(), 1);
+    Press(workflow.Current(), 1);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm03"));
+    auto* alignment = static_cast<Byx::ModelAlignmentStepWindow*>(workflow.Current());
+    const float zoom = alignment->Control()->Zoom();
+    const auto& a = m_record.allinea;
+    const QPointF axis(a.as1.x * zoom, a.as1.y * zoom);
+    ZelkTest::DragWithLeftButton(alignment->Control()->UpperPicture(), axis, axis + QPointF(4, 0));
+    Press(alignment, Byx::ModelAlignmentStepWindow::ButtonOcclusalPlane);
+    const QPointF plane(a.po1.x * zoom, a.po1.y * zoom);
+    ZelkTest::DragWithLeftButton(alignment->Control()->UpperPicture(), plane, plane + QPointF(2, -10));
+    Press(workflow.Current(), 1);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm04"));
+    for (int tool : {Byx::ArchDiagramStepWindow::ButtonUpperAlignment, Byx::ArchDiagramStepWindow::ButtonXRayAlignment,
+             Byx::ArchDiagramStepWindow::ButtonLowerAlignment, Byx::ArchDiagramStepWindow::ButtonIncisors,
+             Byx::ArchDiagramStepWindow::ButtonMoveIncisors, Byx::ArchDiagramStepWindow::ButtonFinalArchUpper,
+             Byx::ArchDiagramStepWindow::ButtonFinalArchLower})
+        Press(workflow.Current(), tool);
+    Press(workflow.Current(), 1);
+    ASSERT_EQ(Shown(workflow), QStringLiteral("frm05"));
+    auto* arch = static_cast<Byx::Arch3DStepWindow*>(workflow.Current());
+    ASSERT_TRUE(ZelkTest::ShowActive(arch));
+    int viewerShown = 0;
+    m_dialogs.beforeAccept = [&](QDialog*) { ++viewerShown; };
+    while (arch->RigaCorrente() < 20) {
+        const int row = arch->RigaCorrente();
+        QTest::mousePress(arch->Surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(arch->Surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        ASSERT_GT(arch->RigaCorrente(), row);
+    }
+    EXPECT_EQ(arch->AzioneCorrente(), QStringLiteral("modello_3d"));
+    EXPECT_EQ(viewerShown, 2) << "after the construction and on the model row";
+    const auto built = m_record.model3D.p;
+    const QImage drawn = arch->Surface()->grab().toImage();
+    const QString model = QDir(m_record.caso.path).filePath(QStringLiteral("Model3D.VEXA"));
+    QFile exported(model);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray withArch = exported.readAll();
+    exported.close();
+
+    // The close box, then "Yes" to saving.
+    m_dialogs.questions.clear();
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::Yes;
+    arch->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(m_dialogs.questions.size(), 1);
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_EQ(workflow.Current(), nullptr);
+
+    // The program started again on the archive.
+    window.reset();
+    m_record = Byx::ProjectRecord();
+    window = OnTheRecord();
+    Byx::WorkflowLauncher& again = *window->Workflow();
+    Click(window->Cases(), 0);
+    ASSERT_TRUE(window->WorkflowButton(4)->isEnabled());
+    m_dialogs.beforeAccept = nullptr;
+    window->WorkflowButton(4)->click();
+    ASSERT_EQ(Shown(again), QStringLiteral("frm05"));
+    arch = static_cast<Byx::Arch3DStepWindow*>(again.Current());
+    ASSERT_TRUE(ZelkTest::ShowActive(arch));
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(m_record.model3D.p[i].x, built[i].x);
+        EXPECT_FLOAT_EQ(m_record.model3D.p[i].y, built[i].y);
+        EXPECT_FLOAT_EQ(m_record.model3D.p[i].z, built[i].z);
+    }
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll(), withArch) << "the model keeps the arch";
+    exported.close();
+    // The same rows again up to the model, on the same drawing.
+    m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+    while (arch->RigaCorrente() < 20 && arch->AzioneCorrente() != QLatin1String("visualizzazione_libera")) {
+        const int row = arch->RigaCorrente();
+        QTest::mousePress(arch->Surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(arch->Surface(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        ASSERT_GT(arch->RigaCorrente(), row);
+    }
+    EXPECT_EQ(arch->Surface()->grab().toImage(), drawn);
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
 
 // The Models tab's viewer shows the model chosen in the record's list of model names, its tool bar
