@@ -9,7 +9,7 @@
 #include "ScannedJawsSegmentation.h"
 
 #include "bench/support/ProcessMemory.h"
-#include "contours/OnePassCut.h"
+#include "zelk/contours/JawCrownCut.h"
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryJobContour.h"
@@ -76,7 +76,7 @@ void BM_SurfaceCutOnly(benchmark::State& state)
         for (auto& f : faces)
             f.removed = false;
         state.ResumeTiming();
-        std::vector<std::pair<int, const Zelk::Contours::ToothContour*>> contours;
+        Zelk::Contours::JawContours contours;
         Zelk::Math::VectorD axis;
         for (int t = upper ? 0 : 16; t < (upper ? 16 : 32); ++t) {
             Zelk::Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
@@ -88,7 +88,7 @@ void BM_SurfaceCutOnly(benchmark::State& state)
             contours.emplace_back(t, contour);
         }
         axis.Normalize();
-        crowns = static_cast<int>(ContourTest::CutCrownsInOnePass(faces, vertices, contours, axis).taken.size());
+        crowns = static_cast<int>(Zelk::Contours::CutJawIntoCrowns(faces, vertices, contours, axis).taken.size());
     }
     state.counters["crowns"] = crowns;
     state.counters["peak_MB"] = static_cast<double>(BenchSupport::ReadStatusBytes("VmHWM")) / 1e6;

@@ -6,6 +6,7 @@
 #include "WorkingMeshChecks.h"
 
 #include "zelk/contours/ContourCreationRun.h"
+#include "zelk/contours/JawCrownCut.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -29,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-using ContourTest::OnePassCut;
+using Zelk::Contours::JawCrownCut;
 using ContourTest::Scene;
 using ContourTest::TestMesh;
 using ContourTest::WorkingJaw;
@@ -46,7 +47,7 @@ namespace {
 
 constexpr int kJaw = 65536;
 constexpr int kTooth = 18;
-constexpr int kCrownLabel = kTooth + ContourTest::kCrownLabelOffset;
+constexpr int kCrownLabel = kTooth + Zelk::Contours::kCrownLabelOffset;
 
 // Log lines written while it lives.
 class LogCapture {
@@ -126,15 +127,15 @@ std::size_t BadEdges(const std::vector<WorkingFace>& faces)
 }
 
 // The one contour cut alone into the whole mesh, seen along the axis, its crown labelled.
-OnePassCut CutAlone(WorkingJaw& w, const ToothContour& contour, const VectorD& axis)
+JawCrownCut CutAlone(WorkingJaw& w, const ToothContour& contour, const VectorD& axis)
 {
-    return ContourTest::CutCrownsInOnePass(w.faces, w.vertices, { { kTooth, &contour } }, axis);
+    return Zelk::Contours::CutJawIntoCrowns(w.faces, w.vertices, { { kTooth, &contour } }, axis);
 }
 
 // The contour cut whole into one closed run of edges, one chain a segment, each starting where the
 // one before ended, bounding a crown of its own (taken, unless its reach past the contour is not
 // asked about); the mesh clean around the cut.
-void ExpectCrownCut(const WorkingJaw& w, const OnePassCut& cut, std::size_t points, bool taken = true)
+void ExpectCrownCut(const WorkingJaw& w, const JawCrownCut& cut, std::size_t points, bool taken = true)
 {
     ASSERT_EQ(cut.failedSegment.size(), 1u);
     ASSERT_EQ(cut.failedSegment[0], -1);
@@ -181,7 +182,7 @@ TEST(CrownCutTest, ACutAlongAContourOnAFlatGridPartsItsPolygon)
         const auto contour = CircleContour(scene, kTooth, 10.13, 10.27, row.radius, row.points, 0.1, row.clockwise);
         WorkingJaw w = ContourTest::ToWorkingJaw(scene.meshes.at(kJaw));
         const std::size_t border = ContourTest::CountEdges(w.faces).border;
-        const OnePassCut cut = CutAlone(w, *contour, VectorD(0, 0, 1));
+        const JawCrownCut cut = CutAlone(w, *contour, VectorD(0, 0, 1));
         ExpectCrownCut(w, cut, contour->GetPoints().size());
         EXPECT_EQ(ContourTest::CountEdges(w.faces).border, border);
 
@@ -228,7 +229,7 @@ TEST(CrownCutTest, TheEarOfTheBunny)
     WorkingJaw w = ContourTest::ToWorkingJaw(bunny);
     contour->AnchorPointsToFaces(w.faces, w.vertices, nullptr);
     // Seen down the ear, along y.
-    const OnePassCut cut = CutAlone(w, *contour, VectorD(0, 1, 0));
+    const JawCrownCut cut = CutAlone(w, *contour, VectorD(0, 1, 0));
     ExpectCrownCut(w, cut, contour->GetPoints().size(), false);
     // Two pieces: the ear is the smaller, all of it above the ring.
     EXPECT_EQ(cut.regions.sizes.size(), 2u);

@@ -1,6 +1,6 @@
 #include "JawClipping.h"
 
-#include "zelk/contours/GrowingMeshEdges.h"
+#include "zelk/contours/JawClosing.h"
 #include "zelk/contours/ToothContour.h"
 
 #include <cmath>
@@ -76,7 +76,7 @@ bool JawClipping::ClipCrowns()
 {
     for (auto& f : m_jaw.faces)
         f.removed = false;
-    std::vector<std::pair<int, const ToothContour*>> cutting;
+    Zelk::Contours::JawContours cutting;
     Zelk::Math::VectorD axis;
     for (int t : m_teeth) {
         ToothContour& contour = *m_scene.contours.at(t);
@@ -94,44 +94,24 @@ bool JawClipping::ClipCrowns()
         contour.AnchorPointsToFaces(m_jaw.faces, m_jaw.vertices, nullptr);
         cutting.emplace_back(t, &contour);
     }
-    m_cut = CutCrownsInOnePass(m_jaw.faces, m_jaw.vertices, cutting, axis);
+    m_cut = Zelk::Contours::CutJawIntoCrowns(m_jaw.faces, m_jaw.vertices, cutting, axis);
     return m_cut.taken.size() == m_teeth.size();
+}
+
+Zelk::Contours::JawClosingTeeth JawClipping::ClosingTeeth() const
+{
+    Zelk::Contours::JawClosingTeeth teeth;
+    for (int t : m_teeth)
+        teeth.emplace_back(t, m_scene.contours.at(t).get());
+    return teeth;
 }
 
 void JawClipping::CloseContactGaps()
 {
-    ToothContour::RemoveLabelledFaces(m_jaw.faces);
-    for (auto& f : m_jaw.faces)
-        f.removed = false;
-    for (int t : m_teeth) {
-        ToothContour& contour = *m_scene.contours.at(t);
-        contour.SelectFacesNearTooth(m_jaw.faces, m_jaw.vertices, m_jaw.candidates, t, false);
-        contour.FindContactPoints();
-        contour.CutContactStrip(m_jaw.faces, m_jaw.vertices, m_jaw.candidates, static_cast<unsigned>(t), false);
-        ToothContour::RemoveDeletedFaces(m_jaw.faces);
-    }
-    ToothContour::RemoveSmallPieces(m_jaw.faces, m_jaw.vertices, 5000);
-    for (int t : m_teeth) {
-        ToothContour& contour = *m_scene.contours.at(t);
-        contour.SelectFacesNearTooth(m_jaw.faces, m_jaw.vertices, m_jaw.candidates, t, false);
-        contour.FindContactVertices(m_jaw.faces, m_jaw.vertices, m_jaw.candidates);
-    }
-    m_firstFill = static_cast<unsigned>(m_jaw.faces.size());
-    // Along the arch: 38 to 31, then 41 to 48.
-    Zelk::Contours::GrowingMeshEdges jawEdges(Zelk::Contours::GrowingMeshEdges::Kept::Border);
-    for (int t : { 23, 22, 21, 20, 19, 18, 17, 16, 24, 25, 26, 27, 28, 29, 30, 31 }) {
-        const auto found = m_scene.contours.find(t);
-        if (found != m_scene.contours.end() && found->second && found->second->GetContactVertexPair())
-            found->second->CloseContactGap(m_jaw.faces, m_jaw.vertices, jawEdges);
-    }
+    Zelk::Contours::CutContactStrips(m_jaw.faces, m_jaw.vertices, ClosingTeeth());
+    m_firstFill = Zelk::Contours::CloseContactGaps(m_jaw.faces, m_jaw.vertices, ClosingTeeth(), false);
 }
 
-void JawClipping::FillHoles()
-{
-    ToothContour::FillAllHoles(m_jaw.faces, m_jaw.vertices);
-    ToothContour::CollapseShortEdges(m_jaw.faces, m_jaw.vertices, 0.15f, 5);
-    ToothContour::SmoothFill(m_jaw.faces, m_jaw.vertices, m_firstFill, 6, 5.0f, 5.0f, 5.0f, 8);
-    ToothContour::RemoveDeletedFaces(m_jaw.faces);
-}
+void JawClipping::FillHoles() { Zelk::Contours::FillJawHoles(m_jaw.faces, m_jaw.vertices, m_firstFill); }
 
 } // namespace ContourTest

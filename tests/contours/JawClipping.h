@@ -1,7 +1,8 @@
 #pragma once
 
 #include "ContourTestScene.h"
-#include "OnePassCut.h"
+#include "zelk/contours/JawClosing.h"
+#include "zelk/contours/JawCrownCut.h"
 
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -31,7 +32,8 @@ int ArchTooth(int crown);
 // (points 0.5 apart, counter-clockwise from above) and its axis pointing into the jaw.
 void AddArchContours(Scene& scene, const Jaw& jaw);
 
-// The clipping of the lower jaw in the contour job's order, in three phases the tests look between.
+// The lower jaw cut into crowns and closed by the contour job's steps, in three phases the tests
+// look between.
 class JawClipping {
 public:
     JawClipping(Scene& scene, WorkingJaw& jaw);
@@ -44,13 +46,15 @@ public:
     // Fills every hole left, cleans and smooths the fill.
     void FillHoles();
     const std::vector<int>& GetTeeth() const { return m_teeth; }
-    const OnePassCut& GetCut() const { return m_cut; }
+    const Zelk::Contours::JawCrownCut& GetCut() const { return m_cut; }
 
 private:
+    Zelk::Contours::JawClosingTeeth ClosingTeeth() const;
+
     Scene& m_scene;
     WorkingJaw& m_jaw;
     std::vector<int> m_teeth; // ascending, those with a contour with points and an axis
-    OnePassCut m_cut;
+    Zelk::Contours::JawCrownCut m_cut;
     unsigned m_firstFill = 0;
 };
 

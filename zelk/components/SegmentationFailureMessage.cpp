@@ -33,6 +33,8 @@ QString CrossesItself(Geometry::ToothCutFailure::Side side)
         return Tr("the contour crosses itself near the buccal side");
     case Geometry::ToothCutFailure::Side::Lingual:
         return Tr("the contour crosses itself near the lingual side");
+    case Geometry::ToothCutFailure::Side::None:
+        return Tr("the contour crosses itself");
     }
     return QString();
 }
@@ -48,6 +50,8 @@ QString CannotBeCut(Geometry::ToothCutFailure::Side side)
         return Tr("the contour cannot be cut into the surface near the buccal side");
     case Geometry::ToothCutFailure::Side::Lingual:
         return Tr("the contour cannot be cut into the surface near the lingual side");
+    case Geometry::ToothCutFailure::Side::None:
+        return Tr("the contour cannot be cut into the surface");
     }
     return QString();
 }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kTeeth = 32;
 constexpr int kSearchSteps = 100;
-constexpr int kClipSteps = 140;
+constexpr int kCutSteps = 140;
 constexpr int kConeSteps = 103;
 constexpr int kManualSteps = 10;
 constexpr int kAnalyseSteps = 32;
@@ -30,11 +30,11 @@ GeometryJobContour::GeometryJobContour(Geometry* scene) : GeometryJob(scene) { }
 
 GeometryJobContour::~GeometryJobContour() = default;
 
-void GeometryJobContour::SetParameters(bool searchContours, bool clipTeeth, bool addCones, bool manualContour,
+void GeometryJobContour::SetParameters(bool searchContours, bool cutTeeth, bool addCones, bool manualContour,
     bool analyse, bool fromMeasurementPoints, bool contourAllTeeth, History::HistorySet* set, bool handOverHistory)
 {
     m_searchContours = searchContours;
-    m_clipTeeth = clipTeeth;
+    m_cutTeeth = cutTeeth;
     m_addCones = addCones;
     m_manualContour = manualContour;
     m_analyse = analyse;
@@ -67,7 +67,7 @@ bool GeometryJobContour::Execute()
         return false;
     if (!m_set)
         return false;
-    if (m_clipTeeth && m_addCones)
+    if (m_cutTeeth && m_addCones)
         m_searchContours = false;
     int manualPoints = 0;
     if (m_manualContour) {
@@ -78,7 +78,7 @@ bool GeometryJobContour::Execute()
         manualPoints = static_cast<int>(contour->GetPoints().size());
     }
 
-    const int range = (m_searchContours ? kSearchSteps : 0) + (m_clipTeeth ? kClipSteps : 0)
+    const int range = (m_searchContours ? kSearchSteps : 0) + (m_cutTeeth ? kCutSteps : 0)
         + (m_addCones ? kConeSteps : 0) + (m_manualContour ? manualPoints + kManualSteps : 0)
         + (m_analyse ? kAnalyseSteps : 0) + (m_contourAllTeeth ? kTeeth * kStepsPerTooth : 0);
     const auto guard = StartProgress(range);
@@ -110,13 +110,13 @@ bool GeometryJobContour::Execute()
         }
         result = true;
     }
-    if (m_clipTeeth) {
-        if (ClipTeethByTeethContour()) {
-            // Only after a clipping of this run: an analysis or a tracing must never reshape teeth
+    if (m_cutTeeth) {
+        if (SegmentJaws()) {
+            // Only after a cut of this run: an analysis or a tracing must never reshape teeth
             // that came open from elsewhere.
             SmoothToothBorders();
         } else {
-            Utils::Log("GeometryJobContour::ClipTeethByTeethContour() failed");
+            Utils::Log("GeometryJobContour::SegmentJaws() failed");
             result = false;
         }
     }

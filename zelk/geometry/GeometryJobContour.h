@@ -23,7 +23,7 @@ struct WorkingFace;
 struct WorkingVertexD;
 
 // The teeth-segmentation work on a scene as one job: tracing the contour of the current tooth or of
-// every tooth, clipping the jaws into teeth, closing them with cones, checking that the model was
+// every tooth, cutting the jaws into teeth, closing them with cones, checking that the model was
 // analysed, and the contour search. Every change goes into one history set, so the run is one undo
 // step; a failed run is rolled back by executing that set.
 class GeometryJobContour : public GeometryJob {
@@ -33,10 +33,10 @@ public:
 
     // With a null set the job makes its own, handed to the history manager on success when
     // handOverHistory is set (and dropped otherwise); a caller's set stays the caller's.
-    void SetParameters(bool searchContours, bool clipTeeth, bool addCones, bool manualContour, bool analyse,
+    void SetParameters(bool searchContours, bool cutTeeth, bool addCones, bool manualContour, bool analyse,
         bool fromMeasurementPoints, bool contourAllTeeth, History::HistorySet* set, bool handOverHistory);
 
-    // The teeth whose clipping failed: display names and indices 0 to 31, in the same order.
+    // The teeth that could not be cut out: display names and indices 0 to 31, in the same order.
     const std::vector<std::wstring>& GetFailedToothNames() const { return m_failedToothNames; }
     const std::vector<unsigned>& GetFailedTeeth() const { return m_failedTeeth; }
     // Why and where each of those teeth did not cut, in the same order.
@@ -57,21 +57,21 @@ protected:
 private:
     bool CreateToothContour(int toothIndex);
     // Replaces each jaw model that its teeth's contours cut by a gingiva and one object per tooth.
-    bool ClipTeethByTeethContour();
+    bool SegmentJaws();
     // One jaw's working mesh cut along the contours of its teeth that have a bracket record: the new
     // teeth in ascending tooth index and the gingiva (null when no face is left), observed by the
     // scene and not yet listed. False, with the tooth in the failure lists, when a cut fails.
-    bool ClipJawByTeethContour(bool upper, GeometryObject*& gingiva, std::vector<GeometryObject*>& teeth);
+    bool SegmentJaw(bool upper, GeometryObject*& gingiva, std::vector<GeometryObject*>& teeth);
     // Before the cut: each contour of the jaw oriented and freed of small loops where it crosses
     // itself, and contours that run onto each other settled along the line between them (recorded
     // into the set), all seen along the jaw's axis, the teeth's mean, which goes to axis. The teeth
     // whose contour cannot be settled so come back with the reason.
-    std::vector<ToothCutFailure> PrepareJawContours(const std::vector<int>& teeth, std::vector<WorkingFace>& faces,
+    std::vector<ToothCutFailure> SettleJawContours(const std::vector<int>& teeth, std::vector<WorkingFace>& faces,
         std::vector<WorkingVertexD>& vertices, Math::VectorD& axis);
     // Every tooth's contour cut into the jaw in one pass and each crown labelled as the region its
     // loop bounds; the teeth cut come back, the others go to failures with the reason. A tooth
     // that does not cut leaves its part to the gum.
-    std::vector<int> CutJawTeeth(const std::vector<int>& teeth, std::vector<WorkingFace>& faces,
+    std::vector<int> CutJawCrowns(const std::vector<int>& teeth, std::vector<WorkingFace>& faces,
         std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis, std::vector<ToothCutFailure>& failures);
     // The crowns of a jaw as cut so far: tooth index and faces over the jaw's vertices.
     using CutCrowns = std::vector<std::pair<int, std::vector<WorkingFace>>>;
@@ -84,15 +84,15 @@ private:
     // tooth's contour and nearer its axis for their sizes, is named as running onto that tooth.
     void NameCrownUnderFailure(ToothCutFailure& failure, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before);
     // Smooths the band of five edge rings along the open borders of every tooth object; closed
-    // teeth stay as they are. Without undo: it runs only on teeth the same run has just clipped.
+    // teeth stay as they are. Without undo: it runs only on teeth the same run has just cut.
     void SmoothToothBorders();
     // Measurements on the replaced jaws move to the new teeth, or to the gingiva types given.
     void ReassignJawMeasurements(int lowerType, int upperType);
-    // Closes every clipped crown that has its contour and bracket record with a cone stump; the
+    // Closes every cut crown that has its contour and bracket record with a cone stump; the
     // crowns as they were stay hidden, merged per jaw; the contours leave the scene.
     bool AddCones();
     bool AddConesToJaw(bool upper);
-    bool CreateClippedTeethObject(bool upper, const std::vector<GeometryObject*>& teeth);
+    bool CreateMergedCrownsObject(bool upper, const std::vector<GeometryObject*>& teeth);
     bool AnalyseModel();
     void SearchContours();
     void Finish(bool result);
@@ -108,7 +108,7 @@ private:
     std::vector<unsigned> m_crownStepFailedTeeth;
     std::vector<std::wstring> m_traceFailedNames;
     bool m_handOverHistory = false;
-    bool m_clipTeeth = false;
+    bool m_cutTeeth = false;
     bool m_addCones = false;
     bool m_searchContours = false;
     bool m_manualContour = false;

@@ -124,7 +124,7 @@ void GeometryJobContour::CheckCutCrown(
                "%.1f%% of tooth %d",
         contour->GetName().c_str(), result.pieces, result.borderLoops, result.overusedEdges, result.neighbourShare * 100.0,
         result.neighbour);
-    ToothCutFailure failure { static_cast<unsigned>(t), ToothCutFailure::Reason::CutFailed, ToothCutFailure::Side::Mesial,
+    ToothCutFailure failure { static_cast<unsigned>(t), ToothCutFailure::Reason::CutFailed, ToothCutFailure::Side::None,
         -1, OnContour(*contour, result.at) };
     switch (result.defect) {
     case ToothCrownCheck::Defect::HoldsNeighbour:

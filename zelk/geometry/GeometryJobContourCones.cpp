@@ -1,4 +1,4 @@
-// The contour job's cone step: every clipped crown closed below by a cone stump.
+// The contour job's cone step: every cut crown closed below by a cone stump.
 #include "zelk/geometry/GeometryJobContour.h"
 
 #include "zelk/brackets/ToothBracket.h"
@@ -47,7 +47,7 @@ void Drop(GeometryObject* object)
 
 } // namespace
 
-bool GeometryJobContour::CreateClippedTeethObject(bool upper, const std::vector<GeometryObject*>& teeth)
+bool GeometryJobContour::CreateMergedCrownsObject(bool upper, const std::vector<GeometryObject*>& teeth)
 {
     Geometry* scene = GetScene();
     auto* merged = new GeometryObject(scene, false, scene);
@@ -77,7 +77,7 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
     for (Moveable* item : scene->GetObjects())
         if (auto* object = dynamic_cast<GeometryObject*>(item); object && IsToothOfJaw(object->GetType(), upper))
             teeth.push_back(object);
-    if (!teeth.empty() && !CreateClippedTeethObject(upper, teeth))
+    if (!teeth.empty() && !CreateMergedCrownsObject(upper, teeth))
         Utils::Log(upper ? "GeometryJobContour::CreateUpperSubObjectCliped() failed"
                          : "GeometryJobContour::CreateLowerSubObjectCliped() failed");
 

@@ -10,11 +10,11 @@ struct ToothCutFailure {
     // one border below (a hole).
     enum class Reason { CrossesItself, RunsOntoTooth, CutFailed, NoCrown, CrownInPieces, CrownHoled };
     // The crown's side the place lies on: towards the midline along the arch, away from it, out of
-    // the arch, into it.
-    enum class Side { Mesial, Distal, Buccal, Lingual };
+    // the arch, into it; None where no side was measured.
+    enum class Side { Mesial, Distal, Buccal, Lingual, None };
     unsigned tooth = 0; // index 0 to 31
     Reason reason = Reason::CutFailed;
-    Side side = Side::Mesial;
+    Side side = Side::None;
     int otherTooth = -1; // the tooth index the contour runs onto
     Math::Point at; // the place on the contour
 };

@@ -1,0 +1,88 @@
+#include "zelk/contours/JawClosing.h"
+
+#include "zelk/contours/GrowingMeshEdges.h"
+#include "zelk/contours/ToothContour.h"
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+
+#include <algorithm>
+
+namespace Zelk::Contours {
+
+namespace {
+
+constexpr unsigned kSmallPieceFaces = 5000;
+constexpr float kShortFillEdge = 0.15f;
+constexpr unsigned kCollapsePasses = 5;
+constexpr unsigned kSmoothRings = 6;
+constexpr float kSmoothLimit = 5.0f;
+constexpr unsigned kSmoothIterations = 8;
+
+void Step(const ClosingStep& step)
+{
+    if (step)
+        step();
+}
+
+// The jaw's tooth indices along the arch from one end to the other.
+std::vector<int> ArchWalk(bool upper)
+{
+    std::vector<int> walk;
+    const int back = upper ? 15 : 23;
+    const int front = upper ? 0 : 24;
+    for (int t = back; t >= back - 7; --t)
+        walk.push_back(t);
+    for (int t = front; t <= front + 7; ++t)
+        walk.push_back(t);
+    return walk;
+}
+
+} // namespace
+
+void CutContactStrips(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+    const JawClosingTeeth& teeth, const ClosingStep& step)
+{
+    ToothContour::RemoveLabelledFaces(faces);
+    for (Geometry::WorkingFace& face : faces)
+        face.removed = false;
+    std::vector<unsigned> near;
+    for (const auto& [t, contour] : teeth) {
+        contour->SelectFacesNearTooth(faces, vertices, near, t, false);
+        contour->FindContactPoints();
+        contour->CutContactStrip(faces, vertices, near, static_cast<unsigned>(t), false);
+        ToothContour::RemoveDeletedFaces(faces);
+        Step(step);
+    }
+    ToothContour::RemoveSmallPieces(faces, vertices, kSmallPieceFaces);
+    Step(step);
+    for (const auto& [t, contour] : teeth) {
+        contour->SelectFacesNearTooth(faces, vertices, near, t, false);
+        contour->FindContactVertices(faces, vertices, near);
+    }
+    Step(step);
+}
+
+unsigned CloseContactGaps(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+    const JawClosingTeeth& teeth, bool upper, const ClosingStep& step)
+{
+    const auto firstFill = static_cast<unsigned>(faces.size());
+    GrowingMeshEdges jawEdges(GrowingMeshEdges::Kept::Border);
+    for (int t : ArchWalk(upper)) {
+        Step(step);
+        const auto found = std::find_if(teeth.begin(), teeth.end(), [t](const auto& entry) { return entry.first == t; });
+        if (found != teeth.end() && found->second->GetContactVertexPair())
+            found->second->CloseContactGap(faces, vertices, jawEdges);
+    }
+    return firstFill;
+}
+
+void FillJawHoles(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, unsigned firstFill)
+{
+    ToothContour::FillAllHoles(faces, vertices);
+    ToothContour::CollapseShortEdges(faces, vertices, kShortFillEdge, kCollapsePasses);
+    ToothContour::SmoothFill(
+        faces, vertices, firstFill, kSmoothRings, kSmoothLimit, kSmoothLimit, kSmoothLimit, kSmoothIterations);
+    ToothContour::RemoveDeletedFaces(faces);
+}
+
+} // namespace Zelk::Contours

@@ -1,0 +1,289 @@
+// The contour job's segmentation of the jaws: each jaw replaced by its gingiva and one object per
+// tooth cut out of it along the teeth's contours.
+#include "zelk/geometry/GeometryJobContour.h"
+
+#include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/JawClosing.h"
+#include "zelk/contours/JawCrownCut.h"
+#include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/GeometryCustomPlanes.h"
+#include "zelk/geometry/GeometryGuideLines.h"
+#include "zelk/geometry/GeometryMeasurementEdits.h"
+#include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/GeometrySegmentationSteps.h"
+#include "zelk/geometry/HistoryCommandAddedItem.h"
+#include "zelk/geometry/HistoryCommandRemovedItem.h"
+#include "zelk/geometry/SmoothOpenBorders.h"
+#include "zelk/history/HistorySet.h"
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+#include "zelk/measurements/MacroPrograms.h"
+#include "zelk/utils/Log.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+constexpr int kJawTeeth = 16;
+constexpr int kUpperGingiva = 0x700;
+constexpr int kLowerGingiva = 0x10700;
+constexpr int kUpperJaw = 0;
+constexpr int kLowerJaw = 0x10000;
+constexpr int kGingivaColour = 29;
+constexpr int kToothHeightIds = 76;
+constexpr int kSegmentedState = 4;
+
+void Drop(GeometryObject* object)
+{
+    if (object && object->Release())
+        delete object;
+}
+
+bool IsJawModel(int code, bool upper)
+{
+    const int first = upper ? kUpperJaw : kLowerJaw;
+    return code >= first && code <= first + 0xFF;
+}
+
+// The faces of one owner as a face list of their own, ready to become an object.
+std::vector<WorkingFace> FacesMarked(const std::vector<WorkingFace>& faces, int mark)
+{
+    std::vector<WorkingFace> picked;
+    for (const WorkingFace& face : faces)
+        if (face.mark == mark && !face.removed) {
+            picked.push_back(face);
+            picked.back().partNumber = 0;
+            picked.back().mark = 0;
+        }
+    return picked;
+}
+
+// Where a new tooth turns: the centre of its bracket's reference points, else of its contour.
+Math::Point GetToothPivot(const Brackets::ToothBracket& bracket, const Contours::ToothContour& contour)
+{
+    Math::Point sum;
+    if (bracket.HasAllReferencePoints()) {
+        for (int i = 0; i < 4; ++i)
+            sum += bracket.GetReferencePoint(i);
+        return sum / 4.0f;
+    }
+    for (const Math::GeometryObjectPoint& p : contour.GetPoints())
+        sum += p.position;
+    return sum / static_cast<float>(contour.GetPoints().size());
+}
+
+} // namespace
+
+bool GeometryJobContour::SegmentJaws()
+{
+    Geometry* scene = GetScene();
+    if (!m_set)
+        return false;
+    GeometryObject* upperGingiva = nullptr;
+    GeometryObject* lowerGingiva = nullptr;
+    std::vector<GeometryObject*> upperTeeth, lowerTeeth;
+    // Both jaws are tried whatever the first one gives, so that every tooth that does not cut is
+    // named at once.
+    const bool upperCut = SegmentJaw(true, upperGingiva, upperTeeth);
+    const bool lowerCut = SegmentJaw(false, lowerGingiva, lowerTeeth);
+    if (!upperCut || !lowerCut) {
+        for (GeometryObject* made : upperTeeth)
+            Drop(made);
+        for (GeometryObject* made : lowerTeeth)
+            Drop(made);
+        Drop(upperGingiva);
+        Drop(lowerGingiva);
+        return false;
+    }
+    if (upperTeeth.empty() && lowerTeeth.empty()) {
+        // Nothing was cut: the model must not count as clipped.
+        Utils::Log("GeometryJobContour: no tooth with a contour and a bracket record to clip");
+        Drop(upperGingiva);
+        Drop(lowerGingiva);
+        return false;
+    }
+    // The jaws as they were stay with the scene for the way back.
+    scene->RetainCurrentObjects();
+    const std::vector<Moveable*> listed = scene->GetObjects();
+    for (Moveable* item : listed) {
+        const int code = GetItemType(item);
+        if (!(upperGingiva && IsJawModel(code, true)) && !(lowerGingiva && IsJawModel(code, false)))
+            continue;
+        auto* command = new HistoryCommandRemovedItem(m_set, scene, item, HistoryCommandRemovedItem::Objects);
+        command->SetRelease(scene->RemoveItem(item));
+        if (auto* object = dynamic_cast<GeometryObject*>(item))
+            object->ClearObservers();
+        m_set->AddCommand(command);
+    }
+    std::vector<GeometryObject*> added { upperGingiva, lowerGingiva };
+    added.insert(added.end(), upperTeeth.begin(), upperTeeth.end());
+    added.insert(added.end(), lowerTeeth.begin(), lowerTeeth.end());
+    for (GeometryObject* object : added) {
+        if (!object)
+            continue;
+        object->ClearObservers();
+        scene->AdoptObject(object);
+        m_set->AddCommand(new HistoryCommandAddedItem(m_set, scene, object, HistoryCommandAddedItem::Objects));
+    }
+    ReassignJawMeasurements(lowerGingiva ? lowerGingiva->GetType() : kLowerJaw,
+        upperGingiva ? upperGingiva->GetType() : kUpperJaw);
+    scene->SetModelState(kSegmentedState, m_set);
+    scene->SortGeometryObjectsByType();
+    return true;
+}
+
+bool GeometryJobContour::SegmentJaw(bool upper, GeometryObject*& gingiva, std::vector<GeometryObject*>& teeth)
+{
+    gingiva = nullptr;
+    teeth.clear();
+    Geometry* scene = GetScene();
+    std::vector<WorkingFace> faces;
+    std::vector<WorkingVertexD> vertices;
+    GeometrySegmentationSteps::CollectJawMesh(*scene, upper ? 1 : 0, faces, vertices);
+    const GeometryObject* jaw = nullptr;
+    for (const Moveable* item : scene->GetObjects())
+        if (const auto* object = dynamic_cast<const GeometryObject*>(item); object && IsJawModel(object->GetType(), upper)) {
+            jaw = object;
+            break;
+        }
+    StepProgress();
+    if (!jaw || faces.empty())
+        return true;
+    const GeometryObjectParameters jawParameters = jaw->GetObjectParameters();
+    for (WorkingFace& face : faces)
+        face.removed = false;
+
+    const int first = upper ? 0 : kJawTeeth;
+    std::vector<int> contoured;
+    for (int t = first; t < first + kJawTeeth; ++t) {
+        Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+        if (contour)
+            contour->ClearFailedPlace();
+        if (contour && !contour->GetPoints().empty() && scene->GetToothBracket(t))
+            contoured.push_back(t);
+    }
+    Math::VectorD axis;
+    std::vector<ToothCutFailure> failures = SettleJawContours(contoured, faces, vertices, axis);
+    std::vector<int> cutting;
+    for (int t : contoured)
+        if (std::none_of(failures.begin(), failures.end(), [t](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(t); }))
+            cutting.push_back(t);
+    const std::vector<int> taking = CutJawCrowns(cutting, faces, vertices, axis, failures);
+    std::sort(failures.begin(), failures.end(), [](const ToothCutFailure& a, const ToothCutFailure& b) { return a.tooth < b.tooth; });
+    // A contour that cannot be cut where it lies on another's crown has run onto that tooth.
+    CutCrowns allCrowns;
+    for (int t : taking)
+        allCrowns.emplace_back(t, FacesMarked(faces, t + Contours::kCrownLabelOffset));
+    for (ToothCutFailure& failure : failures)
+        NameCrownUnderFailure(failure, vertices, allCrowns);
+    CutCrowns cutCrowns;
+    bool allCut = true;
+    // A tooth that does not cut leaves its part of the jaw to the gum; the others are cut all the same.
+    for (const ToothCutFailure& failure : failures) {
+        Contours::ToothContour* contour = scene->GetToothContourOfIndex(static_cast<int>(failure.tooth));
+        Utils::Log("GeometryJobContour: %ls not cut (reason %d)", contour->GetName().c_str(), static_cast<int>(failure.reason));
+        m_failedToothNames.push_back(contour->GetName());
+        m_failedTeeth.push_back(failure.tooth);
+        m_cutFailures.push_back(failure);
+        allCut = false;
+    }
+    for (int t = first; t < first + kJawTeeth; ++t) {
+        StepProgress();
+        StepProgress();
+        if (std::find(taking.begin(), taking.end(), t) == taking.end())
+            continue;
+        Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+        Brackets::ToothBracket* bracket = scene->GetToothBracket(t);
+        const std::vector<WorkingFace> crown = FacesMarked(faces, t + Contours::kCrownLabelOffset);
+        CheckCutCrown(t, crown, vertices, cutCrowns);
+        cutCrowns.emplace_back(t, crown);
+        GeometryObjectParameters parameters = jawParameters;
+        parameters.name = contour->GetName();
+        parameters.points[parameters.currentPoint] = GetToothPivot(*bracket, *contour);
+        GeometryObject* tooth = GeometryObject::CreateObjectFromWorkingFaces(crown, vertices, 0, parameters, {}, scene);
+        if (!tooth)
+            continue; // a tooth that cannot be built is skipped
+        tooth->SetType(static_cast<unsigned>(GetTypeOfToothIndex(static_cast<unsigned>(t))));
+        tooth->SetScene(scene);
+        tooth->AddObserver(scene);
+        teeth.push_back(tooth);
+    }
+
+    Contours::JawClosingTeeth closing;
+    for (int t : taking)
+        closing.emplace_back(t, scene->GetToothContourOfIndex(t));
+    const auto step = [this] { StepProgress(); };
+    Contours::CutContactStrips(faces, vertices, closing, step);
+    const unsigned firstFill = Contours::CloseContactGaps(faces, vertices, closing, upper, step);
+    Contours::FillJawHoles(faces, vertices, firstFill);
+    for (WorkingFace& face : faces)
+        face.mark = face.partNumber != 0 ? 1 : 0;
+    StepProgress();
+    if (faces.empty())
+        return true;
+    gingiva = GeometryObject::CreateObjectFromWorkingFaces(faces, vertices, 0, jawParameters, {}, scene);
+    if (!gingiva) {
+        for (GeometryObject* made : teeth)
+            Drop(made);
+        teeth.clear();
+        return false;
+    }
+    gingiva->SetType(static_cast<unsigned>(upper ? kUpperGingiva : kLowerGingiva));
+    gingiva->SetScene(scene);
+    gingiva->AddObserver(scene);
+    gingiva->GetObjectParameters().color
+        = ApplicationSettings::ApplicationSettings::Instance().GetColor(kGingivaColour);
+    return allCut;
+}
+
+void GeometryJobContour::ReassignJawMeasurements(int lowerType, int upperType)
+{
+    Geometry* scene = GetScene();
+    Geometry::ToothMeasurementMap& table = scene->GetToothMeasurements();
+    std::set<int> handled;
+    for (const Moveable* item : scene->GetObjects()) {
+        const int code = GetItemType(item);
+        const int index = Geometry::GetToothIndexOfExactType(static_cast<unsigned>(code));
+        if (index == Geometry::kNoTooth)
+            continue;
+        const int t = scene->GetToothContourOfIndex(index) ? index : 0;
+        for (int id : { t, t + kToothHeightIds }) {
+            const auto found = table.find(id);
+            if (found == table.end() || handled.count(id))
+                continue;
+            GeometryMeasurements::ReassignJawObjects(*scene, found->second, code, code, m_set);
+            handled.insert(id);
+        }
+    }
+    for (auto& [id, measurement] : table)
+        if (!handled.count(id))
+            GeometryMeasurements::ReassignJawObjects(*scene, measurement, lowerType, upperType, m_set);
+    for (auto& measurement : scene->GetMeasurements())
+        GeometryMeasurements::ReassignJawObjects(*scene, measurement, lowerType, upperType, m_set);
+    for (auto& plane : scene->GetCustomPlanes())
+        GeometryCustomPlanes::ReassignJawObjects(*scene, plane, lowerType, upperType, m_set);
+    for (auto& line : scene->GetGuideLines())
+        GeometryGuideLines::ReassignJawObjects(*scene, line, lowerType, upperType, m_set);
+    for (auto& program : scene->GetMacroPrograms().programs)
+        for (auto& item : program.items)
+            if (item.measurement)
+                GeometryMeasurements::ReassignJawObjects(*scene, item.measurement, lowerType, upperType, m_set);
+}
+
+void GeometryJobContour::SmoothToothBorders()
+{
+    Geometry* scene = GetScene();
+    for (Moveable* item : scene->GetObjects()) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (object && GeometryObjectTypes::IsToothType(object->GetType()))
+            SmoothOpenBorders(*object);
+    }
+}
+
+} // namespace Zelk::Geometry

@@ -1,0 +1,161 @@
+// The contour job's settling of a jaw's contours before the cut: each freed of stray loops and
+// slits, and neighbours that overlap parted along one line.
+#include "zelk/geometry/GeometryJobContour.h"
+
+#include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/Geometry.h"
+#include "zelk/geometry/ToothCutSide.h"
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// A part of a contour narrower than this, seen along its tooth's axis, is a slit, not crown.
+constexpr double kNarrowestPart = 0.4;
+
+// The distance seen along the axis from the point to the nearest contour point, which goes to at.
+double NearestTo(const std::vector<Math::GeometryObjectPoint>& points, const Math::PointD& p, const Math::VectorD& axis,
+    Math::Point& at)
+{
+    double best = 1e300;
+    for (const Math::GeometryObjectPoint& q : points) {
+        const Math::VectorD d(q.position.x - p.x, q.position.y - p.y, q.position.z - p.z);
+        const double along = d.Dot(axis);
+        const double off = d.SquaredLength() - along * along;
+        if (off < best) {
+            best = off;
+            at = q.position;
+        }
+    }
+    return std::sqrt(std::max(best, 0.0));
+}
+
+// The contour with the loops removed where it crosses itself, seen along its tooth's axis, along
+// which it was traced (along the jaw's a tipped molar's contour can seem to cross itself down its
+// steep side); left whole where it does not cross itself seen across the plane it lies in: an axis
+// leaned by the face normals under the clicks can look down the steep foot at a crown's corner,
+// and the corner seems to fold over itself. -1, or the index of the point nearest the stray loop
+// where the contour crosses itself.
+int RemoveSelfCrossingsOfContour(const std::vector<Math::GeometryObjectPoint>& contour, const Math::VectorD& toothAxis,
+    std::vector<Math::GeometryObjectPoint>& points)
+{
+    points = contour;
+    int crossing = -1;
+    const bool settled = Contours::RemoveSelfCrossings(points, toothAxis, crossing);
+    if (settled && points.size() == contour.size())
+        return -1;
+    Math::VectorD across = Contours::GetOutlineNormal(contour);
+    if (across.Dot(toothAxis) < 0.0)
+        across = -across;
+    std::vector<Math::GeometryObjectPoint> whole = contour;
+    int acrossCrossing = -1;
+    if (across.SquaredLength() > 0.0 && Contours::RemoveSelfCrossings(whole, across, acrossCrossing)
+        && whole.size() == contour.size()) {
+        points = contour;
+        return -1;
+    }
+    return settled ? -1 : crossing;
+}
+
+// Whether the contours come near enough to meet: some pair of their points closer than 3.
+bool ContoursMayMeet(const Contours::ToothContour& a, const Contours::ToothContour& b)
+{
+    for (const Math::GeometryObjectPoint& p : a.GetPoints())
+        for (const Math::GeometryObjectPoint& q : b.GetPoints()) {
+            const Math::Point d = p.position - q.position;
+            if (d.x * d.x + d.y * d.y + d.z * d.z < 9.0f)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::vector<int>& teeth,
+    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, Math::VectorD& axis)
+{
+    Geometry* scene = GetScene();
+    std::vector<ToothCutFailure> failures;
+    std::map<int, Math::VectorD> axes;
+    std::map<int, std::vector<unsigned>> near;
+    for (int t : teeth) {
+        Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+        contour->OrientByToothAxis(static_cast<unsigned>(t), m_set);
+        if (Math::VectorD axis; contour->GetToothAxisVector(t, axis))
+            axes[t] = axis;
+    }
+    // All contours of the jaw are settled seen along one axis, the teeth's mean, so that two
+    // neighbours see the line they meet along alike.
+    axis = Math::VectorD();
+    for (const auto& [t, toothAxis] : axes)
+        axis += axes.begin()->second.Dot(toothAxis) >= 0.0 ? toothAxis : -toothAxis;
+    if (!(axis.Normalize() > 0.0))
+        return failures;
+    for (int t : teeth) {
+        if (!axes.count(t))
+            continue;
+        Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+        std::vector<Math::GeometryObjectPoint> points;
+        const int crossing = RemoveSelfCrossingsOfContour(contour->GetPoints(), axes[t], points);
+        if (crossing >= 0) {
+            const Math::Point at = contour->GetPoints()[static_cast<std::size_t>(crossing)].position;
+            failures.push_back({ static_cast<unsigned>(t), ToothCutFailure::Reason::CrossesItself,
+                GetSideOnCrown(*scene, t, at, axis), -1, at });
+            continue;
+        }
+        Contours::RemoveNarrowSpikes(points, axes[t], kNarrowestPart);
+        if (points.size() != contour->GetPoints().size())
+            contour->ReplacePoints(points, m_set);
+        contour->SelectFacesNearTooth(faces, vertices, near[t], t, false);
+    }
+    const auto failed = [&failures](int t) {
+        return std::any_of(failures.begin(), failures.end(), [t](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(t); });
+    };
+    for (std::size_t i = 0; i < teeth.size(); ++i)
+        for (std::size_t k = i + 1; k < teeth.size(); ++k) {
+            const int t = teeth[i], u = teeth[k];
+            if (!axes.count(t) || !axes.count(u) || failed(t) || failed(u))
+                continue;
+            Contours::ToothContour* a = scene->GetToothContourOfIndex(t);
+            Contours::ToothContour* b = scene->GetToothContourOfIndex(u);
+            if (!ContoursMayMeet(*a, *b))
+                continue;
+            std::vector<unsigned> faceList = near[t];
+            faceList.insert(faceList.end(), near[u].begin(), near[u].end());
+            std::vector<Math::GeometryObjectPoint> pa = a->GetPoints(), pb = b->GetPoints();
+            const Contours::OverlapResult result = Contours::SettleOverlap(pa, pb, axis,
+                [&](Math::GeometryObjectPoint& p) { return Contours::ToothContour::PutOntoSurface(faces, vertices, faceList, axis, p); });
+            if (result == Contours::OverlapResult::Settled) {
+                a->ReplacePoints(pa, m_set);
+                b->ReplacePoints(pb, m_set);
+            } else if (result == Contours::OverlapResult::TooDeep) {
+                // The one that reaches nearer the other's axis ran onto it: an axis stays where
+                // the contour was traced, however its points were dragged since.
+                Math::PointD ca = Contours::ToothContour::GetCentroid(a->GetPoints());
+                Math::PointD cb = Contours::ToothContour::GetCentroid(b->GetPoints());
+                Math::Point ends[2];
+                if (scene->GetToothAxis(t, ends))
+                    ca = Math::PointD(ends[0]);
+                if (scene->GetToothAxis(u, ends))
+                    cb = Math::PointD(ends[0]);
+                Math::Point nearA, nearB;
+                const double da = NearestTo(a->GetPoints(), cb, axis, nearA);
+                const double db = NearestTo(b->GetPoints(), ca, axis, nearB);
+                const bool aRan = da <= db;
+                const int ran = aRan ? t : u;
+                const Math::Point at = aRan ? nearA : nearB;
+                failures.push_back({ static_cast<unsigned>(ran), ToothCutFailure::Reason::RunsOntoTooth,
+                    GetSideOnCrown(*scene, ran, at, axis), aRan ? u : t, at });
+            }
+        }
+    return failures;
+}
+
+} // namespace Zelk::Geometry
