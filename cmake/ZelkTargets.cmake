@@ -208,7 +208,7 @@ set(ZELK_UNITY_ALONE
   zelk/geometry/GeometryCuttingPlanes.cpp
   zelk/geometry/GeometryCuttingPolygon.cpp
   zelk/geometry/GeometryDrag.cpp
-  zelk/geometry/GeometryJobContourClip.cpp
+  zelk/geometry/GeometryJobContourSegment.cpp
   zelk/geometry/GeometryJobContourCones.cpp
   zelk/geometry/GeometryJobFillHoles.cpp
   zelk/geometry/GeometryJobFillHolesSurface.cpp

@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>قُطعت هذه التيجان، لكنها ليست كاملة؛ افحصها في المناظر قبل الإعداد:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>يتقاطع المحيط مع نفسه</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>لا يمكن قطع المحيط في السطح</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

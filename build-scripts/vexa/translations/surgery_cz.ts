@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Tyto korunky jsou vyříznuté, ale nejsou celé; prohlédněte si je v pohledech před nastavením:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>kontura se protíná sama se sebou</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>konturu nelze vyříznout do povrchu</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Diese Kronen sind ausgeschnitten, aber nicht ganz; sehen Sie sie vor dem Setup in den Ansichten an:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>die Kontur kreuzt sich selbst</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>die Kontur kann nicht in die Oberfläche geschnitten werden</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Disse kroner er skåret ud, men ikke hele; se på dem i visningerne før opsætningen:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>konturen krydser sig selv</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>konturen kan ikke skæres ind i overfladen</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

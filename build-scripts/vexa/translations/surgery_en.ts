@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>These crowns are cut out, but not whole; look at them in the views before the set-up:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>the contour crosses itself</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>the contour cannot be cut into the surface</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

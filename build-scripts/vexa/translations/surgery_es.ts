@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Estas coronas están cortadas, pero no enteras; revíselas en las vistas antes del set-up:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>el contorno se cruza consigo mismo</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>el contorno no se puede cortar en la superficie</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Ces couronnes sont découpées, mais pas entières ; examinez-les dans les vues avant le set-up :</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>le contour se croise lui-même</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>le contour ne peut pas être découpé dans la surface</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Queste corone sono state tagliate, ma non sono integre; controllale nelle viste prima del set-up:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>il contorno si interseca</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>il contorno non può essere tagliato nella superficie</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Te korony zostały wycięte, ale nie są całe; obejrzyj je w widokach przed ustawieniem:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>kontur przecina się sam ze sobą</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>konturu nie można wyciąć w powierzchni</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

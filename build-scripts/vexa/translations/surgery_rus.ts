@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Эти коронки вырезаны, но не целы; осмотрите их в видах перед настройкой:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>контур пересекает сам себя</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>контур не удаётся вырезать на поверхности</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

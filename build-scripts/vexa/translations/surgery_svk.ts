@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Tieto korunky sú vyrezané, ale nie sú celé; pozrite si ich v pohľadoch pred nastavením:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>kontúra sa pretína sama so sebou</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>kontúru nemožno vyrezať do povrchu</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Bu kronlar kesildi, ancak bütün değil; kurulumdan önce görünümlerde inceleyin:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>kontur kendisiyle kesişiyor</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>kontur yüzeye kesilemiyor</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Ці коронки вирізано, але вони не цілі; перегляньте їх у видах перед налаштуванням:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>контур перетинає сам себе</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>контур не вдається вирізати на поверхні</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

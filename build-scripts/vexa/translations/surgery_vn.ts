@@ -353,6 +353,14 @@
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Các thân răng này đã được cắt nhưng không nguyên vẹn; hãy xem chúng trong các khung nhìn trước khi thiết lập:</translation>
     </message>
+    <message>
+        <source>the contour crosses itself</source>
+        <translation>đường viền tự cắt chính nó</translation>
+    </message>
+    <message>
+        <source>the contour cannot be cut into the surface</source>
+        <translation>không thể cắt đường viền vào bề mặt</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

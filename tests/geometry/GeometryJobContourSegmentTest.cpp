@@ -1,4 +1,4 @@
-// The contour job's clipping of a jaw into teeth and gingiva, on a generated lower jaw whose crowns
+// The contour job's cut of a jaw into teeth and gingiva, on a generated lower jaw whose crowns
 // rise steeply from their neck circles, and on a full dentition whose upper jaw hangs its crowns.
 #include "SceneFixtures.h"
 #include "SegmentationJawFixture.h"
@@ -57,7 +57,7 @@ bool Clip(Geometry& scene)
     return job.GetResult();
 }
 
-class GeometryJobContourClipTest : public ::testing::Test {
+class GeometryJobContourSegmentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -71,7 +71,7 @@ protected:
     GeometryObject* m_jaw = nullptr;
 };
 
-TEST_F(GeometryJobContourClipTest, EveryContouredToothBecomesAnObjectBesideTheGingiva)
+TEST_F(GeometryJobContourSegmentTest, EveryContouredToothBecomesAnObjectBesideTheGingiva)
 {
     for (int c = 0; c < 3; ++c)
         AddTooth(m_scene, *m_jaw, kTeeth[c], kCrowns[c], c != 1);
@@ -104,7 +104,7 @@ TEST_F(GeometryJobContourClipTest, EveryContouredToothBecomesAnObjectBesideTheGi
     EXPECT_EQ(m_scene.GetModelState(), 0);
 }
 
-TEST_F(GeometryJobContourClipTest, NothingToCutFailsAndChangesNothing)
+TEST_F(GeometryJobContourSegmentTest, NothingToCutFailsAndChangesNothing)
 {
     AddTooth(m_scene, *m_jaw, kTeeth[0], kCrowns[0], false);
     EXPECT_FALSE(Clip(m_scene));
@@ -117,7 +117,7 @@ TEST_F(GeometryJobContourClipTest, NothingToCutFailsAndChangesNothing)
 
 namespace {
 
-TEST_F(GeometryJobContourClipTest, ConesCloseTheClippedCrownsAndTheContoursLeave)
+TEST_F(GeometryJobContourSegmentTest, ConesCloseTheClippedCrownsAndTheContoursLeave)
 {
     for (int c = 0; c < 3; ++c)
         AddTooth(m_scene, *m_jaw, kTeeth[c], kCrowns[c], true);
@@ -166,7 +166,7 @@ TEST_F(GeometryJobContourClipTest, ConesCloseTheClippedCrownsAndTheContoursLeave
 // traced but has no bracket record, so it stays in the gingiva: 31 meets it along its left side, but
 // with no crown there no side plane parts the two, and that side cannot be filled. 31 is still
 // closed, and named to the user.
-TEST_F(GeometryJobContourClipTest, AToothWhoseSideCannotBeFilledIsListed)
+TEST_F(GeometryJobContourSegmentTest, AToothWhoseSideCannotBeFilledIsListed)
 {
     FillJaw(*m_jaw, 3.0f);
     for (int c = 0; c < 3; ++c)
@@ -215,7 +215,7 @@ TEST_F(GeometryJobContourClipTest, AToothWhoseSideCannotBeFilledIsListed)
 
 namespace {
 
-TEST_F(GeometryJobContourClipTest, SemiautomaticSetupIsOneUndoStepAfterTheOnesBefore)
+TEST_F(GeometryJobContourSegmentTest, SemiautomaticSetupIsOneUndoStepAfterTheOnesBefore)
 {
     for (int c = 0; c < 3; ++c)
         AddTooth(m_scene, *m_jaw, kTeeth[c], kCrowns[c], true);
@@ -238,7 +238,7 @@ TEST_F(GeometryJobContourClipTest, SemiautomaticSetupIsOneUndoStepAfterTheOnesBe
     EXPECT_FALSE(m_scene.GetParameters().bracketsOnWires);
 }
 
-TEST_F(GeometryJobContourClipTest, SemiautomaticSetupStopsWhenTheTeethCannotBeCut)
+TEST_F(GeometryJobContourSegmentTest, SemiautomaticSetupStopsWhenTheTeethCannotBeCut)
 {
     AddTooth(m_scene, *m_jaw, kTeeth[0], kCrowns[0], false); // no bracket record: nothing to cut
     // A contour record without points cannot be traced: the caller is told to look at it too.
@@ -257,7 +257,7 @@ TEST_F(GeometryJobContourClipTest, SemiautomaticSetupStopsWhenTheTeethCannotBeCu
 }
 
 // Only a clipping of the same run smooths tooth borders: an analysis leaves an open tooth as it came.
-TEST_F(GeometryJobContourClipTest, AnalysisLeavesOpenTeethAlone)
+TEST_F(GeometryJobContourSegmentTest, AnalysisLeavesOpenTeethAlone)
 {
     GeometryObject* tooth = AddObject(m_scene, 0x0B00);
     FillJaw(*tooth);
