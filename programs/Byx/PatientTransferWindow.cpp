@@ -47,7 +47,17 @@ QString SecondsLeft(qint64 done, qint64 total, qint64 elapsedMs)
     return QString::number(double(total - done) / double(done) * double(elapsedMs) / 1000.0, 'f', 0);
 }
 
-QString Desktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+// The desktop folder where it exists, else the documents or the home folder: a picker offered in a
+// folder that is not there opens somewhere else and names a place the user cannot find.
+QString Desktop()
+{
+    for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
 
 // A share code opens the patient's archive to whoever holds it, so logs never carry one: each code,
 // as typed or as a URL holds it, is written as "<code>".
@@ -221,18 +231,24 @@ void PatientTransferWindow::Action(int index)
         m_importCode->setText(m_code);
         break;
     case ButtonExportToServer:
-        Transfer([this] { ExportToServer(); });
+        Transfer([this] {
+            ExportToServer();
+            return true;
+        });
         break;
     case ButtonExportToFile:
-        Transfer([this] { ExportToFile(); });
+        Transfer([this] {
+            ExportToFile();
+            return true;
+        });
         break;
     case ButtonImportFromServer:
         // Without a code the window stays as it is.
         if (!m_importCode->text().trimmed().isEmpty())
-            Transfer([this] { ImportFromServer(); });
+            Transfer([this] { return ImportFromServer(); });
         break;
     case ButtonImportFromFile:
-        Transfer([this] { ImportFromFile(); });
+        Transfer([this] { return ImportFromFile(); });
         break;
     default:
         break;
@@ -242,9 +258,10 @@ void PatientTransferWindow::Action(int index)
 template <typename F> void PatientTransferWindow::Transfer(F&& run)
 {
     setEnabled(false);
-    run();
+    const bool done = run();
     setEnabled(true);
-    close();
+    if (done)
+        close();
 }
 
 void PatientTransferWindow::ShowZipProgress(const Older::ZipProgress& progress)
@@ -334,12 +351,11 @@ void PatientTransferWindow::ExportToFile()
         Messages::Get(Msg::FileCreatedIn) + QLatin1Char(' ') + QDir::toNativeSeparators(target));
 }
 
-void PatientTransferWindow::ImportFromServer()
+bool PatientTransferWindow::ImportFromServer()
 {
     m_importMode = true;
     const QString code = m_importCode->text().trimmed();
-    if (DownloadFile(code))
-        ImportArchive();
+    return DownloadFile(code) && ImportArchive(m_archivePath);
 }
 
 bool PatientTransferWindow::DownloadFile(const QString& code)
@@ -376,37 +392,41 @@ bool PatientTransferWindow::DownloadFile(const QString& code)
     return false;
 }
 
-void PatientTransferWindow::ImportFromFile()
+bool PatientTransferWindow::ImportFromFile()
 {
     m_importMode = true;
     // The archives are named by their code alone, without an extension.
     const QString chosen = UserDialogs::Current().GetOpenFileName(this, windowTitle(),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), Messages::Get(Msg::FilesWithoutExtension));
     if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
-        return;
-    m_archivePath = chosen;
-    ImportArchive();
+        return true;
+    // The chosen file is only read: the window's own archive path stays, so an export after a
+    // failed import writes into the work folder, never over the chosen file.
+    m_chosenArchive = chosen;
+    return ImportArchive(chosen);
 }
 
 void PatientTransferWindow::LogFailure(const QString& text) const
 {
-    LogHidingCodes(text, { m_code, m_importCode->text().trimmed(), QFileInfo(m_archivePath).fileName() });
+    LogHidingCodes(text, { m_code, m_importCode->text().trimmed(), QFileInfo(m_archivePath).fileName(),
+                             QFileInfo(m_chosenArchive).fileName() });
 }
 
-void PatientTransferWindow::ImportArchive()
+bool PatientTransferWindow::ImportArchive(const QString& path)
 {
     QString error;
-    const PatientTransfer::ImportResult result = PatientTransfer::ImportArchive(m_archivePath, WorkFolder(), m_archive,
+    const PatientTransfer::ImportResult result = PatientTransfer::ImportArchive(path, WorkFolder(), m_archive,
         m_db, m_importedId, [this](const Older::ZipProgress& p) { ShowZipProgress(p); }, error, m_server.importLimits);
     if (result == PatientTransfer::ImportResult::Imported) {
         UserDialogs::Current().ShowInformation(this, windowTitle(), Messages::Get(Msg::TransferCompleted));
-        return;
+        return true;
     }
     LogFailure(error);
     if (result == PatientTransfer::ImportResult::NotAnArchive)
         UserDialogs::Current().ShowWarning(this, windowTitle(), Messages::Get(Msg::NotACorrectArchive) + QLatin1Char('\n') + error);
     else
         UserDialogs::Current().ShowCritical(this, windowTitle(), error);
+    return false;
 }
 
 } // namespace Byx

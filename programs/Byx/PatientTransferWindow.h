@@ -75,16 +75,17 @@ private:
     void Action(int index);
     void ExportToServer();
     void ExportToFile();
-    void ImportFromServer();
-    void ImportFromFile();
+    // False when the import failed: the window stays open for another try.
+    bool ImportFromServer();
+    bool ImportFromFile();
     bool ZipPatient();
     bool UploadFile();
     bool DownloadFile(const QString& code);
-    void ImportArchive();
+    bool ImportArchive(const QString& path);
     // A log line of a failure, with no share code in it.
     void LogFailure(const QString& text) const;
     void ShowZipProgress(const Older::ZipProgress& progress);
-    // Runs one transfer with the window disabled, then closes the window.
+    // Runs one transfer with the window disabled, then closes the window unless it answers false.
     template <typename F> void Transfer(F&& run);
 
     const PatientArchive& m_archive;
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_work;
     QString m_code;
     QString m_archivePath;
+    QString m_chosenArchive; // the file "Import from file" read last
     qint64 m_downloadLimit = kDownloadLimit;
     bool m_importMode = false;
     long m_importedId = 0;

@@ -180,12 +180,19 @@ protected:
         return QDir(out).filePath(code);
     }
 
-    // Imports a file with "Import from file" into the other archive.
-    void ImportFile(ReceivingArchive& other, const QString& file)
+    // Imports a file with "Import from file" into the other archive; whether the window stayed open.
+    bool ImportFile(ReceivingArchive& other, const QString& file)
     {
         auto window = Window(other.archive, other.db);
         m_dialogs.nextFile = file;
-        RunTransferWindow(*window, false, [&](PatientTransferWindow& w) { Press(w, PatientTransferWindow::ButtonImportFromFile); });
+        bool open = false;
+        RunTransferWindow(*window, false, [&](PatientTransferWindow& w) {
+            Press(w, PatientTransferWindow::ButtonImportFromFile);
+            open = w.isVisible();
+            if (open)
+                EXPECT_TRUE(w.ActionButton(PatientTransferWindow::ButtonImportFromFile)->isEnabled());
+        });
+        return open;
     }
 
     void WriteSharing(quint16 ftpPort, quint16 httpsPort, bool allowPlain)
@@ -297,6 +304,61 @@ TEST_F(PatientTransferTest, ExportToFileAndImportTwiceMakesTwoNewPatients)
     for (int i : { 1, 2 })
         EXPECT_EQ(TransferredFiles(other.archive.PatientFolder(rows[size_t(i)].directory)), m_patientFiles);
     EXPECT_TRUE(m_dialogs.informations.last().endsWith(Byx::Messages::Get(Byx::Msg::TransferCompleted)));
+}
+
+// "Export to file" offers the desktop folder, or the documents folder where the desktop's folder
+// does not exist.
+TEST_F(PatientTransferTest, TheExportFolderPickerStartsInAFolderThatExists)
+{
+    ZelkTest::TempDir folders;
+    const QString desktop = folders.FilePath(QStringLiteral("Scrivania"));
+    const QString documents = folders.FilePath(QStringLiteral("Documenti"));
+    QDir().mkpath(documents);
+    const QString userDirs = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("user-dirs.dirs"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userDirs).path()));
+    {
+        QFile file(userDirs);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(desktop) + "\"\nXDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents)
+            + "\"\n");
+    }
+    for (const bool desktopExists : {false, true}) {
+        SCOPED_TRACE(desktopExists ? "with the desktop folder" : "without the desktop folder");
+        if (desktopExists)
+            QDir().mkpath(desktop);
+        m_dialogs.directoryFolders.clear();
+        ExportToFile();
+        ASSERT_EQ(m_dialogs.directoryFolders.size(), 1);
+        EXPECT_EQ(m_dialogs.directoryFolders[0], desktopExists ? desktop : documents);
+    }
+    QFile::remove(userDirs);
+}
+
+// A file that is no archive is refused with the window left open: the next file chosen there is
+// imported and closes it, and the refused file is left as it was.
+TEST_F(PatientTransferTest, AFailedImportLeavesTheWindowOpenForAnotherFile)
+{
+    const QString exported = ExportToFile();
+    const QString notZip = m_dir.WriteFile(QStringLiteral("notzip"), "plain text");
+    ReceivingArchive other;
+    auto window = Window(other.archive, other.db);
+    m_dialogs.fileQueue = QStringList{ notZip, exported };
+    bool openAfterFailure = false, openAfterImport = true;
+    RunTransferWindow(*window, false, [&](PatientTransferWindow& w) {
+        Press(w, PatientTransferWindow::ButtonImportFromFile);
+        openAfterFailure = w.isVisible();
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        EXPECT_TRUE(m_dialogs.warnings[0].contains(Byx::Messages::Get(Byx::Msg::NotACorrectArchive)));
+        EXPECT_TRUE(TransferredRows(other.db).empty());
+        Press(w, PatientTransferWindow::ButtonImportFromFile);
+        openAfterImport = w.isVisible();
+    });
+    EXPECT_TRUE(openAfterFailure);
+    EXPECT_FALSE(openAfterImport);
+    EXPECT_EQ(TransferredRows(other.db).size(), 1u);
+    QFile refused(notZip);
+    ASSERT_TRUE(refused.open(QIODevice::ReadOnly));
+    EXPECT_EQ(refused.readAll(), QByteArray("plain text"));
 }
 
 // "Import from file" opens the dialog in the user's documents folder with an empty name box, lists
@@ -446,7 +508,7 @@ TEST_F(PatientTransferTest, ArchivesThatLeaveTheFolderOrNameNoPatientCreateNothi
         SCOPED_TRACE(c.what);
         m_dialogs.warnings.clear();
         m_dialogs.criticals.clear();
-        ImportFile(other, c.file);
+        EXPECT_TRUE(ImportFile(other, c.file)) << "the window stays for another file";
         EXPECT_TRUE(TransferredRows(other.db).empty());
         EXPECT_TRUE(QDir(other.archive.ProjectsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
         const QStringList shown = m_dialogs.warnings + m_dialogs.criticals;

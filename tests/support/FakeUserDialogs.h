@@ -57,9 +57,10 @@ public:
         if (realWarnings)
             Zelk::Components::UserDialogs::ShowWarning(parent, title, text);
     }
-    QString GetExistingDirectory(QWidget*, const QString& caption, const QString&) override
+    QString GetExistingDirectory(QWidget*, const QString& caption, const QString& folder) override
     {
         captions << caption;
+        directoryFolders << folder;
         return nextDirectory;
     }
     void ShowInformation(QWidget*, const QString& title, const QString& text) override
@@ -210,6 +211,8 @@ public:
     QStringList proposedPaths;
     // The folders the open-file questions started in.
     QStringList openFolders;
+    // The folders the folder pickers started in.
+    QStringList directoryFolders;
     QStringList filters;
     QStringList criticals;
 };
