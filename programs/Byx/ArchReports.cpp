@@ -26,6 +26,9 @@ double ArchReportRound(double value) { return PlaneGeometry::RoundHalfEven(value
 // A rounded figure as plain text: "1.5", "2", "-0.5" (no sign on a zero).
 QString AsText(double value) { return ArchReportLocale().toString(value + 0.0, 'g', 15); }
 
+// A length in millimetres, its unit apart.
+QString Millimetres(double value) { return AsText(value) + QStringLiteral(" mm"); }
+
 // Format "0.0".
 QString OneDecimalText(double value) { return ArchReportLocale().toString(value, 'f', 1); }
 
@@ -137,21 +140,21 @@ std::vector<ReportLine> ArchReports::Misure(const ProjectRecord& record)
     };
 
     lines.push_back(Title(Msg::OverjetOverbite));
-    lines.push_back(ValueLine(QStringLiteral("OvJ: ") + AsText(ArchReportRound((double(s[3].x) - double(i[3].x)) / p))));
-    lines.push_back(ValueLine(QStringLiteral("OvB: ") + AsText(ArchReportRound((double(s[3].y) - double(i[3].y)) / p))));
+    lines.push_back(ValueLine(QStringLiteral("OvJ: ") + Millimetres(ArchReportRound((double(s[3].x) - double(i[3].x)) / p))));
+    lines.push_back(ValueLine(QStringLiteral("OvB: ") + Millimetres(ArchReportRound((double(s[3].y) - double(i[3].y)) / p))));
 
     // Upper incisors: forward is buccal, down is extrusion.
     lines.push_back(Title(Msg::UpperIncisors));
     const double hs = (double(s[3].x) - double(s[1].x) - double(bs.x)) / p;
     if (hs > 0.0)
-        lines.push_back(labelled(Msg::BuccalDisplacement, AsText(ArchReportRound(hs))));
+        lines.push_back(labelled(Msg::BuccalDisplacement, Millimetres(ArchReportRound(hs))));
     else if (hs < 0.0)
-        lines.push_back(labelled(Msg::LingualDisplacement, AsText(-ArchReportRound(hs))));
+        lines.push_back(labelled(Msg::LingualDisplacement, Millimetres(-ArchReportRound(hs))));
     const double vs = (double(s[3].y) - double(s[1].y) - double(bs.y)) / p;
     if (vs > 0.0)
-        lines.push_back(labelled(Msg::Extrusion, AsText(ArchReportRound(vs))));
+        lines.push_back(labelled(Msg::Extrusion, Millimetres(ArchReportRound(vs))));
     else if (vs < 0.0)
-        lines.push_back(labelled(Msg::Intrusion, AsText(-ArchReportRound(vs))));
+        lines.push_back(labelled(Msg::Intrusion, Millimetres(-ArchReportRound(vs))));
     const double startUpper = Angle(s[1], s[2]), predictedUpper = Angle(s[3], s[4]);
     const double ds = startUpper - predictedUpper;
     if (ds > 0.0)
@@ -167,14 +170,14 @@ std::vector<ReportLine> ArchReports::Misure(const ProjectRecord& record)
     lines.push_back(Title(Msg::LowerIncisors));
     const double hi = (double(i[3].x) - double(i[1].x) - double(bi.x)) / p;
     if (hi > 0.0)
-        lines.push_back(labelled(Msg::BuccalDisplacement, AsText(ArchReportRound(hi))));
+        lines.push_back(labelled(Msg::BuccalDisplacement, Millimetres(ArchReportRound(hi))));
     else if (hi < 0.0)
-        lines.push_back(labelled(Msg::LingualDisplacement, AsText(-ArchReportRound(hi))));
+        lines.push_back(labelled(Msg::LingualDisplacement, Millimetres(-ArchReportRound(hi))));
     const double vi = (double(i[3].y) - double(i[1].y) - double(bi.y)) / p;
     if (vi > 0.0)
-        lines.push_back(labelled(Msg::Intrusion, AsText(ArchReportRound(vi))));
+        lines.push_back(labelled(Msg::Intrusion, Millimetres(ArchReportRound(vi))));
     else if (vi < 0.0)
-        lines.push_back(labelled(Msg::Extrusion, AsText(-ArchReportRound(vi))));
+        lines.push_back(labelled(Msg::Extrusion, Millimetres(-ArchReportRound(vi))));
     const double startLower = Angle(i[1], i[2]), predictedLower = Angle(i[3], i[4]);
     const double di = startLower - predictedLower;
     if (di > 0.0)

@@ -8,6 +8,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/Startup.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/NumberText.h"
 #include "zelk/components/UserDialogs.h"
 
 #include <QLabel>
@@ -34,7 +35,7 @@ bool PopUpNumber(const QString& text, double& value)
     return ok;
 }
 
-QString PopUpNumberText(float value) { return QString::number(double(value)); }
+QString PopUpNumberText(float value) { return Older::NumberText::Single(value); }
 
 } // namespace
 

@@ -325,14 +325,32 @@ void ToothMeasureStepWindow::Command(int index)
         m_table->form_show(this);
         break;
     case ButtonReload:
-        if (!Zelk::Components::UserDialogs::Current().AskOkCancel(this, QStringLiteral("Byx"), Messages::Get(Msg::ReloadLosesManual)))
-            break;
-        ModelMeasures::legge_misure_dal_modello(m_record);
-        m_table->Fill_List();
+        ReloadFromModel();
         break;
     default:
         break;
     }
+}
+
+void ToothMeasureStepWindow::ReloadFromModel()
+{
+    if (!Zelk::Components::UserDialogs::Current().AskOkCancel(this, QStringLiteral("Byx"), Messages::Get(Msg::ReloadLosesManual)))
+        return;
+    // All manual widths go, as the question says: a tooth the model does not measure is left
+    // unmeasured, not with the width typed before. Without the model's file nothing changes.
+    const auto before = m_record.dente;
+    for (int tooth : StoredTeeth()) {
+        MeasureRecord& d = m_record.dente[std::size_t(tooth)];
+        d.mis = 0.f;
+        d.p1 = d.p2 = PointXYZ{};
+    }
+    if (ModelMeasures::legge_misure_dal_modello(m_record))
+        m_record.modificato = true;
+    else
+        m_record.dente = before;
+    m_table->Fill_List();
+    // The Bolton figures follow the widths now, not at the next edit.
+    RefreshAnalysis();
 }
 
 void ToothMeasureStepWindow::ShowArch(bool upper)

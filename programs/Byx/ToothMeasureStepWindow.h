@@ -55,6 +55,8 @@ private:
     void ShowArch(bool upper);
     void MisuraDente(float misura, float x1, float y1, float x2, float y2);
     void RefreshAnalysis();
+    // After the question: every width read again from the model's measurement file.
+    void ReloadFromModel();
 
     OptionsRecord& m_options;
     int m_tooth = 18;

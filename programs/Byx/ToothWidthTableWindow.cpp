@@ -5,6 +5,7 @@
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/Byx/StandInIcon.h"
 #include "programs/older/IniFile.h"
+#include "programs/older/NumberText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -39,7 +40,14 @@ const Arrangement kArrangements[] = {
     {4125, 5115, {{540, 60}, {2340, 60}, {540, 2580}, {2340, 2580}}},
 };
 
-QString Text(float value) { return QString::number(double(value)); }
+QString Text(float value) { return Older::NumberText::Single(value); }
+
+// A figure longer than its field shows its start, the whole millimetres first.
+void Show(QLineEdit* field, float value)
+{
+    field->setText(Text(value));
+    field->setCursorPosition(0);
+}
 
 bool Number(const QString& text, double& value) { return Older::IniFile::ParseNumber(text.trimmed(), value); }
 
@@ -154,8 +162,8 @@ void ToothWidthTableWindow::Fill_List()
 {
     for (auto& [tooth, row] : m_rows) {
         const MeasureRecord& d = m_record.dente[std::size_t(tooth)];
-        row.width->setText(Text(d.mis));
-        row.change->setText(Text(d.var));
+        Show(row.width, d.mis);
+        Show(row.change, d.var);
         row.counted->setChecked(d.enabled != 0);
         Colour(tooth);
     }
@@ -193,7 +201,7 @@ void ToothWidthTableWindow::WidthTyped(int tooth)
     if (!Number(field->text(), width))
         field->setText(QStringLiteral("0"));
     SalvaMisuraDente(tooth);
-    field->setText(Text(m_record.dente[std::size_t(tooth)].mis));
+    Show(field, m_record.dente[std::size_t(tooth)].mis);
     if (analysisChanged)
         analysisChanged();
     if (redrawCaller)
@@ -207,7 +215,7 @@ void ToothWidthTableWindow::ChangeTyped(int tooth)
     double change = 0.0;
     MeasureRecord& d = m_record.dente[std::size_t(tooth)];
     d.var = Number(field->text(), change) ? float(change) : 0.f;
-    field->setText(Text(d.var));
+    Show(field, d.var);
     if (analysisChanged)
         analysisChanged();
     if (redrawCaller)

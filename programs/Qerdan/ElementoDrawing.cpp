@@ -5,6 +5,7 @@
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/older/BezierSampler.h"
 #include "programs/older/PictureSurface.h"
+#include "programs/older/NumberText.h"
 #include "zelk/math/MathConstants.h"
 
 #include <QTextCursor>
@@ -28,7 +29,7 @@ QString Rounded(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::nearbyint(value * scale) / scale;
-    return QString::number(rounded == 0.0 ? 0.0 : rounded, 'g', 15);
+    return Older::NumberText::Shortest(rounded);
 }
 
 } // namespace

@@ -168,7 +168,10 @@ void Elemento::ReportFilo(const WireForces& f) const
     using R = ReportWriter;
     R::ReportTitolo(3, nome, true);
     R::ReportValore(QStringLiteral("  I.B. Distance"), f.distance, QStringLiteral("mm"), R::kNone);
-    R::ReportValore(QStringLiteral("  Wire"), filo.nome, QStringLiteral("mm"), R::kNone);
+    // A wire's name is no length: the unit follows it only where the name reads as a number.
+    bool numericName = false;
+    QLocale().toDouble(filo.nome.trimmed(), &numericName);
+    R::ReportValore(QStringLiteral("  Wire"), filo.nome, numericName ? QStringLiteral("mm") : QString(), R::kNone);
     R::ReportValore(QStringLiteral("  WS"), filo.ws, QStringLiteral("mm"), R::kNone);
     R::ReportValore(QStringLiteral("  My"), filo.my, QStringLiteral("gmm"), R::kNone);
     R::ReportValore(QStringLiteral("  My/Ws"), std::nearbyint(filo.my / Geometry::NonZero(filo.ws / 1000.f)),

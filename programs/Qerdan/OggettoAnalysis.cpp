@@ -4,6 +4,7 @@
 #include "programs/Qerdan/QerdanGeometry.h"
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/older/PictureSurface.h"
+#include "programs/older/NumberText.h"
 #include "zelk/math/MathConstants.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ const QString kInfiniteText = QStringLiteral("Infinite");
 float Sgn(double v) { return v > 0 ? 1.f : (v < 0 ? -1.f : 0.f); }
 
 // The shortest text of the number as a single-precision float.
-QString FloatText(float value) { return QString::number(static_cast<double>(value), 'g', 7); }
+QString FloatText(float value) { return Older::NumberText::Single(value); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "programs/Qerdan/QerdanGeometry.h"
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/older/PictureSurface.h"
+#include "programs/older/NumberText.h"
 #include "zelk/math/MathConstants.h"
 
 #include <QTextCursor>
@@ -24,7 +25,7 @@ QString Rounded(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::nearbyint(value * scale) / scale;
-    return QString::number(rounded == 0.0 ? 0.0 : rounded, 'g', 15);
+    return Older::NumberText::Shortest(rounded);
 }
 
 double Cross(const QPointF& a, const QPointF& b) { return a.x() * b.y() - a.y() * b.x(); }
@@ -126,7 +127,7 @@ void Oggetto::DisegnaMisura(Older::PictureSurface& pic, const CalcContext& conte
                              Rounded(std::fabs(p.y() - q.y()) / context.vettoriScala, 0));
     if (momentoTotale != 0.f)
         report += QStringLiteral("M = %1 gmm\r\n%2\r\nM/F = %3 mm")
-                      .arg(QString::number(std::fabs(momentoTotale), 'g', 7),
+                      .arg(Older::NumberText::Single(std::fabs(momentoTotale)),
                           momentoTotale > 0.f ? QStringLiteral("Clockwise") : QStringLiteral("Counter clockwise"),
                           Rounded(mf, 1));
     Append(report, colour);
@@ -180,7 +181,7 @@ bool Oggetto::Resultant(int sign, const CalcContext& context, QPointF& r0, QPoin
 void Oggetto::ReportCouple(double moment)
 {
     Append(QStringLiteral("Pure couple: no resultant force\r\nM = %1 gmm\r\n%2\r\n")
-               .arg(QString::number(std::fabs(moment), 'g', 7),
+               .arg(Older::NumberText::Single(float(std::fabs(moment))),
                    moment > 0 ? QStringLiteral("Clockwise") : QStringLiteral("Counter clockwise")),
         kBlue);
 }

@@ -4,6 +4,7 @@
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/Qerdan/WireActivation.h"
 #include "programs/Qerdan/WireTable.h"
+#include "programs/older/NumberText.h"
 #include "zelk/components/UserDialogs.h"
 #include "zelk/math/MathConstants.h"
 
@@ -38,7 +39,7 @@ bool SpringNumber(const QString& text, double& value)
     return ok && std::isfinite(value);
 }
 
-QString Fixed(double value, int decimals) { return QLocale::c().toString(value, 'f', decimals); }
+QString Fixed(double value, int decimals) { return Older::NumberText::Locale().toString(value, 'f', decimals); }
 
 QLineEdit* SpringBox(QWidget* parent, const char* name, const QString& label, int y)
 {

@@ -9,6 +9,7 @@
 #include "programs/Qerdan/WorkFrame.h"
 #include "programs/older/IconToolButton.h"
 #include "programs/older/PictureSurface.h"
+#include "programs/older/NumberText.h"
 #include "zelk/components/UserDialogs.h"
 
 #include <QCheckBox>
@@ -184,7 +185,7 @@ VectorCalcPage::VectorCalcPage(WorkFrame& frame, Progetto& project)
     m_coupleAngleText = Label(m_couplePanel, QStringLiteral("0\u00B0"), width - 52, 22, 48);
     m_coupleAngleText->setObjectName(QStringLiteral("lblAngolo"));
     connect(m_coupleAngle, &QScrollBar::valueChanged, this, [this](int value) {
-        m_coupleAngleText->setText(QString::number(value) + QStringLiteral("\u00B0"));
+        m_coupleAngleText->setText(Older::NumberText::Shortest(value) + QStringLiteral("\u00B0"));
         Paint();
     });
     m_unitMoment = Box(m_couplePanel, "txtMomento", 4, 48);
@@ -478,15 +479,15 @@ void VectorCalcPage::Release()
     if (current && current->tipo == Elemento::kVector) {
         ShowEditPanel(m_vectorPanel);
     } else if (current && current->tipo == Elemento::kMoment) {
-        m_momentValue->setText(QString::number(current->momento));
+        m_momentValue->setText(Older::NumberText::Single(current->momento));
         m_sense[current->ruota == 1.f ? 0 : 1]->setChecked(true);
         ShowEditPanel(m_momentPanel);
     } else {
         ShowEditPanel(nullptr);
     }
     if (current) {
-        m_angle->setText(QString::number(current->VetAttAng()));
-        m_magnitude->setText(QString::number(current->VetAttMod(m_project.vettoriScala)));
+        m_angle->setText(Older::NumberText::Single(current->VetAttAng()));
+        m_magnitude->setText(Older::NumberText::Single(current->VetAttMod(m_project.vettoriScala)));
     }
     m_frame.DisplayPicture();
 }

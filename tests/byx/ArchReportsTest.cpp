@@ -131,17 +131,17 @@ TEST_F(ArchReportsTest, MovementsInEnglish)
     MovementCase();
     const auto expected = Lines({
         {2, "OverJet & OverBite"},
-        {3, "OvJ: 1.5"},
-        {3, "OvB: 1"},
+        {3, "OvJ: 1.5 mm"},
+        {3, "OvB: 1 mm"},
         {2, "Upper Incisors"},
-        {3, "Lingual displacement: 0.2"},
-        {3, "Intrusion: 0.3"},
+        {3, "Lingual displacement: 0.2 mm"},
+        {3, "Intrusion: 0.3 mm"},
         {3, "Buccal Inclination: 45.0°"},
         {3, "Start: -45.0°"},
         {3, "Predicted: 0.0°"},
         {2, "Lower incisors"},
-        {3, "Buccal displacement: 1"},
-        {3, "Estrusion: 0.2"},
+        {3, "Buccal displacement: 1 mm"},
+        {3, "Estrusion: 0.2 mm"},
         {3, "No angular change"},
         {3, "Start: 45.0°"},
         {3, "Predicted: 45.0°"},
@@ -163,8 +163,8 @@ TEST_F(ArchReportsTest, MovementsInItalianWithTheirBlanksAndCommas)
     m_record.occ.basOssInf = PointXYZ{-18.f, 6.f, 0.f};
     const auto lines = ArchReports::Misure(m_record);
     ASSERT_EQ(lines.size(), 21u) << Dump(lines);
-    EXPECT_EQ(lines[1].text, QStringLiteral("OvJ: 1,5"));
-    EXPECT_EQ(lines[4].text, QStringLiteral("Spostamento linguale: 0,2"));
+    EXPECT_EQ(lines[1].text, QStringLiteral("OvJ: 1,5 mm"));
+    EXPECT_EQ(lines[4].text, QStringLiteral("Spostamento linguale: 0,2 mm"));
     EXPECT_EQ(lines[6].text, QString::fromUtf8("Inclinazione vestibolare: 45,0°"));
     // Every angle with the comma, the start's as the prediction's.
     EXPECT_EQ(lines[7].text, QString::fromUtf8("Inizio: -45,0°"));

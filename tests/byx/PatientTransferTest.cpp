@@ -189,8 +189,9 @@ protected:
         RunTransferWindow(*window, false, [&](PatientTransferWindow& w) {
             Press(w, PatientTransferWindow::ButtonImportFromFile);
             open = w.isVisible();
-            if (open)
+            if (open) {
                 EXPECT_TRUE(w.ActionButton(PatientTransferWindow::ButtonImportFromFile)->isEnabled());
+            }
         });
         return open;
     }

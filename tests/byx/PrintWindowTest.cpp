@@ -3,10 +3,12 @@
 // "All.bmp", on the clipboard and in a chosen file as its boxes say.
 #include "programs/Byx/ArchDiagramStepWindow.h"
 #include "programs/Byx/DiagramPrintPage.h"
+#include "programs/Byx/Messages.h"
 #include "programs/Byx/Options.h"
 #include "programs/Byx/PrintWindow.h"
 #include "programs/Byx/ProjectRecord.h"
 #include "programs/older/IconToolButton.h"
+#include "programs/older/LanguageTable.h"
 #include "programs/older/PrinterSetup.h"
 #include "programs/older/RtfText.h"
 #include "support/ActiveWindow.h"
@@ -383,6 +385,39 @@ TEST_F(PrintWindowTest, TheDiagramPageLaysOutItsColumnHeaderAndPicturesInMillime
 
 // The four action buttons show pictures, not empty squares, and say what they do; so does every
 // button of the step window the print window was opened from.
+// The printed diagram speaks the desktop's numbers in Italian and in English: the tooth widths and
+// the incisor movements with the locale's decimal separator, each movement with its unit.
+TEST_F(PrintWindowTest, TheDiagramPagePrintsTheLocalesNumbersWithTheirUnits)
+{
+    m_record.dente[11] = Byx::MeasureRecord{QString(), 0, 7.5f, 0.f, 1, {}, {}, {}, {}};
+    m_record.occ.allIncSup[3] = Byx::PointXYZ{15.f, 0.f, 0.f}; // 1.5 mm ahead of the lower incisor and the start
+    const struct {
+        const char* language;
+        QLocale locale;
+        const char* width;
+        const char* overjet;
+    } cases[] = {{"IT", QLocale(QLocale::Italian, QLocale::Italy), "11: 07,5", "OvJ: 1,5 mm"},
+        {"EN", QLocale(QLocale::English, QLocale::UnitedStates), "11: 07.5", "OvJ: 1.5 mm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(c.language));
+        QLocale::setDefault(c.locale);
+        m_step.reset();
+        m_print.reset();
+        m_dialogs.shownDialogs.clear();
+        Byx::PrintWindow* window = Open();
+        QTest::mouseClick(window->ActionButton(Byx::PrintWindow::ActionDiagram), Qt::LeftButton);
+        const QString text = PdfText(m_pdf);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.width))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.overjet))) << qPrintable(text);
+        const QString displacement = Byx::Messages::Get(Byx::Msg::BuccalDisplacement) + QStringLiteral(": ")
+            + c.locale.toString(1.5, 'f', 1) + QStringLiteral(" mm");
+        EXPECT_TRUE(text.contains(displacement)) << qPrintable(displacement) << " in " << qPrintable(text);
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+    QLocale::setDefault(QLocale::system());
+}
+
 TEST_F(PrintWindowTest, ActionButtonsShowPicturesAndSayWhatTheyDo)
 {
     Byx::PrintWindow* window = Open();

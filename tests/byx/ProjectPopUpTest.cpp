@@ -81,6 +81,29 @@ TEST_F(ProjectPopUpTest, TheScaleTakesOnlyALengthAboveZero)
     EXPECT_EQ(ProjectPopUp::Instance().MisuraSegmento(m_record, 9.f), -1.f);
 }
 
+// The calibration box offers the measured length with the desktop's decimal separator, and the
+// offered length taken as it is comes back unchanged.
+TEST_F(ProjectPopUpTest, TheScaleOffersTheLengthInTheLocalesFormat)
+{
+    const struct {
+        QLocale locale;
+        const char* shown;
+    } cases[] = {{QLocale(QLocale::Italian, QLocale::Italy), "32,34"}, {QLocale(QLocale::English, QLocale::UnitedKingdom), "32.34"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        QLocale::setDefault(c.locale);
+        QString shown;
+        WhileOpen([&](ProjectPopUp& popUp) {
+            shown = popUp.LengthBox()->text();
+            EXPECT_TRUE(popUp.OkButton()->isEnabled());
+            QTest::mouseClick(popUp.OkButton(), Qt::LeftButton);
+        });
+        EXPECT_EQ(ProjectPopUp::Instance().MisuraSegmento(m_record, 32.34f), 32.34f);
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
 TEST_F(ProjectPopUpTest, TheNotesNumbersStayInTheirRangesAndTheLastEditedDecides)
 {
     const struct {

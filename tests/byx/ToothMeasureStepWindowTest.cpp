@@ -372,18 +372,86 @@ TEST_F(ToothMeasureStepWindowTest, SideViewRulerShowsItsLength)
     EXPECT_FALSE(m_record.modificato);
 }
 
+// The reload says every manual measure goes, and so it is: the model's teeth take its widths, a
+// tooth it does not measure is left unmeasured, and the Bolton box shows the new figures at once.
+// Cancelled, or without the model's file, every width stays.
 TEST_F(ToothMeasureStepWindowTest, ReloadAsksBeforeReplacingTheWidths)
 {
     m_record.dente[11].mis = 8.5f;
-    m_dir.WriteFile(QStringLiteral("MEASUREMENTS.txt"), "tooth;width;x1;y1;z1;x2;y2;z2\n11;9.1;-40.5;0;1;-32.0;2;1.5\n");
+    m_record.dente[18].mis = 12.6f;
+    m_record.dente[18].p1 = {5.f, 6.f, 0.f};
+    m_record.dente[18].var = 0.5f;
+    for (int tooth : {12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 43})
+        m_record.dente[std::size_t(tooth)].mis = 7.f;
     Byx::ToothWidthTableWindow* table = OpenTable();
+    QTextEdit* bolton = m_window->findChild<QTextEdit*>(QStringLiteral("rtBox"));
+    ASSERT_NE(bolton, nullptr);
+    Type(table->WidthField(12), QStringLiteral("7"));
+    const QString boltonBefore = bolton->toPlainText();
+    m_dialogs.questions.clear();
+    m_record.modificato = false;
+
+    // No model file yet: the error, and nothing changes.
+    m_dialogs.nextOk = true;
+    Click(ToothMeasureStepWindow::ButtonReload);
+    EXPECT_EQ(m_dialogs.criticals.size(), 1);
+    EXPECT_FLOAT_EQ(m_record.dente[18].mis, 12.6f);
+    EXPECT_FALSE(m_record.modificato);
+
+    m_dir.WriteFile(QStringLiteral("MEASUREMENTS.txt"), "tooth;width;x1;y1;z1;x2;y2;z2\n11;9.1;-40.5;0;1;-32.0;2;1.5\n");
     m_dialogs.nextOk = false;
     Click(ToothMeasureStepWindow::ButtonReload);
     EXPECT_FLOAT_EQ(m_record.dente[11].mis, 8.5f);
+    EXPECT_FLOAT_EQ(m_record.dente[18].mis, 12.6f);
     m_dialogs.nextOk = true;
     Click(ToothMeasureStepWindow::ButtonReload);
+    ASSERT_FALSE(m_dialogs.questions.isEmpty());
+    EXPECT_TRUE(m_dialogs.questions.last().contains(Byx::Messages::Get(Byx::Msg::ReloadLosesManual)));
     EXPECT_FLOAT_EQ(m_record.dente[11].mis, 9.1f);
     EXPECT_EQ(table->WidthField(11)->text(), QStringLiteral("9.1"));
+    EXPECT_FLOAT_EQ(m_record.dente[18].mis, 0.f) << "the manual width of a tooth the model does not measure";
+    EXPECT_FLOAT_EQ(m_record.dente[18].p1.x, 0.f);
+    EXPECT_FLOAT_EQ(m_record.dente[18].var, 0.5f) << "the planned change is the user's, not a measure";
+    EXPECT_EQ(table->WidthField(18)->text(), QStringLiteral("0"));
+    EXPECT_FLOAT_EQ(m_record.dente[12].mis, 0.f);
+    EXPECT_TRUE(m_record.modificato);
+    EXPECT_NE(bolton->toPlainText(), boltonBefore) << "the Bolton box follows the reload";
+    QTextEdit expected;
+    Byx::BoltonReport::CalcoloIndiceBolton(&expected, m_record);
+    EXPECT_EQ(bolton->toPlainText(), expected.toPlainText());
+}
+
+// The chart shows the widths with the desktop's decimal separator, a long one from its start, and
+// reads a width typed that way.
+TEST_F(ToothMeasureStepWindowTest, TheWidthTableSpeaksTheLocalesNumbers)
+{
+    struct Case {
+        QLocale locale;
+        const char* measured;
+        const char* typed;
+        const char* typedShown;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Italian, QLocale::Italy), "6,867056", "7,25", "7,25"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "6.867056", "7.25", "7.25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        m_record.dente[16].mis = 6.867056f;
+        m_record.dente[18].mis = 12.6f;
+        m_record.dente[18].var = -0.5f;
+        Byx::ToothWidthTableWindow* table = OpenTable();
+        table->Fill_List();
+        EXPECT_EQ(table->WidthField(16)->text(), QString::fromLatin1(c.measured));
+        EXPECT_EQ(table->WidthField(16)->cursorPosition(), 0) << "the whole millimetres in sight";
+        EXPECT_EQ(table->WidthField(18)->text(), c.locale.toString(12.6, 'f', 1));
+        EXPECT_EQ(table->ChangeField(18)->text(), c.locale.toString(-0.5, 'f', 1));
+        Type(table->WidthField(17), QString::fromLatin1(c.typed));
+        EXPECT_FLOAT_EQ(m_record.dente[17].mis, 7.25f);
+        EXPECT_EQ(table->WidthField(17)->text(), QString::fromLatin1(c.typedShown));
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 // Widths of the upper anterior six, the lower anterior six, then the premolars and first molars of

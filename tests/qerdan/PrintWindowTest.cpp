@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -138,6 +139,36 @@ TEST_F(PrintWindowTest, EveryPagePrintsOneLandscapePageWithItsPictureAtTrueSize)
         EXPECT_NEAR(red.width() / 10.0, 100.0, 0.5) << c.code;
         EXPECT_NEAR(red.height() / 10.0, 80.0, 0.5) << c.code;
     }
+}
+
+// The wire calculator's report on paper speaks the desktop's numbers: the bracket distance with its
+// decimal separator, and the wire's name alone, no unit glued to it.
+TEST_F(PrintWindowTest, TheWireReportPrintsTheLocalesNumbersAndTheWiresNameAlone)
+{
+    Elemento* wire = m_project->QerdanBracket().Item(3);
+    ASSERT_EQ(wire->tipo, Elemento::kWire);
+    wire->filo.nome = QStringLiteral("Braided");
+    const struct {
+        QLocale locale;
+        const char* distance;
+    } cases[] = { { QLocale(QLocale::Italian, QLocale::Italy), "30,0mm" }, { QLocale(QLocale::English, QLocale::UnitedStates), "30.0mm" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        QLocale::setDefault(c.locale);
+        const QString pdf = m_out.FilePath(QStringLiteral("wires-%1.pdf").arg(c.locale.name()));
+        Print(QerdanMainWindow::kWireCalculator, QStringLiteral("&Print"), pdf);
+        QStringList words;
+        for (const auto& word : ZelkTest::PdfWords(pdf))
+            words << word.text;
+        EXPECT_TRUE(words.contains(QString::fromLatin1(c.distance))) << qPrintable(words.join(QLatin1Char(' ')));
+        EXPECT_TRUE(words.contains(QStringLiteral("Braided"))) << qPrintable(words.join(QLatin1Char(' ')));
+        EXPECT_FALSE(words.contains(QStringLiteral("Braidedmm")));
+        // No figure in the other separator.
+        const QRegularExpression other(c.locale.decimalPoint() == QLatin1Char(',') ? QStringLiteral("\\d\\.\\d")
+                                                                                   : QStringLiteral("\\d,\\d"));
+        EXPECT_TRUE(words.filter(other).isEmpty()) << qPrintable(words.filter(other).join(QLatin1Char(' ')));
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST_F(PrintWindowTest, ALongReportGoesOnAPageOfItsOwnAndCancelPrintsNothing)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -135,6 +136,42 @@ TEST_F(VectorCalcPageTest, AVectorIsDrawnFromItsPointOfApplicationAndEditedExact
     QTest::mouseClick(modify, Qt::LeftButton);
     EXPECT_EQ(m_dialogs.informations.value(0), QStringLiteral("Qerdan / Please, enter numerical values"));
     EXPECT_NEAR(vector->GetPuntoUno().y(), 120.0, 1e-3);
+}
+
+// The vector report and the vector's boxes speak the desktop's numbers, as the wire report does: a
+// slanted vector's angle with the locale's decimal separator, read back into the same vector.
+TEST_F(VectorCalcPageTest, TheVectorReportAndBoxesUseTheLocalesDecimalSeparator)
+{
+    const struct {
+        QLocale locale;
+        QChar separator;
+    } cases[] = { { QLocale(QLocale::Italian, QLocale::Italy), QLatin1Char(',') },
+        { QLocale(QLocale::English, QLocale::UnitedStates), QLatin1Char('.') } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        Oggetto* sum = NewCalculation(QStringLiteral("Slant %1").arg(c.locale.name()));
+        ASSERT_NE(sum, nullptr);
+        ClickListCell(m_frame->UnitList()->rowCount() - 1, 2);
+        Drag(QPoint(100, 200), { QPoint(110, 200), QPoint(150, 180), QPoint(160, 167) });
+        ASSERT_EQ(sum->Count(), 1);
+        const QString report = Report();
+        const QRegularExpression angleLine(QStringLiteral("Angle = (-?\\d+)([.,])(\\d)\u00B0"));
+        const QRegularExpressionMatch match = angleLine.match(report);
+        ASSERT_TRUE(match.hasMatch()) << qPrintable(report);
+        EXPECT_EQ(match.captured(2), QString(c.separator)) << qPrintable(report);
+        auto* angle = m_page->VectorPanel()->findChild<QLineEdit*>(QStringLiteral("txtAngolo"));
+        bool read = false;
+        const double shown = c.locale.toDouble(angle->text(), &read);
+        EXPECT_TRUE(read) << qPrintable(angle->text());
+        EXPECT_NEAR(shown, c.locale.toDouble(match.captured(1) + c.separator + match.captured(3)), 0.06);
+        // The box as shown, applied, leaves the vector where it is.
+        const QPointF tip = sum->Item(1)->GetPuntoUno();
+        QTest::mouseClick(m_page->VectorPanel()->findChild<QPushButton*>(QStringLiteral("cmdModify_0")), Qt::LeftButton);
+        EXPECT_NEAR(sum->Item(1)->GetPuntoUno().x(), tip.x(), 0.5);
+        EXPECT_NEAR(sum->Item(1)->GetPuntoUno().y(), tip.y(), 0.5);
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 // The help stands in a strip as wide as the page between the top bar and the panels; on the

@@ -138,7 +138,7 @@ TEST_F(WireTest, ReportOfABentWire)
     const QStringList expected = {
         QStringLiteral("W1"),
         QStringLiteral("  I.B. Distance: 20.0mm"),
-        QStringLiteral("  Wire: .016 NiTimm"),
+        QStringLiteral("  Wire: .016 NiTi"),
         QStringLiteral("  WS: 20.0mm"),
         QStringLiteral("  My: 500.0gmm"),
         QStringLiteral("  My/Ws: 25000.0gmm"),
@@ -218,7 +218,7 @@ TEST_F(WireTest, BracketSetReportsEachVisibleWire)
     EXPECT_EQ(lines[0], QStringLiteral("A-B"));
     EXPECT_EQ(lines[2], QStringLiteral("  Wire: 16.0mm")); // a name that reads as a number
     EXPECT_EQ(lines[18], QStringLiteral("B-C"));
-    EXPECT_EQ(lines[20], QStringLiteral("  Wire: .018 S.Steelmm"));
+    EXPECT_EQ(lines[20], QStringLiteral("  Wire: .018 S.Steel"));
     // The brackets' bars, green over the white picture.
     EXPECT_EQ(picture.Composed().pixelColor(200, 85), QColor(0, 255, 0));
     EXPECT_EQ(picture.Composed().pixelColor(200, 115), QColor(0, 255, 0));
