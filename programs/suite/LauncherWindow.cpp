@@ -8,6 +8,7 @@
 #include "programs/older/SettingsFolder.h"
 #include "programs/suite/ArchiveMaintenance.h"
 #include "programs/suite/CommonCode.h"
+#include "programs/suite/GuideBrowser.h"
 #include "programs/suite/PageButtons.h"
 #include "programs/suite/ConfigurationsWindow.h"
 #include "programs/suite/LanguageFlag.h"
@@ -162,7 +163,7 @@ QWidget* LauncherWindow::BuildHelpPage()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_browser = new QTextBrowser(page);
+    m_browser = new GuideBrowser(Zelk::Utils::PackagedInstall::In(m_context.programFolder), page);
     m_browser->setObjectName(QStringLiteral("WebBrowser"));
     // Every link is looked at first: two of them ask for the update hand-over.
     m_browser->setOpenLinks(false);
@@ -342,8 +343,9 @@ void LauncherWindow::ApplyLanguage()
     m_archiveNote->setPlainText(Text(LauncherText::ArchivePositionNote));
     m_configurationNote->setPlainText(Text(LauncherText::MultipleConfigurationsNote));
     m_login->setText(Text(LauncherText::EnableLoginForm));
-    // The conversion page's check, once made, is said again in the new language.
-    if (m_newFolder && m_newFolder->isEnabled())
+    // The conversion page's check, made whenever a folder is set, locked page or not, is said
+    // again in the new language.
+    if (m_oldStatus && !m_oldStatus->text().isEmpty())
         CheckArchiveFolders();
 }
 

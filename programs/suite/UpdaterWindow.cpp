@@ -7,6 +7,7 @@
 #include "programs/suite/BackupJournal.h"
 #include "programs/suite/BackupRestore.h"
 #include "programs/suite/CommonCode.h"
+#include "programs/suite/GuideBrowser.h"
 #include "programs/suite/PageButtons.h"
 #include "programs/suite/DueCheck.h"
 #include "programs/suite/Installer.h"
@@ -269,7 +270,7 @@ QWidget* UpdaterWindow::BuildHelpPage()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_browser = new QTextBrowser(page);
+    m_browser = new GuideBrowser(m_context.fromPackage, page);
     m_browser->setObjectName(QStringLiteral("WebBrowser"));
     m_browser->setOpenExternalLinks(false);
     layout->addWidget(m_browser);
@@ -294,7 +295,10 @@ void UpdaterWindow::ApplyLanguage()
     for (const auto& [index, text] : captions)
         m_buttons.value(index)->SetCaption(Text(text));
     m_texts.Apply([this](UpdaterText text) { return Text(text); });
-    m_optionsFile->setText(Text(UpdaterText::OptionsFile).arg(QDir::toNativeSeparators(m_options->FilePath())));
+    // A packaged copy has no settings file for its administrator: the package manager updates it.
+    m_optionsFile->setText(m_context.fromPackage
+            ? Text(UpdaterText::FromPackageManager).arg(QDir::toNativeSeparators(m_context.programFolder))
+            : Text(UpdaterText::OptionsFile).arg(QDir::toNativeSeparators(m_options->FilePath())));
 }
 
 int UpdaterWindow::CurrentPage() const { return m_pages.Current(this); }
@@ -332,7 +336,9 @@ void UpdaterWindow::OnButton(int index)
         ShowLastBackupSet();
         break;
     case OptionsPage:
-        m_signatures->setText(m_options->SignatureText(m_context.language));
+        // The package manager checks a packaged copy's packages: no key of this file to miss.
+        m_signatures->setText(m_context.fromPackage ? QString() : m_options->SignatureText(m_context.language));
+        m_signatures->setVisible(!m_context.fromPackage);
         ShowPage(index);
         break;
     case HelpPage:
@@ -498,7 +504,7 @@ void UpdaterWindow::CheckWebUpdates()
     Transfer transfer(*m_options);
     transfer.onState = [this](UpdaterText state) { WriteMonitor(Text(state)); };
     QString error;
-    if (m_options->PublicKey().isEmpty())
+    if (m_options->PublicKey().isEmpty() && !m_context.fromPackage)
         UpdateModule::WriteLog(*m_options, m_options->SignatureText());
     m_listFolder = std::make_unique<QTemporaryDir>();
     m_listPath = m_listFolder->filePath(QStringLiteral("Action.aup"));

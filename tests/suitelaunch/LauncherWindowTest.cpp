@@ -9,13 +9,16 @@
 #include "support/PictureInk.h"
 #include "zelk/utils/HelpWindow.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTextBrowser>
 
 TEST_F(LauncherFixture, TheWindowOpensOnTheGuideOfItsLanguage)
@@ -243,6 +246,41 @@ TEST_F(LauncherFixture, TheShippedGuideLeadsToTheUpdatePage)
     }
 }
 
+// The shipped update page as a packaged copy shows it, reached from the guide's link: the package
+// manager only, no settings file beside the program; a copy of its own keeps the administrator's file.
+TEST_F(LauncherFixture, APackagedCopysGuideNamesThePackageManagerOnly)
+{
+    const QDir bin(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    for (const bool packaged : { true, false }) {
+        for (const char* language : { "EN", "IT" }) {
+            SCOPED_TRACE(std::string(language) + (packaged ? " packaged" : " own copy"));
+            ZelkTest::TempDir program;
+            const QString folder = QStringLiteral("Byx_") + QLatin1String(language);
+            ASSERT_TRUE(QDir().mkpath(program.FilePath(folder)));
+            for (const char* page : { "2010_GuidaUtilityManager.htm", "2020_Aggiornamento.htm" }) {
+                const QString name = folder + QLatin1Char('/') + QLatin1String(page);
+                ASSERT_TRUE(QFile::copy(bin.filePath(name), program.FilePath(name))) << name.toStdString();
+            }
+            if (packaged)
+                program.WriteFile(QStringLiteral("installed-from-package"), "vexa-suite\n");
+            m_context.programFolder = program.Path() + QLatin1Char('/');
+            m_context.language = QString::fromLatin1(language);
+            Suite::LauncherWindow window(m_context);
+            ASSERT_TRUE(ZelkTest::ShowActive(&window));
+            auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("WebBrowser"));
+            ClickFirstLink(browser);
+            ZelkTest::WaitForEffect([&] { return bool(browser->source().toString().endsWith(QStringLiteral("2020_Aggiornamento.htm"))); });
+            ASSERT_TRUE(browser->source().toString().endsWith(QStringLiteral("2020_Aggiornamento.htm")));
+            const QString shown = browser->toPlainText();
+            const QString manager = m_context.language == QLatin1String("EN") ? QStringLiteral("package manager")
+                                                                              : QStringLiteral("gestore dei pacchetti");
+            EXPECT_EQ(shown.contains(manager), packaged) << shown.toStdString();
+            EXPECT_EQ(shown.contains(QStringLiteral("AutomaticUpdate.ini")), !packaged) << shown.toStdString();
+            EXPECT_TRUE(browser->toHtml().contains(QStringLiteral("01TestConnessioneOK"))) << "the link stays";
+        }
+    }
+}
+
 // The settings file shipped beside the program: the program's defaults, and nothing of a site, an
 // account or a language.
 TEST(ShippedSettingsTest, TheShippedByxIniHoldsTheDefaultsAndNoSiteOrPassword)
@@ -278,5 +316,62 @@ TEST_F(LauncherFixture, TheShippedGuideNamesTheColumnsPages)
                  Suite::LauncherWindow::HelpPage })
             EXPECT_TRUE(guide.contains(ColumnButton(window, page)->Caption())) << ColumnButton(window, page)->Caption().toStdString();
         EXPECT_TRUE(guide.contains(QStringLiteral("tByx"))) << guide.toStdString();
+    }
+}
+
+namespace {
+
+// What the user reads on the page shown: the texts of the labels, buttons, boxes and the guide, in
+// the order the window holds them.
+QStringList ShownTexts(Suite::LauncherWindow& window)
+{
+    QStringList texts;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text() + QLatin1Char('|') + button->toolTip();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+            texts << plain->toPlainText();
+        else if (auto* browser = qobject_cast<QTextBrowser*>(widget))
+            texts << browser->toPlainText();
+    }
+    return texts;
+}
+
+} // namespace
+
+// After the English flag every page reads as it does in a window opened in English, the checks of
+// the import page among them.
+TEST_F(LauncherFixture, TheEnglishFlagTurnsEveryPageToEnglish)
+{
+    const int pages[] = { Suite::LauncherWindow::ArchivePage, Suite::LauncherWindow::OptionsPage, Suite::LauncherWindow::ConversionPage,
+        Suite::LauncherWindow::HelpPage };
+    std::map<int, QStringList> english;
+    {
+        Suite::LauncherWindow window(m_context);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        for (int page : pages) {
+            ClickColumn(window, page);
+            english[page] = ShownTexts(window);
+        }
+    }
+    m_context.language = QStringLiteral("IT");
+    Suite::LauncherWindow window(m_context);
+    ASSERT_TRUE(ZelkTest::ShowActive(&window));
+    ClickColumn(window, Suite::LauncherWindow::ConversionPage);
+    const QStringList italian = ShownTexts(window);
+    ClickColumn(window, Suite::LauncherWindow::OptionsPage);
+    ASSERT_TRUE(Press(window, "imgFlags1"));
+    for (int page : pages) {
+        SCOPED_TRACE(page);
+        ClickColumn(window, page);
+        const QStringList shown = ShownTexts(window);
+        EXPECT_EQ(shown, english[page]);
+        if (page == Suite::LauncherWindow::ConversionPage) {
+            EXPECT_NE(shown, italian);
+        }
     }
 }

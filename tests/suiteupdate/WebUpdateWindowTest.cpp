@@ -3,10 +3,12 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/IniFile.h"
 #include "programs/older/ProgramLog.h"
+#include "programs/older/SettingsFolder.h"
 #include "programs/older/SignedList.h"
 #include "programs/suite/UpdateModule.h"
 #include "programs/suite/UpdateOptions.h"
 #include "programs/suite/UpdaterStartup.h"
+#include "programs/suite/UpdaterTexts.h"
 #include "programs/suite/Installer.h"
 #include "programs/suite/UpdaterWindow.h"
 #include "support/ActiveWindow.h"
@@ -18,6 +20,7 @@
 #include "utils/net/UpdatePackage.h"
 #include "zelk/utils/FileUtils.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -31,6 +34,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -822,6 +826,54 @@ TEST_F(WebUpdateWindowTest, APackagedCopyWithoutASiteSaysItsUpdatesComeThroughTh
     EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdApply"))->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(m_root.FilePath(QStringLiteral("packaged/AutomaticUpdate.ini"))));
+}
+
+// A packaged copy's Options page and its check name the package manager only, in either language:
+// no settings file to edit, no public key to miss, and no such warning in the log.
+TEST_F(WebUpdateWindowTest, APackagedCopysOptionsNameThePackageManagerOnly)
+{
+    m_root.WriteFile(QStringLiteral("packaged/installed-from-package"), "vexa-suite\n");
+    const QString folder = m_root.FilePath(QStringLiteral("packaged"));
+    for (const char* language : { "EN", "IT" }) {
+        SCOPED_TRACE(language);
+        Suite::UpdaterContext context;
+        QString error;
+        ASSERT_TRUE(Suite::UpdaterStartup::Prepare(folder, QString(), context, error)) << error.toStdString();
+        context.language = QString::fromLatin1(language);
+        ASSERT_TRUE(context.fromPackage);
+        Suite::UpdaterWindow window(context);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        ClickColumn(window, Suite::UpdaterWindow::OptionsPage);
+        QStringList shown;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->isVisible())
+                shown << label->text();
+        const QString page = shown.join(QLatin1Char('\n'));
+        EXPECT_TRUE(page.contains(Suite::UpdaterTexts::Get(Suite::UpdaterText::FromPackageManager, context.language)
+                                      .arg(QDir::toNativeSeparators(context.programFolder))))
+            << page.toStdString();
+        for (const char* absent : { "AutomaticUpdate.ini", "PublicKey", "[Siti]" })
+            EXPECT_FALSE(page.contains(QString::fromLatin1(absent))) << absent << " in " << page.toStdString();
+        ClickColumn(window, Suite::UpdaterWindow::WebPage);
+        ASSERT_TRUE(Press(window, "cmdVerify"));
+        EXPECT_FALSE(Report(window).contains(QStringLiteral("PublicKey"))) << Report(window).toStdString();
+        // The shipped guide, as this copy shows it.
+        const QString guide = QStringLiteral("Byx_%1/2050_GuidaAU.htm").arg(context.language);
+        QDir().mkpath(QFileInfo(m_root.FilePath(QStringLiteral("packaged/") + guide)).path());
+        QFile::remove(m_root.FilePath(QStringLiteral("packaged/") + guide));
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") + guide,
+            m_root.FilePath(QStringLiteral("packaged/") + guide)));
+        ClickColumn(window, Suite::UpdaterWindow::HelpPage);
+        auto* browser = window.findChild<QTextBrowser*>();
+        ASSERT_NE(browser, nullptr);
+        const QString help = browser->toPlainText();
+        EXPECT_FALSE(help.contains(QStringLiteral("AutomaticUpdate.ini"))) << help.toStdString();
+        EXPECT_TRUE(help.contains(context.language == QLatin1String("EN") ? QStringLiteral("package manager")
+                                                                          : QStringLiteral("gestore dei pacchetti")))
+            << help.toStdString();
+    }
+    const QString log = QString::fromUtf8(ZelkTest::ReadAll(QDir(Older::SettingsFolder::Path()).filePath(QStringLiteral("AutomaticUpdate.LOG"))));
+    EXPECT_FALSE(log.contains(QStringLiteral("PublicKey"))) << log.toStdString();
 }
 
 // A copy installed from the system's package (the marker beside the programs, as the package puts
