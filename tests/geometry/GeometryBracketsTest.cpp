@@ -14,6 +14,7 @@
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryConfirmation.h"
 #include "zelk/geometry/GeometryJobSaveBracketsXml.h"
+#include "zelk/geometry/GeometryToothMeasurementPicks.h"
 #include "zelk/geometry/LabModel.h"
 #include "zelk/geometry/LabModelScene.h"
 #include "zelk/geometry/LabModelWriter.h"
@@ -337,6 +338,62 @@ TEST_F(GeometryBracketsTest, BracketPickTakesTheLowestToothIndexHit)
     EXPECT_EQ(hit.objectType, 4);
     tooth4->GetObjectParameters().visible = false;
     EXPECT_FALSE(scene.PickBracketPoint(0.03f, 0.01f, View(), hit)) << "a hidden tooth hides its bracket";
+}
+
+// Aligning 11's bracket, the upper gingiva lies in front of the crown's edge (x 2 to 5) and beyond
+// it (x 5 to 6): a click on the edge is cast again onto the crown behind, one beside the crown stays
+// on the gingiva and is refused with a message naming 11; the alignment mode off, the nearest object
+// keeps the click.
+TEST_F(GeometryBracketsTest, AlignmentClickOnTheGingivaGoesToTheChosenCrownAlongItsRay)
+{
+    ShapeGuard shapes;
+    Geometry scene;
+    GeometryObject* crown = AddTooth(scene, 0, 5.0f);
+    GeometryObject* gingiva = AddObject(scene, 0x700);
+    FillSquare(*gingiva, 2.0f, 4.0f, 0.0f, 2.0f);
+    AddBracket(scene, 0);
+    scene.SetTabShown(SceneTab::Brackets, true);
+    scene.SetToothMeasurementMode(1);
+    SceneTest::EditParameters(scene, [&](auto& p) { p.toothMeasurementId = 0; });
+    struct Row {
+        const char* name;
+        float x;
+        int type;
+        float z;
+        bool refused;
+    };
+    const Row rows[] = {
+        { "on the crown", 0.0f, crown->GetType(), 5.0f, false },
+        { "gingiva over the crown's edge", 0.35f, crown->GetType(), 5.0f, false },
+        { "gingiva beside the crown", 0.55f, gingiva->GetType(), 2.0f, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GeometryObjectPoint hit;
+        ASSERT_TRUE(scene.PickShownGeometryObjectPoint(row.x, 0.0f, View(), hit, 0u, 0xFFFFFFFEu, true, true));
+        EXPECT_EQ(hit.objectType, row.type);
+        EXPECT_NEAR(hit.position.x, row.x * 10.0f, 1e-3f);
+        EXPECT_NEAR(hit.position.z, row.z, 1e-3f);
+        const QString message = Zelk::Geometry::GeometryMeasurements::RefusedToothPointMessage(scene, hit);
+        EXPECT_EQ(message.isEmpty(), !row.refused) << message.toStdString();
+        if (row.refused) {
+            EXPECT_TRUE(message.contains(QStringLiteral(" 11"))) << message.toStdString();
+            const ToothBracket& bracket = *scene.GetToothBracket(0);
+            const int next = bracket.GetNextReferencePoint();
+            const Point first = bracket.GetReferencePoint(0);
+            EXPECT_FALSE(Zelk::Geometry::GeometryMeasurements::AddToothMeasurementPoint(scene, hit));
+            EXPECT_EQ(bracket.GetNextReferencePoint(), next) << "nothing taken";
+            EXPECT_EQ(bracket.GetReferencePoint(0), first);
+            EXPECT_EQ(UndoSteps(), 0);
+        }
+    }
+    // Away from the alignment (the analysis tab's picks) the nearer gingiva takes the click.
+    scene.SetTabShown(SceneTab::Brackets, false);
+    scene.SetTabShown(SceneTab::Analysis, true);
+    GeometryObjectPoint hit;
+    ASSERT_TRUE(scene.PickShownGeometryObjectPoint(0.35f, 0.0f, View(), hit, 0u, 0xFFFFFFFEu, true, true));
+    EXPECT_EQ(hit.objectType, gingiva->GetType());
+    EXPECT_TRUE(Zelk::Geometry::GeometryMeasurements::RefusedToothPointMessage(scene, hit).isEmpty());
 }
 
 TEST_F(GeometryBracketsTest, MotionPickSelectsItsToothAndDeselectsWithUndo)

@@ -4,9 +4,11 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/HistoryCommandBaseViewWidget.h"
 #include "zelk/components/ImageWidget.h"
+#include "zelk/components/UserDialogs.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryMeasurementPicks.h"
+#include "zelk/geometry/GeometryToothMeasurementPicks.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Point.h"
@@ -68,8 +70,13 @@ GLWidget* BaseViewWidget::MakeView(QWidget* parent, int direction, float zoom, i
     connect(view, &GLWidget::AdditionalPointPicked, this, &BaseViewWidget::AdditionalPointPickedSlot);
     // A point picked on an object goes where the scene's pick tool routes it.
     connect(view, &GLWidget::GeometryObjectPointPicked, this, [this](GLWidget*, Math::GeometryObjectPoint point) {
-        if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)
-            Geometry::GeometryMeasurements::AddMeasurementPoint(*scene, point);
+        Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+        if (!scene || Geometry::GeometryMeasurements::AddMeasurementPoint(*scene, point))
+            return;
+        // A refused click says why where nothing on screen would.
+        const QString refused = Geometry::GeometryMeasurements::RefusedToothPointMessage(*scene, point);
+        if (!refused.isEmpty())
+            UserDialogs::Current().ShowWarning(this, tr("Warning!"), refused);
     });
     connect(view, &GLWidget::VolumePointPicked, this, [this](GLWidget*, Math::VolumePoint point) {
         if (Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr)

@@ -79,6 +79,20 @@ bool Geometry::PickShownGeometryObjectPoint(float x, float y, const Math::Matrix
         if (object->PickPoint(x, y, depth, GetPickMatrix(view, object), out, filter))
             found = true;
     }
+    // Aligning a tooth's bracket, a click that lands on another object in front of its crown (the
+    // gingiva over the crown's edge) is cast again along the same ray onto the crown alone.
+    const int tooth = m_parameters.toothMeasurementId;
+    if (!found || !IsTabShown(SceneTab::Brackets) || m_toothMeasurementMode == 0 || tooth < 0 || tooth > 31
+        || !GetToothBracket(tooth))
+        return found;
+    GeometryObject* crown = GetToothObjectOrJaw(static_cast<unsigned>(tooth));
+    if (!crown || out.objectType == crown->GetType() || !crown->IsVisible()
+        || GeometryObjectTypes::IsInHiddenJaw(crown->GetType(), upperShown, lowerShown))
+        return found;
+    float crownDepth = kNoDepth;
+    Math::GeometryObjectPoint onCrown;
+    if (crown->PickPoint(x, y, crownDepth, GetPickMatrix(view, crown), onCrown, filter))
+        out = onCrown;
     return found;
 }
 

@@ -16,8 +16,11 @@
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/measurements/PointToPointMeasurement.h"
 #include "zelk/utils/Log.h"
+
+#include <QCoreApplication>
 
 #include <memory>
 #include <vector>
@@ -100,7 +103,8 @@ void SeatAlignedBracket(Geometry& scene, Brackets::ToothBracket& bracket, int to
         bracket.SetLibrary(libraries.front(), &surface, true, set);
     const Brackets::BracketSettings& s = bracket.GetSettings();
     if (s.library < 0) {
-        Utils::Log("Tooth %d is measured, but no bracket library is installed to seat its bracket", tooth);
+        Utils::Log("Tooth %d is measured, but no bracket library is installed to seat its bracket",
+            Math::FdiOfToothIndex(tooth));
         return;
     }
     bracket.SetUsed(true, set, false);
@@ -111,22 +115,41 @@ void SeatAlignedBracket(Geometry& scene, Brackets::ToothBracket& bracket, int to
     bracket.PlaceOnTooth(surface,
         Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork), true, set);
     if (!bracket.IsUsedAndPositioned())
-        Utils::Log("The bracket of tooth %d could not be seated on its crown", tooth);
+        Utils::Log("The bracket of tooth %d could not be seated on its crown", Math::FdiOfToothIndex(tooth));
+}
+
+bool IsAligningBracket(Geometry& scene, int tooth)
+{
+    return tooth >= 0 && tooth <= 31 && scene.GetToothMeasurementMode() != 0 && scene.IsTabShown(SceneTab::Brackets)
+        && scene.GetToothBracket(tooth);
 }
 
 // In the IPA tab's alignment mode a point off the chosen tooth's own object would give its bracket
-// points in another frame.
+// points in another frame; the views have already cast the click again onto the crown.
 bool IsOnToothObject(Geometry& scene, int tooth, const Math::GeometryObjectPoint& point)
 {
     const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(tooth));
     if (!object || point.objectType == object->GetType())
         return true;
-    Utils::Log("A point for tooth %d was picked on another object (type %d); the tooth's own crown takes it",
-        tooth, point.objectType);
+    Utils::Log("A point for tooth %d was picked on another object (type 0x%x) and missed its crown; refused",
+        Math::FdiOfToothIndex(tooth), static_cast<unsigned>(point.objectType));
     return false;
 }
 
 } // namespace
+
+QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoint& point)
+{
+    const int tooth = scene.GetParameters().toothMeasurementId;
+    if (!IsAligningBracket(scene, tooth))
+        return QString();
+    const GeometryObject* object = scene.GetToothObjectOrJaw(static_cast<unsigned>(tooth));
+    if (!object || point.objectType == object->GetType())
+        return QString();
+    return QCoreApplication::translate("Geometry",
+        "The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket's point.")
+        .arg(Math::FdiOfToothIndex(tooth));
+}
 
 bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
@@ -153,7 +176,7 @@ bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& 
         Brackets::ToothBracket* bracket
             = type == Type::PointToPoint && scene.GetToothMeasurementMode() != 0 ? scene.GetToothBracket(id) : nullptr;
         // In the IPA tab the tooth's bracket is measured through: width, axis points, seated.
-        const bool aligning = bracket && scene.IsTabShown(SceneTab::Brackets);
+        const bool aligning = bracket && IsAligningBracket(scene, id);
         if (aligning && !IsOnToothObject(scene, id, point))
             return false;
         auto set = std::make_unique<History::HistorySet>();

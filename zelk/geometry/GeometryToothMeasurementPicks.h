@@ -2,6 +2,8 @@
 
 #include "zelk/math/GeometryObjectPoint.h"
 
+#include <QString>
+
 namespace Zelk::History {
 class HistorySet;
 } // namespace Zelk::History
@@ -18,6 +20,10 @@ namespace Zelk::Geometry::GeometryMeasurements {
 // in the same undo step. With the brackets tab's tooth-measurement toggle on, a tooth width's point
 // also goes to the tooth's bracket record.
 bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point);
+// Why the IPA tab's alignment mode refuses the point, in the program's language, naming the chosen
+// tooth by its number: it lies on another object than the tooth's crown. Empty when it is not refused
+// for that.
+QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoint& point);
 // The contact segment under segmentId between the nearest end points of two complete tooth widths.
 // A segment is brought up to date when a width was measured again; records into set.
 void CalculateParIndexSegmentFromTeethMeasurements(
