@@ -419,6 +419,54 @@ protected:
         QCoreApplication::removeTranslator(&m_program);
     }
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
+    // The alignment mode on, 11 chosen on the chart and its bracket in use, as the user does it.
+    void StartAligning11()
+    {
+        // The crowns seen from below, the lower jaw hidden, as the user turns the model to 11.
+        Trigger(MainWindow::Action::OneView);
+        Trigger(MainWindow::Action::TopView);
+        Trigger(MainWindow::Action::UpperJaw);
+        Trigger("IPA");
+        BracketsTabWidget* tab = Tab();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(tab->isVisible());
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        EXPECT_TRUE(m_dialogs.warnings.front().contains(QString::fromUtf8("Zęby nie mają pomiarów"))) << m_dialogs.warnings.front().toStdString();
+        Zelk::Components::MeasurementEdit* tooth11 = tab->GetToothChart()->GetNumberEdit(0);
+        EXPECT_FALSE(tooth11->isEnabled()) << "no tooth is usable before the mode";
+
+        OpenGroup(tab->GetGeneralGroup());
+        QPushButton* alignment = tab->GetButton("Point alignment mode");
+        ASSERT_NE(alignment, nullptr);
+        ASSERT_EQ(alignment->text(), QString::fromUtf8("Tryb wyrównania punktów"));
+        ASSERT_TRUE(alignment->isVisible() && alignment->isEnabled());
+        QTest::mouseClick(alignment, Qt::LeftButton);
+        EXPECT_EQ(alignment->text(), QString::fromUtf8("Wyłącz tryb wyrównania"));
+        ZelkTest::WaitForEffect([&] { return tooth11->isEnabled(); });
+        ASSERT_TRUE(tooth11->isEnabled()) << "the mode makes the teeth usable";
+        // 11 in the chart, by its number or its picture, whichever the notation shows.
+        QWidget* chosen = tooth11->isVisible() ? static_cast<QWidget*>(tooth11) : tab->GetToothChart()->GetPictureEdit(0);
+        ASSERT_TRUE(chosen->isVisible() && chosen->isEnabled());
+        QTest::mouseClick(chosen, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+        ASSERT_EQ(Model().GetParameters().pickedTooth, 0);
+
+        // The bracket by its catalogue number: the library and 11's bracket, "R-11".
+        OpenGroup(tab->GetBracketGroup());
+        QCheckBox* use = nullptr;
+        for (QCheckBox* box : tab->findChildren<QCheckBox*>())
+            if (box->text() == QString::fromUtf8("Użyj zamka"))
+                use = box;
+        ASSERT_NE(use, nullptr);
+        ASSERT_TRUE(use->isVisible() && use->isEnabled());
+        QTest::mouseClick(use, Qt::LeftButton, Qt::NoModifier, QPoint(8, use->height() / 2));
+        ASSERT_TRUE(use->isChecked());
+        EXPECT_EQ(tab->GetTypeCombo()->currentText(), QStringLiteral("Roth 2.1"));
+        Zelk::Components::ComboBox* number = tab->GetBracketCombo();
+        ASSERT_TRUE(number->isVisible() && number->isEnabled());
+        EXPECT_EQ(number->currentText(), QStringLiteral("11 (right)"));
+        EXPECT_TRUE(tab->findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("R-11")))
+            << tab->findChild<QTextEdit*>()->toPlainText().toStdString();
+    }
     // A right click as the window system sends it, at the pixel where the view draws that point.
     void RightClickOn(const Zelk::Math::Point& at) const
     {
@@ -462,50 +510,10 @@ protected:
 // they are.
 TEST_F(IPATabScannedCrownTest, AlignmentModeSeatsTheBracketOnTheScannedCrownAndTheListExportsIt)
 {
-    // The crowns seen from below, the lower jaw hidden, as the user turns the model to 11.
-    Trigger(MainWindow::Action::OneView);
-    Trigger(MainWindow::Action::TopView);
-    Trigger(MainWindow::Action::UpperJaw);
-    Trigger("IPA");
+    StartAligning11();
+    if (HasFatalFailure())
+        return;
     BracketsTabWidget* tab = Tab();
-    ASSERT_NE(tab, nullptr);
-    ASSERT_TRUE(tab->isVisible());
-    ASSERT_EQ(m_dialogs.warnings.size(), 1);
-    EXPECT_TRUE(m_dialogs.warnings.front().contains(QString::fromUtf8("Zęby nie mają pomiarów"))) << m_dialogs.warnings.front().toStdString();
-    Zelk::Components::MeasurementEdit* tooth11 = tab->GetToothChart()->GetNumberEdit(0);
-    EXPECT_FALSE(tooth11->isEnabled()) << "no tooth is usable before the mode";
-
-    OpenGroup(tab->GetGeneralGroup());
-    QPushButton* alignment = tab->GetButton("Point alignment mode");
-    ASSERT_NE(alignment, nullptr);
-    ASSERT_EQ(alignment->text(), QString::fromUtf8("Tryb wyrównania punktów"));
-    ASSERT_TRUE(alignment->isVisible() && alignment->isEnabled());
-    QTest::mouseClick(alignment, Qt::LeftButton);
-    EXPECT_EQ(alignment->text(), QString::fromUtf8("Wyłącz tryb wyrównania"));
-    ZelkTest::WaitForEffect([&] { return tooth11->isEnabled(); });
-    ASSERT_TRUE(tooth11->isEnabled()) << "the mode makes the teeth usable";
-    // 11 in the chart, by its number or its picture, whichever the notation shows.
-    QWidget* chosen = tooth11->isVisible() ? static_cast<QWidget*>(tooth11) : tab->GetToothChart()->GetPictureEdit(0);
-    ASSERT_TRUE(chosen->isVisible() && chosen->isEnabled());
-    QTest::mouseClick(chosen, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
-    ASSERT_EQ(Model().GetParameters().pickedTooth, 0);
-
-    // The bracket by its catalogue number: the library and 11's bracket, "R-11".
-    OpenGroup(tab->GetBracketGroup());
-    QCheckBox* use = nullptr;
-    for (QCheckBox* box : tab->findChildren<QCheckBox*>())
-        if (box->text() == QString::fromUtf8("Użyj zamka"))
-            use = box;
-    ASSERT_NE(use, nullptr);
-    ASSERT_TRUE(use->isVisible() && use->isEnabled());
-    QTest::mouseClick(use, Qt::LeftButton, Qt::NoModifier, QPoint(8, use->height() / 2));
-    ASSERT_TRUE(use->isChecked());
-    EXPECT_EQ(tab->GetTypeCombo()->currentText(), QStringLiteral("Roth 2.1"));
-    Zelk::Components::ComboBox* number = tab->GetBracketCombo();
-    ASSERT_TRUE(number->isVisible() && number->isEnabled());
-    EXPECT_EQ(number->currentText(), QStringLiteral("11 (right)"));
-    EXPECT_TRUE(tab->findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("R-11")))
-        << tab->findChild<QTextEdit*>()->toPlainText().toStdString();
 
     // Its contact points, then labial side, incisal edge and lingual side, each on its crown.
     const Zelk::Math::Point picks[5] = { OnCrown11(-0.8, 0.0), OnCrown11(0.9, 0.0), OnCrown11(0.0, 0.97),
@@ -568,4 +576,29 @@ TEST_F(IPATabScannedCrownTest, AlignmentModeSeatsTheBracketOnTheScannedCrownAndT
     for (int i = 0; i < 4; ++i)
         EXPECT_LT(reopened->GetReferencePoint(i).Distance(points[i]), 1e-4f) << i;
     Shot("reopened");
+}
+
+// A right click for 11's bracket on the gingiva beside its crown, where the ray meets no crown, is
+// refused with a box in Polish naming 11, and its bracket takes no point; the next click on the
+// crown is its first point.
+TEST_F(IPATabScannedCrownTest, AClickOnTheGingivaBesideTheChosenCrownIsRefusedNamingTheTooth)
+{
+    StartAligning11();
+    if (HasFatalFailure())
+        return;
+    const Zelk::Brackets::ToothBracket* bracket = Model().GetToothBracket(0);
+    ASSERT_NE(bracket, nullptr);
+    const int next = bracket->GetNextReferencePoint();
+    const Zelk::Math::Point first = bracket->GetReferencePoint(0);
+    RightClickOn(OnCrown11(0.0, 1.6));
+    ASSERT_EQ(m_dialogs.warnings.size(), 2) << m_dialogs.warnings.join('\n').toStdString();
+    EXPECT_TRUE(m_dialogs.warnings.back().contains(QString::fromUtf8("koronę zęba 11")))
+        << m_dialogs.warnings.back().toStdString();
+    EXPECT_EQ(bracket->GetNextReferencePoint(), next);
+    EXPECT_EQ(bracket->GetReferencePoint(0), first);
+    Shot("refused");
+
+    RightClickOn(OnCrown11(-0.8, 0.0));
+    EXPECT_EQ(m_dialogs.warnings.size(), 2) << m_dialogs.warnings.join('\n').toStdString();
+    EXPECT_NE(bracket->GetNextReferencePoint(), next) << "the crown takes the click";
 }

@@ -847,6 +847,10 @@ Please check if points are picked correctly</source>
         <source>not measured</source>
         <translation>لم يُقَس</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>لم تصل النقرة إلى تاج السن %1. انقر على التاج نفسه لأخذ نقطة الحاصرة الخاصة به.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Try manually define teeth contours.</source>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>لا تعطي الأسنان السفلية حافة لوضعها عليها.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>تحذير!</translation>
     </message>
 </context>
 <context>

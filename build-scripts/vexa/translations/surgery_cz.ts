@@ -847,6 +847,10 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <source>not measured</source>
         <translation>neměřeno</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>Kliknutí nezasáhlo korunku zubu %1. Klikněte přímo na korunku, abyste zadali bod jeho zámku.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Zkuste obrysy zubů určit ručně.</translation>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>Dolní zuby neposkytují hřeben, na který je lze umístit.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Upozornění!</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,10 @@ Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
         <source>not measured</source>
         <translation>nicht gemessen</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>Der Klick hat die Krone von Zahn %1 nicht erreicht. Klicken Sie auf die Krone selbst, um den Punkt seines Brackets zu setzen.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Versuchen Sie, die Zahnkonturen manuell festzulegen.</translation>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>Die unteren Zähne ergeben keinen Kamm, auf dem sie platziert werden können.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
     </message>
 </context>
 <context>

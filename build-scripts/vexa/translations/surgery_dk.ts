@@ -847,6 +847,10 @@ Kontroller, at punkterne er valgt korrekt</translation>
         <source>not measured</source>
         <translation>ikke målt</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>Klikket ramte ikke kronen på tand %1. Klik på selve kronen for at tage dens bracketpunkt.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Prøv at definere tandkonturerne manuelt.</translation>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>De nedre tænder giver ingen kam at placere dem på.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Advarsel!</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,10 @@ Please check if points are picked correctly</translation>
         <source>not measured</source>
         <translation>not measured</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Try manually define teeth contours.</translation>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>The lower teeth give no ridge to place them on.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Warning!</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,10 @@ Compruebe que los puntos estén bien elegidos</translation>
         <source>not measured</source>
         <translation>no medido</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>El clic no alcanzó la corona del diente %1. Haga clic en la propia corona para tomar el punto de su bracket.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Intente definir manualmente los contornos de los dientes.</translation>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>Los dientes inferiores no ofrecen ninguna cresta sobre la que colocarlos.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Advertencia!</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,10 @@ Vérifiez que les points sont choisis correctement</translation>
         <source>not measured</source>
         <translation>non mesuré</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>Le clic n&apos;a pas atteint la couronne de la dent %1. Cliquez sur la couronne elle-même pour prendre le point de son attache.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Essayez de définir manuellement les contours des dents.</translation>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>Les dents inférieures ne donnent aucune crête sur laquelle les placer.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Avertissement !</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,10 @@ Verificare che i punti siano scelti correttamente</translation>
         <source>not measured</source>
         <translation>non misurato</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>Il clic non ha raggiunto la corona del dente %1. Fare clic sulla corona stessa per prendere il punto del suo attacco.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Provare a definire manualmente i contorni dei denti.</translation>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>I denti inferiori non forniscono una cresta su cui posizionarli.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Avviso!</translation>
     </message>
 </context>
 <context>

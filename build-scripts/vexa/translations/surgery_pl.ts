@@ -847,6 +847,10 @@ Sprawdź, czy punkty są wybrane poprawnie</translation>
         <source>not measured</source>
         <translation>nie zmierzono</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>Kliknięcie nie trafiło w koronę zęba %1. Kliknij na samą koronę, aby wskazać punkt jego zamka.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Spróbuj ręcznie określić kontury zębów.</translation>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>Zęby dolne nie wyznaczają grzbietu, na którym można je ustawić.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Ostrzeżenie!</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,10 @@ Please check if points are picked correctly</source>
         <source>not measured</source>
         <translation>не измерено</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>Щелчок не попал в коронку зуба %1. Щёлкните по самой коронке, чтобы взять точку его брекета.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Try manually define teeth contours.</source>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>Нижние зубы не дают гребня, на который их можно поставить.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Предупреждение!</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,10 @@ Skontrolujte, či sú body vybrané správne</translation>
         <source>not measured</source>
         <translation>nezmerané</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>Kliknutie nezasiahlo korunku zuba %1. Kliknite priamo na korunku, aby ste zadali bod jeho zámku.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Skúste obrysy zubov určiť ručne.</translation>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>Dolné zuby neposkytujú hrebeň, na ktorý ich možno umiestniť.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Upozornenie!</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,10 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <source>not measured</source>
         <translation>ölçülmedi</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>Tıklama %1 numaralı dişin kronuna ulaşmadı. Braketinin noktasını almak için kronun kendisine tıklayın.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>Alt dişler, onları yerleştirecek bir sırt sağlamıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Uyarı!</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,10 @@ Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</transla
         <source>not measured</source>
         <translation>chưa đo</translation>
     </message>
+    <message>
+        <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
+        <translation>Cú nhấp không chạm tới thân răng %1. Hãy nhấp vào chính thân răng để lấy điểm mắc cài của nó.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7651,6 +7655,13 @@ Hãy thử xác định đường viền răng thủ công.</translation>
     <message>
         <source>The lower teeth give no ridge to place them on.</source>
         <translation>Các răng dưới không tạo được gờ để đặt chúng lên.</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::BaseViewWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Cảnh báo!</translation>
     </message>
 </context>
 <context>
