@@ -450,8 +450,11 @@ protected:
         QTest::mouseClick(chosen, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
         ASSERT_EQ(Model().GetParameters().pickedTooth, 0);
 
-        // The bracket by its catalogue number: the library and 11's bracket, "R-11".
-        OpenGroup(tab->GetBracketGroup());
+        // The mode opened the bracket settings it fills; the bracket by its catalogue number: the
+        // library and 11's bracket, "R-11".
+        ASSERT_TRUE(tab->GetBracketGroup()->IsExpanded());
+        if (auto* scroll = tab->findChild<QScrollArea*>())
+            scroll->ensureWidgetVisible(tab->GetBracketGroup(), 0, 20);
         QCheckBox* use = nullptr;
         for (QCheckBox* box : tab->findChildren<QCheckBox*>())
             if (box->text() == QString::fromUtf8("Użyj zamka"))
@@ -601,4 +604,40 @@ TEST_F(IPATabScannedCrownTest, AClickOnTheGingivaBesideTheChosenCrownIsRefusedNa
     RightClickOn(OnCrown11(-0.8, 0.0));
     EXPECT_EQ(m_dialogs.warnings.size(), 2) << m_dialogs.warnings.join('\n').toStdString();
     EXPECT_NE(bracket->GetNextReferencePoint(), next) << "the crown takes the click";
+}
+
+// With the floating bracket position window that choosing 11 brought up active, the main window's
+// Alt+1 still gives one view; the used bracket list's preview is titled in Polish.
+TEST_F(IPATabScannedCrownTest, TheBracketPositionWindowPassesTheMainWindowsKeysAndTheListPreviewSpeaksPolish)
+{
+    StartAligning11();
+    if (HasFatalFailure())
+        return;
+    Trigger(MainWindow::Action::FourView);
+    ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::FourView));
+    Zelk::Components::BracketPositionHelper* helper = Tab()->GetPositionHelper();
+    ASSERT_TRUE(helper->isVisible());
+    helper->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(helper));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_EQ(focused->window(), helper);
+    QTest::keyClick(focused, Qt::Key_1, Qt::AltModifier);
+    const auto* one = m_window->GetLayout(MainWindow::OneView);
+    ZelkTest::WaitForEffect([&] { return m_window->GetCurrentLayout() == one; });
+    EXPECT_EQ(m_window->GetCurrentLayout(), one);
+
+    QString title;
+    m_dialogs.acceptDialogs = false;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) { title = dialog->windowTitle(); };
+    ASSERT_TRUE(Tab()->GetGeneralGroup()->IsExpanded()) << "opened for the mode";
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QPushButton* list = Tab()->GetButton("Used bracket list");
+    if (auto* scroll = Tab()->findChild<QScrollArea*>())
+        scroll->ensureWidgetVisible(list, 0, 20);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible() && list->isEnabled());
+    QTest::mouseClick(list, Qt::LeftButton);
+    EXPECT_EQ(title, QString::fromUtf8("Lista użytych zamków")) << title.toStdString();
 }

@@ -5,6 +5,8 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/components/BracketPositionHelper.h"
+#include "zelk/components/FloatingOpacity.h"
+#include "zelk/components/GroupBox.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/components/UserDialogs.h"
@@ -152,6 +154,7 @@ void BracketsTabWidget::EditFocusInSlot(ToothEdit* pEdit)
         QApplication::keyboardModifiers() & Qt::ShiftModifier);
     ChooseTooth(pEdit->GetToothIndex());
     WindowPlacement::OnFirstShow(m_positionHelper, GetMainWindow());
+    FloatingOpacity::ShareShortcuts(m_positionHelper, GetMainWindow());
     m_positionHelper->show();
     m_pStudy->GeometryChanged();
 }
@@ -319,8 +322,11 @@ void BracketsTabWidget::DoToothMeasurement()
         const bool on = Geometry::MeasuringOf(*scene).GetToothMeasurementMode() == 0;
         Geometry::MeasuringOf(*scene).SetToothMeasurementMode(on ? 1 : 0);
         // A tooth chosen before the mode came on takes its points from now on.
-        if (on)
+        if (on) {
             Geometry::AppliancesOf(*scene).StartToothAlignment();
+            // The mode fills the bracket settings: the user sees them fill.
+            m_bracketGroup->SetExpanded(true);
+        }
         UpdateAlignmentModeButton();
     }
     m_pStudy->ComponentsChanged();

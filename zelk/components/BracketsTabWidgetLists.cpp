@@ -54,10 +54,11 @@ QString BracketsTabWidget::UsedBracketListText()
 void BracketsTabWidget::UsedBracketListClickedSlot()
 {
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(QStringLiteral("Used bracket list"));
+    printer.setDocName(tr("Used bracket list"));
     printer.setFullPage(true);
     QPrintPreviewDialog preview(&printer, nullptr);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, &BracketsTabWidget::paintList);
+    preview.setWindowTitle(tr("Used bracket list"));
     preview.resize(900, 600);
     UserDialogs::Current().ExecDialog(&preview);
 }

@@ -1,5 +1,6 @@
 #include "zelk/components/FloatingOpacity.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QWidget>
 
@@ -23,6 +24,15 @@ void FloatingOpacity::MakeFloating(QWidget* window)
     window->setWindowFlags(Qt::WindowStaysOnTopHint);
     window->setWindowOpacity(kRestingOpacity);
     Install(window);
+}
+
+void FloatingOpacity::ShareShortcuts(QWidget* window, const QWidget* mainWindow)
+{
+    if (!window || !mainWindow)
+        return;
+    for (QAction* action : mainWindow->findChildren<QAction*>())
+        if (!action->shortcut().isEmpty() && action->shortcutContext() == Qt::WindowShortcut)
+            window->addAction(action);
 }
 
 bool FloatingOpacity::eventFilter(QObject* watched, QEvent* event)

@@ -17,6 +17,9 @@ public:
     static void Install(QWidget* window);
     // A top-level window that stays above the others, at rest opacity, with the hover rule.
     static void MakeFloating(QWidget* window);
+    // The main window's keyboard shortcuts work while the floating window has the focus too: its
+    // actions with a shortcut are added to the window (each once; the window owns none of them).
+    static void ShareShortcuts(QWidget* window, const QWidget* mainWindow);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
