@@ -89,7 +89,7 @@ TEST(JawFamilyMendedCutsTest, NoClosedCrownLiesOverItsNeighbourOrPastItsTip)
         for (int fdi : Teeth(jaws)) {
             const CrownCheck check = CheckCrown(scene, jaws, fdi);
             ASSERT_TRUE(check.found) << fdi;
-            EXPECT_LT(check.neighbourShare, 0.01) << check.Describe();
+            EXPECT_LT(check.NeighbourShare(), 0.01) << check.Describe();
             EXPECT_LT(PastTheTip(scene, jaws, fdi), 0.2) << fdi;
         }
         HistoryManager::Instance().Clear();

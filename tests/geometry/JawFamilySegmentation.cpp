@@ -61,9 +61,27 @@ std::vector<GeometryObjectPoint> FootClicks(
         }
         directions[mesial] = towards;
     }
+    // The clicks at the contacts: the one nearest each neighbour goes where both feet meet.
+    std::vector<std::size_t> contact;
+    if (clicking.atContacts && crown)
+        for (const GeneratedJaws::Contact& c : GeneratedJaws::ContactDirections(jaw, *crown)) {
+            const double towards = c.direction;
+            std::size_t nearest = directions.size();
+            double best = 1e9;
+            for (std::size_t k = 0; k < directions.size(); ++k)
+                if (const double off = std::abs(std::remainder(directions[k] - towards, 2.0 * GeneratedJaws::kPi)); off < best) {
+                    best = off;
+                    nearest = k;
+                }
+            if (nearest < directions.size()) {
+                directions[nearest] = towards;
+                contact.push_back(nearest);
+            }
+        }
     std::vector<GeometryObjectPoint> clicks;
     for (std::size_t k = 0; k < directions.size(); ++k) {
-        const Point at = jaw.FootInPlane(fdi, directions[k], k == mesial ? 1.0 : clicking.out);
+        const bool atContact = std::find(contact.begin(), contact.end(), k) != contact.end();
+        const Point at = jaw.FootInPlane(fdi, directions[k], k == mesial ? 1.0 : atContact ? 0.0 : clicking.out);
         float z = 0.0f;
         const int face = locator.FaceUnder(at.x, at.y, z);
         if (face < 0)
@@ -76,17 +94,68 @@ std::vector<GeometryObjectPoint> FootClicks(
     return clicks;
 }
 
-std::vector<int> ContourAllTeeth(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking)
+std::vector<int> ContourAllTeeth(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking, ClicksOfTeeth* clicked)
 {
     std::vector<int> untraced;
     for (const bool upper : { true, false }) {
         const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
-        for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns())
-            if (!ScannedJawsSegmentation::ContourTooth(scene, crown.fdi, FootClicks(jaws, locator, upper, crown.fdi, clicking)))
+        for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns()) {
+            const std::vector<GeometryObjectPoint> clicks = FootClicks(jaws, locator, upper, crown.fdi, clicking);
+            if (clicked)
+                (*clicked)[crown.fdi] = clicks;
+            if (!ScannedJawsSegmentation::ContourTooth(scene, crown.fdi, clicks))
                 untraced.push_back(crown.fdi);
+        }
     }
     Zelk::Geometry::GeometrySegmentationSteps::AcceptToothContours(scene, nullptr);
     return untraced;
+}
+
+namespace {
+
+// The distance in plan from p to the segment a-b.
+double PlanDistance(const Point& p, const Point& a, const Point& b)
+{
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double length = dx * dx + dy * dy;
+    const double t = length > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+} // namespace
+
+double CorridorExcess(const std::vector<Point>& traced, const std::vector<GeometryObjectPoint>& clicks)
+{
+    double worst = -1e9;
+    for (const Point& p : traced) {
+        double best = 1e9;
+        for (std::size_t k = 0; k < clicks.size(); ++k) {
+            const Point& a = clicks[k].position;
+            const Point& b = clicks[(k + 1) % clicks.size()].position;
+            best = std::min(best, PlanDistance(p, a, b) - 0.5 * std::hypot(b.x - a.x, b.y - a.y));
+        }
+        worst = std::max(worst, best);
+    }
+    return worst;
+}
+
+double DepthInsideClicks(const std::vector<Point>& traced, const std::vector<GeometryObjectPoint>& clicks)
+{
+    double deepest = 0.0;
+    for (const Point& p : traced) {
+        bool inside = false;
+        double nearest = 1e9;
+        for (std::size_t k = 0, j = clicks.size() - 1; k < clicks.size(); j = k++) {
+            const Point& a = clicks[k].position;
+            const Point& b = clicks[j].position;
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
+            nearest = std::min(nearest, PlanDistance(p, a, b));
+        }
+        if (inside)
+            deepest = std::max(deepest, nearest);
+    }
+    return deepest;
 }
 
 namespace {
@@ -113,7 +182,8 @@ std::string CrownCheck::Describe() const
         return text.str() + "not cut";
     text << pieces << " piece(s), " << openEdges << " open edge(s), " << missed * 100.0 << "% missed (" << missedInside * 100.0
          << "% more than " << kFootBand << " mm in from the foot), "
-         << neighbourShare * 100.0 << "% of " << worstNeighbour;
+         << neighbourShare * 100.0 << "% of " << worstNeighbour << " (its faces on " << neighbourFaceShare * 100.0 << "% of "
+         << worstFaceNeighbour << ")";
     return text.str();
 }
 
@@ -202,6 +272,34 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi)
         check.missed = 1.0 - static_cast<double>(covered[fdi]) / truth[fdi];
         check.missedInside = static_cast<double>(missedInside) / truth[fdi];
     }
+    // The tooth's faces that lie on a neighbour's true crown, by area, against that crown's area.
+    const auto area = [](const Point& a, const Point& b, const Point& c) {
+        const Point u = b - a, v = c - a;
+        const double x = double(u.y) * v.z - double(u.z) * v.y, y = double(u.z) * v.x - double(u.x) * v.z,
+                     z = double(u.x) * v.y - double(u.y) * v.x;
+        return 0.5 * std::sqrt(x * x + y * y + z * z);
+    };
+    std::map<int, double> crownArea, lying;
+    const std::vector<std::uint32_t>& triangles = jaws.BodyOf(upper).triangles;
+    for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
+        const int c = crownOf[triangles[k]];
+        if (c > 0 && crownOf[triangles[k + 1]] == c && crownOf[triangles[k + 2]] == c)
+            crownArea[c] += area(points[triangles[k]], points[triangles[k + 1]], points[triangles[k + 2]]);
+    }
+    for (unsigned f = 0; f < faceCount; ++f) {
+        const Point& a = vertices[faces[f].indices[0]].position;
+        const Point& b = vertices[faces[f].indices[1]].position;
+        const Point& c = vertices[faces[f].indices[2]].position;
+        const Point m = (a + b + c) / 3.0f;
+        const int crown = jaw.CrownAt(m.x, m.y);
+        if (crown > 0 && crown != fdi && std::abs(m.z - jaw.SurfaceZ(m.x, m.y)) < 0.25 + 2.0 * noise)
+            lying[crown] += area(a, b, c);
+    }
+    for (const auto& [other, onIt] : lying)
+        if (crownArea[other] > 0.0 && onIt / crownArea[other] > check.neighbourFaceShare) {
+            check.neighbourFaceShare = onIt / crownArea[other];
+            check.worstFaceNeighbour = other;
+        }
     for (const auto& [other, count] : covered)
         if (other != fdi && truth[other] > 0 && static_cast<double>(count) / truth[other] > check.neighbourShare) {
             check.neighbourShare = static_cast<double>(count) / truth[other];

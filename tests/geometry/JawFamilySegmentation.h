@@ -6,6 +6,7 @@
 
 #include "support/GeneratedJaws.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,8 +36,17 @@ std::vector<Zelk::Math::GeometryObjectPoint> FootClicks(
     const Jaws& jaws, const GeneratedJaws::FaceLocator& locator, bool upper, int fdi, const GeneratedJaws::Clicking& clicking);
 
 // Every crown of both jaws clicked and traced, the contours accepted; the teeth whose contour did not
-// trace come back.
-std::vector<int> ContourAllTeeth(Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking);
+// trace come back, and each tooth's clicks go to clicked when given.
+using ClicksOfTeeth = std::map<int, std::vector<Zelk::Math::GeometryObjectPoint>>;
+std::vector<int> ContourAllTeeth(
+    Geometry& scene, const Jaws& jaws, const GeneratedJaws::Clicking& clicking, ClicksOfTeeth* clicked = nullptr);
+
+// How far, in plan, the traced points stray past the corridor of the clicks: the band round each
+// chord between two clicks one after the other, half the chord wide either side. Positive outside
+// every chord's band, the worst point's figure.
+double CorridorExcess(const std::vector<Zelk::Math::Point>& traced, const std::vector<Zelk::Math::GeometryObjectPoint>& clicks);
+// How deep, in plan, the traced points reach inside the polygon of another tooth's clicks; 0 when none does.
+double DepthInsideClicks(const std::vector<Zelk::Math::Point>& traced, const std::vector<Zelk::Math::GeometryObjectPoint>& clicks);
 
 
 // How far in from its foot a crown may be short of the scan (mm, in plan).
@@ -56,6 +66,11 @@ struct CrownCheck {
     double missedInside = 0.0;
     int worstNeighbour = 0;
     double neighbourShare = 0.0; // the largest fraction of a neighbour's crown in the cut tooth
+    // The same counted by the tooth's own faces: the area of those lying on a neighbour's true crown
+    // (its surface there, as the generator made it) over that crown's area in the scan.
+    int worstFaceNeighbour = 0;
+    double neighbourFaceShare = 0.0;
+    double NeighbourShare() const { return std::max(neighbourShare, neighbourFaceShare); }
     std::string Describe() const;
 };
 CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi);

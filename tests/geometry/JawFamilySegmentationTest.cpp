@@ -41,7 +41,8 @@ int FdiOf(int index) { return (index / 8 + 1) * 10 + index % 8 + 1; }
 void PrintTo(const Case& c, std::ostream* out)
 {
     *out << c.setting << ", " << c.clicking.points << (c.clicking.uneven ? " uneven" : "") << " points "
-         << c.clicking.out << " mm out" << (c.clicking.onNeighbour ? ", one on the neighbour" : "");
+         << c.clicking.out << " mm out" << (c.clicking.onNeighbour ? ", one on the neighbour" : "")
+         << (c.clicking.atContacts ? ", at the contacts" : "");
 }
 
 class JawFamilySegmentationTest : public ::testing::TestWithParam<Case> {
@@ -74,11 +75,15 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
 
     int defective = 0;
     std::ostringstream report;
+    double worstShare = 0.0, worstMissed = 0.0, worstMissedInside = 0.0;
     for (int fdi : Teeth(jaws)) {
         if (std::find(excused.begin(), excused.end(), fdi) != excused.end())
             continue;
         const CrownCheck check = CheckCrown(scene, jaws, fdi);
-        const bool whole = check.found && check.pieces == 1 && check.openEdges == 0 && check.neighbourShare < 0.01
+        worstShare = std::max(worstShare, check.NeighbourShare());
+        worstMissed = std::max(worstMissed, check.missed);
+        worstMissedInside = std::max(worstMissedInside, check.missedInside);
+        const bool whole = check.found && check.pieces == 1 && check.openEdges == 0 && check.NeighbourShare() < 0.01
             && (c.expect == Expect::UpTheCrown || check.missedInside < 0.01);
         if (!whole) {
             ++defective;
@@ -87,7 +92,9 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
         EXPECT_TRUE(whole) << check.Describe();
     }
     std::cout << "[family] " << testing::PrintToString(c) << ": " << outcome.failures.size() << " failed "
-              << failed.str() << "| " << defective << " defective\n"
+              << failed.str() << "| " << defective << " defective | worst neighbour share " << worstShare * 100.0
+              << "%, own missed " << worstMissed * 100.0 << "% (" << worstMissedInside * 100.0 << "% more than " << kFootBand
+              << " mm in)\n"
               << report.str();
 }
 
@@ -127,7 +134,22 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "noise 0.05 shuffled", { 16, 0.6 } },
         Case { "meeting at the feet", { 8, 0.3, true } },
         Case { "decimated", { 16, 0.6 } },
-        Case { "missing 26 and 35", { 6, 0.0, true } }));
+        Case { "missing 26 and 35", { 6, 0.0, true } },
+        Case { "plain", { 12, 0.0, false, false, true } },
+        Case { "plain", { 12, 0.3, false, false, true } },
+        Case { "plain", { 11, 0.3, false, false, true } },
+        Case { "plain", { 12, 0.6, false, false, true } },
+        Case { "plain", { 4, 0.3, false, false, true } },
+        Case { "plain", { 6, 0.3, false, false, true } },
+        Case { "plain", { 8, 0.3, true, false, true } },
+        Case { "noise 0.05 shuffled", { 11, 0.3, false, false, true } },
+        Case { "meeting at the feet", { 12, 0.3, false, false, true } },
+        Case { "overlapping 0.8", { 12, 0.3, false, false, true } },
+        Case { "turned and tipped 15", { 12, 0.3, false, false, true } },
+        Case { "crowded incisors", { 12, 0.3, false, false, true } },
+        Case { "missing 26 and 35", { 12, 0.3, false, false, true } },
+        Case { "decimated", { 12, 0.3, false, false, true } },
+        Case { "400k faces", { 12, 0.3, false, false, true } }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.
@@ -169,6 +191,54 @@ TEST(GeneratedJawsTest, EveryJawOfTheFamilyIsAClosedBodyOfItsSize)
             EXPECT_EQ(jaw.GetCrowns().size(), 14u - static_cast<std::size_t>(std::count_if(settings.missing.begin(),
                 settings.missing.end(), [upper](int fdi) { return (fdi / 10 <= 2) == upper; })));
         }
+}
+
+// Clicked at the contacts, each crown's click nearest a neighbour lies in the valley where both feet
+// meet: within 0.1 mm of the neighbour's click there and of either crown, as users put it.
+TEST(GeneratedJawsTest, AClickAtAContactLiesWhereBothFeetMeet)
+{
+    const auto near = [](const GeneratedJaws::Jaw& jaw, const Zelk::Math::Point& p, int fdi) {
+        for (int k = 0; k < 16; ++k) {
+            const double a = 2.0 * GeneratedJaws::kPi * k / 16;
+            if (jaw.CrownAt(p.x + 0.1 * std::cos(a), p.y + 0.1 * std::sin(a)) == fdi)
+                return true;
+        }
+        return jaw.CrownAt(p.x, p.y) == fdi;
+    };
+    for (const char* setting : { "plain", "overlapping 0.8", "meeting at the feet", "turned and tipped 15", "crowded incisors" }) {
+        SCOPED_TRACE(setting);
+        const Jaws jaws(SettingNamed(setting));
+        for (const bool upper : { true, false }) {
+            const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
+            const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
+            std::map<int, std::vector<Zelk::Math::GeometryObjectPoint>> clicks;
+            for (const GeneratedJaws::Crown& crown : jaw.GetCrowns())
+                clicks[crown.fdi] = FootClicks(jaws, locator, upper, crown.fdi, { 11, 0.3, false, false, true });
+            int contacts = 0;
+            for (const GeneratedJaws::Crown& crown : jaw.GetCrowns())
+                for (const GeneratedJaws::Crown& other : jaw.GetCrowns()) {
+                    // Two crowns that meet along the line between their centres, seen from either.
+                    const auto meets = [&jaw](const GeneratedJaws::Crown& a, int b) {
+                        const std::vector<GeneratedJaws::Contact> all = GeneratedJaws::ContactDirections(jaw, a);
+                        return std::any_of(all.begin(), all.end(), [b](const GeneratedJaws::Contact& c) { return c.fdi == b; });
+                    };
+                    if (other.fdi <= crown.fdi || !meets(crown, other.fdi) || !meets(other, crown.fdi))
+                        continue;
+                    double best = 1e9;
+                    Zelk::Math::Point at;
+                    for (const auto& p : clicks[crown.fdi])
+                        for (const auto& q : clicks[other.fdi])
+                            if (const double d = std::hypot(p.position.x - q.position.x, p.position.y - q.position.y); d < best) {
+                                best = d;
+                                at = p.position;
+                            }
+                    ++contacts;
+                    EXPECT_LT(best, 0.1) << crown.fdi << " and " << other.fdi;
+                    EXPECT_TRUE(near(jaw, at, crown.fdi) && near(jaw, at, other.fdi)) << crown.fdi << " and " << other.fdi;
+                }
+            EXPECT_GE(contacts, 10) << "a contact between nearly every two neighbours";
+        }
+    }
 }
 
 // A setting's jaws clicked round every crown and cut at the first Finish, the scene kept for a look

@@ -28,13 +28,17 @@ struct TraceFigures {
     int worstTooth = 0;
     double medianInside = 0.0; // of the teeth's worst
     double worstOntoNeighbour = 0.0;
+    double worstPastCorridor = -1e9; // mm past the corridor of the tooth's own clicks
+    int pastCorridorTooth = 0;
+    double worstIntoNeighbourClicks = 0.0; // mm inside another tooth's clicked outline
+    int intoClicksTooth = 0;
     std::vector<int> untraced;
 };
 
 std::string Describe(const Clicking& c)
 {
     return std::to_string(c.points) + (c.uneven ? " uneven" : " even") + " points " + std::to_string(c.out).substr(0, 3)
-        + " mm out";
+        + " mm out" + (c.atContacts ? " at the contacts" : "");
 }
 
 // Every crown of the setting's jaws clicked and traced; each tooth's contour measured against its foot.
@@ -44,7 +48,8 @@ TraceFigures TraceAll(const Jaws& jaws, const Clicking& clicking)
     Geometry scene;
     JawFamilySegmentation::AddJaws(scene, jaws);
     TraceFigures figures;
-    figures.untraced = JawFamilySegmentation::ContourAllTeeth(scene, jaws, clicking);
+    JawFamilySegmentation::ClicksOfTeeth clicked;
+    figures.untraced = JawFamilySegmentation::ContourAllTeeth(scene, jaws, clicking, &clicked);
     std::vector<double> perTooth;
     for (const bool upper : { true, false })
         for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns()) {
@@ -62,6 +67,17 @@ TraceFigures TraceAll(const Jaws& jaws, const Clicking& clicking)
                 figures.worstTooth = crown.fdi;
             }
             figures.worstOntoNeighbour = std::max(figures.worstOntoNeighbour, d.worstOntoNeighbour);
+            if (const double past = JawFamilySegmentation::CorridorExcess(points, clicked[crown.fdi]); past > figures.worstPastCorridor) {
+                figures.worstPastCorridor = past;
+                figures.pastCorridorTooth = crown.fdi;
+            }
+            for (const GeneratedJaws::Crown& other : jaws.Of(upper).GetCrowns())
+                if (other.fdi != crown.fdi)
+                    if (const double into = JawFamilySegmentation::DepthInsideClicks(points, clicked[other.fdi]);
+                        into > figures.worstIntoNeighbourClicks) {
+                        figures.worstIntoNeighbourClicks = into;
+                        figures.intoClicksTooth = crown.fdi;
+                    }
         }
     if (!perTooth.empty()) {
         std::nth_element(perTooth.begin(), perTooth.begin() + std::ptrdiff_t(perTooth.size() / 2), perTooth.end());
@@ -100,15 +116,21 @@ TEST_P(TracedContourFootTest, TheContourFollowsTheFootBetweenTheClicks)
         const TraceFigures f = TraceAll(jaws, clicking);
         std::cout << "[trace] " << c.setting << ", " << Describe(clicking) << ": worst inside " << f.worstInside << " mm ("
                   << f.worstTooth << "), median " << f.medianInside << " mm, onto a neighbour " << f.worstOntoNeighbour
-                  << " mm\n";
+                  << " mm, past the corridor " << f.worstPastCorridor << " mm (" << f.pastCorridorTooth
+                  << "), into a neighbour's clicks " << f.worstIntoNeighbourClicks << " mm (" << f.intoClicksTooth << ")\n";
         EXPECT_TRUE(f.untraced.empty());
         EXPECT_LT(f.worstInside, allowed) << "tooth " << f.worstTooth;
+        // Within a grid cell of the corridor: the path walks the mesh's edges, the smoothing after it
+        // rounds its corners.
+        EXPECT_LT(f.worstPastCorridor, std::max(settings.cell, 0.3) + 0.05) << "tooth " << f.pastCorridorTooth;
     }
 }
 
 const std::vector<Clicking> kEveryStyle = { { 6, 0.0 }, { 8, 0.0 }, { 12, 0.0 }, { 16, 0.0 }, { 6, 0.0, true }, { 8, 0.0, true },
-    { 12, 0.3 }, { 16, 0.3, true }, { 8, 0.6 }, { 12, 0.6, true }, { 16, 0.6 } };
-const std::vector<Clicking> kSomeStyles = { { 8, 0.0 }, { 6, 0.0, true }, { 12, 0.3 }, { 16, 0.6, true } };
+    { 12, 0.3 }, { 16, 0.3, true }, { 8, 0.6 }, { 12, 0.6, true }, { 16, 0.6 }, { 11, 0.3, false, false, true },
+    { 4, 0.3, false, false, true }, { 6, 0.0, false, false, true }, { 12, 0.6, false, false, true } };
+const std::vector<Clicking> kSomeStyles = { { 8, 0.0 }, { 6, 0.0, true }, { 12, 0.3 }, { 16, 0.6, true },
+    { 11, 0.3, false, false, true } };
 
 INSTANTIATE_TEST_SUITE_P(Family, TracedContourFootTest,
     ::testing::Values(TraceCase { "plain", kEveryStyle }, TraceCase { "noise 0.02 shuffled", kSomeStyles },
@@ -116,5 +138,44 @@ INSTANTIATE_TEST_SUITE_P(Family, TracedContourFootTest,
         TraceCase { "overlapping 0.8", kSomeStyles }, TraceCase { "turned and tipped 15", kSomeStyles },
         TraceCase { "crowded incisors", kSomeStyles }, TraceCase { "missing 26 and 35", kSomeStyles },
         TraceCase { "400k faces", { { 8, 0.0 }, { 12, 0.3, true } } }, TraceCase { "decimated", { { 6, 0.0, true }, { 12, 0.3 }, { 16, 0.6, true } } }));
+
+// A tooth traced again with the same clicks once every other tooth has its contour gets the same
+// line as when it was traced first, alone.
+TEST(TracedContourRepeatTest, TracingAgainWithTheSameClicksGivesTheSameLine)
+{
+    const struct {
+        const char* setting;
+        Clicking clicking;
+        int fdi;
+    } cases[] = { { "plain", { 12, 0.3 }, 31 }, { "crowded incisors", { 11, 0.3, false, false, true }, 41 },
+        { "overlapping 0.8", { 16, 0.6 }, 12 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        GeneratedJaws::Settings settings;
+        for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
+            if (s.name == c.setting)
+                settings = s;
+        const Jaws jaws(settings);
+        const bool upper = c.fdi / 10 <= 2;
+        const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
+        const std::vector<Zelk::Math::GeometryObjectPoint> clicks = JawFamilySegmentation::FootClicks(jaws, locator, upper, c.fdi, c.clicking);
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        JawFamilySegmentation::AddJaws(scene, jaws);
+        const int index = ScannedJawsSegmentation::ToothIndex(c.fdi);
+        ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, c.fdi, clicks));
+        const std::vector<Zelk::Math::GeometryObjectPoint> alone = scene.GetToothContourOfIndex(index)->GetPoints();
+        // Clicked anew each time: the contour goes, and the tooth is started again.
+        scene.GetCurrentToothContours().erase(index);
+        ASSERT_TRUE(JawFamilySegmentation::ContourAllTeeth(scene, jaws, c.clicking).empty());
+        scene.GetCurrentToothContours().erase(index);
+        ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, c.fdi, clicks));
+        const std::vector<Zelk::Math::GeometryObjectPoint>& again = scene.GetToothContourOfIndex(index)->GetPoints();
+        ASSERT_EQ(again.size(), alone.size());
+        for (std::size_t k = 0; k < alone.size(); ++k)
+            EXPECT_LT(Zelk::Math::PointD(again[k].position).Distance(Zelk::Math::PointD(alone[k].position)), 1e-4) << k;
+        HistoryManager::Instance().Clear();
+    }
+}
 
 } // namespace TracedContourFoot

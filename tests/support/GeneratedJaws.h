@@ -402,12 +402,14 @@ private:
 
 // How a user clicks round a crown: so many points, each out mm past the foot (negative: up the
 // crown), evenly round or hurried; with onNeighbour, the click on the mesial side put 1 mm past the
-// foot, onto the neighbour's crown.
+// foot, onto the neighbour's crown; with atContacts, the click nearest each neighbour put in the
+// valley where both feet meet, where that neighbour's click goes too.
 struct Clicking {
     int points = 12;
     double out = 0.0;
     bool uneven = false;
     bool onNeighbour = false;
+    bool atContacts = false;
 };
 
 // The directions (radians, as FootInPlane takes them) of the clicks round a crown; the first where
@@ -420,6 +422,29 @@ inline std::vector<double> ClickDirections(int fdi, const Clicking& clicking)
         if (clicking.uneven)
             step += 0.8 * (Jitter(fdi, k, 17) - 0.5);
         directions.push_back(-kPi / 2.0 + 0.3 + 2.0 * kPi * step / clicking.points);
+    }
+    return directions;
+}
+
+// The direction (as FootInPlane takes it) from a crown's centre towards a neighbour whose crown it
+// meets: along it the crown's foot ends where the neighbour's rises over it, the valley both feet
+// meet in.
+struct Contact {
+    double direction = 0.0;
+    int fdi = 0; // the neighbour's
+};
+inline std::vector<Contact> ContactDirections(const Jaw& jaw, const Crown& crown)
+{
+    std::vector<Contact> directions;
+    for (const Crown& other : jaw.GetCrowns()) {
+        if (other.fdi == crown.fdi || std::abs(other.arc - crown.arc) > (other.width + crown.width) / 2.0 + 1.0)
+            continue;
+        const double a = std::atan2(other.out - crown.out, other.arc - crown.arc);
+        double t = 0.0;
+        while (t < 20.0 && jaw.CrownAtArch(crown.arc + t * std::cos(a), crown.out + t * std::sin(a)) == crown.fdi)
+            t += 0.01;
+        if (jaw.CrownAtArch(crown.arc + (t + 0.02) * std::cos(a), crown.out + (t + 0.02) * std::sin(a)) == other.fdi)
+            directions.push_back({ a, other.fdi });
     }
     return directions;
 }

@@ -1,5 +1,6 @@
 #include "zelk/contours/ContourCreationRun.h"
 
+#include "zelk/contours/ClickCorridor.h"
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/contours/GeometryObjectHelperData.h"
@@ -22,6 +23,9 @@ using History::Contours::HistoryCommandToothContourPoint;
 constexpr int kPointRemoved = 1;
 constexpr int kPointInserted = 2;
 constexpr int kFinishedFlag = 3;
+// The corridor a path between two clicks keeps to is at least this wide either side of their chord,
+// so that clicks close together still leave the path a few faces to walk on.
+constexpr double kCorridorFloor = 0.5;
 
 bool Failed(int tooth, const char* where)
 {
@@ -85,6 +89,13 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     std::vector<GeometryObjectPoint>& picked = work.GetPoints();
     work.ProjectPointsOntoRegion(region, picked);
 
+    // Seen along the region's mean normal, the path between two clicks keeps to the corridor along
+    // their chord: it follows the crown's foot where a crease runs near the clicks, and cannot run
+    // off round a neighbour's foot or across the crown.
+    Math::VectorD view;
+    if (!anchored)
+        work.GetRegionAverageNormal(region, view);
+    const bool corridors = view.SquaredLength() > 0.0;
     std::vector<GeometryObjectPoint> path;
     for (std::size_t i = 0; i < picked.size(); ++i) {
         const GeometryObjectPoint& from = picked[i];
@@ -96,6 +107,8 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
             data->ExcludeBelowSegmentPlane(axisA, axisB, from.position, to.position);
             data->ExcludeMeasurementZone(axisA, axisB, references[0].position, references[1].position,
                 references[2].position, references[3].position);
+        } else if (corridors) {
+            data->KeepToCorridor(ClickCorridor(Math::PointD(from.position), Math::PointD(to.position), view, kCorridorFloor));
         }
         work.FindPathBetweenPoints(region, path, data, from, to);
     }
@@ -116,6 +129,10 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     anchored ? work.RelaxPathOnSurfaceWithAnchors(path, anchors) : work.RelaxPathOnSurface(path);
     if (path.empty())
         return Failed(tooth, "the relaxing");
+    // The smoothing and relaxing round the path in 3D, which on a steep wall can swing it out of
+    // the corridors seen along the view: such points go.
+    if (corridors && RemovePointsPastClickCorridors(path, picked, view, kCorridorFloor) > 0 && path.size() < 3)
+        return Failed(tooth, "the corridors between the clicks");
     ToothContour::RemoveCoincidentPoints(path);
     if (path.empty())
         return Failed(tooth, "the removal of coincident points");

@@ -1,5 +1,6 @@
 #include "zelk/contours/GeometryObjectHelperData.h"
 
+#include "zelk/contours/ClickCorridor.h"
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/ContourScene.h"
 #include "zelk/math/MathConstants.h"
@@ -149,6 +150,16 @@ void GeometryObjectHelperData::ExcludeMeasurementZone(const Math::Point& a, cons
         if (dx * dx + dy * dy < 1.0)
             m_records[v].inRegion = 0;
     }
+}
+
+void GeometryObjectHelperData::KeepToCorridor(const ClickCorridor& corridor)
+{
+    ContourMesh mesh;
+    if (!GetMesh(mesh, false) || m_records.size() != mesh.vertexCount)
+        return;
+    for (unsigned v = 0; v < mesh.vertexCount; ++v)
+        if (m_records[v].inRegion && corridor.Excess(Math::PointD(mesh.vertices[v].position)) > 0.0)
+            m_records[v].inRegion = 0;
 }
 
 } // namespace Zelk::Contours

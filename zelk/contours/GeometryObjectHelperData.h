@@ -8,6 +8,7 @@
 
 namespace Zelk::Contours {
 
+class ClickCorridor;
 class ContourScene;
 struct ContourMesh;
 
@@ -57,6 +58,9 @@ public:
     // keeping the path off the middle of the tooth. Nothing when either half-width is 0 or less.
     void ExcludeMeasurementZone(const Math::Point& a, const Math::Point& b, const Math::Point& r0, const Math::Point& r1,
         const Math::Point& r2, const Math::Point& r3);
+
+    // Region vertices past the corridor leave the region: a path between two clicks keeps to it.
+    void KeepToCorridor(const ClickCorridor& corridor);
 
 private:
     ContourScene* m_scene;

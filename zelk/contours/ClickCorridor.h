@@ -1,0 +1,34 @@
+#pragma once
+
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/PointD.h"
+#include "zelk/math/VectorD.h"
+
+#include <vector>
+
+namespace Zelk::Contours {
+
+// The band a traced line keeps to between two clicks one after the other, seen along the view axis:
+// points no farther across the axis from the clicks' chord than half its length, or floor where that
+// is less.
+class ClickCorridor {
+public:
+    ClickCorridor(const Math::PointD& start, const Math::PointD& end, const Math::VectorD& view, double floor);
+    // How far across the axis the point lies past the band; 0 or less inside it.
+    double Excess(const Math::PointD& p) const;
+
+private:
+
+    Math::PointD m_start;
+    Math::VectorD m_view; // unit
+    Math::VectorD m_chord; // across the axis
+    double m_halfWidth = 0.0;
+};
+
+// The traced points that lie past the corridors of all the clicks' chords (the last click joins the
+// first) leave the path; the line between the points either side of them keeps to the corridor,
+// which is convex. How many left comes back.
+std::size_t RemovePointsPastClickCorridors(std::vector<Math::GeometryObjectPoint>& path,
+    const std::vector<Math::GeometryObjectPoint>& clicks, const Math::VectorD& view, double floor);
+
+} // namespace Zelk::Contours
