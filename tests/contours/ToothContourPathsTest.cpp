@@ -1,3 +1,4 @@
+#include "zelk/contours/ClickCorridor.h"
 #include "zelk/contours/GeometryObjectHelperData.h"
 #include "zelk/contours/ToothContour.h"
 
@@ -190,6 +191,78 @@ TEST(ToothContourPathsTest, APathKeepsToACreaseAndOffARidge)
     ASSERT_GE(path.size(), 6u);
     for (std::size_t i = 0; i + 1 < path.size(); ++i)
         EXPECT_EQ(path[i].position.y, 4.0f) << i;
+}
+
+// The corridor between two clicks: half the chord wide either side of it seen along the view (at
+// least the floor), round at the clicks; the height along the view does not count.
+TEST(ToothContourPathsTest, TheCorridorBetweenTwoClicksIsHalfTheirChordWide)
+{
+    const Zelk::Contours::ClickCorridor corridor(Zelk::Math::PointD(0, 0, 0), Zelk::Math::PointD(4, 0, 0), Zelk::Math::VectorD(0, 0, 2), 0.5);
+    const struct {
+        Zelk::Math::PointD p;
+        double excess;
+    } rows[] = { { { 2, 0, 0 }, -2.0 }, { { 2, 2, 0 }, 0.0 }, { { 2, 3, 5 }, 1.0 }, { { -1, 0, -3 }, -1.0 }, { { 7, 4, 0 }, 3.0 },
+        { { 1, -2.5, 0 }, 0.5 } };
+    for (const auto& row : rows)
+        EXPECT_NEAR(corridor.Excess(row.p), row.excess, 1e-12) << row.p.x << " " << row.p.y;
+    const Zelk::Contours::ClickCorridor close(Zelk::Math::PointD(0, 0, 0), Zelk::Math::PointD(0.4, 0, 0), Zelk::Math::VectorD(0, 0, 1), 0.5);
+    EXPECT_NEAR(close.Excess(Zelk::Math::PointD(0.2, 0.5, 0)), 0.0, 1e-12) << "the floor, not 0.2";
+}
+
+// A crease that runs off the chord between two clicks, out beyond half their distance and back: the
+// path, free, takes the crease all the way; kept to the corridor, it stays within it.
+TEST(ToothContourPathsTest, APathBetweenTwoClicksKeepsToTheirCorridor)
+{
+    Scene scene;
+    scene.meshes[kJaw] = ContourTest::MakeGrid(12, 0.5);
+    auto& mesh = scene.meshes.at(kJaw);
+    mesh.concavity.assign(mesh.vertices.size(), 0.5);
+    int start = -1, target = -1;
+    // From (1, 1) to (5, 1): a crease up x = 1 to y = 5, along y = 5 and down x = 5, a U 4 mm out
+    // where the corridor is 2 mm wide.
+    for (unsigned v = 0; v < mesh.vertices.size(); ++v) {
+        const auto& p = mesh.vertices[v].position;
+        const bool up = (std::abs(p.x - 1.0f) < 0.1f || std::abs(p.x - 5.0f) < 0.1f) && p.y > 0.9f && p.y < 5.1f;
+        const bool across = std::abs(p.y - 5.0f) < 0.1f && p.x > 0.9f && p.x < 5.1f;
+        if (up || across)
+            mesh.concavity[v] = 6.0;
+        if (p == Zelk::Math::Point(1.0f, 1.0f, 0.0f))
+            start = static_cast<int>(v);
+        if (p == Zelk::Math::Point(5.0f, 1.0f, 0.0f))
+            target = static_cast<int>(v);
+    }
+    ASSERT_GE(start, 0);
+    ASSERT_GE(target, 0);
+    ToothContour contour(&scene);
+    GeometryObjectHelperData data(&scene, kJaw);
+    const Zelk::Contours::ClickCorridor corridor(
+        Zelk::Math::PointD(1, 1, 0), Zelk::Math::PointD(5, 1, 0), Zelk::Math::VectorD(0, 0, 1), 0.5);
+    // Without the corridor the crease, all of it free, wins.
+    ASSERT_TRUE(data.ClearShortestPathVertexData(AllFaces(mesh)));
+    std::vector<GeometryObjectPoint> path;
+    ASSERT_TRUE(contour.FindPathOnRegion(path, &data, start, target));
+    double farthest = 0.0;
+    for (const GeometryObjectPoint& p : path)
+        farthest = std::max(farthest, static_cast<double>(p.position.y));
+    EXPECT_FLOAT_EQ(farthest, 5.0f);
+    ASSERT_TRUE(data.ClearShortestPathVertexData(AllFaces(mesh)));
+    data.KeepToCorridor(corridor);
+    path.clear();
+    ASSERT_TRUE(contour.FindPathOnRegion(path, &data, start, target));
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.back().position, Zelk::Math::Point(5.0f, 1.0f, 0.0f));
+    for (const GeometryObjectPoint& p : path)
+        EXPECT_LE(corridor.Excess(Zelk::Math::PointD(p.position)), 1e-9) << p.position.x << " " << p.position.y;
+
+    // A traced line that swings out of the corridor loses the points past it.
+    std::vector<GeometryObjectPoint> traced;
+    for (const Zelk::Math::Point& p : { Zelk::Math::Point(1, 1, 0), Zelk::Math::Point(2, 2.5f, 0), Zelk::Math::Point(3, 4, 0),
+             Zelk::Math::Point(4, 2, 0), Zelk::Math::Point(5, 1, 0), Zelk::Math::Point(3, 0, 0) })
+        traced.emplace_back(p.x, p.y, p.z);
+    std::vector<GeometryObjectPoint> clicks { traced[0], traced[4] };
+    EXPECT_EQ(Zelk::Contours::RemovePointsPastClickCorridors(traced, clicks, Zelk::Math::VectorD(0, 0, 1), 0.5), 1u);
+    ASSERT_EQ(traced.size(), 5u);
+    EXPECT_EQ(traced[2].position, Zelk::Math::Point(4, 2, 0));
 }
 
 TEST(ToothContourPathsTest, ATargetOutsideTheRegionIsFoundOverTheWholeObject)

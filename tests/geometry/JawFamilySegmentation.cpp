@@ -45,43 +45,9 @@ std::vector<GeometryObjectPoint> FootClicks(
     const Jaws& jaws, const GeneratedJaws::FaceLocator& locator, bool upper, int fdi, const GeneratedJaws::Clicking& clicking)
 {
     const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
-    const GeneratedJaws::Crown* crown = jaw.FindCrown(fdi);
-    std::vector<double> directions = GeneratedJaws::ClickDirections(fdi, clicking);
-    std::size_t mesial = directions.size();
-    if (clicking.onNeighbour && crown) {
-        // The click nearest the mesial direction goes onto the neighbour.
-        const double towards = GeneratedJaws::MesialDirection(*crown);
-        double best = 1e9;
-        for (std::size_t k = 0; k < directions.size(); ++k) {
-            const double off = std::abs(std::remainder(directions[k] - towards, 2.0 * GeneratedJaws::kPi));
-            if (off < best) {
-                best = off;
-                mesial = k;
-            }
-        }
-        directions[mesial] = towards;
-    }
-    // The clicks at the contacts: the one nearest each neighbour goes where both feet meet.
-    std::vector<std::size_t> contact;
-    if (clicking.atContacts && crown)
-        for (const GeneratedJaws::Contact& c : GeneratedJaws::ContactDirections(jaw, *crown)) {
-            const double towards = c.direction;
-            std::size_t nearest = directions.size();
-            double best = 1e9;
-            for (std::size_t k = 0; k < directions.size(); ++k)
-                if (const double off = std::abs(std::remainder(directions[k] - towards, 2.0 * GeneratedJaws::kPi)); off < best) {
-                    best = off;
-                    nearest = k;
-                }
-            if (nearest < directions.size()) {
-                directions[nearest] = towards;
-                contact.push_back(nearest);
-            }
-        }
     std::vector<GeometryObjectPoint> clicks;
-    for (std::size_t k = 0; k < directions.size(); ++k) {
-        const bool atContact = std::find(contact.begin(), contact.end(), k) != contact.end();
-        const Point at = jaw.FootInPlane(fdi, directions[k], k == mesial ? 1.0 : atContact ? 0.0 : clicking.out);
+    for (const GeneratedJaws::ClickPlace& place : GeneratedJaws::ClickPlaces(jaw, fdi, clicking)) {
+        const Point at = jaw.FootInPlane(fdi, place.direction, place.out);
         float z = 0.0f;
         const int face = locator.FaceUnder(at.x, at.y, z);
         if (face < 0)

@@ -452,6 +452,40 @@ inline std::vector<Contact> ContactDirections(const Jaw& jaw, const Crown& crown
 // The mesial direction along the arch for a crown: towards the midline.
 inline double MesialDirection(const Crown& crown) { return crown.arc > 0.0 ? kPi : 0.0; }
 
+// Where a user clicks round a crown: the direction (as FootInPlane takes it) and how far past the
+// foot. The clicks of ClickDirections out as clicked; with onNeighbour the one nearest the mesial
+// direction 1 mm past the foot on the neighbour; with atContacts the one nearest each neighbour it
+// meets in the valley where both feet meet.
+struct ClickPlace {
+    double direction = 0.0;
+    double out = 0.0;
+};
+inline std::vector<ClickPlace> ClickPlaces(const Jaw& jaw, int fdi, const Clicking& clicking)
+{
+    std::vector<ClickPlace> places;
+    for (double direction : ClickDirections(fdi, clicking))
+        places.push_back({ direction, clicking.out });
+    const Crown* crown = jaw.FindCrown(fdi);
+    if (!crown)
+        return places;
+    const auto nearest = [&places](double towards) {
+        std::size_t best = 0;
+        for (std::size_t k = 1; k < places.size(); ++k)
+            if (std::abs(std::remainder(places[k].direction - towards, 2.0 * kPi))
+                < std::abs(std::remainder(places[best].direction - towards, 2.0 * kPi)))
+                best = k;
+        return best;
+    };
+    if (places.empty())
+        return places;
+    if (clicking.onNeighbour)
+        places[nearest(MesialDirection(*crown))] = { MesialDirection(*crown), 1.0 };
+    if (clicking.atContacts)
+        for (const Contact& c : ContactDirections(jaw, *crown))
+            places[nearest(c.direction)] = { c.direction, 0.0 };
+    return places;
+}
+
 // Standard settings: the family the segmentation is tried on.
 inline std::vector<Settings> Family()
 {

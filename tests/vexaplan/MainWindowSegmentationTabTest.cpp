@@ -246,16 +246,15 @@ protected:
         ASSERT_EQ(m_modeDialogs, 1);
         ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
     }
-    // Right clicks round a crown's foot in the directions given, out mm past it, each adding the
-    // contour a point.
-    void PickAroundCrownOf(const JawShape& jaw, bool upper, int fdi, const std::vector<double>& directions, double out)
+    // Right clicks round a crown's foot at the places given, each adding the contour a point.
+    void PickAroundCrownAt(const JawShape& jaw, bool upper, int fdi, const std::vector<GeneratedJaws::ClickPlace>& places)
     {
         Zelk::Geometry::Geometry& model = Model();
         const int tooth = ParametersOf(model).GetParameters().currentContourTooth;
-        for (std::size_t k = 0; k < directions.size(); ++k) {
+        for (std::size_t k = 0; k < places.size(); ++k) {
             const auto contour = [&] { return SegmentationOf(model).GetToothContourOfIndex(tooth); };
             const std::size_t before = contour() ? contour()->GetPoints().size() : 0u;
-            RightClick(ActiveView(), OnView(SeenFoot(jaw, upper, fdi, directions[k], out)));
+            RightClick(ActiveView(), OnView(SeenFoot(jaw, upper, fdi, places[k].direction, places[k].out)));
             ZelkTest::WaitForEffect([&] { return contour() && contour()->GetPoints().size() > before; });
             ASSERT_NE(contour(), nullptr) << fdi;
             ASSERT_EQ(contour()->GetPoints().size(), before + 1) << fdi << " point " << k;
@@ -266,10 +265,10 @@ protected:
     {
         // half 0 or 1: every other of twice as many points, so two calls go round once.
         const int step = half < 0 ? 1 : 2, all = points * step, first = half < 0 ? 0 : half;
-        std::vector<double> directions;
+        std::vector<GeneratedJaws::ClickPlace> places;
         for (int k = first; k < all; k += step)
-            directions.push_back(-ScannedJaws::kPi / 2.0 + 0.3 + 2.0 * ScannedJaws::kPi * k / all);
-        PickAroundCrownOf(ScannedShape(upper), upper, fdi, directions, out);
+            places.push_back({ -ScannedJaws::kPi / 2.0 + 0.3 + 2.0 * ScannedJaws::kPi * k / all, out });
+        PickAroundCrownAt(ScannedShape(upper), upper, fdi, places);
     }
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
     // Where the scanned jaw's object lies in the active view, in its pixels: the box round all its
@@ -2057,8 +2056,9 @@ protected:
 
 // The manual road in Polish on the noisy generated pair (0.02 mm of noise, faces in a scanner's
 // scrambled order), taken through the window's buttons: "Manual", every crown of both jaws chosen in
-// the tooth chart and clicked round its foot from the occlusal view (12 clicks, 0.3 mm past it, each
-// at the pixel where the view draws that point of the model), Next through the checks. Every crown
+// the tooth chart and clicked round its foot from the occlusal view (11 clicks, 0.3 mm past it and
+// in the valleys where it meets its neighbours, each at the pixel where the view draws that point of
+// the model), Next through the checks. Every crown
 // comes out a tooth, or the box after the cut names it with a reason in Polish, its contour kept
 // and marked for editing; a warning after the cut names only teeth that were cut. With every tooth
 // cut, Finish leads to the set-up page and the objects tab lists each tooth in Polish.
@@ -2090,15 +2090,16 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     ASSERT_NE(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
     KeepShot(QStringLiteral("polish-noisy-step1"));
 
-    const GeneratedJaws::Clicking clicking { 12, 0.3 };
+    // 11 clicks a crown, 0.3 mm past the foot, and in the valley where it meets each neighbour.
+    const GeneratedJaws::Clicking clicking { 11, 0.3, false, false, true };
     std::vector<int> all;
     for (const bool upper : { true, false }) {
         const GeneratedJaws::Jaw& jaw = upper ? upperJaw : lowerJaw;
         for (const GeneratedJaws::Crown& crown : jaw.GetCrowns()) {
             all.push_back(crown.fdi);
             ASSERT_NO_FATAL_FAILURE(ChooseTooth(crown.fdi));
-            ASSERT_NO_FATAL_FAILURE(PickAroundCrownOf(
-                GeneratedShape(jaw), upper, crown.fdi, GeneratedJaws::ClickDirections(crown.fdi, clicking), clicking.out));
+            ASSERT_NO_FATAL_FAILURE(
+                PickAroundCrownAt(GeneratedShape(jaw), upper, crown.fdi, GeneratedJaws::ClickPlaces(jaw, crown.fdi, clicking)));
         }
         KeepShot(upper ? QStringLiteral("polish-noisy-step1-picked") : QStringLiteral("polish-noisy-step2-picked"));
         ASSERT_NO_FATAL_FAILURE(ClickNext());
@@ -2180,6 +2181,15 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     }
 
     EXPECT_EQ(teeth, all) << "every crown clicked round is a tooth of its own";
+    // Clicked at the contacts, every tooth's sides toward its neighbours are rebuilt: no warning asks
+    // the user to look at them.
+    const QString sides = Polish("ContourTabWidget",
+        "Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: %1. Look at them "
+        "in the views before the set-up.")
+                              .section(QStringLiteral("%1"), 0, 0);
+    ASSERT_FALSE(sides.startsWith(QLatin1String("Every tooth"))) << "the warning read in Polish";
+    for (const QString& box : boxes.texts)
+        EXPECT_FALSE(box.contains(sides)) << box.toStdString();
     // A warning after the cut names teeth that were cut, for a look before the set-up: among them
     // every tooth left open.
     std::vector<int> named;
