@@ -13,6 +13,7 @@
 #include "programs/older/IconToolButton.h"
 #include "programs/older/ImageEdit.h"
 #include "programs/older/ImageHistory.h"
+#include "programs/older/LanguageTable.h"
 #include "programs/older/PictureTransform.h"
 #include "programs/older/Scanner.h"
 #include "programs/older/ZoomStep.h"
@@ -443,9 +444,16 @@ void ImageCanvas::Redo()
 
 void ImageCanvas::LoadFromFile()
 {
-    const QString folder = m_record.radio.path.isEmpty() ? QString() : QDir(m_record.radio.path).filePath(QStringLiteral("Image"));
+    // The record's "Image" folder where it has one, else the record's folder: a name that is no
+    // file would only stand in the dialog's name box, in English.
+    QString folder;
+    if (!m_record.radio.path.isEmpty()) {
+        const QString images = QDir(m_record.radio.path).filePath(QStringLiteral("Image"));
+        folder = QFileInfo(images).isDir() ? images : m_record.radio.path;
+    }
     const QString file = Zelk::Components::UserDialogs::Current().GetOpenFileName(this, Title(), folder,
-        QStringLiteral("Images (*.jpg *.jpeg *.gif *.bmp *.png);;JPG (*.jpg *.jpeg);;GIF (*.gif);;PNG (*.png);;BMP (*.bmp)"));
+        Older::LanguageTable::Pick("Immagini", "Images")
+            + QStringLiteral(" (*.jpg *.jpeg *.gif *.bmp *.png);;JPG (*.jpg *.jpeg);;GIF (*.gif);;PNG (*.png);;BMP (*.bmp)"));
     if (file.isEmpty() || !QFileInfo(file).isFile() || !m_picture)
         return;
     QImageReader reader(file);

@@ -30,8 +30,7 @@ void ScreenFit::Resize(QWidget* window, const QSize& wanted)
         return;
     }
     const QRect area = screen->availableGeometry();
-    const QSize framed = window->frameGeometry().size() - window->geometry().size();
-    const QSize frame = window->isVisible() && !framed.isEmpty() ? framed : kUnframed;
+    const QSize frame = Frame(window);
     const QSize room = area.size() - frame;
     const QSize size(std::min(wanted.width(), room.width()), std::min(wanted.height(), room.height()));
     window->resize(size.expandedTo(window->minimumSize().boundedTo(room)));
@@ -40,6 +39,12 @@ void ScreenFit::Resize(QWidget* window, const QSize& wanted)
     const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height() - frame.height()));
     if (QPoint(x, y) != at)
         window->move(x, y);
+}
+
+QSize ScreenFit::Frame(const QWidget* window)
+{
+    const QSize framed = window->frameGeometry().size() - window->geometry().size();
+    return window->isVisible() && !framed.isEmpty() ? framed : kUnframed;
 }
 
 void ScreenFit::Keep(QWidget* window)

@@ -14,6 +14,9 @@ public:
     static void Resize(QWidget* window, const QSize& wanted);
     // The same for the size the window has.
     static void Keep(QWidget* window);
+    // The room the window manager's frame and title bar take beside the window's own size: the
+    // real one once the window is framed, a title bar's room before.
+    static QSize Frame(const QWidget* window);
 };
 
 } // namespace Older

@@ -244,6 +244,31 @@ TEST_F(ByxOldStartupTest, TheProgramEndsWithTheReasonShownInTheUsersLanguage)
     TextTable::SetOffset(0);
 }
 
+// Started alone, or on a file that is no hand-over of a case, the program says that no project was
+// given (text 72 first) and ends, naming no folder nobody chose.
+TEST_F(ByxOldStartupTest, AStartWithoutAProjectSaysSoAndEnds)
+{
+    ZelkTest::TempDir other;
+    const QString notHandOver = other.WriteFile(QStringLiteral("notes.txt"), "not a hand-over\n");
+    const struct {
+        QString argument;
+        QString detail;
+    } cases[] = {
+        { QString(), QStringLiteral("Nessun progetto indicato: Byx_old si apre da Byx, su un caso della versione precedente.") },
+        { notHandOver, QDir::toNativeSeparators(notHandOver) + QString::fromUtf8(" non è un file di passaggio che indichi la cartella di un caso.") },
+        { other.FilePath(QStringLiteral("missing.ini")),
+            QDir::toNativeSeparators(other.FilePath(QStringLiteral("missing.ini"))) + QString::fromUtf8(" non è un file di passaggio che indichi la cartella di un caso.") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument.toStdString());
+        FakeUserDialogs dialogs;
+        Startup startup;
+        EXPECT_FALSE(startup.Run(c.argument));
+        EXPECT_EQ(dialogs.criticals, QStringList { QStringLiteral("Errore! / Errore di caricamento files progetto\n") + c.detail });
+        EXPECT_EQ(startup.Window(), nullptr);
+    }
+}
+
 TEST_F(ByxOldStartupTest, TheMainWindowOpensAtTheFirstStage)
 {
     FakeUserDialogs dialogs;

@@ -49,6 +49,9 @@ TEST_F(ByxOldWindowsOnTheDesktop, OnTheDesktopOfThisRun)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&hints, ZelkTest::kEffectWaitMs));
         EXPECT_GE(hints.width(), titleFont.horizontalAdvance(name) + 3 * titleFont.height()) << "the name is cut";
         ZelkTest::ExpectWhole(&hints);
+        // Room left above the task bar's 30 pixels for a window manager's title bar and edges.
+        const QRect area = hints.screen()->geometry();
+        EXPECT_LE(hints.frameGeometry().bottom() + 36 + 30, area.bottom() + 1) << "no room for the frame";
     }
     hints.hide();
     dialogs.nextYes = true;

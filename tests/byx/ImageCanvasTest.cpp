@@ -14,6 +14,7 @@
 
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/FileDialogSteps.h"
 #include "support/ImageMagick.h"
 #include "support/ObjectPickerSteps.h"
 #include "support/ReadFile.h"
@@ -26,6 +27,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -420,6 +422,40 @@ TEST_F(ImageCanvasTest, AnUnreadablePictureIsRefusedInTheProgramsWords)
             EXPECT_TRUE(shown.endsWith(QString::fromUtf8(italian ? c.italian : c.english))) << shown.toStdString();
             EXPECT_EQ(m_picture, Pattern(50, 40));
         }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+}
+
+// The picture dialog speaks the program's language: its filter is "Immagini" in Italian, and it
+// opens in the record's folder (its "Image" folder where there is one) with an empty name box.
+TEST_F(ImageCanvasTest, ThePictureDialogSpeaksTheProgramsLanguage)
+{
+    m_record.radio.path = m_dir.FilePath(QStringLiteral("record"));
+    QDir().mkpath(m_record.radio.path);
+    m_dialogs.realOpenFileDialogs = true;
+    const struct {
+        const char* language;
+        bool imageFolder;
+        const char* filter;
+    } cases[] = {{"IT", false, "Immagini (*.jpg *.jpeg *.gif *.bmp *.png)"}, {"EN", true, "Images (*.jpg *.jpeg *.gif *.bmp *.png)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Older::LanguageTable::SetCode(QString::fromLatin1(c.language));
+        const QString images = QDir(m_record.radio.path).filePath(QStringLiteral("Image"));
+        if (c.imageFolder)
+            QDir().mkpath(images);
+        QString folder, nameBox, filter;
+        ZelkTest::FileDialogStep step([&](QFileDialog& dialog) {
+            folder = dialog.directory().absolutePath();
+            nameBox = ZelkTest::NameBoxText(dialog);
+            filter = dialog.selectedNameFilter();
+        });
+        Show(Pattern(20, 20));
+        Click(ImageCanvas::ToolLoadFile);
+        ASSERT_TRUE(step.ran);
+        EXPECT_EQ(folder, QDir(c.imageFolder ? images : m_record.radio.path).absolutePath());
+        EXPECT_EQ(nameBox, QString());
+        EXPECT_EQ(filter, QString::fromLatin1(c.filter));
+    }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 

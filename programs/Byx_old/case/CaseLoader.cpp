@@ -205,6 +205,20 @@ void CaseLoader::RemoveCache(const QString& caseFolder)
 CaseLoader::Result CaseLoader::Carica_Progetto(Workspace& w, const QString& handOver, const WaitRunner& wait, const Notice& notice)
 {
     Result result;
+    // Started alone, or on a hand-over that names no case: said as such, not as a missing
+    // Project.OU0 in a folder nobody chose.
+    if (!QFileInfo(handOver).isFile()
+        || Older::IniFile::Read(handOver, QStringLiteral("Boot"), QStringLiteral("Directory"), QString(), 510).trimmed().isEmpty()) {
+        result.errorText = 72;
+        result.noProject = true;
+        result.detail = handOver.trimmed().isEmpty()
+            ? Older::LanguageTable::Pick("Nessun progetto indicato: Byx_old si apre da Byx, su un caso della versione precedente.",
+                  "No project was given: Byx_old is opened from Byx, on a case of the older version.")
+            : Older::LanguageTable::Pick("%1 non è un file di passaggio che indichi la cartella di un caso.",
+                  "%1 is no hand-over file naming the folder of a case.")
+                  .arg(QDir::toNativeSeparators(handOver));
+        return result;
+    }
     Leggi_Parametri(w, handOver);
     w.handOver = handOver;
     w.workingCaseFolder = w.caseFolder;

@@ -26,6 +26,8 @@ public:
         QString detail;
         // Whether the pictures were turned (no usable cache).
         bool turned = false;
+        // No hand-over file naming a case folder was given: there is no folder to name.
+        bool noProject = false;
     };
 
     static void Leggi_Parametri(Workspace& workspace, const QString& handOver);

@@ -80,9 +80,9 @@ bool Startup::Load()
         Zelk::Utils::Log("Byx_old: the case of %s cannot be loaded in %s: %s", qPrintable(m_workspace.handOver),
             qPrintable(m_workspace.caseFolder), qPrintable(result.detail));
         // The text the users know, and which file of which folder failed.
+        const QString folder = result.noProject ? QString() : QDir::toNativeSeparators(m_workspace.caseFolder) + QStringLiteral("\n");
         Zelk::Components::UserDialogs::Current().ShowCritical(m_window.get(), Older::LanguageTable::Pick("Errore!", "Error!"),
-            TextTable::Text(result.errorText) + QStringLiteral("\n") + QDir::toNativeSeparators(m_workspace.caseFolder)
-                + QStringLiteral("\n") + result.detail);
+            TextTable::Text(result.errorText) + QStringLiteral("\n") + folder + result.detail);
         return false;
     }
     return true;

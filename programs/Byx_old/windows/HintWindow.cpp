@@ -46,11 +46,31 @@ HintWindow::HintWindow(QWidget* owner)
 
 void HintWindow::PlaceInCorner()
 {
-    // The bottom right corner of the screen, just above the task bar.
+    // The bottom right corner of the screen, just above the task bar, the window manager's frame
+    // and title bar counted in the window's size.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(area.right() - width(), area.bottom() - height() - 30);
+        const QSize frame = Older::ScreenFit::Frame(this);
+        move(area.right() + 1 - width() - frame.width(), area.bottom() + 1 - height() - frame.height() - 30);
     }
+    Older::ScreenFit::Keep(this);
+}
+
+void HintWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_framing = true;
+}
+
+void HintWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Framed by the window manager after it was placed: a frame larger than the room counted for
+    // it would push the bottom off the screen, so the window moves up by the difference. Where
+    // the user drags it afterwards is left to him.
+    if (!m_framing || frameGeometry().size() == size())
+        return;
+    m_framing = false;
     Older::ScreenFit::Keep(this);
 }
 

@@ -19,10 +19,15 @@ public:
     void SetTTP(int first, int last);
     QTextEdit* Text() const { return m_text; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     void PlaceInCorner();
 
     QTextEdit* m_text;
+    bool m_framing = false; // shown, its frame not yet known
 };
 
 } // namespace ByxOld
