@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
@@ -136,7 +137,11 @@ PlexaX::PlexaX(QWidget* parent) : QWidget(parent)
     m_transparencyRow = new QWidget(this);
     m_transparencyRow->setFixedHeight(21);
     auto* row = new QHBoxLayout(m_transparencyRow);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(4, 0, 0, 0);
+    // Named beside it: a bare bar under the tool bar reads as a stray scroll bar.
+    auto* caption = new QLabel(tr("Transparency"), m_transparencyRow);
+    caption->setObjectName(QStringLiteral("lblTransparency"));
+    row->addWidget(caption);
     m_transparency = new QScrollBar(Qt::Horizontal, m_transparencyRow);
     m_transparency->setRange(0, 100);
     m_transparency->setPageStep(0);

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
@@ -205,6 +206,12 @@ TEST_F(PlexaXTest, ActionsByNumberToolBarAndTransparency)
     m_control->PlxShowToolbar();
     EXPECT_TRUE(m_control->GetToolBar()->isVisible());
     EXPECT_TRUE(m_control->GetTransparencyBar()->isVisible());
+    // The bar says what it is, at its left.
+    auto* caption = m_control->findChild<QLabel*>(QStringLiteral("lblTransparency"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->text(), QStringLiteral("Transparency"));
+    EXPECT_LT(caption->geometry().right(), m_control->GetTransparencyBar()->geometry().left());
     m_control->PlxHideToolbar();
     EXPECT_FALSE(m_control->GetToolBar()->isVisible());
 
