@@ -120,7 +120,7 @@ TEST(LayerContainerDICOMLoader, SeriesOrders)
             { 0, 1, 2, 3 }, "Used calculated distanse between slices", "ordered by position" },
         { "shuffled names",
             { { "d.dcm", 1, 0.0, 0 }, { "a.dcm", 2, 2.0, 1 }, { "c.dcm", 3, 4.0, 2 }, { "b.dcm", 4, 6.0, 3 } },
-            { 3, 2, 1, 0 }, "Position Z changes", "Position Z reverse" },
+            { 3, 2, 1, 0 }, "Used calculated distanse between slices", "Position Z reverse" },
         { "a second series and another size",
             { { "a.dcm", 1, 0.0, 0 }, { "b.dcm", 2, 2.0, 1 }, { "c.dcm", 3, 4.0, 2 }, { "d.dcm", 4, 6.0, 3 },
                 { "e.dcm", 5, 8.0, 4, "9.9.9" }, { "f.dcm", 6, 10.0, 5, "1.2.3.4", 5 } },

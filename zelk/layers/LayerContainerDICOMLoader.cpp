@@ -38,12 +38,6 @@ QString SeriesTemplate(const char* text) { return QCoreApplication::translate("D
 constexpr int kFarthestPosition = 100000;
 
 float Component(const Math::Vector& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-float Component(const Math::Point& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
-
-void Negate(Math::Vector& v, int axis)
-{
-    (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = -Component(v, axis);
-}
 
 // The axis of a direction's largest component.
 int DominantAxis(const Math::Vector& v)
@@ -659,17 +653,11 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         return false;
     }
 
-    // Two reference positions: the first two slices. Without them the slices run down the slice axis,
-    // the first at the top, as the frames of a file and most series of a head are numbered.
-    Math::Point a(0, 0, 0), b(0, 0, 0);
-    if (m_slicePositions.size() >= 2) {
-        a = m_slicePositions[1];
-        b = m_slicePositions[0];
-    } else if (placed >= 2) {
-        const int axis = DominantAxis(sliceNormal);
-        a = Math::Point(axis == 0 ? -1.0f : 0.0f, axis == 1 ? -1.0f : 0.0f, axis == 2 ? -1.0f : 0.0f);
+    // The slices are stacked along the normal; without positions they run down the slice axis, the
+    // first at the top, as the frames of a file and most series of a head are numbered.
+    const bool downTheAxis = m_slicePositions.size() < 2 && placed >= 2;
+    if (downTheAxis)
         DicomLog("No image position information - the first slice at the top");
-    }
     if (calculatedSliceDistance > 1e-6f) {
         sliceDistance = calculatedSliceDistance;
         DicomLog("Used calculated distanse between slices");
@@ -701,21 +689,12 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
         spacingBetweenSlices, calculatedSliceDistance);
     DicomLog("Voxel size %.2f x %.2f x %.2f", volumeVoxelSize[0], volumeVoxelSize[1], sliceDistance);
 
-    const Math::Vector sum = rowDirection + columnDirection + sliceNormal;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float first = Component(a, axis), second = Component(b, axis), s = Component(sum, axis);
-        DicomLog("Position %s  %.4f : %.4f", kAxisNames[axis], first, second);
-        if (std::fabs(first - second) <= 1e-7f)
-            continue;
-        DicomLog("Position %s changes", kAxisNames[axis]);
-        if ((first > second && s < -0.5f) || (first <= second && s > 0.5f)) {
-            Negate(rowDirection, axis);
-            Negate(columnDirection, axis);
-            Negate(sliceNormal, axis);
-            DicomLog("Position %s reverse", kAxisNames[axis]);
-        }
+    // Only the order along the normal is the positions' to say: the rows and columns run as the files
+    // give them, whatever a slice's offset within the plane (float rounding, a drift within tolerance).
+    if (downTheAxis && Component(sliceNormal, axes[2]) > 0.0f) {
+        sliceNormal = sliceNormal * -1.0f;
+        DicomLog("Position %s reverse", kAxisNames[axes[2]]);
     }
-
     // Where every frame is one slice, the worker that decodes it makes the slice and takes its
     // extremes while the samples are in the cache; otherwise frames cross slices, which are made here.
     const bool frameIsSlice = DominantAxis(sliceNormal) == 2;
