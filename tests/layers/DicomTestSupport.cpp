@@ -149,6 +149,11 @@ bool MakeDicomFiles(const QByteArray& json, const TempDir& scratch)
     return RunTool(Python(), { DataDir() + QStringLiteral("/../layers/make_dicom.py"), spec });
 }
 
+bool CornerPixels(const QStringList& files, QByteArray& json)
+{
+    return RunTool(Python(), QStringList { DataDir() + QStringLiteral("/../layers/corner_pixels.py") } + files, &json);
+}
+
 std::wstring ToWide(const QString& path) { return path.toStdWString(); }
 
 LogCapture::LogCapture() { Zelk::Utils::SetLogFilePrefix(QDir(m_dir.Path()).filePath("log").toStdWString()); }

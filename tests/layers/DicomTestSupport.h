@@ -33,6 +33,9 @@ bool ReshapeDicom(const QStringList& arguments);
 bool MakeSlices(const TempDir& dir, const QString& orientation, const std::vector<double>& zs, int first = 0);
 // How many items the encapsulated pixel data of a file has, its offset table included.
 int DcmdumpItemCount(const QString& path);
+// Where pydicom puts the corner pixels of each frame of these files and what they hold, as JSON (see
+// corner_pixels.py).
+bool CornerPixels(const QStringList& files, QByteArray& json);
 std::wstring ToWide(const QString& path);
 
 // Sends the log to a folder of its own for the life of the object.

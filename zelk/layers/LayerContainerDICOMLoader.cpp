@@ -649,7 +649,8 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     // Frames of one file and slices as files are stacked alike, by their positions along the normal.
     const int placed = PlaceSlices(files, multiFrame);
     if (placed == 0) {
-        Fail(path, SeriesReason("no slice of its series lies in one stack"));
+        if (m_failure.empty())
+            Fail(path, SeriesReason("no slice of its series lies in one stack"));
         return false;
     }
 

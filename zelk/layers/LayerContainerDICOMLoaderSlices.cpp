@@ -46,6 +46,8 @@ struct Placed {
     // Of an acquisition other than the chosen file's.
     bool otherAcquisition;
     long acquisition;
+    // The file the user chose, or the slice kept in its place: its run is the volume.
+    bool chosen;
 };
 
 // The acquisitions other than the chosen file's that lie over the part of the patient the chosen
@@ -79,6 +81,7 @@ enum class Beaten { ByAcquisition, ByNumber, ByOrder };
 
 // Of slices in one place (sorted along the normal) one is kept, wherever in the stack they lie: the
 // chosen file's acquisition first, then the lower instance (or frame) number, then the files' order.
+// The one kept in the chosen file's place stands for it when the volume is chosen.
 std::vector<Placed> OnePerPlace(const std::vector<Placed>& slices, std::vector<std::pair<Placed, Beaten>>& beaten)
 {
     const auto before = [](const Placed& a, const Placed& b) {
@@ -108,6 +111,8 @@ std::vector<Placed> OnePerPlace(const std::vector<Placed>& slices, std::vector<s
                                                                                  : Beaten::ByOrder);
         }
         kept.push_back(winner);
+        for (std::size_t i = first; i < end; ++i)
+            kept.back().chosen = kept.back().chosen || slices[i].chosen;
         first = end;
     }
     return kept;
@@ -135,7 +140,8 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
             const Placed slice { j, k, p, double(Math::Vector(p).Dot(normal)), LONG_MIN,
                 multiFrame ? long(k) : long(file.instanceNumber), multiFrame || file.hasInstanceNumber,
                 multiFrame ? long(k) : long(j), file.ofChosenAcquisition,
-                file.hasAcquisition && m_chosenHasAcquisition && !file.ofChosenAcquisition, long(file.acquisition) };
+                file.hasAcquisition && m_chosenHasAcquisition && !file.ofChosenAcquisition, long(file.acquisition),
+                !multiFrame && FileName(file.path) == FileName(path) };
             (given ? slices : unplaced).push_back(slice);
         }
     }
@@ -257,11 +263,20 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
             last = i;
         }
     }
-    // Runs of slices with at most a few missing between neighbours; the longest is the volume.
+    // Runs of slices with at most a few missing between neighbours: the chosen file's is the volume,
+    // else the longest.
     std::vector<std::size_t> placed;
     for (std::size_t i = 0; i < n; ++i)
         if (slices[i].slot != LONG_MIN)
             placed.push_back(i);
+    const bool chosenPlaced = std::any_of(placed.begin(), placed.end(), [&](std::size_t i) { return slices[i].chosen; });
+    if (!chosenPlaced && std::any_of(slices.begin(), slices.end(), [](const Placed& slice) { return slice.chosen; })) {
+        DicomLog("LayerContainerDICOMLoader::Execute the chosen slice lies off the series' spacing of %.4f mm", spacing);
+        Fail(path, SliceNotice("it lies off its series' spacing of %1 mm, so it is in no volume of the series")
+                       .arg(spacing, 0, 'f', 2)
+                       .toStdString());
+        return 0;
+    }
     std::size_t bestFirst = 0, bestEnd = 0;
     bool bestHasChosen = false;
     for (std::size_t runFirst = 0; runFirst < placed.size();) {
@@ -270,9 +285,9 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
             ++runEnd;
         bool hasChosen = false;
         for (std::size_t r = runFirst; r < runEnd; ++r)
-            hasChosen = hasChosen || FileName(files[slices[placed[r]].file].path) == FileName(path);
+            hasChosen = hasChosen || slices[placed[r]].chosen;
         const std::size_t length = runEnd - runFirst, best = bestEnd - bestFirst;
-        if (length > best || (length == best && hasChosen && !bestHasChosen)) {
+        if (!bestHasChosen && (hasChosen || length > best)) {
             bestFirst = runFirst;
             bestEnd = runEnd;
             bestHasChosen = hasChosen;
