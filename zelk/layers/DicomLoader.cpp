@@ -371,7 +371,7 @@ bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int dept
     if (depth > 0 && (element.Tag() == Tag(0x0020, 0x0012) || element.Tag() == Tag(0x0020, 0x0052)))
         return SkipValue(element.length);
     switch (element.Tag()) {
-    case Tag(0x0002, 0x0010): case Tag(0x0008, 0x0005): case Tag(0x0008, 0x0008): case Tag(0x0008, 0x0020): case Tag(0x0008, 0x0030): case Tag(0x0010, 0x0010):
+    case Tag(0x0002, 0x0002): case Tag(0x0002, 0x0010): case Tag(0x0008, 0x0005): case Tag(0x0008, 0x0008): case Tag(0x0008, 0x0020): case Tag(0x0008, 0x0030): case Tag(0x0010, 0x0010):
     case Tag(0x0010, 0x0030): case Tag(0x0018, 0x0050): case Tag(0x0018, 0x0088): case Tag(0x0018, 0x115E):
     case Tag(0x0020, 0x000D): case Tag(0x0020, 0x000E): case Tag(0x0020, 0x0013): case Tag(0x0020, 0x0020): case Tag(0x0020, 0x0032):
     case Tag(0x0020, 0x0037): case Tag(0x0020, 0x0012): case Tag(0x0020, 0x0052): case Tag(0x0028, 0x0002): case Tag(0x0028, 0x0004): case Tag(0x0028, 0x0006):
@@ -472,7 +472,7 @@ bool DicomLoader::ReadItems(std::uint64_t end, Encoding encoding, int depth)
     return true;
 }
 
-bool DicomLoader::SkipValue(std::uint64_t length)
+bool DicomLoader::SkipValue(std::uint64_t length, std::uint64_t* itemBytes)
 {
     if (length != kUndefinedLength) {
         if (!m_stream->Skip(length)) {
@@ -498,6 +498,8 @@ bool DicomLoader::SkipValue(std::uint64_t length)
         }
         if (group == 0xFFFE && number == 0xE0DD)
             return true;
+        if (itemBytes)
+            *itemBytes += itemLength;
         if (itemLength != 0 && !m_stream->Skip(itemLength)) {
             DicomLog("ReadInsignificantData() - length beyond the end of the file");
             return EndsEarly(itemLength);
@@ -556,6 +558,11 @@ bool DicomLoader::ReadKnownElement(const Element& element)
     switch (element.Tag()) {
     case Tag(0x0002, 0x0010):
         return ReadTransferSyntax(length);
+    case Tag(0x0002, 0x0002):
+        if (!ReadText(length, text))
+            return false;
+        mediaStorageClassUID = QByteArray::fromStdString(text).trimmed().toStdString();
+        return true;
     case Tag(0x0008, 0x0005):
         return ReadText(length, specificCharacterSet);
     case Tag(0x0008, 0x0008):
@@ -642,13 +649,19 @@ bool DicomLoader::ReadKnownElement(const Element& element)
     case Tag(0x0028, 0x0103):
         return ReadUnsigned16(length, pixelRepresentation);
     case Tag(0x07A1, 0x100A):
-        if (headerOnly)
+        if (headerOnly) {
+            m_pixelDataSeen = m_privateRle = true;
             return SkipValue(length);
+        }
         m_pixelDataRead = true;
         return ReadRLECompressedPixelData(length);
     case Tag(0x7FE0, 0x0010):
-        if (headerOnly)
-            return SkipValue(length);
+        if (headerOnly) {
+            m_pixelDataSeen = true;
+            m_pixelDataLength = length;
+            m_pixelItemBytes = 0;
+            return SkipValue(length, &m_pixelItemBytes);
+        }
         m_pixelDataRead = true;
         return ReadPixelData(length);
     default:

@@ -56,8 +56,14 @@ public:
     float GetImagePositionZ(unsigned index) const;
     // Frame k's rescale: its own where the per-frame groups give it, else the file's.
     Rescale GetFrameRescale(std::size_t frame) const;
+    // Whether the file is a DICOMDIR: a directory of other files, no image.
+    bool IsDirectory() const { return mediaStorageClassUID == "1.2.840.10008.1.3.10"; }
     // Whether Image Type (0008,0008) names the image a localizer (a scout).
     bool IsLocalizer() const;
+    // After a header-only read: whether the pixel data passed over can hold the frames the header
+    // claims (native data their bytes, compressed data the fewest bytes its coding needs), so that nothing is made for a claimed image before its pixels are there. False
+    // sets failure.
+    bool HoldsItsPixels();
     // Orientations (row and column directions) of one stack agree to a thousandth in each component:
     // one scanner writes them alike, and slices a fraction of a degree apart are of another stack.
     static bool SameOrientation(const Math::Vector a[2], const Math::Vector b[2]);
@@ -107,6 +113,8 @@ public:
     // 0 native, 1 lossless JPEG, 2 JPEG baseline or extended, 3 JPEG 2000, 4 a syntax not decoded.
     std::int32_t pixelEncoding = 0;
     std::string transferSyntaxUID;
+    // (0002,0002) of the file's meta information.
+    std::string mediaStorageClassUID;
     std::string patientOrientation;
     std::string seriesInstanceUID;
     std::string studyInstanceUID;
@@ -133,7 +141,8 @@ private:
     bool ReadElementValue(Element& element, Encoding encoding, int depth);
     bool ReadSequence(std::uint32_t tag, std::uint64_t length, Encoding encoding, int depth);
     bool ReadItems(std::uint64_t end, Encoding encoding, int depth);
-    bool SkipValue(std::uint64_t length);
+    // Undefined lengths run to their delimiter; itemBytes, where given, adds up their items' lengths.
+    bool SkipValue(std::uint64_t length, std::uint64_t* itemBytes = nullptr);
     bool ReadKnownElement(const Element& element);
     bool ReadText(std::uint64_t length, std::string& out);
     bool ReadUnsigned16(std::uint64_t length, std::uint16_t& field);
@@ -164,6 +173,12 @@ private:
     std::unique_ptr<DicomStream> m_stream;
     bool m_implicitDataSet = false;
     bool m_pixelDataRead = false;
+    // What a header-only read passed over: the pixel data element, its length (undefined when
+    // encapsulated) and the bytes of its items.
+    bool m_pixelDataSeen = false;
+    bool m_privateRle = false;
+    std::uint64_t m_pixelDataLength = 0;
+    std::uint64_t m_pixelItemBytes = 0;
     bool m_prefixFound = false;
     // The element being read, for the reason of a file that ends inside it.
     std::uint32_t m_currentTag = 0;

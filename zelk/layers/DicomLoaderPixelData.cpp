@@ -36,6 +36,42 @@ const char* DescribeSyntax(int pixelEncoding)
 
 } // namespace
 
+bool DicomLoader::HoldsItsPixels()
+{
+    if (!m_pixelDataSeen)
+        return Refuse(PixelReason("it holds no pixel data").toStdString());
+    if (pixelEncoding >= 2)
+        return Refuse(PixelReason("the pixel data's compression (transfer syntax %1, %2) is not read")
+                          .arg(QString::fromStdString(transferSyntaxUID), QLatin1String(DescribeSyntax(pixelEncoding)))
+                          .toStdString());
+    if (m_privateRle)
+        return true;
+    const std::uint64_t count = std::max<std::uint64_t>(1, numberOfFrames);
+    const std::uint64_t pixels = std::uint64_t(rows) * columns;
+    const std::uint64_t sampleBytes = std::max<std::uint64_t>(1, (std::uint64_t(bitsAllocated) + 7) / 8);
+    // Colour with subsampled chroma holds fewer samples a pixel: two at 4:2:2, one and a half at 4:2:0.
+    const bool halved = photometricInterpretation.find("_422") != std::string::npos;
+    const bool quartered = photometricInterpretation.find("_420") != std::string::npos;
+    const std::uint64_t samples = quartered ? 1 : halved ? 2 : std::max<std::uint64_t>(1, samplesPerPixel);
+    std::uint64_t held = m_pixelDataLength, needed = pixels * count * samples * sampleBytes;
+    if (m_pixelDataLength == kUndefinedLength) {
+        // Lossless JPEG codes every sample in one bit at the least.
+        held = m_pixelItemBytes;
+        needed = (pixels + 7) / 8 * count;
+    }
+    if (pixels != 0 && held >= needed)
+        return true;
+    DicomLog("DicomLoader::HoldsItsPixels %llu bytes of pixel data for %llu frame(s) of %d x %d",
+        static_cast<unsigned long long>(held), static_cast<unsigned long long>(count), int(columns), int(rows));
+    return Refuse(PixelReason("the pixel data holds %1 bytes, %2 are needed for %3 frame(s) of %4 x %5")
+                      .arg(held)
+                      .arg(needed)
+                      .arg(count)
+                      .arg(columns)
+                      .arg(rows)
+                      .toStdString());
+}
+
 bool DicomLoader::Refuse(const std::string& reason)
 {
     failure = reason;
@@ -136,7 +172,9 @@ bool DicomLoader::ReadRawPixelData(std::uint64_t length)
     } catch (const std::bad_alloc&) {
         frames.clear();
         DicomLog("ReadRawPixelData - memory error (2)");
-        return false;
+        return Refuse(PixelReason("there is not enough memory for the %1 MB its pixels need")
+                          .arg((pixels * count * 2 + (1u << 20) - 1) >> 20)
+                          .toStdString());
     }
     if (words) {
         for (Frame& frame : frames) {

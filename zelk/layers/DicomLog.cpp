@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <new>
 
 namespace Zelk::Layers {
 
@@ -18,10 +19,15 @@ void DicomLog(const char* format, ...)
     va_start(arguments, format);
     std::vsnprintf(line, sizeof(line), format, arguments);
     va_end(arguments);
-    if (t_buffer)
-        t_buffer->emplace_back(line);
-    else
+    if (!t_buffer) {
         Utils::Log("%s", line);
+        return;
+    }
+    // A line kept for later that finds no memory is lost, not the load.
+    try {
+        t_buffer->emplace_back(line);
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 void SetDicomLogBuffer(std::vector<std::string>* buffer) { t_buffer = buffer; }

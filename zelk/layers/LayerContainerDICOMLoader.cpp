@@ -33,6 +33,14 @@ namespace {
 std::string SeriesReason(const char* text) { return QCoreApplication::translate("DicomLoader", text).toStdString(); }
 QString SeriesTemplate(const char* text) { return QCoreApplication::translate("DicomLoader", text); }
 
+// Why a volume of this many samples was not made.
+std::string NoMemory(std::uint64_t samples)
+{
+    return SeriesTemplate("there is not enough memory for the %1 MB its pixels need")
+        .arg((samples * 2 + (1u << 20) - 1) >> 20)
+        .toStdString();
+}
+
 // Patient coordinates beyond this many millimetres are no place in a scanner (a far slice is left
 // out by its distance long before).
 constexpr int kFarthestPosition = 100000;
@@ -126,7 +134,13 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
     m_chosenHasAcquisition = false;
     m_studyInstanceUID.clear();
     DicomLoader reader;
-    if (reader.LoadFile(path, true)) {
+    const bool read = reader.LoadFile(path, true);
+    if (read && reader.IsDirectory()) {
+        DicomLog("LayerContainerDICOMLoader::GetStudyInformation %ls is a DICOMDIR", path.c_str());
+        Fail(path, SeriesReason("it is a DICOMDIR, a directory of other files: choose one of the images it lists"));
+        return false;
+    }
+    if (read) {
         seriesKind = 1;
         m_chosenIsLocalizer = reader.IsLocalizer();
         m_studyInstanceUID = reader.studyInstanceUID;
@@ -162,6 +176,11 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
         if (pixelSpacing[0] < 1e-6f || pixelSpacing[1] < 1e-6f || isZero(columnDirection) || isZero(rowDirection)) {
             DicomLog("LayerContainerDICOMLoader::GetStudyInformation no voxel resolution");
             Fail(path, SeriesReason("it gives no pixel spacing or no image orientation"));
+            return false;
+        }
+        // Nothing is made for an image whose pixels are not there.
+        if (!reader.HoldsItsPixels()) {
+            Fail(path, reader.failure);
             return false;
         }
     }
@@ -387,6 +406,12 @@ bool LayerContainerDICOMLoader::ReadHeaders(
             continue;
         }
         const QString fileName = QString::fromStdWString(name);
+        // As its pixels would be when read: the series is refused before anything is made for it.
+        if (!reader.HoldsItsPixels()) {
+            DicomLog("LayerContainerDICOMLoader::Execute Error during loading %ls file", file.path.c_str());
+            Fail(file.path, reader.failure);
+            return false;
+        }
         // Another coordinate system or image size: no slice of this volume, however near it lies.
         const Misfit seriesMisfit = FitsSeries(reader, fileName, unmatched);
         if (seriesMisfit != Misfit::None) {
@@ -699,25 +724,29 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     // Where every frame is one slice, the worker that decodes it makes the slice and takes its
     // extremes while the samples are in the cache; otherwise frames cross slices, which are made here.
     const bool frameIsSlice = DominantAxis(sliceNormal) == 2;
+    const std::uint64_t sliceSamples = std::uint64_t(volumeDimensions[0]) * std::uint64_t(volumeDimensions[1]);
+    const std::string noMemory = NoMemory(sliceSamples * std::uint64_t(volumeDimensions[2]));
+    const auto outOfMemory = [&]() {
+        DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
+        volume->Clear();
+        Fail(path, noMemory);
+        return false;
+    };
     std::unique_ptr<SliceClaims> claims;
-    if (frameIsSlice) {
-        try {
-            claims = std::make_unique<SliceClaims>(std::size_t(volumeDimensions[2]));
-        } catch (const std::bad_alloc&) {
-            DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
-            return false;
-        }
-    }
     std::vector<Layer*> layers;
-    for (int z = 0; z < volumeDimensions[2]; ++z) {
-        Layer* layer = volume->AddLayer();
-        if (!layer
-            || (!frameIsSlice
-                && !layer->Allocate(std::uint32_t(volumeDimensions[0]), std::uint32_t(volumeDimensions[1]), 16))) {
-            DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
-            return false;
+    try {
+        if (frameIsSlice)
+            claims = std::make_unique<SliceClaims>(std::size_t(volumeDimensions[2]));
+        for (int z = 0; z < volumeDimensions[2]; ++z) {
+            Layer* layer = volume->AddLayer();
+            if (!layer
+                || (!frameIsSlice
+                    && !layer->Allocate(std::uint32_t(volumeDimensions[0]), std::uint32_t(volumeDimensions[1]), 16)))
+                return outOfMemory();
+            layers.push_back(layer);
         }
-        layers.push_back(layer);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
     }
     if (!DecodeFiles(volume, files, layers, claims.get()))
         return false;
@@ -726,10 +755,8 @@ bool LayerContainerDICOMLoader::Execute(LayerContainer* volume)
     for (std::size_t z = 0; claims && z < layers.size(); ++z) {
         const int writes = claims->writes[z].load();
         if (writes == 0
-            && !layers[z]->Allocate(std::uint32_t(volumeDimensions[0]), std::uint32_t(volumeDimensions[1]), 16)) {
-            DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
-            return false;
-        }
+            && !layers[z]->Allocate(std::uint32_t(volumeDimensions[0]), std::uint32_t(volumeDimensions[1]), 16))
+            return outOfMemory();
         rangesKnown = rangesKnown && writes == 1;
     }
     FillMissingSlices(layers);
@@ -928,6 +955,7 @@ bool LayerContainerDICOMLoader::CopyFramesToLayers(const DicomLoader& reader, co
             });
             if (!made || layers[ownIndex]->GetSampleCount() == 0) {
                 DicomLog("LayerContainerDICOMLoader::Execute Create layer data error");
+                reason = NoMemory(std::uint64_t(width) * std::uint64_t(volumeDimensions[1]) * layers.size());
                 return false;
             }
             own = layers[ownIndex];

@@ -118,27 +118,31 @@ void Log(const char* format, ...)
     std::vsnprintf(message, sizeof(message), format, args);
     va_end(args);
 
-    // One clock reading names the file and stamps the line, so a line never lands in the other day.
-    const QDateTime now = Now();
-    const QTime time = now.time();
-    char clock[16];
-    std::snprintf(clock, sizeof(clock), " %02d:%02d:%02d ", time.hour(), time.minute(), time.second());
+    // A line that cannot be made or written (no memory left: Qt throws) is lost; the program goes on.
+    try {
+        // One clock reading names the file and stamps the line, so a line never lands in the other day.
+        const QDateTime now = Now();
+        const QTime time = now.time();
+        char clock[16];
+        std::snprintf(clock, sizeof(clock), " %02d:%02d:%02d ", time.hour(), time.minute(), time.second());
 
-    // Built in full first and written with one call: the file is UTF-8 with LF line ends.
-    QByteArray line = QString::fromStdWString(GetLogLinePrefix()).toUtf8();
-    line += clock;
-    line += EscapeLogText(QByteArray(message));
-    line += '\n';
+        // Built in full first and written with one call: the file is UTF-8 with LF line ends.
+        QByteArray line = QString::fromStdWString(GetLogLinePrefix()).toUtf8();
+        line += clock;
+        line += EscapeLogText(QByteArray(message));
+        line += '\n';
 
-    // Without a logs folder the line is dropped: it never lands in the folder the program was started from.
-    const QString path = QString::fromStdWString(FileNameFor(now.date()));
-    if (QDir::isRelativePath(path))
-        return;
-    std::lock_guard<std::mutex> lock(g_logFileMutex);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    file.write(line);
+        // Without a logs folder the line is dropped: it never lands in the folder the program was started from.
+        const QString path = QString::fromStdWString(FileNameFor(now.date()));
+        if (QDir::isRelativePath(path))
+            return;
+        std::lock_guard<std::mutex> lock(g_logFileMutex);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
+        file.write(line);
+    } catch (...) {
+    }
 }
 
 QByteArray EscapeLogText(const QByteArray& text)
