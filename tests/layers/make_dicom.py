@@ -5,7 +5,9 @@ Reads a JSON list of file descriptions from its first argument. Each file's samp
 value(x, y) = (seed * 1000 + y * 13 + x * 7 + (x * y) % 11) mod 2^bits, stored as unsigned words (or
 bytes for 8 bits allocated); with "signed" the value is taken two's complement at "bits"; "noise" adds
 a fixed pseudo-random amount below it; "allocated" and "highbit" give other bits allocated and high
-bit; "study" and "imagetype" give the Study Instance UID and Image Type (a list)."""
+bit; "study" and "imagetype" give the Study Instance UID and Image Type (a list); "frames" makes a
+multi-frame file of that many copies of the image; "nopixels" leaves the pixel data out, "pixelbytes"
+gives it that many zero bytes instead, whatever the image claims."""
 import array
 import json
 import sys
@@ -56,6 +58,15 @@ def write(desc):
         ds.RescaleSlope = desc["slope"]
     if "intercept" in desc:
         ds.RescaleIntercept = desc["intercept"]
+    if "frames" in desc:
+        ds.NumberOfFrames = desc["frames"]
+    if desc.get("nopixels"):
+        ds.save_as(desc["path"], write_like_original=False)
+        return
+    if "pixelbytes" in desc:
+        ds.PixelData = bytes(desc["pixelbytes"])
+        ds.save_as(desc["path"], write_like_original=False)
+        return
     values = [sample(x, y, desc.get("seed", 0), bits) for y in range(rows) for x in range(cols)]
     if desc.get("noise"):
         # A fixed pseudo-random walk of the given amplitude on top of the ramp, so every code length occurs.
@@ -68,9 +79,9 @@ def write(desc):
     if "values" in desc:
         values = desc["values"]
     if ds.BitsAllocated <= 8:
-        ds.PixelData = bytes(values)
+        ds.PixelData = bytes(values) * desc.get("frames", 1)
     else:
-        ds.PixelData = array.array("H", values).tobytes()
+        ds.PixelData = array.array("H", values).tobytes() * desc.get("frames", 1)
     ds.save_as(desc["path"], write_like_original=False)
 
 
