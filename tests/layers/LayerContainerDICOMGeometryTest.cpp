@@ -745,6 +745,13 @@ TEST(LayerContainerDICOMGeometry, OneAcquisitionInOneCoordinateSystem)
                 L"s6.dcm, s7.dcm, s8.dcm et 1 de plus)" } },
         { "passes beside each other", kFalling, lower, { pass3Of5To9 }, "s0.dcm", { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 },
             { L"", L"" } },
+        // Only the slice of the shared place is the first pass's; the rest of the second are beside it.
+        { "passes beside each other sharing one place", kFalling, { -1.24, -3.74, -6.24, -8.74, -11.24 },
+            { pass3Of5To9 }, "s0.dcm", { 0, 1, 2, 3, 4, 6, 7, 8, 9 },
+            { L"1 of 10 slices of the series were left out: each lies where a slice of the chosen slice's acquisition "
+              L"lies (s5.dcm)",
+                L"1 des 10 coupes de la série ont été écartées : chacune se trouve à la place d'une coupe de "
+                L"l'acquisition de la coupe choisie (s5.dcm)" } },
         { "a slice where the lowest lies", kFalling, { -1.24 }, {}, "s0.dcm", first5,
             { L"1 of 6 slices of the series were left out: each lies where a slice of a lower instance number lies "
               L"(s5.dcm)",
@@ -825,6 +832,46 @@ TEST(LayerContainerDICOMGeometry, OneAcquisitionInOneCoordinateSystem)
 
 // A chosen file that can be no slice of its series' volume is refused with the reason, never loaded
 // as a volume of one slice: the only one of its image size, or at a position no scanner gives.
+// The frames of an enhanced file follow the rules of the files of a series by their own acquisition
+// numbers and frames of reference: a second pass half a spacing lower is named, not woven in.
+TEST(LayerContainerDICOMGeometry, EnhancedFramesKeepToOneAcquisitionAndCoordinateSystem)
+{
+    const std::vector<double> halfLower = { 7.51, 5.01, 2.51, 0.01, -2.49 };
+    struct Case {
+        const char* name;
+        std::vector<double> second;
+        QStringList reshape;
+        const char* notice;
+    };
+    const std::vector<Case> cases = {
+        { "a second pass half a spacing lower", halfLower,
+            { "tag", "DIR", "AcquisitionNumber", "3", "5", "6", "7", "8", "9" },
+            "5 of 10 slices of the series were left out: they are of another acquisition than the chosen slice's "
+            "(number 2) over the same part of the patient (frame 2 of enhanced.dcm, frame 4 of enhanced.dcm, frame 6 "
+            "of enhanced.dcm, frame 8 of enhanced.dcm and 1 more)" },
+        { "another frame of reference in the same places", kFalling,
+            { "tag", "DIR", "FrameOfReferenceUID", kOtherFrame, "5", "6", "7", "8", "9" },
+            "5 of 10 slices of the series were left out: they lie in another frame of reference than the chosen "
+            "slice's (frame 2 of enhanced.dcm, frame 4 of enhanced.dcm, frame 6 of enhanced.dcm, frame 8 of "
+            "enhanced.dcm and 1 more)" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir slices, alone;
+        ASSERT_TRUE(MakeSlices(slices, kAxial, kFalling));
+        ASSERT_TRUE(MakeSlices(slices, kAxial, c.second, 5));
+        ASSERT_TRUE(ReshapeDicom(Over(slices, c.reshape)));
+        const Volume files = Load(slices.FilePath("s0.dcm"));
+        ASSERT_EQ(files.layers.size(), 5u);
+        // The two sets' frames alternate in the file.
+        const QString path = alone.FilePath("enhanced.dcm");
+        ASSERT_TRUE(MakeEnhanced(slices, { 0, 5, 1, 6, 2, 7, 3, 8, 4, 9 }, "defined", path));
+        const Volume enhanced = Load(path);
+        ExpectSameVolume(enhanced, files);
+        EXPECT_EQ(QString::fromStdWString(enhanced.notice).toStdString(), c.notice);
+    }
+}
+
 TEST(LayerContainerDICOMGeometry, AChosenSliceThatFitsNoVolumeIsRefused)
 {
     struct Case {

@@ -532,6 +532,8 @@ TEST(LayerContainerDICOMLoader, RefusalsNameTheFileAndTheReason)
         { "JPEG baseline", { lossy },
             L"lossy.dcm: the pixel data's compression (transfer syntax 1.2.840.10008.1.2.4.51, JPEG baseline or "
             L"extended) is not read" },
+        { "a DICOMDIR", { PydicomFile("dicomdirtests/DICOMDIR") },
+            L"DICOMDIR: it is a DICOMDIR, a directory of other files: choose one of the images it lists" },
         { "big endian", { PydicomFile("MR_small_bigendian.dcm") },
             L"MR_small_bigendian.dcm: big endian data (transfer syntax 1.2.840.10008.1.2.2) is not read" },
     };

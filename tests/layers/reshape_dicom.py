@@ -21,7 +21,9 @@
                         and orientation in the Shared Functional Groups, none at the top level; the
                         files' rescale in the Shared groups when they all give one, else in each
                         frame's groups; with --mixed the first file's in the Shared groups and a
-                        frame's own only where it differs
+                        frame's own only where it differs; each file's acquisition number as its
+                        frame's Frame Acquisition Number, and, where the files' frames of reference
+                        differ, each one's in its frame's item
   rescale DIR SLOPE INTERCEPT...
                         DIR/s0.dcm, s1.dcm... get these rescale slopes and intercepts, a pair each
   unplace DIR K...      DIR/sK.dcm lose their Image Position (Patient)
@@ -123,6 +125,7 @@ def transformation(value):
 def enhanced(target, sources, mixed=False):
     first = dcmread(sources[0])
     rescales = [rescale_of(dcmread(name)) for name in sources]
+    references = set(str(getattr(dcmread(name), "FrameOfReferenceUID", "")) for name in sources)
     shared_rescale = rescales[0] if mixed or len(set(rescales)) == 1 else None
     data = b""
     frames = []
@@ -135,7 +138,11 @@ def enhanced(target, sources, mixed=False):
         item.PlanePositionSequence = Sequence([position])
         content = Dataset()
         content.InStackPositionNumber = int(ds.InstanceNumber)
+        if "AcquisitionNumber" in ds:
+            content.FrameAcquisitionNumber = int(ds.AcquisitionNumber)
         item.FrameContentSequence = Sequence([content])
+        if len(references) > 1:
+            item.FrameOfReferenceUID = ds.FrameOfReferenceUID
         if rescales[k] is not None and rescales[k] != shared_rescale:
             item.PixelValueTransformationSequence = transformation(rescales[k])
         frames.append(item)
@@ -149,8 +156,10 @@ def enhanced(target, sources, mixed=False):
     shared.PlaneOrientationSequence = Sequence([orientation])
     if shared_rescale is not None:
         shared.PixelValueTransformationSequence = transformation(shared_rescale)
+    if len(references) > 1:
+        delattr(first, "FrameOfReferenceUID")
     for keyword in ("ImagePositionPatient", "ImageOrientationPatient", "PixelSpacing", "SliceThickness",
-                    "InstanceNumber", "RescaleSlope", "RescaleIntercept", "RescaleType"):
+                    "InstanceNumber", "RescaleSlope", "RescaleIntercept", "RescaleType", "AcquisitionNumber"):
         if keyword in first:
             delattr(first, keyword)
     first.SharedFunctionalGroupsSequence = Sequence([shared])

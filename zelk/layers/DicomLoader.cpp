@@ -77,6 +77,7 @@ bool IsGeometrySequence(std::uint32_t tag)
     switch (tag) {
     case Tag(0x5200, 0x9229): // Shared Functional Groups
     case Tag(0x5200, 0x9230): // Per-frame Functional Groups
+    case Tag(0x0020, 0x9111): // Frame Content
     case Tag(0x0020, 0x9113): // Plane Position
     case Tag(0x0020, 0x9116): // Plane Orientation
     case Tag(0x0028, 0x9110): // Pixel Measures
@@ -367,14 +368,16 @@ bool DicomLoader::ReadElementValue(Element& element, Encoding encoding, int dept
             return ReadSequence(element.Tag(), element.length, Encoding::Implicit, depth);
         return SkipValue(element.length);
     }
-    // The image's own coordinate system and pass, not those of an image an item refers to.
-    if (depth > 0 && (element.Tag() == Tag(0x0020, 0x0012) || element.Tag() == Tag(0x0020, 0x0052)))
+    // The image's own coordinate system and pass, or a frame's, not those of an image an item refers to.
+    if (depth > 0 && m_frameItem < 0 && (element.Tag() == Tag(0x0020, 0x0012) || element.Tag() == Tag(0x0020, 0x0052)))
+        return SkipValue(element.length);
+    if (element.Tag() == Tag(0x0020, 0x9156) && m_frameItem < 0)
         return SkipValue(element.length);
     switch (element.Tag()) {
     case Tag(0x0002, 0x0002): case Tag(0x0002, 0x0010): case Tag(0x0008, 0x0005): case Tag(0x0008, 0x0008): case Tag(0x0008, 0x0020): case Tag(0x0008, 0x0030): case Tag(0x0010, 0x0010):
     case Tag(0x0010, 0x0030): case Tag(0x0018, 0x0050): case Tag(0x0018, 0x0088): case Tag(0x0018, 0x115E):
     case Tag(0x0020, 0x000D): case Tag(0x0020, 0x000E): case Tag(0x0020, 0x0013): case Tag(0x0020, 0x0020): case Tag(0x0020, 0x0032):
-    case Tag(0x0020, 0x0037): case Tag(0x0020, 0x0012): case Tag(0x0020, 0x0052): case Tag(0x0028, 0x0002): case Tag(0x0028, 0x0004): case Tag(0x0028, 0x0006):
+    case Tag(0x0020, 0x0037): case Tag(0x0020, 0x0012): case Tag(0x0020, 0x0052): case Tag(0x0020, 0x9156): case Tag(0x0028, 0x0002): case Tag(0x0028, 0x0004): case Tag(0x0028, 0x0006):
     case Tag(0x0028, 0x0008): case Tag(0x0028, 0x0010): case Tag(0x0028, 0x0011): case Tag(0x0028, 0x0030):
     case Tag(0x0028, 0x0100): case Tag(0x0028, 0x0101): case Tag(0x0028, 0x0102): case Tag(0x0028, 0x0103):
     case Tag(0x0028, 0x1052): case Tag(0x0028, 0x1053): case Tag(0x07A1, 0x100A): case Tag(0x7FE0, 0x0010):
@@ -583,17 +586,42 @@ bool DicomLoader::ReadKnownElement(const Element& element)
         return ReadText(length, seriesInstanceUID);
     case Tag(0x0020, 0x0020):
         return ReadText(length, patientOrientation);
-    case Tag(0x0020, 0x0052):
+    case Tag(0x0020, 0x0052): {
         if (!ReadText(length, text))
             return false;
-        frameOfReferenceUID = QByteArray::fromStdString(text).trimmed().toStdString();
+        std::string uid = QByteArray::fromStdString(text).trimmed().toStdString();
+        if (m_frameItem < 0)
+            frameOfReferenceUID = std::move(uid);
+        else if (FramePlane* plane = CurrentFramePlane())
+            plane->frameOfReferenceUID = std::move(uid);
         return true;
-    case Tag(0x0020, 0x0012):
+    }
+    case Tag(0x0020, 0x0012): {
         if (!ReadText(length, text))
             return false;
-        acquisitionNumber = std::int32_t(std::strtol(text.c_str(), nullptr, 10));
-        hasAcquisitionNumber = !QByteArray::fromStdString(text).trimmed().isEmpty();
+        const std::int32_t number = std::int32_t(std::strtol(text.c_str(), nullptr, 10));
+        const bool given = !QByteArray::fromStdString(text).trimmed().isEmpty();
+        if (m_frameItem < 0) {
+            acquisitionNumber = number;
+            hasAcquisitionNumber = given;
+        } else if (FramePlane* plane = CurrentFramePlane()) {
+            plane->acquisitionNumber = number;
+            plane->hasAcquisitionNumber = given;
+        }
         return true;
+    }
+    case Tag(0x0020, 0x9156): {
+        // Frame Acquisition Number, US: read alone of the per-frame items.
+        std::uint16_t number = 0;
+        if (!ReadUnsigned16(length, number))
+            return false;
+        if (length >= 2)
+            if (FramePlane* plane = CurrentFramePlane()) {
+                plane->acquisitionNumber = number;
+                plane->hasAcquisitionNumber = true;
+            }
+        return true;
+    }
     case Tag(0x0018, 0x0050):
         if (!ReadText(length, text))
             return false;

@@ -31,6 +31,10 @@ public:
         bool hasPosition = false;
         Math::Vector orientation[2];
         float pixelSpacing[2] = { 0.0f, 0.0f };
+        // Its Frame Acquisition Number, and a frame of reference its item gives; else the file's.
+        std::int32_t acquisitionNumber = -1;
+        bool hasAcquisitionNumber = false;
+        std::string frameOfReferenceUID;
     };
 
     DicomLoader();

@@ -157,6 +157,16 @@ bool LayerContainerDICOMLoader::GetStudyInformation()
         m_chosenFrameOfReference = reader.frameOfReferenceUID;
         m_chosenAcquisition = reader.acquisitionNumber;
         m_chosenHasAcquisition = reader.hasAcquisitionNumber;
+        // A multi-frame file without its own stands for its first frame's.
+        if (!reader.framePlanes.empty()) {
+            const DicomLoader::FramePlane& first = reader.framePlanes[0];
+            if (m_chosenFrameOfReference.empty())
+                m_chosenFrameOfReference = first.frameOfReferenceUID;
+            if (!m_chosenHasAcquisition && first.hasAcquisitionNumber) {
+                m_chosenAcquisition = first.acquisitionNumber;
+                m_chosenHasAcquisition = true;
+            }
+        }
         m_chosenHasPosition = !reader.imagePositions.empty();
         if (m_chosenHasPosition)
             m_chosenPosition = reader.imagePositions[0];
@@ -447,13 +457,29 @@ bool LayerContainerDICOMLoader::ReadHeaders(
             file.positions.assign(frames, Math::Point(0, 0, 0));
             file.hasPosition.assign(frames, 0);
             file.excluded.assign(frames, 0);
+            file.frameAcquisitions.assign(frames, reader.acquisitionNumber);
+            file.frameHasAcquisition.assign(frames, reader.hasAcquisitionNumber ? 1 : 0);
             for (std::size_t k = 0; k < frames; ++k) {
                 const QString frameName = FrameName(int(k), fileName);
                 if (k < reader.framePlanes.size()) {
                     const DicomLoader::FramePlane& plane = reader.framePlanes[k];
                     file.positions[k] = plane.position;
                     file.hasPosition[k] = plane.hasPosition ? 1 : 0;
-                    const Misfit misfit = FitsStack(plane.orientation, plane.pixelSpacing, nullptr, frameName);
+                    if (plane.hasAcquisitionNumber) {
+                        file.frameAcquisitions[k] = plane.acquisitionNumber;
+                        file.frameHasAcquisition[k] = 1;
+                    }
+                    // A frame of another coordinate system is no slice of this volume, as a file's.
+                    const std::string& frame = plane.frameOfReferenceUID;
+                    Misfit misfit = !frame.empty() && !m_chosenFrameOfReference.empty() && frame != m_chosenFrameOfReference
+                        ? Misfit::FrameOfReference
+                        : Misfit::None;
+                    if (misfit != Misfit::None)
+                        DicomLog("LayerContainerDICOMLoader::Execute %s left out: its frame of reference %s is not the "
+                                 "chosen slice's %s",
+                            frameName.toUtf8().constData(), frame.c_str(), m_chosenFrameOfReference.c_str());
+                    else
+                        misfit = FitsStack(plane.orientation, plane.pixelSpacing, nullptr, frameName);
                     if (misfit != Misfit::None) {
                         leftOut[int(misfit)] << frameName;
                         file.excluded[k] = 1;

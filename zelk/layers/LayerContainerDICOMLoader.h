@@ -88,6 +88,9 @@ public:
         std::vector<char> hasPosition;
         // Frames of another plane than the stack's.
         std::vector<char> excluded;
+        // Each frame's acquisition number where a multi-frame file gives them by frame; empty otherwise.
+        std::vector<std::int32_t> frameAcquisitions;
+        std::vector<char> frameHasAcquisition;
         int frames = 1;
         // The slice index of each frame, -1 for a frame left out.
         std::vector<int> slices;

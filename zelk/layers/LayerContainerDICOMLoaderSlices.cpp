@@ -70,9 +70,15 @@ std::set<long> PassesOverChosen(const std::vector<Placed>& slices)
         }
     }
     std::set<long> passes;
-    for (const auto& other : others)
-        if (spanned && other.second.first <= high + kSamePlace && other.second.second >= low - kSamePlace)
+    // One place shared at an end is acquisitions side by side, its one slice beaten there alone; a
+    // pass over the chosen file's reaches within its span.
+    for (const auto& other : others) {
+        const double from = other.second.first, to = other.second.second;
+        const bool inside = from < high - kSamePlace && to > low + kSamePlace;
+        const bool onTop = std::fabs(from - low) <= kSamePlace && std::fabs(to - high) <= kSamePlace;
+        if (spanned && (inside || onTop))
             passes.insert(other.first);
+    }
     return passes;
 }
 
@@ -137,10 +143,15 @@ int LayerContainerDICOMLoader::PlaceSlices(std::vector<SeriesFile>& files, bool 
                 continue;
             const bool given = f < file.hasPosition.size() && file.hasPosition[f] && f < file.positions.size();
             const Math::Point p = given ? file.positions[f] : Math::Point(0, 0, 0);
+            // A frame of a multi-frame file is of its own acquisition, as a file of a series.
+            const bool byFrame = f < file.frameAcquisitions.size() && f < file.frameHasAcquisition.size();
+            const bool hasAcquisition = byFrame ? file.frameHasAcquisition[f] != 0 : file.hasAcquisition;
+            const long acquisition = byFrame ? long(file.frameAcquisitions[f]) : long(file.acquisition);
+            const bool ofChosen = m_chosenHasAcquisition && hasAcquisition && acquisition == long(m_chosenAcquisition);
             const Placed slice { j, k, p, double(Math::Vector(p).Dot(normal)), LONG_MIN,
                 multiFrame ? long(k) : long(file.instanceNumber), multiFrame || file.hasInstanceNumber,
-                multiFrame ? long(k) : long(j), file.ofChosenAcquisition,
-                file.hasAcquisition && m_chosenHasAcquisition && !file.ofChosenAcquisition, long(file.acquisition),
+                multiFrame ? long(k) : long(j), ofChosen, hasAcquisition && m_chosenHasAcquisition && !ofChosen,
+                acquisition,
                 !multiFrame && FileName(file.path) == FileName(path) };
             (given ? slices : unplaced).push_back(slice);
         }
