@@ -64,6 +64,22 @@ TEST(DicomSeriesFuzzSeeds, SeriesOfOtherFramesPassesPlacesAndSizes)
         // Slots one spacing apart, then as far as a 64-bit index reaches.
         { "positions no scanner gives, a millimetre apart before", {}, {}, "s0.dcm", { 0, 1, 2, 5e18, 1e19 } },
         { "slices without positions", {}, { QStringList { "unplace", "DIR", "1", "3" } }, "s0.dcm" },
+        // Float rounding of x in one slice, a drift along y within tolerance: no mirrored volume.
+        { "a slice's x written otherwise", {},
+            { QStringList { "tag", "DIR", "ImagePositionPatient", "-158.13581\\-179.035797\\6.26", "1" } }, "s0.dcm" },
+        { "a drift within the plane", {},
+            { QStringList { "tag", "DIR", "ImagePositionPatient", "-158.135803\\-179.085797\\6.26", "1" },
+                QStringList { "tag", "DIR", "ImagePositionPatient", "-158.135803\\-179.135797\\3.76", "2" } },
+            "s0.dcm" },
+        { "the chosen slice in the smaller part of a split series", { -16.24, -18.74, -21.24, -23.74, -26.24, -28.74 },
+            {}, "s0.dcm" },
+        // Header-only files that claim a huge image.
+        { "a sagittal image of 16384 x 16384 without pixels", {},
+            { QStringList { "tag", "DIR", "ImageOrientationPatient", "0\\1\\0\\0\\0\\-1", "0", "1", "2", "3", "4" },
+                QStringList { "tag", "DIR", "Rows", "16384", "0", "1", "2", "3", "4" },
+                QStringList { "tag", "DIR", "Columns", "16384", "0", "1", "2", "3", "4" },
+                QStringList { "tag", "DIR", "PixelData", "-", "0", "1", "2", "3", "4" } },
+            "s0.dcm" },
         { "the chosen slice of no frame of reference", { -3.74 },
             { QStringList { "tag", "DIR", "FrameOfReferenceUID", "-", "0" },
                 QStringList { "tag", "DIR", "AcquisitionNumber", "-", "0" } },

@@ -43,6 +43,7 @@ import math
 import sys
 
 from pydicom import dcmread
+from pydicom.datadict import dictionary_VR
 from pydicom.dataset import Dataset
 from pydicom.sequence import Sequence
 
@@ -177,6 +178,8 @@ def tag(folder, keyword, value, ks):
         ds = dcmread(name)
         if value == "-":
             delattr(ds, keyword)
+        elif dictionary_VR(keyword) in ("US", "UL", "SS", "SL"):
+            setattr(ds, keyword, int(value))
         else:
             setattr(ds, keyword, value)
         ds.save_as(name, write_like_original=False)
