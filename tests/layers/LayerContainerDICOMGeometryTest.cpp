@@ -418,6 +418,8 @@ TEST(LayerContainerDICOMGeometry, DamagedFilesSayWhyInTheUsersLanguage)
         { odd, "son \u00e9l\u00e9ment UID (0020,000E) a une longueur impaire (7 octets) et aucun octet de remplissage "
                "apr\u00e8s lui" },
         { text, "aucune image DICOM lisible" },
+        { PydicomFile("dicomdirtests/DICOMDIR"), "c'est un DICOMDIR, un r\u00e9pertoire d'autres fichiers : choisissez "
+                                                 "l'une des images qu'il \u00e9num\u00e8re" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());

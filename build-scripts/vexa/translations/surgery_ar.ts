@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>حجم صورته %1 x %2 ليس حجم أي شريحة أخرى من سلسلته (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>لا توجد ذاكرة كافية لـ %1 ميغابايت تحتاجها وحداته الصورية</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>إنه DICOMDIR، دليل لملفات أخرى: اختر إحدى الصور التي يسردها</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>تقع كل منها حيث تقع شريحة أخرى تسبقها في ترتيب الملفات</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>يقع خارج تباعد سلسلته البالغ %1 مم، لذا لا ينتمي إلى أي حجم من السلسلة</translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>jeho velikost obrazu %1 x %2 nemá žádný jiný řez jeho série (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>není dost paměti na %1 MB, které potřebují jeho pixely</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>je to DICOMDIR, adresář jiných souborů: vyberte jeden z obrázků, které uvádí</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Zkontrolujte svou poštovní schránku během příští hodiny</translation>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>každý leží tam, kde jiný řez, který jej předchází v pořadí souborů</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>leží mimo rozestup %1 mm své série, takže nepatří do žádného objemu série</translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>ihre Bildgröße von %1 x %2 hat keine andere Schicht ihrer Serie (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>der Speicher reicht nicht für die %1 MB, die seine Pixel brauchen</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>es ist ein DICOMDIR, ein Verzeichnis anderer Dateien: wählen Sie eines der Bilder, die es aufführt</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>jede liegt dort, wo eine andere Schicht liegt, die in der Reihenfolge der Dateien vor ihr kommt</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>sie liegt außerhalb des Schichtabstands ihrer Serie von %1 mm und gehört daher zu keinem Volumen der Serie</translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>dens billedstørrelse på %1 x %2 er ikke noget andet snits i dens serie (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>der er ikke hukommelse nok til de %1 MB, som dens pixels kræver</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>det er en DICOMDIR, en fortegnelse over andre filer: vælg et af de billeder, den nævner</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Tjek din postkasse inden for den næste time</translation>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>hvert ligger, hvor et andet snit ligger, som kommer før det i filernes rækkefølge</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>den ligger uden for seriens afstand på %1 mm, så den hører ikke til noget volumen i serien</translation>
     </message>
 </context>
 <context>

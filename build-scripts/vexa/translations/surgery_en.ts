@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>its image size of %1 x %2 is that of no other slice of its series (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>there is not enough memory for the %1 MB its pixels need</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>it is a DICOMDIR, a directory of other files: choose one of the images it lists</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Please check your mailbox in next 1 hour</translation>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>each lies where another slice lies that comes before it in the files&apos; order</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>su tamaño de imagen de %1 x %2 no es el de ningún otro corte de su serie (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>no hay memoria suficiente para los %1 MB que necesitan sus píxeles</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>es un DICOMDIR, un directorio de otros archivos: elija una de las imágenes que enumera</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Compruebe su buzón de correo en la próxima hora</translation>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>cada uno está donde está otro corte que lo precede en el orden de los archivos</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>queda fuera del espaciado de %1 mm de su serie, así que no está en ningún volumen de la serie</translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>sa taille d&apos;image de %1 x %2 n&apos;est celle d&apos;aucune autre coupe de sa série (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>la mémoire manque pour les %1 Mo dont ses pixels ont besoin</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>c&apos;est un DICOMDIR, un répertoire d&apos;autres fichiers : choisissez l&apos;une des images qu&apos;il énumère</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Vérifiez votre boîte aux lettres dans l&apos;heure qui suit</translation>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>chacune se trouve à la place d&apos;une autre coupe qui la précède dans l&apos;ordre des fichiers</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>elle se trouve hors de l&apos;espacement de %1 mm de sa série, elle n&apos;est donc dans aucun volume de la série</translation>
     </message>
 </context>
 <context>

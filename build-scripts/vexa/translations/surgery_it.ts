@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>la sua dimensione dell&apos;immagine di %1 x %2 non è quella di nessun&apos;altra sezione della sua serie (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>la memoria non basta per i %1 MB che servono ai suoi pixel</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>è un DICOMDIR, un indice di altri file: scegliere una delle immagini che elenca</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Controllare la casella di posta entro un&apos;ora</translation>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>ciascuna si trova dove si trova un&apos;altra sezione che la precede nell&apos;ordine dei file</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>si trova fuori dalla spaziatura di %1 mm della sua serie, quindi non appartiene a nessun volume della serie</translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>jego rozmiar obrazu %1 x %2 nie jest rozmiarem żadnego innego przekroju jego serii (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>brakuje pamięci na %1 MB, których potrzebują jego piksele</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>to DICOMDIR, katalog innych plików: wybierz jeden z obrazów, które wymienia</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>każdy leży tam, gdzie inny przekrój, który poprzedza go w kolejności plików</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>leży poza odstępem %1 mm swojej serii, więc nie należy do żadnego woluminu serii</translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>его размер изображения %1 x %2 не имеет ни один другой срез его серии (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>не хватает памяти на %1 МБ, нужных его пикселям</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>это DICOMDIR, каталог других файлов: выберите одно из изображений, которые он перечисляет</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>каждый лежит там же, где другой срез, идущий перед ним в порядке файлов</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>он лежит вне шага %1 мм своей серии, поэтому не входит ни в один объём серии</translation>
     </message>
 </context>
 <context>

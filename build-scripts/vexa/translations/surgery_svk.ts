@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>jeho veľkosť obrazu %1 x %2 nemá žiadny iný rez jeho série (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>nie je dosť pamäte na %1 MB, ktoré potrebujú jeho pixely</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>je to DICOMDIR, adresár iných súborov: vyberte jeden z obrázkov, ktoré uvádza</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Skontrolujte svoju poštovú schránku počas nasledujúcej hodiny</translation>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>každý leží tam, kde iný rez, ktorý ho predchádza v poradí súborov</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>leží mimo rozostupu %1 mm svojej série, takže nepatrí do žiadneho objemu série</translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>%1 x %2 görüntü boyutu, serisindeki başka hiçbir kesitin boyutu değil (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>piksellerinin gerektirdiği %1 MB için yeterli bellek yok</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>bu bir DICOMDIR, başka dosyaların dizini: listelediği görüntülerden birini seçin</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>her biri dosyaların sırasında kendisinden önce gelen başka bir kesitin bulunduğu yerde</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>serisinin %1 mm aralığının dışında kalıyor, bu yüzden serinin hiçbir hacminde değil</translation>
     </message>
 </context>
 <context>

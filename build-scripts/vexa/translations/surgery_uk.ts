@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>його розмір зображення %1 x %2 не має жоден інший зріз його серії (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>бракує пам&apos;яті на %1 МБ, потрібних для його пікселів</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>це DICOMDIR, каталог інших файлів: виберіть одне із зображень, які він перелічує</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Please check you mailbox in next 1 hour</source>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>кожен лежить там, де інший зріз, що йде перед ним у порядку файлів</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>він лежить поза кроком %1 мм своєї серії, тож не належить до жодного об&apos;єму серії</translation>
     </message>
 </context>
 <context>

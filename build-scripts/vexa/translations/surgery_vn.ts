@@ -553,6 +553,14 @@
         <source>its image size of %1 x %2 is that of no other slice of its series (%3)</source>
         <translation>kích thước ảnh %1 x %2 của nó không phải của lát cắt nào khác trong chuỗi (%3)</translation>
     </message>
+    <message>
+        <source>there is not enough memory for the %1 MB its pixels need</source>
+        <translation>không đủ bộ nhớ cho %1 MB mà các điểm ảnh của nó cần</translation>
+    </message>
+    <message>
+        <source>it is a DICOMDIR, a directory of other files: choose one of the images it lists</source>
+        <translation>đây là DICOMDIR, một danh mục các tệp khác: hãy chọn một trong các ảnh mà nó liệt kê</translation>
+    </message>
 </context>
 <context>
     <name>DoctorInterviewData</name>
@@ -1379,6 +1387,10 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     <message>
         <source>each lies where another slice lies that comes before it in the files&apos; order</source>
         <translation>mỗi lát nằm ở chỗ của một lát cắt khác đứng trước nó theo thứ tự các tệp</translation>
+    </message>
+    <message>
+        <source>it lies off its series&apos; spacing of %1 mm, so it is in no volume of the series</source>
+        <translation>nó nằm lệch khỏi khoảng cách %1 mm của loạt ảnh, nên không thuộc khối nào của loạt ảnh</translation>
     </message>
 </context>
 <context>
