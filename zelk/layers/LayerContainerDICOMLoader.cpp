@@ -410,18 +410,15 @@ bool LayerContainerDICOMLoader::ReadHeaders(
                         + QLatin1Char(')');
             continue;
         }
+        // A directory of the files is none of them.
+        if (reader.IsDirectory())
+            continue;
         if (!seriesInstanceUID.empty() && reader.seriesInstanceUID != seriesInstanceUID) {
             DicomLog("Can not add dicom [%ls]", file.path.c_str());
             DicomLog("Required ID %s and it is: %s", seriesInstanceUID.c_str(), reader.seriesInstanceUID.c_str());
             continue;
         }
         const QString fileName = QString::fromStdWString(name);
-        // As its pixels would be when read: the series is refused before anything is made for it.
-        if (!reader.HoldsItsPixels()) {
-            DicomLog("LayerContainerDICOMLoader::Execute Error during loading %ls file", file.path.c_str());
-            Fail(file.path, reader.failure);
-            return false;
-        }
         // Another coordinate system or image size: no slice of this volume, however near it lies.
         const Misfit seriesMisfit = FitsSeries(reader, fileName, unmatched);
         if (seriesMisfit != Misfit::None) {
@@ -430,6 +427,12 @@ bool LayerContainerDICOMLoader::ReadHeaders(
                     ? QStringLiteral("%1 (%2 x %3)").arg(fileName).arg(reader.columns).arg(reader.rows)
                     : fileName);
             continue;
+        }
+        // As its pixels would be when read: the series is refused before anything is made for it.
+        if (!reader.HoldsItsPixels()) {
+            DicomLog("LayerContainerDICOMLoader::Execute Error during loading %ls file", file.path.c_str());
+            Fail(file.path, reader.failure);
+            return false;
         }
         if (reader.numberOfFrames == 1) {
             ++inSeries;
