@@ -3,12 +3,14 @@
 // neighbour: every tooth now cuts; and settings whose closed crowns lay over a neighbour's.
 #include "JawFamilyCases.h"
 
+#include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <sstream>
 
 using namespace JawFamilySegmentation;
@@ -97,3 +99,37 @@ TEST(JawFamilyMendedCutsTest, NoClosedCrownLiesOverItsNeighbourOrPastItsTip)
 }
 
 } // namespace
+
+// A tooth chosen wrong in the chart: 12 (or 32, 24) given the clicks of its neighbour 11 (31, 25),
+// that crown clicked twice and 12's own not at all. The tooth named is the one whose clicks are
+// wrong, never the neighbour clicked rightly.
+TEST(JawFamilySwappedClicksTest, ATwiceClickedCrownNamesTheToothGivenTheWrongClicks)
+{
+    for (const auto& [wrong, right] : { std::pair { 12, 11 }, std::pair { 32, 31 }, std::pair { 24, 25 } }) {
+        SCOPED_TRACE(wrong);
+        Zelk::History::HistoryManager::Instance().Clear();
+        const Jaws jaws(SettingNamed("plain"));
+        Geometry scene;
+        AddJaws(scene, jaws);
+        for (const bool upper : { true, false }) {
+            const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
+            for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns())
+                ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(
+                    scene, crown.fdi, FootClicks(jaws, locator, upper, crown.fdi == wrong ? right : crown.fdi, { 12, 0.3 })));
+        }
+        Zelk::Geometry::GeometrySegmentationSteps::AcceptToothContours(scene, nullptr);
+        Zelk::History::HistoryManager::Instance().Clear();
+        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        std::ostringstream named;
+        bool wrongNamed = false;
+        for (const Zelk::Geometry::ToothCutFailure& f : outcome.failures) {
+            const int fdi = (static_cast<int>(f.tooth) / 8 + 1) * 10 + static_cast<int>(f.tooth) % 8 + 1;
+            named << fdi << " (reason " << static_cast<int>(f.reason) << ") ";
+            EXPECT_NE(fdi, right) << "the tooth clicked rightly is not to blame";
+            wrongNamed = wrongNamed || fdi == wrong;
+        }
+        std::cout << "[swapped] " << wrong << " given " << right << "'s clicks: named " << named.str() << "\n";
+        EXPECT_TRUE(wrongNamed) << named.str();
+        Zelk::History::HistoryManager::Instance().Clear();
+    }
+}

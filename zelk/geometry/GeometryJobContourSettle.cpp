@@ -76,6 +76,31 @@ bool ContoursMayMeet(const Contours::ToothContour& a, const Contours::ToothConto
     return false;
 }
 
+// Two contours whose reach onto each other differs by less than this lie round nearly one place.
+constexpr double kSameReach = 1.0;
+// A tooth stands off from its neighbour along the arch when their contours' gap is this much wider
+// than the other tooth's to its own.
+constexpr double kStandingOff = 2.0;
+
+// The least distance between tooth t's contour and that of its neighbour along the arch other than
+// u; -1 without one.
+double GapToOtherNeighbour(const Geometry& scene, int t, int u)
+{
+    const Contours::ToothContour* own = scene.GetToothContourOfIndex(t);
+    double gap = -1.0;
+    for (int n : GetArchNeighbours(t)) {
+        const Contours::ToothContour* other = n != u ? scene.GetToothContourOfIndex(n) : nullptr;
+        if (!own || !other || other->GetPoints().empty())
+            continue;
+        double least = 1e300;
+        for (const Math::GeometryObjectPoint& p : own->GetPoints())
+            for (const Math::GeometryObjectPoint& q : other->GetPoints())
+                least = std::min(least, Math::PointD(p.position).Distance(Math::PointD(q.position)));
+        gap = std::max(gap, least);
+    }
+    return gap;
+}
+
 } // namespace
 
 std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::vector<int>& teeth,
@@ -148,7 +173,15 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
                 Math::Point nearA, nearB;
                 const double da = NearestTo(a->GetPoints(), cb, axis, nearA);
                 const double db = NearestTo(b->GetPoints(), ca, axis, nearB);
-                const bool aRan = da <= db;
+                bool aRan = da <= db;
+                // Two contours round nearly the same place: one tooth was given its neighbour's
+                // clicks. That one stands off from its other neighbour along the arch by a crown's
+                // width, where the tooth clicked rightly meets its own.
+                if (std::abs(da - db) < kSameReach) {
+                    const double offA = GapToOtherNeighbour(*scene, t, u), offB = GapToOtherNeighbour(*scene, u, t);
+                    if (offA >= 0.0 && offB >= 0.0 && std::abs(offA - offB) > kStandingOff)
+                        aRan = offA > offB;
+                }
                 const int ran = aRan ? t : u;
                 const Math::Point at = aRan ? nearA : nearB;
                 failures.push_back({ static_cast<unsigned>(ran), ToothCutFailure::Reason::RunsOntoTooth,

@@ -19,6 +19,14 @@ int MesialNeighbour(int t)
 
 } // namespace
 
+std::vector<int> GetArchNeighbours(int t)
+{
+    std::vector<int> neighbours { MesialNeighbour(t) };
+    if (t % 8 != 7)
+        neighbours.push_back(t + 1);
+    return neighbours;
+}
+
 ToothCutFailure::Side GetSideOnCrown(const Geometry& scene, int t, const Math::Point& at, const Math::VectorD& axis)
 {
     const Contours::ToothContour* contour = scene.GetToothContourOfIndex(t);
