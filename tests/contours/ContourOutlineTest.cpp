@@ -184,6 +184,40 @@ TEST(ContourOutlineTest, TwoContoursThatRunOntoEachOtherMeetAlongTheLineHalfwayB
     }
 }
 
+// Two crowns whose feet meet in a valley off the middle between their contours: the line they part
+// along runs down the valley, deepest along the axis into the jaw; on a level surface, halfway.
+TEST(ContourOutlineTest, TwoContoursPartInTheValleyBetweenThem)
+{
+    const struct {
+        double valley; // where the V groove's bottom runs, x
+        double slope;
+        double line; // where the parting line is to run
+    } cases[] = { { 0.2, 1.0, 0.2 }, { -0.2, 1.0, -0.2 }, { 0.2, 0.0, 0.0 }, { 0.2, 0.1, 0.0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.valley);
+        SCOPED_TRACE(c.slope);
+        // They overlap 1 wide at the middle, narrower towards the crossings.
+        std::vector<GeometryObjectPoint> a = Circle(-2.5, 0, 3.0, 72), b = Circle(2.5, 0, 3.0, 72);
+        // The lower jaw's way: the axis points down into the jaw, the valley is where the surface is lowest.
+        const auto surface = [&c](GeometryObjectPoint& p) {
+            p.position.z = static_cast<float>(c.slope * std::abs(p.position.x - c.valley));
+            return true;
+        };
+        ASSERT_EQ(SettleOverlap(a, b, VectorD(0, 0, -1), surface), OverlapResult::Settled);
+        EXPECT_LT(SharedArea(a, b), 0.01) << "nothing left that both hold";
+        std::set<std::pair<float, float>> inA;
+        for (const GeometryObjectPoint& p : a)
+            inA.insert({ p.position.x, p.position.y });
+        int shared = 0;
+        for (const GeometryObjectPoint& p : b)
+            if (inA.count({ p.position.x, p.position.y }) && std::abs(p.position.y) < 0.8) {
+                EXPECT_NEAR(p.position.x, c.line, 0.1) << p.position.y;
+                ++shared;
+            }
+        EXPECT_GE(shared, 3) << "the line both share";
+    }
+}
+
 TEST(ContourOutlineTest, TheLineBetweenTwoSettledContoursLiesOnTheSurface)
 {
     // The contours lie at height 0, the surface between them stands at 1: the new points are put

@@ -22,6 +22,10 @@ constexpr double kScale = 1e6;
 constexpr double kSmallLoopShare = 0.2;
 constexpr double kSharedShare = 0.25;
 constexpr double kLineSpacing = 0.5;
+// Where the two meet is tried at these shares of the way across between their borders; the valley
+// is where the surface lies deepest along the axis, when that is this much deeper than halfway.
+constexpr int kValleyTries = 16;
+constexpr double kValleyDepth = 0.1;
 // A part two contours share that is smaller than this (mm²) is only their borders touching.
 constexpr double kTouchArea = 1e-3;
 // How far from a border, in units, a corner the library made still lies on it (its rounding).
@@ -95,6 +99,34 @@ GeometryObjectPoint Along(const GeometryObjectPoint& a, const GeometryObjectPoin
     p.position = Math::Point(a.position.x + (b.position.x - a.position.x) * f, a.position.y + (b.position.y - a.position.y) * f,
         a.position.z + (b.position.z - a.position.z) * f);
     return p;
+}
+
+// The share of the way from a to b, put onto the surface, where the surface lies deepest along the
+// axis; a half where no place is deeper than halfway by kValleyDepth, or without a surface.
+double DeepestAcross(const GeometryObjectPoint& a, const GeometryObjectPoint& b, const Math::VectorD& axis,
+    const std::function<bool(GeometryObjectPoint&)>& onSurface)
+{
+    Math::VectorD down = axis;
+    if (!onSurface || !(down.Normalize() > 0.0))
+        return 0.5;
+    const auto depth = [&](double share, bool& found) {
+        GeometryObjectPoint p = Along(a, b, share);
+        found = onSurface(p);
+        return Math::VectorD(p.position.x, p.position.y, p.position.z).Dot(down);
+    };
+    bool found = false;
+    const double halfway = depth(0.5, found);
+    if (!found)
+        return 0.5;
+    double best = 0.5, deepest = halfway;
+    for (int k = 1; k < kValleyTries; ++k) {
+        const double share = static_cast<double>(k) / kValleyTries;
+        if (const double d = depth(share, found); found && d > deepest) {
+            deepest = d;
+            best = share;
+        }
+    }
+    return deepest > halfway + kValleyDepth ? best : 0.5;
 }
 
 Paths Run(ClipperLib::ClipType type, const Paths& subject, const Paths& clip)
@@ -424,16 +456,32 @@ OverlapResult SettleOverlap(std::vector<GeometryObjectPoint>& a, std::vector<Geo
         const double longer = std::max(lengthsA.back(), lengthsB.back()) / kScale;
         const int steps = std::max(1, static_cast<int>(std::ceil(longer / kLineSpacing)));
         const GeometryObjectPoint start = lifter.Lift(part[e0]), end = lifter.Lift(part[e1]);
+        // Across between the two borders at each share of their lengths: where the surface lies
+        // deepest along the axis (the valley between two crowns), else halfway; the way across
+        // evened out along the line so that it does not zigzag on a noisy scan.
+        std::vector<double> across(static_cast<std::size_t>(steps) + 1, 0.5);
+        for (int m = 1; m < steps; ++m) {
+            const double t = static_cast<double>(m) / steps;
+            const GeometryObjectPoint pointA = lifter.Lift(Rounded(AtShare(runA, lengthsA, t)));
+            const GeometryObjectPoint pointB = lifter.Lift(Rounded(AtShare(runB, lengthsB, t)));
+            across[static_cast<std::size_t>(m)] = DeepestAcross(pointA, pointB, axis, onSurface);
+        }
+        std::vector<double> even = across;
+        for (int m = 1; m < steps; ++m)
+            even[static_cast<std::size_t>(m)] = (across[static_cast<std::size_t>(m - 1)] + 2.0 * across[static_cast<std::size_t>(m)]
+                                                    + across[static_cast<std::size_t>(m + 1)])
+                / 4.0;
         Path line { part[e0] };
         for (int m = 1; m < steps; ++m) {
             const double t = static_cast<double>(m) / steps;
+            const double share = even[static_cast<std::size_t>(m)];
             const P2 x = AtShare(runA, lengthsA, t), y = AtShare(runB, lengthsB, t);
-            const IntPoint q = Rounded({ (x.x + y.x) / 2.0, (x.y + y.y) / 2.0 });
+            const IntPoint q = Rounded({ x.x + (y.x - x.x) * share, x.y + (y.y - x.y) * share });
             if (q.X == line.back().X && q.Y == line.back().Y)
                 continue;
-            // In space: the middle of the two contours' points there, put onto the surface.
+            // In space: between the two contours' points there, put onto the surface.
             const GeometryObjectPoint pointA = lifter.Lift(Rounded(x)), pointB = lifter.Lift(Rounded(y));
-            GeometryObjectPoint p = Along(pointA, pointB, 0.5);
+            GeometryObjectPoint p = Along(pointA, pointB, share);
             GeometryObjectPoint onTheSurface = p;
             if (onSurface && onSurface(onTheSurface))
                 p = onTheSurface;
