@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -239,8 +240,21 @@ WorkFrame::WorkFrame(Page page, Progetto& project, QWidget* parent)
 
 WorkFrame::~WorkFrame()
 {
-    // The pages watch the surface and ask this frame for it: the surface goes while the frame is still
-    // whole, so that no event of its end reaches a page that would ask a frame half destroyed.
+    // The pages (the frame's children that are no widgets) watch the frame's widgets and ask this frame
+    // for them: they go first, and the surface after them, while the frame is still whole, so that no
+    // event of a widget's end reaches a page that would ask a frame half destroyed.
+    QList<QPointer<QObject>> pages;
+    for (QObject* child : children())
+        if (!child->isWidgetType())
+            pages.append(child);
+    for (const QPointer<QObject>& page : pages)
+        delete page.data();
+    showForm = nullptr;
+    programConfig = nullptr;
+    print = nullptr;
+    listHelp = nullptr;
+    listLeft = nullptr;
+    paintPage = nullptr;
     delete m_surface;
     m_surface = nullptr;
     if (m_units)

@@ -133,11 +133,9 @@ bool SignedList::Verify(const QByteArray& list, const QByteArray& signatureFile,
                     .arg(name, TimeText(statement.issued), TimeText(now));
         return false;
     }
-    // A record ahead of the clock can only have come from a list issued in the future, taken before
-    // such lists were refused: it holds nothing back.
-    QDateTime seen = LastSeen(seenFile, channel);
-    if (seen > now.addSecs(kClockAllowanceSeconds))
-        seen = QDateTime();
+    // The record is kept even ahead of the clock: a clock set back (a dead battery, a wrong time
+    // server) must not let an older list in, and a list from the future was refused when it came.
+    const QDateTime seen = LastSeen(seenFile, channel);
     if (seen.isValid() && statement.issued < seen) {
         error = Text("%1: rifiutato: è stato emesso il %2, prima dell'elenco del %3 già accettato da questo computer",
             "%1: refused: it was issued on %2, before the list of %3 this computer has already taken")

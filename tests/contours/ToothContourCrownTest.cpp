@@ -120,8 +120,11 @@ int CountSimpleBorderLoops(const std::vector<WorkingFace>& faces)
     int loops = 0;
     while (!following.empty()) {
         ++loops;
-        for (auto at = following.begin(); at != following.end(); at = following.find(at->second))
+        for (auto at = following.begin(); at != following.end();) {
+            const std::uint32_t next = at->second;
             following.erase(at);
+            at = following.find(next);
+        }
     }
     return loops;
 }
