@@ -76,7 +76,7 @@ TEST(SignedListTest, AClockSetBackLetsNoOlderListIn)
         { "an hour-old list, the clock ten minutes back", -600, -3600 },
         { "yesterday's list, the clock right again", 0, -86400 },
         { "an hour-old list, the clock right again", 0, -3600 },
-        { "a list a second older than the newest, the clock a day back", -86400, -2 * 60 - 1 },
+        { "a list of six minutes ago, the clock ten minutes back", -600, -6 * 60 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -25,6 +25,9 @@ QString GetFileAccessProblem(const QString& path)
         return Tr("the file does not exist");
     if (info.isDir())
         return Tr("it is a folder, not a file");
+    // A pipe, a device or a socket would hold the program in open() or read() for good.
+    if (!info.isFile())
+        return Tr("it is not a file");
     // A file that grants no one reading is refused to the superuser too.
     const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile file(path);

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace Zelk::Components {
 
-// Why a chosen file cannot be read at all (missing, a folder, not readable, empty), in words for the
-// second line of an error box; empty when the file can be opened for reading.
+// Why a chosen file cannot be read at all (missing, a folder, a pipe, device or socket, not readable,
+// empty), in words for the second line of an error box; empty when the file can be opened for reading.
+// Nothing is opened before the path is known to be a regular file.
 QString GetFileAccessProblem(const QString& path);
 
 // Why a file cannot be written at that path (no folder, a file in the folder's place, a folder that

@@ -2970,6 +2970,10 @@ Please check you mailbox in next 1 hour</source>
         <translation>إنه مجلد وليس ملفًا</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>إنه ليس ملفًا</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>لا توجد صلاحية لقراءة الملف</translation>
     </message>

@@ -2970,6 +2970,10 @@ Zkontrolujte svou poštovní schránku během příští hodiny</translation>
         <translation>je to složka, ne soubor</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>není to soubor</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>chybí oprávnění ke čtení souboru</translation>
     </message>

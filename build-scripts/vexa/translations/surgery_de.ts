@@ -2970,6 +2970,10 @@ Bitte prüfen Sie in der nächsten Stunde Ihr Postfach</translation>
         <translation>es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>keine Berechtigung, die Datei zu lesen</translation>
     </message>

@@ -2970,6 +2970,10 @@ Tjek din postkasse inden for den næste time</translation>
         <translation>det er en mappe, ikke en fil</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>det er ikke en fil</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>ingen tilladelse til at læse filen</translation>
     </message>

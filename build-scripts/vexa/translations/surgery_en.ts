@@ -2970,6 +2970,10 @@ Please check your mailbox in next 1 hour</translation>
         <translation>it is a folder, not a file</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>no permission to read the file</translation>
     </message>

@@ -2970,6 +2970,10 @@ Compruebe su buzón de correo en la próxima hora</translation>
         <translation>es una carpeta, no un archivo</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>sin permiso para leer el archivo</translation>
     </message>

@@ -2970,6 +2970,10 @@ Vérifiez votre boîte aux lettres dans l&apos;heure qui suit</translation>
         <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>pas d&apos;autorisation de lecture du fichier</translation>
     </message>

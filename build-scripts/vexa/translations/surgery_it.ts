@@ -2970,6 +2970,10 @@ Controllare la casella di posta entro un&apos;ora</translation>
         <translation>è una cartella, non un file</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>nessun permesso di lettura del file</translation>
     </message>

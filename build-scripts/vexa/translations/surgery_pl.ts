@@ -2970,6 +2970,10 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
         <translation>to jest folder, a nie plik</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>to nie jest plik</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>brak uprawnień do odczytu pliku</translation>
     </message>

@@ -2970,6 +2970,10 @@ Please check you mailbox in next 1 hour</source>
         <translation>это папка, а не файл</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>нет прав на чтение файла</translation>
     </message>

@@ -2970,6 +2970,10 @@ Skontrolujte svoju poštovú schránku počas nasledujúcej hodiny</translation>
         <translation>je to priečinok, nie súbor</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>nie je to súbor</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>chýba oprávnenie na čítanie súboru</translation>
     </message>

@@ -2970,6 +2970,10 @@ Lütfen bir saat içinde posta kutunuzu kontrol edin</translation>
         <translation>bu bir klasör, dosya değil</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>bu bir dosya değil</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>dosyayı okuma izni yok</translation>
     </message>

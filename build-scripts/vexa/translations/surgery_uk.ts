@@ -2970,6 +2970,10 @@ Please check you mailbox in next 1 hour</source>
         <translation>це тека, а не файл</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>це не файл</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>немає дозволу на читання файлу</translation>
     </message>

@@ -2970,6 +2970,10 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <translation>đây là thư mục, không phải tệp</translation>
     </message>
     <message>
+        <source>it is not a file</source>
+        <translation>đây không phải là tệp</translation>
+    </message>
+    <message>
         <source>no permission to read the file</source>
         <translation>không có quyền đọc tệp</translation>
     </message>
