@@ -13,6 +13,9 @@
 
 #include <QProcess>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <glm/geometric.hpp>
 
 #include <gtest/gtest.h>
@@ -624,6 +627,25 @@ TEST_F(MeshFileTest, BrokenBinaryFilesAreRefusedWithoutAddingAnything)
             EXPECT_EQ(loaded, bytes == &mesh && size >= bytes->size() - 16) << name << " cut at " << size;
         }
     }
+}
+
+// A huge file of zeros is an STL of no facets told by its first bytes: the readers take its start and
+// its count, and touch nothing past its records (the bytes after the first page cannot be read here).
+TEST(StlFileStart, ZerosAfterTheCountAreNeverScanned)
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t size = 64 * page;
+    void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    ASSERT_EQ(mprotect(static_cast<char*>(mapped) + page, size - page, PROT_NONE), 0);
+    const auto* data = static_cast<const char*>(mapped);
+    EXPECT_FALSE(MeshLib::StartsWithSolid(data, size));
+    EXPECT_EQ(MeshLib::GetCertainBinaryStlFacetCount(data, size), 0u);
+    MeshLib::StlData stl;
+    EXPECT_TRUE(MeshLib::ParseStl(data, size, stl));
+    EXPECT_EQ(stl.GetFacetCount(), 0u);
+    EXPECT_EQ(stl.trailingBytes, size - 84);
+    munmap(mapped, size);
 }
 
 TEST_F(MeshFileTest, ExtensionChoosesTheFormatWhateverItsCase)

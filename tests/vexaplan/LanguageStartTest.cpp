@@ -17,6 +17,7 @@
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
 
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "support/ViewOnScreen.h"
 
@@ -408,6 +409,60 @@ TEST_P(LanguageStartTest, TheMeasurementHintStandsWholeInEachOfTheSixViews)
                                                          << " of " << after[index].width();
     }
     EXPECT_GT(withHint, 0) << "no view shows the hint";
+}
+
+// "It is not a file" in each language by its number.
+const std::pair<int, const char*> kNotAFile[] = {
+    { 1, "it is not a file" },
+    { 2, "to nie jest plik" },
+    { 3, "non è un file" },
+    { 4, "إنه ليس ملفًا" },
+    { 10, "đây không phải là tệp" },
+    { 11, "ce n'est pas un fichier" },
+    { 12, "no es un archivo" },
+    { 6, "це не файл" },
+    { 8, "není to soubor" },
+    { 7, "nie je to súbor" },
+    { 9, "det er ikke en fil" },
+    { 13, "bu bir dosya değil" },
+    { 5, "это не файл" },
+    { 14, "es ist keine Datei" },
+};
+
+// A pipe named as a scan on the command line, a device and a socket chosen in the open dialog: each
+// is refused by name before anything opens it, in the language the program starts in, and the window
+// answers after each (opening a pipe would hold it for good).
+TEST_P(LanguageStartTest, AFileThatIsNoFileIsRefusedInTheLanguageItStartsIn)
+{
+    const Language& language = GetParam();
+    QString reason;
+    for (const auto& entry : kNotAFile)
+        if (entry.first == language.number)
+            reason = QString::fromUtf8(entry.second);
+    ASSERT_FALSE(reason.isEmpty()) << "no refusal for " << language.name;
+    const QString pipe = m_dir.FilePath(QStringLiteral("scan.stl"));
+    ASSERT_TRUE(ZelkTest::MakeFifo(pipe));
+    const QString socket = m_dir.FilePath(QStringLiteral("socket.vexa"));
+    ASSERT_TRUE(ZelkTest::MakeSocket(socket));
+
+    Settings::Instance().SetLanguage(language.number);
+    m_startUp = std::make_unique<StartUp>();
+    ASSERT_TRUE(m_startUp->Run({ QStringLiteral("vexaplan"), pipe }));
+    MainWindow* window = m_startUp->GetMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_dialogs.criticals.isEmpty(); }, ZelkTest::kEffectWaitMs));
+    for (const QString& chosen : { ZelkTest::DeviceFile(), socket }) {
+        m_dialogs.nextFile = chosen;
+        window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+    }
+    const QStringList files { pipe, ZelkTest::DeviceFile(), socket };
+    ASSERT_EQ(m_dialogs.criticals.size(), files.size()) << m_dialogs.criticals.join(QLatin1Char('|')).toStdString();
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_TRUE(m_dialogs.criticals[i].endsWith(QLatin1Char('\n') + files[i] + QStringLiteral(": ") + reason))
+            << m_dialogs.criticals[i].toStdString();
+    EXPECT_EQ(window->GetStudy() ? window->GetStudy()->GetGeometryCount() : 0u, 0u);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->GetAction(MainWindow::Action::OpenStudy)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageStartTest, ::testing::ValuesIn(kLanguages),

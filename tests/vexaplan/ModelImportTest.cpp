@@ -2,6 +2,7 @@
 // the load thread, the object in the 3D view, saving and reopening, the jaws and the failures.
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/SpecialFiles.h"
 
 #include "mainwindow/MainWindow.h"
 
@@ -299,6 +300,8 @@ TEST_F(ModelImportTest, UnreadableFileIsNamedBeforeTheOptionsAreAsked)
     const QString locked = dir.WriteFile(QStringLiteral("locked.stl"), QByteArray(300, 'x'));
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
     ASSERT_TRUE(QDir(dir.Path()).mkdir(QStringLiteral("folder.stl")));
+    ASSERT_TRUE(ZelkTest::MakeFifo(dir.FilePath(QStringLiteral("pipe.stl"))));
+    ASSERT_TRUE(ZelkTest::MakeSocket(dir.FilePath(QStringLiteral("socket.stl"))));
     struct Row {
         const char* name;
         QString path;
@@ -309,6 +312,9 @@ TEST_F(ModelImportTest, UnreadableFileIsNamedBeforeTheOptionsAreAsked)
         { "no permission", locked, "no permission to read the file" },
         { "empty", dir.WriteFile(QStringLiteral("empty.stl"), QByteArray()), "the file is empty" },
         { "folder", dir.FilePath(QStringLiteral("folder.stl")), "it is a folder, not a file" },
+        { "pipe", dir.FilePath(QStringLiteral("pipe.stl")), "it is not a file" },
+        { "socket", dir.FilePath(QStringLiteral("socket.stl")), "it is not a file" },
+        { "device", ZelkTest::DeviceFile(), "it is not a file" },
     };
     Zelk::Studies::Study* study = m_window->GetStudy();
     // A new case counts as changed from the start; the refused import changes nothing of that.

@@ -11,6 +11,7 @@
 #include "zelk/math/BoundingBox.h"
 #include "zelk/studies/Study.h"
 
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -210,6 +211,10 @@ TEST_F(OpenModelFileTest, UnreadableFilesAreNamedWithTheReasonAndKeepTheCase)
     ASSERT_TRUE(ModelFileFixtures::WriteTruncatedCopy(good, empty, 0));
     const QString folder = m_dir.FilePath(QStringLiteral("folder.vexa"));
     ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pipe = m_dir.FilePath(QStringLiteral("pipe.vexa"));
+    ASSERT_TRUE(ZelkTest::MakeFifo(pipe));
+    const QString socket = m_dir.FilePath(QStringLiteral("socket.vexa"));
+    ASSERT_TRUE(ZelkTest::MakeSocket(socket));
     const QString text = m_dir.FilePath(QStringLiteral("notes.vexa"));
     {
         QFile file(text);
@@ -227,6 +232,9 @@ TEST_F(OpenModelFileTest, UnreadableFilesAreNamedWithTheReasonAndKeepTheCase)
         { "empty", empty, QStringLiteral("the file is empty") },
         { "truncated", cut, QStringLiteral("cut short or damaged at chunk 0x") },
         { "folder", folder, QStringLiteral("it is a folder, not a file") },
+        { "pipe", pipe, QStringLiteral("it is not a file") },
+        { "socket", socket, QStringLiteral("it is not a file") },
+        { "device", ZelkTest::DeviceFile(), QStringLiteral("it is not a file") },
         { "wrong kind", text, QStringLiteral("not a study file, nor a laboratory model file that could be read") },
     };
     for (const Row& row : rows) {

@@ -3,6 +3,7 @@
 #include "zelk/meshlib/FileNumbers.h"
 #include "zelk/meshlib/TextScanner.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace MeshLib {
@@ -76,12 +77,11 @@ bool ParseStl(const char* data, std::size_t size, StlData& stl, std::string* err
         if (needed == size)
             return ParseBinaryStl(data, size, stl, error);
     }
-    TextScanner scanner(data, size);
     // Binary headers often begin with "solid" too, so text that does not read as STL may still
     // be a binary file with bytes after its records.
     std::string textError;
     StlData text;
-    const bool isText = EqualsNoCase(scanner.NextWord(), "solid") && ParseAsciiStl(data, size, text, &textError);
+    const bool isText = StartsWithSolid(data, size) && ParseAsciiStl(data, size, text, &textError);
     if (isText && text.GetFacetCount() > 0) {
         stl = std::move(text);
         return true;
@@ -105,8 +105,7 @@ std::uint64_t GetCertainBinaryStlFacetCount(const char* data, std::size_t size)
     const std::uint64_t needed = kHeaderSize + 4 + count * kRecordSize;
     if (needed == size)
         return count;
-    TextScanner scanner(data, size);
-    if (needed < size && !EqualsNoCase(scanner.NextWord(), "solid"))
+    if (needed < size && !StartsWithSolid(data, size))
         return count;
     return 0;
 }
@@ -198,7 +197,10 @@ bool ParseAsciiStl(const char* data, std::size_t size, StlData& stl, std::string
 
 bool StartsWithSolid(const char* data, std::size_t size)
 {
-    TextScanner scanner(data, size);
+    // Only the start is looked at: a file of gigabytes with no white space (zeros, say) would be one
+    // word, read to its end.
+    constexpr std::size_t kStartLooked = 4096;
+    TextScanner scanner(data, std::min(size, kStartLooked));
     return EqualsNoCase(scanner.NextWord(), "solid");
 }
 

@@ -2,6 +2,8 @@
 
 #include "zelk/utils/Progress.h"
 
+#include <QFileInfo>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -16,7 +18,8 @@ ImportFile::ImportFile(const QString& path) : m_file(path) { }
 
 bool ImportFile::Open()
 {
-    if (!m_file.open(QIODevice::ReadOnly))
+    // A pipe, a device or a socket would hold the reader in open() or read() for good.
+    if (!QFileInfo(m_file.fileName()).isFile() || !m_file.open(QIODevice::ReadOnly))
         return false;
     const qint64 size = m_file.size();
     if (size > 0) {
