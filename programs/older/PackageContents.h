@@ -11,9 +11,10 @@ namespace Older {
 // before anything of it is unpacked.
 class PackageContents {
 public:
-    // False with the reason, naming the package and the entry, when a file of the archive unpacked
-    // below targetFolder would land on one of protectedPaths (files, or folders given with a final
-    // "/" and everything below them), compared by the places they resolve to through links.
+    // False with the reason, naming the package and the entry, when a file or folder entry of the
+    // archive unpacked below targetFolder would land on one of protectedPaths (files, or folders given
+    // with a final "/" and everything below them), compared without case by the places they resolve
+    // to through links.
     static bool KeepsProtected(const QString& archive, const QString& name, const QString& targetFolder,
         const QStringList& protectedPaths, QString& error);
     // Where a path leads: its deepest existing folder resolved through links, the rest as written.

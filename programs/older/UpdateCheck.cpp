@@ -4,6 +4,7 @@
 #include "programs/older/IniFile.h"
 #include "programs/older/LanguageTable.h"
 #include "programs/older/PackageContents.h"
+#include "programs/older/ProgramFolderCode.h"
 #include "programs/older/SignedList.h"
 #include "programs/older/ZipArchive.h"
 #include "zelk/components/UserDialogs.h"
@@ -223,9 +224,12 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
         return refuse(reason);
     if (!held.contains(program))
         return refuse(QStringLiteral("%1%2 names the program \"%3\", which it does not hold").arg(folder, zipName, programName));
-    // Nothing of it may replace what checks the next update.
+    // Nothing of it may replace what checks the next update, nor bring code into the program started
+    // from that folder, nor mark it a packaged copy that never updates again.
     if (!PackageContents::KeepsProtected(zipFile, folder + zipName, m_settingsFolder,
-            { m_service.publicKey, m_service.settingsFile, seenFile }, reason))
+            QStringList { m_service.publicKey, m_service.settingsFile, seenFile }
+                + ProgramFolderCode::GuardedPaths(m_settingsFolder),
+            reason))
         return refuse(reason);
     if (!ZipArchive::Extract(zipFile, m_settingsFolder, written, reason))
         return refuse(reason);

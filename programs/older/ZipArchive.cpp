@@ -97,6 +97,11 @@ bool FindEndRecord(QFile& file, QByteArray& tail, qint64& tailStart, qint64& end
     return true;
 }
 
+bool IsFolderEntry(const Entry& entry)
+{
+    return entry.name.endsWith(QLatin1Char('/')) || entry.name.endsWith(QLatin1Char('\\'));
+}
+
 // The central directory, found from the end record, and where it starts.
 bool ReadDirectory(QFile& file, std::vector<Entry>& entries, qint64& directoryStart, QString& reason)
 {
@@ -117,6 +122,7 @@ bool ReadDirectory(QFile& file, std::vector<Entry>& entries, qint64& directorySt
     directoryStart = directoryOffset;
     const qint64 size = data.size();
     qint64 at = 0;
+    QSet<QString> files;
     for (int i = 0; i < count; ++i) {
         if (at + 46 > size || Read32(data, at) != kDirectoryEntry) {
             reason = LanguageTable::Pick("un indice dell'archivio zip danneggiato", "a broken zip directory");
@@ -156,6 +162,15 @@ bool ReadDirectory(QFile& file, std::vector<Entry>& entries, qint64& directorySt
             reason = LanguageTable::Pick("la voce \"%1\" è un collegamento", "the entry \"%1\" is a link").arg(entry.name);
             return false;
         }
+        // Two entries of one file would unpack the second over the first, unseen by what checked it.
+        if (!IsFolderEntry(entry)) {
+            const QString file = QDir::cleanPath(QString(entry.name).replace(QLatin1Char('\\'), QLatin1Char('/')));
+            if (files.contains(file)) {
+                reason = LanguageTable::Pick("la voce \"%1\" compare due volte", "the entry \"%1\" is there twice").arg(entry.name);
+                return false;
+            }
+            files.insert(file);
+        }
         entries.push_back(entry);
         at += 46 + nameLength + extraLength + commentLength;
     }
@@ -173,11 +188,6 @@ QFileDevice::Permissions ExecuteBits(quint32 unixMode)
     if (unixMode & 0001)
         bits |= QFileDevice::ExeOther;
     return bits;
-}
-
-bool IsFolderEntry(const Entry& entry)
-{
-    return entry.name.endsWith(QLatin1Char('/')) || entry.name.endsWith(QLatin1Char('\\'));
 }
 
 // Each entry's local header and packed body lie before the directory and apart from every other
@@ -510,6 +520,11 @@ bool PackInOrder(const QStringList& paths, const QStringList& names, int level, 
 // false with the reason, naming the archive.
 bool OpenDirectory(QFile& file, std::vector<Entry>& entries, qint64& directoryStart, const ZipLimits* limits, QString& error)
 {
+    // A pipe, a device or a socket would hold the program in open() or read() for good.
+    if (QFileInfo(file.fileName()).exists() && !QFileInfo(file.fileName()).isFile()) {
+        error = LanguageTable::Pick("%1: non è un file", "%1: it is not a file").arg(file.fileName());
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("%1: %2").arg(file.fileName(), FileReason::Of(file));
         return false;
@@ -618,17 +633,23 @@ bool ZipArchive::Extract(const QString& archivePath, const QString& targetFolder
     return true;
 }
 
-bool ZipArchive::List(const QString& archivePath, QStringList& files, QString& error)
+bool ZipArchive::List(const QString& archivePath, QStringList& files, QString& error, QStringList* folders)
 {
     files.clear();
+    if (folders)
+        folders->clear();
     QFile file(archivePath);
     std::vector<Entry> entries;
     qint64 directoryStart = 0;
     if (!OpenDirectory(file, entries, directoryStart, nullptr, error))
         return false;
-    for (const Entry& entry : entries)
+    for (const Entry& entry : entries) {
+        const QString name = QString(entry.name).replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (!IsFolderEntry(entry))
-            files << QString(entry.name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+            files << name;
+        else if (folders)
+            *folders << name.left(name.size() - 1);
+    }
     return true;
 }
 

@@ -51,9 +51,10 @@ public:
     // files' paths relative to it. False with the reason, naming the archive, on any failure.
     static bool Extract(const QString& archivePath, const QString& targetFolder, QStringList& written,
         QString& error, const ProgressFunction& progress = ProgressFunction(), const ZipLimits& limits = ZipLimits());
-    // The files the archive holds (no folders), named as Extract lists them; false with the reason,
+    // The files the archive holds (no folders), named as Extract lists them, and in folders, when
+    // given, the folders its folder entries make (without the final "/"); false with the reason,
     // naming the archive, when its directory cannot be read.
-    static bool List(const QString& archivePath, QStringList& files, QString& error);
+    static bool List(const QString& archivePath, QStringList& files, QString& error, QStringList* folders = nullptr);
     // Packs the files, named relative to baseFolder, deflated and stored under those relative names;
     // the archive is replaced as a whole only when every file was read. False with the reason.
     static bool Create(const QString& archivePath, const QString& baseFolder, const QStringList& relativeFiles,

@@ -2,10 +2,10 @@
 
 #include "programs/older/PackageCheck.h"
 #include "programs/older/PrivatePath.h"
+#include "programs/older/ProgramFolderCode.h"
 #include "programs/older/SettingsFolder.h"
 #include "programs/older/SignedList.h"
 #include "programs/suite/CommonCode.h"
-#include "programs/suite/UpdaterCode.h"
 #include "programs/suite/UpdaterTexts.h"
 #include "zelk/utils/FileUtils.h"
 #include "zelk/utils/PackagedInstall.h"
@@ -108,13 +108,8 @@ QStringList UpdateOptions::ProtectedFiles(bool updaterItself) const
 {
     const QDir folder = QFileInfo(m_file).absoluteDir();
     QStringList files { PublicKey(), m_file, SeenListsFile(), folder.filePath(QStringLiteral("AU_Backup.ini")),
-        folder.filePath(QStringLiteral("OLD")) + QLatin1Char('/'),
-        // Written by a package, the marker would stop this copy's updates for good.
-        folder.filePath(QLatin1String(Zelk::Utils::PackagedInstall::kMarker)) };
-    for (const QString& name : UpdaterCode::FileNames())
-        files << folder.filePath(name);
-    for (const QString& name : UpdaterCode::FolderNames())
-        files << folder.filePath(name) + QLatin1Char('/');
+        folder.filePath(QStringLiteral("OLD")) + QLatin1Char('/') };
+    files << Older::ProgramFolderCode::GuardedPaths(folder.absolutePath());
     if (!updaterItself) {
         const QString updater = folder.filePath(QLatin1String(kUpdaterSection));
         files << updater << Zelk::Utils::FileUtils::VersionTextPath(updater);

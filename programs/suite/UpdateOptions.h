@@ -51,7 +51,7 @@ public:
     static QString SeenListsFile();
     // The files no package may write, so that none replaces what checks the next one: the public
     // key, this settings file, the record of the lists taken, the backup journal and folder, the
-    // packaged-copy marker, the names through which code comes into the updater (UpdaterCode), and
+    // packaged-copy marker, the names through which code comes into the updater (ProgramFolderCode), and
     // (except for the updater's own object) the updater's program.
     QStringList ProtectedFiles(bool updaterItself) const;
 

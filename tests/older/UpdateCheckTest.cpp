@@ -523,8 +523,9 @@ TEST_F(UpdateCheckTest, SignedRepliesAreTakenForTheirChannelAndTimeOnly)
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
 
-// A signed package that would write the key, the settings naming it or the record of the replies
-// taken is refused before anything of it is unpacked.
+// A signed package that would write the key, the settings naming it, the record of the replies
+// taken, the packaged-copy marker, Qt's configuration or a plug-in folder is refused before anything
+// of it is unpacked: by any case of the name, and as a folder entry of the name too.
 TEST_F(UpdateCheckTest, APackageCannotReplaceTheFilesThatCheckIt)
 {
     ZelkTest::TempDir keys;
@@ -539,9 +540,24 @@ TEST_F(UpdateCheckTest, APackageCannotReplaceTheFilesThatCheckIt)
     Older::UpdateService service = Service(true, server->Port());
     QString error;
     ASSERT_TRUE(Older::PackageCheck::KeyBeside(service.settingsFile, QStringLiteral("pub.pem"), service.publicKey, error));
-    const std::pair<const char*, const char*> cases[] = {
-        { "pub.pem", "EN" }, { "Byx.ini", "EN" }, { "UpdateListsSeen.ini", "EN" }, { "pub.pem", "IT" } };
-    for (const auto& [held, language] : cases) {
+    const struct {
+        const char* held; // the entry as packed
+        const char* language;
+        const char* named; // as the refusal names it
+    } cases[] = {
+        { "pub.pem", "EN", "pub.pem" },
+        { "Byx.ini", "EN", "Byx.ini" },
+        { "UpdateListsSeen.ini", "EN", "UpdateListsSeen.ini" },
+        { "pub.pem", "IT", "pub.pem" },
+        { "installed-from-package", "EN", "installed-from-package" },
+        { "qt.conf", "EN", "qt.conf" },
+        { "QT.CONF", "EN", "QT.CONF" },
+        { "Byx.INI", "EN", "Byx.INI" },
+        { "platforms/libqxcb.so", "EN", "platforms/libqxcb.so" },
+        { "qt.conf\\", "EN", "qt.conf/" },
+        { "installed-from-package/", "EN", "installed-from-package/" },
+    };
+    for (const auto& [held, language, named] : cases) {
         SCOPED_TRACE(std::string(held) + " " + language);
         Older::LanguageTable::SetCode(QString::fromLatin1(language));
         const QString package = m_files.FilePath(QStringLiteral("q.zip"));
@@ -558,11 +574,13 @@ TEST_F(UpdateCheckTest, APackageCannotReplaceTheFilesThatCheckIt)
         const QString refused = QByteArray(language) == "IT"
             ? QString::fromUtf8("q.zip: il pacchetto è rifiutato: contiene %1, che nessun pacchetto può sostituire")
             : QStringLiteral("q.zip: the package is refused: it holds %1, which no package may replace");
-        EXPECT_TRUE(check.Reason().endsWith(refused.arg(QLatin1String(held)))) << qPrintable(check.Reason());
+        EXPECT_TRUE(check.Reason().endsWith(refused.arg(QLatin1String(named)))) << qPrintable(check.Reason());
         EXPECT_FALSE(started);
         EXPECT_EQ(ZelkTest::ReadAll(m_settings.FilePath(QStringLiteral("pub.pem"))), key);
         EXPECT_EQ(ZelkTest::ReadAll(m_settings.FilePath(QStringLiteral("Byx.ini"))), settings);
         EXPECT_FALSE(QFileInfo::exists(m_settings.FilePath(QStringLiteral("setup.sh")))) << "nothing is unpacked";
+        EXPECT_FALSE(QFileInfo::exists(m_settings.FilePath(QStringLiteral("qt.conf"))));
+        EXPECT_FALSE(QFileInfo::exists(m_settings.FilePath(QStringLiteral("installed-from-package"))));
     }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
 }
@@ -622,6 +640,31 @@ TEST(ZipArchiveTest, BrokenArchivesAreRefusedByName)
     ASSERT_TRUE(Older::ZipArchive::Extract(good.fileName(), target, written, error)) << qPrintable(error);
     EXPECT_EQ(written, QStringList { QStringLiteral("a/b.txt") });
     EXPECT_EQ(QFileInfo(QDir(target).filePath(QStringLiteral("a/b.txt"))).size(), 5000);
+}
+
+// Two entries of one file (however its name is written) would unpack the second over the first:
+// such an archive is refused, by name, before anything is written.
+TEST(ZipArchiveTest, AnEntryHeldTwiceIsRefused)
+{
+    ZelkTest::TempDir dir;
+    const QString target = dir.FilePath(QStringLiteral("out"));
+    const QStringList cases[] = {
+        { QStringLiteral("setup.sh=first"), QStringLiteral("setup.sh=second") },
+        { QStringLiteral("bin/setup.sh=first"), QStringLiteral("bin\\setup.sh=second") },
+        { QStringLiteral("bin/setup.sh=first"), QStringLiteral("bin//setup.sh=second") },
+    };
+    for (const QStringList& entries : cases) {
+        SCOPED_TRACE(entries.join(QLatin1Char(' ')).toStdString());
+        const QString archive = dir.FilePath(QStringLiteral("twice.zip"));
+        ASSERT_TRUE(MakeZip(archive, entries));
+        QStringList written, files;
+        QString error;
+        EXPECT_FALSE(Older::ZipArchive::Extract(archive, target, written, error));
+        const QString second = entries[1].section(QLatin1Char('='), 0, 0);
+        EXPECT_EQ(error, archive + QStringLiteral(": the entry \"%1\" is there twice").arg(second));
+        EXPECT_FALSE(Older::ZipArchive::List(archive, files, error));
+        EXPECT_FALSE(QFileInfo::exists(target));
+    }
 }
 
 TEST(UpdateServiceTest, AddressesComeFromTheSettingsFile)

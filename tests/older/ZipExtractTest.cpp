@@ -4,6 +4,7 @@
 #include "programs/older/LanguageTable.h"
 #include "programs/older/ZipArchive.h"
 #include "support/ReadFile.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -168,6 +169,32 @@ TEST_F(ZipExtractTest, AnArchiveThatCannotBeOpenedIsRefusedInTheProgramsLanguage
         QStringList files;
         EXPECT_FALSE(ZipArchive::List(missing, files, error));
         EXPECT_EQ(error, missing + QString::fromUtf8(reason));
+    }
+    Older::LanguageTable::SetCode(QStringLiteral("EN"));
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+// An archive named by a pipe, a socket or a device is refused before it is opened: opening a pipe
+// would hold the program for good.
+TEST_F(ZipExtractTest, AnArchiveThatIsNoFileIsRefusedBeforeItIsOpened)
+{
+    const QString pipe = m_archives.FilePath(QStringLiteral("pipe.zip"));
+    ASSERT_TRUE(ZelkTest::MakeFifo(pipe));
+    const QString socket = m_archives.FilePath(QStringLiteral("socket.zip"));
+    ASSERT_TRUE(ZelkTest::MakeSocket(socket));
+    const QString target = m_source.FilePath(QStringLiteral("target"));
+    for (const QString& archive : { pipe, socket, ZelkTest::DeviceFile() }) {
+        for (const auto& [language, reason] : { std::pair<const char*, const char*> { "IT", ": non è un file" },
+                 { "EN", ": it is not a file" } }) {
+            SCOPED_TRACE(archive.toStdString() + " " + language);
+            Older::LanguageTable::SetCode(QString::fromLatin1(language));
+            QStringList written, files;
+            QString error;
+            EXPECT_FALSE(ZipArchive::Extract(archive, target, written, error));
+            EXPECT_EQ(error, archive + QString::fromUtf8(reason));
+            EXPECT_FALSE(ZipArchive::List(archive, files, error));
+            EXPECT_EQ(error, archive + QString::fromUtf8(reason));
+        }
     }
     Older::LanguageTable::SetCode(QStringLiteral("EN"));
     EXPECT_FALSE(QFileInfo::exists(target));

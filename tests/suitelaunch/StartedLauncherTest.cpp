@@ -3,6 +3,7 @@
 // the guide of that language on an X server of the test's own. The screenshot is kept beside the
 // test programs.
 #include "support/PrivateDisplay.h"
+#include "support/ProgramFolderCode.h"
 #include "support/ReadFile.h"
 #include "support/StartedProgram.h"
 #include "support/TempDir.h"
@@ -109,4 +110,10 @@ TEST(StartedLauncherTest, TheShippedSettingsStartInTheDesktopsLanguage)
         started.Set(QStringLiteral("LANGUAGE"), QString());
         ExpectTheRedGuide(display, started, dir, QStringLiteral("suitelaunch_desktop_%1.png").arg(QString::fromLatin1(desktop).left(2)));
     }
+}
+
+// The launcher installs the updater's packages: nothing in its program folder runs inside it either.
+TEST(StartedLauncherTest, TheProgramFolderLendsItNoCode)
+{
+    ZelkTest::ExpectProgramFolderLendsNoCode(QStringLiteral("suitelaunch"), QStringLiteral(ZELK_CODE_MARKER));
 }

@@ -3,6 +3,7 @@
 // help page of the language of the shared settings file. The screenshot is kept beside the test
 // programs.
 #include "support/PrivateDisplay.h"
+#include "support/ProgramFolderCode.h"
 #include "support/StartedProgram.h"
 #include "support/TempDir.h"
 
@@ -20,19 +21,6 @@ namespace {
 int CountHelpRed(const QImage& image)
 {
     return ZelkTest::CountPixels(image, [](QRgb pixel) { return qRed(pixel) > 190 && qGreen(pixel) < 40 && qBlue(pixel) < 40; });
-}
-
-// Starts the program in its smoke run, which quits once its window is shown; fails unless it ends by
-// itself with 0. What it wrote, in output.
-void SmokeRun(ZelkTest::StartedProgram& started, const QString& program, QString& output)
-{
-    started.Set(QStringLiteral("ZELK_SMOKE_QUIT"), QString());
-    started.Process().setProcessChannelMode(QProcess::MergedChannels);
-    ASSERT_TRUE(started.Start(program, QStringList()));
-    const bool ended = started.Process().waitForFinished(120000);
-    output = QString::fromLocal8Bit(started.Process().readAll());
-    ASSERT_TRUE(ended) << "still running: " << output.toStdString();
-    EXPECT_EQ(started.Process().exitCode(), 0) << output.toStdString();
 }
 
 } // namespace
@@ -87,52 +75,13 @@ TEST(StartedUpdaterTest, TheSmokeRunAnswersTheBackupFolderBoxAndSeesTheWindow)
     ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")));
     started.Set(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QString output;
-    ASSERT_NO_FATAL_FAILURE(SmokeRun(started, program, output));
+    ASSERT_NO_FATAL_FAILURE(ZelkTest::SmokeRun(started, program, output));
     EXPECT_TRUE(output.contains(QStringLiteral("answered: suiteupdate"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("shown: "))) << output.toStdString();
 }
 
-// Nothing in the program folder runs inside the updater: a qt.conf sending Qt's plug-ins elsewhere, a
-// Qt plug-in folder, a library of the system's under its name. Found where Qt should look, the same
-// plug-in is loaded, so its absence means the folder was not searched.
+// Nothing in the program folder runs inside the updater.
 TEST(StartedUpdaterTest, TheProgramFolderLendsItNoCode)
 {
-    const QString built = ZelkTest::StartedProgram::Built(QStringLiteral("suiteupdate"));
-    const QString marker = QStringLiteral(ZELK_CODE_MARKER);
-    ASSERT_TRUE(QFileInfo(marker).isFile()) << marker.toStdString();
-    const struct {
-        const char* what;
-        bool pluginPath; // the marker also lies in a folder QT_PLUGIN_PATH names
-    } cases[] = { { "the program folder alone", false }, { "beside a folder the user names", true } };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ZelkTest::TempDir dir;
-        const QString program = dir.FilePath(QStringLiteral("program/suiteupdate"));
-        QDir().mkpath(dir.FilePath(QStringLiteral("program/platformthemes")));
-        QDir().mkpath(dir.FilePath(QStringLiteral("nothing")));
-        ASSERT_TRUE(QFile::copy(built, program));
-        ASSERT_TRUE(QFile::copy(marker, dir.FilePath(QStringLiteral("program/platformthemes/libcodemarker.so"))));
-        ASSERT_TRUE(QFile::copy(marker, dir.FilePath(QStringLiteral("program/libsqlite3.so.0"))));
-        ASSERT_TRUE(QFile::copy(marker, dir.FilePath(QStringLiteral("program/libQt5Core.so.5"))));
-        dir.WriteFile(QStringLiteral("program/qt.conf"),
-            QStringLiteral("[Paths]\nPrefix=%1\nPlugins=%1\n").arg(dir.FilePath(QStringLiteral("nothing"))).toLocal8Bit());
-        const QString named = dir.FilePath(QStringLiteral("named/platformthemes/libcodemarker.so"));
-        QDir().mkpath(QFileInfo(named).absolutePath());
-        ASSERT_TRUE(QFile::copy(marker, named));
-
-        ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")));
-        started.Set(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        started.Set(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("codemarker"));
-        started.Set(QStringLiteral("ZELK_TEST_CODE_MARKER"), dir.FilePath(QStringLiteral("loaded.txt")));
-        if (c.pluginPath)
-            started.Set(QStringLiteral("QT_PLUGIN_PATH"), dir.FilePath(QStringLiteral("named")));
-        QString output;
-        ASSERT_NO_FATAL_FAILURE(SmokeRun(started, program, output));
-        EXPECT_TRUE(output.contains(QStringLiteral("shown: "))) << "the window opens with Qt's own plug-ins: " << output.toStdString();
-        QFile loadedFile(dir.FilePath(QStringLiteral("loaded.txt")));
-        const QStringList loaded = loadedFile.open(QIODevice::ReadOnly)
-            ? QString::fromLocal8Bit(loadedFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-            : QStringList();
-        EXPECT_EQ(loaded, c.pluginPath ? QStringList { named } : QStringList()) << output.toStdString();
-    }
+    ZelkTest::ExpectProgramFolderLendsNoCode(QStringLiteral("suiteupdate"), QStringLiteral(ZELK_CODE_MARKER));
 }

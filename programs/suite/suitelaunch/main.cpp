@@ -1,3 +1,4 @@
+#include "programs/older/ProgramFolderCode.h"
 #include "programs/older/ProgramLog.h"
 #include "programs/older/SettingsFolder.h"
 #include "programs/older/QtTexts.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv)
 {
     if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, kIdentity))
         return 0;
+    // The launcher installs the updater's packages: what one writes into the program folder never
+    // runs inside it.
+    Older::ProgramFolderCode::KeepPluginsOutOfProgramFolder();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -1,7 +1,7 @@
+#include "programs/older/ProgramFolderCode.h"
 #include "programs/older/ProgramLog.h"
 #include "programs/older/SettingsFolder.h"
 #include "programs/older/QtTexts.h"
-#include "programs/suite/UpdaterCode.h"
 #include "programs/suite/UpdaterStartup.h"
 #include "programs/suite/UpdaterWindow.h"
 #include "zelk/components/UserDialogs.h"
@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     if (Zelk::Utils::DesktopProgram::Prepare(argc, argv, kIdentity))
         return 0;
     // What a package writes into the program folder never runs inside the updater.
-    Suite::UpdaterCode::KeepPluginsOutOfProgramFolder();
+    Older::ProgramFolderCode::KeepPluginsOutOfProgramFolder();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("suiteupdate"));
     Older::ProgramLog::Start(QStringLiteral("suiteupdate"), QStringLiteral("Automatic Update"));

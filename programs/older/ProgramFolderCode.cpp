@@ -1,4 +1,6 @@
-#include "programs/suite/UpdaterCode.h"
+#include "programs/older/ProgramFolderCode.h"
+
+#include "zelk/utils/PackagedInstall.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +9,7 @@
 
 #include <link.h>
 
-namespace Suite {
+namespace Older {
 
 namespace {
 
@@ -22,14 +24,14 @@ int AddLibrary(dl_phdr_info* info, size_t, void* data)
 
 } // namespace
 
-QStringList UpdaterCode::FileNames()
+QStringList ProgramFolderCode::FileNames()
 {
     QStringList names { QStringLiteral("qt.conf") };
     dl_iterate_phdr(&AddLibrary, &names);
     return names;
 }
 
-QStringList UpdaterCode::FolderNames()
+QStringList ProgramFolderCode::FolderNames()
 {
     // The folders Qt looks in, whether or not this system has plug-ins of that kind installed.
     QStringList names { QStringLiteral("platforms"), QStringLiteral("platformthemes"), QStringLiteral("platforminputcontexts"),
@@ -44,11 +46,18 @@ QStringList UpdaterCode::FolderNames()
     return names;
 }
 
-} // namespace Suite
+QStringList ProgramFolderCode::GuardedPaths(const QString& folder)
+{
+    const QDir place(folder);
+    QStringList paths { place.filePath(QLatin1String(Zelk::Utils::PackagedInstall::kMarker)) };
+    for (const QString& name : FileNames())
+        paths << place.filePath(name);
+    for (const QString& name : FolderNames())
+        paths << place.filePath(name) + QLatin1Char('/');
+    return paths;
+}
 
-namespace Suite {
-
-void UpdaterCode::KeepPluginsOutOfProgramFolder()
+void ProgramFolderCode::KeepPluginsOutOfProgramFolder()
 {
     // Qt appends the program's folder when the application object is made and keeps it through
     // setLibraryPaths, which only replays removals of the folders it knew before. Named once in
@@ -66,4 +75,4 @@ void UpdaterCode::KeepPluginsOutOfProgramFolder()
         qunsetenv("QT_PLUGIN_PATH");
 }
 
-} // namespace Suite
+} // namespace Older

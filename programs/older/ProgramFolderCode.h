@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Older {
+
+// The names in a program folder through which code could come into a program started from it: Qt's
+// configuration file, Qt's plug-in folders and the shared libraries the running program has loaded,
+// each under the name it was looked for. No package may write them there, so that what one package
+// brings cannot run inside the updater that checks the next one. The suite's own programs and
+// plug-ins are not among them.
+class ProgramFolderCode {
+public:
+    // Files: "qt.conf" and the libraries' names ("libsqlite3.so.0").
+    static QStringList FileNames();
+    // Folders: "platforms", "imageformats" and every other plug-in folder of Qt's.
+    static QStringList FolderNames();
+    // The paths in folder no package may write: the names above (folders with a final "/") and the
+    // packaged-copy marker, which would stop a copy started from there updating for good.
+    static QStringList GuardedPaths(const QString& folder);
+    // Keeps Qt from looking for plug-ins in the program's own folder, which it adds to its search
+    // by itself; called before the application object is made, which loads the first plug-ins.
+    static void KeepPluginsOutOfProgramFolder();
+};
+
+} // namespace Older
