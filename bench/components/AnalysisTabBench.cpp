@@ -30,11 +30,15 @@
 
 namespace {
 
-// Answers the report's file question without a dialog.
+// Answers the report's file question and its boxes without a window: where no program opens PDF
+// files, the report's "written to" box would wait for a click for ever. A failure is kept.
 class ReportFile : public Zelk::Components::UserDialogs {
 public:
     QString path;
+    QString failure;
     QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return path; }
+    void ShowInformation(QWidget*, const QString&, const QString&) override { }
+    void ShowCritical(QWidget*, const QString& title, const QString& text) override { failure = title + QStringLiteral(": ") + text; }
 };
 
 // Stands in for the desktop's viewer of the finished report.
@@ -103,6 +107,10 @@ int main(int argc, char** argv)
     const double report = Median(3, [&](int) { tab.GetJuxtapositionButton()->click(); });
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     Zelk::Components::UserDialogs::SetCurrent(nullptr);
+    if (!file.failure.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(file.failure));
+        return 1;
+    }
     std::printf("REPORT\t%.4f\t%lld bytes\n", report, static_cast<long long>(QFileInfo(file.path).size()));
     return 0;
 }

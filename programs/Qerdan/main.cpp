@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         QStringLiteral("%1.%2.%3").arg(Qerdan::QerdanVersion::kMajor).arg(Qerdan::QerdanVersion::kMinor).arg(Qerdan::QerdanVersion::kRevision));
     Zelk::Utils::DesktopProgram::Identify(kIdentity);
     Qerdan::QerdanStartup startup;
-    if (!startup.Run(QApplication::arguments().mid(1)))
+    if (!startup.Run(Zelk::Utils::DesktopProgram::Arguments().mid(1)))
         return startup.ExitCode();
     return QApplication::exec();
 }

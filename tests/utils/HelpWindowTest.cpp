@@ -196,6 +196,9 @@ TEST(DesktopProgramTest, AFirstArgumentThatIsAnOptionAndNoFileIsUnknown)
         { { "vexaplan", "--style=fusion", "-reverse", "--nonsense" }, QStringLiteral("--nonsense") },
         { { "vexaplan", "-platform" }, QString() },
         { { "vexaplan", "-platforms" }, QStringLiteral("-platforms") },
+        // "--" ends the options: a file after it may begin with "-".
+        { { "vexaplan", "--", "-scan.stl" }, QString() },
+        { { "vexaplan", "-platform", "offscreen", "--", "/tmp/a.vexa" }, QString() },
     };
     for (const Case& c : cases) {
         std::vector<char*> argv;

@@ -282,6 +282,7 @@ TEST_F(StartUpTest, BuiltProgramOpensItsCommandLineFileAndAKilledCopyBlocksNothi
 
 // Started from any folder (the menu starts it in the home folder), the program with its hubs and
 // packs writes its day log into its own logs folder and nothing into the folder it was started from.
+// A "--" before the file ends the options, as a file manager may write it.
 TEST_F(StartUpTest, BuiltProgramLogsIntoItsLogsFolderAndNothingIntoTheStartingFolder)
 {
     const QString program = ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan"));
@@ -297,7 +298,7 @@ TEST_F(StartUpTest, BuiltProgramLogsIntoItsLogsFolderAndNothingIntoTheStartingFo
     ZelkTest::StartedProgram started(home, config);
     started.Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), m_documents);
     started.Process().setWorkingDirectory(working);
-    ASSERT_TRUE(started.Start(program, { model }));
+    ASSERT_TRUE(started.Start(program, { QStringLiteral("--"), model }));
     const QString logPath = m_documents + QStringLiteral("/Vexaplan/logs/Vexaplan")
         + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
     const bool loaded = QTest::qWaitFor(
@@ -309,7 +310,8 @@ TEST_F(StartUpTest, BuiltProgramLogsIntoItsLogsFolderAndNothingIntoTheStartingFo
 
 // A scan named on the command line, as the file manager's "Open with" names it, starts a new case
 // through the model import: the options box comes up on the shown window and its OK imports the
-// scan. The suffix counts whatever its case; a relative name is the working folder's.
+// scan. The suffix counts whatever its case; a relative name is the working folder's. Of two scans
+// the first is imported so, the second left.
 TEST_F(StartUpTest, ScanOnTheCommandLineStartsANewCaseThroughTheImportOptions)
 {
     const QString models = QStringLiteral("/usr/share/assimp/models/");
@@ -323,12 +325,15 @@ TEST_F(StartUpTest, ScanOnTheCommandLineStartsANewCaseThroughTheImportOptions)
         QString argument;
         QString expectedPath;
         unsigned faces;
+        QString second; // a further argument, if any
     } cases[] = {
-        { "text STL, upper-case suffix", upper, upper, 3732u },
+        { "text STL, upper-case suffix", upper, upper, 3732u, QString() },
         { "binary STL named relative to the working folder", QStringLiteral("lower.stl"),
-            m_dir.FilePath(QStringLiteral("lower.stl")), 1368u },
-        { "PLY", models + QStringLiteral("PLY/Wuson.ply"), models + QStringLiteral("PLY/Wuson.ply"), 3732u },
-        { "OBJ", models + QStringLiteral("OBJ/WusonOBJ.obj"), models + QStringLiteral("OBJ/WusonOBJ.obj"), 3732u },
+            m_dir.FilePath(QStringLiteral("lower.stl")), 1368u, QString() },
+        { "PLY", models + QStringLiteral("PLY/Wuson.ply"), models + QStringLiteral("PLY/Wuson.ply"), 3732u, QString() },
+        { "OBJ", models + QStringLiteral("OBJ/WusonOBJ.obj"), models + QStringLiteral("OBJ/WusonOBJ.obj"), 3732u,
+            QString() },
+        { "two scans", upper, upper, 3732u, QStringLiteral("lower.stl") },
     };
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_dir.Path()));
@@ -352,8 +357,12 @@ TEST_F(StartUpTest, ScanOnTheCommandLineStartsANewCaseThroughTheImportOptions)
         boxes.clear();
         m_dialogs.criticals.clear();
         StartUp startUp;
-        ASSERT_TRUE(startUp.Run({ QStringLiteral("vexaplan"), c.argument }));
+        QStringList arguments { QStringLiteral("vexaplan"), c.argument };
+        if (!c.second.isEmpty())
+            arguments << c.second;
+        ASSERT_TRUE(startUp.Run(arguments));
         MainWindow* window = startUp.GetMainWindow();
+        EXPECT_FALSE(Settings::Instance().StartedWithHandOverFile) << "no hand-over without a caller's key";
         EXPECT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
         EXPECT_EQ(boxes, QStringList { QStringLiteral("STL Import options") });
         EXPECT_TRUE(window->isVisible() && window->isMaximized());

@@ -14,7 +14,6 @@
 #include "zelk/meshlib/Vertex.h"
 #include "zelk/meshlib/VertexPaths.h"
 
-#include <QDebug>
 
 #include <glm/geometric.hpp>
 
@@ -118,7 +117,6 @@ std::vector<std::vector<Math::Point>> BuildWallaRidge(
             if (hit && glm::distance(*hit, middle) < kSectionReach)
                 crossings.push_back(*hit);
         }
-        qDebug() << "Szie for tooth " << t.fdi << crossings.size();
         glm::dvec3 p = middle;
         if (crossings.size() >= 2) {
             const glm::dvec3& h0 = crossings[0];

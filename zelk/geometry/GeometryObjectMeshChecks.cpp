@@ -5,7 +5,6 @@
 #include "zelk/math/Plane.h"
 #include "zelk/utils/Log.h"
 
-#include <QDebug>
 #include <QString>
 
 #include <algorithm>
@@ -88,11 +87,8 @@ bool GeometryObject::CheckMeshEdges(bool log)
         }
         i = j;
     }
-    if (badCount > 0) {
-        qDebug() << "Bad edges in: " << QString::fromStdWString(GetObjectParameters().name) << " count: "
-                 << badCount;
+    if (badCount > 0)
         Utils::Log("Bad edges %d", badCount);
-    }
     return result;
 }
 

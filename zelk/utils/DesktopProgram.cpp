@@ -127,10 +127,18 @@ QString DesktopProgram::UnknownOption(int argc, char** argv)
             break;
         first += length;
     }
-    if (first >= argc || argv[first][0] != '-')
+    if (first >= argc || argv[first][0] != '-' || std::strcmp(argv[first], "--") == 0)
         return QString();
     const QString argument = QString::fromLocal8Bit(argv[first]);
     return QFileInfo::exists(argument) ? QString() : argument;
+}
+
+QStringList DesktopProgram::Arguments()
+{
+    QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("--"))
+        arguments.removeAt(1);
+    return arguments;
 }
 
 bool DesktopProgram::Prepare(int argc, char** argv, const Identity& identity)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Zelk::Utils {
 
@@ -34,8 +35,11 @@ public:
     // The first argument after Qt's own options when it begins with "-" and names no existing file (a
     // file of that name is opened as any other); empty otherwise. Only the first is looked at: the
     // programs take it as their file or the start of a hand-over line, whose later parts may begin
-    // with anything.
+    // with anything. "--" is none: it ends the options, as everywhere ("vexaplan -- -scan.stl").
     static QString UnknownOption(int argc, char** argv);
+    // After the application object: its arguments, the program first, without the "--" that may
+    // stand before the files.
+    static QStringList Arguments();
     // How many arguments from index make one of Qt's own options ("-platform offscreen", "-reverse",
     // "--style=fusion"), which the application object takes out; 0 when argv[index] is none.
     static int QtOptionLength(int argc, char** argv, int index);

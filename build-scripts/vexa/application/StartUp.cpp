@@ -115,7 +115,12 @@ bool StartUp::Run(const QStringList& arguments)
     Zelk::Utils::Log("Argc : %d", arguments.size());
 
     QString uuid = QStringLiteral("xxxx");
-    if (arguments.size() >= 3) {
+    // A calling program hands over a file and its key; a second file (two scans dropped on the
+    // launcher) is no key, and the first file opens as it would alone.
+    if (arguments.size() >= 3 && !HandOverBlock::IsValidKey(arguments.at(2)))
+        Zelk::Utils::Log("Only the first file is opened; the other arguments are left: %s",
+            arguments.mid(2).join(QLatin1Char(' ')).toUtf8().constData());
+    else if (arguments.size() >= 3) {
         Zelk::Utils::Log("File name to load: %s", arguments.at(1).toUtf8().constData());
         uuid = arguments.at(2);
         Zelk::Utils::Log("Uuid : %s", uuid.toUtf8().constData());
@@ -262,7 +267,7 @@ int RunProgram(int argc, char* argv[])
     bool restart = false;
     {
         StartUp startUp;
-        if (startUp.Run(QCoreApplication::arguments())) {
+        if (startUp.Run(Zelk::Utils::DesktopProgram::Arguments())) {
             exitCode = QApplication::exec();
             Settings::Instance().SaveSettings();
             restart = startUp.GetMainWindow()->IsRestartRequested();

@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
     // Message boxes' standard buttons in the language of their texts.
     Older::QtTexts::Install();
     const QString programFolder = QApplication::applicationDirPath();
-    QStringList arguments = QApplication::arguments();
+    QStringList arguments = Zelk::Utils::DesktopProgram::Arguments();
     arguments.removeFirst();
     const QString commandLine = arguments.join(QLatin1Char(' '));
 

@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     Older::ProgramLog::Start(QStringLiteral("Byx_old"), QStringLiteral("Byx_old"));
     Zelk::Utils::DesktopProgram::Identify(kIdentity);
     // The whole argument part is the hand-over file's path, blanks and all.
-    const QString handOver = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+    const QString handOver = Zelk::Utils::DesktopProgram::Arguments().mid(1).join(QLatin1Char(' '));
     ByxOld::Startup startup;
     if (!startup.Run(handOver))
         return 1;
