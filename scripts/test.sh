@@ -8,10 +8,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ "${ZELK_SANITIZE:-0}" = "1" ]; then
   BUILD_DIR="$ROOT/build-asan"
   "$ROOT/scripts/build.sh" "$BUILD_DIR" Debug -DZELK_SANITIZE=ON -DZELK_BUILD_BENCH=OFF
-  # Leak checks are on by default; the drawing tests turn them off in their own main.
-  export ASAN_OPTIONS="abort_on_error=1"
-  export LSAN_OPTIONS="suppressions=$ROOT/tests/support/lsan.supp:print_suppressions=0"
-  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # shellcheck source=scripts/sanitizer-env.sh
+  source "$ROOT/scripts/sanitizer-env.sh"
 else
   BUILD_DIR="$ROOT/build-tests"
   # The libraries compile in batches here, in half the time; day-to-day builds keep one file per
