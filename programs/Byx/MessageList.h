@@ -162,6 +162,7 @@ BYX_MESSAGE(SystemSettingsNotOffered, "Le impostazioni di sistema si aprono dal 
 BYX_MESSAGE(PersonalDataForm, "- Scheda anagrafica -", "- Personal Data Form -")
 BYX_MESSAGE(CreatedOn, "Creato il", "Created on")
 BYX_MESSAGE(FileNotFoundIn, "Errore! File non trovato in: ", "Error! File not found in: ")
+BYX_MESSAGE(NotAFile, "Errore! Non è un file: ", "Error! It is not a file: ")
 BYX_MESSAGE(LoadModels, "Carica modelli", "Load Models")
 BYX_MESSAGE(ModifiedOn, "Modificato il", "Modified on")
 BYX_MESSAGE(Name, "Nome", "Name")

@@ -187,19 +187,26 @@ void RecordWindow::LoadClicked()
     const QString chosen = Zelk::Components::UserDialogs::Current().GetOpenFileName(this, Messages::Get(Msg::LoadModels),
         start,
         QStringLiteral("Vexaplan (*.VEXA *.QVR *.vexa *.qvr);;STL (STereo Lithography interface format) (*.STL *.stl)"));
-    if (!chosen.isEmpty() && QFileInfo::exists(chosen)) {
-        m_modelFile = chosen;
-        DatiCompleti();
+    if (chosen.isEmpty() || !QFileInfo::exists(chosen))
+        return;
+    // A pipe, a device or a socket would hold the copy at the save for good.
+    if (!QFileInfo(chosen).isFile()) {
+        Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), Messages::Get(Msg::NotAFile) + chosen);
+        return;
     }
+    m_modelFile = chosen;
+    DatiCompleti();
 }
 
 void RecordWindow::DropModelFile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toUpper();
     if (suffix == QLatin1String("QVR") || suffix == QLatin1String("VEXA")) {
-        if (QFileInfo::exists(path)) {
+        if (QFileInfo(path).isFile()) {
             m_modelFile = path;
             DatiCompleti();
+        } else if (QFileInfo::exists(path)) {
+            Zelk::Components::UserDialogs::Current().ShowWarning(this, windowTitle(), Messages::Get(Msg::NotAFile) + path);
         }
         return;
     }

@@ -225,6 +225,11 @@ bool Progetto::ReadFile(const QString& file, QString& error)
         error = QStringLiteral("%1 does not exist.").arg(file);
         return false;
     }
+    // A pipe, a device or a socket would hold the program in open() or read() for good.
+    if (!QFileInfo(file).isFile()) {
+        error = QStringLiteral("%1 is not a file.").arg(file);
+        return false;
+    }
     if (!QerdanDataFiles::IsProjectDatabase(file, error))
         return false;
     Older::DesktopDatabase database;

@@ -19,6 +19,7 @@
 #include "support/FakeUserDialogs.h"
 #include "support/FileDialogSteps.h"
 #include "support/LockedFolder.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 #include <QComboBox>
@@ -293,6 +294,13 @@ TEST_F(PatientArchiveTest, RecordWindowFilesTheModelAndItsData)
     EXPECT_TRUE(m_dialogs.warnings[0].endsWith(QStringLiteral("Error! File not found in: ") + model));
     const QString vexa = m_dir.WriteFile(QStringLiteral("Case.VEXA"), "x");
     dropped.DropModelFile(vexa);
+    EXPECT_EQ(dropped.ModelFile(), vexa);
+    // A pipe of that name is refused as no file; the saved copy would wait on it for good.
+    const QString pipe = m_dir.FilePath(QStringLiteral("Pipe.vexa"));
+    ASSERT_TRUE(ZelkTest::MakeFifo(pipe));
+    dropped.DropModelFile(pipe);
+    ASSERT_EQ(m_dialogs.warnings.size(), 2);
+    EXPECT_TRUE(m_dialogs.warnings[1].endsWith(QStringLiteral("Error! It is not a file: ") + pipe)) << qPrintable(m_dialogs.warnings[1]);
     EXPECT_EQ(dropped.ModelFile(), vexa);
 }
 

@@ -13,6 +13,7 @@
 #include "QerdanWindowFixture.h"
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "utils/net/PythonServer.h"
 
@@ -332,6 +333,35 @@ TEST_F(QerdanInProcess, AMissingProjectOnTheCommandLineIsNamedAndTheStartPageSta
     m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
     QTimer::singleShot(0, window, [window] { window->close(); });
     EXPECT_EQ(Exec(), 0) << "it ends when the user closes it";
+}
+
+// A pipe or a socket named as the project on the command line is refused by name before it is
+// opened, and the program stays open on its start page.
+TEST_F(QerdanInProcess, AProjectThatIsNoFileIsRefusedAndTheStartPageStays)
+{
+    const QString folder = m_archive.FilePath(QStringLiteral("data/Rossi"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pipe = folder + QStringLiteral("/Pipe.qerdan");
+    ASSERT_TRUE(ZelkTest::MakeFifo(pipe));
+    const QString socket = folder + QStringLiteral("/Socket.qerdan");
+    ASSERT_TRUE(ZelkTest::MakeSocket(socket));
+    for (const QString& project : { pipe, socket }) {
+        SCOPED_TRACE(project.toStdString());
+        m_dialogs.warnings.clear();
+        Qerdan::QerdanStartup startup;
+        ASSERT_TRUE(startup.Run({ project }));
+        Qerdan::QerdanMainWindow* window = startup.MainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, ZelkTest::kEffectWaitMs));
+        ASSERT_EQ(m_dialogs.warnings.size(), 1);
+        EXPECT_TRUE(m_dialogs.warnings[0].startsWith(QStringLiteral("Qerdan / The project cannot be opened.")));
+        EXPECT_TRUE(m_dialogs.warnings[0].contains(project + QStringLiteral(" is not a file.")))
+            << qPrintable(m_dialogs.warnings[0]);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->ShownForm(), int(Qerdan::QerdanMainWindow::kBrowser));
+        m_dialogs.nextAnswer = FakeUserDialogs::Answer::No;
+        QTimer::singleShot(0, window, [window] { window->close(); });
+        EXPECT_EQ(Exec(), 0);
+    }
 }
 
 // A project that cannot be opened, named on the command line or picked in the browser, leaves no
