@@ -142,7 +142,9 @@ TEST(MeshReadersFuzzTest, MutatedFilesBreakNoPromiseAndLeaveTheMeshAlone)
     const std::vector<Format> formats = {
         {"STL", ".stl", &MeshLibTest::FuzzStlReader,
          {StlSeed(), "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\n"
-                     "endloop\nendfacet\nendsolid s\n"}},
+                     "endloop\nendfacet\nendsolid s\n",
+          // No facets and pages of zeros after the count, read by their start alone.
+          std::string(84 + 3 * 4096, '\0')}},
         {"OBJ", ".obj", &MeshLibTest::FuzzObjReader,
          {"v 0 0 0\nv 1 0 0 1 0 0\nv 0 1 0\nv 1 1 0\nvt 0 0\nf 1/1 2/1 3/1\nf -1 -2 -3\nf 2 4 3\n"}},
         {"PLY", ".ply", &MeshLibTest::FuzzPlyReader,

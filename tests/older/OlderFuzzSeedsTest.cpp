@@ -108,7 +108,11 @@ TEST(OlderFuzzSeeds, ZipArchives)
     ASSERT_TRUE(Older::ZipArchive::Create(out.FilePath(QStringLiteral("backup.zip")), source.Path(),
         {QStringLiteral("00001/Casi.ini"), QStringLiteral("00001/Caso1/Radio.ini"), QStringLiteral("Byx")}, error, stored))
         << error.toStdString();
-    for (const char* name : {"update.zip", "patient.zip", "backup.zip"})
+    // A package holding one file twice, which is refused whole.
+    ASSERT_TRUE(Older::ZipArchive::Create(out.FilePath(QStringLiteral("twice.zip")), source.Path(),
+        {QStringLiteral("Byx"), QStringLiteral("empty.txt"), QStringLiteral("Byx")}, error))
+        << error.toStdString();
+    for (const char* name : {"update.zip", "patient.zip", "backup.zip", "twice.zip"})
         seeds.push_back(ReadAll(out.FilePath(QString::fromLatin1(name))));
     ExpectPromisesAndWrite("zip", seeds, ZelkTest::FuzzZipArchive);
 }

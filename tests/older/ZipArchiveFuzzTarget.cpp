@@ -12,8 +12,8 @@
 namespace ZelkTest {
 
 // Patient archives, update packages and backups: a refused archive writes nothing and says why; an
-// unpacked one writes exactly the files it lists, all below the target folder, and its directory
-// alone lists the same files.
+// unpacked one writes exactly the files it lists, each once, all below the target folder, and its
+// directory alone lists the same files.
 bool FuzzZipArchive(const std::uint8_t* data, std::size_t size)
 {
     const QString archive = WriteFuzzFile(QStringLiteral("archive.zip"), FuzzBytes(data, size));
@@ -29,7 +29,7 @@ bool FuzzZipArchive(const std::uint8_t* data, std::size_t size)
     QStringList listed;
     QString listError;
     const bool read = Older::ZipArchive::List(archive, listed, listError);
-    if (extracted && (!read || listed != written))
+    if (extracted && (!read || listed != written || QStringList(written).removeDuplicates() != 0))
         return false;
 
     QSet<QString> found;
