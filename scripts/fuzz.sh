@@ -74,9 +74,8 @@ for entry in "${TARGETS[@]}"; do
   QT_QPA_PLATFORM=offscreen ZELK_FUZZ_SEEDS="$SEEDS" "$TESTS_DIR/tests-bin/$test" --gtest_filter="$filter" >/dev/null
 done
 
-export ASAN_OPTIONS="abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$ROOT/tests/support/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# shellcheck source=scripts/sanitizer-env.sh
+source "$ROOT/scripts/sanitizer-env.sh"
 # Targets that read JSON through Qt: their leak reports need the whole stack to reach the
 # suppression of Qt's own leak.
 FULL_UNWIND="zelk_tooth_palette_fuzzer"
