@@ -127,6 +127,29 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     }
 
+    // The alignment step: the symmetry axis and the occlusal plane each moved from where it starts.
+    void Align(Byx::StepWindowFrame* step)
+    {
+        auto* alignment = static_cast<Byx::ModelAlignmentStepWindow*>(step);
+        const float zoom = alignment->Control()->Zoom();
+        const auto& a = m_record.allinea;
+        const QPointF axis(a.as1.x * zoom, a.as1.y * zoom);
+        ZelkTest::DragWithLeftButton(alignment->Control()->UpperPicture(), axis, axis + QPointF(4, 0));
+        Press(alignment, Byx::ModelAlignmentStepWindow::ButtonOcclusalPlane);
+        const QPointF plane(a.po1.x * zoom, a.po1.y * zoom);
+        ZelkTest::DragWithLeftButton(alignment->Control()->UpperPicture(), plane, plane + QPointF(2, -10));
+    }
+
+    // The 2D diagram's tools in their order, each placing its points where it starts them.
+    static void DrawDiagram(Byx::StepWindowFrame* step)
+    {
+        for (int tool : {Byx::ArchDiagramStepWindow::ButtonUpperAlignment, Byx::ArchDiagramStepWindow::ButtonXRayAlignment,
+                 Byx::ArchDiagramStepWindow::ButtonLowerAlignment, Byx::ArchDiagramStepWindow::ButtonIncisors,
+                 Byx::ArchDiagramStepWindow::ButtonMoveIncisors, Byx::ArchDiagramStepWindow::ButtonFinalArchUpper,
+                 Byx::ArchDiagramStepWindow::ButtonFinalArchLower})
+            Press(step, tool);
+    }
+
     static QString Shown(const Byx::WorkflowLauncher& workflow)
     {
         return workflow.Current() ? workflow.Current()->objectName() : QStringLiteral("none");
@@ -194,14 +217,7 @@ TEST_F(FiveStepCaseTest, ANewCaseGoesThroughTheFiveStepsIntoTheModel)
     // Alignment: the symmetry axis and the occlusal plane placed, then the 2D diagram.
     window->WorkflowButton(2)->click();
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm03"));
-    auto* alignment = static_cast<Byx::ModelAlignmentStepWindow*>(workflow.Current());
-    const float zoom = alignment->Control()->Zoom();
-    const auto& a = m_record.allinea;
-    const QPointF axis(a.as1.x * zoom, a.as1.y * zoom);
-    ZelkTest::DragWithLeftButton(alignment->Control()->UpperPicture(), axis, axis + QPointF(4, 0));
-    Press(alignment, Byx::ModelAlignmentStepWindow::ButtonOcclusalPlane);
-    const QPointF plane(a.po1.x * zoom, a.po1.y * zoom);
-    ZelkTest::DragWithLeftButton(alignment->Control()->UpperPicture(), plane, plane + QPointF(2, -10));
+    Align(workflow.Current());
     Press(workflow.Current(), 1);
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm04"));
     SaveAndReopen(*window);
@@ -211,11 +227,7 @@ TEST_F(FiveStepCaseTest, ANewCaseGoesThroughTheFiveStepsIntoTheModel)
     // draws the final arches once more and opens the 3D arch.
     window->WorkflowButton(3)->click();
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm04"));
-    for (int tool : {Byx::ArchDiagramStepWindow::ButtonUpperAlignment, Byx::ArchDiagramStepWindow::ButtonXRayAlignment,
-             Byx::ArchDiagramStepWindow::ButtonLowerAlignment, Byx::ArchDiagramStepWindow::ButtonIncisors,
-             Byx::ArchDiagramStepWindow::ButtonMoveIncisors, Byx::ArchDiagramStepWindow::ButtonFinalArchUpper,
-             Byx::ArchDiagramStepWindow::ButtonFinalArchLower})
-        Press(workflow.Current(), tool);
+    DrawDiagram(workflow.Current());
     Press(workflow.Current(), 1);
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm05"));
     EXPECT_NE(m_record.occ.arco[1].x, 0.f) << "the final arch was drawn";
@@ -278,21 +290,10 @@ TEST_F(FiveStepCaseTest, TheArchBuiltIn3DIsThereWhenTheCaseIsOpenedAgain)
     Press(workflow.Current(), 1);
     Press(workflow.Current(), 1);
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm03"));
-    auto* alignment = static_cast<Byx::ModelAlignmentStepWindow*>(workflow.Current());
-    const float zoom = alignment->Control()->Zoom();
-    const auto& a = m_record.allinea;
-    const QPointF axis(a.as1.x * zoom, a.as1.y * zoom);
-    ZelkTest::DragWithLeftButton(alignment->Control()->UpperPicture(), axis, axis + QPointF(4, 0));
-    Press(alignment, Byx::ModelAlignmentStepWindow::ButtonOcclusalPlane);
-    const QPointF plane(a.po1.x * zoom, a.po1.y * zoom);
-    ZelkTest::DragWithLeftButton(alignment->Control()->UpperPicture(), plane, plane + QPointF(2, -10));
+    Align(workflow.Current());
     Press(workflow.Current(), 1);
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm04"));
-    for (int tool : {Byx::ArchDiagramStepWindow::ButtonUpperAlignment, Byx::ArchDiagramStepWindow::ButtonXRayAlignment,
-             Byx::ArchDiagramStepWindow::ButtonLowerAlignment, Byx::ArchDiagramStepWindow::ButtonIncisors,
-             Byx::ArchDiagramStepWindow::ButtonMoveIncisors, Byx::ArchDiagramStepWindow::ButtonFinalArchUpper,
-             Byx::ArchDiagramStepWindow::ButtonFinalArchLower})
-        Press(workflow.Current(), tool);
+    DrawDiagram(workflow.Current());
     Press(workflow.Current(), 1);
     ASSERT_EQ(Shown(workflow), QStringLiteral("frm05"));
     auto* arch = static_cast<Byx::Arch3DStepWindow*>(workflow.Current());
