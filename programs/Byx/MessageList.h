@@ -71,6 +71,7 @@ BYX_MESSAGE(ResetCaption, "Reset", "Reset")
 BYX_MESSAGE(RefreshCaption, "Refresh", "Refresh")
 
 // Start-up
+BYX_MESSAGE(SettingsSetAside, "Il file delle impostazioni %1 non si legge (%2): è stato messo da parte come %3 e le impostazioni ripartono da quelle iniziali.", "The settings file %1 cannot be read (%2): it was set aside as %3 and the settings start again from the defaults.")
 BYX_MESSAGE(TemplateMissing, "Il file Byx.new non esiste! Il programma deve essere chiuso.", "Byx.new file nont exist! The program must be stopped.")
 BYX_MESSAGE(File, "File", "File")
 BYX_MESSAGE(ItemsNotFound, "Uno o più dei seguenti file e cartelle non sono stati trovati:", "No one or more of the following files and folders were found:")

@@ -5,6 +5,7 @@
 #include "programs/Byx/Messages.h"
 #include "programs/Byx/ObjectPicker.h"
 #include "programs/older/ErrorReport.h"
+#include "programs/older/IniFile.h"
 #include "programs/older/PrivatePath.h"
 #include "programs/older/SettingsFolder.h"
 #include "zelk/components/UserDialogs.h"
@@ -28,6 +29,26 @@ void CopyWhenMissing(const QString& programFolder, const QString& name)
         QFile::copy(source, target);
 }
 
+// A settings file that is no INI text is kept aside, never written over, and the settings start
+// from the shipped ones: read as it is, it gives the defaults silently and every save keeps it broken.
+void SetAsideUnreadableSettings()
+{
+    const QString path = Older::SettingsFolder::IniFilePath();
+    const QString reason = Older::IniFile::Unreadable(path);
+    if (reason.isEmpty())
+        return;
+    QString aside = path + QStringLiteral(".unreadable");
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".unreadable.%1").arg(n);
+    if (!QFile::rename(path, aside)) {
+        Zelk::Utils::Log("Byx: %s cannot be read (%s) nor set aside", qPrintable(path), qPrintable(reason));
+        return;
+    }
+    Zelk::Utils::Log("Byx: %s cannot be read (%s): set aside as %s", qPrintable(path), qPrintable(reason), qPrintable(aside));
+    Zelk::Components::UserDialogs::Current().ShowWarning(nullptr, Messages::Get(Msg::Warning),
+        Messages::Get(Msg::SettingsSetAside).arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(aside)));
+}
+
 QSize ScreenTwips()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -48,6 +69,7 @@ bool Startup::Run(const QString& programFolder, OptionsRecord& options)
         return false;
     }
     Elemento::SetPalette(&ObjectPicker::Picture);
+    SetAsideUnreadableSettings();
     CopyWhenMissing(programFolder, QStringLiteral("Byx.ini"));
     // It may hold the password's digest: the user's alone, as every later write keeps it.
     if (QFileInfo::exists(Older::SettingsFolder::IniFilePath()))

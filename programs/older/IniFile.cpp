@@ -1,5 +1,7 @@
 #include "programs/older/IniFile.h"
 
+#include "programs/older/LanguageTable.h"
+
 #include "zelk/utils/Log.h"
 #include "zelk/utils/StringUtils.h"
 
@@ -266,6 +268,25 @@ float IniFile::ReadSingle(const QString& path, const QString& section, const QSt
         return static_cast<float>(fallback);
     const float single = static_cast<float>(value);
     return single < minimum || single > maximum ? static_cast<float>(fallback) : single;
+}
+
+QString IniFile::Unreadable(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    // A settings file is a few kilobytes: the first megabyte tells.
+    const QByteArray bytes = file.read(1 << 20);
+    if (bytes.contains('\0'))
+        return LanguageTable::Pick("contiene dati binari", "it holds binary data");
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if ((line.startsWith('[') && line.contains(']')) || (line.indexOf('=') > 0))
+            return QString();
+    }
+    if (bytes.trimmed().isEmpty())
+        return QString();
+    return LanguageTable::Pick("non ha né sezioni né chiavi", "it holds no section and no key");
 }
 
 QString IniFile::FormatNumber(double value)

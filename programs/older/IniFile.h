@@ -42,6 +42,10 @@ public:
     static float ReadSingle(const QString& path, const QString& section, const QString& key,
         const QString& defaultValue, float minimum, float maximum);
 
+    // Why the file is no INI text at all (binary data, or not one section or key line in it), in the
+    // program's language; empty for a readable file or none.
+    static QString Unreadable(const QString& path);
+
     // Numbers other machines read back: written with a point, read with a point or a comma.
     static QString FormatNumber(double value);
     static bool ParseNumber(const QString& text, double& value);

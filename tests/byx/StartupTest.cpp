@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -78,6 +79,49 @@ TEST_F(StartupTest, FirstStartCopiesTheFilesAndLaterStartsKeepThem)
     EXPECT_EQ(options.lingua, QStringLiteral("EN"));
     EXPECT_EQ(ZelkTest::ReadAll(Startup::TemplatePath()), copied);
     EXPECT_TRUE(m_dialogs.criticals.isEmpty());
+}
+
+// A settings file that is no INI text (binary data, or no section and no key) is set aside whole,
+// the user told which and why, and the shipped settings take its place; a readable one stays.
+TEST_F(StartupTest, AnUnreadableSettingsFileIsSetAsideAndTheShippedOneTaken)
+{
+    m_program.WriteFile(QStringLiteral("Byx.ini"), "[Opzioni]\r\nLingua=IT\r\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool setAside;
+    } cases[] = {
+        {"binary data", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0garbage", 20), true},
+        {"text without sections or keys", "lorem ipsum\ndolor sit amet\n", true},
+        {"a settings file", "[Opzioni]\r\nLingua=EN\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Older::SettingsFolder::Ensure());
+        const QString ini = Older::SettingsFolder::IniFilePath();
+        QDir(Older::SettingsFolder::Path()).removeRecursively();
+        ASSERT_TRUE(Older::SettingsFolder::Ensure());
+        {
+            QFile file(ini);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        m_dialogs.warnings.clear();
+        Byx::OptionsRecord options;
+        ASSERT_TRUE(Startup::Run(m_program.Path(), options));
+        const QString aside = ini + QStringLiteral(".unreadable");
+        EXPECT_EQ(QFileInfo::exists(aside), c.setAside);
+        if (c.setAside) {
+            EXPECT_EQ(ZelkTest::ReadAll(aside), c.bytes) << "kept as it was";
+            EXPECT_EQ(ZelkTest::ReadAll(ini), QByteArray("[Opzioni]\r\nLingua=IT\r\n")) << "the shipped settings";
+            EXPECT_EQ(options.lingua, QStringLiteral("IT"));
+            ASSERT_EQ(m_dialogs.warnings.size(), 1);
+            EXPECT_TRUE(m_dialogs.warnings[0].contains(QDir::toNativeSeparators(aside))) << qPrintable(m_dialogs.warnings[0]);
+        } else {
+            EXPECT_EQ(options.lingua, QStringLiteral("EN"));
+            EXPECT_TRUE(m_dialogs.warnings.isEmpty());
+        }
+    }
 }
 
 TEST_F(StartupTest, WithTheTemplateInNeitherFolderTheProgramMustEnd)
