@@ -199,6 +199,29 @@ TEST_F(ByxOldTeethStageTest, FreehandTracingTakesThirtyTwoPointsAndTheBandFollow
     EXPECT_EQ(Teeth(0).initialIncisor->profilo->vertici.size(), 32u);
 }
 
+// A molar key, then one click on the molar's mesial point: the molar shows at once, on screen.
+TEST_F(ByxOldTeethStageTest, AMolarShowsWithTheClickThatPlacesIt)
+{
+    WriteTemplates();
+    AlignAndConfirm();
+    const double midline = W().upperMidline->p1().Y;
+    for (const auto& [button, dy] : {std::make_pair("TemplateMolareS", 100.0), std::make_pair("TemplateMolareD", -100.0)}) {
+        SCOPED_TRACE(button);
+        Press("Toolbar31", button);
+        QApplication::processEvents();
+        const QImage before = Window().Picture1()->grab().toImage();
+        Click(MolarX(), midline + dy);
+        QApplication::processEvents();
+        const QImage after = Window().Picture1()->grab().toImage();
+        ASSERT_EQ(before.size(), after.size());
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                changed += before.pixel(x, y) != after.pixel(x, y);
+        EXPECT_GT(changed, 20) << "the molar is drawn with the click";
+    }
+}
+
 TEST_F(ByxOldTeethStageTest, MolarsArePlacedOnlyOnTheirSideOfTheMidline)
 {
     WriteTemplates();
