@@ -27,6 +27,20 @@ namespace {
 
 constexpr unsigned long long kHeadroom = 64ull << 20;
 
+// AddressSanitizer maps its shadow memory as it goes and cannot keep to a limit of address space:
+// there the claims are loaded without one, and a volume that only the limit refuses is not tried.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLimited = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLimited = false;
+#else
+constexpr bool kLimited = true;
+#endif
+#else
+constexpr bool kLimited = true;
+#endif
+
 // The address space the process holds now, in bytes.
 unsigned long long AddressSpace()
 {
@@ -44,6 +58,8 @@ struct Claim {
     QJsonObject file;
     // In the failure that names the file.
     const char* reason;
+    // Refused only because the memory is not there.
+    bool byLimit = false;
 };
 
 QJsonArray Numbers(std::initializer_list<double> values)
@@ -61,10 +77,12 @@ int LoadUnderLimit(const std::vector<Claim>& claims, const std::vector<TempDir>&
     rlimit limit {};
     limit.rlim_cur = AddressSpace() + kHeadroom;
     limit.rlim_max = RLIM_INFINITY;
-    if (limit.rlim_cur == kHeadroom || setrlimit(RLIMIT_AS, &limit) != 0)
+    if (kLimited && (limit.rlim_cur == kHeadroom || setrlimit(RLIMIT_AS, &limit) != 0))
         return 3;
     int wrong = 0;
     for (std::size_t i = 0; i < claims.size(); ++i) {
+        if (claims[i].byLimit && !kLimited)
+            continue;
         for (bool folder : { false, true }) {
             LayerContainer volume;
             LayerContainerDICOMLoader loader;
@@ -102,14 +120,14 @@ TEST(LayerContainerDICOMMemory, HugeClaimsAreRefusedBeforeAnythingIsMade)
     QJsonObject tooLarge { { "rows", 1024 }, { "columns", 1024 }, { "frames", 40 }, { "orientation", sagittal },
         { "position", Numbers({ -10, -20, 30 }) } };
     const std::vector<Claim> claims = {
-        { "16384 x 16384 sagittal", header(16384, sagittal), "it holds no pixel data" },
-        { "16384 x 16384 coronal", header(16384, coronal), "it holds no pixel data" },
-        { "65535 x 65535 sagittal", header(65535, sagittal), "it holds no pixel data" },
-        { "65535 x 65535 coronal", header(65535, coronal), "it holds no pixel data" },
-        { "2048 x 2048 x 1000 frames sagittal", multiFrame, "it holds no pixel data" },
+        { "16384 x 16384 sagittal", header(16384, sagittal), "it holds no pixel data", false },
+        { "16384 x 16384 coronal", header(16384, coronal), "it holds no pixel data", false },
+        { "65535 x 65535 sagittal", header(65535, sagittal), "it holds no pixel data", false },
+        { "65535 x 65535 coronal", header(65535, coronal), "it holds no pixel data", false },
+        { "2048 x 2048 x 1000 frames sagittal", multiFrame, "it holds no pixel data", false },
         { "16384 x 16384 coronal with 1000 bytes of pixels", shortPixels,
-            "the pixel data holds 1000 bytes, 536870912 are needed for 1 frame(s) of 16384 x 16384" },
-        { "80 MB of samples", tooLarge, "there is not enough memory for the 80 MB its pixels need" },
+            "the pixel data holds 1000 bytes, 536870912 are needed for 1 frame(s) of 16384 x 16384", false },
+        { "80 MB of samples", tooLarge, "there is not enough memory for the 80 MB its pixels need", true },
     };
     std::vector<TempDir> dirs(claims.size());
     QJsonArray list;
