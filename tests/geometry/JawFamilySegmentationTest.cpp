@@ -149,7 +149,15 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "crowded incisors", { 12, 0.3, false, false, true } },
         Case { "missing 26 and 35", { 12, 0.3, false, false, true } },
         Case { "decimated", { 12, 0.3, false, false, true } },
-        Case { "400k faces", { 12, 0.3, false, false, true } }));
+        Case { "400k faces", { 12, 0.3, false, false, true } },
+        Case { "plain", { 4, 0.3 } },
+        Case { "half arch", { 12, 0.0 } },
+        Case { "half arch", { 12, 0.3, false, false, true } },
+        Case { "molars tipped 25", { 12, 0.0 } },
+        Case { "molars tipped 25", { 12, 0.3, false, false, true } },
+        Case { "soft fillet 0.75", { 12, 0.3, false, false, true } },
+        Case { "bumps on four crowns", { 12, 0.0 } },
+        Case { "bumps on four crowns", { 12, 0.3, false, false, true } }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.

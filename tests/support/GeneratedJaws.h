@@ -53,6 +53,9 @@ struct Settings {
     bool crowdedIncisors = false; // lower central incisors out of the arch, turned, overlapping
     std::vector<int> missing; // FDI numbers without a crown
     bool decimated = false;
+    double molarTip = 0.0; // degrees the molars lean away from the midline
+    double fillet = 0.0; // mm over which a crown's foot rounds into the gum
+    std::vector<int> bumps; // FDI numbers of crowns with a bracket-like bump on their buccal side
 };
 
 struct Crown {
@@ -63,6 +66,8 @@ struct Crown {
     double depth = 0.0; // half width across the arch
     double turn = 0.0; // radians
     double lean = 0.0; // the dome's rise per half width along the arch
+    double fillet = 0.0; // mm, as the setting's
+    bool bump = false;
 };
 
 inline std::vector<Crown> MakeCrowns(const Settings& settings, bool upper)
@@ -80,6 +85,10 @@ inline std::vector<Crown> MakeCrowns(const Settings& settings, bool upper)
         const double sign = k % 2 == 0 ? 1.0 : -1.0;
         c.turn = sign * settings.turn * kPi / 180.0;
         c.lean = sign * std::tan(settings.tip * kPi / 180.0) * kCrownHeight / (0.5 * w) * 0.25;
+        if (fdi % 10 >= 6 && settings.molarTip != 0.0) // away from the midline, whichever side
+            c.lean = (c.arc > 0.0 ? 1.0 : -1.0) * std::tan(settings.molarTip * kPi / 180.0) * kCrownHeight / (0.5 * w) * 0.25;
+        c.fillet = settings.fillet;
+        c.bump = std::find(settings.bumps.begin(), settings.bumps.end(), fdi) != settings.bumps.end();
         if (settings.crowdedIncisors && fdi == 41) {
             c.out = 0.9;
             c.arc += 0.7;
@@ -104,7 +113,21 @@ inline double CrownRise(const Crown& c, double s, double r)
     const double cs = std::cos(c.turn), sn = std::sin(c.turn);
     const double u = (ds * cs + dr * sn) / (c.width / 2.0), v = (-ds * sn + dr * cs) / c.depth;
     const double d = u * u * u * u + v * v * v * v;
-    return d < 1.0 ? kCrownHeight * std::pow(1.0 - d, 0.35) * (1.0 + c.lean * u) : 0.0;
+    if (d >= 1.0)
+        return 0.0;
+    double rise = kCrownHeight * std::pow(1.0 - d, 0.35) * (1.0 + c.lean * u);
+    if (c.fillet > 0.0) {
+        // Near the foot d falls about four times as fast as the way in: the foot rounds into the gum.
+        const double in = (1.0 - d) / 4.0 * std::min(c.width / 2.0, c.depth) / c.fillet;
+        if (in < 1.0)
+            rise *= in * in * (3.0 - 2.0 * in);
+    }
+    if (c.bump) {
+        // A bracket's pad on the buccal face, 1 mm high and about 2 mm across, well inside the foot.
+        const double bs = ds * cs + dr * sn, br = -ds * sn + dr * cs - 0.55 * c.depth;
+        rise += 1.0 * std::exp(-(bs * bs + br * br) / 0.6);
+    }
+    return rise;
 }
 
 // One jaw of a setting: its crowns and its surface.
@@ -529,6 +552,22 @@ inline std::vector<Settings> Family()
     s = {};
     s.name = "decimated";
     s.decimated = true;
+    family.push_back(s);
+    s = {};
+    s.name = "half arch";
+    s.missing = { 21, 22, 23, 24, 25, 26, 27, 31, 32, 33, 34, 35, 36, 37 };
+    family.push_back(s);
+    s = {};
+    s.name = "molars tipped 25";
+    s.molarTip = 25.0;
+    family.push_back(s);
+    s = {};
+    s.name = "soft fillet 0.75";
+    s.fillet = 0.75;
+    family.push_back(s);
+    s = {};
+    s.name = "bumps on four crowns";
+    s.bumps = { 13, 23, 33, 43 };
     family.push_back(s);
     return family;
 }
