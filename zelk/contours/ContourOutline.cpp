@@ -22,9 +22,11 @@ constexpr double kScale = 1e6;
 constexpr double kSmallLoopShare = 0.2;
 constexpr double kSharedShare = 0.25;
 constexpr double kLineSpacing = 0.5;
-// Where the two meet is tried at these shares of the way across between their borders; the valley
-// is where the surface lies deepest along the axis, when that is this much deeper than halfway.
-constexpr int kValleyTries = 16;
+// Where the two meet is tried every this far across between their borders (at most so many times:
+// each try puts a point onto the surface); the valley is where the surface lies deepest along the
+// axis, when that is this much deeper than halfway. Borders closer than two steps meet halfway.
+constexpr double kValleyStep = 0.1;
+constexpr int kValleyTries = 8;
 constexpr double kValleyDepth = 0.1;
 // A part two contours share that is smaller than this (mm²) is only their borders touching.
 constexpr double kTouchArea = 1e-3;
@@ -107,8 +109,10 @@ double DeepestAcross(const GeometryObjectPoint& a, const GeometryObjectPoint& b,
     const std::function<bool(GeometryObjectPoint&)>& onSurface)
 {
     Math::VectorD down = axis;
-    if (!onSurface || !(down.Normalize() > 0.0))
+    const double apart = Math::PointD(a.position).Distance(Math::PointD(b.position));
+    if (!onSurface || !(down.Normalize() > 0.0) || apart < 2.0 * kValleyStep)
         return 0.5;
+    const int tries = std::min(kValleyTries, static_cast<int>(std::ceil(apart / kValleyStep)));
     const auto depth = [&](double share, bool& found) {
         GeometryObjectPoint p = Along(a, b, share);
         found = onSurface(p);
@@ -119,8 +123,8 @@ double DeepestAcross(const GeometryObjectPoint& a, const GeometryObjectPoint& b,
     if (!found)
         return 0.5;
     double best = 0.5, deepest = halfway;
-    for (int k = 1; k < kValleyTries; ++k) {
-        const double share = static_cast<double>(k) / kValleyTries;
+    for (int k = 1; k < tries; ++k) {
+        const double share = static_cast<double>(k) / tries;
         if (const double d = depth(share, found); found && d > deepest) {
             deepest = d;
             best = share;
