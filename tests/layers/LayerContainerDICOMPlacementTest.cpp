@@ -296,6 +296,29 @@ TEST(LayerContainerDICOMPlacement, MadeSeriesKeepEveryVoxelWhereItsFileSays)
     }
 }
 
+// A chosen file off its series' spacing lies in none of its volumes: it is refused, and says why.
+TEST(LayerContainerDICOMPlacement, AChosenFileOffTheSpacingIsRefused)
+{
+    TempDir dir, scratch;
+    QJsonArray list;
+    const double zs[] = { 0, 2, 4, 5, 6, 8 };
+    for (int k = 0; k < 6; ++k)
+        list.append(QJsonObject { { "path", dir.FilePath(QStringLiteral("s%1.dcm").arg(k)) }, { "rows", kRows },
+            { "columns", kColumns }, { "bits", 16 }, { "seed", k }, { "instance", k + 1 },
+            { "position", Texts(-72.199997, -80.5, zs[k]) }, { "spacing", kSpacing } });
+    ASSERT_TRUE(MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), scratch));
+    LayerContainer volume;
+    const Loaded loaded = Load(volume, dir.FilePath("s3.dcm"), true);
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_EQ(loaded.failure, L"s3.dcm: it lies off its series' spacing of 2.00 mm, so it is in no volume of the series");
+    // Chosen on the spacing, the same folder loads without it.
+    LayerContainer other;
+    const Loaded beside = Load(other, dir.FilePath("s2.dcm"), true);
+    ASSERT_TRUE(beside.ok) << QString::fromStdWString(beside.failure).toStdString();
+    EXPECT_EQ(other.GetLayerCount(), 5u);
+    EXPECT_FALSE(beside.files.contains(QFileInfo(dir.FilePath("s3.dcm")).absoluteFilePath()));
+}
+
 // Every file of pydicom's own that the loader takes alone, and every series of its folders, against
 // pydicom's placement and pixels.
 TEST(LayerContainerDICOMPlacement, PydicomFilesKeepEveryVoxelWhereTheySay)
