@@ -12,7 +12,9 @@ export CCACHE_BASEDIR="$ROOT"
 # shellcheck source=scripts/ccache-env.sh
 source "$ROOT/scripts/ccache-env.sh"
 
-cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" "$@" >/dev/null
+# lld (scripts/install-deps.sh installs it) links the test programs faster; -DZELK_USE_LLD=OFF among
+# the arguments links with the system's linker.
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DZELK_USE_LLD=ON "$@" >/dev/null
 if [ -n "${ZELK_TARGETS:-}" ]; then
   # shellcheck disable=SC2086
   cmake --build "$BUILD_DIR" --parallel "${ZELK_JOBS:-$(nproc)}" --target $ZELK_TARGETS

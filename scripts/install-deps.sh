@@ -1,29 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the suite builds and tests with.
+# The build's own are debian/control's Build-Depends, installed from it (`apt-get build-dep` of this
+# checkout): they are named there alone. TEST_PACKAGES adds what only the tests, benchmarks and
+# checks need.
 # Idempotent and quiet when everything is already present.
 set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config git
-  qtbase5-dev qtbase5-dev-tools libqt5opengl5-dev libqt5svg5-dev
-  libqt5sql5-sqlite sqlite3 libsqlite3-dev qttools5-dev-tools qtkeychain-qt5-dev
-  qttools5-dev  # qt5_add_translation: the translations compiled by the build
-  qttranslations5-l10n  # Qt's own texts (standard buttons, file and print dialogs) in each language
-  zlib1g-dev libglm-dev
-  libdeflate-dev  # its fast check sum, in the study writer's deflate
-  libisal-dev  # its fast inflate, in the study reader
-  libpolyclipping-dev  # Clipper: the tooth contours of a jaw settled against each other
-  libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
-  libcurl4-openssl-dev
-  libssl-dev  # OpenSSL's signature check of update packages
+TEST_PACKAGES=(
+  ccache git
+  libqt5sql5-sqlite sqlite3
+  libgl1-mesa-dri mesa-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-dejavu-core libxcb1-dev adwaita-icon-theme
   openbox xdotool  # tests: a window manager, and keys typed through the X server as a user types them
-  python3 python3-pyftpdlib python3-aiosmtpd openssl
+  python3-pyftpdlib python3-aiosmtpd openssl
   python3-openssl  # tests: pyftpdlib's TLS, for the sharing server that requires it
   admesh assimp-testmodels assimp-utils libassimp-dev
   python3-pydicom python3-numpy python3-vtk9 dcmtk libdcmtk-dev
-  clang libclang-rt-14-dev lld
+  clang libclang-rt-14-dev
+  lld  # scripts/build.sh links with it; the package does not
   libboost-graph-dev libcgal-demo
   libembree-dev libmeshoptimizer-dev  # benchmarks only: the reference BVH build and simplifier
   libmagick++-6.q16-dev  # benchmarks only: ImageMagick's picture turn timed in process
@@ -32,34 +28,41 @@ PACKAGES=(
   desktop-file-utils xdg-user-dirs  # the install check: the menu entries, the documents folder
   libfile-mimeinfo-perl  # xdg-open outside a desktop session: the file types of shared-mime-info
   poppler-utils qpdf fonts-urw-base35 plasma-workspace-wallpapers libvips-tools
-  libsane-dev libsane1 sane-utils  # scanning; the tests use the test and pnm backends and scanimage
-  libwmf-dev  # Windows metafile pictures
+  libsane1 sane-utils  # scanning; the tests use the test and pnm backends and scanimage
   lftp  # benchmarks only: the reference mirror of the FTP exchange
   unrtf  # tests: a reader of the notes' RTF other than our own
   zip unzip  # Info-ZIP: packages and backups the suite updater's tests make and check
   locales  # tests: numbers written under German and Italian C locales
   time  # benchmarks only: the peak memory of Info-ZIP's unzip
-  libpam0g-dev  # the arch-diagram program's log-in
   libpam-pwdfile pamtester  # tests: a private PAM configuration with a password file, and a second opinion on it
-  help2man  # the manual pages, made from the programs' --help
-  dpkg-dev debhelper file lintian appstream man-db  # the package check: the package built (dpkg-buildpackage, dh), lintian, the metainfo validated, the manual pages rendered
+  file lintian appstream man-db  # the package check: lintian, the metainfo validated, the manual pages rendered
   devscripts  # hardening-check: the package's programs and libraries hardened
+  diffoscope-minimal  # scripts/check-clean-build.sh: two builds' packages compared
 )
 
 missing=()
-for p in "${PACKAGES[@]}"; do
+for p in "${TEST_PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
 done
+# dpkg-buildpackage's own check of Build-Depends (dpkg-dev may itself be missing yet).
+build_met=1
+(cd "$ROOT" && dpkg-checkbuilddeps) >/dev/null 2>&1 || build_met=0
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
+if [ ${#missing[@]} -gt 0 ] || [ "$build_met" = 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  if [ "$build_met" = 0 ]; then
+    echo "Installing debian/control's Build-Depends"
+    $SUDO apt-get build-dep -y -qq --no-install-recommends "$ROOT" >/dev/null
+  fi
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
 fi
 
 # The tests write numbers under these C locales: without them setlocale fails and the check is empty.
