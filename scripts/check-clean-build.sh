@@ -45,7 +45,7 @@ failed() {
 
 tarball="$WORK/$release-buildd.tar"
 if [ ! -f "$tarball" ]; then
-  mmdebstrap --variant=buildd --mode=root "$release" "$tarball.part" \
+  mmdebstrap --variant=buildd --mode=root --format=tar "$release" "$tarball.part" \
     "deb $MIRROR/debian $release main" "deb $MIRROR/debian $release-updates main" \
     "deb $MIRROR/debian-security $release-security main" >>"$LOG" 2>&1 || failed "mmdebstrap failed"
   mv "$tarball.part" "$tarball"

@@ -18,7 +18,7 @@ case "$WORK" in "$ROOT"|"$ROOT"/*) echo "check-deb: keep the root out of the rep
 command -v mmdebstrap >/dev/null || apt-get install -y mmdebstrap >/dev/null
 mkdir -p "$WORK"
 if [ ! -f "$WORK/bookworm.tar" ]; then
-  mmdebstrap --variant=minbase --mode=root bookworm "$WORK/bookworm.tar.part" \
+  mmdebstrap --variant=minbase --mode=root --format=tar bookworm "$WORK/bookworm.tar.part" \
     "deb $MIRROR/debian bookworm main" "deb $MIRROR/debian bookworm-updates main" \
     "deb $MIRROR/debian-security bookworm-security main"
   mv "$WORK/bookworm.tar.part" "$WORK/bookworm.tar"

@@ -157,6 +157,13 @@ for row in application/x-vexa-study:vexaplan:study.vexa application/x-vexa-labor
   [ "$answer" = "$type" ] || fail "xdg-mime query filetype $file answered '$answer'"
 done
 
+# An OBJ opens in the planning program whichever type the system gives it: bookworm's shared-mime-info
+# answers TGIF's for *.obj.
+printf 'v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n' >scan.obj
+type="$(xdg-mime query filetype "$WORK/files/scan.obj" || true)"
+answer="$(xdg-mime query default "$type" || true)"
+[ "$answer" = vexaplan.desktop ] || fail "xdg-mime query default $type (scan.obj) answered '$answer'"
+
 if [ "$failures" -ne 0 ]; then
   echo "check-install: $failures failed" >&2
   exit 1
