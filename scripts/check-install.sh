@@ -36,10 +36,13 @@ for command in vexaplan Byx Byx_old qerdan suitelaunch suiteupdate vexa-byx; do
 done
 
 # The help pages the programs open on F1, each page's links and pictures found beside it.
-for start in help/index.html help_pl/index.html Byx_EN/0.htm Byx_IT/0.htm qerdan_help/index.html; do
+# The planning program's handbook in each of its languages (help_de/ and the others without pages of
+# their own show help/'s pictures).
+for start in help/index.html help_pl/index.html help_de/index.html help_rus/index.html Byx_EN/0.htm Byx_IT/0.htm \
+    qerdan_help/index.html; do
   [ -f "$PREFIX/lib/vexa/$start" ] || fail "no help page $start"
 done
-broken="$(python3 - "$PREFIX/lib/vexa/help" "$PREFIX/lib/vexa/help_pl" <<'PY'
+broken="$(python3 - "$PREFIX"/lib/vexa/help "$PREFIX"/lib/vexa/help_* <<'PY'
 import os, re, sys
 for folder in sys.argv[1:]:
     for name in sorted(os.listdir(folder)):

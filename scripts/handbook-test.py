@@ -119,6 +119,30 @@ class Handbook(unittest.TestCase):
         with open(os.path.join(out, "page.html"), encoding="utf-8") as f:
             self.assertIn("<p>%s</p>" % translation("en", "Zelk::Components::Objects3DTabWidget", "Roots adjustemnts"), f.read())
 
+    def test_a_language_without_pages_gets_the_english_ones_in_its_own_names(self):
+        # As the build makes the German and Russian handbooks: the English pages and pictures, the
+        # names of the language's own file; a text it has not translated as the window shows it.
+        ts = self.polish_changed("Notes", lambda t: t.set("type", "unfinished"))
+        for code, language_ts in (("de", TS % "de"), ("rus", TS % "rus"), ("pl-unfinished", ts)):
+            with self.subTest(code=code):
+                out = os.path.join(self.dir, "help_" + code)
+                result = subprocess.run([sys.executable, SCRIPT, "build", "--ts", language_ts, "--pages",
+                                         os.path.join(HELP, "en"), "--pictures", os.path.join(HELP, "pictures", "en"),
+                                         "--as-shown", "--pictures-at", "../help/pictures", "--out", out],
+                                        capture_output=True, text=True)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertFalse(os.path.exists(os.path.join(out, "pictures")), "the English pictures are not copied")
+                with open(os.path.join(out, "tab-object3d.html"), encoding="utf-8") as f:
+                    page = f.read()
+                for context, source in (("Vexa::MainWindow", "Object 3D"), ("Zelk::Components::Objects3DTabWidget", "Roots adjustemnts")):
+                    shown = translation(code.split("-")[0], context, source)
+                    if code != "pl-unfinished" or source != "Notes":
+                        self.assertIn(shown, page, (context, source))
+                self.assertIn('src="../help/pictures/tab-object3d.png"', page)
+                if code == "pl-unfinished":
+                    with open(os.path.join(out, "tab-notes.html"), encoding="utf-8") as f:
+                        self.assertIn("<h1>Notes</h1>", f.read())
+
     def test_a_missing_picture_fails_the_build(self):
         pages = self.page('<img src="pictures/nothing.png">')
         result, _ = self.build(TS % "en", pages)

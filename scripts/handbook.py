@@ -9,6 +9,14 @@ text the program no longer has, or has not translated, stops the build with the 
 A context may be named by its last part ("Objects3DTabWidget") when only one context ends so.
 
     handbook.py build --ts surgery_pl.ts --pages help/pl --pictures help/pictures/pl --out bin/help_pl
+
+A language without pages of its own gets the nearest language's pages with its own names: the
+pages of that language, its .ts, --as-shown (a text it has not translated is written as the
+program shows it, in the source's words) and --pictures-at (the pages show the pictures of the
+pages' own folder, at that path, rather than a copy):
+
+    handbook.py build --ts surgery_de.ts --pages help/en --pictures help/pictures/en --as-shown
+        --pictures-at ../help/pictures --out bin/help_de
     handbook.py words DIR...      the words of the built pages, per folder and per page
 """
 import argparse
@@ -95,7 +103,7 @@ def fill(page_text, texts, english, where):
 
 def build(args):
     texts = Texts(args.ts)
-    english = texts.language.startswith("en")
+    english = texts.language.startswith("en") or args.as_shown
     errors = []
     out_pages = {}
     for name in sorted(os.listdir(args.pages)):
@@ -113,6 +121,8 @@ def build(args):
         for picture in re.findall(r'src="pictures/([^"]+)"', source):
             if not os.path.isfile(os.path.join(args.pictures, picture)):
                 errors.append("%s: no picture %s in %s" % (path, picture, args.pictures))
+        if args.pictures_at:
+            page = page.replace('src="pictures/', 'src="%s/' % args.pictures_at.rstrip("/"))
         out_pages[name] = page
     if errors:
         for error in errors:
@@ -122,11 +132,11 @@ def build(args):
     # Written only once every page is sound, so a failed build leaves no half handbook.
     if os.path.isdir(args.out):
         shutil.rmtree(args.out)
-    os.makedirs(os.path.join(args.out, "pictures"))
+    os.makedirs(args.out if args.pictures_at else os.path.join(args.out, "pictures"))
     for name, page in out_pages.items():
         with open(os.path.join(args.out, name), "w", encoding="utf-8") as f:
             f.write(page)
-    if os.path.isdir(args.pictures):
+    if os.path.isdir(args.pictures) and not args.pictures_at:
         for name in sorted(os.listdir(args.pictures)):
             if name.endswith(".png"):
                 shutil.copyfile(os.path.join(args.pictures, name), os.path.join(args.out, "pictures", name))
@@ -165,6 +175,9 @@ def main():
     b.add_argument("--pictures", required=True)
     b.add_argument("--out", required=True)
     b.add_argument("--stamp")
+    b.add_argument("--as-shown", action="store_true",
+                   help="a text the .ts has not translated is written in the source's words, as the program shows it")
+    b.add_argument("--pictures-at", help="the pages show the pictures at this path, relative to --out")
     w = sub.add_parser("words")
     w.add_argument("folders", nargs="+")
     args = parser.parse_args()

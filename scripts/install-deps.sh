@@ -31,6 +31,7 @@ TEST_PACKAGES=(
   libsane1 sane-utils  # scanning; the tests use the test and pnm backends and scanimage
   lftp  # benchmarks only: the reference mirror of the FTP exchange
   unrtf  # tests: a reader of the notes' RTF other than our own
+  python3-gi gir1.2-glib-2.0  # tests: GLib, the desktop's reader of its recent files
   zip unzip  # Info-ZIP: packages and backups the suite updater's tests make and check
   locales  # tests: numbers written under German and Italian C locales
   time  # benchmarks only: the peak memory of Info-ZIP's unzip

@@ -50,4 +50,33 @@ inline QStringList MenuBarMnemonicClashes(QMenuBar* bar)
     return clashes;
 }
 
+// The entries of a menu and its menus that no Alt letter reaches, "Edit > Redo" one a line, as a user
+// opens them; the menus whose object names are in skipped (their entries are data, models' names
+// say) and entries that are a file's path are left out.
+inline QStringList EntriesWithoutLetter(const QString& where, QMenu* menu, const QStringList& skipped)
+{
+    QStringList found;
+    if (skipped.contains(menu->objectName()))
+        return found;
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible() || action->isSeparator() || action->text().isEmpty())
+            continue;
+        if (action->menu())
+            found << EntriesWithoutLetter(where + QStringLiteral(" > ") + action->menu()->title(), action->menu(), skipped);
+        else if (QKeySequence::mnemonic(action->text()).isEmpty() && !action->text().startsWith(QLatin1Char('/')))
+            found << where + QStringLiteral(" > ") + action->text();
+    }
+    return found;
+}
+
+inline QStringList EntriesWithoutLetter(QMenuBar* bar, const QStringList& skipped)
+{
+    QStringList found;
+    for (QAction* action : bar->actions())
+        if (action->menu() && action->isVisible())
+            found << EntriesWithoutLetter(action->menu()->title(), action->menu(), skipped);
+    return found;
+}
+
 } // namespace ZelkTest

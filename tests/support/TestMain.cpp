@@ -37,8 +37,10 @@ int RunTests(int argc, char** argv, const char* platform)
     if (scratch.isValid()) {
         if (qEnvironmentVariableIsEmpty("ZELK_DOCUMENTS_DIR"))
             qputenv("ZELK_DOCUMENTS_DIR", QDir(scratch.path()).filePath(QStringLiteral("documents")).toLocal8Bit());
-        // Settings written by the code under test must not reach the user's own.
+        // Settings written by the code under test must not reach the user's own, nor the desktop's
+        // recent files theirs.
         qputenv("XDG_CONFIG_HOME", QDir(scratch.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", QDir(scratch.path()).filePath(QStringLiteral("data")).toLocal8Bit());
         QDir::setCurrent(scratch.path());
     }
     QApplication app(argc, argv);

@@ -15,7 +15,9 @@
 #include "zelk/components/PersonalInformationDialog.h"
 #include "zelk/utils/HelpWindow.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -153,6 +155,18 @@ TEST_F(HandbookTest, EveryTabOfTheSelectorHasItsPageInBothHandbooksUnderTheTabsN
     }
 }
 
+// Each language's handbook lies in the folder named as its translation file; English, and a number
+// no language has, in help/.
+TEST(HandbookFolders, EachLanguageHasItsOwnFolder)
+{
+    const std::pair<int, const char*> rows[] = { { 1, "/help/index.html" }, { 2, "/help_pl/index.html" },
+        { 3, "/help_it/index.html" }, { 5, "/help_rus/index.html" }, { 10, "/help_vn/index.html" },
+        { 14, "/help_de/index.html" }, { 99, "/help/index.html" } };
+    for (const auto& [language, path] : rows)
+        EXPECT_TRUE(MainWindow::GetHelpFilePath(language).endsWith(QLatin1String(path)))
+            << language << " " << MainWindow::GetHelpFilePath(language).toStdString();
+}
+
 TEST_F(HandbookTest, F1OpensThePageOfTheTabInFrontAndOfTheTabWithTheFocus)
 {
     auto* notes = OpenStudyAndShowTab<Zelk::Components::NotesTabWidget>("Notes", MainWindow::NotesTab, "case.vexa");
@@ -230,6 +244,70 @@ TEST_F(HandbookTest, F1SpeaksTheChosenLanguage)
     EXPECT_EQ(Zelk::Utils::HelpWindow::Current()->Browser()->documentTitle(), QStringLiteral("Notatki"));
     EXPECT_TRUE(Shown().contains(polish.translate("Zelk::Components::NotesTabWidget", "Add note")));
     QCoreApplication::removeTranslator(&polish);
+}
+
+// German and Russian have no pages of their own: F1 opens the English pages from the language's own
+// folder, which name the tab and its buttons as the window shows them in that language.
+TEST_F(HandbookTest, F1InGermanAndRussianNamesTheTabAndItsButtonsAsTheWindowDoes)
+{
+    struct Language {
+        int number;
+        const char* file;
+        const char* folder;
+    };
+    struct Tab {
+        const char* name; // the tab selector's source text
+        MainWindow::TabIndex index;
+        const char* page;
+        const char* context; // and source of a button of the tab the page names
+        const char* button;
+    };
+    const Language languages[] = { { 14, ":/language/surgery_de.qm", "help_de" },
+        { 5, ":/language/surgery_rus.qm", "help_rus" } };
+    const Tab tabs[] = {
+        { "Notes", MainWindow::NotesTab, "tab-notes.html", "Zelk::Components::NotesTabWidget", "Add note" },
+        { "Measurement", MainWindow::MeasurementsTab, "tab-measurement.html", "Zelk::Components::MeasurementsTabWidget",
+            "Point to point measurement" },
+        { "Object 3D", MainWindow::Objects3DTab, "tab-object3d.html", "Zelk::Components::Objects3DTabWidget",
+            "Roots adjustemnts" },
+    };
+    const auto withoutMarks = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.folder);
+        QTranslator texts;
+        ASSERT_TRUE(texts.load(QLatin1String(language.file)));
+        QCoreApplication::installTranslator(&texts);
+        const QString notesName = texts.translate("Vexa::MainWindow", "Notes");
+        ASSERT_FALSE(notesName.isEmpty());
+        ASSERT_NE((OpenStudyAndShowTab<Zelk::Components::NotesTabWidget>(notesName, MainWindow::NotesTab, "case.vexa")), nullptr);
+        Settings::Instance().SetLanguage(language.number);
+        for (const Tab& tab : tabs) {
+            SCOPED_TRACE(tab.page);
+            const QString name = texts.translate("Vexa::MainWindow", tab.name);
+            QToolButton* selector = TabSelectorButton(name);
+            ASSERT_NE(selector, nullptr) << "no tab button " << name.toStdString();
+            ASSERT_TRUE(ZelkTest::ShowActive(m_window.get()));
+            QTest::mouseClick(selector, Qt::LeftButton);
+            QWidget* shownTab = m_window->GetTab(tab.index);
+            ZelkTest::WaitForEffect([&] { return shownTab->isVisible(); });
+            ASSERT_TRUE(shownTab->isVisible());
+            EXPECT_EQ(PressF1(m_window.get()), QLatin1String(language.folder) + QLatin1Char('/') + QLatin1String(tab.page));
+            EXPECT_EQ(Zelk::Utils::HelpWindow::Current()->Browser()->documentTitle(), selector->text());
+            // The button as the tab shows it, and the page in the same words.
+            const QString translated = texts.translate(tab.context, tab.button);
+            const QString button = withoutMarks(translated.isEmpty() ? QString::fromLatin1(tab.button) : translated);
+            bool inTab = false;
+            for (const QAbstractButton* widget : shownTab->findChildren<QAbstractButton*>())
+                inTab = inTab || withoutMarks(widget->text()) == button;
+            EXPECT_TRUE(inTab) << "the tab has no button " << button.toStdString();
+            EXPECT_TRUE(Shown().contains(button)) << button.toStdString() << " is not on the page";
+            EXPECT_FALSE(Shown().contains(QLatin1String(tab.button))) << "the English name is on the page";
+        }
+        if (Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current())
+            delete help;
+        m_window.reset();
+        QCoreApplication::removeTranslator(&texts);
+    }
 }
 
 TEST_F(HandbookTest, F1InADialogOpensItsOwnPlaceOrTheContents)

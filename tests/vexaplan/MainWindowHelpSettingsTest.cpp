@@ -30,11 +30,12 @@
 
 using Vexa::MainWindow;
 
-TEST(MainWindowHelp, PolishHasItsOwnFile)
+// No handbook lies beside this test: every language falls back to the English folder's name, the
+// one the message of missing pages names.
+TEST(MainWindowHelp, ALanguageWithoutItsFolderOpensTheEnglishOne)
 {
-    for (int language : { 0, 1, 3, 14 })
+    for (int language = 0; language <= 15; ++language)
         EXPECT_TRUE(MainWindow::GetHelpFilePath(language).endsWith(QStringLiteral("/help/index.html"))) << language;
-    EXPECT_TRUE(MainWindow::GetHelpFilePath(2).endsWith(QStringLiteral("/help_pl/index.html")));
 }
 
 TEST(MainWindowDrawTable, LinesFollowTheRowsAndTheFirstRowsCells)

@@ -75,6 +75,22 @@ TEST_F(MainWindowShortcutsTest, ActionsCarryTheKeysOfTheirIndex)
     EXPECT_EQ(m_window->GetShortcutOperationText(11), QString());
 }
 
+// Redo keeps its configured keys and answers the desktop's own Redo keys too, as in every other
+// program; a key another command is given is that command's alone.
+TEST_F(MainWindowShortcutsTest, RedoAnswersTheDesktopsRedoKeysToo)
+{
+    const QList<QKeySequence> usual = QKeySequence::keyBindings(QKeySequence::Redo);
+    ASSERT_FALSE(usual.isEmpty());
+    QAction* redo = m_window->GetAction(Action::Redo);
+    EXPECT_EQ(Keys(Action::Redo), QStringLiteral("Ctrl+X"));
+    for (const QKeySequence& key : usual)
+        EXPECT_TRUE(redo->shortcuts().contains(key)) << key.toString().toStdString();
+    Settings::Instance().SetShortcut(12, usual[0].toString(QKeySequence::PortableText), 0);
+    m_window->ApplyShortcuts();
+    EXPECT_FALSE(redo->shortcuts().contains(usual[0])) << "Exit has it now";
+    EXPECT_EQ(m_window->GetAction(Action::Exit)->shortcut(), usual[0]);
+}
+
 TEST_F(MainWindowShortcutsTest, CancelKeepsEverything)
 {
     EditUndo(false);

@@ -18,6 +18,7 @@
 #include "zelk/math/BoundingBox.h"
 #include "zelk/studies/Study.h"
 
+#include "support/GlibBookmarks.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRectF>
+#include <QUrl>
 #include <QTimer>
 #include <QTranslator>
 #include <QTest>
@@ -188,6 +190,40 @@ TEST_F(ModelImportTest, ImportedModelIsDrawnAndSurvivesSaveAndReopen)
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0]->GetFaceCount(), 3732u);
     EXPECT_EQ(objects[0]->GetVertexCount(), vertices);
+}
+
+// The scan the user imported and the study opened from the menu join the desktop's recent files, as
+// GLib (the file chooser's reader) finds them there with the program that opened them; a study saved
+// under a name does not.
+TEST_F(ModelImportTest, AnImportAndAnOpenJoinTheDesktopsRecentFiles)
+{
+    ZelkTest::TempDir data;
+    const QByteArray kept = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.Path()));
+    const QString list = data.FilePath(QStringLiteral("recently-used.xbel"));
+    ScaleImportsToAJaw();
+    Import(MainWindow::ModelImport, kWuson);
+    ASSERT_EQ(MeshObjects(Scene()).size(), 1u);
+    ZelkTest::TempDir dir;
+    const QString saved = dir.FilePath(QStringLiteral("imported case.vexa"));
+    ASSERT_TRUE(m_window->SaveStudyAs(saved.toStdWString()));
+    const QStringList afterImport = ZelkTest::GlibBookmarks({ QStringLiteral("describe"), list }).split('\n', Qt::SkipEmptyParts);
+    m_dialogs.nextFile = saved;
+    m_window->GetAction(MainWindow::Action::LoadZELKFile)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetStudyPath()), saved);
+    const QStringList afterOpen = ZelkTest::GlibBookmarks({ QStringLiteral("describe"), list }).split('\n', Qt::SkipEmptyParts);
+    qputenv("XDG_DATA_HOME", kept);
+
+    const QString scanUrl = QUrl::fromLocalFile(kWuson).toString(QUrl::FullyEncoded);
+    ASSERT_EQ(afterImport.size(), 1) << afterImport.join('\n').toStdString();
+    EXPECT_TRUE(afterImport[0].startsWith(scanUrl + QStringLiteral("|model/stl|Vexa Plan=vexaplan "))) << afterImport[0].toStdString();
+    ASSERT_EQ(afterOpen.size(), 2) << afterOpen.join('\n').toStdString();
+    EXPECT_EQ(afterOpen[0], afterImport[0]);
+    EXPECT_TRUE(afterOpen[1].startsWith(QUrl::fromLocalFile(saved).toString(QUrl::FullyEncoded) + QLatin1Char('|')))
+        << afterOpen[1].toStdString();
+    EXPECT_TRUE(afterOpen[1].contains(QStringLiteral("|Vexa Plan=vexaplan "))) << afterOpen[1].toStdString();
 }
 
 TEST_F(ModelImportTest, PlyAndObjModelsAreDrawnAndSurviveSaveAndReopen)

@@ -152,6 +152,8 @@ public:
     std::wstring GetLastOpenedModel(unsigned position) const;
     void ClearLastOpenedModels();
     void SetSkipLastOpenedModels(bool skip);
+    // While set, an opened file is no file of the user's own (a downloaded copy, say).
+    bool IsSkippingLastOpenedModels() const;
 
     // Skin ("Layout"): 0 dark, 1 light, 2 beige, 3 moon, 4 grey, 5 tovan. A skin this edition does not
     // offer falls back to the default one.

@@ -94,6 +94,12 @@ void ApplicationSettings::SetSkipLastOpenedModels(bool skip)
     m_skipLastOpened = skip;
 }
 
+bool ApplicationSettings::IsSkippingLastOpenedModels() const
+{
+    std::lock_guard<std::mutex> lock(m_lastOpenedMutex);
+    return m_skipLastOpened;
+}
+
 void ApplicationSettings::StoreLayout(int layout)
 {
     const bool offered[] = { IsDarkLayoutAvailable(), IsLightLayoutAvailable(), IsBeigeLayoutAvailable(),

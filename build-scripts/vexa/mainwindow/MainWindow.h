@@ -315,6 +315,8 @@ public:
     // Opens a study file or a laboratory model file as the current case, on the load thread behind
     // the progress dialog. A failed open shows an error and keeps the previous study.
     void OpenStudyFile(std::wstring path);
+    // Adds a file the user opened or imported to the desktop's recent files.
+    void AddToRecentFiles(const QString& path);
     // The same with the save question first and the study's temporary and laboratory flags; true
     // when the file became the current study.
     bool OpenModelFileByPath(const std::wstring& path, bool temporary, bool fromLabServer);

@@ -7,6 +7,7 @@
 #include "zelk/images/ColorAdjustment.h"
 #include "zelk/studies/Study.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/MenuMnemonics.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -240,22 +241,6 @@ const std::pair<Action, const char*> kSkinIcons[] = {
     { Action::StereoView, "toolbar/stereo.png" },
 };
 
-// The text as the user reads it: a mnemonic marker goes, a doubled one stands for itself.
-QString WithoutMnemonic(const QString& text)
-{
-    QString plain;
-    plain.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
-                plain += text[++i];
-            continue;
-        }
-        plain += text[i];
-    }
-    return plain;
-}
-
 // The desktop icon theme's standard names for the commands the skin has no picture of. A command
 // that no standard name fits keeps its text on its button.
 const std::pair<Action, const char*> kThemeIcons[] = {
@@ -375,13 +360,24 @@ void MainWindow::CreateActions()
 void MainWindow::ApplyShortcuts()
 {
     const Settings& settings = Settings::Instance();
+    // Redo answers the desktop's own Redo keys too (Ctrl+Shift+Z, Ctrl+Y) beside the configured one,
+    // where no command has them.
+    QList<QKeySequence> taken;
+    for (const auto& entry : settings.GetShortcuts())
+        if (!entry.second.keys.isEmpty())
+            taken << QKeySequence(entry.second.keys, QKeySequence::NativeText);
     for (const ActionRow& row : kActionRows) {
         QAction* action = m_actions[static_cast<int>(row.id)];
         if (!action || row.shortcutEntry < 0)
             continue;
         if ((row.flags & kSkippedForCaller) && settings.StartedWithHandOverFile)
             continue;
-        action->setShortcut(QKeySequence(settings.GetShortcut(row.shortcutEntry), QKeySequence::NativeText));
+        QList<QKeySequence> keys { QKeySequence(settings.GetShortcut(row.shortcutEntry), QKeySequence::NativeText) };
+        if (row.id == Action::Redo)
+            for (const QKeySequence& usual : QKeySequence::keyBindings(QKeySequence::Redo))
+                if (!taken.contains(usual) && !keys.contains(usual))
+                    keys << usual;
+        action->setShortcuts(keys);
     }
 }
 
@@ -470,7 +466,7 @@ void MainWindow::ColorSliderChanged()
 void MainWindow::NotAvailableActionTriggered()
 {
     const auto* action = qobject_cast<QAction*>(sender());
-    const QString name = action ? WithoutMnemonic(action->text()) : QString();
+    const QString name = action ? Zelk::Utils::MenuMnemonics::WithoutMarks(action->text()) : QString();
     Zelk::Utils::Log("Command not available in this build: %s", action ? action->objectName().toUtf8().constData() : "");
     statusBar()->showMessage(tr("\"%1\" is not available in this version").arg(name), 5000);
 }

@@ -31,15 +31,23 @@ namespace {
 
 using Settings = Zelk::ApplicationSettings::ApplicationSettings;
 
-constexpr int kPolish = 2;
-
 } // namespace
 
 QString MainWindow::GetHelpFilePath(int language)
 {
-    // The handbook's pages lie beside the program, one folder per language, each with its start page.
-    return QCoreApplication::applicationDirPath()
-        + (language == kPolish ? QStringLiteral("/help_pl/index.html") : QStringLiteral("/help/index.html"));
+    // The handbook's pages lie beside the program, one folder per language with its start page:
+    // help/ for English, help_<code>/ for the others, named as the language's translation file
+    // ("surgery_de": help_de). No number is the desktop's language, as the translators take it.
+    const int shown = language >= 1 ? language : Settings::GetLanguageOfLocale(QLocale::system());
+    const QString program = Settings::GetTranslationFiles(shown).program;
+    const QString code = program.section(QLatin1Char('_'), 1);
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (!code.isEmpty() && code != QLatin1String("en")) {
+        const QString own = folder + QStringLiteral("/help_") + code + QStringLiteral("/index.html");
+        if (QFileInfo(own).isFile())
+            return own;
+    }
+    return folder + QStringLiteral("/help/index.html");
 }
 
 void MainWindow::InstallHelpKey()

@@ -28,6 +28,7 @@
 #include "zelk/components/ToolBarGenerator.h"
 #include "zelk/components/VectorsTabWidget.h"
 #include "zelk/components/VirtualArticulatorTabWidget.h"
+#include "zelk/utils/MenuMnemonics.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -206,6 +207,16 @@ void MainWindow::CreateMenus()
     if (QAction* account = GetAction(Action::OpenAccountWindow))
         bar->addAction(account);
     AddEntries(addMenu(bar, tr("&Help"), "HelpMenu"), *this, { Action::Help, Action::SendFeedback, Action::About });
+
+    // Every menu's entries get Alt letters of their own in every language, but for the models menu,
+    // whose entries are the models' names, and the last opened files, whose entries are the paths
+    // that opening them reads.
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        if (menu != m_modelsMenu)
+            Zelk::Utils::MenuMnemonics::Install(menu);
+    for (Action entry : { Action::LastOpenedModel0, Action::LastOpenedModel1, Action::LastOpenedModel2, Action::LastOpenedModel3 })
+        if (QAction* action = GetAction(entry))
+            Zelk::Utils::MenuMnemonics::KeepPlain(action);
 }
 
 void MainWindow::CreateToolBars()

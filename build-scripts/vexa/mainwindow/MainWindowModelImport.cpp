@@ -194,6 +194,7 @@ void MainWindow::RunModelImport(ModelImportKind kind)
         return;
     if (study->IsMeshImported()) {
         Zelk::Utils::Log("Model imported from '%ls'", path.c_str());
+        AddToRecentFiles(state.path);
         // A new case holds a model now: the tabs that work on models are offered at once.
         study->SetEmptyStudy(false);
         Zelk::Geometry::NotificationsOf(*scene).NotifyModified();

@@ -4,6 +4,7 @@
 #include "mainwindow/UserDialogs.h"
 
 #include "zelk/components/ShortcutsDialog.h"
+#include "zelk/utils/MenuMnemonics.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,13 +18,13 @@ QString MainWindow::GetShortcutOperationText(int index) const
     // The open commands of the menus name the first two entries; the study commands share them.
     if (index == 0 || index == 1) {
         const QAction* action = GetAction(index == 0 ? Action::LoadZELKFile : Action::LoadZELKFileForComparison);
-        return action ? action->text() : QString();
+        return action ? Zelk::Utils::MenuMnemonics::WithoutMarks(action->text()) : QString();
     }
     for (int id = 0; id < static_cast<int>(Action::Count); ++id) {
         const QAction* action = m_actions[id];
         if (action && action->property(kShortcutEntryProperty).toInt() == index
             && action->property(kShortcutEntryProperty).isValid())
-            return action->text();
+            return Zelk::Utils::MenuMnemonics::WithoutMarks(action->text());
     }
     return QString();
 }

@@ -26,6 +26,7 @@
 #include "zelk/studies/Study.h"
 #include "zelk/studies/StudySetupDistances.h"
 #include "zelk/utils/Log.h"
+#include "zelk/utils/RecentFiles.h"
 #include "zelk/utils/SharedMemoryValue.h"
 
 #include <QAction>
@@ -99,6 +100,7 @@ void MainWindow::OpenStudyFile(std::wstring path)
             Zelk::Utils::Log("Model file loaded: %s", localPath.c_str());
             CheckSetupStripping(study.get());
             SetCurrentStudy(study.release(), 0);
+            AddToRecentFiles(file);
             return;
         }
         reason = study->GetLoadFailure().empty() ? tr("the file could not be read")
@@ -167,7 +169,17 @@ bool MainWindow::OpenStudyFileAsCurrent(const QString& path)
     }
     CheckSetupStripping(study.get());
     SetCurrentStudy(study.release(), 0);
+    AddToRecentFiles(path);
     return true;
+}
+
+void MainWindow::AddToRecentFiles(const QString& path)
+{
+    // The desktop's file choosers and file managers list it with what the user opened elsewhere; a
+    // downloaded copy is none of the user's files.
+    if (Settings::Instance().IsSkippingLastOpenedModels())
+        return;
+    Zelk::Utils::RecentFiles::Add(path, { QStringLiteral("Vexa Plan"), QStringLiteral("vexaplan %f") });
 }
 
 void MainWindow::CheckSetupStripping(Zelk::Studies::Study* study)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QMenu;
+
+namespace Zelk::Utils {
+
+// The Alt letters of a menu's entries in every language: when the menu opens, each entry whose text
+// has none gets one of its own in the menu (the first letter of one of its words, else another of
+// its letters), so that a translation without marks is reached from the keyboard as the English one
+// is. An entry whose text is data, a file name say, is left as it is (KeepPlain).
+class MenuMnemonics {
+public:
+    // Gives the menu's entries their letters each time it is about to show.
+    static void Install(QMenu* menu);
+    // The letters now.
+    static void Assign(QMenu* menu);
+    // The entry's text is left as it is.
+    static void KeepPlain(class QAction* action);
+
+    // The text with a mnemonic mark before a letter none of taken (lower case) has, which joins
+    // them; the text itself when it has a mark already (its letter joins them) or no free letter.
+    static QString Marked(const QString& text, QString& taken);
+    // The letter a text's mark stands before (lower case), or a null character.
+    static QChar Letter(const QString& text);
+    // The text as the user reads it: a mark goes, a doubled one stands for itself.
+    static QString WithoutMarks(const QString& text);
+};
+
+} // namespace Zelk::Utils
