@@ -23,9 +23,15 @@ function(zelk_apply_warnings target)
   endif()
 endfunction()
 
-# Qt-using targets reuse the one precompiled header; plain ones keep their own flags.
+# Qt-using targets reuse the one precompiled header; plain ones keep their own flags. gcc's debug
+# information of code built on a precompiled header depends on the folder the header was built in,
+# so the Debian package, whose builds must give the same bytes wherever they run, builds without it
+# (ZELK_PROGRAM_PCH=OFF, which scripts/package-flags.sh gives the test build too).
+option(ZELK_PROGRAM_PCH "The libraries and programs reuse the precompiled header" ON)
 function(zelk_use_pch target)
-  target_precompile_headers(${target} REUSE_FROM zelk_pch)
+  if(ZELK_PROGRAM_PCH)
+    target_precompile_headers(${target} REUSE_FROM zelk_pch)
+  endif()
 endfunction()
 
 # Test code builds at -O1 while the libraries keep their release flags: the tests still exercise

@@ -109,7 +109,8 @@ if [ "${VEXA_REPRODUCE:-1}" != 0 ]; then
   for package in "$deb" "$dbgsym"; do
     if ! cmp -s "$TARGET/build/first/$package" "$TARGET/build/the-second-build-in-a-longer-folder/$package"; then
       different=1
-      diffoscope --text "$WORK/diffoscope-$package.txt" "$TARGET/build/first/$package" \
+      # The debug symbols' comparison can take an hour: it is cut off after ten minutes.
+      timeout 600 diffoscope --text "$WORK/diffoscope-$package.txt" "$TARGET/build/first/$package" \
         "$TARGET/build/the-second-build-in-a-longer-folder/$package" >/dev/null 2>&1 || true
       echo "check-clean-build: $package differs between the builds: $WORK/diffoscope-$package.txt" | tee -a "$LOG" >&2
     fi

@@ -17,3 +17,6 @@ linker="$(flags LDFLAGS)"
 for kind in EXE SHARED MODULE; do
   echo "-DCMAKE_${kind}_LINKER_FLAGS=$linker"
 done
+# debian/rules builds the libraries and programs without the precompiled header.
+grep -q -- '-DZELK_PROGRAM_PCH=OFF' "$ROOT/debian/rules" && echo "-DZELK_PROGRAM_PCH=OFF"
+exit 0

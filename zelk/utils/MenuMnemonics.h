@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAction;
 class QMenu;
 
 namespace Zelk::Utils {
@@ -17,7 +18,7 @@ public:
     // The letters now.
     static void Assign(QMenu* menu);
     // The entry's text is left as it is.
-    static void KeepPlain(class QAction* action);
+    static void KeepPlain(QAction* action);
 
     // The text with a mnemonic mark before a letter none of taken (lower case) has, which joins
     // them; the text itself when it has a mark already (its letter joins them) or no free letter.
