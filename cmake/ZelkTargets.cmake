@@ -25,12 +25,14 @@ endfunction()
 
 # Qt-using targets reuse the one precompiled header; plain ones keep their own flags. gcc's debug
 # information of code built on a precompiled header depends on the folder the header was built in,
-# so the Debian package, whose builds must give the same bytes wherever they run, builds without it
-# (ZELK_PROGRAM_PCH=OFF, which scripts/package-flags.sh gives the test build too).
+# so the Debian package, whose builds must give the same bytes wherever they run, includes the same
+# headers unprecompiled (ZELK_PROGRAM_PCH=OFF, which scripts/package-flags.sh gives the test build too).
 option(ZELK_PROGRAM_PCH "The libraries and programs reuse the precompiled header" ON)
 function(zelk_use_pch target)
   if(ZELK_PROGRAM_PCH)
     target_precompile_headers(${target} REUSE_FROM zelk_pch)
+  else()
+    target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/pch/Prelude.h>")
   endif()
 endfunction()
 
