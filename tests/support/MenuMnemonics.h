@@ -50,22 +50,34 @@ inline QStringList MenuBarMnemonicClashes(QMenuBar* bar)
     return clashes;
 }
 
-// The entries of a menu and its menus that no Alt letter reaches, "Edit > Redo" one a line, as a user
-// opens them; the menus whose object names are in skipped (their entries are data, models' names
-// say) and entries that are a file's path are left out.
+// The entries of a menu and its menus that no Alt letter reaches though one of their letters is
+// free, "Edit > Redo" one a line, as a user opens them (in a menu longer than the alphabet some
+// entries have none left); the menus whose object names are in skipped (their entries are data,
+// models' names say) and entries that are a file's path are left out.
 inline QStringList EntriesWithoutLetter(const QString& where, QMenu* menu, const QStringList& skipped)
 {
     QStringList found;
     if (skipped.contains(menu->objectName()))
         return found;
     QMetaObject::invokeMethod(menu, "aboutToShow");
+    QString taken;
+    for (const QAction* action : menu->actions()) {
+        const QString key = QKeySequence::mnemonic(action->text()).toString(QKeySequence::PortableText);
+        if (action->isVisible() && !key.isEmpty())
+            taken += key.back().toUpper();
+    }
     for (QAction* action : menu->actions()) {
         if (!action->isVisible() || action->isSeparator() || action->text().isEmpty())
             continue;
         if (action->menu())
             found << EntriesWithoutLetter(where + QStringLiteral(" > ") + action->menu()->title(), action->menu(), skipped);
-        else if (QKeySequence::mnemonic(action->text()).isEmpty() && !action->text().startsWith(QLatin1Char('/')))
-            found << where + QStringLiteral(" > ") + action->text();
+        if (!QKeySequence::mnemonic(action->text()).isEmpty() || action->text().startsWith(QLatin1Char('/')))
+            continue;
+        for (const QChar c : action->text())
+            if (c.isLetterOrNumber() && !taken.contains(c.toUpper())) {
+                found << where + QStringLiteral(" > ") + action->text() + QStringLiteral(" (") + c + QLatin1Char(')');
+                break;
+            }
     }
     return found;
 }

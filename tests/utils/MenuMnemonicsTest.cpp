@@ -9,7 +9,7 @@
 
 using Zelk::Utils::MenuMnemonics;
 
-// A text without a mark gets the first free letter of its words, else any free letter; a text with
+// A text without a mark gets the first free letter of its words, else any free letter, else a digit; a text with
 // one keeps it and its letter is taken; "&&" stays a written "&".
 TEST(MenuMnemonicsTest, ATextGetsAFreeLetterOfItsOwn)
 {
@@ -20,19 +20,22 @@ TEST(MenuMnemonicsTest, ATextGetsAFreeLetterOfItsOwn)
         const char* takenAfter;
     } cases[] = {
         { "Rückgängig", "", "&Rückgängig", "r" },
-        { "Wiederherstellen", "rw", "Wi&ederherstellen", "rwi" },
+        { "Wiederherstellen", "rw", "W&iederherstellen", "rwi" },
         { "Modell 1:1 drucken", "m", "Modell 1:1 &drucken", "md" },
         { "Save && close", "s", "Save && &close", "sc" },
         { "Ver&lauf löschen", "v", "Ver&lauf löschen", "vl" },
         { "Повторить", "", "&Повторить", "п" },
         { "ab", "ab", "ab", "ab" },
+        { "1:1", "", "&1:1", "1" },
+        // Turkish "ı" and "i" are one key.
+        { "ılık", "i", "ı&lık", "IL" },
         { "Ab", "A", "A&b", "Ab" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        QString taken = QString::fromUtf8(c.taken).toLower();
+        QString taken = QString::fromUtf8(c.taken).toUpper();
         EXPECT_EQ(MenuMnemonics::Marked(QString::fromUtf8(c.text), taken), QString::fromUtf8(c.marked));
-        EXPECT_EQ(taken, QString::fromUtf8(c.takenAfter).toLower());
+        EXPECT_EQ(taken, QString::fromUtf8(c.takenAfter).toUpper());
         EXPECT_EQ(MenuMnemonics::WithoutMarks(QString::fromUtf8(c.marked)),
             MenuMnemonics::WithoutMarks(QString::fromUtf8(c.text)));
     }

@@ -531,8 +531,8 @@ TEST_P(LanguageStartTest, EachFieldOfThePersonalDataShowsWhatIsTypedIntoIt)
     EXPECT_EQ(fields, 10) << "names, PESEL, place, phone, e-mail and the address";
 }
 
-// One Alt letter opens one entry of the menu bar and of each menu, and every entry has one, in every
-// language, with a study open (its menus are all there then).
+// One Alt letter opens one entry of the menu bar and of each menu, and every entry has one while
+// letters are left, in every language, with a study open (its menus are all there then).
 TEST_P(LanguageStartTest, NoAltLetterOpensTwoEntriesOfOneMenu)
 {
     MainWindow* window = StartIn(GetParam().number);
@@ -542,7 +542,7 @@ TEST_P(LanguageStartTest, NoAltLetterOpensTwoEntriesOfOneMenu)
         return;
     const QStringList clashes = ZelkTest::MenuBarMnemonicClashes(window->menuBar());
     EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QLatin1Char('\n')).toStdString();
-    // And every entry has a letter, as in English menus, but for the models' names.
+    // And every entry has a letter, but for the models' names and where a long menu has none left.
     const QStringList without = ZelkTest::EntriesWithoutLetter(window->menuBar(), { QStringLiteral("ModelsMenu") });
     EXPECT_TRUE(without.isEmpty()) << without.join(QLatin1Char('\n')).toStdString();
 }
