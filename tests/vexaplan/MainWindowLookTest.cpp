@@ -8,6 +8,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "zelk/utils/MenuMnemonics.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AccountDialog.h"
 #include "zelk/components/BaseViewWidget.h"
@@ -131,10 +132,11 @@ int WholeTextInkWidth(const QFont& font, const QString& text, const Ink& colours
 
 QMenu* TopMenu(const MainWindow& window, const char* name) { return window.findChild<QMenu*>(QLatin1String(name)); }
 
+// The entry the user reads as text, its Alt letter's mark aside.
 QAction* Entry(const QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions())
-        if (action->text() == text)
+        if (Zelk::Utils::MenuMnemonics::WithoutMarks(action->text()) == text)
             return action;
     return nullptr;
 }
