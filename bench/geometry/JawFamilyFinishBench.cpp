@@ -12,6 +12,12 @@
 //               1 core        2 cores       peak memory
 //   120k faces  1.58 -> 0.45  1.57 -> 0.46  134 -> 118 MB
 //   400k faces  3.71 -> 1.41  3.72 -> 1.39  349 -> 296 MB
+// 2 January 2027, with the traced lines kept to the corridors between the clicks and neighbours
+// parted in the valley between them, on the same machine under a load of about 28 (so slower
+// than its figure of 0.42 / 1.28 s a day before, taken quieter), median of 3 repetitions:
+//               1 core   2 cores   peak memory
+//   120k faces  0.51     0.52      109 MB
+//   400k faces  1.53     1.60      311 MB
 // The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core. Most of what is left
 // at 400k is putting the settled contours' points back onto the surface, a ray against every face
 // near the two teeth for each point.
