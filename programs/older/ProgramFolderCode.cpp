@@ -46,11 +46,11 @@ QStringList ProgramFolderCode::FolderNames()
     return names;
 }
 
-QStringList ProgramFolderCode::GuardedPaths(const QString& folder)
+QStringList ProgramFolderCode::GuardedPaths(const QString& folder, bool loadedLibraries)
 {
     const QDir place(folder);
     QStringList paths { place.filePath(QLatin1String(Zelk::Utils::PackagedInstall::kMarker)) };
-    for (const QString& name : FileNames())
+    for (const QString& name : loadedLibraries ? FileNames() : QStringList { QStringLiteral("qt.conf") })
         paths << place.filePath(name);
     for (const QString& name : FolderNames())
         paths << place.filePath(name) + QLatin1Char('/');

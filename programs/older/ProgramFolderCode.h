@@ -16,9 +16,10 @@ public:
     static QStringList FileNames();
     // Folders: "platforms", "imageformats" and every other plug-in folder of Qt's.
     static QStringList FolderNames();
-    // The paths in folder no package may write: the names above (folders with a final "/") and the
-    // packaged-copy marker, which would stop a copy started from there updating for good.
-    static QStringList GuardedPaths(const QString& folder);
+    // The paths in folder no package may write: the packaged-copy marker, which would stop a copy
+    // started from there updating for good, "qt.conf" and the plug-in folders (with a final "/"), and
+    // with loadedLibraries the libraries' names too (the updater's own folder).
+    static QStringList GuardedPaths(const QString& folder, bool loadedLibraries);
     // Keeps Qt from looking for plug-ins in the program's own folder, which it adds to its search
     // by itself; called before the application object is made, which loads the first plug-ins.
     static void KeepPluginsOutOfProgramFolder();

@@ -228,7 +228,7 @@ UpdateCheck::Outcome UpdateCheck::Run(QWidget* parent, bool beta, bool force)
     // from that folder, nor mark it a packaged copy that never updates again.
     if (!PackageContents::KeepsProtected(zipFile, folder + zipName, m_settingsFolder,
             QStringList { m_service.publicKey, m_service.settingsFile, seenFile }
-                + ProgramFolderCode::GuardedPaths(m_settingsFolder),
+                + ProgramFolderCode::GuardedPaths(m_settingsFolder, false),
             reason))
         return refuse(reason);
     if (!ZipArchive::Extract(zipFile, m_settingsFolder, written, reason))

@@ -109,7 +109,7 @@ QStringList UpdateOptions::ProtectedFiles(bool updaterItself) const
     const QDir folder = QFileInfo(m_file).absoluteDir();
     QStringList files { PublicKey(), m_file, SeenListsFile(), folder.filePath(QStringLiteral("AU_Backup.ini")),
         folder.filePath(QStringLiteral("OLD")) + QLatin1Char('/') };
-    files << Older::ProgramFolderCode::GuardedPaths(folder.absolutePath());
+    files << Older::ProgramFolderCode::GuardedPaths(folder.absolutePath(), true);
     if (!updaterItself) {
         const QString updater = folder.filePath(QLatin1String(kUpdaterSection));
         files << updater << Zelk::Utils::FileUtils::VersionTextPath(updater);
