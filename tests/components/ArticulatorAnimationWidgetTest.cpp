@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ArticulatorAnimationTest, OneRunEndsWhereItBegan)
 {
-    ArticulatorOf(Scene()).SetBothCondylesProtrusion(5.0f, false);
+    ArticulatorOf(Scene()).SetBothCondylesProtrusion(5.0f);
     EXPECT_EQ(Run(ArticulatorAnimationWidget::Protrusion, false, false, 10), (std::vector<float> { 0, 1, 5 }));
     EXPECT_FALSE(dialog.IsRunning());
     EXPECT_TRUE(dialog.GetPlayButton()->isEnabled());
@@ -81,8 +81,8 @@ TEST_F(ArticulatorAnimationTest, LoopWithoutPingPongNeverAppliesTheMaximum)
 
 TEST_F(ArticulatorAnimationTest, CondyleRotationPutsTheCondyleBack)
 {
-    ArticulatorOf(Scene()).SetArticulatorRotateAround(1, nullptr, false);
-    ArticulatorOf(Scene()).SetRightCondyleRotationAngle(-2.0f, false);
+    ArticulatorOf(Scene()).SetArticulatorRotateAround(1, nullptr);
+    ArticulatorOf(Scene()).SetRightCondyleRotationAngle(-2.0f);
     const std::vector<float> values = Run(ArticulatorAnimationWidget::RightCondyle, true, true, 2);
     EXPECT_EQ(values, (std::vector<float> { 0, 1 }));
     EXPECT_EQ(ArticulatorOf(Scene()).GetArticulator().rotateAround, 2);

@@ -201,7 +201,7 @@ TEST(ContourTabControls, OwnSpinBoxesReportOnlyTheUsersChangesSlidersEveryChange
     const auto tab = MakeTab();
     tab->show();
     auto* cone = tab->findChild<Zelk::Components::SpinBox*>(QStringLiteral("ConeSizeSpinBox"));
-    QSignalSpy coneSpy(cone, qOverload<int, bool>(&Zelk::Components::SpinBox::valueChanged));
+    QSignalSpy coneSpy(cone, &Zelk::Components::SpinBox::valueReported);
     cone->setValue(5);
     EXPECT_EQ(coneSpy.count(), 0) << "the program's own change";
     cone->setFocus();
@@ -213,12 +213,12 @@ TEST(ContourTabControls, OwnSpinBoxesReportOnlyTheUsersChangesSlidersEveryChange
     EXPECT_FALSE(coneSpy.at(1).at(1).toBool());
 
     auto* rotation = tab->findChild<Zelk::Components::DoubleSpinBox*>(QStringLiteral("MaxMovePerStepSpinBox"));
-    QSignalSpy rotationSpy(rotation, qOverload<double, bool>(&Zelk::Components::DoubleSpinBox::valueChanged));
+    QSignalSpy rotationSpy(rotation, &Zelk::Components::DoubleSpinBox::valueReported);
     rotation->SetValue(1.5);
     EXPECT_EQ(rotationSpy.count(), 0);
 
     auto* alpha = tab->findChild<Zelk::Components::Slider*>(QStringLiteral("SetupPictureAlphaSlider"));
-    QSignalSpy alphaSpy(alpha, qOverload<int, bool>(&Zelk::Components::Slider::valueChanged));
+    QSignalSpy alphaSpy(alpha, &Zelk::Components::Slider::valueReported);
     alpha->setValue(40);
     EXPECT_EQ(alphaSpy.count(), 1);
 }

@@ -416,7 +416,7 @@ TEST_F(ContourTabSegmentation, ConeSizeIsTheScenesOneUndoStepPerUse)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Scene().GetParameters().coneSize, before);
     // A size beyond the box's end reaching the tab is kept at the end.
-    m_tab->valueChangedConeSpinBoxSlot(25, true);
+    m_tab->valueChangedConeSpinBoxSlot(25);
     EXPECT_EQ(Scene().GetParameters().coneSize, 10);
     EXPECT_EQ(settings.GetConeSize(), setting);
 }

@@ -156,11 +156,11 @@ TEST_F(ContourTab, ArticulatorAndCutPickOfTheSceneMoveThePreview)
 
     // A new jaw pose: the section is cut again at the slider, and the preview adds no undo step.
     Scene().SetCutPermille(5);
-    Scene().SetArticulatorRotationAngle(3.0f, false);
+    Scene().SetArticulatorRotationAngle(3.0f);
     EXPECT_EQ(Scene().GetCutPermille(), 700);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     Scene().SetCutPermille(5);
-    Scene().SetLeftCondyleRotationAngle(2.0f, true);
+    Scene().SetLeftCondyleRotationAngle(2.0f);
     EXPECT_EQ(Scene().GetCutPermille(), 700);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "the angle's own step only";
 
@@ -168,7 +168,7 @@ TEST_F(ContourTab, ArticulatorAndCutPickOfTheSceneMoveThePreview)
     {
         Zelk::Studies::Study other(true);
         Scene().SetCutPermille(5);
-        other.GetCurrentGeometry()->SetBothCondylesProtrusion(1.0f, false);
+        other.GetCurrentGeometry()->SetBothCondylesProtrusion(1.0f);
         EXPECT_EQ(Scene().GetCutPermille(), 5);
     }
 
@@ -227,7 +227,7 @@ TEST_F(ContourTab, NeighbourCountIsOneUndoStepInTabAndScene)
         SCOPED_TRACE(c.typed);
         const int before = tab.GetNeighbourPoints();
         const int steps = HistoryManager::Instance().GetUndoCount();
-        tab.valueChangedSpinBoxSlot(c.typed, true);
+        tab.valueChangedSpinBoxSlot(c.typed);
         EXPECT_EQ(tab.GetNeighbourPoints(), c.stored);
         EXPECT_EQ(tab.GetNeighbourPointsBox()->value(), c.stored);
         EXPECT_EQ(Scene().GetTreatmentState().contourNeighbourCount, c.stored);
@@ -244,10 +244,9 @@ TEST_F(ContourTab, NeighbourCountIsOneUndoStepInTabAndScene)
         EXPECT_EQ(tab.GetNeighbourPoints(), before) << "undo again gives the first state";
         HistoryManager::Instance().Redo();
     }
-    // Without history; the program's own setting of the box sends nothing; the user's key is a step.
+    // The program's own setting of the box sends nothing; the user's key is a step.
+    tab.valueChangedSpinBoxSlot(5);
     const int steps = HistoryManager::Instance().GetUndoCount();
-    tab.valueChangedSpinBoxSlot(5, false);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
     tab.GetNeighbourPointsBox()->setValue(6);
     EXPECT_EQ(tab.GetNeighbourPoints(), 5);
     QTest::keyClick(tab.GetNeighbourPointsBox(), Qt::Key_Up);
@@ -259,7 +258,7 @@ TEST_F(ContourTab, CommandOfAGoneTabDoesNothing)
 {
     auto tab = std::make_unique<ContourTabWidget>(QStringLiteral("Teeth Segmentation"), nullptr, Qt::WindowFlags());
     tab->SetStudy(m_study.get());
-    tab->valueChangedSpinBoxSlot(8, true);
+    tab->valueChangedSpinBoxSlot(8);
     tab.reset();
     Scene().GetTreatmentState().contourNeighbourCount = 8;
     HistoryManager::Instance().Undo();

@@ -128,22 +128,22 @@ TEST_F(DrillGuideTabWidgetTest, ValuesAndSwitchesReachTheScene)
 {
     m_tab->SetStudy(m_study.get());
     const Zelk::Geometry::GeometryParameters& p = ParametersOf(*Scene()).GetParameters();
-    m_tab->HeightValueChangedSlot(12.0, true);
-    m_tab->AdditionalHeightValueChangedSlot(2.5, false);
-    m_tab->ThicknessValueChangedSlot(3.0, false);
-    m_tab->InsertDiameterValueChangedSlot(4.5, true);
-    m_tab->InsertHeightToStopperValueChangedSlot(9.0, false);
+    m_tab->HeightValueChangedSlot(12.0);
+    m_tab->AdditionalHeightValueChangedSlot(2.5);
+    m_tab->ThicknessValueChangedSlot(3.0);
+    m_tab->InsertDiameterValueChangedSlot(4.5);
+    m_tab->InsertHeightToStopperValueChangedSlot(9.0);
     EXPECT_FLOAT_EQ(p.additionalPoints.height, 12.0f);
     EXPECT_FLOAT_EQ(p.additionalPoints.additionalHeight, 2.5f);
     EXPECT_FLOAT_EQ(p.additionalPoints.thickness, 3.0f);
     EXPECT_FLOAT_EQ(p.insertDiameter, 4.5f);
     EXPECT_FLOAT_EQ(p.insertHeightToStopper, 9.0f);
-    // Only the changes flagged for undo open a step.
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    // Each change outside a control's gesture is a step of its own.
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 5);
 
     m_tab->GetShowBox(3)->click();
     EXPECT_TRUE(p.implantLayers[3]);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 6);
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(ParametersOf(*Scene()).GetParameters().implantLayers[3]);
 

@@ -153,14 +153,14 @@ TEST_F(GLWidgetEditInputTest, AlignerSliderSpansTheStagesOfTheLongerJaw)
         SCOPED_TRACE(row.value);
         ParametersOf(*scene).GetTreatmentState().alignerStageCounts[0] = row.upper;
         ParametersOf(*scene).GetTreatmentState().alignerStageCounts[1] = row.lower;
-        view->SetupSliderValueChangedSlot(row.value, true);
+        view->SetupSliderValueChangedSlot(row.value);
         EXPECT_EQ(ParametersOf(*scene).GetTreatmentState().currentAlignerStage, row.stage);
     }
     EXPECT_EQ(Steps(), 0) << "an aligner stage is no undo step";
     EXPECT_EQ(ObjectSceneOf(scene)->GetSetupStep(), 0) << "the set-up step stays";
 
     DisplayOf(*scene).SetWorkMode(WorkMode::Default);
-    view->SetupSliderValueChangedSlot(400, true);
+    view->SetupSliderValueChangedSlot(400);
     EXPECT_EQ(ObjectSceneOf(scene)->GetSetupStep(), 400);
     EXPECT_EQ(ParametersOf(*scene).GetSetupStepState().sliderStep, 400);
     EXPECT_EQ(Steps(), 1);

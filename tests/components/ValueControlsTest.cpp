@@ -5,6 +5,8 @@
 #include "zelk/components/SliderOnlyWhenReleased.h"
 #include "zelk/components/SpinBox.h"
 #include "zelk/components/TextEdit.h"
+#include "zelk/history/HistoryCommand.h"
+#include "zelk/history/HistoryManager.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -37,26 +39,44 @@ void FocusOut(QWidget* widget)
     QApplication::sendEvent(widget, &event);
 }
 
-// The flags of every report so far.
-std::vector<bool> Flags(const QSignalSpy& spy)
-{
-    std::vector<bool> flags;
-    for (const QList<QVariant>& call : spy)
-        flags.push_back(call.at(1).toBool());
-    return flags;
-}
+// A change that records nothing but its step.
+class EmptyCommand : public Zelk::History::HistoryCommand {
+public:
+    EmptyCommand() : HistoryCommand(nullptr) { }
+    void Prepare() override { }
+    void SwapState() override { }
+    void Finish() override { }
+    void Discard() override { }
+};
+
+// Each report of a control recorded as the scene's setters record it, an undo step of its own that
+// the control's gesture merges; after each report, the number of undo steps so far.
+class ReportSteps : public QObject {
+public:
+    template <class Control, class Signal>
+    ReportSteps(Control* control, Signal signal)
+    {
+        Zelk::History::HistoryManager::Instance().Clear();
+        connect(control, signal, this, [this] {
+            Zelk::History::HistoryManager::Instance().AddCommand(new EmptyCommand);
+            steps.push_back(Zelk::History::HistoryManager::Instance().GetUndoCount());
+        });
+    }
+    ~ReportSteps() override { Zelk::History::HistoryManager::Instance().Clear(); }
+    std::vector<int> steps;
+};
 
 } // namespace
 
-TEST(ValueControlsTest, ComboBoxArmsOnlyForTheFirstChangeOfAVisit)
+TEST(ValueControlsTest, ComboBoxChangesOfOneVisitAreOneStep)
 {
     ComboBox box(nullptr);
     box.addItems({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
-    QSignalSpy spy(&box, QOverload<int, bool>::of(&ComboBox::currentIndexChanged));
+    QSignalSpy spy(&box, &ComboBox::indexReported);
+    ReportSteps recorded(&box, &ComboBox::indexReported);
     box.setCurrentIndex(1);
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 1);
-    EXPECT_FALSE(spy.at(0).at(1).toBool()) << "a change by the program before any focus records nothing";
 
     FocusIn(&box, Qt::MouseFocusReason);
     box.setCurrentIndex(2);
@@ -66,7 +86,7 @@ TEST(ValueControlsTest, ComboBoxArmsOnlyForTheFirstChangeOfAVisit)
     box.setCurrentIndex(1);
     FocusIn(&box, Qt::TabFocusReason);
     box.setCurrentIndex(2);
-    EXPECT_EQ(Flags(spy), (std::vector<bool> { false, true, false, false, true }));
+    EXPECT_EQ(recorded.steps, (std::vector<int> { 1, 2, 2, 2, 3 }));
 }
 
 TEST(ValueControlsTest, SpinBoxReportsArrowStepsAtOnceAndTypingWhenEditingEnds)
@@ -76,13 +96,14 @@ TEST(ValueControlsTest, SpinBoxReportsArrowStepsAtOnceAndTypingWhenEditingEnds)
     box.setDecimals(6);
     box.setSingleStep(0.5);
     box.show();
-    QSignalSpy spy(&box, QOverload<double, bool>::of(&DoubleSpinBox::valueChanged));
+    QSignalSpy spy(&box, &DoubleSpinBox::valueReported);
+    ReportSteps recorded(&box, &DoubleSpinBox::valueReported);
 
     FocusIn(&box, Qt::MouseFocusReason);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(&box, Qt::Key_Up);
     ASSERT_EQ(spy.size(), 3);
-    EXPECT_EQ(Flags(spy), (std::vector<bool> { true, false, false }));
+    EXPECT_EQ(recorded.steps, (std::vector<int> { 1, 1, 1 }));
     EXPECT_DOUBLE_EQ(spy.at(2).at(0).toDouble(), 1.5);
 
     // Typed text: nothing while typing, one report on Return, none for Return without a change.
@@ -94,9 +115,13 @@ TEST(ValueControlsTest, SpinBoxReportsArrowStepsAtOnceAndTypingWhenEditingEnds)
     QTest::keyClick(&box, Qt::Key_Return);
     ASSERT_EQ(spy.size(), 1);
     EXPECT_DOUBLE_EQ(spy.at(0).at(0).toDouble(), 7.25);
-    EXPECT_TRUE(spy.at(0).at(1).toBool());
+    EXPECT_EQ(recorded.steps.back(), 2) << "a new visit, a new step";
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_EQ(spy.size(), 1);
+    // Return finished the editing: the next step of the keys is a step of its own.
+    QTest::keyClick(&box, Qt::Key_Up);
+    EXPECT_EQ(recorded.steps.back(), 3);
+    spy.clear();
 
     // Changes within 0.00001 of the last report are never reported.
     box.findChild<QLineEdit*>()->selectAll();
@@ -129,7 +154,8 @@ TEST(ValueControlsTest, IntegerSpinBoxReportsTypedDigitsOnceAndHeldStepsEachTime
     SteppedSpinBox box;
     box.setRange(0, 1000);
     box.show();
-    QSignalSpy spy(&box, QOverload<int, bool>::of(&Zelk::Components::SpinBox::valueChanged));
+    QSignalSpy spy(&box, &Zelk::Components::SpinBox::valueReported);
+    ReportSteps recorded(&box, &Zelk::Components::SpinBox::valueReported);
 
     // The program's value, set before the visit, is where the user starts.
     box.setValue(5);
@@ -140,7 +166,7 @@ TEST(ValueControlsTest, IntegerSpinBoxReportsTypedDigitsOnceAndHeldStepsEachTime
     QTest::keyClick(&box, Qt::Key_Return);
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 12);
-    EXPECT_TRUE(spy.at(0).at(1).toBool());
+    EXPECT_EQ(recorded.steps, (std::vector<int> { 1 }));
     box.findChild<QLineEdit*>()->selectAll();
     QTest::keyClicks(&box, QStringLiteral("12"));
     QTest::keyClick(&box, Qt::Key_Return);
@@ -149,7 +175,7 @@ TEST(ValueControlsTest, IntegerSpinBoxReportsTypedDigitsOnceAndHeldStepsEachTime
     box.setValue(40);
     EXPECT_EQ(spy.size(), 1) << "the program's values are never reported";
 
-    // A held step button reports every repeat; only the first of a new visit carries the flag.
+    // A held step button reports every repeat, all in one step of a new visit.
     QApplication::setActiveWindow(&box);
     box.setFocus();
     ZelkTest::WaitForEffect([&] { return bool(box.hasFocus()); });
@@ -163,11 +189,9 @@ TEST(ValueControlsTest, IntegerSpinBoxReportsTypedDigitsOnceAndHeldStepsEachTime
     const int reports = spy.size();
     for (int i = 0; i < reports; ++i)
         EXPECT_EQ(spy.at(i).at(0).toInt(), 41 + i);
-    EXPECT_EQ(Flags(spy), [reports] {
-        std::vector<bool> flags(static_cast<std::size_t>(reports), false);
-        flags[0] = true;
-        return flags;
-    }());
+    std::vector<int> steps(static_cast<std::size_t>(reports) + 1, 2);
+    steps[0] = 1;
+    EXPECT_EQ(recorded.steps, steps) << "the typed value's step, then one for the held button";
     EXPECT_EQ(box.value(), 40 + reports);
 }
 
@@ -176,7 +200,7 @@ TEST(ValueControlsTest, SpinBoxValuesSetByTheProgramAreNeverReported)
     DoubleSpinBox box(nullptr);
     box.setRange(0.0, 10.0);
     box.show();
-    QSignalSpy spy(&box, QOverload<double, bool>::of(&DoubleSpinBox::valueChanged));
+    QSignalSpy spy(&box, &DoubleSpinBox::valueReported);
     FocusIn(&box, Qt::MouseFocusReason);
     box.SetValue(4.0);
     FocusOut(&box);
@@ -226,36 +250,36 @@ protected:
     QLineEdit* m_other = nullptr;
 };
 
-// Two drags while the slider keeps the focus are one undo step; after the focus was elsewhere the
-// next drag starts another. A value set by the program without focus records nothing.
-TEST_F(SliderDragTest, OneUndoFlagPerVisitOfTheFocus)
+// Each drag is one undo step, from the press to the release; keys while the slider keeps the focus
+// after a drag are one more; a value set by the program outside a gesture is a step of its own.
+TEST_F(SliderDragTest, OneUndoStepPerDrag)
 {
-    QSignalSpy spy(m_slider, QOverload<int, bool>::of(&Zelk::Components::Slider::valueChanged));
+    QSignalSpy spy(m_slider, &Zelk::Components::Slider::valueReported);
+    ReportSteps recorded(m_slider, &Zelk::Components::Slider::valueReported);
     ASSERT_TRUE(m_other->hasFocus());
     m_slider->setValue(10);
-    ASSERT_EQ(Flags(spy), (std::vector<bool> { false })) << "the slider starts unarmed";
-    spy.clear();
+    ASSERT_EQ(recorded.steps, (std::vector<int> { 1 }));
 
     DragSlider(40);
     ASSERT_TRUE(m_slider->hasFocus());
+    EXPECT_EQ(m_slider->value(), 40);
+    EXPECT_EQ(recorded.steps.back(), 2);
     DragSlider(70);
-    const std::vector<bool> firstVisit = Flags(spy);
-    ASSERT_FALSE(firstVisit.empty());
-    EXPECT_EQ(std::count(firstVisit.begin(), firstVisit.end(), true), 1);
-    EXPECT_TRUE(firstVisit.front());
     EXPECT_EQ(m_slider->value(), 70);
+    EXPECT_EQ(recorded.steps.back(), 3) << "a new press, a new step";
+    const std::size_t dragged = recorded.steps.size();
+    QTest::keyClick(m_slider, Qt::Key_Right);
+    QTest::keyClick(m_slider, Qt::Key_Right);
+    ASSERT_EQ(recorded.steps.size(), dragged + 2);
+    EXPECT_EQ(recorded.steps.back(), 4) << "the keys after the release, one step";
 
     m_other->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(m_other->hasFocus());
-    spy.clear();
-    m_slider->setValue(50);
-    EXPECT_EQ(Flags(spy), (std::vector<bool> { false }));
+    QTest::keyClick(m_other, Qt::Key_A);
     spy.clear();
     DragSlider(20);
-    const std::vector<bool> secondVisit = Flags(spy);
-    ASSERT_FALSE(secondVisit.empty());
-    EXPECT_TRUE(secondVisit.front()) << "a new visit of the focus, a new undo step";
-    EXPECT_EQ(std::count(secondVisit.begin(), secondVisit.end(), true), 1);
+    EXPECT_FALSE(spy.isEmpty());
+    EXPECT_EQ(recorded.steps.back(), 5);
 }
 
 // The wheel over a slider that the user has not picked is left for the page around it; once a

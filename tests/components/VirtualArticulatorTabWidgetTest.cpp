@@ -273,7 +273,7 @@ TEST_F(ArticulatorTabTest, PicturesRecordingsAndTheAnimationDialog)
     auto* picture = new Zelk::Images::InternalImage(-1);
     ASSERT_TRUE(picture->Allocate(0, L"lateral", std::wstring()));
     Scene()->AddInternalImage(picture, nullptr, false);
-    Scene()->SetXRayIndex(0, false, false, nullptr);
+    Scene()->SetXRayIndex(0, false, nullptr);
     HistoryManager::Instance().Clear();
     Refresh();
     Zelk::Components::ComboBox* xray = m_tab->GetXRayComboBox();
@@ -294,13 +294,13 @@ TEST_F(ArticulatorTabTest, PicturesRecordingsAndTheAnimationDialog)
     for (auto& recording : motion->recordings)
         recording.resize(3);
     Scene()->SetJawMotionData(motion);
-    Scene()->SetJawMotionIndex(1, false);
+    Scene()->SetJawMotionIndex(1);
     Refresh();
     QComboBox* recordings = m_tab->GetExamineComboBox();
     ASSERT_EQ(recordings->count(), 2);
     EXPECT_EQ(recordings->itemText(1), QStringLiteral("Laterotrusion"));
     EXPECT_EQ(recordings->currentIndex(), 1);
-    Scene()->SetJawMotionIndex(7, false);
+    Scene()->SetJawMotionIndex(7);
     Refresh();
     EXPECT_EQ(recordings->currentIndex(), -1);
     Zelk::Components::SpinBox* frame = m_tab->GetExamineSpinBox();

@@ -159,8 +159,8 @@ TEST_F(GeometryAnalysisPicksTest, ToothMeasurementIntoACallersSetNeitherCommitsN
 TEST_F(GeometryAnalysisPicksTest, ReplacingTheJawMotionRecordingIsOneUndoStep)
 {
     auto first = std::make_shared<Zebris::JawMotionData>();
-    ArticulatorOf(scene).SetArticulatorExamineFrame(12, false);
-    ArticulatorOf(scene).SetJawMotionIndex(2, false);
+    ArticulatorOf(scene).SetArticulatorExamineFrame(12);
+    ArticulatorOf(scene).SetJawMotionIndex(2);
     ArticulatorOf(scene).SetJawMotionData(first);
     EXPECT_EQ(ArticulatorOf(scene).GetJawMotionData(), first);
     EXPECT_EQ(ArticulatorOf(scene).GetArticulator().jawMotionSample, 0);

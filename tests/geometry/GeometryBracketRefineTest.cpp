@@ -6,6 +6,7 @@
 #include "zelk/brackets/BracketMesh.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/brackets/ToothSurface.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Vector.h"
 
@@ -129,9 +130,9 @@ protected:
     // Offset 1 in the sense that takes the bracket off the tooth; its value.
     float LiftOff()
     {
-        m_scene.SetSelectedBracketOffset1(1.0f, false);
+        m_scene.SetSelectedBracketOffset1(1.0f);
         if (m_bracket->GetSettings().offsetAfterPositioning == 0.0f)
-            m_scene.SetSelectedBracketOffset1(-1.0f, false);
+            m_scene.SetSelectedBracketOffset1(-1.0f);
         return m_bracket->GetSettings().offsetAfterPositioning;
     }
     static int UndoSteps() { return HistoryManager::Instance().GetUndoCount(); }
@@ -147,25 +148,25 @@ TEST_F(GeometryBracketRefineTest, OffsetsThatBringTheBracketIntoTheToothAreRefus
     SeatForRefining();
     const BracketSettings& s = m_bracket->GetSettings();
     // Touching the tooth, sliding along it is refused.
-    m_scene.SetSelectedBracketOffset2(0.5f, true);
-    m_scene.SetSelectedBracketOffset3(0.5f, true);
+    m_scene.SetSelectedBracketOffset2(0.5f);
+    m_scene.SetSelectedBracketOffset3(0.5f);
     EXPECT_FLOAT_EQ(s.offsetLeftRightAfterPositioning, 0.0f);
     EXPECT_FLOAT_EQ(s.offsetUpDownAfterPositioning, 0.0f);
     EXPECT_EQ(UndoSteps(), 0);
 
-    m_scene.SetSelectedBracketOffset1(1.0f, true);
+    m_scene.SetSelectedBracketOffset1(1.0f);
     if (s.offsetAfterPositioning == 0.0f)
-        m_scene.SetSelectedBracketOffset1(-1.0f, true);
+        m_scene.SetSelectedBracketOffset1(-1.0f);
     const float lifted = s.offsetAfterPositioning;
     ASSERT_FLOAT_EQ(std::abs(lifted), 1.0f);
     EXPECT_EQ(UndoSteps(), 1) << "only the accepted value is a step";
-    m_scene.SetSelectedBracketOffset1(-lifted, true);
+    m_scene.SetSelectedBracketOffset1(-lifted);
     EXPECT_FLOAT_EQ(s.offsetAfterPositioning, lifted) << "into the tooth";
     EXPECT_EQ(UndoSteps(), 1);
 
     // Lifted off, the other two offsets are taken.
-    m_scene.SetSelectedBracketOffset2(0.2f, true);
-    m_scene.SetSelectedBracketOffset3(0.2f, true);
+    m_scene.SetSelectedBracketOffset2(0.2f);
+    m_scene.SetSelectedBracketOffset3(0.2f);
     EXPECT_FLOAT_EQ(s.offsetLeftRightAfterPositioning, 0.2f);
     EXPECT_FLOAT_EQ(s.offsetUpDownAfterPositioning, 0.2f);
     EXPECT_EQ(UndoSteps(), 3);
@@ -212,7 +213,7 @@ TEST_F(GeometryBracketRefineTest, PlacementParametersAreClampedAndUndoable)
 {
     struct Row {
         const char* name;
-        void (Geometry::*setter)(float, bool);
+        void (Geometry::*setter)(float);
         float BracketSettings::*field;
         float value, expected;
     };
@@ -230,7 +231,7 @@ TEST_F(GeometryBracketRefineTest, PlacementParametersAreClampedAndUndoable)
         BracketSettings& s = m_bracket->GetSettings();
         SetReferencePoints(s);
         const float before = s.*row.field;
-        (m_scene.*row.setter)(row.value, true);
+        (m_scene.*row.setter)(row.value);
         EXPECT_FLOAT_EQ(s.*row.field, row.expected);
         EXPECT_TRUE(s.positioned) << "placed again on the tooth";
         EXPECT_EQ(UndoSteps(), 1);
@@ -238,17 +239,21 @@ TEST_F(GeometryBracketRefineTest, PlacementParametersAreClampedAndUndoable)
         EXPECT_FLOAT_EQ(s.*row.field, before);
     }
     HistoryManager::Instance().Clear();
-    m_scene.SetSelectedBracketParam2(0.4f, false);
+    {
+        const Zelk::History::UnrecordedScope unrecorded;
+        m_scene.SetSelectedBracketParam2(0.4f);
+    }
     EXPECT_EQ(UndoSteps(), 0);
+    EXPECT_FLOAT_EQ(m_bracket->GetSettings().mesialDistalCenter, 0.4f);
 }
 
 TEST_F(GeometryBracketRefineTest, ForwardersWithoutAPickedBracketChangeNothing)
 {
     const BracketSettings before = m_bracket->GetSettings();
     SceneTest::EditParameters(m_scene, [&](auto& p) { p.pickedTooth = kTooth + 1; });
-    m_scene.SetSelectedBracketParam2(0.2f, true);
-    m_scene.SetSelectedBracketParam3(4.0f, true);
-    m_scene.SetSelectedBracketOffset1(1.0f, true);
+    m_scene.SetSelectedBracketParam2(0.2f);
+    m_scene.SetSelectedBracketParam3(4.0f);
+    m_scene.SetSelectedBracketOffset1(1.0f);
     m_scene.NudgeSelectedBracketRight();
     EXPECT_EQ(UndoSteps(), 0);
     EXPECT_FLOAT_EQ(m_bracket->GetSettings().mesialDistalCenter, before.mesialDistalCenter);

@@ -252,10 +252,10 @@ TEST_F(GeometryCephalometryGLTest, LeavingThePictureAnnouncesItsTracingOnlyWithU
     } help;
     m_scene.AddObserver(&help);
     m_scene.InsertInternalImage(new InternalImage(), -1);
-    m_scene.SetXRayIndex(1, false, false, nullptr);
+    m_scene.SetXRayIndex(1, false, nullptr);
     EXPECT_EQ(help.Count("Changed"), 0);
-    m_scene.SetXRayIndex(0, false, false, nullptr);
-    m_scene.SetXRayIndex(1, true, false, nullptr);
+    m_scene.SetXRayIndex(0, false, nullptr);
+    m_scene.SetXRayIndex(1, false, nullptr);
     EXPECT_EQ(help.Count("Changed"), 1);
     m_scene.RemoveObserver(&help);
 }

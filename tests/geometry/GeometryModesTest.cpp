@@ -139,9 +139,9 @@ TEST(GeometryModesTest, TheDrillGuideKeepsItsDimensionsAcrossAnotherToolsToggle)
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
     Zelk::Geometry::Geometry& scene = *sceneOwner;
     PickingOf(scene).StartAdditionalPoints();
-    AppliancesOf(scene).SetDrillGuideHeight(14.5f, true);
-    AppliancesOf(scene).SetDrillGuideThickness(3.25f, true);
-    AppliancesOf(scene).SetDrillGuideAdditionalHeight(1.75f, true);
+    AppliancesOf(scene).SetDrillGuideHeight(14.5f);
+    AppliancesOf(scene).SetDrillGuideThickness(3.25f);
+    AppliancesOf(scene).SetDrillGuideAdditionalHeight(1.75f);
     const auto expectKept = [&scene] {
         const auto& region = ParametersOf(scene).GetParameters().additionalPoints;
         EXPECT_FLOAT_EQ(region.height, 14.5f);

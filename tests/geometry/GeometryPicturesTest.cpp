@@ -23,7 +23,7 @@ TEST(GeometryPicturesTest, SameXRayIndexOnlyStoresReload)
     Zelk::Geometry::Geometry& scene = *sceneOwner;
     SceneTest::SceneEventRecorder events;
     NotificationsOf(scene).AddObserver(&events);
-    CephalometryOf(scene).SetXRayIndex(-1, true, true, nullptr);
+    CephalometryOf(scene).SetXRayIndex(-1, true, nullptr);
     EXPECT_TRUE(CephalometryOf(scene).IsXRayReloadPending());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_TRUE(events.events.empty());
@@ -36,15 +36,15 @@ TEST(GeometryPicturesTest, XRayIndexWithAndWithoutUndo)
     Zelk::Geometry::Geometry& scene = *sceneOwner;
     SceneTest::SceneEventRecorder events;
     NotificationsOf(scene).AddObserver(&events);
-    CephalometryOf(scene).SetXRayIndex(2, true, true, nullptr);
+    CephalometryOf(scene).SetXRayIndex(2, true, nullptr);
     EXPECT_EQ(ParametersOf(scene).GetParameters().xrayIndex, 2);
     EXPECT_EQ(events.events, (std::vector<std::string> { "Modified", "ComponentsChanged", "Repaint" }));
-    CephalometryOf(scene).SetXRayIndex(3, false, false, nullptr);
+    CephalometryOf(scene).SetXRayIndex(3, false, nullptr);
     EXPECT_FALSE(CephalometryOf(scene).IsXRayReloadPending()) << "reload false cancels a pending reload";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
     auto set = std::make_unique<Zelk::History::HistorySet>();
-    CephalometryOf(scene).SetXRayIndex(4, true, false, set.get());
+    CephalometryOf(scene).SetXRayIndex(4, false, set.get());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().AddHistorySet(set.release());
     HistoryManager::Instance().Undo();
@@ -65,12 +65,12 @@ TEST(GeometryPicturesTest, PlacementTolerance)
         HistoryManager::Instance().Clear();
         const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
         Zelk::Geometry::Geometry& scene = *sceneOwner;
-        CephalometryOf(scene).SetXRayPositionY(1.0f, false);
-        CephalometryOf(scene).SetXRayPositionZ(1.0f, false);
-        CephalometryOf(scene).SetXRayRotation(1.0f, false);
-        CephalometryOf(scene).SetXRayPositionY(1.0f + row.delta, true);
-        CephalometryOf(scene).SetXRayPositionZ(1.0f + row.delta, true);
-        CephalometryOf(scene).SetXRayRotation(1.0f + row.delta, true);
+        CephalometryOf(scene).SetXRayPositionY(1.0f);
+        CephalometryOf(scene).SetXRayPositionZ(1.0f);
+        CephalometryOf(scene).SetXRayRotation(1.0f);
+        CephalometryOf(scene).SetXRayPositionY(1.0f + row.delta);
+        CephalometryOf(scene).SetXRayPositionZ(1.0f + row.delta);
+        CephalometryOf(scene).SetXRayRotation(1.0f + row.delta);
         for (float value : ParametersOf(scene).GetParameters().xrayPlacement)
             EXPECT_EQ(value, row.stored ? 1.0f + row.delta : 1.0f);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.stored ? 3 : 0);

@@ -134,9 +134,9 @@ TEST_F(SceneOperationsTest, StateDigestFollowsObjectsArticulatorAndGlobalMatrixO
                 SceneTest::EditParameters(s, [](auto& p) { p.articulator.leftCondylePoint.y += 1; });
             },
             true },
-        { "protrusion", [](Geometry& s, GeometryObject&) { s.SetBothCondylesProtrusion(2, false); }, true },
+        { "protrusion", [](Geometry& s, GeometryObject&) { s.SetBothCondylesProtrusion(2); }, true },
         { "rotate-around condyle",
-            [](Geometry& s, GeometryObject&) { s.SetArticulatorRotateAround(2, nullptr, false); }, true },
+            [](Geometry& s, GeometryObject&) { s.SetArticulatorRotateAround(2, nullptr); }, true },
         { "global matrix",
             [](Geometry& s, GeometryObject&) {
                 SceneTest::EditParameters(s, [](auto& p) { p.globalMatrix.RotateZ(1); });

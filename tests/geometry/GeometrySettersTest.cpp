@@ -60,18 +60,18 @@ TEST_F(GeometrySettersTest, ChangeTestUndoAndNotifications)
         { "implant layer switch", [](Geometry& g, bool c) { g.SetImplantLayerSwitch(2, c); }, {},
             { "CC", "RP" }, 1 },
         { "front X-ray picture index",
-            [](Geometry& g, bool c) { g.SetFrontXRayPictureIndex(c ? 3 : -1, true); }, {},
+            [](Geometry& g, bool c) { g.SetFrontXRayPictureIndex(c ? 3 : -1); }, {},
             { "MD", "CC", "RP" }, 1 },
         { "front X-ray X within the tolerance is no change",
-            [](Geometry& g, bool c) { g.SetFrontXRayPictureX(c ? 0.002f : 0.0005f, true); }, {},
+            [](Geometry& g, bool c) { g.SetFrontXRayPictureX(c ? 0.002f : 0.0005f); }, {},
             { "MD", "CC", "RP" }, 1 },
         { "front X-ray rotation",
-            [](Geometry& g, bool c) { g.SetFrontXRayPictureRotation(c ? 5.0f : 0.0f, true); }, {},
+            [](Geometry& g, bool c) { g.SetFrontXRayPictureRotation(c ? 5.0f : 0.0f); }, {},
             { "MD", "CC", "RP" }, 1 },
         { "rotate-around condyle",
-            [](Geometry& g, bool c) { g.SetArticulatorRotateAround(c ? 2 : 1, nullptr, true); }, {},
+            [](Geometry& g, bool c) { g.SetArticulatorRotateAround(c ? 2 : 1, nullptr); }, {},
             { "CC", "RP" }, 1 },
-        { "picture plane", [](Geometry& g, bool c) { g.SetPicturePlane(1, c ? 4 : -1, true, c, nullptr); },
+        { "picture plane", [](Geometry& g, bool c) { g.SetPicturePlane(1, c ? 4 : -1, c, nullptr); },
             {}, { "MD", "CC", "RP" }, 1 },
         { "contour tab shown by the tab itself",
             [](Geometry& g, bool c) { g.SetTabShown(Zelk::Geometry::SceneTab::Contour, c); }, {},
@@ -121,10 +121,10 @@ TEST_F(GeometrySettersTest, ImplantLayerSwitchOutsideTheLayersIsRefused)
 
 TEST_F(GeometrySettersTest, ConeSizeIsClampedAndItsStepKeptOnlyWhenAsked)
 {
-    scene.SetConeSize(15, false);
+    scene.SetConeSize(15);
     EXPECT_EQ(scene.GetParameters().coneSize, 10);
     EXPECT_EQ(Steps(), 0);
-    scene.SetConeSize(-4, true);
+    scene.SetConeSize(-4);
     EXPECT_EQ(scene.GetParameters().coneSize, 0);
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(log.events, (Events { "MD", "GC", "CC", "MD", "GC", "CC" }));
@@ -132,12 +132,12 @@ TEST_F(GeometrySettersTest, ConeSizeIsClampedAndItsStepKeptOnlyWhenAsked)
 
 TEST_F(GeometrySettersTest, PicturePlanesAlreadyEmptyOnlyTakeTheFlag)
 {
-    scene.ResetPicturePlanes(true, true, nullptr);
+    scene.ResetPicturePlanes(true, nullptr);
     EXPECT_TRUE(scene.IsPictureFlagSet());
     EXPECT_EQ(Steps(), 0);
     EXPECT_TRUE(log.events.empty());
-    scene.SetPicturePlane(2, 7, true, false, nullptr);
-    scene.ResetPicturePlanes(true, false, nullptr);
+    scene.SetPicturePlane(2, 7, false, nullptr);
+    scene.ResetPicturePlanes(false, nullptr);
     EXPECT_EQ(scene.GetParameters().picturePlaneIndices[2], -1);
     EXPECT_EQ(Steps(), 2);
 }
@@ -154,13 +154,13 @@ TEST_F(GeometrySettersTest, OutOfRangeAnalysisChangesNothing)
 
 TEST_F(GeometrySettersTest, ArticulatorAnglesTurnThePoseOnWithOrWithoutUndo)
 {
-    scene.SetArticulatorRotationAngle(12.0f, false);
+    scene.SetArticulatorRotationAngle(12.0f);
     EXPECT_TRUE(scene.IsArticulatorPoseActive());
     EXPECT_EQ(Steps(), 0);
     EXPECT_EQ(log.events, (Events { "MD", "GC", "CC" }));
     // Never compared: the same value again with undo is a step.
-    scene.SetArticulatorRotationAngle(12.0f, true);
-    scene.SetBothCondylesProtrusion(2.0f, true);
+    scene.SetArticulatorRotationAngle(12.0f);
+    scene.SetBothCondylesProtrusion(2.0f);
     EXPECT_EQ(Steps(), 2);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetArticulator().condylesProtrusion, 0.0f);
@@ -170,7 +170,7 @@ TEST_F(GeometrySettersTest, ExaminedFrameSwitchesTheColouringOffAndUndoShowsIt)
 {
     SceneTest::Quietly(ParametersOf(scene), [&](auto& s) { s.SetOcclusionShown(true); });
     SceneTest::Quietly(ParametersOf(scene), [&](auto& s) { s.SetOcclusionDisplayKind(1); });
-    scene.SetArticulatorExamineFrame(7, true);
+    scene.SetArticulatorExamineFrame(7);
     EXPECT_EQ(scene.GetArticulator().jawMotionSample, 7);
     EXPECT_FALSE(scene.GetParameters().occlusionShown);
     EXPECT_EQ(Steps(), 1);
@@ -179,14 +179,14 @@ TEST_F(GeometrySettersTest, ExaminedFrameSwitchesTheColouringOffAndUndoShowsIt)
     EXPECT_EQ(scene.GetArticulator().jawMotionSample, 0);
 
     // Without undo the colouring stays.
-    scene.SetJawMotionIndex(2, false);
+    scene.SetJawMotionIndex(2);
     EXPECT_TRUE(scene.GetParameters().occlusionShown);
 }
 
 TEST_F(GeometrySettersTest, RotateAroundIntoACallersSetSendsNothing)
 {
     Zelk::History::HistorySet set;
-    scene.SetArticulatorRotateAround(2, &set, true);
+    scene.SetArticulatorRotateAround(2, &set);
     EXPECT_EQ(set.GetCommandCount(), 1);
     EXPECT_TRUE(log.events.empty());
     EXPECT_EQ(Steps(), 0);

@@ -198,7 +198,7 @@ TEST_F(ToothSelectionTest, ForwardersReachThePickedBracketWithUndo)
         { "number", [](Geometry& g) { g.SetSelectedBracketNumber(8); },
             [](const ToothBracket& b) { return b.GetBracketNr() == 8; } },
         { "distance to the previous bracket",
-            [](Geometry& g) { g.SetSelectedBracketDistanceToPrevious(1.5f, true); },
+            [](Geometry& g) { g.SetSelectedBracketDistanceToPrevious(1.5f); },
             [](const ToothBracket& b) { return b.GetSettings().distanceToPrevious == 1.5f; } },
     };
     for (const auto& row : rows) {

@@ -128,7 +128,7 @@ TEST_F(PicturePlanesPaintGLTest, EachPlaneShowsItsPictureOnItsOwnSide)
     const float directions[4][2] = { { 0, 1 }, { 0, -1 }, { 1, 0 }, { -1, 0 } };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.plane);
-        DisplayOf(m_scene).ResetPicturePlanes(false, false, nullptr);
+        DisplayOf(m_scene).ResetPicturePlanes(false, nullptr);
         SceneTest::EditParameters(m_scene, [&](auto& p) { p.picturePlaneIndices[row.plane] = 0; });
         for (const auto& direction : directions) {
             const PlaneSeen seen = LookAtPlanes(direction[0], direction[1], [this] { Paint(m_scene); });

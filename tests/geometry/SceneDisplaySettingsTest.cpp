@@ -203,7 +203,7 @@ TEST_F(SceneDisplaySettingsTest, GingivaGoesHalfTransparentOrStaysNearlyOpaqueWh
         SCOPED_TRACE(row.fading);
         upper->GetObjectParameters().color.a = 1.0f;
         Settings::Instance().SetHideNotOriginal(row.fading);
-        Geo::SetJawsTransparency(scene, 0.5f, false);
+        Geo::SetJawsTransparency(scene, 0.5f);
         EXPECT_FLOAT_EQ(upper->GetObjectParameters().color.a, row.expected);
         EXPECT_FLOAT_EQ(lower->GetObjectParameters().color.a, 1.0f) << "a hidden gingiva is left alone";
         EXPECT_FLOAT_EQ(jaw->GetObjectParameters().color.a, 1.0f) << "only the gingiva";
@@ -213,7 +213,7 @@ TEST_F(SceneDisplaySettingsTest, GingivaGoesHalfTransparentOrStaysNearlyOpaqueWh
     float l = -1.0f, u = -1.0f;
     Geo::GetGingivaTransparency(scene, l, u);
     EXPECT_FLOAT_EQ(u, 0.9f);
-    Geo::SetGingivaTransparency(scene, l, 1.0f, false);
+    Geo::SetGingivaTransparency(scene, l, 1.0f);
     EXPECT_FLOAT_EQ(upper->GetObjectParameters().color.a, 1.0f);
 }
 

@@ -235,10 +235,10 @@ TEST(StudyChunksTest, ObjectsRoundTripBitForBit)
     auto& second = AddTetrahedron(*model, 0x10000, L"Mandible")->GetObjectParameters();
     second.lowerJaw = true;
     second.secondColor = second.color;
-    model->SetArticulatorRotationAngle(3.5f, false);
+    model->SetArticulatorRotationAngle(3.5f);
     SceneTest::EditParameters(
         *model, [](Zelk::Geometry::GeometryParameters& p) { p.frontXrayPlacement[2] = -12.0f; });
-    model->SetArticulatorRotateAround(2, nullptr, false);
+    model->SetArticulatorRotateAround(2, nullptr);
 
     const std::string file = Save(original);
     Study loaded(false);

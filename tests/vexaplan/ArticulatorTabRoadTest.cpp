@@ -28,7 +28,7 @@ TEST_F(ArticulatorTabRoadTest, TheTabButtonShowsTheScenesValues)
     m_dialogs.nextFile = path;
     Trigger(MainWindow::Action::OpenStudy);
     ASSERT_NE(m_window->GetStudy(), nullptr);
-    ArticulatorOf(Model()).SetRightCondyleEminenceAngle(33.0f, false);
+    ArticulatorOf(Model()).SetRightCondyleEminenceAngle(33.0f);
 
     QAction* articulator = m_window->findChild<QAction*>(QStringLiteral("Articulator"));
     ASSERT_NE(articulator, nullptr);

@@ -82,7 +82,7 @@ AlignersTabWidget::AlignersTabWidget(const QString& title, QWidget* parent, Qt::
         m_jawSliders[jaw] = slider;
         connect(list, &QListWidget::currentRowChanged, this, [this, upper] { JawListCurrentRowChanged(upper); });
         connect(list, &QListWidget::itemClicked, this, [this] { JawListItemClicked(); });
-        connect(slider, &Slider::valueChanged, list, [list](int value, bool) { list->setCurrentRow(value); });
+        connect(slider, &Slider::valueReported, list, [list](int value) { list->setCurrentRow(value); });
         connect(slider, &QSlider::sliderMoved, this, [this, upper](int value) { JawSliderMoved(upper, value); });
     }
 
@@ -137,7 +137,7 @@ AlignersTabWidget::AlignersTabWidget(const QString& title, QWidget* parent, Qt::
     m_stepSlider->setPageStep(1);
     m_stepSlider->setEnabled(false);
     both->addWidget(m_stepSlider);
-    connect(m_stepSlider, &Slider::valueChanged, this, [this](int step, bool) { StepSliderValueChanged(step); });
+    connect(m_stepSlider, &Slider::valueReported, this, [this](int step) { StepSliderValueChanged(step); });
     auto* arrows = new QHBoxLayout();
     m_previous = new QPushButton(m_groups[BothGroup]);
     m_previous->setObjectName(QStringLiteral("PreviousStepButton"));

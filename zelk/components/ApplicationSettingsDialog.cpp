@@ -213,7 +213,7 @@ QWidget* ApplicationSettingsDialog::BuildGeneralPage()
         box->setSingleStep(step);
         m_floats.push_back({ box, member });
         if (restart)
-            connect(box, QOverload<double, bool>::of(&DoubleSpinBox::valueChanged), this,
+            connect(box, &DoubleSpinBox::valueReported, this,
                     &ApplicationSettingsDialog::DoubleValueChangedSlot);
         return box;
     };
@@ -327,7 +327,7 @@ void ApplicationSettingsDialog::EnableCustomGizmos()
 
 void ApplicationSettingsDialog::GeneralCheckButtonsCheckState() { m_restartNeeded = true; }
 
-void ApplicationSettingsDialog::DoubleValueChangedSlot(double, bool) { m_restartNeeded = true; }
+void ApplicationSettingsDialog::DoubleValueChangedSlot(double) { m_restartNeeded = true; }
 
 void ApplicationSettingsDialog::ExportToXmlCheckBoxClicked()
 {

@@ -63,7 +63,7 @@ public slots:
     void ResetToDefaultClickedSlot();
     void GeneralCheckButtonsCheckState();
     void ExportToXmlCheckBoxClicked();
-    void DoubleValueChangedSlot(double value, bool addHistory);
+    void DoubleValueChangedSlot(double value);
     void SelectPathPushButtonClickedSlot();
     void ColorsListItemClickedSlot(int row);
     void PickColorPushButtonClickedSlot();
@@ -72,12 +72,12 @@ public slots:
     void XYGridCheckBoxChangedSlot(int state);
     void YZGridCheckBoxChangedSlot(int state);
     void ZXGridCheckBoxChangedSlot(int state);
-    void PositionXChangedSlot(double value, bool addToHistory);
-    void PositionYChangedSlot(double value, bool addToHistory);
-    void PositionZChangedSlot(double value, bool addToHistory);
-    void RotationXChangedSlot(double value, bool addToHistory);
-    void RotationYChangedSlot(double value, bool addToHistory);
-    void RotationZChangedSlot(double value, bool addToHistory);
+    void PositionXChangedSlot(double value);
+    void PositionYChangedSlot(double value);
+    void PositionZChangedSlot(double value);
+    void RotationXChangedSlot(double value);
+    void RotationYChangedSlot(double value);
+    void RotationZChangedSlot(double value);
     // "Pick icon" of the five picture tags: the icon file is written at once.
     void AdditionalPictureTagSelectIcon1Clicked();
     void AdditionalPictureTagSelectIcon2Clicked();

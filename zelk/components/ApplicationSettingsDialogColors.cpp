@@ -158,7 +158,7 @@ QWidget* ApplicationSettingsDialog::BuildGridPage()
         grid->addWidget(m_gridPlanes[plane], plane, 0);
         connect(m_gridPlanes[plane], &QCheckBox::stateChanged, this, planeSlots[plane]);
     }
-    using ValueSlot = void (ApplicationSettingsDialog::*)(double, bool);
+    using ValueSlot = void (ApplicationSettingsDialog::*)(double);
     const auto group = [&](const QString& title, const char* name, double limit, DoubleSpinBox** boxes,
                            const ValueSlot (&valueSlots)[3], int column) {
         auto* box = new QGroupBox(title, page);
@@ -171,7 +171,7 @@ QWidget* ApplicationSettingsDialog::BuildGridPage()
             boxes[axis]->setSingleStep(1.0);
             boxes[axis]->setRange(-limit, limit);
             form->addRow(axes[axis], boxes[axis]);
-            connect(boxes[axis], &DoubleSpinBox::valueChanged, this, valueSlots[axis]);
+            connect(boxes[axis], &DoubleSpinBox::valueReported, this, valueSlots[axis]);
         }
         grid->addWidget(box, 3, column);
     };
@@ -316,7 +316,7 @@ void ApplicationSettingsDialog::ZXGridCheckBoxChangedSlot(int state)
 }
 
 // The dialog's axes: x is the scene's -x, y the scene's z, z the scene's -y.
-void ApplicationSettingsDialog::PositionXChangedSlot(double value, bool)
+void ApplicationSettingsDialog::PositionXChangedSlot(double value)
 {
     if (Geometry::Grid* grid = LiveGrid()) {
         Math::Point origin = grid->GetParameters().position;
@@ -326,7 +326,7 @@ void ApplicationSettingsDialog::PositionXChangedSlot(double value, bool)
     }
 }
 
-void ApplicationSettingsDialog::PositionYChangedSlot(double value, bool)
+void ApplicationSettingsDialog::PositionYChangedSlot(double value)
 {
     if (Geometry::Grid* grid = LiveGrid()) {
         Math::Point origin = grid->GetParameters().position;
@@ -336,7 +336,7 @@ void ApplicationSettingsDialog::PositionYChangedSlot(double value, bool)
     }
 }
 
-void ApplicationSettingsDialog::PositionZChangedSlot(double value, bool)
+void ApplicationSettingsDialog::PositionZChangedSlot(double value)
 {
     if (Geometry::Grid* grid = LiveGrid()) {
         Math::Point origin = grid->GetParameters().position;
@@ -347,7 +347,7 @@ void ApplicationSettingsDialog::PositionZChangedSlot(double value, bool)
 }
 
 // Rotations: x about the scene's x, y about the scene's -z, z about the scene's y.
-void ApplicationSettingsDialog::RotationXChangedSlot(double value, bool)
+void ApplicationSettingsDialog::RotationXChangedSlot(double value)
 {
     if (Geometry::Grid* grid = LiveGrid()) {
         Math::Vector angles = grid->GetParameters().rotation;
@@ -357,7 +357,7 @@ void ApplicationSettingsDialog::RotationXChangedSlot(double value, bool)
     }
 }
 
-void ApplicationSettingsDialog::RotationYChangedSlot(double value, bool)
+void ApplicationSettingsDialog::RotationYChangedSlot(double value)
 {
     if (Geometry::Grid* grid = LiveGrid()) {
         Math::Vector angles = grid->GetParameters().rotation;
@@ -367,7 +367,7 @@ void ApplicationSettingsDialog::RotationYChangedSlot(double value, bool)
     }
 }
 
-void ApplicationSettingsDialog::RotationZChangedSlot(double value, bool)
+void ApplicationSettingsDialog::RotationZChangedSlot(double value)
 {
     if (Geometry::Grid* grid = LiveGrid()) {
         Math::Vector angles = grid->GetParameters().rotation;

@@ -155,7 +155,7 @@ void ArchesTabWidget::BuildPage(JawPage& p, const char* prefix)
     pageLayout->addWidget(new QWidget(p.page), 5000);
 
     const auto connectValue = [this, prefix](DoubleSpinBox* box, const char* slot) {
-        connect(box, SIGNAL(valueChanged(double, bool)), this, SlotName(prefix, slot).constData());
+        connect(box, SIGNAL(valueReported(double)), this, SlotName(prefix, slot).constData());
     };
     const auto connectState = [this, prefix](QCheckBox* box, const char* slot) {
         connect(box, SIGNAL(stateChanged(int)), this, SlotName(prefix, slot).constData());
@@ -183,8 +183,8 @@ void ArchesTabWidget::BuildPage(JawPage& p, const char* prefix)
     p.clippingForm->addRow(new QLabel(p.clippingGroup), p.beginClipping);
     p.clippingForm->addRow(new QLabel(p.clippingGroup), p.endClipping);
     grid->addWidget(p.clippingGroup, 1, 0);
-    connectValue(p.beginClipping, "BeginClipingChangedSlot(double,bool)");
-    connectValue(p.endClipping, "EndClipingChangedSlot(double,bool)");
+    connectValue(p.beginClipping, "BeginClipingChangedSlot(double)");
+    connectValue(p.endClipping, "EndClipingChangedSlot(double)");
 
     makeForm(p.scaleGroup, p.scaleForm);
     for (DoubleSpinBox*& box : p.scale) {
@@ -192,8 +192,8 @@ void ArchesTabWidget::BuildPage(JawPage& p, const char* prefix)
         p.scaleForm->addRow(new QLabel(p.scaleGroup), box);
     }
     grid->addWidget(p.scaleGroup, 1, 1);
-    connectValue(p.scale[0], "ScaleXChangedSlot(double,bool)");
-    connectValue(p.scale[1], "ScaleZChangedSlot(double,bool)");
+    connectValue(p.scale[0], "ScaleXChangedSlot(double)");
+    connectValue(p.scale[1], "ScaleZChangedSlot(double)");
 
     makeForm(p.positionGroup, p.positionForm);
     for (DoubleSpinBox*& box : p.position) {
@@ -207,10 +207,10 @@ void ArchesTabWidget::BuildPage(JawPage& p, const char* prefix)
         p.rotationForm->addRow(new QLabel(p.rotationGroup), box);
     }
     grid->addWidget(p.rotationGroup, 2, 1);
-    const char* positionSlots[] = { "PositionXChangedSlot(double,bool)", "PositionYChangedSlot(double,bool)",
-        "PositionZChangedSlot(double,bool)" };
-    const char* rotationSlots[] = { "RotationXChangedSlot(double,bool)", "RotationYChangedSlot(double,bool)",
-        "RotationZChangedSlot(double,bool)" };
+    const char* positionSlots[] = { "PositionXChangedSlot(double)", "PositionYChangedSlot(double)",
+        "PositionZChangedSlot(double)" };
+    const char* rotationSlots[] = { "RotationXChangedSlot(double)", "RotationYChangedSlot(double)",
+        "RotationZChangedSlot(double)" };
     for (int axis = 0; axis < 3; ++axis) {
         connectValue(p.position[std::size_t(axis)], positionSlots[axis]);
         connectValue(p.rotation[std::size_t(axis)], rotationSlots[axis]);
@@ -264,7 +264,7 @@ void ArchesTabWidget::BuildPage(JawPage& p, const char* prefix)
     p.boltonGroup->hide();
     grid->addWidget(p.boltonGroup, 4, 0, 1, 2);
     connectState(p.showBolton, "ShowBoltonChangedSlot(int)");
-    connectValue(p.middleOffset, "MiddlePointOffsetChangedSlot(double,bool)");
+    connectValue(p.middleOffset, "MiddlePointOffsetChangedSlot(double)");
 }
 
 void ArchesTabWidget::RetranslateUi()
@@ -553,46 +553,46 @@ void ArchesTabWidget::MandibleArchLockChangedSlot(int nState)
         arch->SetLocked(nState == Qt::Checked);
 }
 
-void ArchesTabWidget::MaxillaBeginClipingChangedSlot(double fValue, bool bAddToHistory)
+void ArchesTabWidget::MaxillaBeginClipingChangedSlot(double fValue)
 {
     if (Arches::Arch* arch = EditedArch(true))
-        arch->SetBeginClipping(float(fValue), bAddToHistory);
+        arch->SetBeginClipping(float(fValue), true);
 }
 
-void ArchesTabWidget::MandibleBeginClipingChangedSlot(double fValue, bool bAddToHistory)
+void ArchesTabWidget::MandibleBeginClipingChangedSlot(double fValue)
 {
     if (Arches::Arch* arch = EditedArch(false))
-        arch->SetBeginClipping(float(fValue), bAddToHistory);
+        arch->SetBeginClipping(float(fValue), true);
 }
 
-void ArchesTabWidget::MaxillaEndClipingChangedSlot(double fValue, bool bAddToHistory)
+void ArchesTabWidget::MaxillaEndClipingChangedSlot(double fValue)
 {
     if (Arches::Arch* arch = EditedArch(true))
-        arch->SetEndClipping(float(fValue), bAddToHistory);
+        arch->SetEndClipping(float(fValue), true);
 }
 
-void ArchesTabWidget::MandibleEndClipingChangedSlot(double fValue, bool bAddToHistory)
+void ArchesTabWidget::MandibleEndClipingChangedSlot(double fValue)
 {
     if (Arches::Arch* arch = EditedArch(false))
-        arch->SetEndClipping(float(fValue), bAddToHistory);
+        arch->SetEndClipping(float(fValue), true);
 }
 
-void ArchesTabWidget::MaxillaScaleXChangedSlot(double v, bool h) { ChangeValue(true, Value::Scale, 0, v, h); }
-void ArchesTabWidget::MandibleScaleXChangedSlot(double v, bool h) { ChangeValue(false, Value::Scale, 0, v, h); }
-void ArchesTabWidget::MaxillaScaleZChangedSlot(double v, bool h) { ChangeValue(true, Value::Scale, 1, v, h); }
-void ArchesTabWidget::MandibleScaleZChangedSlot(double v, bool h) { ChangeValue(false, Value::Scale, 1, v, h); }
-void ArchesTabWidget::MaxillaPositionXChangedSlot(double v, bool h) { ChangeValue(true, Value::Position, 0, v, h); }
-void ArchesTabWidget::MandiblePositionXChangedSlot(double v, bool h) { ChangeValue(false, Value::Position, 0, v, h); }
-void ArchesTabWidget::MaxillaPositionYChangedSlot(double v, bool h) { ChangeValue(true, Value::Position, 1, v, h); }
-void ArchesTabWidget::MandiblePositionYChangedSlot(double v, bool h) { ChangeValue(false, Value::Position, 1, v, h); }
-void ArchesTabWidget::MaxillaPositionZChangedSlot(double v, bool h) { ChangeValue(true, Value::Position, 2, v, h); }
-void ArchesTabWidget::MandiblePositionZChangedSlot(double v, bool h) { ChangeValue(false, Value::Position, 2, v, h); }
-void ArchesTabWidget::MaxillaRotationXChangedSlot(double v, bool h) { ChangeValue(true, Value::Rotation, 0, v, h); }
-void ArchesTabWidget::MandibleRotationXChangedSlot(double v, bool h) { ChangeValue(false, Value::Rotation, 0, v, h); }
-void ArchesTabWidget::MaxillaRotationYChangedSlot(double v, bool h) { ChangeValue(true, Value::Rotation, 1, v, h); }
-void ArchesTabWidget::MandibleRotationYChangedSlot(double v, bool h) { ChangeValue(false, Value::Rotation, 1, v, h); }
-void ArchesTabWidget::MaxillaRotationZChangedSlot(double v, bool h) { ChangeValue(true, Value::Rotation, 2, v, h); }
-void ArchesTabWidget::MandibleRotationZChangedSlot(double v, bool h) { ChangeValue(false, Value::Rotation, 2, v, h); }
+void ArchesTabWidget::MaxillaScaleXChangedSlot(double v) { ChangeValue(true, Value::Scale, 0, v, true); }
+void ArchesTabWidget::MandibleScaleXChangedSlot(double v) { ChangeValue(false, Value::Scale, 0, v, true); }
+void ArchesTabWidget::MaxillaScaleZChangedSlot(double v) { ChangeValue(true, Value::Scale, 1, v, true); }
+void ArchesTabWidget::MandibleScaleZChangedSlot(double v) { ChangeValue(false, Value::Scale, 1, v, true); }
+void ArchesTabWidget::MaxillaPositionXChangedSlot(double v) { ChangeValue(true, Value::Position, 0, v, true); }
+void ArchesTabWidget::MandiblePositionXChangedSlot(double v) { ChangeValue(false, Value::Position, 0, v, true); }
+void ArchesTabWidget::MaxillaPositionYChangedSlot(double v) { ChangeValue(true, Value::Position, 1, v, true); }
+void ArchesTabWidget::MandiblePositionYChangedSlot(double v) { ChangeValue(false, Value::Position, 1, v, true); }
+void ArchesTabWidget::MaxillaPositionZChangedSlot(double v) { ChangeValue(true, Value::Position, 2, v, true); }
+void ArchesTabWidget::MandiblePositionZChangedSlot(double v) { ChangeValue(false, Value::Position, 2, v, true); }
+void ArchesTabWidget::MaxillaRotationXChangedSlot(double v) { ChangeValue(true, Value::Rotation, 0, v, true); }
+void ArchesTabWidget::MandibleRotationXChangedSlot(double v) { ChangeValue(false, Value::Rotation, 0, v, true); }
+void ArchesTabWidget::MaxillaRotationYChangedSlot(double v) { ChangeValue(true, Value::Rotation, 1, v, true); }
+void ArchesTabWidget::MandibleRotationYChangedSlot(double v) { ChangeValue(false, Value::Rotation, 1, v, true); }
+void ArchesTabWidget::MaxillaRotationZChangedSlot(double v) { ChangeValue(true, Value::Rotation, 2, v, true); }
+void ArchesTabWidget::MandibleRotationZChangedSlot(double v) { ChangeValue(false, Value::Rotation, 2, v, true); }
 
 void ArchesTabWidget::MaxillaShowBoltonChangedSlot(int nState)
 {
@@ -606,16 +606,16 @@ void ArchesTabWidget::MandibleShowBoltonChangedSlot(int nState)
         arch->SetShowBolton(nState == Qt::Checked);
 }
 
-void ArchesTabWidget::MaxillaMiddlePointOffsetChangedSlot(double fValue, bool bAddToHistory)
+void ArchesTabWidget::MaxillaMiddlePointOffsetChangedSlot(double fValue)
 {
     if (Arches::Arch* arch = EditedArch(true))
-        arch->SetMiddlePointOffset(float(fValue), bAddToHistory);
+        arch->SetMiddlePointOffset(float(fValue), true);
 }
 
-void ArchesTabWidget::MandibleMiddlePointOffsetChangedSlot(double fValue, bool bAddToHistory)
+void ArchesTabWidget::MandibleMiddlePointOffsetChangedSlot(double fValue)
 {
     if (Arches::Arch* arch = EditedArch(false))
-        arch->SetMiddlePointOffset(float(fValue), bAddToHistory);
+        arch->SetMiddlePointOffset(float(fValue), true);
 }
 
 void ArchesTabWidget::MaxillaBoltonNumbersClickedSlot(bool c) { SetBoltonMode(true, 0, c); }

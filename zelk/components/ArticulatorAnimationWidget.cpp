@@ -4,6 +4,7 @@
 #include "zelk/geometry/QuietParameterChange.h"
 #include "zelk/geometry/SceneArticulator.h"
 #include "zelk/geometry/SceneParameters.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -111,23 +112,25 @@ float ArticulatorAnimationWidget::ReadValue(const Geometry::Geometry& scene, int
 
 void ArticulatorAnimationWidget::ApplyValue(Geometry::Geometry& scene, float value) const
 {
+    // A frame passes: the animation puts the pose back itself when it stops.
+    const History::UnrecordedScope unrecorded;
     switch (m_type->currentIndex()) {
     case Protrusion:
-        Geometry::ArticulatorOf(scene).SetBothCondylesProtrusion(value, false);
+        Geometry::ArticulatorOf(scene).SetBothCondylesProtrusion(value);
         break;
     case RotationAroundCondyles:
-        Geometry::ArticulatorOf(scene).SetArticulatorRotationAngle(value, false);
+        Geometry::ArticulatorOf(scene).SetArticulatorRotationAngle(value);
         break;
     case RightCondyle:
-        Geometry::ArticulatorOf(scene).SetArticulatorRotateAround(2, nullptr, false);
-        Geometry::ArticulatorOf(scene).SetRightCondyleRotationAngle(value, false);
+        Geometry::ArticulatorOf(scene).SetArticulatorRotateAround(2, nullptr);
+        Geometry::ArticulatorOf(scene).SetRightCondyleRotationAngle(value);
         break;
     case LeftCondyle:
-        Geometry::ArticulatorOf(scene).SetArticulatorRotateAround(1, nullptr, false);
-        Geometry::ArticulatorOf(scene).SetLeftCondyleRotationAngle(value, false);
+        Geometry::ArticulatorOf(scene).SetArticulatorRotateAround(1, nullptr);
+        Geometry::ArticulatorOf(scene).SetLeftCondyleRotationAngle(value);
         break;
     default:
-        Geometry::ArticulatorOf(scene).SetArticulatorExamineFrame(int(value), false);
+        Geometry::ArticulatorOf(scene).SetArticulatorExamineFrame(int(value));
         break;
     }
 }
@@ -211,24 +214,25 @@ void ArticulatorAnimationWidget::Restore()
     if (!scene || !m_saved)
         return;
     const int type = m_type->currentIndex();
+    const History::UnrecordedScope unrecorded;
     switch (type) {
     case Protrusion:
-        Geometry::ArticulatorOf(*scene).SetBothCondylesProtrusion(m_savedValue, false);
+        Geometry::ArticulatorOf(*scene).SetBothCondylesProtrusion(m_savedValue);
         break;
     case RotationAroundCondyles:
-        Geometry::ArticulatorOf(*scene).SetArticulatorRotationAngle(m_savedValue, false);
+        Geometry::ArticulatorOf(*scene).SetArticulatorRotationAngle(m_savedValue);
         break;
     case RightCondyle:
-        Geometry::ArticulatorOf(*scene).SetRightCondyleRotationAngle(m_savedValue, false);
+        Geometry::ArticulatorOf(*scene).SetRightCondyleRotationAngle(m_savedValue);
         break;
     case LeftCondyle:
-        Geometry::ArticulatorOf(*scene).SetLeftCondyleRotationAngle(m_savedValue, false);
+        Geometry::ArticulatorOf(*scene).SetLeftCondyleRotationAngle(m_savedValue);
         break;
     default:
-        Geometry::ArticulatorOf(*scene).SetArticulatorExamineFrame(int(m_savedValue), false);
+        Geometry::ArticulatorOf(*scene).SetArticulatorExamineFrame(int(m_savedValue));
         break;
     }
-    Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(m_savedCondyle, nullptr, false);
+    Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(m_savedCondyle, nullptr);
     m_saved = false;
 }
 

@@ -70,7 +70,7 @@ void BracketsTabWidget::BuildBracketGroup()
     const auto spin = [content](double low, double high, double step) { return MakeSpin(content, low, high, step); };
     m_distanceToEdgeLabel = new QLabel(content);
     m_distanceToEdgeEdit = spin(0.5, 10.0, 0.1);
-    connect(m_distanceToEdgeEdit, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
+    connect(m_distanceToEdgeEdit, &DoubleSpinBox::valueReported, this,
         &BracketsTabWidget::DistanseEditChangedSlot);
     grid->addWidget(m_distanceToEdgeLabel, 0, 0);
     grid->addWidget(m_distanceToEdgeEdit, 0, 1, 1, 2);
@@ -97,7 +97,7 @@ void BracketsTabWidget::BuildBracketGroup()
     grid->addWidget(m_torqueCombo, 4, 1, 1, 2);
     m_angulationLabel = new QLabel(content);
     m_angulationEdit = spin(-180.0, 180.0, 1.0);
-    connect(m_angulationEdit, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
+    connect(m_angulationEdit, &DoubleSpinBox::valueReported, this,
         &BracketsTabWidget::AngulationEditValueChangedSlot);
     grid->addWidget(m_angulationLabel, 5, 0);
     grid->addWidget(m_angulationEdit, 5, 1, 1, 2);
@@ -109,13 +109,13 @@ void BracketsTabWidget::BuildBracketGroup()
     grid->addWidget(m_catalogText, 6, 1, 1, 2);
     m_distanceToPreviousLabel = new QLabel(content);
     m_distanceToPreviousEdit = spin(0.0, 200.0, 0.1);
-    connect(m_distanceToPreviousEdit, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
+    connect(m_distanceToPreviousEdit, &DoubleSpinBox::valueReported, this,
         &BracketsTabWidget::DistanseToPreviousEditValueChangedSlot);
     grid->addWidget(m_distanceToPreviousLabel, 7, 0);
     grid->addWidget(m_distanceToPreviousEdit, 7, 1, 1, 2);
     m_slotPlayLabel = new QLabel(content);
     m_slotPlayEdit = spin(-45.0, 45.0, 0.1);
-    connect(m_slotPlayEdit, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
+    connect(m_slotPlayEdit, &DoubleSpinBox::valueReported, this,
         &BracketsTabWidget::SlotPlayEditValueChangedSlot);
     grid->addWidget(m_slotPlayLabel, 8, 0);
     grid->addWidget(m_slotPlayEdit, 8, 1, 1, 2);

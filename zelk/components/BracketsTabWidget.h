@@ -104,12 +104,12 @@ public slots:
     void YAxisChangedSlot(int nState);
     void ZAxisChangedSlot(int nState);
     void AutoRotateModelChangedSlot(int nState);
-    void DistanseEditChangedSlot(double fValue, bool bAddToHistory);
-    void Param2EditValueChangedSlot(double fValue, bool bAddToHistory);
-    void Param3EditValueChangedSlot(double fValue, bool bAddToHistory);
-    void AngulationEditValueChangedSlot(double fValue, bool bAddToHistory);
-    void DistanseToPreviousEditValueChangedSlot(double fValue, bool bAddToHistory);
-    void SlotPlayEditValueChangedSlot(double fValue, bool bAddToHistory);
+    void DistanseEditChangedSlot(double fValue);
+    void Param2EditValueChangedSlot(double fValue);
+    void Param3EditValueChangedSlot(double fValue);
+    void AngulationEditValueChangedSlot(double fValue);
+    void DistanseToPreviousEditValueChangedSlot(double fValue);
+    void SlotPlayEditValueChangedSlot(double fValue);
     void AcceptBracketButtonClickedSlot();
     void ResetBracketButtonClickedSlot();
     void GenerateXMLClickedSlot();

@@ -159,40 +159,40 @@ void BracketsTabWidget::EditFocusInSlot(ToothEdit* pEdit)
     m_pStudy->GeometryChanged();
 }
 
-void BracketsTabWidget::DistanseEditChangedSlot(double fValue, bool bAddToHistory)
+void BracketsTabWidget::DistanseEditChangedSlot(double fValue)
 {
     if (m_bUpdating || !Scene())
         return;
-    Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), fValue, bAddToHistory);
+    Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), fValue, true);
 }
 
-void BracketsTabWidget::AngulationEditValueChangedSlot(double fValue, bool bAddToHistory)
+void BracketsTabWidget::AngulationEditValueChangedSlot(double fValue)
 {
     if (m_bUpdating || !Scene())
         return;
-    Geometry::AppliancesOf(*Scene()).SetSelectedBracketAngulation(static_cast<float>(fValue), bAddToHistory);
+    Geometry::AppliancesOf(*Scene()).SetSelectedBracketAngulation(static_cast<float>(fValue));
 }
 
-void BracketsTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue, bool bAddToHistory)
+void BracketsTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue)
 {
     if (m_bUpdating || !Scene())
         return;
     Geometry::AppliancesOf(*Scene()).SetSelectedBracketDistanceToPrevious(
-        static_cast<float>(fValue), bAddToHistory);
+        static_cast<float>(fValue));
 }
 
-void BracketsTabWidget::Param2EditValueChangedSlot(double fValue, bool bAddToHistory)
+void BracketsTabWidget::Param2EditValueChangedSlot(double fValue)
 {
     if (m_bUpdating || !Scene())
         return;
-    Geometry::AppliancesOf(*Scene()).SetSelectedBracketParam2(static_cast<float>(fValue), bAddToHistory);
+    Geometry::AppliancesOf(*Scene()).SetSelectedBracketParam2(static_cast<float>(fValue));
 }
 
-void BracketsTabWidget::Param3EditValueChangedSlot(double fValue, bool bAddToHistory)
+void BracketsTabWidget::Param3EditValueChangedSlot(double fValue)
 {
     if (m_bUpdating || !Scene())
         return;
-    Geometry::AppliancesOf(*Scene()).SetSelectedBracketParam3(static_cast<float>(fValue), bAddToHistory);
+    Geometry::AppliancesOf(*Scene()).SetSelectedBracketParam3(static_cast<float>(fValue));
 }
 
 void BracketsTabWidget::BracketMoveUpDown(float value)
@@ -400,12 +400,12 @@ void BracketsTabWidget::ZAxisChangedSlot(int)
         bracket->SetZAxisShown(m_zAxisCheck->isChecked());
 }
 
-void BracketsTabWidget::SlotPlayEditValueChangedSlot(double fValue, bool bAddToHistory)
+void BracketsTabWidget::SlotPlayEditValueChangedSlot(double fValue)
 {
     if (m_bUpdating)
         return;
     if (Brackets::ToothBracket* bracket = CurrentBracket())
-        bracket->SetSlotPlay(static_cast<float>(fValue), bAddToHistory, true);
+        bracket->SetSlotPlay(static_cast<float>(fValue), true, true);
 }
 
 void BracketsTabWidget::MoveInClickedSlot()

@@ -18,6 +18,7 @@
 #include "zelk/geometry/SceneCephalometry.h"
 #include "zelk/geometry/SceneParameters.h"
 #include "zelk/geometry/SceneRecords.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/images/InternalImage.h"
 #include "zelk/studies/PersonalInformation.h"
 #include "zelk/studies/Study.h"
@@ -264,8 +265,11 @@ void CephalometryTabWidget::CompareActionTriggered()
         Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(0),
         Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(1),
         Geometry::CephalometryOf(*scene).IsSecondTracingPartShown(2));
-    Geometry::CephalometryOf(*scene).SetXRayIndex(
-        static_cast<int>(found - pictures.begin()), false, true, nullptr);
+    {
+        // The comparison shows its own picture: no step of its own.
+        const History::UnrecordedScope unrecorded;
+        Geometry::CephalometryOf(*scene).SetXRayIndex(static_cast<int>(found - pictures.begin()), true, nullptr);
+    }
     Cephalometry::Cephalometry* current = Geometry::CephalometryOf(*scene).GetCurrentCephalometry();
     if (!current || !comparison)
         return;

@@ -12,6 +12,7 @@
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/PushButtonWithModifier.h"
 #include "zelk/components/ReadableColour.h"
+#include "zelk/components/Slider.h"
 #include "zelk/components/ViewPictureWidget.h"
 #include "zelk/components/WindowPlacement.h"
 #include "zelk/geometry/GeometryParameters.h"
@@ -39,7 +40,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSlider>
 #include <QToolBar>
 #include <QToolBox>
 #include <QVBoxLayout>
@@ -48,7 +48,7 @@ namespace Zelk::Components {
 
 namespace {
 
-enum Slider { Gamma, Brightness, Contrast, PointSize, LabelSize };
+enum Adjustment { Gamma, Brightness, Contrast, PointSize, LabelSize };
 enum ComparePart { CompareLines = 0, ComparePoints = 1, CompareSoftTissue = 2 };
 
 ApplicationSettings::ApplicationSettings& Settings()
@@ -206,11 +206,10 @@ void CephalometryTabWidget::CreateTracingPage()
     const Range ranges[5] = { { 0, 260, 100 }, { -75, 75, 0 }, { 0, 260, 100 }, { 1, 200, 100 }, { 1, 200, 100 } };
     for (int i = 0; i < 5; ++i) {
         m_sliderLabels[i] = new QLabel(content);
-        m_sliders[i] = new QSlider(Qt::Horizontal, content);
+        m_sliders[i] = new Slider(Qt::Horizontal, content);
         m_sliders[i]->setRange(ranges[i].minimum, ranges[i].maximum);
         m_sliders[i]->setValue(ranges[i].value);
-        connect(m_sliders[i], &QSlider::valueChanged, this, &CephalometryTabWidget::ValueSliderChanged);
-        connect(m_sliders[i], &QSlider::sliderPressed, this, &CephalometryTabWidget::SliderRelased);
+        connect(m_sliders[i], &Slider::valueReported, this, &CephalometryTabWidget::ValueSliderChanged);
         grid->addWidget(m_sliderLabels[i], 2 * i, 0);
         grid->addWidget(m_sliders[i], 2 * i + 1, 0, 1, 2);
     }
@@ -511,33 +510,22 @@ void CephalometryTabWidget::CephalometriesIndexChange(int)
         SetStudy(m_currentStudy);
 }
 
-void CephalometryTabWidget::ApplyAdjustments(bool record)
+void CephalometryTabWidget::ValueSliderChanged(int)
 {
+    if (m_updating)
+        return;
     if (Geometry::Geometry* scene = GetScene()) {
         Geometry::CephalometryOf(*scene).SetXRayAdjustments(m_sliders[Brightness]->value(),
             m_sliders[Contrast]->value(), m_sliders[Gamma]->value(), m_sliders[PointSize]->value(),
-            m_sliders[LabelSize]->value(), record);
+            m_sliders[LabelSize]->value());
         NotifyStudy(true, true);
     }
-}
-
-void CephalometryTabWidget::ValueSliderChanged(int)
-{
-    if (!m_updating)
-        ApplyAdjustments(false);
-}
-
-void CephalometryTabWidget::SliderRelased()
-{
-    // Pressing the slider records the values from before the drag: one drag, one undo step.
-    if (!m_updating)
-        ApplyAdjustments(true);
 }
 
 void CephalometryTabWidget::ResetAdjustmentsClickedSLot()
 {
     if (Geometry::Geometry* scene = GetScene()) {
-        Geometry::CephalometryOf(*scene).SetXRayAdjustments(0, 100, 100, 100, 100, true);
+        Geometry::CephalometryOf(*scene).SetXRayAdjustments(0, 100, 100, 100, 100);
         NotifyStudy(true, true);
     }
 }

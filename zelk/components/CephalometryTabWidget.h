@@ -16,7 +16,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
-class QSlider;
 class QToolBox;
 
 namespace Zelk::Cephalometry {
@@ -41,6 +40,7 @@ class GroupBox;
 class ListWidget;
 class PictureListView;
 class PushButtonWithModifier;
+class Slider;
 class ViewPictureWidget;
 
 // The right-panel tab "Cephalometry" (type id 4): choosing an analysis definition, tracing it on the
@@ -93,7 +93,6 @@ public slots:
     void EditCephalometryClickedSlot();
     void CephalometriesIndexChange(int index);
     void ValueSliderChanged(int value);
-    void SliderRelased();
     void ResetAdjustmentsClickedSLot();
     void ShowCephalometryNamesChangedSlot(int state);
     void ShowHelpPictureChangedSlot(int state);
@@ -151,7 +150,6 @@ private:
     // The study picture at the scene's X-ray index; null for none or an index past the list.
     Images::InternalImage* GetXRayPicture(Geometry::Geometry* scene) const;
     void NotifyStudy(bool components, bool geometry);
-    void ApplyAdjustments(bool record);
     // The tracing tool buttons' switch: the scene's SetPickMode, one undo step.
     void StartTracingTool(Geometry::PickTool tool);
     void Step(bool next);
@@ -197,7 +195,7 @@ private:
     QPushButton* m_resetAdjustments = nullptr;
     QLabel* m_sliderLabels[5] = {};
     // gamma, brightness, contrast, point size, label size
-    QSlider* m_sliders[5] = {};
+    Slider* m_sliders[5] = {};
     QListWidget* m_pointList = nullptr;
     QPushButton* m_prevButton = nullptr;
     QPushButton* m_nextButton = nullptr;

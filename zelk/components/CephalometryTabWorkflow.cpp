@@ -192,7 +192,7 @@ void CephalometryTabWidget::PickCephalometryPicture(History::HistorySet* set)
     for (int row = 0; row < model->rowCount(); ++row) {
         if (!list->selectionModel()->isRowSelected(row, QModelIndex()))
             continue;
-        Geometry::CephalometryOf(*scene).SetXRayIndex(row, true, true, set);
+        Geometry::CephalometryOf(*scene).SetXRayIndex(row, true, set);
         m_currentStudy->Modified();
         m_currentStudy->NotifyViewsHook6();
     }
@@ -237,7 +237,7 @@ void CephalometryTabWidget::CalibrationDoneSlot()
     picture->NotifyChanged();
     if (m_pictureViewer->IsSetAsCephalometry())
         Geometry::CephalometryOf(*scene).SetXRayIndex(
-            Geometry::ParametersOf(*scene).GetParameters().xrayIndex, false, true, nullptr);
+            Geometry::ParametersOf(*scene).GetParameters().xrayIndex, true, nullptr);
     StartCephalometryClickedSlot();
 }
 

@@ -12,16 +12,22 @@ ComboBox::ComboBox(QWidget* parent)
 
 void ComboBox::currentIndexChangedSlot(int index)
 {
-    const bool addHistory = m_armed;
-    m_armed = false;
-    emit currentIndexChanged(index, addHistory);
+    const History::GestureScope scope(m_gesture);
+    emit indexReported(index);
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event)
 {
     if (event->reason() != Qt::PopupFocusReason)
-        m_armed = true;
+        m_gesture.End();
     QComboBox::focusInEvent(event);
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::PopupFocusReason)
+        m_gesture.End();
+    QComboBox::focusOutEvent(event);
 }
 
 } // namespace Zelk::Components

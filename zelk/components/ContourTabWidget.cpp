@@ -90,7 +90,7 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
     ConnectSetupSteps();
     ConnectSuperimposition();
     ConnectSetupPicture();
-    connect(m_neighbourBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
+    connect(m_neighbourBox, &SpinBox::valueReported, this,
         &ContourTabWidget::valueChangedSpinBoxSlot);
     connect(m_archCollisionBox, &QCheckBox::clicked, this, &ContourTabWidget::Check3DArchCollisionCheckBoxClicked);
     for (QPushButton* next : m_nextButtons)
@@ -102,9 +102,9 @@ ContourTabWidget::ContourTabWidget(const QString& title, QWidget* parent, Qt::Wi
     connect(m_removePointButton, &QPushButton::clicked, this, &ContourTabWidget::RemovePointFromContourClickedSlot);
     connect(m_cancelLastActionButton, &QPushButton::clicked, this, &ContourTabWidget::CanceLastActionClickedSlot);
     connect(m_acceptAllContoursButton, &QPushButton::clicked, this, &ContourTabWidget::AcceptAllContoursButtonClickedSlot);
-    connect(m_coneSizeBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
+    connect(m_coneSizeBox, &SpinBox::valueReported, this,
         &ContourTabWidget::valueChangedConeSpinBoxSlot);
-    connect(m_coneRotationBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
+    connect(m_coneRotationBox, &SpinBox::valueReported, this,
         &ContourTabWidget::valueChangedConeRotationSlot);
     connect(m_cutTeethWindow, &CutTeethFloatingWindow::OnClose, this, [this] {
         m_cutTeethAction->setChecked(false);
@@ -304,18 +304,16 @@ void ContourTabWidget::SwapNeighbourPoints(int& value)
     SetControl(m_neighbourPoints);
 }
 
-void ContourTabWidget::valueChangedSpinBoxSlot(int n, bool addHistory)
+void ContourTabWidget::valueChangedSpinBoxSlot(int n)
 {
     n = std::clamp(n, 0, kMaximumNeighbourPoints);
     SetControl(n);
     if (n == m_neighbourPoints)
         return;
-    if (addHistory) {
-        auto set = std::make_unique<History::HistorySet>();
-        set->AddCommand(new History::Components::HistoryCommandContourTabWidget(
-            set.get(), 0, this, GetStudy(), &m_neighbourPoints));
-        History::HistoryManager::Instance().AddHistorySet(set.release());
-    }
+    auto set = std::make_unique<History::HistorySet>();
+    set->AddCommand(new History::Components::HistoryCommandContourTabWidget(
+        set.get(), 0, this, GetStudy(), &m_neighbourPoints));
+    History::HistoryManager::Instance().AddHistorySet(set.release());
     m_neighbourPoints = n;
     if (Geometry::Geometry* scene = GetStudy() ? GetStudy()->GetCurrentGeometry() : nullptr)
         Geometry::ParametersOf(*scene).GetTreatmentState().contourNeighbourCount = n;

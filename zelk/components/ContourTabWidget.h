@@ -109,7 +109,7 @@ public slots:
     void visibilityChangedSlot(bool visible) override;
     void ToolboxChanged(int tab);
     // Clamps n to 0 to 10 and stores it; with addHistory the old value is one undo step of its own.
-    void valueChangedSpinBoxSlot(int n, bool addHistory);
+    void valueChangedSpinBoxSlot(int n);
     void Check3DArchCollisionCheckBoxClicked(bool checked);
     // On the study's set-up model, which is made when the study has none.
     void CopyFromBracketsButtonClickedSlot();
@@ -118,8 +118,8 @@ public slots:
     void CopyFromArchButtonClickedSlot();
     // The step sliders and biomechanic switches (ContourTabWidgetSetupSteps.cpp): one drag of a
     // slider is one undo step, its release cuts the teeth once.
-    void SetupStepSliderValueChangedSlot(int value, bool addHistory);
-    void SetupToothSliderValueChangedSlot(int value, bool addHistory);
+    void SetupStepSliderValueChangedSlot(int value);
+    void SetupToothSliderValueChangedSlot(int value);
     void SetupStepSliderReleasedSlot();
     void ScrewMovementSlot(int state);
     void BiomechnicPlaneSlot(int state);
@@ -140,7 +140,7 @@ public slots:
     void Move3DArchPointToPlaneButtonClicked();
     // The set-up page's refresh (ContourTabWidgetSetupRefresh.cpp).
     void UpdateSetupComponents(Studies::Study* study);
-    void valueChangedSetupSpinBox(double value, bool addHistory);
+    void valueChangedSetupSpinBox(double value);
     // The layout lists (ContourTabWidgetLayouts.cpp): each change is one undo step.
     void AddIntermediateMatrix();
     void CurrentRowChanged(int currentRow, bool initial);
@@ -187,8 +187,8 @@ public slots:
     void AcceptAllContoursButtonClickedSlot();
     void FindContoursButtonClickedSlot();
     // The scene's cone size, one undo step per use of the box; the setting stays.
-    void valueChangedConeSpinBoxSlot(int n, bool addHistory);
-    void valueChangedConeRotationSlot(int n, bool addHistory);
+    void valueChangedConeSpinBoxSlot(int n);
+    void valueChangedConeRotationSlot(int n);
     void CutTeethActionTriggered(bool state);
     void UpdateCutFloatingWindow(bool show);
     void ToothPositionFromClickedSlot();
@@ -207,13 +207,13 @@ public slots:
     void SetupPictureControlClicked();
     // A move, zoom or tilt press of the set-up picture controls, recorded into set as one change.
     void PressSetupPictureControl(Geometry::Geometry& scene, int function, QWidget* control, History::HistorySet* set);
-    void SetupPictureRotationControlValue(int value, bool addToHistory);
-    void SetupPictureAlphaControlValue(int value, bool addToHistory);
+    void SetupPictureRotationControlValue(int value);
+    void SetupPictureAlphaControlValue(int value);
     void RunSmileSimulationActionTriggered(bool state);
     void SimulateSoftTissueMovement(int state);
     // The four soft-tissue sliders into the selected tooth's values (slider / 100), then the gum
     // moved again; no undo step. Nothing without a selected tooth.
-    void SoftTissueSliderValueChanged(int value, bool addToHistory);
+    void SoftTissueSliderValueChanged(int value);
 
 protected:
     void changeEvent(QEvent* event) override;

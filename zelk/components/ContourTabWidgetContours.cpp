@@ -170,15 +170,15 @@ void ContourTabWidget::FindContoursButtonClickedSlot()
         UserDialogs::Current().ShowWarning(this, tr("Warning"), text);
 }
 
-void ContourTabWidget::valueChangedConeSpinBoxSlot(int n, bool addHistory)
+void ContourTabWidget::valueChangedConeSpinBoxSlot(int n)
 {
     if (m_filling)
         return;
     if (Geometry::Geometry* scene = SetupScene())
-        Geometry::SegmentationOf(*scene).SetConeSize(n, addHistory);
+        Geometry::SegmentationOf(*scene).SetConeSize(n);
 }
 
-void ContourTabWidget::valueChangedConeRotationSlot(int n, bool /*addHistory*/)
+void ContourTabWidget::valueChangedConeRotationSlot(int n)
 {
     Geometry::Geometry* scene = SetupScene();
     if (!scene)

@@ -375,7 +375,7 @@ QGroupBox* ContourTabWidget::CreateAlignerGroup()
     m_maxRotationPerStepBox->SetValue(2.0);
     grid->addWidget(m_maxRotationPerStepBox, 1, 1);
     for (DoubleSpinBox* box : { m_maxMovePerStepBox, m_maxRotationPerStepBox })
-        connect(box, &DoubleSpinBox::valueChanged, this, &ContourTabWidget::valueChangedSetupSpinBox);
+        connect(box, &DoubleSpinBox::valueReported, this, &ContourTabWidget::valueChangedSetupSpinBox);
     auto* both = Named(new QRadioButton(group), "AlignerBothJawsRadioButton");
     both->setChecked(true);
     grid->addWidget(both, 2, 0, 1, 2);

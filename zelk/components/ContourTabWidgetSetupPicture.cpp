@@ -237,7 +237,7 @@ void ContourTabWidget::PressSetupPictureControl(
     }
 }
 
-void ContourTabWidget::SetupPictureRotationControlValue(int value, bool /*addToHistory*/)
+void ContourTabWidget::SetupPictureRotationControlValue(int value)
 {
     Geometry::Geometry* scene = PictureScene();
     if (!scene)
@@ -247,7 +247,7 @@ void ContourTabWidget::SetupPictureRotationControlValue(int value, bool /*addToH
         RebuildTexture(*scene);
 }
 
-void ContourTabWidget::SetupPictureAlphaControlValue(int value, bool /*addToHistory*/)
+void ContourTabWidget::SetupPictureAlphaControlValue(int value)
 {
     Geometry::Geometry* scene = PictureScene();
     if (!scene)
@@ -321,7 +321,7 @@ const std::pair<const char*, ApplicationSettings::ApplicationSettings::SoftTissu
 
 } // namespace
 
-void ContourTabWidget::SoftTissueSliderValueChanged(int /*value*/, bool /*addToHistory*/)
+void ContourTabWidget::SoftTissueSliderValueChanged(int /*value*/)
 {
     Geometry::Geometry* scene = m_filling ? nullptr : PictureScene();
     const Geometry::GeometryObject* selected = scene ? ItemsOf(*scene).GetSelectedGeometryObject() : nullptr;
@@ -349,7 +349,7 @@ void ContourTabWidget::ShowSoftTissueValues(const Geometry::GeometryObject& toot
 void ContourTabWidget::ConnectSetupPicture()
 {
     for (const auto& entry : kSoftTissueSliders)
-        connect(findChild<Slider*>(QLatin1String(entry.first)), &Slider::valueChanged, this,
+        connect(findChild<Slider*>(QLatin1String(entry.first)), &Slider::valueReported, this,
             &ContourTabWidget::SoftTissueSliderValueChanged);
     connect(m_setupPictureComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &ContourTabWidget::SetupPictureCurrentIndexChangedSlot);
@@ -360,9 +360,9 @@ void ContourTabWidget::ConnectSetupPicture()
             &ContourTabWidget::SetupPictureControlClicked);
     connect(findChild<QCheckBox*>(QStringLiteral("SetupPictureTiltCheckBox")), &QCheckBox::clicked, this,
         &ContourTabWidget::SetupPictureControlClicked);
-    connect(findChild<Slider*>(QStringLiteral("SetupPictureRotationSlider")), &Slider::valueChanged, this,
+    connect(findChild<Slider*>(QStringLiteral("SetupPictureRotationSlider")), &Slider::valueReported, this,
         &ContourTabWidget::SetupPictureRotationControlValue);
-    connect(findChild<Slider*>(QStringLiteral("SetupPictureAlphaSlider")), &Slider::valueChanged, this,
+    connect(findChild<Slider*>(QStringLiteral("SetupPictureAlphaSlider")), &Slider::valueReported, this,
         &ContourTabWidget::SetupPictureAlphaControlValue);
     connect(m_runSmileSimulationAction, &QAction::triggered, this, &ContourTabWidget::RunSmileSimulationActionTriggered);
     connect(m_simulateSoftTissueBox, &QCheckBox::stateChanged, this, &ContourTabWidget::SimulateSoftTissueMovement);

@@ -48,7 +48,7 @@ float ToDegrees(float cosine)
 
 } // namespace
 
-void ContourTabWidget::valueChangedSetupSpinBox(double /*value*/, bool /*addHistory*/)
+void ContourTabWidget::valueChangedSetupSpinBox(double /*value*/)
 {
     UpdateSetupComponents(GetStudy());
 }

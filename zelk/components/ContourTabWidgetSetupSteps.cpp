@@ -39,12 +39,12 @@ Geometry::Geometry* ContourTabWidget::SetupPageScene() const
     return scene ? scene : study->GetCurrentGeometry();
 }
 
-void ContourTabWidget::SetupStepSliderValueChangedSlot(int value, bool addHistory)
+void ContourTabWidget::SetupStepSliderValueChangedSlot(int value)
 {
     Geometry::Geometry* scene = SetupPageScene();
     if (m_filling || !scene)
         return;
-    Geometry::SetSetupStep(*scene, value, addHistory);
+    Geometry::SetSetupStep(*scene, value, true);
     Geometry::SetSetupSliderValue(*scene, value);
     {
         const QSignalBlocker blocker(m_setupToothSlider);
@@ -53,12 +53,12 @@ void ContourTabWidget::SetupStepSliderValueChangedSlot(int value, bool addHistor
     GetStudy()->ComponentsChanged();
 }
 
-void ContourTabWidget::SetupToothSliderValueChangedSlot(int value, bool addHistory)
+void ContourTabWidget::SetupToothSliderValueChangedSlot(int value)
 {
     Geometry::Geometry* scene = SetupPageScene();
     if (m_filling || !scene)
         return;
-    Geometry::SetToothSetupStep(*scene, value, addHistory);
+    Geometry::SetToothSetupStep(*scene, value, true);
 }
 
 void ContourTabWidget::SetupStepSliderReleasedSlot()
@@ -182,8 +182,8 @@ void ContourTabWidget::ConnectSetupSteps()
     if (auto* align = findChild<QPushButton*>(QStringLiteral("AlignViewToPlaneButton")))
         connect(align, &QPushButton::pressed, this, &ContourTabWidget::AlignViewToPlane);
     ConnectSetupChecks();
-    connect(m_setupStepSlider, &Slider::valueChanged, this, &ContourTabWidget::SetupStepSliderValueChangedSlot);
-    connect(m_setupToothSlider, &Slider::valueChanged, this, &ContourTabWidget::SetupToothSliderValueChangedSlot);
+    connect(m_setupStepSlider, &Slider::valueReported, this, &ContourTabWidget::SetupStepSliderValueChangedSlot);
+    connect(m_setupToothSlider, &Slider::valueReported, this, &ContourTabWidget::SetupToothSliderValueChangedSlot);
     for (Slider* slider : { m_setupStepSlider, m_setupToothSlider })
         connect(slider, &QSlider::sliderReleased, this, &ContourTabWidget::SetupStepSliderReleasedSlot);
     connect(m_screwMovementBox, &QCheckBox::stateChanged, this, &ContourTabWidget::ScrewMovementSlot);

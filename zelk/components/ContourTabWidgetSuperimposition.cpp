@@ -184,7 +184,7 @@ void ContourTabWidget::ConnectSuperimposition()
     connect(findChild<QComboBox*>(QStringLiteral("SuperimpositionModelComboBox")),
         qOverload<int>(&QComboBox::currentIndexChanged), this, &ContourTabWidget::SuperimpositionModelChanged);
     for (Slider* slider : { m_superimpositionUpperSlider, m_superimpositionLowerSlider })
-        connect(slider, &Slider::valueChanged, this, [this] { PrepareSuperimpositionModel(); });
+        connect(slider, &Slider::valueReported, this, [this] { PrepareSuperimpositionModel(); });
 }
 
 } // namespace Zelk::Components

@@ -40,7 +40,11 @@ void DoubleSpinBox::valueChangedSlot(double)
     m_doubleClicked = false;
 }
 
-void DoubleSpinBox::editingFinishedSlot() { ReportValue(); }
+void DoubleSpinBox::editingFinishedSlot()
+{
+    ReportValue();
+    m_gesture.End();
+}
 
 void DoubleSpinBox::ReportValue()
 {
@@ -48,16 +52,22 @@ void DoubleSpinBox::ReportValue()
     if (std::fabs(current - m_lastReported) <= 0.00001)
         return;
     m_lastReported = current;
-    const bool addHistory = m_armed;
-    m_armed = false;
-    emit valueChanged(current, addHistory);
+    const History::GestureScope scope(m_gesture);
+    emit valueReported(current);
 }
 
 void DoubleSpinBox::focusInEvent(QFocusEvent* event)
 {
-    m_armed = true;
+    m_gesture.End();
     m_lastReported = QDoubleSpinBox::value();
     QAbstractSpinBox::focusInEvent(event);
+}
+
+void DoubleSpinBox::focusOutEvent(QFocusEvent* event)
+{
+    // Editing finishes first: the typed value is reported inside the visit's gesture.
+    QAbstractSpinBox::focusOutEvent(event);
+    m_gesture.End();
 }
 
 bool DoubleSpinBox::eventFilter(QObject* watched, QEvent* event)

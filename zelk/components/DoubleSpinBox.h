@@ -1,13 +1,16 @@
 #pragma once
 
+#include "zelk/history/Gesture.h"
+
 #include <QDoubleSpinBox>
 
 namespace Zelk::Components {
 
-// A spin box that reports what the user changes, once more with an undo flag: arrow clicks and
-// held arrow or page keys report at once, typed text when editing finishes; the flag is true only
-// for the first report after the box took the focus. Values the program sets with SetValue are
-// never reported, nor are changes of 0.00001 or less against the last reported value.
+// A spin box that reports what the user changes: arrow clicks and held arrow or page keys report at
+// once, typed text when editing finishes. Reports come inside the box's gesture (History::Gesture),
+// which lasts from the focus coming in until editing finishes, so one visit is one undo step. Values
+// the program sets with SetValue are never reported, nor are changes of 0.00001 or less against
+// the last reported value.
 class DoubleSpinBox : public QDoubleSpinBox {
     Q_OBJECT
 public:
@@ -19,7 +22,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
-    void valueChanged(double val, bool bAddHistory);
+    void valueReported(double value);
 
 public slots:
     void valueChangedSlot(double d);
@@ -27,11 +30,12 @@ public slots:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void ReportValue();
 
-    bool m_armed = false;
+    History::Gesture m_gesture;
     double m_lastReported = 0.0;
     bool m_doubleClicked = false;
     bool m_stepping = false;

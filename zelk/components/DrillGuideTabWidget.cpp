@@ -115,14 +115,14 @@ DrillGuideTabWidget::DrillGuideTabWidget(const QString& title, QWidget* parent, 
     layout->addWidget(new QWidget(this), 50000);
 
     using Box = DoubleSpinBox;
-    connect(m_toolDiameterBox, qOverload<double, bool>(&Box::valueChanged), this,
+    connect(m_toolDiameterBox, &Box::valueReported, this,
         &DrillGuideTabWidget::InsertDiameterValueChangedSlot);
-    connect(m_stopperHeightBox, qOverload<double, bool>(&Box::valueChanged), this,
+    connect(m_stopperHeightBox, &Box::valueReported, this,
         &DrillGuideTabWidget::InsertHeightToStopperValueChangedSlot);
-    connect(m_heightBox, qOverload<double, bool>(&Box::valueChanged), this, &DrillGuideTabWidget::HeightValueChangedSlot);
-    connect(m_offsetBox, qOverload<double, bool>(&Box::valueChanged), this,
+    connect(m_heightBox, &Box::valueReported, this, &DrillGuideTabWidget::HeightValueChangedSlot);
+    connect(m_offsetBox, &Box::valueReported, this,
         &DrillGuideTabWidget::AdditionalHeightValueChangedSlot);
-    connect(m_thicknessBox, qOverload<double, bool>(&Box::valueChanged), this,
+    connect(m_thicknessBox, &Box::valueReported, this,
         &DrillGuideTabWidget::ThicknessValueChangedSlot);
     connect(m_showBoxes[0], &QCheckBox::stateChanged, this, &DrillGuideTabWidget::ShowImplantsCheckBoxStateChangedSlot);
     connect(m_showBoxes[1], &QCheckBox::stateChanged, this, &DrillGuideTabWidget::ShowAbutmentsCheckBoxStateChangedSlot);
@@ -226,35 +226,35 @@ void DrillGuideTabWidget::InverseDrillGuidesClickSlot()
         Geometry::AppliancesOf(*scene).InverseDrillGuides();
 }
 
-void DrillGuideTabWidget::HeightValueChangedSlot(double fValue, bool bAddToHistory)
+void DrillGuideTabWidget::HeightValueChangedSlot(double fValue)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        Geometry::AppliancesOf(*scene).SetDrillGuideHeight(static_cast<float>(fValue), bAddToHistory);
+        Geometry::AppliancesOf(*scene).SetDrillGuideHeight(static_cast<float>(fValue));
 }
 
-void DrillGuideTabWidget::AdditionalHeightValueChangedSlot(double fValue, bool bAddToHistory)
+void DrillGuideTabWidget::AdditionalHeightValueChangedSlot(double fValue)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
         Geometry::AppliancesOf(*scene).SetDrillGuideAdditionalHeight(
-            static_cast<float>(fValue), bAddToHistory);
+            static_cast<float>(fValue));
 }
 
-void DrillGuideTabWidget::ThicknessValueChangedSlot(double fValue, bool bAddToHistory)
+void DrillGuideTabWidget::ThicknessValueChangedSlot(double fValue)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        Geometry::AppliancesOf(*scene).SetDrillGuideThickness(static_cast<float>(fValue), bAddToHistory);
+        Geometry::AppliancesOf(*scene).SetDrillGuideThickness(static_cast<float>(fValue));
 }
 
-void DrillGuideTabWidget::InsertDiameterValueChangedSlot(double fValue, bool bAddToHistory)
+void DrillGuideTabWidget::InsertDiameterValueChangedSlot(double fValue)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        Geometry::AppliancesOf(*scene).SetInsertDiameter(static_cast<float>(fValue), bAddToHistory);
+        Geometry::AppliancesOf(*scene).SetInsertDiameter(static_cast<float>(fValue));
 }
 
-void DrillGuideTabWidget::InsertHeightToStopperValueChangedSlot(double fValue, bool bAddToHistory)
+void DrillGuideTabWidget::InsertHeightToStopperValueChangedSlot(double fValue)
 {
     if (Geometry::Geometry* scene = m_updating ? nullptr : GetScene())
-        Geometry::AppliancesOf(*scene).SetInsertHeightToStopper(static_cast<float>(fValue), bAddToHistory);
+        Geometry::AppliancesOf(*scene).SetInsertHeightToStopper(static_cast<float>(fValue));
 }
 
 void DrillGuideTabWidget::ShowImplantsCheckBoxStateChangedSlot(int) { SetShownLayer(0); }

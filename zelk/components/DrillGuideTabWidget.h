@@ -47,11 +47,11 @@ public slots:
     void CreateDrillGuidesClickSlot();
     void CancelCreateDrillGuidesClickSlot();
     void InverseDrillGuidesClickSlot();
-    void HeightValueChangedSlot(double fValue, bool bAddToHistory);
-    void AdditionalHeightValueChangedSlot(double fValue, bool bAddToHistory);
-    void ThicknessValueChangedSlot(double fValue, bool bAddToHistory);
-    void InsertDiameterValueChangedSlot(double fValue, bool bAddToHistory);
-    void InsertHeightToStopperValueChangedSlot(double fValue, bool bAddToHistory);
+    void HeightValueChangedSlot(double fValue);
+    void AdditionalHeightValueChangedSlot(double fValue);
+    void ThicknessValueChangedSlot(double fValue);
+    void InsertDiameterValueChangedSlot(double fValue);
+    void InsertHeightToStopperValueChangedSlot(double fValue);
     void ShowImplantsCheckBoxStateChangedSlot(int nValue);
     void ShowAbutmentsCheckBoxStateChangedSlot(int nValue);
     void ShowInsertsCheckBoxStateChangedSlot(int nValue);

@@ -120,9 +120,9 @@ FilterTabWidget::FilterTabWidget(const QString& title, QWidget* parent)
         slider->setRange(0, 100);
         slider->setValue(0);
     }
-    connect(m_brightnessSlider, qOverload<int, bool>(&Slider::valueChanged), this,
+    connect(m_brightnessSlider, &Slider::valueReported, this,
         &FilterTabWidget::BrightnessSliderValueChangedSlot);
-    connect(m_contrastSlider, qOverload<int, bool>(&Slider::valueChanged), this,
+    connect(m_contrastSlider, &Slider::valueReported, this,
         &FilterTabWidget::ContrastSliderValueChangedSlot);
     adjustments->addWidget(m_brightnessLabel, 0, 0);
     adjustments->addWidget(m_brightnessSlider, 0, 1);
@@ -356,7 +356,7 @@ void FilterTabWidget::SetVolumeWindow(std::uint16_t start, std::uint16_t end)
         volume.SetVolumeRange(start, end);
 }
 
-void FilterTabWidget::BrightnessSliderValueChangedSlot(int value, bool)
+void FilterTabWidget::BrightnessSliderValueChangedSlot(int value)
 {
     if (m_updatingControls || !GetStudy())
         return;
@@ -368,7 +368,7 @@ void FilterTabWidget::BrightnessSliderValueChangedSlot(int value, bool)
     SetVolumeWindow(start, end);
 }
 
-void FilterTabWidget::ContrastSliderValueChangedSlot(int value, bool)
+void FilterTabWidget::ContrastSliderValueChangedSlot(int value)
 {
     if (m_updatingControls || !GetStudy())
         return;

@@ -77,8 +77,8 @@ public slots:
     void RangeStartValueChangedSlot(int value);
     void RangeEndValueChangedSlot(int value);
     void PredefinedValuesIndexChangedSlot(int index);
-    void BrightnessSliderValueChangedSlot(int value, bool addHistory);
-    void ContrastSliderValueChangedSlot(int value, bool addHistory);
+    void BrightnessSliderValueChangedSlot(int value);
+    void ContrastSliderValueChangedSlot(int value);
     void AdjustmentsColapseChanged();
     void Create3DObjectClickSlot();
     void visibilityChangedSlot(bool visible) override;

@@ -263,7 +263,7 @@ public slots:
     void SetMinimumToothDistanceTriggered();
     void SetToothMesialStrippingTriggered();
     void SetToothDistalStrippingTriggered();
-    void SetupSliderValueChangedSlot(int value, bool bAddHistory);
+    void SetupSliderValueChangedSlot(int value);
     void SetupSliderReleasedSlot();
 
 signals:

@@ -510,7 +510,7 @@ void GLWidget::ObjectDragStep(const QPoint& position)
     const bool fade = (mode == 1 || mode == 2 || controlShift)
         && !(mode == 1 && !controlShift && m_pressOnSelection && ItemsOf(*scene).GetSelectedGeometryObject());
     if (fade)
-        Geometry::SetJawsTransparency(*scene, 0.5f, false);
+        Geometry::SetJawsTransparency(*scene, 0.5f);
     if (mode == 1 || controlShift) {
         // An arrow moves, a ring turns.
         const int handle = PickingOf(*scene).CheckMoveSelectionAxis(view, last.x, last.y, true, false);
@@ -675,7 +675,7 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
         if (additionalDrag)
             PickingOf(*scene).MoveAdditionalPointFinished();
         if (m_gingivaAlphaSaved)
-            Geometry::SetGingivaTransparency(*scene, m_savedGingivaAlpha[0], m_savedGingivaAlpha[1], false);
+            Geometry::SetGingivaTransparency(*scene, m_savedGingivaAlpha[0], m_savedGingivaAlpha[1]);
     }
     m_gingivaAlphaSaved = false;
     m_dragKind = NoDrag;

@@ -82,7 +82,7 @@ void GLWidget::CreateActions()
     m_setupSlider = new Slider(Qt::Horizontal, this);
     m_setupSlider->setRange(0, 1000);
     m_setupSlider->setValue(0);
-    connect(m_setupSlider, QOverload<int, bool>::of(&Slider::valueChanged), this,
+    connect(m_setupSlider, &Slider::valueReported, this,
         &GLWidget::SetupSliderValueChangedSlot);
     connect(m_setupSlider, &QSlider::sliderReleased, this, &GLWidget::SetupSliderReleasedSlot);
     m_setupSlider->hide();
@@ -136,7 +136,7 @@ void GLWidget::UpdateSetupSlider(Geometry::Geometry* scene)
     m_setupSlider->setVisible(scene && IsSetupWorkMode(DisplayOf(*scene).GetWorkMode()) && !m_previewView);
 }
 
-void GLWidget::SetupSliderValueChangedSlot(int value, bool bAddHistory)
+void GLWidget::SetupSliderValueChangedSlot(int value)
 {
     Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
     if (!scene)
@@ -154,7 +154,7 @@ void GLWidget::SetupSliderValueChangedSlot(int value, bool bAddHistory)
         return;
     }
     const int step = std::clamp(value, 0, 1000);
-    Geometry::SetSetupStep(*scene, step, bAddHistory);
+    Geometry::SetSetupStep(*scene, step, true);
     Geometry::SetSetupSliderValue(*scene, step);
 }
 

@@ -53,13 +53,13 @@ GridTabWidget::GridTabWidget(const QString& title, QWidget* parent, Qt::WindowFl
     makeGroup(m_rotationGroup, m_rotationForm, m_rotation, 360.0);
     grid->addWidget(m_positionGroup, 3, 0);
     grid->addWidget(m_rotationGroup, 3, 1);
-    const char* positionSlots[] = { SLOT(PositionXChangedSlot(double, bool)), SLOT(PositionYChangedSlot(double, bool)),
-        SLOT(PositionZChangedSlot(double, bool)) };
-    const char* rotationSlots[] = { SLOT(RotationXChangedSlot(double, bool)), SLOT(RotationYChangedSlot(double, bool)),
-        SLOT(RotationZChangedSlot(double, bool)) };
+    const char* positionSlots[] = { SLOT(PositionXChangedSlot(double)), SLOT(PositionYChangedSlot(double)),
+        SLOT(PositionZChangedSlot(double)) };
+    const char* rotationSlots[] = { SLOT(RotationXChangedSlot(double)), SLOT(RotationYChangedSlot(double)),
+        SLOT(RotationZChangedSlot(double)) };
     for (int axis = 0; axis < 3; ++axis) {
-        connect(m_position[std::size_t(axis)], SIGNAL(valueChanged(double, bool)), this, positionSlots[axis]);
-        connect(m_rotation[std::size_t(axis)], SIGNAL(valueChanged(double, bool)), this, rotationSlots[axis]);
+        connect(m_position[std::size_t(axis)], SIGNAL(valueReported(double)), this, positionSlots[axis]);
+        connect(m_rotation[std::size_t(axis)], SIGNAL(valueReported(double)), this, rotationSlots[axis]);
     }
     RetranslateUi();
 }
@@ -153,11 +153,11 @@ void GridTabWidget::ChangeRotation(int axis, double value, bool addToHistory)
             WithUserAxis(grid->GetParameters().rotation, UserAxesKind::Rotation, axis, float(value)), addToHistory);
 }
 
-void GridTabWidget::PositionXChangedSlot(double v, bool h) { ChangePosition(0, v, h); }
-void GridTabWidget::PositionYChangedSlot(double v, bool h) { ChangePosition(1, v, h); }
-void GridTabWidget::PositionZChangedSlot(double v, bool h) { ChangePosition(2, v, h); }
-void GridTabWidget::RotationXChangedSlot(double v, bool h) { ChangeRotation(0, v, h); }
-void GridTabWidget::RotationYChangedSlot(double v, bool h) { ChangeRotation(1, v, h); }
-void GridTabWidget::RotationZChangedSlot(double v, bool h) { ChangeRotation(2, v, h); }
+void GridTabWidget::PositionXChangedSlot(double v) { ChangePosition(0, v, true); }
+void GridTabWidget::PositionYChangedSlot(double v) { ChangePosition(1, v, true); }
+void GridTabWidget::PositionZChangedSlot(double v) { ChangePosition(2, v, true); }
+void GridTabWidget::RotationXChangedSlot(double v) { ChangeRotation(0, v, true); }
+void GridTabWidget::RotationYChangedSlot(double v) { ChangeRotation(1, v, true); }
+void GridTabWidget::RotationZChangedSlot(double v) { ChangeRotation(2, v, true); }
 
 } // namespace Zelk::Components

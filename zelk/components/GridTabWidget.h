@@ -40,12 +40,12 @@ public slots:
     void XYGridCheckBoxChangedSlot(int nIndex);
     void YZGridCheckBoxChangedSlot(int nIndex);
     void ZXGridCheckBoxChangedSlot(int nIndex);
-    void PositionXChangedSlot(double fValue, bool bAddToHistory);
-    void PositionYChangedSlot(double fValue, bool bAddToHistory);
-    void PositionZChangedSlot(double fValue, bool bAddToHistory);
-    void RotationXChangedSlot(double fValue, bool bAddToHistory);
-    void RotationYChangedSlot(double fValue, bool bAddToHistory);
-    void RotationZChangedSlot(double fValue, bool bAddToHistory);
+    void PositionXChangedSlot(double fValue);
+    void PositionYChangedSlot(double fValue);
+    void PositionZChangedSlot(double fValue);
+    void RotationXChangedSlot(double fValue);
+    void RotationYChangedSlot(double fValue);
+    void RotationZChangedSlot(double fValue);
 
 protected:
     void changeEvent(QEvent* event) override;

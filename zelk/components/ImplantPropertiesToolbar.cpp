@@ -9,6 +9,7 @@
 #include "zelk/geometry/GeometryImplantAlignment.h"
 #include "zelk/geometry/Moveable.h"
 #include "zelk/geometry/SceneAppliances.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/implants/Implant.h"
 #include "zelk/implants/ImplantDefinition.h"
 #include "zelk/implants/ImplantLayer.h"
@@ -117,7 +118,7 @@ void ImplantPropertiesToolbar::CreateControls()
         Control control;
         bool scrollBar;
         int width, low, high;
-        void (ImplantPropertiesToolbar::*slot)(int, bool);
+        void (ImplantPropertiesToolbar::*slot)(int);
     } editors[] = {
         { AbutmentAngle, false, 100, -45, 45, &ImplantPropertiesToolbar::AbutmentAngleChanged },
         { AbutmentRotation, false, 200, 0, 359, &ImplantPropertiesToolbar::AbutmentRotationChanged },
@@ -133,11 +134,11 @@ void ImplantPropertiesToolbar::CreateControls()
         QAbstractSlider* editor = nullptr;
         if (e.scrollBar) {
             auto* bar = new ScrollBar(Qt::Horizontal, button);
-            connect(bar, qOverload<int, bool>(&ScrollBar::valueChanged), this, e.slot);
+            connect(bar, &ScrollBar::valueReported, this, e.slot);
             editor = bar;
         } else {
             auto* slider = new Slider(Qt::Horizontal, button);
-            connect(slider, qOverload<int, bool>(&Slider::valueChanged), this, e.slot);
+            connect(slider, &Slider::valueReported, this, e.slot);
             editor = slider;
         }
         editor->setMinimumWidth(e.width);
@@ -331,11 +332,14 @@ void ImplantPropertiesToolbar::UpdateGuidingControls(Implants::GuidingLayer& gui
             const QSignalBlocker blocker(diameter);
             diameter->setRange(int(range[0] * 10.0f + 0.5f), int(range[1] * 10.0f + 0.5f));
         }
-        if (double(range[1]) < 2.0 * guiding.radiusVector.front())
-            GuidingInnerDiameterChanged(int(range[1] * 10.0f + 0.5f), false);
-        else
+        if (double(range[1]) < 2.0 * guiding.radiusVector.front()) {
+            // The diameter follows the new range: no step of its own.
+            const History::UnrecordedScope unrecorded;
+            GuidingInnerDiameterChanged(int(range[1] * 10.0f + 0.5f));
+        } else {
             RenderValueIcon(InnerDiameter, QString::number(2.0 * guiding.radiusVector.front(), 'g', 6),
                 Resource(kPictures[InnerDiameter]));
+        }
         if (!guiding.radiusVector.empty())
             SetEditorValue(InnerDiameter, int(20.0 * guiding.radiusVector.front() + 0.5));
     }
@@ -521,35 +525,35 @@ void ImplantPropertiesToolbar::AbutmentPropertyClicked()
     RepaintViews();
 }
 
-void ImplantPropertiesToolbar::AbutmentAngleChanged(int newAngle, bool addToHistory)
+void ImplantPropertiesToolbar::AbutmentAngleChanged(int newAngle)
 {
     Implants::ImplantLayer* abutment = EditedLayer(1, false);
     if (!abutment || abutment->numberOfSegments == 0)
         return;
-    abutment = EditedLayer(1, addToHistory);
+    abutment = EditedLayer(1, true);
     abutment->topSegmentAngle = newAngle;
     RenderValueIcon(AbutmentAngle, Number(newAngle), Resource(kPictures[AbutmentAngle]));
     abutment->BuildMesh();
     RepaintViews();
 }
 
-void ImplantPropertiesToolbar::AbutmentRotationChanged(int newAngle, bool addToHistory)
+void ImplantPropertiesToolbar::AbutmentRotationChanged(int newAngle)
 {
     Implants::ImplantLayer* abutment = EditedLayer(1, false);
     if (!abutment || abutment->numberOfSegments == 0)
         return;
-    abutment = EditedLayer(1, addToHistory);
+    abutment = EditedLayer(1, true);
     abutment->rotationAngle = newAngle;
     RenderValueIcon(AbutmentRotation, Degrees(newAngle), Resource(kPictures[AbutmentRotation]));
     RepaintViews();
 }
 
-void ImplantPropertiesToolbar::CrownLengthChanged(int newLength, bool addToHistory)
+void ImplantPropertiesToolbar::CrownLengthChanged(int newLength)
 {
     Implants::ImplantLayer* abutment = EditedLayer(1, false);
     if (!abutment || abutment->numberOfSegments == 0 || abutment->heightVector.empty())
         return;
-    abutment = EditedLayer(1, addToHistory);
+    abutment = EditedLayer(1, true);
     const double x = newLength * double(0.1f);
     // The lower end, where the abutment meets the implant, stays.
     abutment->offset -= x - abutment->heightVector[0];
@@ -560,7 +564,7 @@ void ImplantPropertiesToolbar::CrownLengthChanged(int newLength, bool addToHisto
     RepaintViews();
 }
 
-void ImplantPropertiesToolbar::GingivalLengthChanged(int newLength, bool addToHistory)
+void ImplantPropertiesToolbar::GingivalLengthChanged(int newLength)
 {
     Implants::ImplantLayer* abutment = EditedLayer(1, false);
     if (!abutment)
@@ -578,7 +582,7 @@ void ImplantPropertiesToolbar::GingivalLengthChanged(int newLength, bool addToHi
         m_creatorDialog->open();
         return;
     }
-    abutment = EditedLayer(1, addToHistory);
+    abutment = EditedLayer(1, true);
     if (abutment->numberOfSegments == 1)
         abutment->AddSegment(float(newLength));
     if (abutment->numberOfSegments != 2 || abutment->heightVector.size() < 2)
@@ -628,12 +632,12 @@ void ImplantPropertiesToolbar::GuidingCylinderDistanceChanged(int index)
     RepaintViews();
 }
 
-void ImplantPropertiesToolbar::GuidingInnerDiameterChanged(int newDiameter, bool addToHistory)
+void ImplantPropertiesToolbar::GuidingInnerDiameterChanged(int newDiameter)
 {
     Implants::ImplantLayer* layer = EditedLayer(9, false);
     if (!layer || layer->numberOfSegments == 0)
         return;
-    auto* guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9, addToHistory));
+    auto* guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9, true));
     if (!guiding)
         return;
     const double r = newDiameter * double(0.05f);
@@ -647,7 +651,7 @@ void ImplantPropertiesToolbar::GuidingInnerDiameterChanged(int newDiameter, bool
     SaveSettingsAfterGesture(InnerDiameter);
 }
 
-void ImplantPropertiesToolbar::GuidingLengthChanged(int newLength, bool addToHistory)
+void ImplantPropertiesToolbar::GuidingLengthChanged(int newLength)
 {
     Implants::ImplantLayer* layer = EditedLayer(9, false);
     auto* guiding = dynamic_cast<Implants::GuidingLayer*>(layer);
@@ -661,11 +665,14 @@ void ImplantPropertiesToolbar::GuidingLengthChanged(int newLength, bool addToHis
         guiding->SetHeightVector({ length });
         guiding->SetRadiusVector({ r, r });
         guiding->SetOuterRadius(r + 0.2);
-        GuidingHeightAboveImplantChanged(int(general.sleevesHeightAboveImplant * 10.0f + 0.5f), false);
+        {
+            const History::UnrecordedScope unrecorded;
+            GuidingHeightAboveImplantChanged(int(general.sleevesHeightAboveImplant * 10.0f + 0.5f));
+        }
         if (auto* fresh = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9, false)))
             UpdateGuidingControls(*fresh);
     } else {
-        guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9, addToHistory));
+        guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9, true));
         if (!guiding || guiding->heightVector.empty())
             return;
         guiding->offset -= length - guiding->heightVector[0];
@@ -679,22 +686,22 @@ void ImplantPropertiesToolbar::GuidingLengthChanged(int newLength, bool addToHis
     SaveSettingsAfterGesture(GuidingLength);
 }
 
-void ImplantPropertiesToolbar::GuidingRotationChanged(int newAngle, bool addToHistory)
+void ImplantPropertiesToolbar::GuidingRotationChanged(int newAngle)
 {
     Implants::ImplantLayer* layer = EditedLayer(9, false);
     if (!layer || layer->numberOfSegments == 0)
         return;
-    layer = EditedLayer(9, addToHistory);
+    layer = EditedLayer(9, true);
     layer->rotationAngle = newAngle;
     RenderValueIcon(GuidingRotation, Degrees(newAngle), Resource(kPictures[GuidingRotation]));
     RepaintViews();
 }
 
-void ImplantPropertiesToolbar::GuidingHeightAboveImplantChanged(int newHeight, bool addToHistory)
+void ImplantPropertiesToolbar::GuidingHeightAboveImplantChanged(int newHeight)
 {
     if (!EditedLayer(9, false))
         return;
-    Implants::ImplantLayer* guiding = EditedLayer(9, addToHistory);
+    Implants::ImplantLayer* guiding = EditedLayer(9, true);
     Implants::Implant* implant = SelectedImplant();
     const Implants::ImplantLayer* body = implant->GetDefinition()->GetLayer(0);
     const double e = newHeight * double(0.1f);

@@ -86,16 +86,16 @@ public slots:
     void ImplantsCreatorDialogTriggered();
 
     void AbutmentPropertyClicked();
-    void AbutmentAngleChanged(int newAngle, bool addToHistory);
-    void AbutmentRotationChanged(int newAngle, bool addToHistory);
-    void GingivalLengthChanged(int newLength, bool addToHistory);
-    void CrownLengthChanged(int newLength, bool addToHistory);
+    void AbutmentAngleChanged(int newAngle);
+    void AbutmentRotationChanged(int newAngle);
+    void GingivalLengthChanged(int newLength);
+    void CrownLengthChanged(int newLength);
     void GuidingTypeChanged(bool isDual);
     void GuidingCylinderDistanceChanged(int index);
-    void GuidingInnerDiameterChanged(int newDiameter, bool addToHistory);
-    void GuidingLengthChanged(int newLength, bool addToHistory);
-    void GuidingRotationChanged(int newAngle, bool addToHistory);
-    void GuidingHeightAboveImplantChanged(int newHeight, bool addToHistory);
+    void GuidingInnerDiameterChanged(int newDiameter);
+    void GuidingLengthChanged(int newLength);
+    void GuidingRotationChanged(int newAngle);
+    void GuidingHeightAboveImplantChanged(int newHeight);
 
 private:
     Implants::Implant* SelectedImplant() const;

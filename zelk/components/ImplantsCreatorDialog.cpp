@@ -112,7 +112,7 @@ ImplantsCreatorDialog::ImplantsCreatorDialog(QWidget* parent)
     m_segments->setRange(0, 100);
     m_segments->setValue(0);
     m_segments->setFixedSize(70, 20);
-    connect(m_segments, qOverload<int, bool>(&SpinBox::valueChanged), this,
+    connect(m_segments, &SpinBox::valueReported, this,
         &ImplantsCreatorDialog::valueChangedClickSlot);
     grid->addWidget(FixedLabel(tr("Number of segments"), fields), 6, 0);
     grid->addWidget(m_segments, 6, 1);
@@ -202,7 +202,7 @@ void ImplantsCreatorDialog::ShowAllLayersStateChangedSlot(int)
     m_profile->SetShowAllLayers(m_showAllLayers->isChecked());
 }
 
-void ImplantsCreatorDialog::valueChangedClickSlot(int value, bool)
+void ImplantsCreatorDialog::valueChangedClickSlot(int value)
 {
     if (m_definition)
         if (Implants::ImplantLayer* layer = m_definition->GetLayer(unsigned(m_layerCombo->currentIndex())))

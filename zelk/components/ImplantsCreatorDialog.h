@@ -44,7 +44,7 @@ public:
 
 public slots:
     void AddToLibraryClickSlot();
-    void valueChangedClickSlot(int value, bool bAddHistory);
+    void valueChangedClickSlot(int value);
     void ImplantLayerChangedSlot(int index);
     void LayerOffsetValueChangedSlot(double value);
     void BoneLevelOffsetValueChangedSlot(double value);

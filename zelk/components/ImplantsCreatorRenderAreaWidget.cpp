@@ -128,7 +128,7 @@ DoubleSpinBox* ImplantsCreatorRenderAreaWidget::MakeEditor(double low, double hi
     if (fixedWidth)
         editor->setMaximumWidth(70);
     editor->setVisible(true);
-    connect(editor, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
+    connect(editor, &DoubleSpinBox::valueReported, this,
         &ImplantsCreatorRenderAreaWidget::valueChangedClickSlot);
     return editor;
 }
@@ -214,7 +214,7 @@ void ImplantsCreatorRenderAreaWidget::UpdateEditors()
 
 // Only the edited value is written back: a part read from the library may hold values beyond an
 // editor's range, which the other editors show clamped and must not store.
-void ImplantsCreatorRenderAreaWidget::valueChangedClickSlot(double value, bool)
+void ImplantsCreatorRenderAreaWidget::valueChangedClickSlot(double value)
 {
     Implants::ImplantLayer* layer = CurrentLayer();
     if (m_updating || !layer)

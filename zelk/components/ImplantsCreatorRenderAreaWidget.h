@@ -53,7 +53,7 @@ public:
     static constexpr int kEditorWidth = 60;
 
 public slots:
-    void valueChangedClickSlot(double value, bool bAddHistory);
+    void valueChangedClickSlot(double value);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -141,11 +141,11 @@ public slots:
     void RemoveScanBody();
     void UploadSleeveActionTriggered();
     void UploadInsertActionTriggered();
-    void AbutmentAngleChanged(int newAngle, bool addToHistory);
-    void AbutmentRotationChanged(int newAngle, bool addToHistory);
-    void GingivalLengthChanged(int newLength, bool addToHistory);
-    void CrownLengthChanged(int newLength, bool addToHistory);
-    void ScanBodyRotationChanged(int newAngle, bool addToHistory);
+    void AbutmentAngleChanged(int newAngle);
+    void AbutmentRotationChanged(int newAngle);
+    void GingivalLengthChanged(int newLength);
+    void CrownLengthChanged(int newLength);
+    void ScanBodyRotationChanged(int newAngle);
 
 protected:
     void changeEvent(QEvent* event) override;

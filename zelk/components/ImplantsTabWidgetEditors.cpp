@@ -46,7 +46,7 @@ void ImplantsTabWidget::BuildAbutmentGroup()
         Editor editor;
         const char* label;
         double low, high;
-        void (ImplantsTabWidget::*slot)(int, bool);
+        void (ImplantsTabWidget::*slot)(int);
     } rows[] = { { Gingival, QT_TR_NOOP("Gingival"), 0.1, 30.0, &ImplantsTabWidget::GingivalLengthChanged },
         { Crown, QT_TR_NOOP("Crown"), 0.1, 30.0, &ImplantsTabWidget::CrownLengthChanged },
         { Angle, QT_TR_NOOP("Angle"), -45.0, 45.0, &ImplantsTabWidget::AbutmentAngleChanged },
@@ -58,7 +58,7 @@ void ImplantsTabWidget::BuildAbutmentGroup()
         if (r.editor == Rotation) {
             auto* spin = new SpinBox(m_abutmentGroup);
             spin->setRange(0, 359);
-            connect(spin, qOverload<int, bool>(&SpinBox::valueChanged), this, r.slot);
+            connect(spin, &SpinBox::valueReported, this, r.slot);
             slider->setRange(0, 359);
             m_spinBoxes[r.editor] = spin;
         } else {
@@ -68,12 +68,12 @@ void ImplantsTabWidget::BuildAbutmentGroup()
             spin->setSingleStep(0.1);
             // The model takes tenths; rounding keeps a typed 0.7 from arriving as 6 tenths.
             const auto slot = r.slot;
-            connect(spin, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
-                [this, slot](double value, bool addToHistory) { (this->*slot)(int(std::lround(value * 10.0)), addToHistory); });
+            connect(spin, &DoubleSpinBox::valueReported, this,
+                [this, slot](double value) { (this->*slot)(int(std::lround(value * 10.0))); });
             slider->setRange(int(std::lround(r.low * 10.0)), int(std::lround(r.high * 10.0)));
             m_spinBoxes[r.editor] = spin;
         }
-        connect(slider, qOverload<int, bool>(&Slider::valueChanged), this, r.slot);
+        connect(slider, &Slider::valueReported, this, r.slot);
         m_sliders[r.editor] = slider;
         grid->addWidget(m_spinBoxes[r.editor], row, 1);
         grid->addWidget(slider, row, 2);
@@ -93,8 +93,8 @@ void ImplantsTabWidget::BuildScanBodyGroup()
     spin->setRange(0, 360);
     auto* slider = new Slider(Qt::Horizontal, m_scanBodyGroup);
     slider->setRange(0, 360);
-    connect(spin, qOverload<int, bool>(&SpinBox::valueChanged), this, &ImplantsTabWidget::ScanBodyRotationChanged);
-    connect(slider, qOverload<int, bool>(&Slider::valueChanged), this, &ImplantsTabWidget::ScanBodyRotationChanged);
+    connect(spin, &SpinBox::valueReported, this, &ImplantsTabWidget::ScanBodyRotationChanged);
+    connect(slider, &Slider::valueReported, this, &ImplantsTabWidget::ScanBodyRotationChanged);
     m_spinBoxes[ScanBodyRotation] = spin;
     m_sliders[ScanBodyRotation] = slider;
     grid->addWidget(spin, 1, 1);
@@ -174,25 +174,25 @@ void ImplantsTabWidget::EditAbutment(bool addToHistory, const std::function<bool
     NotifyChanged();
 }
 
-void ImplantsTabWidget::AbutmentAngleChanged(int newAngle, bool addToHistory)
+void ImplantsTabWidget::AbutmentAngleChanged(int newAngle)
 {
-    EditAbutment(addToHistory, [newAngle](Implants::ImplantLayer& part) {
+    EditAbutment(true, [newAngle](Implants::ImplantLayer& part) {
         part.topSegmentAngle = double(float(newAngle)) * 0.1;
         return true;
     });
 }
 
-void ImplantsTabWidget::AbutmentRotationChanged(int newAngle, bool addToHistory)
+void ImplantsTabWidget::AbutmentRotationChanged(int newAngle)
 {
-    EditAbutment(addToHistory, [newAngle](Implants::ImplantLayer& part) {
+    EditAbutment(true, [newAngle](Implants::ImplantLayer& part) {
         part.rotationAngle = newAngle;
         return true;
     });
 }
 
-void ImplantsTabWidget::CrownLengthChanged(int newLength, bool addToHistory)
+void ImplantsTabWidget::CrownLengthChanged(int newLength)
 {
-    EditAbutment(addToHistory, [newLength](Implants::ImplantLayer& part) {
+    EditAbutment(true, [newLength](Implants::ImplantLayer& part) {
         const double x = float(newLength * 0.1f);
         // The lower end, where the abutment meets the implant, stays.
         part.offset -= x - part.heightVector[0];
@@ -201,9 +201,9 @@ void ImplantsTabWidget::CrownLengthChanged(int newLength, bool addToHistory)
     });
 }
 
-void ImplantsTabWidget::GingivalLengthChanged(int newLength, bool addToHistory)
+void ImplantsTabWidget::GingivalLengthChanged(int newLength)
 {
-    EditAbutment(addToHistory, [newLength](Implants::ImplantLayer& part) {
+    EditAbutment(true, [newLength](Implants::ImplantLayer& part) {
         const double x = float(newLength * 0.1f);
         if (part.heightVector.size() == 1) {
             part.AddSegment(float(x));
@@ -218,9 +218,9 @@ void ImplantsTabWidget::GingivalLengthChanged(int newLength, bool addToHistory)
     });
 }
 
-void ImplantsTabWidget::ScanBodyRotationChanged(int newAngle, bool addToHistory)
+void ImplantsTabWidget::ScanBodyRotationChanged(int newAngle)
 {
-    Implants::ImplantLayer* part = EditedPart(kScanBody, addToHistory);
+    Implants::ImplantLayer* part = EditedPart(kScanBody, true);
     if (!part)
         return;
     part->rotationAngle = newAngle;

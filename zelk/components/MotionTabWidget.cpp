@@ -52,7 +52,7 @@ void MotionTabWidget::BuildSettingsGroup()
     QGridLayout* grid = MakeGroupGrid(m_settingsGroup, content);
     m_distanceToEdgeLabel = new QLabel(content);
     m_distanceToEdgeEdit = MakeSpin(content, 0.5, 10.0, 0.1);
-    connect(m_distanceToEdgeEdit, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
+    connect(m_distanceToEdgeEdit, &DoubleSpinBox::valueReported, this,
         &MotionTabWidget::DistanseFromEdgeEditChangedSlot);
     grid->addWidget(m_distanceToEdgeLabel, 0, 0);
     grid->addWidget(m_distanceToEdgeEdit, 0, 1);
@@ -72,7 +72,7 @@ void MotionTabWidget::BuildSettingsGroup()
     grid->addWidget(m_typeCombo, 3, 1);
     m_angulationLabel = new QLabel(content);
     m_angulationEdit = MakeSpin(content, -180.0, 180.0, 1.0);
-    connect(m_angulationEdit, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
+    connect(m_angulationEdit, &DoubleSpinBox::valueReported, this,
         &MotionTabWidget::AngulationEditValueChangedSlot);
     grid->addWidget(m_angulationLabel, 4, 0);
     grid->addWidget(m_angulationEdit, 4, 1);

@@ -78,11 +78,11 @@ public slots:
     QString GetToothName(int toothIndex) const;
 
     // The commands (MotionTabWidgetCommands.cpp).
-    void DistanseFromEdgeEditChangedSlot(double fValue, bool bAddToHistory);
+    void DistanseFromEdgeEditChangedSlot(double fValue);
     void UseMotionChangedSlot(int state);
     void UseMotionSetChangedSlot(int index);
     void UseMotionTypeChangedSlot(int index);
-    void AngulationEditValueChangedSlot(double fValue, bool bAddToHistory);
+    void AngulationEditValueChangedSlot(double fValue);
     void AcceptMotionButtonClickedSlot();
     void ResetMotionButtonClickedSlot();
     void XAxisChangedSlot(int state);
@@ -91,7 +91,7 @@ public slots:
     void AutoRotateModelChangedSlot(int state);
     void ApplySelectedSetClickedSlot();
     void ExportMotionButtonClickedSlot();
-    void DistanseToPreviousEditValueChangedSlot(double fValue, bool bAddToHistory);
+    void DistanseToPreviousEditValueChangedSlot(double fValue);
     void GenerateJigsClickedSlot() { }
 
 protected:

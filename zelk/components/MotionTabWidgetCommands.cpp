@@ -43,12 +43,12 @@ void ResetMotion(Geometry::Geometry& scene, int tooth, Brackets::Motion& motion,
 
 } // namespace
 
-void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double fValue, bool bAddToHistory)
+void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double fValue)
 {
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    Geometry::AppliancesOf(*scene).PlaceToothMotion(CurrentTooth(), fValue, bAddToHistory);
+    Geometry::AppliancesOf(*scene).PlaceToothMotion(CurrentTooth(), fValue, true);
 }
 
 void MotionTabWidget::UseMotionChangedSlot(int)
@@ -106,12 +106,12 @@ void MotionTabWidget::UseMotionTypeChangedSlot(int index)
     Geometry::AppliancesOf(*scene).SetSelectedMotionType(m_typeCombo->itemData(index).toInt());
 }
 
-void MotionTabWidget::AngulationEditValueChangedSlot(double fValue, bool bAddToHistory)
+void MotionTabWidget::AngulationEditValueChangedSlot(double fValue)
 {
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    Geometry::AppliancesOf(*scene).SetSelectedMotionAngulation(static_cast<float>(fValue), bAddToHistory);
+    Geometry::AppliancesOf(*scene).SetSelectedMotionAngulation(static_cast<float>(fValue));
 }
 
 void MotionTabWidget::AcceptMotionButtonClickedSlot()
@@ -193,12 +193,12 @@ void MotionTabWidget::ExportMotionButtonClickedSlot()
         Geometry::MergeUpperJawWithMotions(*scene);
 }
 
-void MotionTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue, bool bAddToHistory)
+void MotionTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue)
 {
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    Geometry::AppliancesOf(*scene).PlaceToothBracket(CurrentTooth(), fValue, bAddToHistory);
+    Geometry::AppliancesOf(*scene).PlaceToothBracket(CurrentTooth(), fValue, true);
 }
 
 } // namespace Zelk::Components

@@ -114,7 +114,7 @@ void Objects3DTabWidget::BuildLayout(bool editingControls)
     m_transparencySlider->setRange(0, 100);
     m_transparencySlider->setValue(0);
     m_transparencySlider->setEnabled(false);
-    connect(m_transparencySlider, &Slider::valueChanged, this, &Objects3DTabWidget::TransparencySliderValueChangedSlot);
+    connect(m_transparencySlider, &Slider::valueReported, this, &Objects3DTabWidget::TransparencySliderValueChangedSlot);
     transparency->addWidget(m_transparencySlider);
     layout->addWidget(m_transparencyGroupBox, 0, Qt::AlignTop);
 
@@ -149,7 +149,7 @@ void Objects3DTabWidget::BuildLayout(bool editingControls)
             spin->setFixedWidth(70);
             spin->setSingleStep(rotation ? settings.GetRotationStep() : settings.GetTranslationStep());
             (rotation ? m_rotation : m_panning)[axis] = spin;
-            connect(spin, &DoubleSpinBox::valueChanged, this,
+            connect(spin, &DoubleSpinBox::valueReported, this,
                 rotation ? &Objects3DTabWidget::RotationValueChangedSlot : &Objects3DTabWidget::TranslationValueChangedSlot);
             form->addRow(label, spin);
         }

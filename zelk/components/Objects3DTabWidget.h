@@ -110,9 +110,9 @@ public slots:
     void ToggleSelectedObjectMovementLock();
     // The properties window of the selected object, modal.
     void ShowObjectPropertiesActionTriggered();
-    void TranslationValueChangedSlot(double value, bool addToHistory);
-    void RotationValueChangedSlot(double value, bool addToHistory);
-    void TransparencySliderValueChangedSlot(int value, bool addToHistory);
+    void TranslationValueChangedSlot(double value);
+    void RotationValueChangedSlot(double value);
+    void TransparencySliderValueChangedSlot(int value);
     void UsePivotPointTranslationStateChangedSlot(int state);
     void ResetTransformationsButtonTriggered();
     void ObjectMovementsLockActionTriggered();

@@ -111,23 +111,23 @@ void Objects3DTabWidget::MoveSelectedByBoxes(bool addToHistory)
         addToHistory);
 }
 
-void Objects3DTabWidget::TranslationValueChangedSlot(double, bool addToHistory) { MoveSelectedByBoxes(addToHistory); }
+void Objects3DTabWidget::TranslationValueChangedSlot(double) { MoveSelectedByBoxes(true); }
 
-void Objects3DTabWidget::RotationValueChangedSlot(double, bool addToHistory) { MoveSelectedByBoxes(addToHistory); }
+void Objects3DTabWidget::RotationValueChangedSlot(double) { MoveSelectedByBoxes(true); }
 
 void Objects3DTabWidget::UsePivotPointTranslationStateChangedSlot(int) { UpdateTransformControls(); }
 
-void Objects3DTabWidget::TransparencySliderValueChangedSlot(int value, bool addToHistory)
+void Objects3DTabWidget::TransparencySliderValueChangedSlot(int value)
 {
     if (m_updatingTransparency || !Scene())
         return;
     const float alpha = static_cast<float>(value) / 100.0f;
     if (Geometry::GeometryObject* object = SelectedObject()) {
         if (object->IsVisible())
-            object->ChangeTransparency(alpha, addToHistory);
+            object->ChangeTransparency(alpha, true);
     } else if (Geometry::GeometryGroup* group = SelectedGroup()) {
         if (group->IsVisible())
-            group->SetTransparency(alpha, addToHistory);
+            group->SetTransparency(alpha, true);
     }
 }
 

@@ -425,8 +425,7 @@ void PersonalInformationDialog::PickPictureFromDisc()
         // The first model's pictures come first in the study's list.
         if (cephalogram)
             Geometry::CephalometryOf(*model).SetXRayIndex(
-                static_cast<int>(Geometry::RecordsOf(*model).GetInternalImages().size()) - 1, true, true,
-                step.get());
+                static_cast<int>(Geometry::RecordsOf(*model).GetInternalImages().size()) - 1, true, step.get());
         settings.SetImagePath(Zelk::Utils::FileUtils::GetDirectory(file));
         m_study->PicturesChanged();
         Zelk::History::HistoryManager::Instance().AddHistorySet(step.release());

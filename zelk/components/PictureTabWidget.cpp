@@ -362,7 +362,7 @@ void PictureTabWidget::SetAsCephalogramClickedSlot()
     const Place place = Locate(GetSelectedPicture());
     if (!place.model)
         return;
-    Geometry::CephalometryOf(*place.model).SetXRayIndex(place.inStudy, true, true, nullptr);
+    Geometry::CephalometryOf(*place.model).SetXRayIndex(place.inStudy, true, nullptr);
     UpdateImages();
 }
 
@@ -572,7 +572,7 @@ void PictureTabWidget::MoveSelected(int step)
         Geometry::Geometry* model = study->GetGeometry(m);
         const int xray = model ? Geometry::ParametersOf(*model).GetParameters().xrayIndex : -1;
         if (model && (xray == from || xray == to))
-            Geometry::CephalometryOf(*model).SetXRayIndex(xray == from ? to : from, true, true, set.get());
+            Geometry::CephalometryOf(*model).SetXRayIndex(xray == from ? to : from, true, set.get());
     }
     Geometry::SwapPictures(*place.model, place.inModel, other);
     History::HistoryManager::Instance().AddHistorySet(set.release());

@@ -215,7 +215,7 @@ void PictureTabWidget::CalibrationDoneSlot()
     picture.SetNoseDirectionRight(m_calibrationView->IsNoseDirectionRight());
     // The X-ray index names the picture's position among all models' pictures, in its own model.
     if (m_calibrationView->IsSetAsCephalometry())
-        Geometry::CephalometryOf(*place.model).SetXRayIndex(place.inStudy, true, true, set.get());
+        Geometry::CephalometryOf(*place.model).SetXRayIndex(place.inStudy, true, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     Geometry::NotificationsOf(*place.model).NotifyComponentsChanged();
     Geometry::NotificationsOf(*place.model).NotifyModified();

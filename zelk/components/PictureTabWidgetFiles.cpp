@@ -221,7 +221,7 @@ void PictureTabWidget::AddPictureActionTriggered()
         Geometry::RecordsOf(*target).AddInternalImage(added, set.get(), true);
         study->NumberInternalImages();
         if (dialog.IsCephalometry())
-            Geometry::CephalometryOf(*target).SetXRayIndex(Locate(added).inStudy, true, true, set.get());
+            Geometry::CephalometryOf(*target).SetXRayIndex(Locate(added).inStudy, true, set.get());
     }
     if (!set->IsEmpty()) {
         History::HistoryManager::Instance().AddHistorySet(set.release());

@@ -23,7 +23,7 @@ void PictureTabWidget::SetImageClickedSlot(int imageIndex)
     const Place place = Locate(GetSelectedPicture());
     if (!place.model || imageIndex < 0 || imageIndex > 3)
         return;
-    Geometry::DisplayOf(*place.model).SetPicturePlane(imageIndex, place.inModel, true, true, nullptr);
+    Geometry::DisplayOf(*place.model).SetPicturePlane(imageIndex, place.inModel, true, nullptr);
     UpdateImages();
 }
 
@@ -31,7 +31,7 @@ void PictureTabWidget::ResetPicturePlanesClickedSlot()
 {
     Studies::Study* study = GetStudy();
     if (Geometry::Geometry* model = study ? study->GetCurrentGeometry() : nullptr)
-        Geometry::DisplayOf(*model).ResetPicturePlanes(true, true, nullptr);
+        Geometry::DisplayOf(*model).ResetPicturePlanes(true, nullptr);
 }
 
 void PictureTabWidget::ComparePictureWithModel()

@@ -10,16 +10,34 @@ Slider::Slider(Qt::Orientation orientation, QWidget* parent)
     // Not the wheel's focus: a page that scrolls under the pointer must not pick up its sliders.
     setFocusPolicy(Qt::StrongFocus);
     connect(this, QOverload<int>::of(&QSlider::valueChanged), this, [this](int value) {
-        const bool addHistory = m_addHistory;
-        m_addHistory = false;
-        emit valueChanged(value, addHistory);
+        const History::GestureScope scope(m_gesture);
+        emit valueReported(value);
     });
 }
 
 void Slider::focusInEvent(QFocusEvent* event)
 {
-    m_addHistory = true;
+    m_gesture.End();
     QSlider::focusInEvent(event);
+}
+
+void Slider::focusOutEvent(QFocusEvent* event)
+{
+    m_gesture.End();
+    QSlider::focusOutEvent(event);
+}
+
+// A press on the handle or the groove starts the gesture, the release ends it.
+void Slider::mousePressEvent(QMouseEvent* event)
+{
+    m_gesture.End();
+    QSlider::mousePressEvent(event);
+}
+
+void Slider::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSlider::mouseReleaseEvent(event);
+    m_gesture.End();
 }
 
 void Slider::wheelEvent(QWheelEvent* event)

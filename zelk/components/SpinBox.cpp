@@ -21,7 +21,11 @@ void SpinBox::valueChangedSlot(int)
     m_stepping = false;
 }
 
-void SpinBox::editingFinishedSlot() { ReportValue(); }
+void SpinBox::editingFinishedSlot()
+{
+    ReportValue();
+    m_gesture.End();
+}
 
 void SpinBox::ReportValue()
 {
@@ -29,17 +33,23 @@ void SpinBox::ReportValue()
     if (current == m_lastReported)
         return;
     m_lastReported = current;
-    const bool addHistory = m_armed;
-    m_armed = false;
-    emit valueChanged(current, addHistory);
+    const History::GestureScope scope(m_gesture);
+    emit valueReported(current);
 }
 
 void SpinBox::focusInEvent(QFocusEvent* event)
 {
-    m_armed = true;
+    m_gesture.End();
     // A value the program set meanwhile is where the user starts, never a change of the user's.
     m_lastReported = QSpinBox::value();
     QAbstractSpinBox::focusInEvent(event);
+}
+
+void SpinBox::focusOutEvent(QFocusEvent* event)
+{
+    // Editing finishes first: the typed value is reported inside the visit's gesture.
+    QAbstractSpinBox::focusOutEvent(event);
+    m_gesture.End();
 }
 
 bool SpinBox::eventFilter(QObject* watched, QEvent* event)

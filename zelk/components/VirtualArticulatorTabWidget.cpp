@@ -199,8 +199,8 @@ VirtualArticulatorTabWidget::VirtualArticulatorTabWidget(const QString& title, Q
 
     connect(m_pick, &QPushButton::clicked, this, &VirtualArticulatorTabWidget::PickCondylePointsButtonClickedSlot);
     connect(m_done, &QPushButton::clicked, this, &VirtualArticulatorTabWidget::CancelPickCondylePointsButtonClickedSlot);
-    const auto value = [this](DoubleSpinBox* box, void (VirtualArticulatorTabWidget::*slot)(double, bool)) {
-        connect(box, &DoubleSpinBox::valueChanged, this, slot);
+    const auto value = [this](DoubleSpinBox* box, void (VirtualArticulatorTabWidget::*slot)(double)) {
+        connect(box, &DoubleSpinBox::valueReported, this, slot);
     };
     value(m_protrusion, &VirtualArticulatorTabWidget::BoothCondyleProtrusionValueChangedSlot);
     value(m_rotation, &VirtualArticulatorTabWidget::RotationAngleChangedSlot);
@@ -217,13 +217,13 @@ VirtualArticulatorTabWidget::VirtualArticulatorTabWidget(const QString& title, Q
     value(m_frontXrayBoxes[3], &VirtualArticulatorTabWidget::FrontXRayImageRotationChangedSlot);
     connect(m_aroundRight, &QRadioButton::clicked, this, &VirtualArticulatorTabWidget::RotateAroundRightCondyleClickedSlot);
     connect(m_aroundLeft, &QRadioButton::clicked, this, &VirtualArticulatorTabWidget::RotateAroundLeftCondyleClickedSlot);
-    connect(m_examine, &SpinBox::valueChanged, this, &VirtualArticulatorTabWidget::ArticulatorExamineValueChangedSlot);
+    connect(m_examine, &SpinBox::valueReported, this, &VirtualArticulatorTabWidget::ArticulatorExamineValueChangedSlot);
     connect(m_examineCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &VirtualArticulatorTabWidget::HandleSelectionChanged);
     connect(m_duzirurud, &QPushButton::clicked, this, &VirtualArticulatorTabWidget::DuzirurudClickedSlot);
     connect(m_showAnimation, &QPushButton::clicked, this, &VirtualArticulatorTabWidget::ShowAnimationButtonClickedSlot);
-    connect(m_xray, &ComboBox::currentIndexChanged, this, &VirtualArticulatorTabWidget::XRayImageCurrentIndexChangedSlot);
-    connect(m_frontXray, &ComboBox::currentIndexChanged, this,
+    connect(m_xray, &ComboBox::indexReported, this, &VirtualArticulatorTabWidget::XRayImageCurrentIndexChangedSlot);
+    connect(m_frontXray, &ComboBox::indexReported, this,
         &VirtualArticulatorTabWidget::FrontXRayImageCurrentIndexChangedSlot);
     connect(m_objects, &QListWidget::itemChanged, this, &VirtualArticulatorTabWidget::ItemChanged);
     connect(m_objects, &QListWidget::currentRowChanged, this, &VirtualArticulatorTabWidget::currentRowChanged);
@@ -467,10 +467,10 @@ void VirtualArticulatorTabWidget::visibilityChangedSlot(bool visible)
 }
 
 #define ZELK_ARTICULATOR_VALUE(Slot, Part, Call)                                                             \
-    void VirtualArticulatorTabWidget::Slot(double value, bool addToHistory)                                  \
+    void VirtualArticulatorTabWidget::Slot(double value)                                                     \
     {                                                                                                        \
         if (Geometry::Geometry* scene = Scene())                                                             \
-            Part(*scene).Call(static_cast<float>(value), addToHistory);                                      \
+            Part(*scene).Call(static_cast<float>(value));                                                    \
     }
 ZELK_ARTICULATOR_VALUE(BoothCondyleProtrusionValueChangedSlot, ArticulatorOf, SetBothCondylesProtrusion)
 ZELK_ARTICULATOR_VALUE(RotationAngleChangedSlot, ArticulatorOf, SetArticulatorRotationAngle)
@@ -490,13 +490,13 @@ ZELK_ARTICULATOR_VALUE(FrontXRayImageRotationChangedSlot, ArticulatorOf, SetFron
 void VirtualArticulatorTabWidget::RotateAroundRightCondyleClickedSlot(bool)
 {
     if (Geometry::Geometry* scene = Scene())
-        ArticulatorOf(*scene).SetArticulatorRotateAround(2, nullptr, true);
+        ArticulatorOf(*scene).SetArticulatorRotateAround(2, nullptr);
 }
 
 void VirtualArticulatorTabWidget::RotateAroundLeftCondyleClickedSlot(bool)
 {
     if (Geometry::Geometry* scene = Scene())
-        ArticulatorOf(*scene).SetArticulatorRotateAround(1, nullptr, true);
+        ArticulatorOf(*scene).SetArticulatorRotateAround(1, nullptr);
 }
 
 void VirtualArticulatorTabWidget::PickCondylePointsButtonClickedSlot()
@@ -511,7 +511,7 @@ void VirtualArticulatorTabWidget::CancelPickCondylePointsButtonClickedSlot()
         Geometry::CancelCondylePoints(*scene);
 }
 
-void VirtualArticulatorTabWidget::ArticulatorExamineValueChangedSlot(int value, bool addToHistory)
+void VirtualArticulatorTabWidget::ArticulatorExamineValueChangedSlot(int value)
 {
     Geometry::Geometry* scene = Scene();
     if (!scene)
@@ -524,7 +524,7 @@ void VirtualArticulatorTabWidget::ArticulatorExamineValueChangedSlot(int value, 
             m_examine->setValue(0);
         }
     }
-    ArticulatorOf(*scene).SetArticulatorExamineFrame(value, addToHistory);
+    ArticulatorOf(*scene).SetArticulatorExamineFrame(value);
 }
 
 void VirtualArticulatorTabWidget::HandleSelectionChanged(int)
@@ -532,23 +532,23 @@ void VirtualArticulatorTabWidget::HandleSelectionChanged(int)
     if (m_updatingExamine)
         return;
     if (Geometry::Geometry* scene = Scene())
-        ArticulatorOf(*scene).SetJawMotionIndex(m_examineCombo->currentIndex(), true);
+        ArticulatorOf(*scene).SetJawMotionIndex(m_examineCombo->currentIndex());
 }
 
-void VirtualArticulatorTabWidget::XRayImageCurrentIndexChangedSlot(int value, bool addToHistory)
+void VirtualArticulatorTabWidget::XRayImageCurrentIndexChangedSlot(int value)
 {
     if (m_updatingXRay)
         return;
     if (Geometry::Geometry* scene = Scene())
-        CephalometryOf(*scene).SetXRayIndex(value - 1, addToHistory, true, nullptr);
+        CephalometryOf(*scene).SetXRayIndex(value - 1, true, nullptr);
 }
 
-void VirtualArticulatorTabWidget::FrontXRayImageCurrentIndexChangedSlot(int value, bool addToHistory)
+void VirtualArticulatorTabWidget::FrontXRayImageCurrentIndexChangedSlot(int value)
 {
     if (m_updatingXRay)
         return;
     if (Geometry::Geometry* scene = Scene())
-        ArticulatorOf(*scene).SetFrontXRayPictureIndex(value - 1, addToHistory);
+        ArticulatorOf(*scene).SetFrontXRayPictureIndex(value - 1);
 }
 
 void VirtualArticulatorTabWidget::ItemChanged(QListWidgetItem* item)

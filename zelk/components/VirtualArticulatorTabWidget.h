@@ -63,27 +63,27 @@ public:
 public slots:
     void visibilityChangedSlot(bool visible) override;
 
-    void BoothCondyleProtrusionValueChangedSlot(double value, bool addToHistory);
-    void RotationAngleChangedSlot(double value, bool addToHistory);
-    void RightCondyleRotationAngleChangedSlot(double value, bool addToHistory);
-    void LeftCondyleRotationAngleChangedSlot(double value, bool addToHistory);
-    void RightCondyleEmminenceAngleChangedSlot(double value, bool addToHistory);
-    void LeftCondyleEmminenceAngleChangedSlot(double value, bool addToHistory);
+    void BoothCondyleProtrusionValueChangedSlot(double value);
+    void RotationAngleChangedSlot(double value);
+    void RightCondyleRotationAngleChangedSlot(double value);
+    void LeftCondyleRotationAngleChangedSlot(double value);
+    void RightCondyleEmminenceAngleChangedSlot(double value);
+    void LeftCondyleEmminenceAngleChangedSlot(double value);
     void RotateAroundRightCondyleClickedSlot(bool);
     void RotateAroundLeftCondyleClickedSlot(bool);
     void PickCondylePointsButtonClickedSlot();
     void CancelPickCondylePointsButtonClickedSlot();
-    void ArticulatorExamineValueChangedSlot(int value, bool addToHistory);
+    void ArticulatorExamineValueChangedSlot(int value);
     void HandleSelectionChanged(int index);
-    void XRayImageCurrentIndexChangedSlot(int value, bool addToHistory);
-    void FrontXRayImageCurrentIndexChangedSlot(int value, bool addToHistory);
-    void XRayImagePositionYChangedSlot(double value, bool addToHistory);
-    void XRayImagePositionZChangedSlot(double value, bool addToHistory);
-    void XRayImageRotationChangedSlot(double value, bool addToHistory);
-    void FrontXRayImagePositionXChangedSlot(double value, bool addToHistory);
-    void FrontXRayImagePositionYChangedSlot(double value, bool addToHistory);
-    void FrontXRayImagePositionZChangedSlot(double value, bool addToHistory);
-    void FrontXRayImageRotationChangedSlot(double value, bool addToHistory);
+    void XRayImageCurrentIndexChangedSlot(int value);
+    void FrontXRayImageCurrentIndexChangedSlot(int value);
+    void XRayImagePositionYChangedSlot(double value);
+    void XRayImagePositionZChangedSlot(double value);
+    void XRayImageRotationChangedSlot(double value);
+    void FrontXRayImagePositionXChangedSlot(double value);
+    void FrontXRayImagePositionYChangedSlot(double value);
+    void FrontXRayImagePositionZChangedSlot(double value);
+    void FrontXRayImageRotationChangedSlot(double value);
     void ItemChanged(QListWidgetItem* item);
     void currentRowChanged(int row);
     // Switches the device mode; switched on, the condyle points come from the device's extreme

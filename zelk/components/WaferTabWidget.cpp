@@ -96,8 +96,8 @@ WaferTabWidget::WaferTabWidget(const QString& title, QWidget* parent, Qt::Window
     connect(m_show, &QPushButton::clicked, this, &WaferTabWidget::ShowWaferClickSlot);
     connect(m_create, &QPushButton::clicked, this, &WaferTabWidget::CreateWaferClickSlot);
     connect(m_cancel, &QPushButton::clicked, this, &WaferTabWidget::CancelWaferClickSlot);
-    connect(m_maxilla, &DoubleSpinBox::valueChanged, this, &WaferTabWidget::MaxillaHeightValueChangedSlot);
-    connect(m_mandible, &DoubleSpinBox::valueChanged, this, &WaferTabWidget::MandibleHeightValueChangedSlot);
+    connect(m_maxilla, &DoubleSpinBox::valueReported, this, &WaferTabWidget::MaxillaHeightValueChangedSlot);
+    connect(m_mandible, &DoubleSpinBox::valueReported, this, &WaferTabWidget::MandibleHeightValueChangedSlot);
     SetTabVisibleFlag(false);
     RetranslateUi();
 }
@@ -179,8 +179,8 @@ void WaferTabWidget::SetHeights()
         Geometry::AppliancesOf(*scene).SetWaferHeights(float(m_maxilla->value()), float(m_mandible->value()));
 }
 
-void WaferTabWidget::MaxillaHeightValueChangedSlot(double, bool) { SetHeights(); }
+void WaferTabWidget::MaxillaHeightValueChangedSlot(double) { SetHeights(); }
 
-void WaferTabWidget::MandibleHeightValueChangedSlot(double, bool) { SetHeights(); }
+void WaferTabWidget::MandibleHeightValueChangedSlot(double) { SetHeights(); }
 
 } // namespace Zelk::Components

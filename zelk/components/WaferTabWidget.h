@@ -38,8 +38,8 @@ public slots:
     void ShowWaferClickSlot();
     void CreateWaferClickSlot();
     void CancelWaferClickSlot();
-    void MaxillaHeightValueChangedSlot(double value, bool addToHistory);
-    void MandibleHeightValueChangedSlot(double value, bool addToHistory);
+    void MaxillaHeightValueChangedSlot(double value);
+    void MandibleHeightValueChangedSlot(double value);
 
 protected:
     void changeEvent(QEvent* event) override;

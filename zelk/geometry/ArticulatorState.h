@@ -27,11 +27,11 @@ struct ArticulatorState {
     // A condyle point picked or placed: an edit of the plan, compared first.
     static constexpr unsigned kFrameRule = kEdit;
     // An angle, the protrusion or the examined sample: never compared (the same value again is a
-    // step of its own when recorded); with or without the undo step the study is marked modified
-    // and the jaw and the tabs follow.
+    // step of its own, or joins its gesture's); the study is marked modified and the jaw and the
+    // tabs follow, also for an unrecorded pose.
     static constexpr unsigned kPoseRule = kUndo | kNotifyModified | kNotifyGeometry | kNotifyComponents;
     // The condyle the jaw turns about: compared first; the tabs and the views hear of it only from
-    // a step of its own (a caller's set notifies with its whole change, an unrecorded one not at all).
+    // a step of its own (a caller's set notifies with its whole change).
     static constexpr unsigned kPivotRule = kWorkingState;
     // Whether the handles are drawn: only the views follow.
     static constexpr unsigned kHandlesRule = kNotifyRepaint;

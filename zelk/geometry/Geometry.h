@@ -313,7 +313,7 @@ public:
 private:
     void RestoreParameters(GeometryParameters parameters) override { m_parameters = std::move(parameters); }
     // The drill guide's height, additional height or thickness: an undo step of its own when asked.
-    void StoreDrillGuideDimensions(DrillGuideRegion region, bool addToHistory);
+    void StoreDrillGuideDimensions(DrillGuideRegion region);
     // The scene's own store of a field without a setter (an O row of the table), under the row's rule
     // as a setter applies it; StoreElement for an element of an array field. True when it changed.
     template <auto Field, class T>
@@ -373,22 +373,21 @@ private:
     // The notifications a rule names, in the order modified, geometry, components, repaint.
     void NotifyParameterChange(unsigned rule);
     // The pattern of the scene's undoable operations. field is a field of this scene's parameter
-    // block: nothing happens when it already holds value; otherwise, with record, the block is
-    // recorded first, then the field changes. True when it changed. The notifications are the
-    // caller's.
+    // block: nothing happens when it already holds value; otherwise the block is recorded first
+    // (into set, or as an undo step of its own that a gesture's later changes merge into), then the
+    // field changes. True when it changed. The notifications are the caller's.
     template <class T, class U>
-    bool ChangeParameter(T& field, const U& value, History::HistorySet* set, bool record = true)
+    bool ChangeParameter(T& field, const U& value, History::HistorySet* set)
     {
         if (field == value)
             return false;
-        if (record)
-            AddParametersToHistory(set);
+        AddParametersToHistory(set);
         field = value;
         return true;
     }
     // For the picture placements and drill-guide dimensions, where a difference up to
     // GeometryParameters::kPlacementTolerance counts as none.
-    bool ChangeParameterWithin(float& field, float value, History::HistorySet* set, bool record = true);
+    bool ChangeParameterWithin(float& field, float value, History::HistorySet* set);
 
 public:
     Studies::Study* GetStudy() const override
@@ -872,13 +871,12 @@ public:
 
     // ---- X-ray picture (GeometryPictures.cpp) -------------------------------------------------
 
-    void SetXRayIndex(int index, bool addToHistory, bool reload, History::HistorySet* set) override;
-    // One value of the side (or the front) picture's placement: an undo step, or with addToHistory
-    // false none of its own; the notifications either way.
-    void PlacePicture(bool front, int index, float value, bool addToHistory);
-    void SetXRayPositionY(float value, bool addToHistory) override { PlacePicture(false, 0, value, addToHistory); }
-    void SetXRayPositionZ(float value, bool addToHistory) override { PlacePicture(false, 1, value, addToHistory); }
-    void SetXRayRotation(float value, bool addToHistory) override { PlacePicture(false, 2, value, addToHistory); }
+    void SetXRayIndex(int index, bool reload, History::HistorySet* set) override;
+    // One value of the side (or the front) picture's placement, under its field's rule.
+    void PlacePicture(bool front, int index, float value);
+    void SetXRayPositionY(float value) override { PlacePicture(false, 0, value); }
+    void SetXRayPositionZ(float value) override { PlacePicture(false, 1, value); }
+    void SetXRayRotation(float value) override { PlacePicture(false, 2, value); }
     bool IsXRayReloadPending() const override { return m_xrayReload; }
     bool HasPictureControl() const override;
     int CheckPictureDrag(const Math::Matrix& view, float x, float y, bool rotate) override;
@@ -978,9 +976,9 @@ public:
 
     // ---- Scene setters (GeometrySetters.cpp) ----------------------------------------------------
 
-    void SetDrillGuideHeight(float value, bool addToHistory) override;
-    void SetDrillGuideAdditionalHeight(float value, bool addToHistory) override;
-    void SetDrillGuideThickness(float value, bool addToHistory) override;
+    void SetDrillGuideHeight(float value) override;
+    void SetDrillGuideAdditionalHeight(float value) override;
+    void SetDrillGuideThickness(float value) override;
     void SetImplantLayerSwitch(int layer, bool value) override;
     void SetCollisionDetection(bool on) override;
     bool GetHideBases() const override { return m_parameters.basesHidden; }
@@ -991,17 +989,17 @@ public:
     void SetAttachmentsDisabled(bool disabled) override;
     void SetNegativeAttachmentsDisabled(bool disabled) override;
     void SetOtherAttachmentsDisabled(bool disabled) override;
-    void SetConeSize(int size, bool addToHistory) override;
+    void SetConeSize(int size) override;
     // The contour workflow flag the study keeps; the block recorded into set first when given (the
     // caller's step notifies), else only stored.
     void SetContourWorkflowFlag(bool value, History::HistorySet* set);
     void SetRequiredMaxDistance(float value);
     void SetRequiredMaxRotation(float value);
     void SetPicturePlane(
-        int plane, int picture, bool addToHistory, bool flag, History::HistorySet* set) override;
-    void ResetPicturePlanes(bool addToHistory, bool flag, History::HistorySet* set) override;
+        int plane, int picture, bool flag, History::HistorySet* set) override;
+    void ResetPicturePlanes(bool flag, History::HistorySet* set) override;
     void SetXRayAdjustments(
-        int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory) override;
+        int brightness, int contrast, int gamma, int pointSize, int labelSize) override;
     void SetCurrentArch(Arches::Arch* arch, History::HistorySet* set);
     void SetCutWindowMode(bool mode) override
     {
@@ -1020,8 +1018,8 @@ public:
     void SetCurrentSegmentationTooth(int tooth) { m_currentSegmentationTooth = tooth; }
     void SetJawsVisibilityFlags(bool upper, bool lower) override { SetJawsVisibility(upper, lower); }
     void SetWaferHeights(float maxillaHeight, float mandibleHeight) override;
-    void SetInsertDiameter(float value, bool addToHistory) override;
-    void SetInsertHeightToStopper(float value, bool addToHistory) override;
+    void SetInsertDiameter(float value) override;
+    void SetInsertHeightToStopper(float value) override;
     void RegenerateImplants() override;
     void SetCurrentArchJaw(bool upper) override;
     // Teeth back to opaque white, without undo.
@@ -1052,31 +1050,31 @@ public:
     {
         ChangeField<ArticulatorState::kHandlesRule>(m_parameters.articulator.handlesHidden, hidden, nullptr);
     }
-    void SetArticulatorRotationAngle(float value, bool addToHistory) override;
-    void SetLeftCondyleRotationAngle(float value, bool addToHistory) override;
-    void SetRightCondyleRotationAngle(float value, bool addToHistory) override;
-    void SetLeftCondyleEminenceAngle(float value, bool addToHistory) override;
-    void SetRightCondyleEminenceAngle(float value, bool addToHistory) override;
-    void SetBothCondylesProtrusion(float value, bool addToHistory) override;
-    void SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory) override;
-    void SetArticulatorExamineFrame(int frame, bool addToHistory) override;
-    void SetJawMotionIndex(int index, bool addToHistory) override;
-    void SetFrontXRayPictureIndex(int index, bool addToHistory) override;
-    void SetFrontXRayPictureY(float value, bool addToHistory) override
+    void SetArticulatorRotationAngle(float value) override;
+    void SetLeftCondyleRotationAngle(float value) override;
+    void SetRightCondyleRotationAngle(float value) override;
+    void SetLeftCondyleEminenceAngle(float value) override;
+    void SetRightCondyleEminenceAngle(float value) override;
+    void SetBothCondylesProtrusion(float value) override;
+    void SetArticulatorRotateAround(int condyle, History::HistorySet* set) override;
+    void SetArticulatorExamineFrame(int frame) override;
+    void SetJawMotionIndex(int index) override;
+    void SetFrontXRayPictureIndex(int index) override;
+    void SetFrontXRayPictureY(float value) override
     {
-        PlacePicture(true, 0, value, addToHistory);
+        PlacePicture(true, 0, value);
     }
-    void SetFrontXRayPictureX(float value, bool addToHistory) override
+    void SetFrontXRayPictureX(float value) override
     {
-        PlacePicture(true, 1, value, addToHistory);
+        PlacePicture(true, 1, value);
     }
-    void SetFrontXRayPictureZ(float value, bool addToHistory) override
+    void SetFrontXRayPictureZ(float value) override
     {
-        PlacePicture(true, 2, value, addToHistory);
+        PlacePicture(true, 2, value);
     }
-    void SetFrontXRayPictureRotation(float value, bool addToHistory) override
+    void SetFrontXRayPictureRotation(float value) override
     {
-        PlacePicture(true, 3, value, addToHistory);
+        PlacePicture(true, 3, value);
     }
 
     // ---- Teeth-segmentation steps (GeometrySegmentation.cpp) -----------------------------------
@@ -1428,8 +1426,8 @@ private:
     void TakeOutObjectWithUndo(Moveable* object, History::HistorySet* set);
     template <auto Field>
     void SetAttachmentKindDisabled(bool value, int kind, bool ownStep);
-    void SetArticulatorValue(float& field, float value, bool addToHistory);
-    void SetArticulatorSample(int& field, int value, bool addToHistory);
+    void SetArticulatorValue(float& field, float value);
+    void SetArticulatorSample(int& field, int value);
     void MoveAxisStep(Math::Point& scenePoint, int axis, const Math::Vector& delta);
     // The set-up grab of a tooth or attachment with Shift or Ctrl; true when one was grabbed.
     bool CheckSetupToothHandle(float x, float y, const Math::Matrix& view, bool testOnly);
@@ -1873,12 +1871,12 @@ public:
     void SelectTooth(int toothIndex) override;
     void StartToothAlignment() override;
     void TogglePickedTooth(int tooth) override;
-    void SetSelectedBracketAngulation(float degrees, bool addToHistory) override;
-    void SetSelectedBracketDistanceToPrevious(float distance, bool addToHistory) override;
+    void SetSelectedBracketAngulation(float degrees) override;
+    void SetSelectedBracketDistanceToPrevious(float distance) override;
     void SetSelectedBracketLibrary(int library) override;
     void SetSelectedBracketTorque(int torque) override;
     void SetSelectedBracketNumber(int number) override;
-    void SetSelectedMotionAngulation(float degrees, bool addToHistory) override;
+    void SetSelectedMotionAngulation(float degrees) override;
     void SetSelectedMotionType(int type) override;
     bool SetSelectedMotionSet(int library, History::HistorySet* set) override;
 
@@ -2146,11 +2144,11 @@ public:
     // ---- Refining the picked tooth's bracket, tooth movement grades (GeometryBracketRefine.cpp,
     // GeometryToothMovements.cpp)
 public:
-    void SetSelectedBracketParam2(float value, bool addToHistory) override;
-    void SetSelectedBracketParam3(float value, bool addToHistory) override;
-    void SetSelectedBracketOffset1(float value, bool addToHistory) override;
-    void SetSelectedBracketOffset2(float value, bool addToHistory) override;
-    void SetSelectedBracketOffset3(float value, bool addToHistory) override;
+    void SetSelectedBracketParam2(float value) override;
+    void SetSelectedBracketParam3(float value) override;
+    void SetSelectedBracketOffset1(float value) override;
+    void SetSelectedBracketOffset2(float value) override;
+    void SetSelectedBracketOffset3(float value) override;
     int GetAPMovement(const GeometryObject* tooth, QString& text) const override;
     int GetExtrusionIntrusion(const GeometryObject* tooth, QString& text, bool atSetupStep) const override;
     int GetRootMovement(const GeometryObject* tooth, QString& text) const override;

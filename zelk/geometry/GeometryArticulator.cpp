@@ -3,19 +3,15 @@
 #include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryStepScope.h"
-#include "zelk/geometry/ParameterChange.h"
 #include "zelk/history/HistorySet.h"
 
 #include <cmath>
 
 namespace Zelk::Geometry {
 
-void Geometry::SetArticulatorValue(float& field, float value, bool addToHistory)
+void Geometry::SetArticulatorValue(float& field, float value)
 {
-    if (addToHistory) {
-        HistoryStepScope scope(nullptr);
-        AddParametersToHistory(scope.Get());
-    }
+    AddParametersToHistory(nullptr);
     field = value;
     m_articulatorPoseActive = true;
     // The section through the teeth follows the new jaw pose.
@@ -23,39 +19,39 @@ void Geometry::SetArticulatorValue(float& field, float value, bool addToHistory)
     NotifyParameterChange(ArticulatorState::kPoseRule);
 }
 
-void Geometry::SetArticulatorRotationAngle(float value, bool addToHistory)
+void Geometry::SetArticulatorRotationAngle(float value)
 {
-    SetArticulatorValue(m_parameters.articulator.openingAngle, value, addToHistory);
+    SetArticulatorValue(m_parameters.articulator.openingAngle, value);
 }
 
-void Geometry::SetLeftCondyleRotationAngle(float value, bool addToHistory)
+void Geometry::SetLeftCondyleRotationAngle(float value)
 {
-    SetArticulatorValue(m_parameters.articulator.leftCondyleRotationAngle, value, addToHistory);
+    SetArticulatorValue(m_parameters.articulator.leftCondyleRotationAngle, value);
 }
 
-void Geometry::SetRightCondyleRotationAngle(float value, bool addToHistory)
+void Geometry::SetRightCondyleRotationAngle(float value)
 {
-    SetArticulatorValue(m_parameters.articulator.rightCondyleRotationAngle, value, addToHistory);
+    SetArticulatorValue(m_parameters.articulator.rightCondyleRotationAngle, value);
 }
 
-void Geometry::SetLeftCondyleEminenceAngle(float value, bool addToHistory)
+void Geometry::SetLeftCondyleEminenceAngle(float value)
 {
-    SetArticulatorValue(m_parameters.articulator.leftCondyleEminenceAngle, value, addToHistory);
+    SetArticulatorValue(m_parameters.articulator.leftCondyleEminenceAngle, value);
 }
 
-void Geometry::SetRightCondyleEminenceAngle(float value, bool addToHistory)
+void Geometry::SetRightCondyleEminenceAngle(float value)
 {
-    SetArticulatorValue(m_parameters.articulator.rightCondyleEminenceAngle, value, addToHistory);
+    SetArticulatorValue(m_parameters.articulator.rightCondyleEminenceAngle, value);
 }
 
-void Geometry::SetBothCondylesProtrusion(float value, bool addToHistory)
+void Geometry::SetBothCondylesProtrusion(float value)
 {
-    SetArticulatorValue(m_parameters.articulator.condylesProtrusion, value, addToHistory);
+    SetArticulatorValue(m_parameters.articulator.condylesProtrusion, value);
 }
 
-void Geometry::SetArticulatorSample(int& field, int value, bool addToHistory)
+void Geometry::SetArticulatorSample(int& field, int value)
 {
-    if (addToHistory) {
+    {
         HistoryStepScope scope(nullptr);
         History::HistorySet* set = scope.Get();
         // Undo shows the colouring again, computed for the restored pose.
@@ -67,37 +63,32 @@ void Geometry::SetArticulatorSample(int& field, int value, bool addToHistory)
     NotifyParameterChange(ArticulatorState::kPoseRule);
 }
 
-void Geometry::SetArticulatorExamineFrame(int frame, bool addToHistory)
+void Geometry::SetArticulatorExamineFrame(int frame)
 {
-    SetArticulatorSample(m_parameters.articulator.jawMotionSample, frame, addToHistory);
+    SetArticulatorSample(m_parameters.articulator.jawMotionSample, frame);
 }
 
-void Geometry::SetJawMotionIndex(int index, bool addToHistory)
+void Geometry::SetJawMotionIndex(int index)
 {
-    SetArticulatorSample(m_parameters.articulator.jawMotionIndex, index, addToHistory);
+    SetArticulatorSample(m_parameters.articulator.jawMotionIndex, index);
 }
 
-void Geometry::SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory)
+void Geometry::SetArticulatorRotateAround(int condyle, History::HistorySet* set)
 {
     if (m_parameters.articulator.rotateAround == condyle)
         return;
-    if (addToHistory) {
-        HistoryStepScope scope(set);
-        AddParametersToHistory(scope.Get());
-    }
+    AddParametersToHistory(set);
     m_parameters.articulator.rotateAround = condyle;
-    if (addToHistory && !set)
+    if (!set)
         NotifyParameterChange(ArticulatorState::kPivotRule & kNotifyAll);
 }
 
-void Geometry::SetFrontXRayPictureIndex(int index, bool addToHistory)
+void Geometry::SetFrontXRayPictureIndex(int index)
 {
     if (index == m_parameters.frontXrayIndex)
         return;
     // The pictures reload before the views are told.
     m_xrayReload = true;
-    History::HistorySet notUndone;
-    ParameterChange change(*this, addToHistory ? nullptr : &notUndone);
     Store<&GeometryParameters::frontXrayIndex>(index);
 }
 

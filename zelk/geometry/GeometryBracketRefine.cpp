@@ -47,49 +47,47 @@ Brackets::ToothBracket* Geometry::GetSelectedBracketAndSurface(Brackets::ToothSu
     return bracket;
 }
 
-void Geometry::SetSelectedBracketParam2(float value, bool addToHistory)
+void Geometry::SetSelectedBracketParam2(float value)
 {
     Brackets::ToothSurface surface;
     ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
-        if (addToHistory)
-            bracket.AddSettingsToHistory(nullptr, 1);
+        bracket.AddSettingsToHistory(nullptr, 1);
         bracket.GetSettings().mesialDistalCenter = std::clamp(value, 0.01f, 0.99f);
         RecutAndPlace(bracket, surface);
     });
 }
 
-void Geometry::SetSelectedBracketParam3(float value, bool addToHistory)
+void Geometry::SetSelectedBracketParam3(float value)
 {
     Brackets::ToothSurface surface;
     ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
-        if (addToHistory)
-            bracket.AddSettingsToHistory(nullptr, 1);
+        bracket.AddSettingsToHistory(nullptr, 1);
         bracket.GetSettings().bracketOffset = std::max(value, 1.0f);
         RecutAndPlace(bracket, surface);
     });
 }
 
-void Geometry::SetSelectedBracketOffset1(float value, bool addToHistory)
+void Geometry::SetSelectedBracketOffset1(float value)
 {
     Brackets::ToothSurface surface;
     ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
-        bracket.SetOffsetAfterPositioning(surface, value, false, addToHistory);
+        bracket.SetOffsetAfterPositioning(surface, value, false, true);
     });
 }
 
-void Geometry::SetSelectedBracketOffset2(float value, bool addToHistory)
+void Geometry::SetSelectedBracketOffset2(float value)
 {
     Brackets::ToothSurface surface;
     ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
-        bracket.SetOffsetLeftRightAfterPositioning(surface, value, false, addToHistory);
+        bracket.SetOffsetLeftRightAfterPositioning(surface, value, false, true);
     });
 }
 
-void Geometry::SetSelectedBracketOffset3(float value, bool addToHistory)
+void Geometry::SetSelectedBracketOffset3(float value)
 {
     Brackets::ToothSurface surface;
     ChangeBracket(*this, GetSelectedBracketAndSurface(surface), [&](Brackets::ToothBracket& bracket) {
-        bracket.SetOffsetUpDownAfterPositioning(surface, value, false, addToHistory);
+        bracket.SetOffsetUpDownAfterPositioning(surface, value, false, true);
     });
 }
 

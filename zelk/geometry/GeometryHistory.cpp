@@ -17,12 +17,11 @@ void Geometry::AddParametersToHistory(History::HistorySet* set)
         History::HistoryManager::Instance().AddCommand(command);
 }
 
-bool Geometry::ChangeParameterWithin(float& field, float value, History::HistorySet* set, bool record)
+bool Geometry::ChangeParameterWithin(float& field, float value, History::HistorySet* set)
 {
     if (std::fabs(field - value) <= GeometryParameters::kPlacementTolerance)
         return false;
-    if (record)
-        AddParametersToHistory(set);
+    AddParametersToHistory(set);
     field = value;
     return true;
 }

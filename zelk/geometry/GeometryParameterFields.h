@@ -38,15 +38,13 @@
     /* Pictures: indices into the study's list of pictures of all models, -1 none. */ \
     O(int, xrayIndex, kEdit, { -1 }) \
     F(int, setupPictureIndex, SetSetupPictureIndex, kEdit, { -1 }) \
-    /* The set-up picture's placement and control: undone and kept by the study, so they mark it */ \
-    /* modified; drawn only by the views, so the tabs do not follow. */ \
-    E(Float3, setupPicturePosition, SetSetupPicturePosition, kUndo | kNotifyModified | kNotifyRepaint, \
-        { 0.0f, 0.0f, 0.0f }) \
-    F(float, setupPictureRotation, SetSetupPictureRotation, kUndoWithin | kNotifyModified | kNotifyRepaint, { 0.0f }) \
-    F(float, setupPictureScale, SetSetupPictureScale, kUndo | kNotifyModified | kNotifyRepaint, { 1.0f }) \
+    /* The set-up picture's placement and control: undone and kept by the study, edits of the plan. */ \
+    E(Float3, setupPicturePosition, SetSetupPicturePosition, kEdit, { 0.0f, 0.0f, 0.0f }) \
+    F(float, setupPictureRotation, SetSetupPictureRotation, kPlacement, { 0.0f }) \
+    F(float, setupPictureScale, SetSetupPictureScale, kEdit, { 1.0f }) \
     /* percent; no undo step of its own */ \
     F(int, setupPictureOpacity, SetSetupPictureOpacity, kNotifyModified | kNotifyRepaint, { 100 }) \
-    F(bool, setupPictureControl, SetSetupPictureControl, kUndo | kNotifyModified | kNotifyRepaint, { false }) \
+    F(bool, setupPictureControl, SetSetupPictureControl, kEdit, { false }) \
     E(Float3, xrayPlacement, SetXRayPlacement, kPlacement, { 0.0f, 0.0f, 0.0f }) /* y, z, rotation */ \
     O(int, frontXrayIndex, kEdit, { -1 }) \
     /* y, x, z, rotation */ \

@@ -13,12 +13,8 @@
 
 namespace Zelk::Geometry {
 
-void Geometry::PlacePicture(bool front, int index, float value, bool addToHistory)
+void Geometry::PlacePicture(bool front, int index, float value)
 {
-    History::HistorySet notUndone;
-    std::optional<ParameterChange> unrecorded;
-    if (!addToHistory)
-        unrecorded.emplace(*this, &notUndone);
     if (front)
         SetFrontXRayPlacement(index, value);
     else
@@ -38,31 +34,16 @@ bool Renumber(int& index, int removed)
 
 } // namespace
 
-void Geometry::SetXRayIndex(int index, bool addToHistory, bool reload, History::HistorySet* set)
+void Geometry::SetXRayIndex(int index, bool reload, History::HistorySet* set)
 {
     Utils::Log("Set Xray: %d", index);
-    if (index == m_parameters.xrayIndex) {
-        m_xrayReload = reload;
-        return;
-    }
-    if (addToHistory) {
-        auto own = set ? nullptr : std::make_unique<History::HistorySet>();
-        // The tab shows the tracing of the picture that is about to be left.
-        if (Cephalometry::Cephalometry* tracing = GetCurrentCephalometry())
-            tracing->NotifyChanged();
-        AddParametersToHistory(set ? set : own.get());
-        if (own)
-            History::HistoryManager::Instance().AddHistorySet(own.release());
-    }
-    {
-        // Recorded above when asked; notified below.
-        QuietParameterChange quiet(*this);
-        Store<&GeometryParameters::xrayIndex>(index);
-    }
     m_xrayReload = reload;
-    NotifyModified();
-    NotifyComponentsChanged();
-    NotifyRepaint();
+    if (index == m_parameters.xrayIndex)
+        return;
+    // The tab shows the tracing of the picture that is about to be left.
+    if (Cephalometry::Cephalometry* tracing = GetCurrentCephalometry())
+        tracing->NotifyChanged();
+    Store<&GeometryParameters::xrayIndex>(index, set);
 }
 
 bool Geometry::RenumberPictureIndices(GeometryParameters& parameters, int removed, int removedHere)

@@ -18,37 +18,32 @@
 namespace Zelk::Geometry {
 
 
-void Geometry::SetDrillGuideHeight(float value, bool addToHistory)
+void Geometry::SetDrillGuideHeight(float value)
 {
     DrillGuideRegion region = m_parameters.additionalPoints;
     region.height = value;
-    StoreDrillGuideDimensions(std::move(region), addToHistory);
+    StoreDrillGuideDimensions(std::move(region));
 }
 
-void Geometry::SetDrillGuideAdditionalHeight(float value, bool addToHistory)
+void Geometry::SetDrillGuideAdditionalHeight(float value)
 {
     DrillGuideRegion region = m_parameters.additionalPoints;
     region.additionalHeight = value;
-    StoreDrillGuideDimensions(std::move(region), addToHistory);
+    StoreDrillGuideDimensions(std::move(region));
 }
 
-void Geometry::SetDrillGuideThickness(float value, bool addToHistory)
+void Geometry::SetDrillGuideThickness(float value)
 {
     DrillGuideRegion region = m_parameters.additionalPoints;
     region.thickness = value;
-    StoreDrillGuideDimensions(std::move(region), addToHistory);
+    StoreDrillGuideDimensions(std::move(region));
 }
 
-void Geometry::StoreDrillGuideDimensions(DrillGuideRegion region, bool addToHistory)
+void Geometry::StoreDrillGuideDimensions(DrillGuideRegion region)
 {
-    if (addToHistory)
-        AddParametersToHistory(nullptr);
-    {
-        // Recorded above when asked; the objects draw the guide's outline, as notified below.
-        QuietParameterChange quiet(*this);
-        SetAdditionalPoints(std::move(region));
-    }
-    NotifyGeometryChanged();
+    // The objects draw the guide's outline.
+    if (SetAdditionalPoints(std::move(region)))
+        NotifyGeometryChanged();
 }
 
 void Geometry::UpdateToothDistances()
@@ -139,21 +134,9 @@ void Geometry::SetOtherAttachmentsDisabled(bool disabled)
     SetAttachmentKindDisabled<&GeometryParameters::otherAttachmentsDisabled>(disabled, 3, false);
 }
 
-void Geometry::SetConeSize(int size, bool addToHistory)
+void Geometry::SetConeSize(int size)
 {
-    // The step is built either way and handed over only when asked for.
-    auto set = std::make_unique<History::HistorySet>();
-    AddParametersToHistory(set.get());
-    {
-        // Recorded above; notified below.
-        QuietParameterChange quiet(*this);
-        Store<&GeometryParameters::coneSize>(std::clamp(size, 0, 10));
-    }
-    if (addToHistory)
-        History::HistoryManager::Instance().AddHistorySet(set.release());
-    NotifyModified();
-    NotifyGeometryChanged();
-    NotifyComponentsChanged();
+    Store<&GeometryParameters::coneSize>(std::clamp(size, 0, 10));
 }
 
 void Geometry::SetContourWorkflowFlag(bool value, History::HistorySet* set)
@@ -244,61 +227,39 @@ void Geometry::SetRequiredMaxRotation(float value)
     Store<&GeometryParameters::requiredMaxRotation>(value);
 }
 
-void Geometry::SetPicturePlane(int plane, int picture, bool addToHistory, bool flag, History::HistorySet* set)
+void Geometry::SetPicturePlane(int plane, int picture, bool flag, History::HistorySet* set)
 {
     if (plane < 0 || plane > 3)
         return;
-    if (m_parameters.picturePlaneIndices[plane] == picture) {
-        m_pictureFlag = flag;
-        return;
-    }
-    if (addToHistory)
-        AddParametersToHistory(set);
-    {
-        // Recorded above when asked; notified below.
-        QuietParameterChange quiet(*this);
-        StoreElement<&GeometryParameters::picturePlaneIndices>(plane, picture);
-    }
     m_pictureFlag = flag;
-    NotifyModified();
-    NotifyComponentsChanged();
-    NotifyRepaint();
+    StoreElement<&GeometryParameters::picturePlaneIndices>(plane, picture, set);
 }
 
-void Geometry::ResetPicturePlanes(bool addToHistory, bool flag, History::HistorySet* set)
+void Geometry::ResetPicturePlanes(bool flag, History::HistorySet* set)
 {
-    const int* planes = m_parameters.picturePlaneIndices;
     m_pictureFlag = flag;
-    if (std::all_of(planes, planes + 4, [](int index) { return index == -1; }))
-        return;
-    if (addToHistory)
-        AddParametersToHistory(set);
-    std::fill(m_parameters.picturePlaneIndices, m_parameters.picturePlaneIndices + 4, -1);
-    NotifyModified();
-    NotifyComponentsChanged();
-    NotifyRepaint();
+    ParameterChange change(*this, set);
+    for (int plane = 0; plane < 4; ++plane)
+        StoreElement<&GeometryParameters::picturePlaneIndices>(plane, -1);
 }
 
-void Geometry::SetXRayAdjustments(
-    int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory)
+void Geometry::SetXRayAdjustments(int brightness, int contrast, int gamma, int pointSize, int labelSize)
 {
-    if (addToHistory) {
-        // Whole objects are shown again, in the same step.
-        HistoryStepScope scope(nullptr);
-        if (m_uncutRestore)
-            m_uncutRestore(*this, scope.Get());
-        AddParametersToHistory(scope.Get());
-    }
-    {
-        // Recorded above when asked; nothing is sent, the pictures reload.
-        QuietParameterChange quiet(*this);
-        Store<&GeometryParameters::xrayBrightness>(brightness);
-        Store<&GeometryParameters::xrayContrast>(contrast);
-        Store<&GeometryParameters::xrayGamma>(gamma);
-        Store<&GeometryParameters::xrayPointSize>(pointSize);
-        Store<&GeometryParameters::xrayLabelSize>(labelSize);
-    }
+    const GeometryParameters& p = m_parameters;
+    if (p.xrayBrightness == brightness && p.xrayContrast == contrast && p.xrayGamma == gamma
+        && p.xrayPointSize == pointSize && p.xrayLabelSize == labelSize)
+        return;
+    // The pictures reload before the views are told.
     m_xrayReload = true;
+    ParameterChange change(*this);
+    // Whole objects are shown again, in the same step.
+    if (m_uncutRestore)
+        m_uncutRestore(*this, change.Set());
+    Store<&GeometryParameters::xrayBrightness>(brightness);
+    Store<&GeometryParameters::xrayContrast>(contrast);
+    Store<&GeometryParameters::xrayGamma>(gamma);
+    Store<&GeometryParameters::xrayPointSize>(pointSize);
+    Store<&GeometryParameters::xrayLabelSize>(labelSize);
 }
 
 void Geometry::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
@@ -389,28 +350,19 @@ float Geometry::GetStepAngleDegrees(double cosine)
 
 namespace Zelk::Geometry {
 
-void Geometry::SetInsertDiameter(float value, bool addToHistory)
+void Geometry::SetInsertDiameter(float value)
 {
-    if (addToHistory)
-        AddParametersToHistory(nullptr);
-    {
-        // Recorded above when asked; the implants are built anew below.
-        QuietParameterChange quiet(*this);
-        Store<&GeometryParameters::insertDiameter>(value);
-    }
-    RegenerateImplants();
+    // The implants are built anew before the views are told.
+    ParameterChange change(*this);
+    if (Store<&GeometryParameters::insertDiameter>(value))
+        RegenerateImplants();
 }
 
-void Geometry::SetInsertHeightToStopper(float value, bool addToHistory)
+void Geometry::SetInsertHeightToStopper(float value)
 {
-    if (addToHistory)
-        AddParametersToHistory(nullptr);
-    {
-        // Recorded above when asked; the implants are built anew below.
-        QuietParameterChange quiet(*this);
-        Store<&GeometryParameters::insertHeightToStopper>(value);
-    }
-    RegenerateImplants();
+    ParameterChange change(*this);
+    if (Store<&GeometryParameters::insertHeightToStopper>(value))
+        RegenerateImplants();
 }
 
 void Geometry::RegenerateImplants()

@@ -129,19 +129,18 @@ void Geometry::TogglePickedTooth(int tooth)
     Store<&GeometryParameters::pickedTooth>(kNoTooth);
 }
 
-void Geometry::SetSelectedBracketAngulation(float degrees, bool addToHistory)
+void Geometry::SetSelectedBracketAngulation(float degrees)
 {
     if (Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth))
-        bracket->SetAngulation(degrees, addToHistory);
+        bracket->SetAngulation(degrees, true);
 }
 
-void Geometry::SetSelectedBracketDistanceToPrevious(float distance, bool addToHistory)
+void Geometry::SetSelectedBracketDistanceToPrevious(float distance)
 {
     Brackets::ToothBracket* bracket = GetToothBracket(m_parameters.pickedTooth);
     if (!bracket)
         return;
-    if (addToHistory)
-        bracket->AddSettingsToHistory(nullptr);
+    bracket->AddSettingsToHistory(nullptr);
     bracket->GetSettings().distanceToPrevious = distance;
 }
 
@@ -172,12 +171,12 @@ void Geometry::SetSelectedBracketNumber(int number)
     bracket->GetSettings().type = number;
 }
 
-void Geometry::SetSelectedMotionAngulation(float degrees, bool addToHistory)
+void Geometry::SetSelectedMotionAngulation(float degrees)
 {
     Brackets::Motion* motion = GetToothMotion(m_parameters.currentMotionTooth);
     if (!motion)
         return;
-    motion->SetAngulation(degrees, addToHistory);
+    motion->SetAngulation(degrees, true);
     MotionFitContext fit(*this, m_parameters.currentMotionTooth);
     motion->SetAngulation(fit.GetTooth(), degrees, fit.GetScene());
 }

@@ -35,15 +35,15 @@ public:
     virtual void InverseDrillGuides() = 0;
     virtual void RemoveImplant(int index, History::HistorySet* set) = 0;
     virtual void RemoveSelectedImplant() = 0;
-    virtual void SetDrillGuideHeight(float value, bool addToHistory) = 0;
-    virtual void SetDrillGuideAdditionalHeight(float value, bool addToHistory) = 0;
-    virtual void SetDrillGuideThickness(float value, bool addToHistory) = 0;
+    virtual void SetDrillGuideHeight(float value) = 0;
+    virtual void SetDrillGuideAdditionalHeight(float value) = 0;
+    virtual void SetDrillGuideThickness(float value) = 0;
     virtual void SetAttachmentsDisabled(bool disabled) = 0;
     virtual void SetNegativeAttachmentsDisabled(bool disabled) = 0;
     virtual void SetOtherAttachmentsDisabled(bool disabled) = 0;
     virtual void SetWaferHeights(float maxillaHeight, float mandibleHeight) = 0;
-    virtual void SetInsertDiameter(float value, bool addToHistory) = 0;
-    virtual void SetInsertHeightToStopper(float value, bool addToHistory) = 0;
+    virtual void SetInsertDiameter(float value) = 0;
+    virtual void SetInsertHeightToStopper(float value) = 0;
     virtual bool HasNerves() const = 0;
 
     // The insert (or sleeve) layers of every visible implant, placed by their implants, as one
@@ -91,12 +91,12 @@ public:
 
     // Forwarders to the picked tooth's bracket and the current motion tooth's appliance; each records
     // the appliance's settings.
-    virtual void SetSelectedBracketAngulation(float degrees, bool addToHistory) = 0;
-    virtual void SetSelectedBracketDistanceToPrevious(float distance, bool addToHistory) = 0;
+    virtual void SetSelectedBracketAngulation(float degrees) = 0;
+    virtual void SetSelectedBracketDistanceToPrevious(float distance) = 0;
     virtual void SetSelectedBracketLibrary(int library) = 0;
     virtual void SetSelectedBracketTorque(int torque) = 0;
     virtual void SetSelectedBracketNumber(int number) = 0;
-    virtual void SetSelectedMotionAngulation(float degrees, bool addToHistory) = 0;
+    virtual void SetSelectedMotionAngulation(float degrees) = 0;
     virtual void SetSelectedMotionType(int type) = 0;
 
     // The current motion tooth's appliance takes the library with the length it offers nearest to
@@ -120,10 +120,10 @@ public:
     virtual std::vector<int> GetToothMotionIndices() const = 0;
 
     // Where the bracket sits across the tooth, 0.01 to 0.99; the bracket is placed again.
-    virtual void SetSelectedBracketParam2(float value, bool addToHistory) = 0;
+    virtual void SetSelectedBracketParam2(float value) = 0;
 
     // The distance along the crown from its edge, at least 1; the bracket is placed again.
-    virtual void SetSelectedBracketParam3(float value, bool addToHistory) = 0;
+    virtual void SetSelectedBracketParam3(float value) = 0;
 
     // Takes the appliance over unless the map already holds one for the tooth: then it is deleted
     // and the answer is false.
@@ -185,7 +185,7 @@ public:
     virtual void PaintImplants(float alpha) = 0;
     // In, left-right and up-down offsets of a bracket in after-positioning mode: a value that brings
     // the bracket too near its tooth is refused.
-    virtual void SetSelectedBracketOffset1(float value, bool addToHistory) = 0;
+    virtual void SetSelectedBracketOffset1(float value) = 0;
     // The nearest bracket hit goes into out with the tooth index as its type; the lowest tooth
     // index wins among brackets hit.
     virtual bool PickBracketPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out)
@@ -201,8 +201,8 @@ public:
     // Movement grades of a tooth from its bracket record: 0 within, 1 warning, 2 beyond the limit.
     // The text gets the name and the value; a tooth without a record leaves it and answers 0.
     virtual int GetAPMovement(const GeometryObject* tooth, QString& text) const = 0;
-    virtual void SetSelectedBracketOffset2(float value, bool addToHistory) = 0;
-    virtual void SetSelectedBracketOffset3(float value, bool addToHistory) = 0;
+    virtual void SetSelectedBracketOffset2(float value) = 0;
+    virtual void SetSelectedBracketOffset3(float value) = 0;
     // Arrow keys in work mode 1 on the picked tooth's bracket; each change is an undo step.
     virtual void NudgeSelectedBracketRight() = 0;
     virtual int GetRootMovement(const GeometryObject* tooth, QString& text) const = 0;

@@ -19,18 +19,19 @@ public:
     // kHandlesRule.
     virtual void SetArticulatorHandlesHidden(bool hidden) = 0;
     virtual void UpdateOcclusion() = 0;
-    // The pose (kPoseRule); addToHistory false is for a passing pose such as an animation frame.
-    virtual void SetArticulatorRotationAngle(float value, bool addToHistory) = 0;
-    virtual void SetLeftCondyleRotationAngle(float value, bool addToHistory) = 0;
-    virtual void SetRightCondyleRotationAngle(float value, bool addToHistory) = 0;
-    virtual void SetBothCondylesProtrusion(float value, bool addToHistory) = 0;
+    // The pose (kPoseRule); a passing pose such as an animation frame is stored inside a
+    // History::UnrecordedScope.
+    virtual void SetArticulatorRotationAngle(float value) = 0;
+    virtual void SetLeftCondyleRotationAngle(float value) = 0;
+    virtual void SetRightCondyleRotationAngle(float value) = 0;
+    virtual void SetBothCondylesProtrusion(float value) = 0;
     // kPivotRule.
-    virtual void SetArticulatorRotateAround(int condyle, History::HistorySet* set, bool addToHistory) = 0;
+    virtual void SetArticulatorRotateAround(int condyle, History::HistorySet* set) = 0;
     // The examined sample and recording (kPoseRule); a recorded change also drops the occlusion
     // colouring, which undo shows again.
-    virtual void SetArticulatorExamineFrame(int frame, bool addToHistory) = 0;
-    virtual void SetJawMotionIndex(int index, bool addToHistory) = 0;
-    virtual void SetFrontXRayPictureIndex(int index, bool addToHistory) = 0;
+    virtual void SetArticulatorExamineFrame(int frame) = 0;
+    virtual void SetJawMotionIndex(int index) = 0;
+    virtual void SetFrontXRayPictureIndex(int index) = 0;
     virtual const std::shared_ptr<Zebris::JawMotionData>& GetJawMotionData() const = 0;
 
     virtual void SetArticulatorActive(bool on) = 0;
@@ -39,14 +40,14 @@ public:
     virtual void SetJawMotionData(std::shared_ptr<Zebris::JawMotionData> data) = 0;
     virtual void SetHasJawMotion(bool has) = 0;
     // The front X-ray picture's placement, recorded and notified by its field's rule.
-    virtual void SetFrontXRayPictureX(float value, bool addToHistory) = 0;
-    virtual void SetFrontXRayPictureY(float value, bool addToHistory) = 0;
-    virtual void SetFrontXRayPictureZ(float value, bool addToHistory) = 0;
-    virtual void SetFrontXRayPictureRotation(float value, bool addToHistory) = 0;
+    virtual void SetFrontXRayPictureX(float value) = 0;
+    virtual void SetFrontXRayPictureY(float value) = 0;
+    virtual void SetFrontXRayPictureZ(float value) = 0;
+    virtual void SetFrontXRayPictureRotation(float value) = 0;
 
     // kPoseRule.
-    virtual void SetLeftCondyleEminenceAngle(float value, bool addToHistory) = 0;
-    virtual void SetRightCondyleEminenceAngle(float value, bool addToHistory) = 0;
+    virtual void SetLeftCondyleEminenceAngle(float value) = 0;
+    virtual void SetRightCondyleEminenceAngle(float value) = 0;
 
 protected:
     ~SceneArticulator() = default;

@@ -14,9 +14,9 @@ public:
     virtual void SetCephalometryMode(bool on, bool updateVisibility, History::HistorySet* set) = 0;
     virtual bool IsCephalometryMode() const = 0;
     virtual bool IsCephalometryHelpLineTool() const = 0;
-    virtual void SetXRayIndex(int index, bool addToHistory, bool reload, History::HistorySet* set) = 0;
+    virtual void SetXRayIndex(int index, bool reload, History::HistorySet* set) = 0;
     virtual void SetXRayAdjustments(
-        int brightness, int contrast, int gamma, int pointSize, int labelSize, bool addToHistory)
+        int brightness, int contrast, int gamma, int pointSize, int labelSize)
         = 0;
 
     // The tracing of the X-ray picture in the study's picture list; null when there is none. The
@@ -48,9 +48,9 @@ public:
     virtual void SetSecondTracingPartShown(int part, bool shown) = 0;
 
     virtual bool IsXRayReloadPending() const = 0;
-    virtual void SetXRayPositionY(float value, bool addToHistory) = 0;
-    virtual void SetXRayPositionZ(float value, bool addToHistory) = 0;
-    virtual void SetXRayRotation(float value, bool addToHistory) = 0;
+    virtual void SetXRayPositionY(float value) = 0;
+    virtual void SetXRayPositionZ(float value) = 0;
+    virtual void SetXRayRotation(float value) = 0;
     // The renumbering after the study removed a picture; one undo record into set, or none.
     virtual void OnStudyPictureRemoved(int removed, int removedHere, History::HistorySet* set) = 0;
 

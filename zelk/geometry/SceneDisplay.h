@@ -34,9 +34,9 @@ public:
     // Layer 0 to 5; any other is ignored.
     virtual void SetImplantLayerSwitch(int layer, bool value) = 0;
     virtual void SetPicturePlane(
-        int plane, int picture, bool addToHistory, bool flag, History::HistorySet* set)
+        int plane, int picture, bool flag, History::HistorySet* set)
         = 0;
-    virtual void ResetPicturePlanes(bool addToHistory, bool flag, History::HistorySet* set) = 0;
+    virtual void ResetPicturePlanes(bool flag, History::HistorySet* set) = 0;
 
     // Every object takes the colour (into set), then the objects rebuild their buffers.
     virtual void SetAllObjectsColor(const Math::Color& colour, History::HistorySet* set) = 0;

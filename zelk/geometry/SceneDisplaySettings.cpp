@@ -120,16 +120,16 @@ bool GetShowArches(const Geometry& scene)
     return scene.GetParameters().archesShown;
 }
 
-void SetGingivaTransparency(Geometry& scene, float lower, float upper, bool addToHistory)
+void SetGingivaTransparency(Geometry& scene, float lower, float upper)
 {
     for (const auto& [type, alpha] : { std::pair { kLowerGingiva, lower }, std::pair { kUpperGingiva, upper } }) {
         GeometryObject* object = scene.GetGeometryObjectOfType(type);
         if (object && object->IsVisible() && object->GetObjectParameters().color.a != alpha)
-            object->ChangeTransparency(alpha, addToHistory);
+            object->ChangeTransparency(alpha, false);
     }
 }
 
-void SetGingivaVisible(Geometry& scene, bool visible, bool record)
+void SetGingivaVisible(Geometry& scene, bool visible)
 {
     constexpr int kJawModelKind = 0;
     constexpr int kGingivaKind = 7;
@@ -141,13 +141,10 @@ void SetGingivaVisible(Geometry& scene, bool visible, bool record)
         const int kind = (object->GetType() & 0xffff) >> 8;
         if (kind != kJawModelKind && kind != kGingivaKind)
             continue;
-        if (record)
-            set->AddCommand(
-                new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::Parameters, object));
+        set->AddCommand(new HistoryCommandGeometryObject(set.get(), HistoryCommandGeometryObject::Parameters, object));
         object->GetObjectParameters().visible = visible;
     }
-    if (record)
-        History::HistoryManager::Instance().AddHistorySet(set.release());
+    History::HistoryManager::Instance().AddHistorySet(set.release());
     scene.NotifyRepaint();
     scene.NotifyComponentsChanged();
 }
@@ -157,7 +154,7 @@ void ToggleGingivae(Geometry& scene)
     bool& hidden = scene.GetDisplayState().gingivaeHidden;
     const bool wasHidden = hidden;
     hidden = !hidden;
-    SetGingivaVisible(scene, wasHidden, true);
+    SetGingivaVisible(scene, wasHidden);
 }
 
 bool AreGingivaeHidden(const Geometry& scene) { return scene.GetDisplayState().gingivaeHidden; }

@@ -49,11 +49,12 @@ bool IsSecondGizmoFlagSet(const Geometry& scene);
 // The arches in the contour tab; no undo, no notification.
 void SetShowArches(Geometry& scene, bool show);
 bool GetShowArches(const Geometry& scene);
-// The alpha of the visible lower (0x10700) and upper (0x700) gingiva objects that differ from it.
-void SetGingivaTransparency(Geometry& scene, float lower, float upper, bool addToHistory);
-// Both jaw models (kind 0) and both gingivae (kind 7) shown or hidden; with record one undo step of
-// the objects' parameters, then a repaint and a refresh.
-void SetGingivaVisible(Geometry& scene, bool visible, bool record);
+// The alpha of the visible lower (0x10700) and upper (0x700) gingiva objects that differ from it;
+// a passing display (a drag fades them), never recorded.
+void SetGingivaTransparency(Geometry& scene, float lower, float upper);
+// Both jaw models (kind 0) and both gingivae (kind 7) shown or hidden: one undo step of the objects'
+// parameters, then a repaint and a refresh.
+void SetGingivaVisible(Geometry& scene, bool visible);
 // Flips the scene's kept "gingivae hidden" switch; the objects take the old value as their
 // visibility. The switch itself is not undone.
 void ToggleGingivae(Geometry& scene);

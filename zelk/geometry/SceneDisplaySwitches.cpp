@@ -129,14 +129,14 @@ bool IsGingivaShown(const Geometry& scene)
     return shown;
 }
 
-void SetJawsTransparency(Geometry& scene, float alpha, bool addToHistory)
+void SetJawsTransparency(Geometry& scene, float alpha)
 {
     // While changed models are faded, the gingiva stays nearly opaque so the faded faces show.
     const bool fading = ApplicationSettings::ApplicationSettings::Instance().GetHideNotOriginal();
     for (const int type : { 0x700, 0x10700 }) {
         GeometryObject* object = scene.GetGeometryObjectOfType(type);
         if (object && object->IsVisible() && object->GetObjectParameters().color.a != alpha)
-            object->ChangeTransparency(fading ? 0.9f : alpha, addToHistory);
+            object->ChangeTransparency(fading ? 0.9f : alpha, false);
     }
     scene.NotifyRepaint();
 }

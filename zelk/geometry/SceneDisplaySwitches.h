@@ -31,8 +31,8 @@ void SetGingivaShown(Geometry& scene, bool shown);
 // True while any jaw or gingiva object is visible.
 bool IsGingivaShown(const Geometry& scene);
 // The alpha of the visible upper (0x700) and lower (0x10700) gingiva objects that differ from it;
-// 0.9 instead while the changed models are faded.
-void SetJawsTransparency(Geometry& scene, float alpha, bool addToHistory);
+// 0.9 instead while the changed models are faded. A passing display, never recorded.
+void SetJawsTransparency(Geometry& scene, float alpha);
 // The scan colours of the models shown or not (no undo, no notification): the contact colouring
 // gives way, its kind back to none, and every object rebuilds its render data.
 void SetScanColoursShown(Geometry& scene, bool shown);

@@ -21,7 +21,7 @@ public:
     virtual void UpdateSavedVisibility() = 0;
 
     // Stores size clamped to 0..10; the application setting takes it unclamped.
-    virtual void SetConeSize(int size, bool addToHistory) = 0;
+    virtual void SetConeSize(int size) = 0;
     virtual void SetCutWindowMode(bool mode) = 0;
     virtual void SetContourStep(unsigned step, History::HistorySet* set) = 0;
     virtual void SetCurrentContourTooth(unsigned tooth, History::HistorySet* set) = 0;

@@ -1,5 +1,6 @@
 #include "zelk/history/HistoryManager.h"
 
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryCommand.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
@@ -48,8 +49,7 @@ void HistoryManager::AddCommand(HistoryCommand* command)
         return;
     auto set = std::make_unique<HistorySet>();
     set->AddCommand(command);
-    m_undo.push_back(std::move(set));
-    ClearRedo();
+    PushStep(std::move(set));
 }
 
 void HistoryManager::AddHistorySet(HistorySet* set)
@@ -61,8 +61,33 @@ void HistoryManager::AddHistorySet(HistorySet* set)
     }
     if (!owned || owned->IsEmpty())
         return;
-    m_undo.push_back(std::move(owned));
+    PushStep(std::move(owned));
+}
+
+void HistoryManager::PushStep(std::unique_ptr<HistorySet> step)
+{
+    // Dropping the step discards its commands; what they recorded stays changed.
+    if (m_unrecorded > 0)
+        return;
+    if (m_gesture && m_gesture->m_stepId != 0 && LastUndoSetHasID(m_gesture->m_stepId))
+        return;
+    m_undo.push_back(std::move(step));
     ClearRedo();
+    if (m_gesture)
+        m_gesture->m_stepId = m_undo.back()->GetFirstCommandID();
+}
+
+Gesture* HistoryManager::SetCurrentGesture(Gesture* gesture)
+{
+    Gesture* previous = m_gesture;
+    m_gesture = gesture;
+    return previous;
+}
+
+void HistoryManager::ForgetGesture(const Gesture* gesture)
+{
+    if (m_gesture == gesture)
+        m_gesture = nullptr;
 }
 
 void HistoryManager::AddCommandToCurrentSet(HistoryCommand* command) { m_current->AddCommand(command); }

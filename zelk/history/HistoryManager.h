@@ -5,6 +5,7 @@
 
 namespace Zelk::History {
 
+class Gesture;
 class HistoryCommand;
 class HistorySet;
 
@@ -18,10 +19,13 @@ public:
     HistoryManager& operator=(const HistoryManager&) = delete;
 
     // The command becomes an undo step of its own. Refused (logged, deleted without Discard) while
-    // a step is being undone or redone.
+    // a step is being undone or redone. Within a gesture that made a step still the newest it merges
+    // into that step (the command is discarded: the step already holds the state from before the
+    // gesture); within an UnrecordedScope it is discarded.
     void AddCommand(HistoryCommand* command);
     // Takes ownership of a finished step; an empty one is deleted. Refused (logged, deleted) while a
-    // step is being undone or redone. A new step clears the redo list.
+    // step is being undone or redone. A new step clears the redo list. Merged or thrown away as
+    // AddCommand says.
     void AddHistorySet(HistorySet* set);
     void AddCommandToCurrentSet(HistoryCommand* command);
     // Adds to the newest undo step. False when there is none: the command then stays the caller's.
@@ -50,6 +54,15 @@ public:
     int GetLastUndoID() const;
     bool LastUndoSetHasID(int id) const;
 
+    // The gesture steps merge into (GestureScope); returns the previous one.
+    Gesture* SetCurrentGesture(Gesture* gesture);
+    Gesture* GetCurrentGesture() const { return m_gesture; }
+    // A destroyed gesture is current no more.
+    void ForgetGesture(const Gesture* gesture);
+    // UnrecordedScope: nested depth.
+    void BeginUnrecorded() { ++m_unrecorded; }
+    void EndUnrecorded() { --m_unrecorded; }
+
 private:
     HistoryManager();
     ~HistoryManager();
@@ -58,6 +71,8 @@ private:
     class UndoRedoGuard;
 
     // Undo and redo: the last step of one stack goes onto the other and executes.
+    // A new step, after the refusal checks: pushed, merged into the current gesture's or dropped.
+    void PushStep(std::unique_ptr<HistorySet> step);
     void MoveLastStepAndExecute(std::vector<std::unique_ptr<HistorySet>>& from,
                                 std::vector<std::unique_ptr<HistorySet>>& to);
 
@@ -65,6 +80,8 @@ private:
     std::vector<std::unique_ptr<HistorySet>> m_redo; // most recently undone last
     std::unique_ptr<HistorySet> m_current;
     bool m_inUndoRedo = false;
+    Gesture* m_gesture = nullptr;
+    int m_unrecorded = 0;
 };
 
 } // namespace Zelk::History

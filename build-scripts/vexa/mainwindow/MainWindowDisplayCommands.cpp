@@ -283,7 +283,7 @@ void MainWindow::AfterUndoOrRedo()
             ItemsOf(*scene).DetectCollisionsOfObject(ItemsOf(*scene).GetGeometryObjectOfType(selected->GetType()));
         else if (!parameters.selectionIsObject)
             ItemsOf(*scene).DetectCollisionsOfGroup(parameters.selectedGroupId);
-        Zelk::Geometry::SetJawsTransparency(*scene, 1.0f, false);
+        Zelk::Geometry::SetJawsTransparency(*scene, 1.0f);
     }
     ComponentsChanged();
     GeometryChanged();

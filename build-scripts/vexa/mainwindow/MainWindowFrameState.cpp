@@ -47,7 +47,7 @@ void MainWindow::UpdateCefalometryActions(bool on)
         }
         if (Zelk::Geometry::Geometry* scene = GetCurrentModel())
             Zelk::Geometry::CephalometryOf(*scene).SetXRayIndex(
-                Zelk::Geometry::ParametersOf(*scene).GetParameters().xrayIndex, false, true, nullptr);
+                Zelk::Geometry::ParametersOf(*scene).GetParameters().xrayIndex, true, nullptr);
     } else if (on && CephalogramIndex() != m_cephalogramInView && CephalogramIndex() >= 0) {
         // A picture chosen for tracing: the side view fits it.
         one->SetActiveViewDirectionJawsHidden(3, false);

@@ -170,11 +170,11 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
     // Page 1: before treatment, both jaws, the mandible following neither condyle.
     startPage();
     SetSurgicalGuideVisibility(&changes, true, true, true, false);
-    Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(kNoCondyle, &changes, true);
+    Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(kNoCondyle, &changes);
     render(GLWidget::Front, -90, middleThird);
     render(GLWidget::Left, -90, topThird);
     render(GLWidget::Right, -90, bottomThird);
-    Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(savedRotation, &changes, true);
+    Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(savedRotation, &changes);
     // Page 2: after treatment.
     startPage();
     SetSurgicalGuideVisibility(&changes, true, true, false, true);
@@ -294,9 +294,9 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* pPrinter)
             const auto& entry = page[k - 1];
             fill(table[1], upper, entry.component);
             const int rotation = Zelk::Geometry::ArticulatorOf(*scene).GetArticulator().rotateAround;
-            Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(kNoCondyle, &changes, true);
+            Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(kNoCondyle, &changes);
             fill(table[2], lower, entry.component);
-            Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(rotation, &changes, true);
+            Zelk::Geometry::ArticulatorOf(*scene).SetArticulatorRotateAround(rotation, &changes);
             fill(table[3], lower, entry.component);
             DrawReportTable(painter, W / 10, m + (k * H) / 5, (4 * W) / 5, H / 5, table,
                 entry.first ? tr(entry.first) : QString(), tr(entry.second));
