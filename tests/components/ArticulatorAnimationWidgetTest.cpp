@@ -53,11 +53,12 @@ protected:
 TEST_F(ArticulatorAnimationTest, OneRunEndsWhereItBegan)
 {
     ArticulatorOf(Scene()).SetBothCondylesProtrusion(5.0f);
+    const int steps = Zelk::History::HistoryManager::Instance().GetUndoCount();
     EXPECT_EQ(Run(ArticulatorAnimationWidget::Protrusion, false, false, 10), (std::vector<float> { 0, 1, 5 }));
     EXPECT_FALSE(dialog.IsRunning());
     EXPECT_TRUE(dialog.GetPlayButton()->isEnabled());
     EXPECT_TRUE(dialog.GetTypeCombo()->isEnabled());
-    EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), steps) << "the frames record nothing";
     EXPECT_EQ(dialog.GetUnitLabel()->text(), QStringLiteral("mm"));
 }
 

@@ -426,7 +426,7 @@ TEST_F(BracketsTabWidgetTest, UpAndDownFollowTheJaw)
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1);
         const float moved = bracket->GetDistanceToEdge();
         // The same placement asked for directly.
-        AppliancesOf(Scene()).PlaceToothBracket(row.tooth, row.height, false);
+        AppliancesOf(Scene()).PlaceToothBracket(row.tooth, row.height);
         EXPECT_FLOAT_EQ(moved, bracket->GetDistanceToEdge());
         EXPECT_NEAR(moved, row.height, 0.05);
     }

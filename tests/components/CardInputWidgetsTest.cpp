@@ -213,7 +213,7 @@ protected:
 TEST_F(SpinBoxTest, TypedValueIsReportedOnceWhenEditingFinishes)
 {
     box->SetValue(3.0);
-    QSignalSpy spy(box, SIGNAL(valueChanged(double, bool)));
+    QSignalSpy spy(box, &Zelk::Components::DoubleSpinBox::valueReported);
     Focus();
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("12.5"));
@@ -221,12 +221,11 @@ TEST_F(SpinBoxTest, TypedValueIsReportedOnceWhenEditingFinishes)
     QTest::keyClick(box, Qt::Key_Return);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_DOUBLE_EQ(spy.at(0).at(0).toDouble(), 12.5);
-    EXPECT_TRUE(spy.at(0).at(1).toBool());
 }
 
-TEST_F(SpinBoxTest, HeldArrowReportsEachStepWithTheUndoFlagOnlyFirst)
+TEST_F(SpinBoxTest, HeldArrowReportsEachStep)
 {
-    QSignalSpy spy(box, SIGNAL(valueChanged(double, bool)));
+    QSignalSpy spy(box, &Zelk::Components::DoubleSpinBox::valueReported);
     Focus();
     const QPoint arrow = UpArrow().center();
     QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, arrow);
@@ -236,15 +235,12 @@ TEST_F(SpinBoxTest, HeldArrowReportsEachStepWithTheUndoFlagOnlyFirst)
     const int steps = qRound(box->value() / box->singleStep());
     ASSERT_GE(steps, 2);
     ASSERT_EQ(spy.count(), steps);
-    EXPECT_TRUE(spy.at(0).at(1).toBool());
-    for (int i = 1; i < spy.count(); ++i)
-        EXPECT_FALSE(spy.at(i).at(1).toBool()) << "report " << i;
     EXPECT_DOUBLE_EQ(spy.last().at(0).toDouble(), box->value());
 }
 
 TEST_F(SpinBoxTest, ValueSetByTheProgramIsNeverReported)
 {
-    QSignalSpy spy(box, SIGNAL(valueChanged(double, bool)));
+    QSignalSpy spy(box, &Zelk::Components::DoubleSpinBox::valueReported);
     Focus();
     box->SetValue(3.0);
     other->setFocus();

@@ -1,19 +1,25 @@
 #include "CephalometryTabFixture.h"
 
+#include "support/ActiveWindow.h"
 #include "support/SceneParameters.h"
 #include "zelk/components/CephalometryLiveTable.h"
 #include "zelk/components/CustomCephalometryHelp.h"
+#include "zelk/components/GroupBox.h"
 #include "zelk/components/PictureListView.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/SinglePictureDelegate.h"
 #include "zelk/components/ViewPictureWidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSlider>
+#include <QStyle>
+#include <QTest>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolBox>
@@ -254,22 +260,55 @@ TEST_F(CephalometryTab, NestedRefreshKeepsTheGuardAndAddsNoUndoStep)
 TEST_F(CephalometryTab, AdjustmentsRecordOneStepPerDragAndReset)
 {
     Trace(0);
+    m_tab.resize(320, 900);
+    ASSERT_TRUE(ZelkTest::ShowActive(&m_tab));
     m_tab.GetToolBox()->setCurrentIndex(1);
     auto sliders = m_tab.findChildren<QSlider*>();
     ASSERT_EQ(sliders.size(), 5);
+    QSlider* brightness = sliders[1];
+    // The pointer comes over the folded group and clicks it open.
+    Zelk::Components::GroupBox* group = nullptr;
+    for (Zelk::Components::GroupBox* box : m_tab.findChildren<Zelk::Components::GroupBox*>())
+        if (box->title() == QStringLiteral("Adjustments:"))
+            group = box;
+    ASSERT_NE(group, nullptr);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(group, &enter);
+    QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, QPoint(20, 6));
+    ASSERT_TRUE(brightness->isVisible());
+    const auto handle = [brightness](int value) {
+        const int length = brightness->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, brightness);
+        const int x = QStyle::sliderPositionFromValue(
+            brightness->minimum(), brightness->maximum(), value, brightness->width() - length);
+        return QPoint(x + length / 2, brightness->height() / 2);
+    };
     const int before = UndoCount();
-    emit sliders[1]->sliderPressed();
-    sliders[1]->setValue(30);
-    sliders[1]->setValue(40);
+    // A drag over ten values and its release: one step.
+    QTest::mousePress(brightness, Qt::LeftButton, Qt::NoModifier, handle(brightness->value()));
+    for (int value = brightness->value() + 3; value <= 40; value += 3) {
+        QMouseEvent move(QEvent::MouseMove, handle(value), brightness->mapToGlobal(handle(value)), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(brightness, &move);
+    }
+    QTest::mouseRelease(brightness, Qt::LeftButton, Qt::NoModifier, handle(40));
     EXPECT_EQ(UndoCount(), before + 1);
-    EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayBrightness, 40);
-    sliders[0]->setValue(150); // keyboard or wheel: no step
-    EXPECT_EQ(UndoCount(), before + 1);
-    Button(QStringLiteral("Reset adjustments"))->click();
+    const int dragged = ParametersOf(*m_scene).GetParameters().xrayBrightness;
+    EXPECT_NEAR(dragged, 40, 3);
+    // The keys after the release: one step more.
+    QTest::keyClick(brightness, Qt::Key_Left);
+    QTest::keyClick(brightness, Qt::Key_Left);
     EXPECT_EQ(UndoCount(), before + 2);
+    EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayBrightness, dragged - 2);
+    Button(QStringLiteral("Reset adjustments"))->click();
+    EXPECT_EQ(UndoCount(), before + 3);
     EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayBrightness, 0);
     EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayGamma, 100);
     EXPECT_EQ(sliders[1]->value(), 0);
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayBrightness, dragged);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(ParametersOf(*m_scene).GetParameters().xrayBrightness, 0) << "the drag undone to where it began";
 }
 
 TEST_F(CephalometryTab, StartIsOneUndoStepThatBringsBackTheOldAnalysis)

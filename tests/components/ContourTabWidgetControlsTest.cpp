@@ -209,8 +209,7 @@ TEST(ContourTabControls, OwnSpinBoxesReportOnlyTheUsersChangesSlidersEveryChange
     QTest::keyClick(cone, Qt::Key_Up);
     ASSERT_EQ(coneSpy.count(), 2);
     EXPECT_EQ(coneSpy.at(0).at(0).toInt(), 6);
-    EXPECT_TRUE(coneSpy.at(0).at(1).toBool()) << "the first change of a use is the undo step";
-    EXPECT_FALSE(coneSpy.at(1).at(1).toBool());
+    EXPECT_EQ(coneSpy.at(1).at(0).toInt(), 7);
 
     auto* rotation = tab->findChild<Zelk::Components::DoubleSpinBox*>(QStringLiteral("MaxMovePerStepSpinBox"));
     QSignalSpy rotationSpy(rotation, &Zelk::Components::DoubleSpinBox::valueReported);

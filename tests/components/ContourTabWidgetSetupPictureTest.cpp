@@ -183,12 +183,14 @@ TEST_F(SetupPicture, EachPressOfAPlaceButtonIsOneUndoStepAlsoWhileHeld)
     EXPECT_NEAR(ParametersOf(Scene()).GetParameters().setupPictureScale, std::pow(1.03, pressed - 1), 1e-4);
 }
 
-TEST_F(SetupPicture, TheRotationRecordsEachValueAndTheTransparencyNothing)
+// Three key steps in one visit of the slider: the rotation's one undo step; the transparency records
+// nothing.
+TEST_F(SetupPicture, TheRotationKeysOfOneVisitAreOneStepAndTheTransparencyNothing)
 {
     const struct {
         const char* slider;
         int steps;
-    } rows[] = { { "SetupPictureRotationSlider", 3 }, { "SetupPictureAlphaSlider", 0 } };
+    } rows[] = { { "SetupPictureRotationSlider", 1 }, { "SetupPictureAlphaSlider", 0 } };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.slider);
         auto* slider = Find<QSlider>(row.slider);

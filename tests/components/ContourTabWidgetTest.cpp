@@ -27,6 +27,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SetupDistancesCalculator.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Matrix.h"
@@ -156,7 +157,10 @@ TEST_F(ContourTab, ArticulatorAndCutPickOfTheSceneMoveThePreview)
 
     // A new jaw pose: the section is cut again at the slider, and the preview adds no undo step.
     Scene().SetCutPermille(5);
-    Scene().SetArticulatorRotationAngle(3.0f);
+    {
+        const Zelk::History::UnrecordedScope unrecorded;
+        Scene().SetArticulatorRotationAngle(3.0f);
+    }
     EXPECT_EQ(Scene().GetCutPermille(), 700);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     Scene().SetCutPermille(5);
@@ -168,6 +172,7 @@ TEST_F(ContourTab, ArticulatorAndCutPickOfTheSceneMoveThePreview)
     {
         Zelk::Studies::Study other(true);
         Scene().SetCutPermille(5);
+        const Zelk::History::UnrecordedScope unrecorded;
         other.GetCurrentGeometry()->SetBothCondylesProtrusion(1.0f);
         EXPECT_EQ(Scene().GetCutPermille(), 5);
     }

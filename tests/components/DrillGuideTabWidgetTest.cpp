@@ -150,7 +150,7 @@ TEST_F(DrillGuideTabWidgetTest, ValuesAndSwitchesReachTheScene)
     // The tab copying the scene's values in hands nothing back.
     m_tab->SetStudy(m_study.get());
     EXPECT_FALSE(m_tab->GetShowBox(3)->isChecked());
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 5);
 
     m_tab->visibilityChangedSlot(true);
     EXPECT_TRUE(DisplayOf(*Scene()).IsTabShown(SceneTab::DrillGuide));

@@ -109,24 +109,26 @@ TEST_F(WaferTab, ShowLaysTheWaferBetweenTheJawsAndEnablesItsControls)
     EXPECT_EQ(Wafer().size(), 7u) << "one undo brings the wafer back";
 }
 
-TEST_F(WaferTab, EachHeightStepIsOneUndoStepWithItsOutline)
+TEST_F(WaferTab, EachVisitOfAHeightBoxIsOneUndoStepWithItsOutline)
 {
     Click(m_tab.GetShowButton());
     const std::vector<Point> before = Wafer();
     const int steps = HistoryManager::Instance().GetUndoCount();
-    // Down to 1: the lower cube's near face stays within reach, its far face does not.
+    // Down to 1 in one visit of the box: the lower cube's near face stays within reach, its far
+    // face does not.
     for (int i = 0; i < 3; ++i) {
         m_tab.GetMandibleHeightBox()->setFocus();
         QTest::keyClick(m_tab.GetMandibleHeightBox(), Qt::Key_Down);
         Refresh();
     }
     EXPECT_EQ(ParametersOf(Scene()).GetParameters().waferHeightB, 1.0f);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
     StepUp(m_tab.GetMaxillaHeightBox());
     EXPECT_EQ(ParametersOf(Scene()).GetParameters().waferHeightA, 5.0f);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 4);
-    for (int i = 0; i < 4; ++i)
-        HistoryManager::Instance().Undo();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 2);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(ParametersOf(Scene()).GetParameters().waferHeightB, 1.0f);
+    HistoryManager::Instance().Undo();
     Refresh();
     EXPECT_EQ(ParametersOf(Scene()).GetParameters().waferHeightA, 4.0f);
     EXPECT_EQ(ParametersOf(Scene()).GetParameters().waferHeightB, 4.0f);

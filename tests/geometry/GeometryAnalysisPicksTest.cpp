@@ -2,6 +2,7 @@
 
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/measurements/Analyse.h"
@@ -159,8 +160,11 @@ TEST_F(GeometryAnalysisPicksTest, ToothMeasurementIntoACallersSetNeitherCommitsN
 TEST_F(GeometryAnalysisPicksTest, ReplacingTheJawMotionRecordingIsOneUndoStep)
 {
     auto first = std::make_shared<Zebris::JawMotionData>();
-    ArticulatorOf(scene).SetArticulatorExamineFrame(12);
-    ArticulatorOf(scene).SetJawMotionIndex(2);
+    {
+        const Zelk::History::UnrecordedScope unrecorded;
+        ArticulatorOf(scene).SetArticulatorExamineFrame(12);
+        ArticulatorOf(scene).SetJawMotionIndex(2);
+    }
     ArticulatorOf(scene).SetJawMotionData(first);
     EXPECT_EQ(ArticulatorOf(scene).GetJawMotionData(), first);
     EXPECT_EQ(ArticulatorOf(scene).GetArticulator().jawMotionSample, 0);

@@ -70,7 +70,7 @@ TEST(GeometryBracketSeating, PlacedBracketSitsOnTheOuterSurfaceOfItsTooth)
     ToothBracket* placed = bracket.get();
     scene.SetToothBracket(toothIndex, std::move(bracket));
 
-    scene.PlaceToothBracket(toothIndex, 2.5, true);
+    scene.PlaceToothBracket(toothIndex, 2.5);
     EXPECT_TRUE(placed->IsUsedAndPositioned());
     EXPECT_TRUE(placed->IsOnWire());
     float nearest = 1e9f;

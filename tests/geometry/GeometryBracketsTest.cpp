@@ -304,7 +304,7 @@ TEST_F(GeometryBracketsTest, PlacingABracketNeedsItsToothAndAlwaysNotifies)
             bracket->GetSettings().showXAxis = false;
             bracket->GetSettings().positioned = true;
         }
-        scene.PlaceToothBracket(3, 2.5, true);
+        scene.PlaceToothBracket(3, 2.5);
         EXPECT_EQ(log.events, row.events);
         EXPECT_EQ(scene.GetToothBracketCount(), row.bracket ? 1 : 0);
         if (bracket) {
@@ -881,7 +881,7 @@ TEST_F(GeometryBracketsTest, PlacedBracketSitsOnItsToothAndOffersItsHandles)
     ToothBracket* bracket = placed.get();
     scene.SetToothBracket(3, std::move(placed));
 
-    scene.PlaceToothBracket(3, 2.0, true);
+    scene.PlaceToothBracket(3, 2.0);
     ASSERT_TRUE(bracket->HasCrossSection());
     EXPECT_NEAR(s.bracketOffset, 2.0f, 1e-4) << "2 from the edge along the straight outer face";
     EXPECT_EQ(UndoSteps(), 1);

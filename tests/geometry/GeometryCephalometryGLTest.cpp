@@ -245,7 +245,8 @@ TEST_F(GeometryCephalometryGLTest, ResetGivesThePictureATracing)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
 }
 
-TEST_F(GeometryCephalometryGLTest, LeavingThePictureAnnouncesItsTracingOnlyWithUndo)
+// The tab shows the tracing of the picture about to be left; a picture without one announces nothing.
+TEST_F(GeometryCephalometryGLTest, LeavingThePictureAnnouncesItsTracing)
 {
     struct HelpObserver : SceneTest::SceneEventRecorder {
         void UpdateCephalometryHelp(bool value) override { events.push_back(value ? "Help" : "Changed"); }
@@ -253,10 +254,11 @@ TEST_F(GeometryCephalometryGLTest, LeavingThePictureAnnouncesItsTracingOnlyWithU
     m_scene.AddObserver(&help);
     m_scene.InsertInternalImage(new InternalImage(), -1);
     m_scene.SetXRayIndex(1, false, nullptr);
-    EXPECT_EQ(help.Count("Changed"), 0);
-    m_scene.SetXRayIndex(0, false, nullptr);
-    m_scene.SetXRayIndex(1, false, nullptr);
     EXPECT_EQ(help.Count("Changed"), 1);
+    m_scene.SetXRayIndex(0, false, nullptr);
+    EXPECT_EQ(help.Count("Changed"), 1);
+    m_scene.SetXRayIndex(1, false, nullptr);
+    EXPECT_EQ(help.Count("Changed"), 2);
     m_scene.RemoveObserver(&help);
 }
 

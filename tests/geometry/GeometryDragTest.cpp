@@ -7,6 +7,7 @@
 #include "support/SceneParameters.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/SelectionKeySteps.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 
 #include <gtest/gtest.h>
@@ -192,7 +193,7 @@ TEST_F(GeometryDragTest, PanelPlacesTheObjectInSceneAxes)
     m_object->SetTransformation(start);
     m_object->SetMovementLocked(true);
     const int before = history.GetUndoCount();
-    m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false, true);
+    m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(m_object->GetMatrix().m[i], start.m[i]) << "a locked object stays, element " << i;
     EXPECT_EQ(history.GetUndoCount(), before);
@@ -202,14 +203,17 @@ TEST_F(GeometryDragTest, PanelPlacesTheObjectInSceneAxes)
     m_scene.SetObjectMovementLock("secret", "");
     m_scene.SetStoredLockDigests(m_scene.GetStoredLockDigests());
     ASSERT_TRUE(m_scene.IsObjectMovementLocked());
-    m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false, true);
+    m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false);
     m_scene.MoveSelectedByMatrix(start, true);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(m_object->GetMatrix().m[i], start.m[i]) << "the study's movement lock holds, element " << i;
     m_scene.UnlockObjectMovement("secret");
     const int afterLocks = history.GetUndoCount(); // setting and lifting a lock are undo steps
 
-    m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false, false);
+    {
+        const Zelk::History::UnrecordedScope unrecorded;
+        m_scene.TransformSelectedFromPanel(Point(0, 0, 90), Point(1, 2, 3), false);
+    }
     Matrix expected;
     expected.Translate(1, 2, 3);
     expected.RotateZ(90);
@@ -217,7 +221,7 @@ TEST_F(GeometryDragTest, PanelPlacesTheObjectInSceneAxes)
         EXPECT_NEAR(m_object->GetMatrix().m[i], expected.m[i], 1e-5) << i;
     EXPECT_EQ(history.GetUndoCount(), afterLocks);
 
-    m_scene.TransformSelectedFromPanel(Point(0, 0, 0), Point(4, 0, 0), false, true);
+    m_scene.TransformSelectedFromPanel(Point(0, 0, 0), Point(4, 0, 0), false);
     EXPECT_NEAR(Translation(m_object->GetMatrix()).x, 4.0f, 1e-5);
     EXPECT_EQ(history.GetUndoCount(), afterLocks + 1);
     history.Undo();

@@ -29,7 +29,7 @@ TEST(GeometryPicturesTest, SameXRayIndexOnlyStoresReload)
     EXPECT_TRUE(events.events.empty());
 }
 
-TEST(GeometryPicturesTest, XRayIndexWithAndWithoutUndo)
+TEST(GeometryPicturesTest, XRayIndexAsAStepOfItsOwnOrIntoASet)
 {
     HistoryManager::Instance().Clear();
     const Zelk::Geometry::OwnedScene sceneOwner = Zelk::Geometry::MakeScene();
@@ -41,11 +41,11 @@ TEST(GeometryPicturesTest, XRayIndexWithAndWithoutUndo)
     EXPECT_EQ(events.events, (std::vector<std::string> { "Modified", "ComponentsChanged", "Repaint" }));
     CephalometryOf(scene).SetXRayIndex(3, false, nullptr);
     EXPECT_FALSE(CephalometryOf(scene).IsXRayReloadPending()) << "reload false cancels a pending reload";
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 
     auto set = std::make_unique<Zelk::History::HistorySet>();
     CephalometryOf(scene).SetXRayIndex(4, false, set.get());
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     HistoryManager::Instance().AddHistorySet(set.release());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(ParametersOf(scene).GetParameters().xrayIndex, 3);
@@ -68,6 +68,7 @@ TEST(GeometryPicturesTest, PlacementTolerance)
         CephalometryOf(scene).SetXRayPositionY(1.0f);
         CephalometryOf(scene).SetXRayPositionZ(1.0f);
         CephalometryOf(scene).SetXRayRotation(1.0f);
+        HistoryManager::Instance().Clear();
         CephalometryOf(scene).SetXRayPositionY(1.0f + row.delta);
         CephalometryOf(scene).SetXRayPositionZ(1.0f + row.delta);
         CephalometryOf(scene).SetXRayRotation(1.0f + row.delta);

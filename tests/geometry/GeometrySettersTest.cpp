@@ -4,6 +4,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/Moveable.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -119,15 +120,19 @@ TEST_F(GeometrySettersTest, ImplantLayerSwitchOutsideTheLayersIsRefused)
     EXPECT_EQ(Steps(), 0);
 }
 
-TEST_F(GeometrySettersTest, ConeSizeIsClampedAndItsStepKeptOnlyWhenAsked)
+TEST_F(GeometrySettersTest, ConeSizeIsClampedAndRecordedUnderItsRule)
 {
     scene.SetConeSize(15);
     EXPECT_EQ(scene.GetParameters().coneSize, 10);
-    EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(Steps(), 1);
+    scene.SetConeSize(12);
+    EXPECT_EQ(Steps(), 1) << "the same size after the clamp is no change";
     scene.SetConeSize(-4);
     EXPECT_EQ(scene.GetParameters().coneSize, 0);
-    EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(log.events, (Events { "MD", "GC", "CC", "MD", "GC", "CC" }));
+    EXPECT_EQ(Steps(), 2);
+    EXPECT_EQ(log.events, (Events { "MD", "GC", "CC", "RP", "MD", "GC", "CC", "RP" }));
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().coneSize, 10);
 }
 
 TEST_F(GeometrySettersTest, PicturePlanesAlreadyEmptyOnlyTakeTheFlag)
@@ -154,11 +159,14 @@ TEST_F(GeometrySettersTest, OutOfRangeAnalysisChangesNothing)
 
 TEST_F(GeometrySettersTest, ArticulatorAnglesTurnThePoseOnWithOrWithoutUndo)
 {
-    scene.SetArticulatorRotationAngle(12.0f);
+    {
+        const Zelk::History::UnrecordedScope unrecorded;
+        scene.SetArticulatorRotationAngle(12.0f);
+    }
     EXPECT_TRUE(scene.IsArticulatorPoseActive());
     EXPECT_EQ(Steps(), 0);
     EXPECT_EQ(log.events, (Events { "MD", "GC", "CC" }));
-    // Never compared: the same value again with undo is a step.
+    // Never compared: the same value again is a step.
     scene.SetArticulatorRotationAngle(12.0f);
     scene.SetBothCondylesProtrusion(2.0f);
     EXPECT_EQ(Steps(), 2);
@@ -178,9 +186,13 @@ TEST_F(GeometrySettersTest, ExaminedFrameSwitchesTheColouringOffAndUndoShowsIt)
     EXPECT_TRUE(scene.GetParameters().occlusionShown);
     EXPECT_EQ(scene.GetArticulator().jawMotionSample, 0);
 
-    // Without undo the colouring stays.
-    scene.SetJawMotionIndex(2);
+    // A passing frame, unrecorded, leaves the colouring.
+    {
+        const Zelk::History::UnrecordedScope unrecorded;
+        scene.SetJawMotionIndex(2);
+    }
     EXPECT_TRUE(scene.GetParameters().occlusionShown);
+    EXPECT_EQ(scene.GetArticulator().jawMotionIndex, 2);
 }
 
 TEST_F(GeometrySettersTest, RotateAroundIntoACallersSetSendsNothing)

@@ -70,7 +70,7 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
     SceneTest::EditParameters(scene, [&](auto& p) { p.selectedObjectType = tooth->GetType(); });
     HistoryManager::Instance().Clear();
 
-    ItemsOf(scene).TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true, true);
+    ItemsOf(scene).TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true);
     EXPECT_GT(Offset(*gum, 1.0f), 0.3f);
     EXPECT_EQ(Offset(*gum, 40.0f), 0.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -80,7 +80,7 @@ TEST(GeometrySoftTissueTest, MovedToothPullsTheNearGumAndUndoPutsItBack)
 
     // With the simulation off nothing follows.
     SceneTest::Unrecorded(ParametersOf(scene), [&](auto& s) { s.SetSoftTissueOn(false); });
-    ItemsOf(scene).TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true, true);
+    ItemsOf(scene).TransformSelectedFromPanel(Point(0, 0, 0), Point(1, 0, 0), true);
     EXPECT_EQ(Offset(*gum, 1.0f), 0.0f);
     HistoryManager::Instance().Clear();
 }

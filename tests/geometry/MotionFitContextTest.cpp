@@ -7,6 +7,7 @@
 #include "zelk/brackets/Motion.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/geometry/MotionFitContext.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/math/Matrix.h"
 
@@ -92,8 +93,12 @@ TEST(MotionFitContext, PlacingAMotionApplianceRecordsOnlyTheGesturesFirstValue)
     for (int i = 0; i < 4; ++i)
         s.SetReferencePoint(Zelk::Math::GeometryObjectPoint(i % 2 ? 2.0f : -2.0f, i < 2 ? 2.0f : -2.0f, 1.0f), i);
     scene.AddToothMotion(5, std::move(motion));
-    scene.PlaceToothMotion(5, 2.5, true);
-    scene.PlaceToothMotion(5, 2.6, false);
+    Zelk::History::Gesture gesture;
+    {
+        const Zelk::History::GestureScope scope(gesture);
+        scene.PlaceToothMotion(5, 2.5);
+        scene.PlaceToothMotion(5, 2.6);
+    }
     EXPECT_EQ(Zelk::History::HistoryManager::Instance().GetUndoCount(), 1);
     // Without a pack the head meets nothing: cut, not positioned.
     EXPECT_FALSE(s.positioned);

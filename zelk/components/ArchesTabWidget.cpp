@@ -499,7 +499,7 @@ void ArchesTabWidget::ChooseWireForm(bool upper, int index)
     Geometry::NotificationsOf(*scene).NotifyComponentsChanged();
 }
 
-void ArchesTabWidget::ChangeValue(bool upper, Value value, int axis, double number, bool addToHistory)
+void ArchesTabWidget::ChangeValue(bool upper, Value value, int axis, double number)
 {
     Arches::Arch* arch = EditedArch(upper);
     if (!arch)
@@ -509,15 +509,15 @@ void ArchesTabWidget::ChangeValue(bool upper, Value value, int axis, double numb
     switch (value) {
     case Value::Position:
         arch->SetPosition(Math::Point(WithUserAxis(Math::Vector(p.Position), UserAxesKind::Position, axis, v)),
-            addToHistory);
+            true);
         break;
     case Value::Rotation:
-        arch->SetRotation(WithUserAxis(p.Rotation, UserAxesKind::Rotation, axis, v), addToHistory);
+        arch->SetRotation(WithUserAxis(p.Rotation, UserAxesKind::Rotation, axis, v), true);
         break;
     case Value::Scale:
         // The "z" box holds the arch's y scale; its z scale has no box.
         arch->SetScale(axis == 0 ? Math::Vector(v, p.Scale.y, p.Scale.z) : Math::Vector(p.Scale.x, v, p.Scale.z),
-            addToHistory);
+            true);
         break;
     }
 }
@@ -577,22 +577,22 @@ void ArchesTabWidget::MandibleEndClipingChangedSlot(double fValue)
         arch->SetEndClipping(float(fValue), true);
 }
 
-void ArchesTabWidget::MaxillaScaleXChangedSlot(double v) { ChangeValue(true, Value::Scale, 0, v, true); }
-void ArchesTabWidget::MandibleScaleXChangedSlot(double v) { ChangeValue(false, Value::Scale, 0, v, true); }
-void ArchesTabWidget::MaxillaScaleZChangedSlot(double v) { ChangeValue(true, Value::Scale, 1, v, true); }
-void ArchesTabWidget::MandibleScaleZChangedSlot(double v) { ChangeValue(false, Value::Scale, 1, v, true); }
-void ArchesTabWidget::MaxillaPositionXChangedSlot(double v) { ChangeValue(true, Value::Position, 0, v, true); }
-void ArchesTabWidget::MandiblePositionXChangedSlot(double v) { ChangeValue(false, Value::Position, 0, v, true); }
-void ArchesTabWidget::MaxillaPositionYChangedSlot(double v) { ChangeValue(true, Value::Position, 1, v, true); }
-void ArchesTabWidget::MandiblePositionYChangedSlot(double v) { ChangeValue(false, Value::Position, 1, v, true); }
-void ArchesTabWidget::MaxillaPositionZChangedSlot(double v) { ChangeValue(true, Value::Position, 2, v, true); }
-void ArchesTabWidget::MandiblePositionZChangedSlot(double v) { ChangeValue(false, Value::Position, 2, v, true); }
-void ArchesTabWidget::MaxillaRotationXChangedSlot(double v) { ChangeValue(true, Value::Rotation, 0, v, true); }
-void ArchesTabWidget::MandibleRotationXChangedSlot(double v) { ChangeValue(false, Value::Rotation, 0, v, true); }
-void ArchesTabWidget::MaxillaRotationYChangedSlot(double v) { ChangeValue(true, Value::Rotation, 1, v, true); }
-void ArchesTabWidget::MandibleRotationYChangedSlot(double v) { ChangeValue(false, Value::Rotation, 1, v, true); }
-void ArchesTabWidget::MaxillaRotationZChangedSlot(double v) { ChangeValue(true, Value::Rotation, 2, v, true); }
-void ArchesTabWidget::MandibleRotationZChangedSlot(double v) { ChangeValue(false, Value::Rotation, 2, v, true); }
+void ArchesTabWidget::MaxillaScaleXChangedSlot(double v) { ChangeValue(true, Value::Scale, 0, v); }
+void ArchesTabWidget::MandibleScaleXChangedSlot(double v) { ChangeValue(false, Value::Scale, 0, v); }
+void ArchesTabWidget::MaxillaScaleZChangedSlot(double v) { ChangeValue(true, Value::Scale, 1, v); }
+void ArchesTabWidget::MandibleScaleZChangedSlot(double v) { ChangeValue(false, Value::Scale, 1, v); }
+void ArchesTabWidget::MaxillaPositionXChangedSlot(double v) { ChangeValue(true, Value::Position, 0, v); }
+void ArchesTabWidget::MandiblePositionXChangedSlot(double v) { ChangeValue(false, Value::Position, 0, v); }
+void ArchesTabWidget::MaxillaPositionYChangedSlot(double v) { ChangeValue(true, Value::Position, 1, v); }
+void ArchesTabWidget::MandiblePositionYChangedSlot(double v) { ChangeValue(false, Value::Position, 1, v); }
+void ArchesTabWidget::MaxillaPositionZChangedSlot(double v) { ChangeValue(true, Value::Position, 2, v); }
+void ArchesTabWidget::MandiblePositionZChangedSlot(double v) { ChangeValue(false, Value::Position, 2, v); }
+void ArchesTabWidget::MaxillaRotationXChangedSlot(double v) { ChangeValue(true, Value::Rotation, 0, v); }
+void ArchesTabWidget::MandibleRotationXChangedSlot(double v) { ChangeValue(false, Value::Rotation, 0, v); }
+void ArchesTabWidget::MaxillaRotationYChangedSlot(double v) { ChangeValue(true, Value::Rotation, 1, v); }
+void ArchesTabWidget::MandibleRotationYChangedSlot(double v) { ChangeValue(false, Value::Rotation, 1, v); }
+void ArchesTabWidget::MaxillaRotationZChangedSlot(double v) { ChangeValue(true, Value::Rotation, 2, v); }
+void ArchesTabWidget::MandibleRotationZChangedSlot(double v) { ChangeValue(false, Value::Rotation, 2, v); }
 
 void ArchesTabWidget::MaxillaShowBoltonChangedSlot(int nState)
 {

@@ -153,7 +153,7 @@ private:
     // The jaw's arch of the current scene, null as EditedScene or without that arch.
     Arches::Arch* EditedArch(bool upper) const;
     void ChooseWireForm(bool upper, int index);
-    void ChangeValue(bool upper, Value value, int axis, double number, bool addToHistory);
+    void ChangeValue(bool upper, Value value, int axis, double number);
     void SetBoltonMode(bool upper, int mode, bool checked);
     void SetWidthLine(int line, int state);
     void PositionArch(bool upper);

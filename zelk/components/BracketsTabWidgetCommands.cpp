@@ -163,7 +163,7 @@ void BracketsTabWidget::DistanseEditChangedSlot(double fValue)
 {
     if (m_bUpdating || !Scene())
         return;
-    Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), fValue, true);
+    Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), fValue);
 }
 
 void BracketsTabWidget::AngulationEditValueChangedSlot(double fValue)
@@ -203,7 +203,7 @@ void BracketsTabWidget::BracketMoveUpDown(float value)
         return;
     const float d = bracket->GetDistanceToEdge();
     const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(static_cast<int>(tooth->GetType()));
-    Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), upper ? d + value : d - value, true);
+    Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), upper ? d + value : d - value);
 }
 
 void BracketsTabWidget::BracketMoveLeftRight(float value)
@@ -237,7 +237,7 @@ void BracketsTabWidget::BracketRotate(float value)
     } else {
         bracket->SetAngulation(angulation, true);
     }
-    Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), 0.0, true);
+    Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), 0.0);
 }
 
 void BracketsTabWidget::AcceptBracketButtonClickedSlot()

@@ -137,27 +137,27 @@ void GridTabWidget::ZXGridCheckBoxChangedSlot(int nIndex)
         grid->SetShowZX(nIndex == Qt::Checked);
 }
 
-void GridTabWidget::ChangePosition(int axis, double value, bool addToHistory)
+void GridTabWidget::ChangePosition(int axis, double value)
 {
     if (Geometry::Grid* grid = EditedGrid()) {
         const Math::Vector position(grid->GetParameters().position);
         grid->SetPosition(Math::Point(WithUserAxis(position, UserAxesKind::Position, axis, float(value))),
-            addToHistory);
+            true);
     }
 }
 
-void GridTabWidget::ChangeRotation(int axis, double value, bool addToHistory)
+void GridTabWidget::ChangeRotation(int axis, double value)
 {
     if (Geometry::Grid* grid = EditedGrid())
         grid->SetRotation(
-            WithUserAxis(grid->GetParameters().rotation, UserAxesKind::Rotation, axis, float(value)), addToHistory);
+            WithUserAxis(grid->GetParameters().rotation, UserAxesKind::Rotation, axis, float(value)), true);
 }
 
-void GridTabWidget::PositionXChangedSlot(double v) { ChangePosition(0, v, true); }
-void GridTabWidget::PositionYChangedSlot(double v) { ChangePosition(1, v, true); }
-void GridTabWidget::PositionZChangedSlot(double v) { ChangePosition(2, v, true); }
-void GridTabWidget::RotationXChangedSlot(double v) { ChangeRotation(0, v, true); }
-void GridTabWidget::RotationYChangedSlot(double v) { ChangeRotation(1, v, true); }
-void GridTabWidget::RotationZChangedSlot(double v) { ChangeRotation(2, v, true); }
+void GridTabWidget::PositionXChangedSlot(double v) { ChangePosition(0, v); }
+void GridTabWidget::PositionYChangedSlot(double v) { ChangePosition(1, v); }
+void GridTabWidget::PositionZChangedSlot(double v) { ChangePosition(2, v); }
+void GridTabWidget::RotationXChangedSlot(double v) { ChangeRotation(0, v); }
+void GridTabWidget::RotationYChangedSlot(double v) { ChangeRotation(1, v); }
+void GridTabWidget::RotationZChangedSlot(double v) { ChangeRotation(2, v); }
 
 } // namespace Zelk::Components

@@ -53,8 +53,8 @@ protected:
 private:
     // The current scene's grid, or null while refreshing or without a study or scene.
     Geometry::Grid* EditedGrid() const;
-    void ChangePosition(int axis, double value, bool addToHistory);
-    void ChangeRotation(int axis, double value, bool addToHistory);
+    void ChangePosition(int axis, double value);
+    void ChangeRotation(int axis, double value);
 
     bool m_refreshing = false;
     std::array<QCheckBox*, 3> m_planes {};

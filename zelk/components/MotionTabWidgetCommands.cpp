@@ -48,7 +48,7 @@ void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double fValue)
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    Geometry::AppliancesOf(*scene).PlaceToothMotion(CurrentTooth(), fValue, true);
+    Geometry::AppliancesOf(*scene).PlaceToothMotion(CurrentTooth(), fValue);
 }
 
 void MotionTabWidget::UseMotionChangedSlot(int)
@@ -198,7 +198,7 @@ void MotionTabWidget::DistanseToPreviousEditValueChangedSlot(double fValue)
     Geometry::Geometry* scene = Scene();
     if (m_bUpdating || !scene)
         return;
-    Geometry::AppliancesOf(*scene).PlaceToothBracket(CurrentTooth(), fValue, true);
+    Geometry::AppliancesOf(*scene).PlaceToothBracket(CurrentTooth(), fValue);
 }
 
 } // namespace Zelk::Components

@@ -184,7 +184,7 @@ private:
     // Runs the job and reports its failure as a cut or an add error.
     void RunImplantTool(bool cuts, const ImplantJob& job);
     void ReportUpload(bool written);
-    void MoveSelectedByBoxes(bool addToHistory);
+    void MoveSelectedByBoxes();
     enum class Lock { Movements, Grouping };
     void RunLockCommand(Lock lock);
 

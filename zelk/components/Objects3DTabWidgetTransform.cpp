@@ -93,7 +93,7 @@ void Objects3DTabWidget::UpdateTransformControls()
     m_updatingTransformControls = false;
 }
 
-void Objects3DTabWidget::MoveSelectedByBoxes(bool addToHistory)
+void Objects3DTabWidget::MoveSelectedByBoxes()
 {
     Geometry::Geometry* scene = Scene();
     if (m_updatingTransformControls || !scene || !m_usePivotPointCheckBox)
@@ -107,13 +107,12 @@ void Objects3DTabWidget::MoveSelectedByBoxes(bool addToHistory)
                                                       static_cast<float>(m_panning[2]->value())),
         UserAxesKind::Position);
     Geometry::ItemsOf(*scene).TransformSelectedFromPanel(Math::Point(rotation.x, rotation.y, rotation.z),
-        Math::Point(translation.x, translation.y, translation.z), m_usePivotPointCheckBox->isChecked(),
-        addToHistory);
+        Math::Point(translation.x, translation.y, translation.z), m_usePivotPointCheckBox->isChecked());
 }
 
-void Objects3DTabWidget::TranslationValueChangedSlot(double) { MoveSelectedByBoxes(true); }
+void Objects3DTabWidget::TranslationValueChangedSlot(double) { MoveSelectedByBoxes(); }
 
-void Objects3DTabWidget::RotationValueChangedSlot(double) { MoveSelectedByBoxes(true); }
+void Objects3DTabWidget::RotationValueChangedSlot(double) { MoveSelectedByBoxes(); }
 
 void Objects3DTabWidget::UsePivotPointTranslationStateChangedSlot(int) { UpdateTransformControls(); }
 

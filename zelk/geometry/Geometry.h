@@ -312,7 +312,8 @@ public:
 
 private:
     void RestoreParameters(GeometryParameters parameters) override { m_parameters = std::move(parameters); }
-    // The drill guide's height, additional height or thickness: an undo step of its own when asked.
+    // The drill guide's height, additional height or thickness, under its field's rule; the objects
+    // draw the guide's outline again.
     void StoreDrillGuideDimensions(DrillGuideRegion region);
     // The scene's own store of a field without a setter (an O row of the table), under the row's rule
     // as a setter applies it; StoreElement for an element of an array field. True when it changed.
@@ -1247,7 +1248,7 @@ public:
     void MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep) override;
     void NudgeSelected(const Math::Matrix& view, float dx, float dy) override;
     void TransformSelectedFromPanel(const Math::Point& rotationAngles, const Math::Point& translation,
-        bool localAxes, bool addToHistory) override;
+        bool localAxes) override;
 
     bool IsPickingBesideObjectsMode() const override;
     bool PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point& out) override;
@@ -1771,8 +1772,8 @@ public:
     void ClearMotions() override;
     void CheckLabBracketsAxes() override;
     const std::vector<int>& PrepareBracketsTeethList() override;
-    void PlaceToothBracket(int toothIndex, double height, bool flag) override;
-    void PlaceToothMotion(int toothIndex, double height, bool flag) override;
+    void PlaceToothBracket(int toothIndex, double height) override;
+    void PlaceToothMotion(int toothIndex, double height) override;
     void NudgeSelectedBracketRight() override { NudgeSelectedBracket(1, 0); }
     void NudgeSelectedBracketLeft() override { NudgeSelectedBracket(-1, 0); }
     void NudgeSelectedBracketUp() override { NudgeSelectedBracket(0, 1); }

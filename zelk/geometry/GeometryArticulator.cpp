@@ -3,6 +3,7 @@
 #include "zelk/contours/CutTeethGlobals.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
 #include "zelk/geometry/HistoryStepScope.h"
+#include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
 #include <cmath>
@@ -51,7 +52,8 @@ void Geometry::SetBothCondylesProtrusion(float value)
 
 void Geometry::SetArticulatorSample(int& field, int value)
 {
-    {
+    // An animation's passing frame keeps the colouring, which it computes again itself.
+    if (History::HistoryManager::Instance().IsRecording()) {
         HistoryStepScope scope(nullptr);
         History::HistorySet* set = scope.Get();
         // Undo shows the colouring again, computed for the restored pose.

@@ -139,7 +139,7 @@ Brackets::ToothSurface GetToothSurface(const GeometryObject& tooth)
     return GetObjectSurface(tooth);
 }
 
-void Geometry::PlaceToothBracket(int toothIndex, double height, bool flag)
+void Geometry::PlaceToothBracket(int toothIndex, double height)
 {
     if (toothIndex < 0)
         return;
@@ -148,13 +148,13 @@ void Geometry::PlaceToothBracket(int toothIndex, double height, bool flag)
         return;
     Brackets::ToothBracket* bracket = GetToothBracket(toothIndex);
     if (tooth->IsVisible() && bracket)
-        bracket->PlaceOnTooth(GetToothSurface(*tooth), static_cast<float>(height), flag, nullptr);
+        bracket->PlaceOnTooth(GetToothSurface(*tooth), static_cast<float>(height), true, nullptr);
     NotifyComponentsChanged();
     NotifyGeometryChanged();
     NotifyModified();
 }
 
-void Geometry::PlaceToothMotion(int toothIndex, double height, bool flag)
+void Geometry::PlaceToothMotion(int toothIndex, double height)
 {
     if (toothIndex < 0)
         return;
@@ -163,9 +163,8 @@ void Geometry::PlaceToothMotion(int toothIndex, double height, bool flag)
         return;
     Brackets::Motion* motion = GetToothMotion(toothIndex);
     if (tooth->IsVisible() && motion) {
-        // The first value of a gesture records the appliance as it was; the later ones join it.
-        if (flag)
-            History::HistoryManager::Instance().AddCommand(motion->NewSettingsCommand(nullptr));
+        // Within a gesture the later values join the first one's step.
+        History::HistoryManager::Instance().AddCommand(motion->NewSettingsCommand(nullptr));
         MotionFitContext fit(*this, toothIndex);
         motion->PlaceOnTooth(*fit.GetTooth(), static_cast<float>(height), fit.GetScene());
     }

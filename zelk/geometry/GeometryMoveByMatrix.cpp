@@ -112,7 +112,7 @@ void Geometry::NudgeSelected(const Math::Matrix& view, float dx, float dy)
 }
 
 void Geometry::TransformSelectedFromPanel(
-    const Math::Point& rotationAngles, const Math::Point& translation, bool localAxes, bool addToHistory)
+    const Math::Point& rotationAngles, const Math::Point& translation, bool localAxes)
 {
     Math::Matrix r;
     r.Translate(translation.x, translation.y, translation.z);
@@ -160,7 +160,7 @@ void Geometry::TransformSelectedFromPanel(
         }
         object->ApplyMatrix(m, set.get());
         UpdateSoftTissueMovement(*this, GeometryObjectTypes::IsUpperJawType(object->GetType()),
-            GeometryObjectTypes::IsLowerJawType(object->GetType()), set.get(), addToHistory);
+            GeometryObjectTypes::IsLowerJawType(object->GetType()), set.get(), true);
     } else if (group) {
         for (Moveable* listed : m_objects) {
             if (auto* member = dynamic_cast<GeometryObject*>(listed);
@@ -170,9 +170,9 @@ void Geometry::TransformSelectedFromPanel(
         }
         bool upper = false, lower = false;
         GetJawsPresent(*this, upper, lower);
-        UpdateSoftTissueMovement(*this, upper, lower, set.get(), addToHistory);
+        UpdateSoftTissueMovement(*this, upper, lower, set.get(), true);
     }
-    if (addToHistory && (object || group)) {
+    if (object || group) {
         AddParametersToHistory(set.get());
         History::HistoryManager::Instance().AddHistorySet(set.release());
     }

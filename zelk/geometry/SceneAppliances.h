@@ -63,8 +63,8 @@ public:
 
     // Places the tooth's bracket (motion appliance) at the height on its visible tooth; then
     // components-changed, geometry-changed and modified. Nothing without a tooth object or jaw.
-    virtual void PlaceToothBracket(int toothIndex, double height, bool flag) = 0;
-    virtual void PlaceToothMotion(int toothIndex, double height, bool flag) = 0;
+    virtual void PlaceToothBracket(int toothIndex, double height) = 0;
+    virtual void PlaceToothMotion(int toothIndex, double height) = 0;
 
     // The 3D objects tab's roots-adjustment switch.
     virtual void SetRootsAdjustment(bool on) = 0;

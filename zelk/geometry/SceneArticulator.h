@@ -12,8 +12,7 @@ class SceneArticulator {
 public:
     virtual const ArticulatorState& GetArticulator() const = 0;
     // The condyle points (kFrameRule): when the point differs, the block is recorded into set (an
-    // undo step of its own when null) unless record is false; inside a ParameterChange the change
-    // records and notifies. True when the point changed.
+    // undo step of its own when null); inside a ParameterChange the change records and notifies. True when the point changed.
     virtual bool SetRightCondylePoint(Math::Point point, History::HistorySet* set = nullptr) = 0;
     virtual bool SetLeftCondylePoint(Math::Point point, History::HistorySet* set = nullptr) = 0;
     // kHandlesRule.

@@ -130,9 +130,9 @@ public:
     virtual void MoveSelectedPivotByMatrix(const Math::Matrix& m, bool newUndoStep) = 0;
 
     // The objects tab's boxes, angles in degrees; no lock or editing check. In scene axes the item
-    // ends up placed exactly as the boxes say.
+    // ends up placed exactly as the boxes say. An undo step, which a gesture's later moves join.
     virtual void TransformSelectedFromPanel(
-        const Math::Point& rotationAngles, const Math::Point& translation, bool localAxes, bool addToHistory)
+        const Math::Point& rotationAngles, const Math::Point& translation, bool localAxes)
         = 0;
 
     // Puts replacement into the listed object's slot, the scene's reference passing over; false

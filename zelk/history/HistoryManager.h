@@ -62,6 +62,8 @@ public:
     // UnrecordedScope: nested depth.
     void BeginUnrecorded() { ++m_unrecorded; }
     void EndUnrecorded() { --m_unrecorded; }
+    // False inside an UnrecordedScope: an operation leaves alone what only its step would give back.
+    bool IsRecording() const { return m_unrecorded == 0; }
 
 private:
     HistoryManager();
