@@ -86,12 +86,13 @@ TEST_F(StartupTest, FirstStartCopiesTheFilesAndLaterStartsKeepThem)
 TEST_F(StartupTest, AnUnreadableSettingsFileIsSetAsideAndTheShippedOneTaken)
 {
     m_program.WriteFile(QStringLiteral("Byx.ini"), "[Opzioni]\r\nLingua=IT\r\n");
+    static const char kBinary[] = "\x7f" "ELF\x02\x01\x01\0\0\0\0garbage";
     const struct {
         const char* what;
         QByteArray bytes;
         bool setAside;
     } cases[] = {
-        {"binary data", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0garbage", 20), true},
+        {"binary data", QByteArray(kBinary, sizeof kBinary - 1), true},
         {"text without sections or keys", "lorem ipsum\ndolor sit amet\n", true},
         {"a settings file", "[Opzioni]\r\nLingua=EN\r\n", false},
     };
