@@ -446,11 +446,12 @@ void DICOMWidget::DrawOrientationCube(QPainter* painter)
     static const float kCorners[8][3] = { { -20, -20, 20 }, { 20, -20, 20 }, { 20, 20, 20 }, { -20, 20, 20 },
         { -20, -20, -20 }, { 20, -20, -20 }, { 20, 20, -20 }, { -20, 20, -20 } };
     const Math::Vector u = Math::Unit(m_state.axisU), v = Math::Unit(m_state.axisV), n = Math::Unit(u.Cross(v));
+    // A corner's place on screen is its volume position seen along the view's axes: how far it lies
+    // along axisU across, along axisV down, and along the normal towards the depth.
     Math::Point corners[8];
     for (int i = 0; i < 8; ++i) {
-        const float x = kCorners[i][0], y = kCorners[i][1], z = kCorners[i][2];
-        corners[i] = Math::Point(u.x * x + v.x * y + n.x * z + 40.0f, u.y * x + v.y * y + n.y * z + float(height() - 40),
-            u.z * x + v.z * y + n.z * z);
+        const Math::Vector corner(kCorners[i][0], kCorners[i][1], kCorners[i][2]);
+        corners[i] = Math::Point(corner.Dot(u) + 40.0f, corner.Dot(v) + float(height() - 40), corner.Dot(n));
     }
     painter->setPen(Qt::white);
     DrawOrientationCubeFace(painter, corners, 0, 1, 2, 3, tr("F"));
