@@ -32,6 +32,7 @@
 #include "zelk/implants/ImplantsLibrary.h"
 #include "zelk/layers/Layer.h"
 #include "zelk/layers/LayerContainer.h"
+#include "zelk/math/Vector.h"
 #include "zelk/studies/Study.h"
 
 #include <QApplication>
@@ -71,6 +72,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <map>
+#include <set>
 #include <numeric>
 #include <cmath>
 
@@ -134,6 +138,187 @@ bool WriteScout(const ZelkTest::TempDir& scratch, const QString& path)
     object["orientation"] = QJsonArray { 1, 0, 0, 0, 0, -1 };
     object["spacing"] = QJsonArray { 1.0, 1.0 };
     return ZelkTest::MakeDicomFiles(QJsonDocument(QJsonArray { object }).toJson(QJsonDocument::Compact), scratch);
+}
+
+// A series whose files say where the patient lies: rows run to the patient's left, columns to the
+// back, and the slices' positions rise to the head. Its far ends are marked in greys of their own:
+// the head end, the left side and, over most of the height and width, the back.
+constexpr int kMarkedTissue = 0;
+constexpr int kMarkedBack = 2000;
+constexpr int kMarkedLeft = 4000;
+constexpr int kMarkedHead = 6000;
+
+int MarkedSample(int column, int row, int slice)
+{
+    if (slice >= 19)
+        return kMarkedHead;
+    if (column >= 23)
+        return kMarkedLeft;
+    if (row >= 23 && column >= 8 && slice >= 4)
+        return kMarkedBack;
+    return kMarkedTissue;
+}
+
+bool WriteMarkedSeries(const ZelkTest::TempDir& scratch, const QString& folder)
+{
+    QDir().mkpath(folder);
+    QJsonArray list;
+    for (int z = 0; z < kSlices; ++z) {
+        QJsonArray values;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                values.append(MarkedSample(x, y, z));
+        QJsonObject object;
+        object["path"] = QDir(folder).filePath(QStringLiteral("ct%1.dcm").arg(z, 3, 10, QLatin1Char('0')));
+        object["rows"] = kSize;
+        object["columns"] = kSize;
+        object["bits"] = 16;
+        object["instance"] = z + 1;
+        object["patient"] = QStringLiteral("Phantom,Marked");
+        object["position"] = QJsonArray { 0.0, 0.0, double(z) };
+        object["orientation"] = QJsonArray { 1, 0, 0, 0, 1, 0 };
+        object["spacing"] = QJsonArray { 1.0, 1.0 };
+        object["thickness"] = 1.0;
+        object["values"] = values;
+        list.append(object);
+    }
+    return ZelkTest::MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), scratch);
+}
+
+// A letter of the orientation cube as the slice view draws it: white, in the view's 8-point font.
+QImage LetterInk(const QString& letter, const QFont& font)
+{
+    QImage image(24, 24, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(4, 18, letter);
+    return image;
+}
+
+// The ink of a picture: its near-white pixels, cropped to their bounds.
+struct Ink {
+    QRect bounds;
+    std::vector<bool> set; // row by row inside bounds
+    bool At(int x, int y) const { return set[std::size_t(y * bounds.width() + x)]; }
+};
+
+bool IsInk(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) > 150 && qBlue(pixel) > 150; }
+
+Ink InkOf(const std::vector<QPoint>& points)
+{
+    Ink ink;
+    for (const QPoint& p : points)
+        ink.bounds |= QRect(p, QSize(1, 1));
+    ink.set.assign(std::size_t(ink.bounds.width() * ink.bounds.height()), false);
+    for (const QPoint& p : points)
+        ink.set[std::size_t((p.y() - ink.bounds.top()) * ink.bounds.width() + p.x() - ink.bounds.left())] = true;
+    return ink;
+}
+
+// The pixels of each patch of ink (8-connected) inside the box.
+std::vector<std::vector<QPoint>> InkPatches(const QImage& image, const QRect& box)
+{
+    std::vector<std::vector<QPoint>> patches;
+    std::vector<bool> seen(std::size_t(box.width() * box.height()), false);
+    const auto index = [&](const QPoint& p) { return std::size_t((p.y() - box.top()) * box.width() + p.x() - box.left()); };
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QPoint start(x, y);
+            if (seen[index(start)] || !IsInk(image.pixel(start)))
+                continue;
+            std::vector<QPoint> patch { start }, open { start };
+            seen[index(start)] = true;
+            while (!open.empty()) {
+                const QPoint p = open.back();
+                open.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q(p.x() + dx, p.y() + dy);
+                        if (!box.contains(q) || seen[index(q)] || !IsInk(image.pixel(q)))
+                            continue;
+                        seen[index(q)] = true;
+                        patch.push_back(q);
+                        open.push_back(q);
+                    }
+            }
+            patches.push_back(patch);
+        }
+    return patches;
+}
+
+// How many pixels differ between two inks laid on each other by their top-left corners.
+int InkDifference(const Ink& a, const Ink& b)
+{
+    const int w = std::max(a.bounds.width(), b.bounds.width()), h = std::max(a.bounds.height(), b.bounds.height());
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool inA = x < a.bounds.width() && y < a.bounds.height() && a.At(x, y);
+            const bool inB = x < b.bounds.width() && y < b.bounds.height() && b.At(x, y);
+            differing += inA != inB;
+        }
+    return differing;
+}
+
+// The letters the orientation cube shows in the view's bottom-left corner, each by where it stands
+// from the cube's centre: "up", "down", "left", "right" or "front" (the face turned to the viewer).
+std::map<std::string, QString> CubeLetters(const QImage& picture, const QFont& font)
+{
+    static const QString kLetters[] = { QStringLiteral("H"), QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("R"),
+        QStringLiteral("A"), QStringLiteral("P") };
+    const QPoint centre(40, picture.height() - 40);
+    std::map<std::string, QString> found;
+    for (const std::vector<QPoint>& patch : InkPatches(picture, QRect(0, picture.height() - 90, 90, 90))) {
+        const Ink ink = InkOf(patch);
+        // The cube's edges are longer than a letter is high.
+        if (ink.bounds.width() > 14 || ink.bounds.height() > 14 || patch.size() < 6)
+            continue;
+        QString best;
+        int bestDifference = std::numeric_limits<int>::max();
+        for (const QString& letter : kLetters) {
+            const QImage drawn = LetterInk(letter, font);
+            std::vector<QPoint> points;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if (IsInk(drawn.pixel(x, y)))
+                        points.emplace_back(x, y);
+            const int difference = InkDifference(ink, InkOf(points));
+            if (difference < bestDifference) {
+                bestDifference = difference;
+                best = letter;
+            }
+        }
+        if (bestDifference > 4)
+            continue;
+        const QPoint d = ink.bounds.center() - centre;
+        const std::string where = std::abs(d.x()) < 10 && std::abs(d.y()) < 10 ? "front"
+            : std::abs(d.y()) > std::abs(d.x())                               ? (d.y() < 0 ? "up" : "down")
+                                                                              : (d.x() < 0 ? "left" : "right");
+        found[where] = best;
+    }
+    return found;
+}
+
+// The patient directions by letter, in the files' frame: x to the left, y to the back, z to the head.
+Zelk::Math::Vector PatientDirection(const QString& letter)
+{
+    static const std::map<QString, Zelk::Math::Vector> directions { { QStringLiteral("L"), { 1, 0, 0 } },
+        { QStringLiteral("R"), { -1, 0, 0 } }, { QStringLiteral("P"), { 0, 1, 0 } }, { QStringLiteral("A"), { 0, -1, 0 } },
+        { QStringLiteral("H"), { 0, 0, 1 } }, { QStringLiteral("F"), { 0, 0, -1 } } };
+    return directions.at(letter);
+}
+
+QString OppositeOf(const QString& letter)
+{
+    const Zelk::Math::Vector d = PatientDirection(letter);
+    for (const char* other : { "L", "R", "P", "A", "H", "F" }) {
+        const Zelk::Math::Vector o = PatientDirection(QString::fromLatin1(other));
+        if (o.x == -d.x && o.y == -d.y && o.z == -d.z)
+            return QString::fromLatin1(other);
+    }
+    return QString();
 }
 
 QMenu* MenuTitled(QMenuBar* bar, const QString& title)
@@ -329,6 +514,104 @@ TEST_F(DicomLayoutRoadTest, AnImportedSeriesShowsInEveryView)
         for (int x = drawn.width() * 2 / 5; x < drawn.width() * 3 / 5; x += 2, ++counted)
             changed += Grey(drawn.pixel(x, y)) > Grey(empty.pixel(x, y)) + 10;
     EXPECT_GT(changed, counted / 2) << "the volume covers the middle of the 3D view";
+}
+
+// Each slice view of a series shows, in its orientation cube, the patient's directions the files
+// give: the letter beside each side of the cube names the end of the patient the image shows on that
+// side (found by the greys the series marks its head, left and back with), the letter opposite names
+// the other end, and the face turned to the user is the side of the patient the view looks from.
+TEST_F(DicomLayoutRoadTest, TheOrientationCubeNamesThePatientsSidesAsTheImageShowsThem)
+{
+    const QString folder = m_dir.FilePath(QStringLiteral("marked"));
+    ASSERT_TRUE(WriteMarkedSeries(m_dir, folder)) << "python3-pydicom from scripts/install-deps.sh";
+    ImportFile(QDir(folder).filePath(QStringLiteral("ct012.dcm")));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(m_window->GetCurrentLayout(), Dicom());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Dicom()->isVisible(); }, ZelkTest::kEffectWaitMs));
+    QTest::qWait(50);
+
+    const Zelk::Layers::LayerContainer& volume = m_window->GetStudy()->GetLayerContainer();
+    const std::uint16_t* window = volume.viewState.imageRange;
+    ASSERT_LT(window[0], window[1]);
+    // The volume's four sample values, in the order of the files' values: tissue, back, left, head.
+    std::set<std::uint16_t> values;
+    for (unsigned z = 0; z < volume.GetLayerCount(); ++z)
+        values.insert(volume.GetLayer(z)->GetSamples().begin(), volume.GetLayer(z)->GetSamples().end());
+    ASSERT_EQ(values.size(), 4u);
+    const std::vector<std::uint16_t> ordered(values.begin(), values.end());
+    const auto greyOf = [&](std::uint16_t sample) {
+        const double level = (double(sample) - window[0]) * 255.0 / (double(window[1]) - window[0]);
+        return int(std::lround(std::clamp(level, 0.0, 255.0)));
+    };
+    const std::pair<int, QString> marks[] = { { greyOf(ordered[3]), QStringLiteral("H") },
+        { greyOf(ordered[2]), QStringLiteral("L") }, { greyOf(ordered[1]), QStringLiteral("P") } };
+    const int tissue = greyOf(ordered[0]);
+    for (const auto& mark : marks) {
+        ASSERT_GT(std::abs(mark.first - tissue), 20) << "the marks stand out of the tissue";
+        for (const auto& other : marks) {
+            if (&other != &mark) {
+                ASSERT_GT(std::abs(mark.first - other.first), 20) << "each mark has a grey of its own";
+            }
+        }
+    }
+    // The patient's end a pixel shows, when it is marked.
+    const auto markAt = [&](const QImage& picture, const QPoint& at) {
+        const int grey = Grey(picture.pixel(at));
+        for (const auto& mark : marks)
+            if (std::abs(grey - mark.first) <= 4)
+                return mark.second;
+        return QString();
+    };
+
+    const QFont letterFont(Dicom()->GetAxialView()->font().family(), 8, QFont::Normal);
+    const QString none = QStringLiteral("none");
+    for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() }) {
+        const char* name = slice == Dicom()->GetCoronalView() ? "coronal" : slice == Dicom()->GetAxialView() ? "axial" : "sagittal";
+        SCOPED_TRACE(name);
+        ASSERT_GT(slice->width(), 200);
+        ASSERT_GT(slice->height(), 200);
+        const QImage picture = slice->grab().toImage();
+        const float scale = slice->GetViewState().scale;
+        ASSERT_GT(scale, 0.0f);
+        // 10 mm from the section's centre towards each side of the view, 3 mm off the reference lines.
+        const QPoint centre(picture.width() / 2, picture.height() / 2);
+        const int far = int(10.0f / scale), off = int(3.0f / scale);
+        const std::pair<const char*, QPoint> ends[] = { { "up", centre + QPoint(off, -far) }, { "down", centre + QPoint(off, far) },
+            { "left", centre + QPoint(-far, -off) }, { "right", centre + QPoint(far, -off) } };
+        std::map<std::string, QString> shown;
+        for (const auto& end : ends) {
+            const QString mark = markAt(picture, end.second);
+            if (!mark.isEmpty())
+                shown[end.first] = mark;
+        }
+        // Two of the three marks show in each view, on two sides that are not opposite.
+        ASSERT_EQ(shown.size(), 2u);
+        const auto opposite = [](const std::string& side) {
+            return side == "up" ? std::string("down") : side == "down" ? std::string("up") : side == "left" ? std::string("right") : std::string("left");
+        };
+        std::map<std::string, QString> expected;
+        for (const auto& side : shown) {
+            expected[side.first] = side.second;
+            expected[opposite(side.first)] = OppositeOf(side.second);
+        }
+        ASSERT_EQ(expected.size(), 4u);
+
+        const std::map<std::string, QString> letters = CubeLetters(picture, letterFont);
+        for (const char* side : { "up", "down", "left", "right" })
+            EXPECT_EQ(letters.count(side) ? letters.at(side) : none, expected.at(side))
+                << "the cube's letter at its " << side << " side";
+        // The view looks at the patient along right x down; the face turned to the user is the end the
+        // user stands at.
+        const Zelk::Math::Vector right = PatientDirection(expected.at("right")), down = PatientDirection(expected.at("down"));
+        const Zelk::Math::Vector into = right.Cross(down);
+        QString facing;
+        for (const char* letter : { "L", "R", "P", "A", "H", "F" }) {
+            const Zelk::Math::Vector d = PatientDirection(QString::fromLatin1(letter));
+            if (d.x == -into.x && d.y == -into.y && d.z == -into.z)
+                facing = QString::fromLatin1(letter);
+        }
+        EXPECT_EQ(letters.count("front") ? letters.at("front") : none, facing) << "the face turned to the user";
+    }
 }
 
 // The set-up tab in front asks its segmentation question when the user goes to it, not over an
