@@ -22,8 +22,11 @@ MIRROR="${VEXA_DEBIAN_MIRROR:-http://deb.debian.org}"
 JOBS="${VEXA_JOBS:-$(nproc)}"
 [ "$(id -u)" = 0 ] || { echo "check-clean-build: needs root (chroot, mounts)" >&2; exit 2; }
 case "$WORK" in "$ROOT"|"$ROOT"/*) echo "check-clean-build: keep the root out of the repository" >&2; exit 2 ;; esac
+# Its own tools, which neither the build nor the tests need.
+command -v mmdebstrap >/dev/null || apt-get install -y -qq mmdebstrap >/dev/null
+command -v diffoscope >/dev/null || apt-get install -y -qq --no-install-recommends diffoscope-minimal >/dev/null
 for tool in mmdebstrap unshare diffoscope; do
-  command -v "$tool" >/dev/null || { echo "check-clean-build: $tool not found (scripts/install-deps.sh)" >&2; exit 2; }
+  command -v "$tool" >/dev/null || { echo "check-clean-build: $tool not found" >&2; exit 2; }
 done
 # shellcheck source=/dev/null
 release="$(. /etc/os-release && echo "$VERSION_CODENAME")"

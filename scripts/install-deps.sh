@@ -38,7 +38,6 @@ TEST_PACKAGES=(
   libpam-pwdfile pamtester  # tests: a private PAM configuration with a password file, and a second opinion on it
   file lintian appstream man-db  # the package check: lintian, the metainfo validated, the manual pages rendered
   devscripts  # hardening-check: the package's programs and libraries hardened
-  diffoscope-minimal  # scripts/check-clean-build.sh: two builds' packages compared
 )
 
 missing=()
