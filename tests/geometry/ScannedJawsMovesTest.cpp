@@ -185,4 +185,39 @@ TEST_F(ScannedJawsMovesTest, MovementFiguresOfASegmentedToothAreItsOwn)
     EXPECT_EQ(Text(&Zelk::Geometry::Geometry::GetAPMovement).toStdString(), "AP Movement: 0.00mm");
 }
 
+// The objects tab's move panel on a cut tooth, its pivot box ticked (increments about the tooth's
+// pivot) or not (the pose typed): 4 mm along the panel's X move the crown 4 mm sideways either way,
+// and 20 degrees about the panel's Y turn 13 about its crown's centre, which stays in place.
+TEST_F(ScannedJawsMovesTest, ThePanelMovesACutToothAlongItsAxesAndTurnsItAboutItsCrown)
+{
+    const auto crownCentre = [](const GeometryObject& tooth) { return tooth.GetBoundBox().GetCenter() * tooth.GetMatrix(); };
+    for (const bool aboutPivot : { true, false }) {
+        SCOPED_TRACE(aboutPivot ? "about the pivot" : "the pose typed");
+        m_tooth->SetMatrix(Matrix());
+        m_scene.SelectGeometryItemById(m_tooth->GetType());
+        const Point before = crownCentre(*m_tooth);
+        // The panel's X of 4 is the scene's -x (the user's axes).
+        m_scene.TransformSelectedFromPanel(Point(), Point(-4.0f, 0.0f, 0.0f), aboutPivot, true);
+        const Point after = crownCentre(*m_tooth);
+        EXPECT_NEAR(after.x - before.x, -4.0f, 1e-3f);
+        EXPECT_NEAR(after.y - before.y, 0.0f, 1e-3f);
+        EXPECT_NEAR(after.z - before.z, 0.0f, 1e-3f);
+    }
+
+    GeometryObject* canine = Tooth(m_scene, 13);
+    ASSERT_NE(canine, nullptr);
+    m_scene.SelectGeometryItemById(canine->GetType());
+    const Point before = crownCentre(*canine);
+    // The panel's Y of 20 degrees is the scene's z turn of -20.
+    m_scene.TransformSelectedFromPanel(Point(0.0f, 0.0f, -20.0f), Point(), true, true);
+    EXPECT_LT(crownCentre(*canine).Distance(before), 0.5f);
+    m_scene.SetSetupTranslationStep(1000);
+    m_scene.SetSetupRotationStep(1000);
+    Zelk::Geometry::GetTeethMovementRange(m_scene, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr);
+    QString rotation;
+    m_scene.GetRotationMovement(canine, rotation);
+    EXPECT_EQ(rotation, QString::fromUtf8("Rotation: 20.00\u00b0"));
+}
+
 } // namespace

@@ -65,17 +65,16 @@ std::vector<WorkingFace> FacesMarked(const std::vector<WorkingFace>& faces, int 
 }
 
 // Where a new tooth turns: the centre of its bracket's reference points, else of its contour.
-Math::Point GetToothPivot(const Brackets::ToothBracket& bracket, const Contours::ToothContour& contour)
+// A measured tooth turns about the middle of its bracket's reference points, any other about its
+// crown's centre (the middle of its box, on its axis), in the jaw's frame.
+Math::Point GetToothPivot(const Brackets::ToothBracket& bracket, const GeometryObject& tooth)
 {
+    if (!bracket.HasAllReferencePoints())
+        return tooth.GetBoundBox().GetCenter() * tooth.GetObjectParameters().transformation;
     Math::Point sum;
-    if (bracket.HasAllReferencePoints()) {
-        for (int i = 0; i < 4; ++i)
-            sum += bracket.GetReferencePoint(i);
-        return sum / 4.0f;
-    }
-    for (const Math::GeometryObjectPoint& p : contour.GetPoints())
-        sum += p.position;
-    return sum / static_cast<float>(contour.GetPoints().size());
+    for (int i = 0; i < 4; ++i)
+        sum += bracket.GetReferencePoint(i);
+    return sum / 4.0f;
 }
 
 } // namespace
@@ -205,10 +204,11 @@ bool GeometryJobContour::SegmentJaw(bool upper, GeometryObject*& gingiva, std::v
         cutCrowns.emplace_back(t, crown);
         GeometryObjectParameters parameters = jawParameters;
         parameters.name = contour->GetName();
-        parameters.points[parameters.currentPoint] = GetToothPivot(*bracket, *contour);
         GeometryObject* tooth = GeometryObject::CreateObjectFromWorkingFaces(crown, vertices, 0, parameters, {}, scene);
         if (!tooth)
             continue; // a tooth that cannot be built is skipped
+        GeometryObjectParameters& built = tooth->GetObjectParameters();
+        built.points[built.currentPoint] = GetToothPivot(*bracket, *tooth);
         tooth->SetType(static_cast<unsigned>(GetTypeOfToothIndex(static_cast<unsigned>(t))));
         tooth->SetScene(scene);
         tooth->AddObserver(scene);

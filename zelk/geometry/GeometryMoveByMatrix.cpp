@@ -145,20 +145,9 @@ void Geometry::TransformSelectedFromPanel(
     if (IsItemMovementBlocked(object ? static_cast<Moveable*>(object) : group) || !IsEditingAllowed())
         return;
     if (object) {
-        Math::Matrix m;
-        if (localAxes) {
-            Math::Matrix axes;
-            axes.SetAxes(object->GetSagittalAxis(), object->GetCoronalAxis());
-            Math::Matrix axesInverse = axes;
-            axesInverse.Invert();
-            Math::Matrix inner = axesInverse;
-            inner.Multiply(r);
-            inner.Multiply(axes);
-            m = aboutPivot(object->GetPivot(), inner);
-        } else {
-            m = placeAt(*object);
-        }
-        object->ApplyMatrix(m, set.get());
+        // About the pivot the values are increments along the same axes as the pose they set
+        // otherwise, as for a group.
+        object->ApplyMatrix(localAxes ? aboutPivot(object->GetPivot(), r) : placeAt(*object), set.get());
         UpdateSoftTissueMovement(*this, GeometryObjectTypes::IsUpperJawType(object->GetType()),
             GeometryObjectTypes::IsLowerJawType(object->GetType()), set.get(), true);
     } else if (group) {
