@@ -5,6 +5,8 @@
 
 #include "support/SceneParameters.h"
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/geometry/TransformBuilders.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@ using Zelk::Geometry::Color;
 using Zelk::Geometry::ToothDistances;
 using Zelk::Math::Matrix;
 using ZelkTest::ExpectNear;
+namespace Build = Zelk::Geometry::TransformBuilders;
 
 namespace {
 
@@ -36,6 +39,8 @@ protected:
         AddTooth(kTooth12, Point(-5, 10, 0));
         AddTooth(kTooth31, Point(-3, 10, -5));
         AddTooth(kTooth32, Point(-5, 10, -5));
+        // Where they stand is their initial position, which their turns are measured from.
+        NamedMatricesOf(&m_scene)->InitializeNamedMatrices(nullptr);
     }
     GeometryObject* AddTooth(int code, const Point& centre)
     {
@@ -63,9 +68,15 @@ protected:
                 codes.count(code) ? std::make_unique<Zelk::Brackets::ToothBracket>(&m_scene, index, 0) : nullptr);
         }
     }
-    // A rotation of the tooth since the initial position, graded against the default limits of an
-    // incisor: 40 degrees warn, 50 are critical.
-    void Rotate(int code, float degrees) { m_scene.GetToothMovements()[code].rotation = degrees; }
+    // A rotation of the tooth since the initial position, about the upright through its middle,
+    // graded against the default limits of an incisor: 40 degrees warn, 50 are critical.
+    void Rotate(int code, float degrees)
+    {
+        GeometryObject* tooth = m_scene.GetGeometryObjectOfType(static_cast<unsigned>(code));
+        const Point centre = tooth->GetBoundBox().GetCenter();
+        tooth->SetMatrix(Build::Product({ Build::Translation(centre),
+            Build::RotationAbout(Zelk::Math::Vector(0, 0, 1), degrees), Build::NegativeTranslation(centre) }));
+    }
 
     Geometry m_scene;
 };

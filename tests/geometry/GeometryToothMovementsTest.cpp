@@ -6,6 +6,7 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/math/Color.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "support/SceneParameters.h"
 
 #include <QString>
@@ -102,7 +103,8 @@ TEST_F(GeometryToothMovementsTest, LinearMovementsAreGradedAgainstTheirThreshold
     }
 }
 
-TEST_F(GeometryToothMovementsTest, RotationIsGradedByToothGroupFromTheMovementMap)
+// The turn is read off the tooth at once, with no range measured before.
+TEST_F(GeometryToothMovementsTest, RotationIsGradedByToothGroupAsSoonAsTheToothTurns)
 {
     struct Row {
         int fdi;
@@ -122,10 +124,13 @@ TEST_F(GeometryToothMovementsTest, RotationIsGradedByToothGroupFromTheMovementMa
         SCOPED_TRACE(row.fdi);
         Geometry scene;
         GeometryObject* tooth = AddToothWithBracket(scene, row.fdi);
+        NamedMatricesOf(&scene)->InitializeNamedMatrices(nullptr);
         QString text;
-        EXPECT_EQ(scene.GetRotationMovement(tooth, text), 0) << "nothing until the range is measured";
-        EXPECT_TRUE(text.isEmpty());
-        scene.GetToothMovements()[ToothType(row.fdi)].rotation = row.degrees;
+        EXPECT_EQ(scene.GetRotationMovement(tooth, text), 0);
+        EXPECT_EQ(text, QString("Rotation: 0.00%1").arg(QChar(176)));
+        Matrix turned;
+        turned.RotateZ(row.degrees);
+        Move(*tooth, turned);
         EXPECT_EQ(scene.GetRotationMovement(tooth, text), row.grade);
         EXPECT_EQ(text, QString("Rotation: %1%2").arg(double(row.degrees), 0, 'f', 2).arg(QChar(176)));
     }
@@ -167,8 +172,10 @@ TEST_F(GeometryToothMovementsTest, WarningColourIsTheWorstGrade)
         SCOPED_TRACE(row.name);
         Geometry scene;
         GeometryObject* tooth = AddToothWithBracket(scene, 11);
-        Move(*tooth, row.move);
-        scene.GetToothMovements()[ToothType(11)].rotation = row.rotation;
+        NamedMatricesOf(&scene)->InitializeNamedMatrices(nullptr);
+        Matrix move = row.move;
+        move.RotateZ(row.rotation);
+        Move(*tooth, move);
         Color colour = untouched;
         EXPECT_EQ(scene.GetMovementWarningColor(tooth, colour), row.warned);
         EXPECT_EQ(colour, row.colour);

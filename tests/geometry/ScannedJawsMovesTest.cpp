@@ -187,7 +187,8 @@ TEST_F(ScannedJawsMovesTest, MovementFiguresOfASegmentedToothAreItsOwn)
 
 // The objects tab's move panel on a cut tooth, its pivot box ticked (increments about the tooth's
 // pivot) or not (the pose typed): 4 mm along the panel's X move the crown 4 mm sideways either way,
-// and 20 degrees about the panel's Y turn 13 about its crown's centre, which stays in place.
+// and 20 degrees about the panel's Y turn 13 about its crown's centre, which stays in place, and its
+// readout says so at once.
 TEST_F(ScannedJawsMovesTest, ThePanelMovesACutToothAlongItsAxesAndTurnsItAboutItsCrown)
 {
     const auto crownCentre = [](const GeometryObject& tooth) { return tooth.GetBoundBox().GetCenter() * tooth.GetMatrix(); };
@@ -211,10 +212,7 @@ TEST_F(ScannedJawsMovesTest, ThePanelMovesACutToothAlongItsAxesAndTurnsItAboutIt
     // The panel's Y of 20 degrees is the scene's z turn of -20.
     m_scene.TransformSelectedFromPanel(Point(0.0f, 0.0f, -20.0f), Point(), true, true);
     EXPECT_LT(crownCentre(*canine).Distance(before), 0.5f);
-    m_scene.SetSetupTranslationStep(1000);
-    m_scene.SetSetupRotationStep(1000);
-    Zelk::Geometry::GetTeethMovementRange(m_scene, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-        nullptr, nullptr);
+    // Its turn reads at once, with nothing measured in between.
     QString rotation;
     m_scene.GetRotationMovement(canine, rotation);
     EXPECT_EQ(rotation, QString::fromUtf8("Rotation: 20.00\u00b0"));

@@ -7,6 +7,7 @@
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/HistoryStepScope.h"
 #include "zelk/geometry/ParameterChange.h"
+#include "zelk/geometry/ToothMove.h"
 #include "zelk/geometry/ToothStageRecords.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Matrix.h"
@@ -95,61 +96,33 @@ bool Stages(StagedJaws jaws, bool upper)
     return jaws == StagedJaws::Both || (jaws == StagedJaws::Upper) == upper;
 }
 
-// One tooth's measures at step pairs, from its initial position. A tooth with a measured bracket
-// turns by the angle between its reference-plane normals; one without moves with the corners of its
-// box and turns by the angle of its relative rotation.
+// One tooth's measures at step pairs, from its initial position, as the set-up measures it.
 class ToothChange {
 public:
     ToothChange(const Geometry& scene, const GeometryObject& tooth)
-        : m_tooth(tooth),
-          m_bracket(scene.GetToothBracketOfType(tooth.GetType())),
-          m_points(GetToothMovementPoints(scene, tooth)),
+        : m_scene(scene),
+          m_tooth(tooth),
           m_start(tooth.GetSetupMatrix(0, 0))
     {
-        if (m_bracket && !m_bracket->IsToothMeasured())
-            m_bracket = nullptr;
-        for (const Math::Point& p : m_points)
-            m_startPoints.push_back(p * m_start);
-        if (m_bracket)
-            m_startNormal = Normal(m_start);
+        const GeometryObjectBracket* bracket = scene.GetToothBracketOfType(tooth.GetType());
+        m_measured = bracket && bracket->IsToothMeasured();
     }
 
-    bool IsMeasured() const { return m_bracket != nullptr; }
+    bool IsMeasured() const { return m_measured; }
 
     void operator()(const StepPair& pair, float& displacement, float& degrees) const
     {
-        const Math::Matrix m = m_tooth.GetSetupMatrix(pair.first, pair.second);
-        displacement = 0.0f;
-        for (std::size_t i = 0; i < m_points.size(); ++i)
-            displacement = std::max(displacement, m_startPoints[i].Distance(m_points[i] * m));
-        double cosine = 1.0;
-        if (m_bracket) {
-            cosine = m_startNormal.Dot(Normal(m));
-        } else {
-            cosine = GetTurnCosine(m_start, m);
-        }
-        // Rounding can put the cosine of a still tooth just above 1, whose arc cosine is NaN.
-        cosine = std::max(-1.0, std::min(1.0, cosine));
-        degrees = static_cast<float>(std::acos(cosine) * 180.0 / Math::kPi);
+        const ToothMove move
+            = MeasureToothMove(m_scene, m_tooth, m_start, m_tooth.GetSetupMatrix(pair.first, pair.second));
+        displacement = move.largestDisplacement;
+        degrees = move.Degrees();
     }
 
 private:
-    Math::Vector Normal(const Math::Matrix& m) const
-    {
-        const Math::Point p0 = m_bracket->GetLongAxisPoint(0) * m;
-        const Math::Point p1 = m_bracket->GetLongAxisPoint(1) * m;
-        const Math::Point p2 = m_bracket->GetMeasurementPoint(0) * m;
-        Math::Vector n = Math::Vector(p1 - p0).Cross(Math::Vector(p2 - p0));
-        n.Normalize();
-        return n;
-    }
-
+    const Geometry& m_scene;
     const GeometryObject& m_tooth;
-    const GeometryObjectBracket* m_bracket;
-    std::vector<Math::Point> m_points;
-    std::vector<Math::Point> m_startPoints;
     Math::Matrix m_start;
-    Math::Vector m_startNormal;
+    bool m_measured = false;
 };
 
 } // namespace

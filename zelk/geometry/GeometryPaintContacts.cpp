@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cwchar>
 #include <limits>
+#include <map>
 
 namespace Zelk::Geometry {
 
@@ -151,10 +152,14 @@ std::vector<Geometry::ContactLabel> Geometry::GetContactLabels(bool topView, boo
 
     if ((GetSetupStep() == kFinalSetupStep || m_workMode == WorkMode::Brackets)
         && (topView || bottomView || selected)) {
-        for (const auto& entry : m_toothMovements) {
-            const GeometryObject* tooth = GetGeometryObjectOfType(entry.first);
-            if (!tooth)
-                continue;
+        // Every tooth with a bracket record by its code, each graded on its move as it is now.
+        std::map<int, const GeometryObject*> teeth;
+        for (const Moveable* item : m_objects)
+            if (const auto* object = dynamic_cast<const GeometryObject*>(item);
+                object && !object->IsAttachment() && GeometryObjectTypes::IsToothType(object->GetType()))
+                teeth.emplace(object->GetType(), object);
+        for (const auto& entry : teeth) {
+            const GeometryObject* tooth = entry.second;
             const bool upper = GeometryObjectTypes::IsUpperJawType(entry.first);
             const bool lower = GeometryObjectTypes::IsLowerJawType(entry.first);
             bool selectedEntry = false;

@@ -3,7 +3,9 @@
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/brackets/GeometryObjectBracket.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/ToothMove.h"
 #include "zelk/math/BoundingBox.h"
 #include "zelk/math/Vector.h"
 
@@ -212,12 +214,10 @@ int Geometry::GetRootMovement(const GeometryObject* tooth, QString& text) const
 
 int Geometry::GetRotationMovement(const GeometryObject* tooth, QString& text) const
 {
-    if (!tooth)
+    if (!tooth || tooth->IsAttachment() || !GeometryObjectTypes::IsToothType(tooth->GetType()))
         return 0;
-    const auto found = m_toothMovements.find(static_cast<int>(tooth->GetType()));
-    if (found == m_toothMovements.end())
-        return 0;
-    const float angle = found->second.rotation;
+    // Measured anew, so the turn reads right after the move that made it.
+    const float angle = MeasureToothMove(*this, *tooth, tooth->GetSetupMatrix(0, 0), tooth->GetModelMatrix()).Degrees();
     text = QStringLiteral("%1: %2%3")
                .arg(QCoreApplication::translate("Geometry", "Rotation"))
                .arg(QLocale().toString(static_cast<double>(angle), 'f', 2))

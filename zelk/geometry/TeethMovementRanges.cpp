@@ -2,11 +2,8 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
-#include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
-#include "zelk/geometry/ToothStageRecords.h"
-#include "zelk/math/MathConstants.h"
-#include "zelk/math/Vector.h"
+#include "zelk/geometry/ToothMove.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,58 +35,6 @@ private:
     SetupStepState m_kept;
 };
 
-struct ToothMotion {
-    float largestDisplacement = 0.0f;
-    float smallestDisplacement = kNoMinimum;
-    float cosine = 1.0f; // of the turn; 1 for a tooth that was not measured
-    bool measured = false;
-};
-
-Math::Vector PlaneNormal(const GeometryObjectBracket& b, const Math::Matrix& m)
-{
-    const Math::Point p0 = b.GetLongAxisPoint(0) * m;
-    const Math::Point p1 = b.GetLongAxisPoint(1) * m;
-    const Math::Point p2 = b.GetMeasurementPoint(0) * m;
-    Math::Vector n = Math::Vector(p1 - p0).Cross(Math::Vector(p2 - p0));
-    n.Normalize();
-    return n;
-}
-
-// A tooth whose bracket is measured by its measurement points and the turn of its reference
-// plane; any other by the corners of its box and its own turn.
-ToothMotion MeasureTooth(const Geometry& scene, const GeometryObject& tooth, const GeometryObjectBracket* bracket,
-    const Math::Matrix& m0, const Math::Matrix& m1)
-{
-    ToothMotion motion;
-    if (!bracket || !bracket->IsToothMeasured()) {
-        for (const Math::Point& p : GetToothMovementPoints(scene, tooth)) {
-            const float d = (p * m0).Distance(p * m1);
-            motion.largestDisplacement = std::max(motion.largestDisplacement, d);
-            motion.smallestDisplacement = std::min(motion.smallestDisplacement, d);
-        }
-        motion.measured = true;
-        motion.cosine = static_cast<float>(std::clamp(GetTurnCosine(m0, m1), -1.0, 1.0));
-        return motion;
-    }
-    const GeometryObjectBracket& b = *bracket;
-    const int index = GetToothIndexOfType(static_cast<unsigned>(tooth.GetType()));
-    const int count = index % 8 <= 2 ? 3 : 4;
-    for (int i = 0; i < count; ++i) {
-        const Math::Point p = b.GetMeasurementPoint(i);
-        const float d = (p * m0).Distance(p * m1);
-        motion.largestDisplacement = std::max(motion.largestDisplacement, d);
-        motion.smallestDisplacement = std::min(motion.smallestDisplacement, d);
-    }
-    if (b.IsToothMeasured()) {
-        motion.measured = true;
-        // Through the angle: the dot of two unit vectors in floats strays from 1 by rounding, and the
-        // reports' acos magnifies that near 0 (a tooth left in place read a turn of 0.03 degrees).
-        const Math::Vector n0 = PlaneNormal(b, m0), n1 = PlaneNormal(b, m1);
-        motion.cosine = std::cos(std::atan2(n0.Cross(n1).Length(), n0.Dot(n1)));
-    }
-    return motion;
-}
-
 bool IsSelected(const Geometry& scene, const GeometryObject& tooth)
 {
     const GeometryParameters& p = scene.GetParameters();
@@ -105,16 +50,13 @@ template <class Visit> void ForEachMovedTooth(Geometry& scene, Visit visit)
         const auto* tooth = dynamic_cast<const GeometryObject*>(item);
         if (!tooth || tooth->IsAttachment() || !GeometryObjectTypes::IsToothType(tooth->GetType()))
             continue;
-        const GeometryObjectBracket* bracket = static_cast<const Geometry&>(scene).GetToothBracketOfType(tooth->GetType());
         guard.Set(0);
         const Math::Matrix m0 = tooth->GetSetupMatrix(0, 0);
         guard.Set(step);
         const Math::Matrix ms = tooth->GetSetupMatrix(step, step);
-        visit(*tooth, MeasureTooth(scene, *tooth, bracket, m0, ms));
+        visit(*tooth, MeasureToothMove(scene, *tooth, m0, ms));
     }
 }
-
-float ToDegrees(float cosine) { return std::acos(cosine) * 180.0f / Math::kPiTo4PlacesF; }
 
 float ZeroWhenUnset(float minimum) { return minimum > 99999.0f ? 0.0f : minimum; }
 
@@ -125,24 +67,22 @@ void GetTeethMovementRange(Geometry& scene, float* selMin, float* selMax, float*
 {
     float sMin = kNoMinimum, lMin = kNoMinimum, uMin = kNoMinimum, sMax = 0, lMax = 0, uMax = 0;
     float sCos = 1, lCos = 1, uCos = 1;
-    ForEachMovedTooth(scene, [&](const GeometryObject& tooth, const ToothMotion& motion) {
+    ForEachMovedTooth(scene, [&](const GeometryObject& tooth, const ToothMove& motion) {
         const bool upper = GeometryObjectTypes::IsUpperJawType(tooth.GetType());
         float& jawMin = upper ? uMin : lMin;
         float& jawMax = upper ? uMax : lMax;
         float& jawCos = upper ? uCos : lCos;
         jawMin = std::min(jawMin, motion.smallestDisplacement);
         jawMax = std::max(jawMax, motion.largestDisplacement);
-        if (motion.measured)
-            jawCos = std::min(jawCos, motion.cosine);
+        jawCos = std::min(jawCos, static_cast<float>(motion.cosine));
         if (IsSelected(scene, tooth)) {
             sMin = std::min(sMin, motion.smallestDisplacement);
             sMax = std::max(sMax, motion.largestDisplacement);
-            if (motion.measured)
-                sCos = std::min(sCos, motion.cosine);
+            sCos = std::min(sCos, static_cast<float>(motion.cosine));
         }
         Geometry::ToothMovement& entry = scene.GetToothMovements()[tooth.GetType()];
         entry.displacement = motion.largestDisplacement;
-        entry.rotation = motion.measured ? ToDegrees(motion.cosine) : 0.0f;
+        entry.rotation = motion.Degrees();
     });
     const auto put = [](float* out, float value) {
         if (out)
@@ -163,19 +103,17 @@ void GetJawMovementRange(
     Geometry& scene, float* selMin, float* selMax, float* min, float* max, float* selMinCos, float* minCos, int jaw)
 {
     float sMin = kNoMinimum, aMin = kNoMinimum, sMax = 0, aMax = 0, sCos = 1, aCos = 1;
-    ForEachMovedTooth(scene, [&](const GeometryObject& tooth, const ToothMotion& motion) {
+    ForEachMovedTooth(scene, [&](const GeometryObject& tooth, const ToothMove& motion) {
         const bool upper = GeometryObjectTypes::IsUpperJawType(tooth.GetType());
         if ((jaw == 1 && !upper) || (jaw == 2 && upper))
             return;
         aMin = std::min(aMin, motion.smallestDisplacement);
         aMax = std::max(aMax, motion.largestDisplacement);
-        if (motion.measured)
-            aCos = std::min(aCos, motion.cosine);
+        aCos = std::min(aCos, static_cast<float>(motion.cosine));
         if (IsSelected(scene, tooth)) {
             sMin = std::min(sMin, motion.smallestDisplacement);
             sMax = std::max(sMax, motion.largestDisplacement);
-            if (motion.measured)
-                sCos = std::min(sCos, motion.cosine);
+            sCos = std::min(sCos, static_cast<float>(motion.cosine));
         }
     });
     const auto put = [](float* out, float value) {
@@ -199,8 +137,6 @@ void MeasureOneTooth(Geometry& scene, int type, bool betweenSteps, int t, int r,
     if (minCos)
         *minCos = 0.0f;
     const GeometryObject* tooth = static_cast<const Geometry&>(scene).GetGeometryObjectOfType(type);
-    const GeometryObjectBracket* bracket
-        = tooth ? static_cast<const Geometry&>(scene).GetToothBracketOfType(type) : nullptr;
     if (!tooth || tooth->IsAttachment() || !GeometryObjectTypes::IsToothType(type))
         return;
     StepGuard guard(scene);
@@ -209,11 +145,11 @@ void MeasureOneTooth(Geometry& scene, int type, bool betweenSteps, int t, int r,
     const Math::Matrix m0 = betweenSteps ? tooth->GetSetupMatrix(0, 0) : tooth->GetModelMatrix();
     guard.Set(guard.GetStep());
     const Math::Matrix m1 = betweenSteps ? tooth->GetSetupMatrix(t, r) : tooth->GetModelMatrix();
-    const ToothMotion motion = MeasureTooth(scene, *tooth, bracket, m0, m1);
+    const ToothMove motion = MeasureToothMove(scene, *tooth, m0, m1);
     if (maxDisplacement)
         *maxDisplacement = motion.largestDisplacement;
-    if (minCos && motion.measured)
-        *minCos = motion.cosine;
+    if (minCos)
+        *minCos = static_cast<float>(motion.cosine);
 }
 
 } // namespace

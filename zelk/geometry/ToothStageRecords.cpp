@@ -4,6 +4,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/brackets/GeometryObjectBracket.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/geometry/SceneCodes.h"
 #include "zelk/math/BoundingBox.h"
 
 #include <algorithm>
@@ -24,7 +25,10 @@ std::vector<Math::Point> GetToothMovementPoints(const Geometry& scene, const Geo
     std::vector<Math::Point> points;
     const GeometryObjectBracket* bracket = scene.GetToothBracketOfType(tooth.GetType());
     if (bracket && bracket->IsToothMeasured()) {
-        for (int i = 0; i < 4; ++i)
+        // An incisor or a canine is measured at three points, its fourth is never taken.
+        const int index = GetToothIndexOfType(static_cast<unsigned>(tooth.GetType()));
+        const int count = index % 8 <= 2 ? 3 : 4;
+        for (int i = 0; i < count; ++i)
             points.push_back(bracket->GetMeasurementPoint(i));
         return points;
     }

@@ -16,7 +16,8 @@ class GeometryObject;
 // reads the same whichever way the matrices store their axes.
 double GetTurnCosine(const Math::Matrix& a, const Math::Matrix& b);
 // The points whose displacement measures a tooth's movement: its measurement points when its bracket
-// record is measured, else the corners of its own box.
+// record is measured (three on an incisor or a canine, four on the others), else the corners of its
+// own box.
 std::vector<Math::Point> GetToothMovementPoints(const Geometry& scene, const GeometryObject& tooth);
 // Refills the tooth's two per-step movement records from its placements in order: step 0 is 0, step
 // i the largest displacement of the points (mm) and the turn (degrees) from placement i - 1 to i,
