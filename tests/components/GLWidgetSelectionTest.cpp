@@ -7,6 +7,7 @@
 #include "zelk/components/Slider.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/history/HistoryManager.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,6 +105,8 @@ TEST_F(GLWidgetSelectionTest, MovementTextsTakeTheColourOfTheirGrade)
     ViewFixtures::ShownLayout shown(&m_study, 800, 300);
     shown.view->SetShowSelectionInfo(true);
     Select();
+    // Where the tooth stands now is its initial position, which its turns are measured from.
+    Zelk::Geometry::NamedMatricesOf(m_scene)->InitializeNamedMatrices(nullptr);
     const auto& limits = Zelk::ApplicationSettings::ApplicationSettings::Instance().GetMovementThresholds();
     struct Case {
         const char* name;
@@ -117,16 +120,22 @@ TEST_F(GLWidgetSelectionTest, MovementTextsTakeTheColourOfTheirGrade)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_scene->GetToothMovements()[kTooth].rotation = c.rotation;
+        // Turned since its initial position about the upright through its middle.
+        Zelk::Math::Matrix turned;
+        turned.RotateZ(c.rotation);
+        m_tooth->SetMatrix(turned);
         const QImage image = shown.view->ScreenShot();
         EXPECT_GT(CountIn(image, Row(1), c.colour), 15);
         const int width = image.width();
         EXPECT_GT(CountIn(image, QRect(width - 120, 35, 100, 50), IsWhite), 20) << "mouse help at the right";
         EXPECT_EQ(CountIn(image, QRect(width - 19, 35, 19, 60), IsWhite), 0) << "right edge at width - 20";
     }
-    // Without a movement record there is no text, and a locked tooth shows none either.
-    m_scene->GetToothMovements().clear();
-    EXPECT_EQ(CountIn(shown.view->ScreenShot(), Row(1), [](QRgb p) { return qRed(p) > 200; }), 0);
+    // Back where it stood the turn reads 0, in white.
+    m_tooth->SetMatrix(Zelk::Math::Matrix());
+    const QImage still = shown.view->ScreenShot();
+    EXPECT_EQ(CountIn(still, Row(1), IsPureRed), 0);
+    EXPECT_EQ(CountIn(still, Row(1), IsYellow), 0);
+    EXPECT_GT(CountIn(still, Row(1), IsWhite), 15);
     shown.view->SetShowSelectionInfo(false);
 }
 

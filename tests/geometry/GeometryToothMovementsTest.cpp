@@ -192,13 +192,11 @@ TEST_F(GeometryToothMovementsTest, MovementLimitMarkersShowTheGradesOfTheTopView
     Move(*tipped, tip);
     AddToothWithBracket(m_scene, 21);
     Move(*AddToothWithBracket(m_scene, 12), Translation(0, 2.5f, 0));
-    for (int fdi : { 11, 21, 12 })
-        m_scene.GetToothMovements()[ToothType(fdi)];
     std::vector<Color> colours;
     for (const Geometry::ContactLabel& label : m_scene.GetContactLabels(true, false))
         if (label.pair.first == -1)
             colours.push_back(label.colour);
-    // Map order: 11 (critical root), 12 (AP warning); 21 has not moved.
+    // By code: 11 (critical root), 12 (AP warning); 21 has not moved. No range was measured first.
     ASSERT_EQ(colours.size(), 2u);
     EXPECT_EQ(colours[0], Color(1, 0, 0, 1));
     EXPECT_EQ(colours[1], Color(1, 1, 0, 1));
