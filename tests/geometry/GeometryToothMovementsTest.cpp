@@ -77,6 +77,7 @@ TEST_F(GeometryToothMovementsTest, LinearMovementsAreGradedAgainstTheirThreshold
     };
     const Row rows[] = {
         { "backwards", 11, Translation(0, -0.6f, 0), ap, 1, "AP Movement: -0.60mm" },
+        { "a hair backwards reads no sign", 11, Translation(0, -0.001f, 0), ap, 0, "AP Movement: 0.00mm" },
         { "forwards, far", 11, Translation(0, 4.0f, 0), ap, 2, "AP Movement: 4.00mm" },
         { "unmoved", 11, Matrix(), vertical, 0, "Extrusion: 0.00mm" },
         { "incisor out", 11, Translation(0, 0, 3.0f), vertical, 1, "Extrusion: 3.00mm" },

@@ -40,6 +40,9 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/STLImportDialog.h"
+#include "zelk/components/DoubleSpinBox.h"
+#include "zelk/components/ListWidget.h"
+#include "zelk/components/Objects3DTabWidget.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/AlignerStaging.h"
@@ -156,13 +159,14 @@ protected:
 
     // Imports the upper and lower jaw's files from the File menu as the user does, the options'
     // centring off so that they keep their bite.
+    // The import options as a new user leaves them ("Center 3D geometry" ticked): the pair keeps
+    // its bite.
     void ImportJawFiles(const QString& upper, const QString& lower)
     {
         auto mode = m_dialogs.beforeAccept;
         m_dialogs.beforeAccept = [mode](QDialog* dialog) {
             if (auto* options = qobject_cast<Zelk::Components::STLImportDialog*>(dialog)) {
-                if (options->GetCenterCheckBox()->isChecked())
-                    options->GetCenterCheckBox()->click();
+                EXPECT_TRUE(options->GetCenterCheckBox()->isChecked());
                 return;
             }
             mode(dialog);
@@ -177,7 +181,7 @@ protected:
         ASSERT_NE(m_window->GetStudy(), nullptr);
     }
     // Imports both jaws of the crowned generator, as the cast the test chose, from the File menu as
-    // the user does, the options' centring off so that they keep their bite.
+    // the user does.
     void ImportCrownedJaws()
     {
         const QString upper = m_dir.FilePath(QStringLiteral("upper.stl"));
@@ -2081,6 +2085,19 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     ASSERT_TRUE(ShowWindow());
     m_modeButton = "ManualModeButton";
     ASSERT_NO_FATAL_FAILURE(ImportJawFiles(upperFile, lowerFile));
+    // Each jaw where its file puts it (the reader turns x over), so the pair keeps its bite.
+    for (const auto& [jaw, type] : { std::pair { &upperJaw, 0u }, std::pair { &lowerJaw, 0x10000u } }) {
+        const GeneratedJaws::Body body = GeneratedJaws::MakeBody(*jaw);
+        Zelk::Math::Point low(1e9f, 1e9f, 1e9f), high(-1e9f, -1e9f, -1e9f);
+        for (const Zelk::Math::Point& p : body.points) {
+            low = Zelk::Math::Point(std::min(low.x, -p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+            high = Zelk::Math::Point(std::max(high.x, -p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+        }
+        const Zelk::Geometry::GeometryObject* imported = ItemsOf(Model()).GetGeometryObjectOfType(type);
+        ASSERT_NE(imported, nullptr) << type;
+        const Zelk::Math::Point centre = imported->GetBoundBox().GetCenter() * imported->GetMatrix();
+        EXPECT_LT(centre.Distance((low + high) * 0.5f), 1e-3f) << type;
+    }
     TellJawsApart();
     const QString setup = Polish("Vexa::MainWindow", "Setup");
     ASSERT_NE(setup, QStringLiteral("Setup")) << "the tab selector reads in Polish";
@@ -2232,6 +2249,110 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
                 rows << list->item(r)->text();
     EXPECT_EQ(rows.size(), 28) << rows.join(QStringLiteral(", ")).toStdString();
     KeepShot(QStringLiteral("polish-noisy-objects"));
+
+    // The set-up through the objects tab's move panel, as the user types into it.
+    auto* panel = qobject_cast<Zelk::Components::Objects3DTabWidget*>(objects);
+    ASSERT_NE(panel, nullptr);
+    const auto crownCentre = [](const Zelk::Geometry::GeometryObject& t) { return t.GetBoundBox().GetCenter() * t.GetMatrix(); };
+    const auto chooseTooth = [&](int fdi) {
+        Zelk::Components::ListWidget* list = panel->GetMaxillaList();
+        QListWidgetItem* row = nullptr;
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text() == Polish("Zelk::Components::Objects3DTabWidget", "Tooth: ") + QString::number(fdi))
+                row = list->item(r);
+        ASSERT_NE(row, nullptr) << fdi;
+        list->scrollToItem(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(row).center());
+        ASSERT_EQ(ItemsOf(Model()).GetSelectedGeometryObject(), ItemsOf(Model()).GetGeometryObjectOfType(unsigned(fdi * 256)));
+    };
+    const auto typeInto = [&](Zelk::Components::DoubleSpinBox* box, int value) {
+        ASSERT_TRUE(box->isVisible() && box->isEnabled());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    const auto pivotBox = [&](bool ticked) {
+        QCheckBox* pivot = panel->GetUsePivotPointCheckBox();
+        ASSERT_TRUE(pivot->isVisible() && pivot->isEnabled());
+        ASSERT_EQ(pivot->text(), Polish("Zelk::Components::Objects3DTabWidget", "Use pivot point transformations"));
+        if (pivot->isChecked() != ticked)
+            QTest::mouseClick(pivot, Qt::LeftButton, Qt::NoModifier, QPoint(8, pivot->height() / 2));
+        ASSERT_EQ(pivot->isChecked(), ticked);
+    };
+    // The movement lines the view writes beside the selected tooth.
+    enum class Figure { Rotation, AP, Vertical, Root };
+    const auto readout = [&](Figure figure, const Zelk::Geometry::GeometryObject* tooth) {
+        QString text;
+        switch (figure) {
+        case Figure::Rotation: AppliancesOf(Model()).GetRotationMovement(tooth, text); break;
+        case Figure::AP: AppliancesOf(Model()).GetAPMovement(tooth, text); break;
+        case Figure::Vertical: MeasuringOf(Model()).GetExtrusionIntrusion(tooth, text, false); break;
+        case Figure::Root: AppliancesOf(Model()).GetRootMovement(tooth, text); break;
+        }
+        return text;
+    };
+    const auto millimetres = [&](const char* name, double value) {
+        return Polish("Geometry", name) + QStringLiteral(": ") + QLocale().toString(value, 'f', 2) + QStringLiteral("mm");
+    };
+
+    // 11 moved 4 mm along the panel's X about its pivot, then 4 more with the box unticked (the
+    // pose typed): each time the crown goes 4 mm sideways along the arch, no deeper and no further
+    // forward, and the readouts say so.
+    ASSERT_NO_FATAL_FAILURE(chooseTooth(11));
+    const Zelk::Geometry::GeometryObject* incisor = ItemsOf(Model()).GetGeometryObjectOfType(11u * 256u);
+    const Zelk::Math::Point start = crownCentre(*incisor);
+    for (const bool aboutPivot : { true, false }) {
+        SCOPED_TRACE(aboutPivot ? "about the pivot" : "the pose typed");
+        ASSERT_NO_FATAL_FAILURE(pivotBox(aboutPivot));
+        Zelk::Components::DoubleSpinBox* x = panel->GetPanningSpinBox(0);
+        const int shown = qRound(x->value());
+        EXPECT_EQ(shown, aboutPivot ? 0 : 4);
+        const Zelk::Math::Point before = crownCentre(*incisor);
+        ASSERT_NO_FATAL_FAILURE(typeInto(x, shown + 4));
+        const Zelk::Math::Point after = crownCentre(*incisor);
+        EXPECT_NEAR(after.x - before.x, -4.0f, 0.01f) << "the panel's X is the scene's -x";
+        EXPECT_NEAR(after.y - before.y, 0.0f, 0.01f);
+        EXPECT_NEAR(after.z - before.z, 0.0f, 0.01f);
+        const double travelled = aboutPivot ? 4.0 : 8.0;
+        EXPECT_EQ(readout(Figure::AP, incisor), millimetres("AP Movement", 0.0));
+        EXPECT_EQ(readout(Figure::Root, incisor), millimetres("Root Movement", travelled));
+        // Along its crown's axis, a little off upright, the move is a fraction of a millimetre.
+        const QString vertical = readout(Figure::Vertical, incisor);
+        const QString depth = vertical.section(QStringLiteral(": "), 1).chopped(2);
+        bool read = false;
+        EXPECT_LT(QLocale().toDouble(depth, &read), 0.3) << vertical.toStdString();
+        EXPECT_TRUE(read) << vertical.toStdString();
+        KeepShot(aboutPivot ? QStringLiteral("polish-noisy-11-about-pivot") : QStringLiteral("polish-noisy-11-pose"));
+    }
+    EXPECT_NEAR(crownCentre(*incisor).Distance(start), 8.0f, 0.02f);
+
+    // 13 turned 20 degrees about its pivot with the panel's Y: its crown turns in place and the
+    // rotation reads 20 at once.
+    ASSERT_NO_FATAL_FAILURE(chooseTooth(13));
+    const Zelk::Geometry::GeometryObject* canine = ItemsOf(Model()).GetGeometryObjectOfType(13u * 256u);
+    ASSERT_NO_FATAL_FAILURE(pivotBox(true));
+    const Zelk::Math::Point canineBefore = crownCentre(*canine);
+    ASSERT_NO_FATAL_FAILURE(typeInto(panel->GetRotationSpinBox(1), 20));
+    EXPECT_LT(crownCentre(*canine).Distance(canineBefore), 0.5f);
+    EXPECT_EQ(readout(Figure::Rotation, canine),
+        Polish("Geometry", "Rotation") + QStringLiteral(": ") + QLocale().toString(20.0, 'f', 2) + QChar(176));
+    KeepShot(QStringLiteral("polish-noisy-13-turned"));
+
+    // Saved and opened again, the moves and 13's pivot are as they were.
+    const Zelk::Math::Point incisorMoved = crownCentre(*incisor), canineTurned = crownCentre(*canine);
+    const Zelk::Math::Point pivot = canine->GetPivot();
+    const unsigned model = m_window->GetStudy()->GetCurrentGeometryIndex();
+    ASSERT_TRUE(SaveCloseAndReopen(m_dir.FilePath(QStringLiteral("ustawienie.vexa"))));
+    Zelk::Geometry::Geometry* reopened = m_window->GetStudy()->GetGeometry(model);
+    ASSERT_NE(reopened, nullptr);
+    const Zelk::Geometry::GeometryObject* incisorAgain = ItemsOf(*reopened).GetGeometryObjectOfType(11u * 256u);
+    const Zelk::Geometry::GeometryObject* canineAgain = ItemsOf(*reopened).GetGeometryObjectOfType(13u * 256u);
+    ASSERT_TRUE(incisorAgain && canineAgain);
+    EXPECT_LT(crownCentre(*incisorAgain).Distance(incisorMoved), 1e-3f);
+    EXPECT_LT(crownCentre(*canineAgain).Distance(canineTurned), 1e-3f);
+    EXPECT_LT(canineAgain->GetPivot().Distance(pivot), 1e-3f) << "the pivot is kept in the study";
 }
 
 } // namespace

@@ -68,8 +68,9 @@ void GetRotationThresholds(int fdi, const Thresholds& t, float& warning, float& 
 
 QString FormatMillimetres(const char* name, float value)
 {
-    return QStringLiteral("%1: %2mm")
-        .arg(QCoreApplication::translate("Geometry", name), QLocale().toString(static_cast<double>(value), 'f', 2));
+    // A move that rounds to nothing reads 0.00, never -0.00.
+    const double shown = std::fabs(value) < 0.005f ? 0.0 : static_cast<double>(value);
+    return QStringLiteral("%1: %2mm").arg(QCoreApplication::translate("Geometry", name), QLocale().toString(shown, 'f', 2));
 }
 
 QString FormatNotMeasured(const char* name)

@@ -1,6 +1,7 @@
 #include "zelk/geometry/PivotPointModes.h"
 
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
 #include "zelk/geometry/HistoryCommandGeometryObject.h"
 #include "zelk/geometry/SceneObjects.h"
@@ -27,6 +28,17 @@ bool FindAnchor(const std::map<int, Math::Point>& anchors, int key, Math::Point&
     return true;
 }
 
+// A tooth cut from a scan has no bracket axis to give it the chosen pivot: it keeps turning about
+// its crown's centre, its point 0 since the cut.
+void FallBackToCutPivot(const GeometryObject& object, MoveableParameters& m)
+{
+    const Math::Point unset;
+    if (object.IsAttachment() || !GeometryObjectTypes::IsToothType(object.GetType()))
+        return;
+    if (m.points[m.currentPoint] == unset && !(m.points[0] == unset))
+        m.points[m.currentPoint] = m.points[0];
+}
+
 void SwitchPivots(Geometry& scene, bool useFirst, int objectPivot)
 {
     auto set = std::make_unique<History::HistorySet>();
@@ -42,6 +54,7 @@ void SwitchPivots(Geometry& scene, bool useFirst, int objectPivot)
         MoveableParameters& m = object->GetMoveableParameters();
         if (useFirst) {
             m.currentPoint = 1;
+            FallBackToCutPivot(*object, m);
             m.points[4] = m.points[1];
             continue;
         }
@@ -53,6 +66,7 @@ void SwitchPivots(Geometry& scene, bool useFirst, int objectPivot)
             m.points[objectPivot] = anchor * object->GetModelMatrix();
         }
         m.currentPoint = objectPivot;
+        FallBackToCutPivot(*object, m);
     }
     // Groups are not recorded: they keep their new pivot after an undo.
     for (Moveable* group : ItemsOf(scene).GetGroups()) {
