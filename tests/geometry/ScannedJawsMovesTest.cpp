@@ -198,7 +198,7 @@ TEST_F(ScannedJawsMovesTest, ThePanelMovesACutToothAlongItsAxesAndTurnsItAboutIt
         m_scene.SelectGeometryItemById(m_tooth->GetType());
         const Point before = crownCentre(*m_tooth);
         // The panel's X of 4 is the scene's -x (the user's axes).
-        m_scene.TransformSelectedFromPanel(Point(), Point(-4.0f, 0.0f, 0.0f), aboutPivot, true);
+        m_scene.TransformSelectedFromPanel(Point(), Point(-4.0f, 0.0f, 0.0f), aboutPivot);
         const Point after = crownCentre(*m_tooth);
         EXPECT_NEAR(after.x - before.x, -4.0f, 1e-3f);
         EXPECT_NEAR(after.y - before.y, 0.0f, 1e-3f);
@@ -210,7 +210,7 @@ TEST_F(ScannedJawsMovesTest, ThePanelMovesACutToothAlongItsAxesAndTurnsItAboutIt
     m_scene.SelectGeometryItemById(canine->GetType());
     const Point before = crownCentre(*canine);
     // The panel's Y of 20 degrees is the scene's z turn of -20.
-    m_scene.TransformSelectedFromPanel(Point(0.0f, 0.0f, -20.0f), Point(), true, true);
+    m_scene.TransformSelectedFromPanel(Point(0.0f, 0.0f, -20.0f), Point(), true);
     EXPECT_LT(crownCentre(*canine).Distance(before), 0.5f);
     // Its turn reads at once, with nothing measured in between.
     QString rotation;
