@@ -1,7 +1,8 @@
 #include "programs/suite/GuideBrowser.h"
 
+#include "zelk/utils/PackagedPage.h"
+
 #include <QFile>
-#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace Suite {
@@ -19,17 +20,6 @@ GuideBrowser::GuideBrowser(bool packaged, QWidget* parent)
 {
 }
 
-QString GuideBrowser::ForPackagedCopy(const QString& html)
-{
-    static const QRegularExpression unpackaged(QStringLiteral("<!--unpackaged-->.*?<!--/unpackaged-->"),
-        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression packaged(QStringLiteral("<!--packaged:(.*?)-->"), QRegularExpression::DotMatchesEverythingOption);
-    QString shown = html;
-    shown.remove(unpackaged);
-    shown.replace(packaged, QStringLiteral("\\1"));
-    return shown;
-}
-
 QVariant GuideBrowser::loadResource(int type, const QUrl& name)
 {
     if (!m_packaged || type != QTextDocument::HtmlResource || !name.isLocalFile())
@@ -37,7 +27,7 @@ QVariant GuideBrowser::loadResource(int type, const QUrl& name)
     QFile page(name.toLocalFile());
     if (!page.open(QIODevice::ReadOnly) || page.size() > kLargestPage)
         return QTextBrowser::loadResource(type, name);
-    return ForPackagedCopy(QString::fromUtf8(page.readAll()));
+    return Zelk::Utils::PackagedPage::ForPackagedCopy(QString::fromUtf8(page.readAll()));
 }
 
 } // namespace Suite

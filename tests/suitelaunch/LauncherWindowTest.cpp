@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
@@ -277,6 +278,62 @@ TEST_F(LauncherFixture, APackagedCopysGuideNamesThePackageManagerOnly)
             EXPECT_EQ(shown.contains(manager), packaged) << shown.toStdString();
             EXPECT_EQ(shown.contains(QStringLiteral("AutomaticUpdate.ini")), !packaged) << shown.toStdString();
             EXPECT_TRUE(browser->toHtml().contains(QStringLiteral("01TestConnessioneOK"))) << "the link stays";
+        }
+    }
+}
+
+// F1 on a packaged copy: the help window shows the shipped update page, picked from its contents, with
+// the package manager only, and its search finds the administrator's file on no page; a copy of its
+// own shows and finds it.
+TEST_F(LauncherFixture, F1OnAPackagedCopyShowsThePackageManagerOnly)
+{
+    const QDir bin(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    for (const bool packaged : { true, false }) {
+        for (const char* language : { "EN", "IT" }) {
+            SCOPED_TRACE(std::string(language) + (packaged ? " packaged" : " own copy"));
+            ZelkTest::TempDir program;
+            const QString folder = QStringLiteral("Byx_") + QLatin1String(language);
+            ASSERT_TRUE(QDir().mkpath(program.FilePath(folder)));
+            for (const char* page : { "2010_GuidaUtilityManager.htm", "2020_Aggiornamento.htm", "2050_GuidaAU.htm" }) {
+                const QString name = folder + QLatin1Char('/') + QLatin1String(page);
+                ASSERT_TRUE(QFile::copy(bin.filePath(name), program.FilePath(name))) << name.toStdString();
+            }
+            if (packaged)
+                program.WriteFile(QStringLiteral("installed-from-package"), "vexa-suite\n");
+            m_context.programFolder = program.Path() + QLatin1Char('/');
+            m_context.language = QString::fromLatin1(language);
+            Suite::LauncherWindow window(m_context);
+            ASSERT_TRUE(ZelkTest::ShowActive(&window));
+            ASSERT_TRUE(ZelkTest::ClickKey(&window, Qt::Key_F1));
+            ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() && Zelk::Utils::HelpWindow::Current()->isVisible(); });
+            Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+            ASSERT_NE(help, nullptr);
+            ASSERT_TRUE(ZelkTest::ShowActive(help));
+
+            QListWidget* contents = help->Contents();
+            QListWidgetItem* update = nullptr;
+            for (int row = 0; row < contents->count(); ++row)
+                if (contents->item(row)->data(Qt::UserRole).toString().endsWith(QStringLiteral("2020_Aggiornamento.htm")))
+                    update = contents->item(row);
+            ASSERT_NE(update, nullptr);
+            contents->scrollToItem(update);
+            const QPoint at = contents->visualItemRect(update).center();
+            QTest::mouseClick(contents->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            ZelkTest::WaitForEffect([&] { return help->Browser()->source().toString().endsWith(QStringLiteral("2020_Aggiornamento.htm")); });
+            ASSERT_TRUE(help->Browser()->source().toString().endsWith(QStringLiteral("2020_Aggiornamento.htm")));
+            const QString shown = help->Browser()->toPlainText();
+            const QString manager = m_context.language == QLatin1String("EN") ? QStringLiteral("package manager")
+                                                                              : QStringLiteral("gestore dei pacchetti");
+            EXPECT_EQ(shown.contains(manager), packaged) << shown.toStdString();
+            EXPECT_EQ(shown.contains(QStringLiteral("AutomaticUpdate.ini")), !packaged) << shown.toStdString();
+
+            // The search as the user types it, Enter in the field.
+            help->SearchField()->setFocus();
+            QTest::keyClicks(help->SearchField(), QStringLiteral("AutomaticUpdate.ini"));
+            QTest::keyClick(help->SearchField(), Qt::Key_Return);
+            EXPECT_EQ(help->SearchResults()->count() == 0, packaged) << help->SearchResults()->count();
+            help->close();
+            ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() == nullptr; });
         }
     }
 }

@@ -8,7 +8,10 @@
 #include "support/FakeUserDialogs.h"
 #include "support/PictureInk.h"
 #include "support/TempDir.h"
+#include "zelk/utils/HelpWindow.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -100,6 +103,36 @@ TEST_F(UpdaterWindowTest, AMissingHelpTopicShowsAnErrorPageNamingTheFile)
     auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("WebBrowser"));
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Byx_IT/2050_GuidaAU.htm"))) << browser->toPlainText().toStdString();
     EXPECT_EQ(Button(window, 0)->Caption(), QStringLiteral("Aggiorna questo computer da Web"));
+}
+
+// F1 opens the shipped guide in the help window: a packaged copy's names the package manager and not
+// the administrator's settings file, which a copy of its own names.
+TEST_F(UpdaterWindowTest, F1OnAPackagedCopyShowsThePackageManagerOnly)
+{
+    const QDir bin(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    for (const bool packaged : { true, false }) {
+        SCOPED_TRACE(packaged ? "packaged" : "own copy");
+        const QString page = dir.FilePath(QStringLiteral("Byx_EN/2050_GuidaAU.htm"));
+        QFile::remove(page);
+        ASSERT_TRUE(QFile::copy(bin.filePath(QStringLiteral("Byx_EN/2050_GuidaAU.htm")), page));
+        QFile::remove(dir.FilePath(QStringLiteral("installed-from-package")));
+        if (packaged)
+            dir.WriteFile(QStringLiteral("installed-from-package"), "vexa-suite\n");
+        QString error;
+        ASSERT_TRUE(Suite::UpdaterStartup::Prepare(dir.Path(), dir.FilePath(QStringLiteral("Byx.ini")), context, error));
+        UpdaterWindow window(context);
+        ASSERT_TRUE(ZelkTest::ShowActive(&window));
+        ASSERT_TRUE(ZelkTest::ClickKey(&window, Qt::Key_F1));
+        ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() && Zelk::Utils::HelpWindow::Current()->isVisible(); });
+        Zelk::Utils::HelpWindow* help = Zelk::Utils::HelpWindow::Current();
+        ASSERT_NE(help, nullptr);
+        const QString shown = help->Browser()->toPlainText();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Restore previous condition"))) << shown.toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("package manager")), packaged) << shown.toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("AutomaticUpdate.ini")), !packaged) << shown.toStdString();
+        help->close();
+        ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() == nullptr; });
+    }
 }
 
 TEST_F(UpdaterWindowTest, TheButtonColumnShowsEachPage)

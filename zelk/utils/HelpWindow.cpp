@@ -1,6 +1,7 @@
 #include "zelk/utils/HelpWindow.h"
 
 #include "zelk/utils/Log.h"
+#include "zelk/utils/PackagedPage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,10 @@ QPointer<HelpWindow> g_window;
 
 constexpr int kPathRole = Qt::UserRole;
 
+// A page is a few kilobytes; a file far larger is no help page and is read as Qt reads it.
+constexpr qint64 kLargestPage = 1 << 20;
+
+// The page as this copy shows it: a packaged copy leaves out the text for a copy of one's own.
 QString ReadPage(const QString& path)
 {
     QFile file(path);
@@ -39,9 +44,10 @@ QString ReadPage(const QString& path)
         return QString();
     // The older programs' pages are Windows-1252; those written for Linux say UTF-8.
     const QByteArray bytes = file.readAll();
-    return bytes.contains("charset=utf-8") || bytes.contains("charset=UTF-8") || bytes.contains("charset=\"utf-8\"")
+    const QString html = bytes.contains("charset=utf-8") || bytes.contains("charset=UTF-8") || bytes.contains("charset=\"utf-8\"")
         ? QString::fromUtf8(bytes)
         : QString::fromLatin1(bytes);
+    return PackagedPage::OfPackagedCopy(path) ? PackagedPage::ForPackagedCopy(html) : html;
 }
 
 QString PlainText(const QString& html)
@@ -97,6 +103,23 @@ QStringList LinkedPages(const QString& start)
     return pages;
 }
 
+// Shows a packaged copy's pages as that copy reads them, the way the contents and the search read them.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type == QTextDocument::HtmlResource && name.isLocalFile()) {
+            const QFileInfo page(name.toLocalFile());
+            if (IsPage(page.filePath()) && page.isFile() && page.size() <= kLargestPage
+                && PackagedPage::OfPackagedCopy(page.filePath()))
+                return ReadPage(page.filePath());
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -107,7 +130,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
 
