@@ -2324,6 +2324,9 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         bool read = false;
         EXPECT_LT(QLocale().toDouble(depth, &read), 0.3) << vertical.toStdString();
         EXPECT_TRUE(read) << vertical.toStdString();
+        std::printf("[window] 11 %s: crown moved %.3f %.3f %.3f mm; %s | %s | %s\n", aboutPivot ? "about its pivot" : "as a pose",
+            double(after.x - before.x), double(after.y - before.y), double(after.z - before.z),
+            qPrintable(readout(Figure::AP, incisor)), qPrintable(vertical), qPrintable(readout(Figure::Root, incisor)));
         KeepShot(aboutPivot ? QStringLiteral("polish-noisy-11-about-pivot") : QStringLiteral("polish-noisy-11-pose"));
     }
     EXPECT_NEAR(crownCentre(*incisor).Distance(start), 8.0f, 0.02f);
@@ -2336,6 +2339,9 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     const Zelk::Math::Point canineBefore = crownCentre(*canine);
     ASSERT_NO_FATAL_FAILURE(typeInto(panel->GetRotationSpinBox(1), 20));
     EXPECT_LT(crownCentre(*canine).Distance(canineBefore), 0.5f);
+    std::printf("[window] 13 turned about its pivot: crown centre moved %.3f mm; %s | %s\n",
+        double(crownCentre(*canine).Distance(canineBefore)), qPrintable(readout(Figure::Rotation, canine)),
+        qPrintable(readout(Figure::Root, canine)));
     EXPECT_EQ(readout(Figure::Rotation, canine),
         Polish("Geometry", "Rotation") + QStringLiteral(": ") + QLocale().toString(20.0, 'f', 2) + QChar(176));
     KeepShot(QStringLiteral("polish-noisy-13-turned"));
