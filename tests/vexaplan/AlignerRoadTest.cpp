@@ -16,6 +16,9 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/SceneAllInterfaces.h"
+#include "zelk/math/BoundingBox.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -303,6 +306,9 @@ TEST_F(AlignerRoadTest, AScannedCaseIsStagedByItsSetupMoveAndReported)
     Zelk::Math::Matrix moved;
     moved.Translate(16.0f, 0.0f, 0.0f);
     Tooth(11)->SetMatrix(moved);
+    // 13 turned 20 degrees about its pivot on the move panel (the panel's Y is the scene's -z).
+    ItemsOf(Model()).SelectGeometryItemById(Tooth(13)->GetType());
+    ItemsOf(Model()).TransformSelectedFromPanel(Zelk::Math::Point(0.0f, 0.0f, -20.0f), Zelk::Math::Point(), true);
     m_window->GetStudy()->ComponentsChanged();
 
     QPushButton* create = ScrolledTo(SetupTab(), "CreateAlignersButton");
@@ -334,6 +340,16 @@ TEST_F(AlignerRoadTest, AScannedCaseIsStagedByItsSetupMoveAndReported)
     const auto row = [&](int fdi) { return ReportTableRow(words, table, fdi); };
     EXPECT_EQ(row(11), QStringList({ QStringLiteral("16.00"), QStringLiteral("0.00") }));
     EXPECT_EQ(row(21), QStringList({ QStringLiteral("0.00"), QStringLiteral("0.00") }));
+    // 13 turned in place: its deviation is its crown's own travel, no corner of its box going
+    // further than the turn takes the box's farthest corner from its middle.
+    const QStringList canine = row(13);
+    ASSERT_EQ(canine.size(), 2) << canine.join(' ').toStdString();
+    EXPECT_EQ(canine[1], QStringLiteral("20.00"));
+    const Zelk::Math::BoundingBox& box = Tooth(13)->GetBoundBox();
+    const float reach = 2.0f * 0.5f * box.min.Distance(box.max) * std::sin(10.0f * Zelk::Math::kPiTo4PlacesF / 180.0f);
+    EXPECT_GT(canine[0].toFloat(), 0.0f);
+    EXPECT_LE(canine[0].toFloat(), reach + 0.01f) << canine[0].toStdString();
+    std::printf("[window] 13 turned 20 degrees: the report gives %s mm and %s degrees\n", qPrintable(canine[0]), qPrintable(canine[1]));
     KeepShots("scanned-report");
     if (!qEnvironmentVariableIsEmpty("ZELK_KEEP_SCREENSHOTS"))
         QFile::copy(report, QString::fromLocal8Bit(qgetenv("ZELK_KEEP_SCREENSHOTS")) + QStringLiteral("scanned-report.pdf"));
