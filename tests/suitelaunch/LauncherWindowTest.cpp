@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
+#include <QToolButton>
 
 TEST_F(LauncherFixture, TheWindowOpensOnTheGuideOfItsLanguage)
 {
@@ -332,6 +333,14 @@ TEST_F(LauncherFixture, F1OnAPackagedCopyShowsThePackageManagerOnly)
             QTest::keyClicks(help->SearchField(), QStringLiteral("AutomaticUpdate.ini"));
             QTest::keyClick(help->SearchField(), Qt::Key_Return);
             EXPECT_EQ(help->SearchResults()->count() == 0, packaged) << help->SearchResults()->count();
+            // The field's clear button fades in; an animation still running when its window goes is
+            // never freed.
+            ZelkTest::WaitForEffect([&] {
+                for (QToolButton* button : help->SearchField()->findChildren<QToolButton*>())
+                    if (button->property("opacity").isValid() && button->property("opacity").toReal() < 1.0)
+                        return false;
+                return true;
+            });
             help->close();
             ZelkTest::WaitForEffect([] { return Zelk::Utils::HelpWindow::Current() == nullptr; });
         }
