@@ -3,6 +3,7 @@
 // neighbour: every tooth now cuts; and settings whose closed crowns lay over a neighbour's.
 #include "JawFamilyCases.h"
 
+#include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/history/HistoryManager.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 using namespace JawFamilySegmentation;
 using Zelk::History::HistoryManager;
@@ -133,3 +135,75 @@ TEST(JawFamilySwappedClicksTest, ATwiceClickedCrownNamesTheToothGivenTheWrongCli
         Zelk::History::HistoryManager::Instance().Clear();
     }
 }
+
+namespace JawFamilyClickedOutlineTests {
+
+using Zelk::Geometry::ToothCutFailure;
+
+int IndexOf(int fdi) { return (fdi / 10 - 1) * 8 + fdi % 10 - 1; }
+int FdiOfIndex(unsigned index) { return (static_cast<int>(index) / 8 + 1) * 10 + static_cast<int>(index) % 8 + 1; }
+
+// A traced line that strays from the clicks it was traced from (as the tracing or the settling
+// once made it): tooth 32's line traced from clicks well out of its foot, or well up its crown,
+// while the clicks it keeps are the user's, 0.3 mm out of the foot. Its crown is named for it,
+// with a place on 32's contour, never as whole.
+TEST(JawFamilyClickedOutlineTest, ACrownCutAwayFromItsClicksIsNamedWithWhy)
+{
+    const int strayed = 32;
+    const struct {
+        const char* name;
+        double tracedOut;
+        std::vector<ToothCutFailure::Reason> reasons;
+    } cases[] = {
+        { "traced 1.8 mm out, onto its neighbours",
+            1.8, { ToothCutFailure::Reason::RunsOntoTooth, ToothCutFailure::Reason::StraysFromClicks } },
+        { "traced 1.5 mm up its crown", -1.5, { ToothCutFailure::Reason::StraysFromClicks } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryManager::Instance().Clear();
+        const Jaws jaws(SettingNamed("plain"));
+        Geometry scene;
+        AddJaws(scene, jaws);
+        for (const bool upper : { true, false }) {
+            const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
+            for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns()) {
+                const std::vector<Zelk::Math::GeometryObjectPoint> clicks = FootClicks(jaws, locator, upper, crown.fdi, { 12, 0.3 });
+                if (crown.fdi != strayed) {
+                    ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, crown.fdi, clicks));
+                    continue;
+                }
+                ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(
+                    scene, crown.fdi, FootClicks(jaws, locator, upper, crown.fdi, { 12, c.tracedOut })));
+                std::vector<Zelk::Math::PointD> kept;
+                for (const Zelk::Math::GeometryObjectPoint& p : clicks)
+                    kept.emplace_back(p.position);
+                scene.GetToothContourOfIndex(IndexOf(crown.fdi))->SetClicks(kept);
+            }
+        }
+        Zelk::Geometry::GeometrySegmentationSteps::AcceptToothContours(scene, nullptr);
+        HistoryManager::Instance().Clear();
+        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        std::ostringstream named;
+        bool strayedNamed = false;
+        for (const std::vector<ToothCutFailure>* list : { &outcome.failures, &outcome.crownDefects })
+            for (const ToothCutFailure& f : *list) {
+                const int fdi = FdiOfIndex(f.tooth);
+                named << fdi << " (reason " << static_cast<int>(f.reason) << ", onto "
+                      << (f.otherTooth >= 0 ? FdiOfIndex(static_cast<unsigned>(f.otherTooth)) : 0) << ") ";
+                if (fdi != strayed)
+                    continue;
+                strayedNamed = true;
+                EXPECT_NE(std::find(c.reasons.begin(), c.reasons.end(), f.reason), c.reasons.end()) << named.str();
+                if (f.reason == ToothCutFailure::Reason::RunsOntoTooth) {
+                    const int onto = FdiOfIndex(static_cast<unsigned>(f.otherTooth));
+                    EXPECT_TRUE(onto == 31 || onto == 33) << onto;
+                }
+            }
+        std::cout << "[strayed] " << c.name << ": named " << named.str() << "\n";
+        EXPECT_TRUE(strayedNamed) << named.str();
+        HistoryManager::Instance().Clear();
+    }
+}
+
+} // namespace JawFamilyClickedOutlineTests

@@ -73,6 +73,15 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
     else
         EXPECT_EQ(excused.size(), outcome.failures.size()) << "failed: " << failed.str();
 
+    // A crown cut whole is not named for straying from its clicks: the check holds it against
+    // what was clicked, and the clicks here lie on or outside the foot.
+    std::vector<int> strayed;
+    std::ostringstream defects;
+    for (const ToothCutFailure& d : outcome.crownDefects) {
+        defects << FdiOf(static_cast<int>(d.tooth)) << " (reason " << static_cast<int>(d.reason) << ") ";
+        if (d.reason == ToothCutFailure::Reason::StraysFromClicks)
+            strayed.push_back(FdiOf(static_cast<int>(d.tooth)));
+    }
     int defective = 0;
     std::ostringstream report;
     double worstShare = 0.0, worstMissed = 0.0, worstMissedInside = 0.0;
@@ -90,9 +99,11 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
             report << "  " << check.Describe() << "\n";
         }
         EXPECT_TRUE(whole) << check.Describe();
+        if (whole)
+            EXPECT_EQ(std::count(strayed.begin(), strayed.end(), fdi), 0) << fdi << " named as straying from its clicks";
     }
     std::cout << "[family] " << testing::PrintToString(c) << ": " << outcome.failures.size() << " failed "
-              << failed.str() << "| " << defective << " defective | worst neighbour share " << worstShare * 100.0
+              << failed.str() << "| named not whole " << defects.str() << "| " << defective << " defective | worst neighbour share " << worstShare * 100.0
               << "%, own missed " << worstMissed * 100.0 << "% (" << worstMissedInside * 100.0 << "% more than " << kFootBand
               << " mm in)\n"
               << report.str();

@@ -111,6 +111,8 @@ QString GetReason(const Geometry::ToothCutFailure& failure)
         return Tr("the crown as cut falls into pieces");
     case Reason::CrownHoled:
         return Tr("the crown as cut has a hole in it");
+    case Reason::StraysFromClicks:
+        return Tr("the crown as cut strays from the points clicked round it");
     }
     return QString();
 }

@@ -156,6 +156,11 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         for (int i = static_cast<int>(points.size()) - 1; i >= 0; --i)
             set->AddCommand(new HistoryCommandToothContourPoint(set, kPointRemoved, contour.get(), static_cast<unsigned>(i)));
     points = std::move(path);
+    std::vector<Math::PointD> clicks;
+    if (!anchored)
+        for (const GeometryObjectPoint& p : picked)
+            clicks.emplace_back(p.position);
+    contour->SetClicks(std::move(clicks));
     if (set) {
         for (unsigned i = 0; i < points.size(); ++i)
             set->AddCommand(new HistoryCommandToothContourPoint(set, kPointInserted, contour.get(), i));

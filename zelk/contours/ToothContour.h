@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zelk::Geometry {
@@ -57,6 +58,10 @@ public:
     std::vector<Math::GeometryObjectPoint>& GetPoints() { return m_points; }
     const std::vector<Math::GeometryObjectPoint>& GetPoints() const { return m_points; }
     bool IsFinished() const { return m_finished; }
+    // The points clicked round the tooth for its last trace, in order, which the cut crown is held
+    // against; empty when it was not traced from clicks. Not kept in files.
+    const std::vector<Math::PointD>& GetClicks() const { return m_clicks; }
+    void SetClicks(std::vector<Math::PointD> clicks) { m_clicks = std::move(clicks); }
     void SetFinished(bool finished) { m_finished = finished; }
     // Where the last segmentation could not cut this contour, shown on it until the next one; not
     // kept in files.
@@ -577,6 +582,7 @@ private:
     std::wstring m_name;
     std::vector<Math::GeometryObjectPoint> m_points;
     std::vector<Math::PointD> m_auxiliaryPoints; // diagnostic positions; nothing reads them
+    std::vector<Math::PointD> m_clicks;
     std::vector<Geometry::Edge> m_leftSideLoop;
     std::vector<Geometry::Edge> m_rightSideLoop;
     int m_leftNeighbour = -1;

@@ -80,6 +80,12 @@ private:
     // crown defects with why and where.
     void CheckCutCrown(int tooth, const std::vector<WorkingFace>& crown, const std::vector<WorkingVertexD>& vertices,
         const CutCrowns& before);
+    // The crown just cut held against the clicks round it and round the jaw's other contoured teeth:
+    // one that reaches past a neighbour's clicks names, as running onto the other, the tooth whose
+    // crown the place is for their sizes; one whose border strays from its clicks names itself. One
+    // entry a tooth on the list of crown defects.
+    void CheckCrownAgainstClicks(int tooth, const std::vector<WorkingFace>& faces,
+        const std::vector<WorkingVertexD>& vertices, const std::vector<int>& contoured, const Math::VectorD& axis);
     // A tooth whose contour could not be cut where it lies on a crown cut before it, inside that
     // tooth's contour and nearer its axis for their sizes, is named as running onto that tooth.
     void NameCrownUnderFailure(ToothCutFailure& failure, const std::vector<WorkingVertexD>& vertices, const CutCrowns& before);

@@ -1,12 +1,16 @@
 // The contour job's check of each crown cut out of its jaw, before it becomes a tooth.
 #include "zelk/geometry/GeometryJobContour.h"
 
+#include "zelk/contours/JawCrownCut.h"
 #include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/ClickedOutlineCheck.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/ToothCrownCheck.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/utils/Log.h"
+
+#include <algorithm>
 
 namespace Zelk::Geometry {
 
@@ -138,6 +142,48 @@ void GeometryJobContour::CheckCutCrown(
         failure.reason = ToothCutFailure::Reason::CrownHoled;
         break;
     }
+    m_crownDefects.push_back(failure);
+}
+
+void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<WorkingFace>& faces,
+    const std::vector<WorkingVertexD>& vertices, const std::vector<int>& contoured, const Math::VectorD& axis)
+{
+    Geometry* scene = GetScene();
+    const auto named = [this](int tooth) {
+        const auto same = [tooth](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(tooth); };
+        return std::any_of(m_crownDefects.begin(), m_crownDefects.end(), same)
+            || std::any_of(m_cutFailures.begin(), m_cutFailures.end(), same);
+    };
+    const Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+    if (!contour || contour->GetClicks().size() < 3 || named(t))
+        return;
+    std::vector<ClickedOutlineCheck::Clicked> clicked { { t, contour->GetClicks() } };
+    for (int other : contoured)
+        if (const Contours::ToothContour* c = scene->GetToothContourOfIndex(other); other != t && c && c->GetClicks().size() >= 3)
+            clicked.push_back({ other, c->GetClicks() });
+    const ClickedOutlineCheck::Result result
+        = ClickedOutlineCheck::Check(t + Contours::kCrownLabelOffset, faces, vertices, axis, clicked);
+    if (result.defect == ClickedOutlineCheck::Defect::None)
+        return;
+    ToothCutFailure failure { static_cast<unsigned>(t), ToothCutFailure::Reason::StraysFromClicks,
+        ToothCutFailure::Side::None, -1, {} };
+    if (result.defect == ClickedOutlineCheck::Defect::BeyondNeighbourClicks) {
+        // The place lies past the neighbour's clicks and outside this tooth's: whichever tooth it
+        // belongs to for their sizes, the other's clicks took it.
+        const int other = result.neighbour;
+        const bool ours = Reach(*scene, t, result.at) < Reach(*scene, other, result.at);
+        failure.reason = ToothCutFailure::Reason::RunsOntoTooth;
+        failure.tooth = static_cast<unsigned>(ours ? other : t);
+        failure.otherTooth = ours ? t : other;
+        if (named(static_cast<int>(failure.tooth)))
+            return;
+    }
+    Utils::Log("GeometryJobContour: the crown of %ls strays from the clicks (defect %d, %.1f%% of tooth %d's clicked "
+               "outline, border %.2f mm past its corridors)",
+        contour->GetName().c_str(), static_cast<int>(result.defect), result.share * 100.0, result.neighbour,
+        result.borderOff);
+    const Contours::ToothContour* marked = scene->GetToothContourOfIndex(static_cast<int>(failure.tooth));
+    failure.at = OnContour(marked ? *marked : *contour, result.at);
     m_crownDefects.push_back(failure);
 }
 

@@ -201,6 +201,7 @@ bool GeometryJobContour::SegmentJaw(bool upper, GeometryObject*& gingiva, std::v
         Brackets::ToothBracket* bracket = scene->GetToothBracket(t);
         const std::vector<WorkingFace> crown = FacesMarked(faces, t + Contours::kCrownLabelOffset);
         CheckCutCrown(t, crown, vertices, cutCrowns);
+        CheckCrownAgainstClicks(t, faces, vertices, contoured, axis);
         cutCrowns.emplace_back(t, crown);
         GeometryObjectParameters parameters = jawParameters;
         parameters.name = contour->GetName();

@@ -350,6 +350,10 @@
         <translation>vyříznutá korunka má otvor</translation>
     </message>
     <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>vyříznutá korunka se odchyluje od bodů kliknutých kolem ní</translation>
+    </message>
+    <message>
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Tyto korunky jsou vyříznuté, ale nejsou celé; prohlédněte si je v pohledech před nastavením:</translation>
     </message>

@@ -350,6 +350,10 @@
         <translation>die geschnittene Krone hat ein Loch</translation>
     </message>
     <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>die geschnittene Krone weicht von den um sie geklickten Punkten ab</translation>
+    </message>
+    <message>
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Diese Kronen sind ausgeschnitten, aber nicht ganz; sehen Sie sie vor dem Setup in den Ansichten an:</translation>
     </message>

@@ -350,6 +350,10 @@
         <translation>den skårne krone har et hul</translation>
     </message>
     <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>den skårne krone afviger fra de punkter, der er klikket rundt om den</translation>
+    </message>
+    <message>
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Disse kroner er skåret ud, men ikke hele; se på dem i visningerne før opsætningen:</translation>
     </message>

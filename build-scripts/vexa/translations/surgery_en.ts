@@ -350,6 +350,10 @@
         <translation>the crown as cut has a hole in it</translation>
     </message>
     <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>the crown as cut strays from the points clicked round it</translation>
+    </message>
+    <message>
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>These crowns are cut out, but not whole; look at them in the views before the set-up:</translation>
     </message>

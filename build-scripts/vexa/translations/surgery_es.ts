@@ -350,6 +350,10 @@
         <translation>la corona cortada tiene un agujero</translation>
     </message>
     <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>la corona recortada se aparta de los puntos marcados a su alrededor</translation>
+    </message>
+    <message>
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Estas coronas están cortadas, pero no enteras; revíselas en las vistas antes del set-up:</translation>
     </message>

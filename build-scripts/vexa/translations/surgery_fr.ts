@@ -350,6 +350,10 @@
         <translation>la couronne découpée présente un trou</translation>
     </message>
     <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>la couronne découpée s’écarte des points cliqués autour d’elle</translation>
+    </message>
+    <message>
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Ces couronnes sont découpées, mais pas entières ; examinez-les dans les vues avant le set-up :</translation>
     </message>

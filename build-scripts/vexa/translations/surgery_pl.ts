@@ -350,6 +350,10 @@
         <translation>wycięta korona ma otwór</translation>
     </message>
     <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>wycięta korona odbiega od punktów klikniętych wokół niej</translation>
+    </message>
+    <message>
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Te korony zostały wycięte, ale nie są całe; obejrzyj je w widokach przed ustawieniem:</translation>
     </message>

@@ -350,6 +350,10 @@
         <translation>vyrezaná korunka má otvor</translation>
     </message>
     <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>vyrezaná korunka sa odchyľuje od bodov kliknutých okolo nej</translation>
+    </message>
+    <message>
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Tieto korunky sú vyrezané, ale nie sú celé; pozrite si ich v pohľadoch pred nastavením:</translation>
     </message>

@@ -350,6 +350,10 @@
         <translation>thân răng sau khi cắt có một lỗ thủng</translation>
     </message>
     <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>mão răng đã cắt lệch khỏi các điểm đã nhấp quanh nó</translation>
+    </message>
+    <message>
         <source>These crowns are cut out, but not whole; look at them in the views before the set-up:</source>
         <translation>Các thân răng này đã được cắt nhưng không nguyên vẹn; hãy xem chúng trong các khung nhìn trước khi thiết lập:</translation>
     </message>

@@ -1,0 +1,148 @@
+// A cut crown held against the clicks round it on a small mesh: a level grid of 0.25 mm cells, the
+// crown the cells whose centres lie in a square, the clicks round squares of their own.
+#include "zelk/geometry/ClickedOutlineCheck.h"
+
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace ClickedOutlineCheckTests {
+
+using Zelk::Geometry::ClickedOutlineCheck;
+using Zelk::Geometry::WorkingFace;
+using Zelk::Geometry::WorkingVertexD;
+using Zelk::Math::PointD;
+using Zelk::Math::VectorD;
+using Defect = ClickedOutlineCheck::Defect;
+
+constexpr int kCrown = 20;
+constexpr double kCell = 0.25;
+
+struct Box {
+    double left, low, right, high;
+    bool Holds(double x, double y) const { return x > left && x < right && y > low && y < high; }
+};
+
+// A 20 by 12 mm grid at height 0 from the origin; the faces whose centres lie in crown marked.
+struct Jaw {
+    std::vector<WorkingFace> faces;
+    std::vector<WorkingVertexD> vertices;
+    explicit Jaw(const Box& crown, double baseBelow = 0.0)
+    {
+        const int nx = 80, ny = 48;
+        for (int j = 0; j <= ny; ++j)
+            for (int i = 0; i <= nx; ++i)
+                vertices.emplace_back(PointD(i * kCell, j * kCell, 0.0));
+        const auto at = [&](int i, int j) { return static_cast<std::uint32_t>(j * (nx + 1) + i); };
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const bool in = crown.Holds((i + 0.5) * kCell, (j + 0.5) * kCell);
+                Add(at(i, j), at(i + 1, j), at(i + 1, j + 1), in);
+                Add(at(i, j), at(i + 1, j + 1), at(i, j + 1), in);
+            }
+        if (baseBelow > 0.0) {
+            // The scan's base: a level sheet under the whole grid.
+            const auto first = static_cast<std::uint32_t>(vertices.size());
+            for (const PointD& p : { PointD(0, 0, -baseBelow), PointD(20, 0, -baseBelow), PointD(20, 12, -baseBelow),
+                     PointD(0, 12, -baseBelow) })
+                vertices.emplace_back(p);
+            Add(first, first + 2, first + 1, false);
+            Add(first, first + 3, first + 2, false);
+        }
+    }
+    void Add(std::uint32_t a, std::uint32_t b, std::uint32_t c, bool crown)
+    {
+        WorkingFace face;
+        face.face.indices[0] = a;
+        face.face.indices[1] = b;
+        face.face.indices[2] = c;
+        face.mark = crown ? kCrown : 0;
+        faces.push_back(face);
+    }
+};
+
+// Clicks round a box, corners and middles, a little below the crown's level as its foot is.
+std::vector<PointD> ClicksRound(const Box& b)
+{
+    std::vector<PointD> clicks;
+    const double xs[] = { b.left, (b.left + b.right) / 2, b.right };
+    const double ys[] = { b.low, (b.low + b.high) / 2, b.high };
+    for (double x : xs)
+        clicks.emplace_back(x, b.low, -0.2);
+    clicks.emplace_back(b.right, ys[1], -0.2);
+    for (int k = 2; k >= 0; --k)
+        clicks.emplace_back(xs[k], b.high, -0.2);
+    clicks.emplace_back(b.left, ys[1], -0.2);
+    return clicks;
+}
+
+const VectorD kUp(0.0, 0.0, 1.0);
+const Box kOwn { 4.0, 3.0, 10.0, 9.0 };
+const Box kNeighbour { 10.5, 3.0, 16.5, 9.0 };
+
+TEST(ClickedOutlineCheckTest, EachCrownIsHeldAgainstItsClicksAndItsNeighboursClicks)
+{
+    const struct {
+        const char* name;
+        Box crown;
+        Box ownClicks;
+        Defect defect;
+        int neighbour;
+    } cases[] = {
+        { "cut along its clicks", kOwn, kOwn, Defect::None, -1 },
+        // Clicks from above on a bulge lie out of the foot: the gum between is not missed.
+        { "clicks 0.6 mm out of the foot", kOwn, { 3.4, 2.4, 10.6, 9.6 }, Defect::None, -1 },
+        // Two neighbours' clicks overlap: either crown may hold what lies in both.
+        { "into clicks that overlap its own", { 4.0, 3.0, 11.0, 9.0 }, { 4.0, 3.0, 11.0, 9.0 }, Defect::None, -1 },
+        { "2 mm into the neighbour's clicks", { 4.0, 3.0, 12.5, 9.0 }, kOwn, Defect::BeyondNeighbourClicks, 7 },
+        { "2 mm short of its clicks on one side", { 4.0, 3.0, 8.0, 9.0 }, kOwn, Defect::LeavesOwnClicked, -1 },
+        { "3 mm out over the gum", { 1.0, 3.0, 10.0, 9.0 }, kOwn, Defect::BorderOffClicks, -1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Jaw jaw(c.crown);
+        const std::vector<ClickedOutlineCheck::Clicked> clicked { { 6, ClicksRound(c.ownClicks) },
+            { 7, ClicksRound(kNeighbour) } };
+        const ClickedOutlineCheck::Result result = ClickedOutlineCheck::Check(kCrown, jaw.faces, jaw.vertices, kUp, clicked);
+        EXPECT_EQ(result.defect, c.defect);
+        EXPECT_EQ(result.neighbour, c.neighbour);
+        if (c.defect == Defect::None)
+            continue;
+        // The place marked lies where the crown strays: past the neighbour's side, short of it, or
+        // out on the gum.
+        if (c.defect == Defect::BeyondNeighbourClicks) {
+            EXPECT_TRUE(kNeighbour.Holds(result.at.x, result.at.y)) << result.at.x << ", " << result.at.y;
+            EXPECT_GT(result.share, 0.05);
+        } else if (c.defect == Defect::LeavesOwnClicked) {
+            EXPECT_TRUE(result.at.x > 8.0 && result.at.x < 10.0) << result.at.x;
+            EXPECT_GT(result.share, 0.1);
+        } else {
+            EXPECT_NEAR(result.at.x, 1.0, 1e-9);
+            EXPECT_GT(result.borderOff, ClickedOutlineCheck::kBorderReach);
+        }
+    }
+}
+
+TEST(ClickedOutlineCheckTest, TheScanBelowTheClicksAndTheRemovedFacesAreNotLookedAt)
+{
+    // A base under the crown lies inside its clicks in plan, but far below them.
+    const Jaw based(kOwn, 5.0);
+    const std::vector<ClickedOutlineCheck::Clicked> clicked { { 6, ClicksRound(kOwn) } };
+    EXPECT_EQ(ClickedOutlineCheck::Check(kCrown, based.faces, based.vertices, kUp, clicked).defect, Defect::None);
+    // Faces the cut removed from the crown are none of it.
+    Jaw cut({ 4.0, 3.0, 12.5, 9.0 });
+    for (WorkingFace& face : cut.faces)
+        if (face.mark == kCrown && cut.vertices[face.face.indices[0]].vertex.position.x >= 10.0)
+            face.removed = true;
+    const std::vector<ClickedOutlineCheck::Clicked> both { { 6, ClicksRound(kOwn) }, { 7, ClicksRound(kNeighbour) } };
+    EXPECT_NE(ClickedOutlineCheck::Check(kCrown, cut.faces, cut.vertices, kUp, both).defect, Defect::BeyondNeighbourClicks);
+    // Too few clicks to bound anything: nothing to hold the crown against.
+    const std::vector<ClickedOutlineCheck::Clicked> two { { 6, { PointD(4, 3, 0), PointD(10, 9, 0) } } };
+    EXPECT_EQ(ClickedOutlineCheck::Check(kCrown, cut.faces, cut.vertices, kUp, two).defect, Defect::None);
+}
+
+} // namespace ClickedOutlineCheckTests

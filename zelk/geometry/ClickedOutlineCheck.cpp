@@ -1,0 +1,208 @@
+#include "zelk/geometry/ClickedOutlineCheck.h"
+
+#include "zelk/contours/ClickCorridor.h"
+#include "zelk/geometry/ToothCrownCheck.h"
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+namespace Zelk::Geometry {
+
+namespace {
+
+// One clicked outline seen along the axis: its centre, how far it reaches from it across the axis,
+// and its area.
+struct Outline {
+    const std::vector<Math::PointD>* clicks = nullptr;
+    Math::PointD centre;
+    double reach = 0.0;
+    double area = 0.0;
+};
+
+Math::VectorD Across(const Math::PointD& p, const Math::PointD& from, const Math::VectorD& axis)
+{
+    const Math::VectorD d(p.x - from.x, p.y - from.y, p.z - from.z);
+    return d - axis * d.Dot(axis);
+}
+
+Outline Measure(const std::vector<Math::PointD>& clicks, const Math::VectorD& axis)
+{
+    Outline outline;
+    outline.clicks = &clicks;
+    if (clicks.empty())
+        return outline;
+    for (const Math::PointD& p : clicks) {
+        outline.centre.x += p.x / static_cast<double>(clicks.size());
+        outline.centre.y += p.y / static_cast<double>(clicks.size());
+        outline.centre.z += p.z / static_cast<double>(clicks.size());
+    }
+    double twice = 0.0;
+    for (std::size_t i = 0; i < clicks.size(); ++i) {
+        const Math::VectorD a = Across(clicks[i], outline.centre, axis);
+        const Math::VectorD b = Across(clicks[(i + 1) % clicks.size()], outline.centre, axis);
+        outline.reach = std::max(outline.reach, a.Length());
+        twice += a.Cross(b).Dot(axis);
+    }
+    outline.area = std::abs(twice) / 2.0;
+    return outline;
+}
+
+// Signed depth inside the outline, or far outside where the point lies beyond its reach.
+double Depth(const Outline& outline, const Math::PointD& p, const Math::VectorD& axis, double margin)
+{
+    if (outline.clicks->size() < 3 || Across(p, outline.centre, axis).Length() > outline.reach + margin)
+        return -1e300;
+    return ToothCrownCheck::DepthInsideOutline(p, *outline.clicks, axis);
+}
+
+struct Seen {
+    Math::PointD centre;
+    double area = 0.0; // in plan
+    double height = 0.0;
+};
+
+Seen SeeFace(const WorkingFace& face, const std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis)
+{
+    const Math::PointD& a = vertices[face.face.indices[0]].vertex.position;
+    const Math::PointD& b = vertices[face.face.indices[1]].vertex.position;
+    const Math::PointD& c = vertices[face.face.indices[2]].vertex.position;
+    Seen seen;
+    seen.centre = Math::PointD((a.x + b.x + c.x) / 3.0, (a.y + b.y + c.y) / 3.0, (a.z + b.z + c.z) / 3.0);
+    seen.area = std::abs(Math::VectorD(b.x - a.x, b.y - a.y, b.z - a.z).Cross(Math::VectorD(c.x - a.x, c.y - a.y, c.z - a.z)).Dot(axis)) / 2.0;
+    seen.height = Math::VectorD(seen.centre.x, seen.centre.y, seen.centre.z).Dot(axis);
+    return seen;
+}
+
+bool Fits(const WorkingFace& face, std::size_t count)
+{
+    return face.face.indices[0] < count && face.face.indices[1] < count && face.face.indices[2] < count;
+}
+
+} // namespace
+
+ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std::vector<WorkingFace>& faces,
+    const std::vector<WorkingVertexD>& vertices, const Math::VectorD& along, const std::vector<Clicked>& clicked)
+{
+    Result result;
+    Math::VectorD axis = along;
+    if (clicked.empty() || clicked.front().clicks.size() < 3 || axis.Normalize() == 0.0)
+        return result;
+    std::vector<Outline> outlines;
+    for (const Clicked& c : clicked)
+        outlines.push_back(Measure(c.clicks, axis));
+    const Outline& own = outlines.front();
+
+    // Which way the crown stands from its clicks, for the floor below which the scan is not looked at.
+    double crownHeight = 0.0, crownArea = 0.0;
+    for (const WorkingFace& face : faces)
+        if (face.mark == crownMark && !face.removed && Fits(face, vertices.size())) {
+            const Seen seen = SeeFace(face, vertices, axis);
+            crownHeight += seen.height;
+            crownArea += 1.0;
+        }
+    if (crownArea == 0.0)
+        return result;
+    double clickHeight = 0.0;
+    for (const Math::PointD& p : *own.clicks)
+        clickHeight += Math::VectorD(p.x, p.y, p.z).Dot(axis) / static_cast<double>(own.clicks->size());
+    const double up = crownHeight / crownArea >= clickHeight ? 1.0 : -1.0;
+    double floor = 1e300;
+    for (const Math::PointD& p : *own.clicks)
+        floor = std::min(floor, up * Math::VectorD(p.x, p.y, p.z).Dot(axis));
+    floor -= kBelowClicks;
+
+    std::vector<double> held(outlines.size(), 0.0);
+    std::vector<double> heldDepth(outlines.size(), 0.0);
+    std::vector<Math::PointD> heldAt(outlines.size());
+    double left = 0.0, leftDepth = 0.0;
+    Math::PointD leftAt;
+    std::unordered_map<std::uint64_t, int> edgeUses;
+    for (const WorkingFace& face : faces) {
+        if (face.removed || !Fits(face, vertices.size()))
+            continue;
+        const bool ours = face.mark == crownMark;
+        if (ours)
+            for (int k = 0; k < 3; ++k) {
+                const std::uint64_t a = face.face.indices[k], b = face.face.indices[(k + 1) % 3];
+                ++edgeUses[std::min(a, b) << 32 | std::max(a, b)];
+            }
+        const Seen seen = SeeFace(face, vertices, axis);
+        if (up * seen.height < floor)
+            continue;
+        const double inOwn = Depth(own, seen.centre, axis, 0.0);
+        if (ours) {
+            if (inOwn > 0.0)
+                continue;
+            for (std::size_t n = 1; n < outlines.size(); ++n) {
+                const double depth = Depth(outlines[n], seen.centre, axis, 0.0);
+                if (depth <= kPastNeighbour)
+                    continue;
+                held[n] += seen.area;
+                if (depth > heldDepth[n]) {
+                    heldDepth[n] = depth;
+                    heldAt[n] = seen.centre;
+                }
+            }
+        } else if (inOwn > kInsideOwn) {
+            bool disputed = false;
+            for (std::size_t n = 1; n < outlines.size() && !disputed; ++n)
+                disputed = Depth(outlines[n], seen.centre, axis, 0.0) > 0.0;
+            if (disputed)
+                continue;
+            left += seen.area;
+            if (inOwn > leftDepth) {
+                leftDepth = inOwn;
+                leftAt = seen.centre;
+            }
+        }
+    }
+
+    // Past a neighbour's clicks first: that names the tooth the crown runs onto.
+    for (std::size_t n = 1; n < outlines.size(); ++n) {
+        const double share = outlines[n].area > 0.0 ? held[n] / outlines[n].area : 0.0;
+        if (share > kShare && share > result.share) {
+            result.defect = Defect::BeyondNeighbourClicks;
+            result.neighbour = clicked[n].tooth;
+            result.share = share;
+            result.at = heldAt[n];
+        }
+    }
+    if (result.defect != Defect::None)
+        return result;
+
+    std::vector<Contours::ClickCorridor> corridors;
+    for (std::size_t i = 0; i < own.clicks->size(); ++i)
+        corridors.emplace_back((*own.clicks)[i], (*own.clicks)[(i + 1) % own.clicks->size()], axis, kCorridorFloor);
+    for (const auto& [edge, uses] : edgeUses) {
+        if (uses != 1)
+            continue;
+        for (const std::uint64_t end : { edge >> 32, edge & 0xFFFFFFFFu }) {
+            const Math::PointD& p = vertices[end].vertex.position;
+            double off = 1e300;
+            for (const Contours::ClickCorridor& corridor : corridors)
+                off = std::min(off, corridor.Excess(p));
+            if (off > result.borderOff) {
+                result.borderOff = off;
+                result.at = p;
+            }
+        }
+    }
+    if (result.borderOff > kBorderReach) {
+        result.defect = Defect::BorderOffClicks;
+        return result;
+    }
+    result.share = own.area > 0.0 ? left / own.area : 0.0;
+    if (result.share > kShare) {
+        result.defect = Defect::LeavesOwnClicked;
+        result.at = leftAt;
+    } else {
+        result.share = 0.0;
+    }
+    return result;
+}
+
+} // namespace Zelk::Geometry
