@@ -16,7 +16,7 @@ namespace Message = Zelk::Components::SegmentationFailureMessage;
 
 // 13 (index 2) crossing itself distally, 12 (index 1) run onto 11 (index 0), 36 (index 21) cut
 // through nowhere on its lingual side, 45 (index 28) parting no crown, 46 (index 29) cut out in
-// pieces, 47 (index 30) cut out with a hole; 37 (index 22) and 14 (index 3) where no side was
+// pieces, 47 (index 30) cut out with a hole, 31 (index 16) cut away from its clicks; 37 (index 22) and 14 (index 3) where no side was
 // measured, which names none.
 std::vector<ToothCutFailure> Failures()
 {
@@ -26,6 +26,7 @@ std::vector<ToothCutFailure> Failures()
         { 28, ToothCutFailure::Reason::NoCrown, ToothCutFailure::Side::Mesial, -1, {} },
         { 29, ToothCutFailure::Reason::CrownInPieces, ToothCutFailure::Side::Mesial, -1, {} },
         { 30, ToothCutFailure::Reason::CrownHoled, ToothCutFailure::Side::Mesial, -1, {} },
+        { 16, ToothCutFailure::Reason::StraysFromClicks, ToothCutFailure::Side::None, -1, {} },
         { 22, ToothCutFailure::Reason::CutFailed, ToothCutFailure::Side::None, -1, {} },
         { 3, ToothCutFailure::Reason::CrossesItself, ToothCutFailure::Side::None, -1, {} } };
 }
@@ -40,6 +41,7 @@ TEST(SegmentationFailureMessageTest, EveryToothThatDidNotCutIsNamedWithItsReason
                        "Tooth: 45: the contour does not part a crown from the jaw\n"
                        "Tooth: 46: the crown as cut falls into pieces\n"
                        "Tooth: 47: the crown as cut has a hole in it\n"
+                       "Tooth: 31: the crown as cut strays from the points clicked round it\n"
                        "Tooth: 37: the contour cannot be cut into the surface\n"
                        "Tooth: 14: the contour crosses itself"));
     EXPECT_EQ(Message::GetTitle(), QStringLiteral("Teeth segmentation failed!"));
@@ -58,6 +60,7 @@ TEST(SegmentationFailureMessageTest, EveryToothThatDidNotCutIsNamedWithItsReason
                        "Ząb: 45: kontur nie oddziela korony od szczęki\n"
                        "Ząb: 46: wycięta korona rozpada się na części\n"
                        "Ząb: 47: wycięta korona ma otwór\n"
+                       "Ząb: 31: wycięta korona odbiega od punktów klikniętych wokół niej\n"
                        "Ząb: 37: konturu nie można wyciąć w powierzchni\n"
                        "Ząb: 14: kontur przecina się sam ze sobą"))
         << text.toStdString();

@@ -361,6 +361,10 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>لا يمكن قطع المحيط في السطح</translation>
     </message>
+    <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>التاج كما قُطع يبتعد عن النقاط المنقورة حوله</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

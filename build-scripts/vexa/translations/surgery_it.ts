@@ -361,6 +361,10 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>il contorno non può essere tagliato nella superficie</translation>
     </message>
+    <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>la corona ritagliata si discosta dai punti cliccati intorno a essa</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

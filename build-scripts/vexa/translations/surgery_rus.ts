@@ -361,6 +361,10 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>контур не удаётся вырезать на поверхности</translation>
     </message>
+    <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>вырезанная коронка отходит от точек, отмеченных вокруг неё</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

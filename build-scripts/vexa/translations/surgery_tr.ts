@@ -361,6 +361,10 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>kontur yüzeye kesilemiyor</translation>
     </message>
+    <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>kesilen kuron etrafına tıklanan noktalardan sapıyor</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>

@@ -361,6 +361,10 @@
         <source>the contour cannot be cut into the surface</source>
         <translation>контур не вдається вирізати на поверхні</translation>
     </message>
+    <message>
+        <source>the crown as cut strays from the points clicked round it</source>
+        <translation>вирізана коронка відходить від точок, позначених навколо неї</translation>
+    </message>
 </context>
 <context>
     <name>CustomPictureWidget</name>
