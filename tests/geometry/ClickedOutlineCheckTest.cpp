@@ -31,12 +31,13 @@ struct Box {
 struct Jaw {
     std::vector<WorkingFace> faces;
     std::vector<WorkingVertexD> vertices;
-    explicit Jaw(const Box& crown, double baseBelow = 0.0)
+    // Past x = 10 the grid stands lift higher, where a crown bulges toward its neighbour.
+    explicit Jaw(const Box& crown, double baseBelow = 0.0, double lift = 0.0)
     {
         const int nx = 80, ny = 48;
         for (int j = 0; j <= ny; ++j)
             for (int i = 0; i <= nx; ++i)
-                vertices.emplace_back(PointD(i * kCell, j * kCell, 0.0));
+                vertices.emplace_back(PointD(i * kCell, j * kCell, i * kCell > 10.0 ? lift : 0.0));
         const auto at = [&](int i, int j) { return static_cast<std::uint32_t>(j * (nx + 1) + i); };
         for (int j = 0; j < ny; ++j)
             for (int i = 0; i < nx; ++i) {
@@ -92,6 +93,7 @@ TEST(ClickedOutlineCheckTest, EachCrownIsHeldAgainstItsClicksAndItsNeighboursCli
         Box ownClicks;
         Defect defect;
         int neighbour;
+        double lift = 0.0;
     } cases[] = {
         { "cut along its clicks", kOwn, kOwn, Defect::None, -1 },
         // Clicks from above on a bulge lie out of the foot: the gum between is not missed.
@@ -99,12 +101,14 @@ TEST(ClickedOutlineCheckTest, EachCrownIsHeldAgainstItsClicksAndItsNeighboursCli
         // Two neighbours' clicks overlap: either crown may hold what lies in both.
         { "into clicks that overlap its own", { 4.0, 3.0, 11.0, 9.0 }, { 4.0, 3.0, 11.0, 9.0 }, Defect::None, -1 },
         { "2 mm into the neighbour's clicks", { 4.0, 3.0, 12.5, 9.0 }, kOwn, Defect::BeyondNeighbourClicks, 7 },
+        // High on its wall a crown bulges over the neighbour's foot in plan, not onto its crown.
+        { "bulging 3 mm up over the neighbour's foot", { 4.0, 3.0, 12.0, 9.0 }, kOwn, Defect::None, -1, 3.0 },
         { "2 mm short of its clicks on one side", { 4.0, 3.0, 8.0, 9.0 }, kOwn, Defect::LeavesOwnClicked, -1 },
         { "3 mm out over the gum", { 1.0, 3.0, 10.0, 9.0 }, kOwn, Defect::BorderOffClicks, -1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Jaw jaw(c.crown);
+        const Jaw jaw(c.crown, 0.0, c.lift);
         const std::vector<ClickedOutlineCheck::Clicked> clicked { { 6, ClicksRound(c.ownClicks) },
             { 7, ClicksRound(kNeighbour) } };
         const ClickedOutlineCheck::Result result = ClickedOutlineCheck::Check(kCrown, jaw.faces, jaw.vertices, kUp, clicked);

@@ -99,8 +99,9 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
             report << "  " << check.Describe() << "\n";
         }
         EXPECT_TRUE(whole) << check.Describe();
-        if (whole)
+        if (whole) {
             EXPECT_EQ(std::count(strayed.begin(), strayed.end(), fdi), 0) << fdi << " named as straying from its clicks";
+        }
     }
     std::cout << "[family] " << testing::PrintToString(c) << ": " << outcome.failures.size() << " failed "
               << failed.str() << "| named not whole " << defects.str() << "| " << defective << " defective | worst neighbour share " << worstShare * 100.0

@@ -115,6 +115,12 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
         floor = std::min(floor, up * Math::VectorD(p.x, p.y, p.z).Dot(axis));
     floor -= kBelowClicks;
 
+    // How high each outline's clicks reach: a crown's faces well above a neighbour's clicks bulge
+    // over its own foot toward the contact, and in plan over the neighbour's foot without lying on it.
+    std::vector<double> top(outlines.size(), -1e300);
+    for (std::size_t n = 0; n < outlines.size(); ++n)
+        for (const Math::PointD& p : *outlines[n].clicks)
+            top[n] = std::max(top[n], up * Math::VectorD(p.x, p.y, p.z).Dot(axis));
     std::vector<double> held(outlines.size(), 0.0);
     std::vector<double> heldDepth(outlines.size(), 0.0);
     std::vector<Math::PointD> heldAt(outlines.size());
@@ -138,6 +144,8 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
             if (inOwn > 0.0)
                 continue;
             for (std::size_t n = 1; n < outlines.size(); ++n) {
+                if (up * seen.height > top[n] + kAboveClicks)
+                    continue;
                 const double depth = Depth(outlines[n], seen.centre, axis, 0.0);
                 if (depth <= kPastNeighbour)
                     continue;

@@ -12,8 +12,8 @@ struct WorkingVertexD;
 
 // A crown cut out of its jaw held against the points clicked round it and round its neighbours,
 // all seen along the jaw's axis: its cut border keeps near its clicks, it holds no faces beyond a
-// neighbour's clicks, and it leaves none well inside its own. Where two teeth's clicks overlap,
-// either crown may hold the faces there.
+// neighbour's clicks near their level, and it leaves none well inside its own. Where two teeth's
+// clicks overlap, either crown may hold the faces there.
 class ClickedOutlineCheck {
 public:
     enum class Defect { None, BeyondNeighbourClicks, BorderOffClicks, LeavesOwnClicked };
@@ -44,6 +44,8 @@ public:
     // Faces more than this below the lowest click, along the axis away from the crown, are another
     // part of the scan (its base) and not looked at.
     static constexpr double kBelowClicks = 1.0;
+    // A crown's face counts as past a neighbour's clicks up to this far above their highest.
+    static constexpr double kAboveClicks = 1.0;
 
     // The crown is the faces marked crownMark, not removed; every other face not removed is the
     // rest of the jaw. The tooth's own clicks come first in clicked, its neighbours' after.
