@@ -1,6 +1,9 @@
 #include "support/TestMain.h"
 
+#include "support/ModalWindowCheck.h"
 #include "support/TranslationLookups.h"
+
+#include "zelk/utils/ModalWindowGuard.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -46,6 +49,10 @@ int RunTests(int argc, char** argv, const char* platform)
     QApplication app(argc, argv);
     LookupRecorder lookups;
     QApplication::installTranslator(&lookups);
+    // The programs keep their modal windows with their openers; every test checks each one it shows.
+    ModalWindowCheck modalCheck;
+    app.installEventFilter(&modalCheck);
+    Zelk::Utils::ModalWindowGuard::Install();
     const int result = RUN_ALL_TESTS();
     QApplication::removeTranslator(&lookups);
     // One file per program and test filter, so that a test's next run replaces what it wrote.

@@ -1,6 +1,7 @@
 #include "zelk/utils/DesktopProgram.h"
 
 #include "zelk/Version.h"
+#include "zelk/utils/ModalWindowGuard.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -176,6 +177,7 @@ void DesktopProgram::Identify(const Identity& identity)
     const QIcon icon = QIcon::fromTheme(name, QFileInfo::exists(path) ? QIcon(path) : QIcon());
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
+    ModalWindowGuard::Install();
     if (qEnvironmentVariableIsSet("ZELK_SMOKE_QUIT"))
         StartSmokeQuit(qEnvironmentVariable("ZELK_SMOKE_QUIT"));
 }

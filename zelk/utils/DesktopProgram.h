@@ -22,7 +22,8 @@ public:
     // unknown option (UnknownOption) prints the usage on standard error and ends the process with exit
     // code 2, as QCommandLineParser does, before anything is read or made.
     static bool Prepare(int argc, char** argv, const Identity& identity);
-    // After the application object: the desktop entry's name and the window icon; with
+    // After the application object: the desktop entry's name, the window icon and the guard that keeps
+    // modal windows with their openers (ModalWindowGuard); with
     // ZELK_SMOKE_QUIT set, the program quits once a shown window's title holds its text (any window when
     // empty), printing the titles, with exit code 2 when none came.
     static void Identify(const Identity& identity);

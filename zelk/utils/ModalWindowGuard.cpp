@@ -1,0 +1,135 @@
+#include "zelk/utils/ModalWindowGuard.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QMainWindow>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace Zelk::Utils {
+
+namespace {
+
+QPointer<ModalWindowGuard> g_installed;
+
+// Windows that come and go by themselves and are never anyone's opener.
+bool Passing(const QWidget* widget)
+{
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop
+        || type == Qt::SubWindow;
+}
+
+// Whether the window's chain of transient parents reaches the given one.
+bool LeadsTo(const QWindow* window, const QWindow* target)
+{
+    for (const QWindow* one = window; one; one = one->transientParent())
+        if (one == target)
+            return true;
+    return false;
+}
+
+// A shown window that can stand behind the modal one without closing a loop of parents.
+bool CanOpen(const QWidget* candidate, const QWidget* window)
+{
+    if (!candidate)
+        return false;
+    const QWidget* top = candidate->window();
+    if (top == window || !top->isVisible() || Passing(top) || window->isAncestorOf(top) || !top->windowHandle())
+        return false;
+    return !window->windowHandle() || !LeadsTo(top->windowHandle(), window->windowHandle());
+}
+
+} // namespace
+
+ModalWindowGuard::ModalWindowGuard(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void ModalWindowGuard::Install()
+{
+    if (g_installed || !qApp)
+        return;
+    g_installed = new ModalWindowGuard(qApp);
+    qApp->installEventFilter(g_installed);
+}
+
+Qt::WindowFlags ModalWindowGuard::ModalFlags(Qt::WindowFlags flags)
+{
+    Qt::WindowFlags result = flags & ~Qt::WindowMinimizeButtonHint;
+    // Without its own choice a dialog gets a title and a close button; a plain window keeps its
+    // maximise button as well.
+    if (!(flags & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint))) {
+        result |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((flags & Qt::WindowType_Mask) == Qt::Window)
+            result |= Qt::WindowMaximizeButtonHint;
+    }
+    return result;
+}
+
+QWidget* ModalWindowGuard::Opener(const QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    if (QWidget* parent = window->parentWidget(); CanOpen(parent, window))
+        return parent->window();
+    for (QWidget* candidate : { QApplication::activeModalWidget(), QApplication::activeWindow(),
+             QApplication::focusWidget() })
+        if (CanOpen(candidate, window))
+            return candidate->window();
+    // Nothing has the focus (the window manager has not given it yet): the shown main window, else
+    // any shown window.
+    QWidget* any = nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (!CanOpen(candidate, window))
+            continue;
+        if (qobject_cast<QMainWindow*>(candidate))
+            return candidate;
+        if (!any)
+            any = candidate;
+    }
+    return any;
+}
+
+bool ModalWindowGuard::Keep(QWidget* window)
+{
+    if (!window || !window->isWindow() || !window->isModal() || Passing(window))
+        return false;
+    bool changed = false;
+    const Qt::WindowFlags flags = ModalFlags(window->windowFlags());
+    QWindow* handle = window->windowHandle();
+    if (flags != window->windowFlags() || (handle && handle->flags() != flags)) {
+        // The flags reach the window system through its window; setting them on the widget would
+        // make it again and hide it while it is being shown.
+        window->overrideWindowFlags(flags);
+        if (handle)
+            handle->setFlags(flags);
+        changed = true;
+    }
+    if (!handle)
+        return changed;
+    const QWindow* parent = handle->transientParent();
+    if (parent && parent->isVisible())
+        return changed;
+    QWidget* opener = Opener(window);
+    if (!opener)
+        return changed;
+    handle->setTransientParent(opener->windowHandle());
+    qWarning().noquote() << QStringLiteral("The modal window %1 \"%2\" came without a shown parent; it stays with \"%3\".")
+                                .arg(QLatin1String(window->metaObject()->className()), window->windowTitle(),
+                                    opener->windowTitle());
+    return true;
+}
+
+bool ModalWindowGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    // The show event comes after the window is made and before the window system maps it.
+    if (event->type() == QEvent::Show && watched->isWidgetType())
+        Keep(static_cast<QWidget*>(watched));
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace Zelk::Utils
