@@ -13,7 +13,7 @@ TEST_PACKAGES=(
   libgl1-mesa-dri mesa-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-dejavu-core libxcb1-dev adwaita-icon-theme
-  openbox xdotool  # tests: a window manager, and keys typed through the X server as a user types them
+  openbox xdotool x11-utils  # tests: a window manager, keys typed through the X server as a user types them, and xprop
   python3-pyftpdlib python3-aiosmtpd openssl
   python3-openssl  # tests: pyftpdlib's TLS, for the sharing server that requires it
   admesh assimp-testmodels assimp-utils libassimp-dev

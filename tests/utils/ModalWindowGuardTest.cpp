@@ -110,6 +110,7 @@ TEST_F(ModalWindowGuardTest, ParentlessModalWindowsStayWithTheMainWindow)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowHandle()->transientParent(), m_main.windowHandle());
+    EXPECT_EQ(window.windowHandle()->type(), Qt::Dialog);
     EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::WindowMinimizeButtonHint));
 }
@@ -117,7 +118,7 @@ TEST_F(ModalWindowGuardTest, ParentlessModalWindowsStayWithTheMainWindow)
 TEST(ModalWindowFlagsTest, OnlyTheMinimiseButtonGoesFromAWindowsOwnChoice)
 {
     EXPECT_EQ(ModalWindowGuard::ModalFlags(Qt::Window),
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     // A window that chose its own buttons keeps them, but for the minimise button.
     EXPECT_EQ(ModalWindowGuard::ModalFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -125,6 +126,11 @@ TEST(ModalWindowFlagsTest, OnlyTheMinimiseButtonGoesFromAWindowsOwnChoice)
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     EXPECT_EQ(ModalWindowGuard::ModalFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
         Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A main window's flags given to a preview, as the older code does.
+    EXPECT_EQ(ModalWindowGuard::ModalFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 // A question asked from a modal dialog stands on that dialog, not behind it on the main window.

@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -149,36 +150,64 @@ private:
     QProcess m_process;
 };
 
+// vexaplan started on a study, on a desktop of the test's own with openbox, its main window shown
+// with the focus.
+class StartedProgramKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : { "openbox", "xdotool", "xprop" })
+            ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                << tool << " not found: run scripts/install-deps.sh";
+        ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
+        ASSERT_TRUE(dir.IsValid());
+        look = std::make_unique<DisplayLook>(display);
+        ASSERT_TRUE(look->IsOpen()) << "cannot connect to " << display.GetName().toStdString();
+        manager = std::make_unique<WindowManager>(display, dir.Path());
+        ASSERT_TRUE(manager->Started(*look));
+
+        model = dir.FilePath(QStringLiteral("keys.vexa"));
+        ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(model, ModelFileFixtures::Cube()));
+        const QString config = dir.FilePath(QStringLiteral("config"));
+        ASSERT_TRUE(ModelFileFixtures::WriteEnglishChosen(config));
+        started = std::make_unique<ZelkTest::StartedProgram>(dir.Path(), config, display);
+        started->Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), dir.FilePath(QStringLiteral("documents")));
+        ASSERT_TRUE(started->Start(ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan")), { model }));
+
+        // The title names the study once it is loaded.
+        main = WaitForWindow(display, QStringLiteral("^Vexaplan .*keys$"));
+        ASSERT_FALSE(main.isEmpty()) << "the main window never showed the study";
+        ASSERT_TRUE(WaitForFocus(display, main)) << "the window manager never gave the main window the focus";
+    }
+
+    ZelkTest::PrivateDisplay display;
+    ZelkTest::TempDir dir;
+    std::unique_ptr<DisplayLook> look;
+    std::unique_ptr<WindowManager> manager;
+    QString model;
+    std::unique_ptr<ZelkTest::StartedProgram> started;
+    QString main;
+};
+
+// A window's property as xprop prints it ("NAME(TYPE) = value"); empty when it has none.
+QString Property(const ZelkTest::PrivateDisplay& display, const QString& window, const char* name)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display.GetName());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("xprop"), { QStringLiteral("-id"), window, QLatin1String(name) });
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return QString();
+    const QString line = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    return line.contains(QStringLiteral("not found")) ? QString() : line;
+}
+
 // A save runs behind the progress dialog, which shows and goes within moments. The keys typed after
 // it must reach the main window's shortcuts: F1 opens the help, Shift+M the measurements' print
 // preview, after every save, with other windows coming and going between.
-TEST(StartedProgramKeysTest, ShortcutsStillAnswerAfterEverySave)
+TEST_F(StartedProgramKeysTest, ShortcutsStillAnswerAfterEverySave)
 {
-    for (const char* tool : { "openbox", "xdotool" })
-        ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            << tool << " not found: run scripts/install-deps.sh";
-    ZelkTest::PrivateDisplay display;
-    ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
-    ZelkTest::TempDir dir;
-    ASSERT_TRUE(dir.IsValid());
-    const DisplayLook look(display);
-    ASSERT_TRUE(look.IsOpen()) << "cannot connect to " << display.GetName().toStdString();
-    WindowManager manager(display, dir.Path());
-    ASSERT_TRUE(manager.Started(look));
-
-    const QString model = dir.FilePath(QStringLiteral("keys.vexa"));
-    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(model, ModelFileFixtures::Cube()));
-    const QString config = dir.FilePath(QStringLiteral("config"));
-    ASSERT_TRUE(ModelFileFixtures::WriteEnglishChosen(config));
-    ZelkTest::StartedProgram started(dir.Path(), config, display);
-    started.Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), dir.FilePath(QStringLiteral("documents")));
-    ASSERT_TRUE(started.Start(ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan")), { model }));
-
-    // The title names the study once it is loaded.
-    const QString main = WaitForWindow(display, QStringLiteral("^Vexaplan .*keys$"));
-    ASSERT_FALSE(main.isEmpty()) << "the main window never showed the study";
-    ASSERT_TRUE(WaitForFocus(display, main)) << "the window manager never gave the main window the focus";
-
     struct Round {
         const char* keys;
         const char* window;
@@ -203,7 +232,67 @@ TEST(StartedProgramKeysTest, ShortcutsStillAnswerAfterEverySave)
         ASSERT_TRUE(QTest::qWaitFor([&] { return ShownWindow(display, QLatin1String(round.window)).isEmpty(); }, kWaitMs));
         ASSERT_TRUE(WaitForFocus(display, main));
     }
-    EXPECT_TRUE(started.IsRunning());
+    EXPECT_TRUE(started->IsRunning());
+}
+
+} // namespace
+
+namespace {
+
+// A print preview's loop holds the main window. It offers no minimise button and stands on the main
+// window, so that minimised anyway (as a task bar or a key of the window manager does it) it goes
+// with the main window and comes back with it: the user closes it and reaches the menu.
+TEST_F(StartedProgramKeysTest, AMinimisedPreviewComesBackWithTheMainWindow)
+{
+    QString preview;
+    ASSERT_TRUE(PressUntil(display, QStringLiteral("shift+m"),
+        [&] { return !(preview = ShownWindow(display, QStringLiteral("^Print Preview"))).isEmpty(); }))
+        << "Shift+M opened no preview";
+    ASSERT_TRUE(WaitForFocus(display, preview));
+    const QString transient = Property(display, preview, "WM_TRANSIENT_FOR");
+    EXPECT_TRUE(transient.endsWith(QStringLiteral("0x") + QString::number(main.toULongLong(), 16)))
+        << "the preview stands on " << transient.toStdString() << ", not on the main window " << main.toStdString();
+    // The program asks for no minimise button (the Motif hints' functions leave it out: a close,
+    // move and resize at most); openbox offers one all the same.
+    const QStringList motif = Property(display, preview, "_MOTIF_WM_HINTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    ASSERT_GE(motif.size(), 3) << "no Motif hints";
+    bool read = false;
+    const uint hinted = motif[0].trimmed().toUInt(&read, 16);
+    const uint functions = motif[1].trimmed().toUInt(&read, 16);
+    EXPECT_TRUE(hinted & 1u) << "the hints name no functions, so all of them are allowed";
+    EXPECT_FALSE(functions & 8u) << "the functions include minimising";
+    EXPECT_TRUE(functions & 32u) << "the functions leave out closing";
+
+    Xdotool(display, { QStringLiteral("windowminimize"), preview });
+    // Whatever the window manager made of it, the preview is not left hidden behind a shown main
+    // window: the user brings the main window to the front as a window list does.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownWindow(display, QStringLiteral("^Print Preview")).isEmpty()
+                                         == ShownWindow(display, QStringLiteral("^Vexaplan .*keys$")).isEmpty(); },
+        kWaitMs))
+        << "the preview went alone";
+    Xdotool(display, { QStringLiteral("windowactivate"), main });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ShownWindow(display, QStringLiteral("^Print Preview")).isEmpty(); }, kWaitMs))
+        << "the main window came back without its preview";
+    ASSERT_TRUE(WaitForFocus(display, preview)) << "the preview in front does not have the focus";
+    PressKeys(display, QStringLiteral("alt+F4"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownWindow(display, QStringLiteral("^Print Preview")).isEmpty(); }, kWaitMs));
+    ASSERT_TRUE(WaitForFocus(display, main));
+    // The Help menu opens (one more window of the program shown), and its first entry opens the
+    // handbook.
+    const auto shownWindows = [&] {
+        return Xdotool(display, { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                                    QStringLiteral("vexaplan") })
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .size();
+    };
+    const int before = shownWindows();
+    ASSERT_TRUE(PressUntil(display, QStringLiteral("alt+h"), [&] { return shownWindows() > before; }))
+        << "the main window's menu did not open";
+    QString help;
+    ASSERT_TRUE(PressUntil(display, QStringLiteral("Return"),
+        [&] { return !(help = ShownWindow(display, QStringLiteral("^Help - "))).isEmpty(); }))
+        << "the Help menu's entry did not answer";
+    EXPECT_TRUE(started->IsRunning());
 }
 
 } // namespace

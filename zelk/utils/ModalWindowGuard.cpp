@@ -59,12 +59,17 @@ void ModalWindowGuard::Install()
 
 Qt::WindowFlags ModalWindowGuard::ModalFlags(Qt::WindowFlags flags)
 {
+    const bool plainWindow = (flags & Qt::WindowType_Mask) == Qt::Window;
     Qt::WindowFlags result = flags & ~Qt::WindowMinimizeButtonHint;
+    // The window system keeps a transient parent for dialogs only: a plain window made modal
+    // becomes one.
+    if (plainWindow)
+        result = (result & ~Qt::WindowType_Mask) | Qt::Dialog;
     // Without its own choice a dialog gets a title and a close button; a plain window keeps its
     // maximise button as well.
     if (!(flags & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint))) {
         result |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if ((flags & Qt::WindowType_Mask) == Qt::Window)
+        if (plainWindow)
             result |= Qt::WindowMaximizeButtonHint;
     }
     return result;

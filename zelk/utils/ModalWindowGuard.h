@@ -18,7 +18,8 @@ public:
     static void Install();
 
     // What a modal window is shown with: its own flags without the minimise button, and with the
-    // title and close button a dialog has when it names no buttons of its own.
+    // title and close button a dialog has when it names no buttons of its own; a plain window
+    // becomes a dialog that keeps its maximise button.
     static Qt::WindowFlags ModalFlags(Qt::WindowFlags flags);
     // The window a modal window being shown was opened from: the modal window in front, else the
     // active window, else the shown main window; null when no other window is shown.
