@@ -52,13 +52,21 @@ struct ShownBoxes {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // The button Return presses.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     int modeDialogs = 0;
 };
 
-// Looks for a modal box every few milliseconds while watching is set, closing each one it finds.
-void AnswerBoxes(ShownBoxes* shown, std::shared_ptr<bool> watching)
+// How a box is answered: its button clicked, or with NoButton Return pressed on it.
+struct Answer {
+    QMessageBox::StandardButton button = QMessageBox::NoButton;
+};
+
+// Looks for a modal box every few milliseconds while watching is set, closing each one it finds:
+// accepted, or answered as given.
+void AnswerBoxes(ShownBoxes* shown, std::shared_ptr<bool> watching, const Answer* answer = nullptr)
 {
-    QTimer::singleShot(5, [shown, watching] {
+    QTimer::singleShot(5, [shown, watching, answer] {
         if (!*watching)
             return;
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -66,13 +74,21 @@ void AnswerBoxes(ShownBoxes* shown, std::shared_ptr<bool> watching)
             shown->title = box->windowTitle();
             shown->text = box->text();
             shown->icon = box->icon();
-            box->accept();
+            shown->defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+            if (!answer)
+                box->accept();
+            else if (answer->button == QMessageBox::NoButton)
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (QAbstractButton* button = box->button(answer->button))
+                button->click();
+            else
+                box->reject();
         } else if (auto* mode = qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(QApplication::activeModalWidget())) {
             // The mode dialog is put off, as a user who only looks.
             ++shown->modeDialogs;
             mode->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
         }
-        AnswerBoxes(shown, watching);
+        AnswerBoxes(shown, watching, answer);
     });
 }
 
@@ -119,14 +135,15 @@ protected:
         return m_tab->findChild<QPushButton*>(QStringLiteral("NextStepButton%1").arg(number));
     }
     QPushButton* Button(const char* name) const { return m_tab->findChild<QPushButton*>(QLatin1String(name)); }
-    // Refreshes as the main window does, then clicks the button when the user can; boxes answered.
-    ShownBoxes Click(QPushButton* button)
+    // Refreshes as the main window does, then clicks the button when the user can; boxes accepted,
+    // or answered as given.
+    ShownBoxes Click(QPushButton* button, const Answer* answer = nullptr)
     {
         m_tab->SetStudy(m_study.get());
         ShownBoxes shown;
         EXPECT_TRUE(button->isVisibleTo(m_tab.get()) && button->isEnabled()) << button->objectName().toStdString();
         const auto watching = std::make_shared<bool>(true);
-        AnswerBoxes(&shown, watching);
+        AnswerBoxes(&shown, watching, answer);
         button->click();
         *watching = false;
         return shown;
@@ -319,9 +336,12 @@ TEST_F(ContourTabSegmentation, PreviousFromTheLastStepGoesBackToTheCones)
 }
 
 // Cancel ends the run: the jaws whole and both in sight, no contour, the model as before the run,
-// one undo step, and the mode choice comes back; in step 0 there is no run and no Cancel.
+// one undo step, and the mode choice comes back; in step 0 there is no run and no Cancel. It asks
+// first, No the default: Return keeps the contours and the step.
 TEST_F(ContourTabSegmentation, CancelEndsTheRunAndLeavesTheCaseAsItWas)
 {
+    const Answer pressReturn;
+    const Answer yes { QMessageBox::Yes };
     for (int step : { 1, 2, 4, 6, 7 }) {
         SCOPED_TRACE(step);
         if (step < 7) {
@@ -334,9 +354,22 @@ TEST_F(ContourTabSegmentation, CancelEndsTheRunAndLeavesTheCaseAsItWas)
             HistoryManager::Instance().Clear();
         }
         const int objects = static_cast<int>(Scene().GetObjects().size());
-        const ShownBoxes shown = Click(Button("CancelButton"));
+        const int undoSteps = HistoryManager::Instance().GetUndoCount();
+        const ShownBoxes kept = Click(Button("CancelButton"), &pressReturn);
+        EXPECT_EQ(kept.count, 1);
+        EXPECT_EQ(kept.title, QStringLiteral("Cancel segmentation"));
+        EXPECT_EQ(kept.text, QStringLiteral("Cancel the segmentation? The contours of all teeth will be discarded."));
+        EXPECT_EQ(kept.defaultButton, QMessageBox::No);
+        EXPECT_EQ(kept.modeDialogs, 0);
+        EXPECT_EQ(Scene().GetContourStep(), step);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undoSteps);
+        if (step < 7) {
+            EXPECT_NE(Scene().GetToothContourOfIndex(k31), nullptr);
+        }
+
+        const ShownBoxes shown = Click(Button("CancelButton"), &yes);
         EXPECT_EQ(shown.modeDialogs, 1);
-        EXPECT_EQ(shown.count, 0) << shown.text.toStdString();
+        EXPECT_EQ(shown.count, 1) << "only the question";
         EXPECT_EQ(Scene().GetContourStep(), 0);
         EXPECT_EQ(Scene().GetModelState(), 0);
         EXPECT_EQ(Scene().GetToothContourOfIndex(k31), nullptr);
@@ -349,6 +382,9 @@ TEST_F(ContourTabSegmentation, CancelEndsTheRunAndLeavesTheCaseAsItWas)
         m_tab->SetStudy(m_study.get());
         EXPECT_FALSE(Button("CancelButton")->isVisibleTo(m_tab.get()));
         EXPECT_TRUE(NextButton(1)->isVisibleTo(m_tab.get()));
+        // The diagram shows what is left: no tooth keeps a contour's colour.
+        for (const auto* edit : m_tab->GetToothEdits())
+            EXPECT_TRUE(edit->styleSheet().isEmpty()) << edit->text().toStdString() << ": " << edit->styleSheet().toStdString();
         HistoryManager::Instance().Undo();
         EXPECT_EQ(Scene().GetContourStep(), step);
         if (step < 7) {
@@ -357,6 +393,16 @@ TEST_F(ContourTabSegmentation, CancelEndsTheRunAndLeavesTheCaseAsItWas)
             EXPECT_NE(Scene().GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(k31)), nullptr);
         }
     }
+}
+
+// A run without a contour has nothing to lose: Cancel asks nothing.
+TEST_F(ContourTabSegmentation, CancelWithoutContoursAsksNothing)
+{
+    OpenAt(1, 2, 0.0f, {});
+    const ShownBoxes shown = Click(Button("CancelButton"));
+    EXPECT_EQ(shown.count, 0) << shown.text.toStdString();
+    EXPECT_EQ(shown.modeDialogs, 1);
+    EXPECT_EQ(Scene().GetContourStep(), 0);
 }
 
 // "Finish" ends the wizard: the set-up page follows.

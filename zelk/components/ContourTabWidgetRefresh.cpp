@@ -159,8 +159,11 @@ void ContourTabWidget::UpdateSegmentationComponents(Studies::Study* study)
     RetranslateStepLabel();
     if (step == 0) {
         ShowStepButtons(0);
-        // No run: no step is marked as going on.
+        // No run: no step is marked as going on, and no tooth keeps the colour of a contour that
+        // went with a cancelled run.
         UpdateStepList(0, false);
+        for (MeasurementEdit* edit : m_toothEdits)
+            edit->setStyleSheet(QString());
         if (step != m_lastSegmentationStep && IsTabVisible()) {
             m_lastSegmentationStep = 0;
             m_modeDialogShown = false;

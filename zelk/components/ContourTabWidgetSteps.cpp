@@ -234,6 +234,12 @@ void ContourTabWidget::CancelClickedSlot()
     Geometry::Geometry* scene = study ? study->FindSetupGeometry() : nullptr;
     if (!scene || Geometry::SegmentationOf(*scene).GetContourStep() == 0)
         return;
+    // Every contour and every tooth cut from them go at once; a slip of the mouse beside "Next"
+    // must not cost them.
+    if ((HasContours(*scene, 0, kTeeth) || Geometry::ObjectSceneOf(scene)->HasSeparateTeeth())
+        && !UserDialogs::Current().AskYesNoDefaultNo(this, tr("Cancel segmentation"),
+            tr("Cancel the segmentation? The contours of all teeth will be discarded.")))
+        return;
     // The run ends here: the case goes back to how it was before it, with both jaws in sight, and
     // the mode choice comes back for a new run.
     auto set = std::make_unique<History::HistorySet>();
@@ -243,6 +249,8 @@ void ContourTabWidget::CancelClickedSlot()
     Geometry::ArchesOf(*scene).SetJawsVisibility(true, true, set.get());
     m_lastSegmentationStep = 0;
     ResetSegmentationModeDialog();
+    // The diagram behind the mode choice shows what is left.
+    UpdateSegmentationComponents(study);
     ShowSegmentationModeDialog(study, set.get());
     History::HistoryManager::Instance().AddHistorySet(set.release());
     study->GeometryChanged();
