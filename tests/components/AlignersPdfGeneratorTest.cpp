@@ -30,10 +30,12 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -295,6 +297,54 @@ TEST_F(AlignersPdfGeneratorTest, AMissingToothIsCrossedOutAndTheTableListsAllThi
         expected.push_back(QString::number(Zelk::Math::FdiOfToothIndex(index)));
     EXPECT_EQ(numbers, expected);
     EXPECT_EQ(row16, (std::vector<QString>(3, QStringLiteral("-"))));
+}
+
+// The table's headers stay in their cells in every language of the program, however long the
+// translation.
+TEST_F(AlignersPdfGeneratorTest, TheTableHeadersFitTheirCellsInEveryLanguage)
+{
+    AddTeeth({ { 11, 0.5f }, { 21, 0.5f } });
+    const QStringList languages = QDir(ZelkTest::ProgramDir() + QStringLiteral("/language"))
+                                      .entryList({ QStringLiteral("surgery_*.qm") }, QDir::Files, QDir::Name);
+    ASSERT_GE(languages.size(), 14);
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(ZelkTest::ProgramDir() + QStringLiteral("/language/") + language));
+        QCoreApplication::installTranslator(&translator);
+        const QString path = Write();
+        QCoreApplication::removeTranslator(&translator);
+        const std::vector<ZelkTest::PdfWord> words = ZelkTest::PdfWords(path);
+        // The first two rows give the cells' height and the first column's middle; a cell is five
+        // rows wide.
+        const auto row = [&](int index) {
+            const QString tooth = QString::number(Zelk::Math::FdiOfToothIndex(index));
+            return std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.page == 2 && w.text == tooth; });
+        };
+        ASSERT_NE(row(0), words.end());
+        ASSERT_NE(row(1), words.end());
+        const double height = row(1)->CentreY() - row(0)->CentreY();
+        ASSERT_GT(height, 0.0);
+        const double width = 5 * height;
+        const double top = row(0)->CentreY() - 1.5 * height;
+        const double bottom = row(0)->CentreY() - 0.5 * height;
+        const double left = row(0)->CentreX() - width / 2;
+        int headerWords = 0;
+        for (const ZelkTest::PdfWord& word : words) {
+            if (word.page != 2 || word.CentreY() >= bottom)
+                continue;
+            ++headerWords;
+            const int column = static_cast<int>(std::floor((word.CentreX() - left) / width));
+            SCOPED_TRACE(word.text.toStdString());
+            EXPECT_GE(column, 0);
+            EXPECT_LT(column, 4);
+            EXPECT_GE(word.xMin, left + column * width);
+            EXPECT_LE(word.xMax, left + (column + 1) * width);
+            EXPECT_GE(word.yMin, top);
+            EXPECT_LE(word.yMax, bottom);
+        }
+        EXPECT_GE(headerWords, 4);
+    }
 }
 
 TEST_F(AlignersPdfGeneratorTest, PagesFollowTheStepCountAndTheColouredJaws)

@@ -2,13 +2,16 @@
 
 #include "StudyWithModels.h"
 #include "support/ListUserActions.h"
+#include "support/TempDir.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/studies/Study.h"
 
 #include <QListWidget>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -61,4 +64,24 @@ TEST(ChooseModelForSuperimpositionTest, OneModelNeverEnablesCompareAndSetStudySt
     EXPECT_FALSE(dialog.GetCompareButton()->isEnabled());
     dialog.SetStudy(nullptr);
     EXPECT_EQ(dialog.GetFirstList()->count(), 0);
+}
+
+// The set-up copy keeps its own name "SETUP" in the file and shows it in the user's language; a model
+// the user named so is shown as named.
+TEST(ChooseModelForSuperimpositionTest, TheSetUpCopyIsNamedInTheUsersLanguage)
+{
+    auto study = ZelkTest::StudyWithModels(2);
+    ASSERT_NE(study->GetSetupGeometry(), nullptr);
+    ASSERT_EQ(study->GetGeometryCount(), 3u);
+    Zelk::Geometry::RecordsOf(*study->GetGeometry(1)).SetName(L"SETUP");
+    QTranslator polish;
+    ASSERT_TRUE(polish.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_pl.qm")));
+    QCoreApplication::installTranslator(&polish);
+    ChooseModelForSuperimpositionDialog dialog(study.get(), nullptr);
+    QCoreApplication::removeTranslator(&polish);
+    const QStringList texts = ZelkTest::ListTexts(dialog.GetFirstList());
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[1].endsWith(QStringLiteral(" - SETUP"))) << texts[1].toStdString();
+    EXPECT_TRUE(texts[2].endsWith(QStringLiteral(" - USTAWIENIE"))) << texts[2].toStdString();
+    EXPECT_EQ(Zelk::Geometry::RecordsOf(*study->GetGeometry(2)).GetName(), L"SETUP") << "the file keeps its name";
 }

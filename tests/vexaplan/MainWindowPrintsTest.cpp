@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QProcess>
 #include <QMenu>
@@ -1003,6 +1004,26 @@ TEST_F(DrillGuideReportTest, PrintsCoverOverviewImplantAndPicturePagesAndLeavesT
     EXPECT_EQ(History().GetUndoCount(), 0);
     EXPECT_EQ(History().GetRedoCount(), 0);
     EXPECT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::SixView)) << "no volume, no switch";
+}
+
+// The cover's date is written as the user's language writes dates, not in English.
+TEST_F(DrillGuideReportTest, TheCoversDateIsInTheUsersLanguage)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    Print(QStringLiteral("Print drill guide report"));
+    QLocale::setDefault(before);
+    ASSERT_EQ(m_guideDialogs, 1);
+    const QString cover = PageText(ZelkTest::PdfWords(m_pdf), 1);
+    const QDate today = QDate::currentDate();
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    EXPECT_TRUE(cover.contains(QStringLiteral("Creation date : ")));
+    EXPECT_TRUE(cover.contains(QString::number(today.year()))) << cover.toStdString();
+    EXPECT_TRUE(cover.contains(polish.monthName(today.month(), QLocale::LongFormat))
+        || cover.contains(polish.standaloneMonthName(today.month(), QLocale::LongFormat)))
+        << cover.toStdString();
+    EXPECT_FALSE(cover.contains(QLocale::c().dayName(today.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ')))
+        << "an English day: " << cover.toStdString();
 }
 
 // The overview's lower views end above the disclaimer at the page's foot: within the disclaimer's

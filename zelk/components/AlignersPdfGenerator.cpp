@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -63,6 +64,21 @@ QTextOption CentreOption()
     QTextOption option(Qt::AlignCenter);
     option.setWrapMode(QTextOption::WordWrap);
     return option;
+}
+
+// The font of the given size, made smaller until the text, wrapped at its spaces, fits in the box
+// with a margin: a translated header may be longer than the English one.
+QFont FittedFont(const QPaintDevice* device, const QString& text, const QRectF& box, int pixels)
+{
+    const QRectF inner = box.adjusted(box.width() / 20, box.height() / 20, -box.width() / 20, -box.height() / 20);
+    QFont font = SizedFont(pixels);
+    for (; pixels > 1; font = SizedFont(--pixels)) {
+        const QRectF needed = QFontMetricsF(font, device)
+                                  .boundingRect(inner, Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (needed.width() <= inner.width() && needed.height() <= inner.height())
+            break;
+    }
+    return font;
 }
 
 // A chart column: the cell's horizontal span, the label's x and the box of the stripping between
@@ -355,10 +371,13 @@ void AlignersPdfGenerator::DrawTablePage(QPainter& painter) const
     for (int x = 100; x <= 1600; x += 500)
         painter.drawRect(x, 100, 500, 3300);
     const QTextOption centre = CentreOption();
-    painter.drawText(QRectF(100, 100, 500, 100), tr("TOOTH"), centre);
-    painter.drawText(QRectF(600, 100, 500, 100), tr("MAX DEVIATION"), centre);
-    painter.drawText(QRectF(1100, 100, 500, 100), tr("ROTATION"), centre);
-    painter.drawText(QRectF(1600, 100, 500, 100), tr("INTR / EXTR"), centre);
+    const QString headers[] = { tr("TOOTH"), tr("MAX DEVIATION"), tr("ROTATION"), tr("INTR / EXTR") };
+    for (int column = 0; column < 4; ++column) {
+        const QRectF cell(100 + 500 * column, 100, 500, 100);
+        painter.setFont(FittedFont(painter.device(), headers[column], cell, 50));
+        painter.drawText(cell, headers[column], centre);
+    }
+    painter.setFont(SizedFont(50));
     for (std::size_t i = 0; i < m_data.table.size(); ++i) {
         const AlignerReportData::TableRow& row = m_data.table[i];
         const double y = 200.0 + 100.0 * static_cast<double>(i);

@@ -1,5 +1,6 @@
 #include "zelk/components/ChooseModelForSuperimpositionDialog.h"
 
+#include "zelk/components/ShownModelName.h"
 #include "zelk/geometry/SceneRecords.h"
 #include "zelk/studies/ModelLetter.h"
 #include "zelk/studies/Study.h"
@@ -39,7 +40,7 @@ QString ChooseModelForSuperimpositionDialog::ItemText(unsigned index) const
 {
     const Geometry::Geometry* model = m_study->GetGeometry(index);
     return tr("Model") + QLatin1Char(' ') + Studies::ModelLetter(int(index)) + QStringLiteral(" - ")
-        + QString::fromStdWString(model ? Geometry::RecordsOf(*model).GetName() : std::wstring());
+        + (model ? ShownModelName(*model) : QString());
 }
 
 void ChooseModelForSuperimpositionDialog::SetStudy(Studies::Study* study)

@@ -1,5 +1,6 @@
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/ReadableColour.h"
+#include "zelk/components/ShownModelName.h"
 #include "zelk/components/ViewTextColour.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
@@ -292,7 +293,7 @@ void GLWidget::DrawModelName(QPainter* painter)
         return;
     const QPen pen = painter->pen();
     painter->setPen(ViewTextColour(QColor(255, 0, 0)));
-    DrawViewText(*painter, QPointF(20, height() - 20), QString::fromStdWString(RecordsOf(*scene).GetName()));
+    DrawViewText(*painter, QPointF(20, height() - 20), ShownModelName(*scene));
     painter->setPen(pen);
 }
 

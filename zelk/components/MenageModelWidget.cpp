@@ -1,5 +1,6 @@
 #include "zelk/components/MenageModelWidget.h"
 
+#include "zelk/components/ShownModelName.h"
 #include "zelk/components/YesNoDialog.h"
 #include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/geometry/SceneParameters.h"
@@ -84,7 +85,7 @@ void MenageModelWidget::RefreshModelList()
     for (unsigned i = 0; i < m_study->GetGeometryCount(); ++i)
         if (const Geometry::Geometry* model = m_study->GetGeometry(i))
             m_list->addItem(tr("Model") + QLatin1Char(' ') + Studies::ModelLetter(int(i))
-                + QStringLiteral(" - ") + QString::fromStdWString(Geometry::RecordsOf(*model).GetName()));
+                + QStringLiteral(" - ") + ShownModelName(*model));
 }
 
 void MenageModelWidget::showEvent(QShowEvent* event)

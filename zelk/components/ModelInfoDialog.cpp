@@ -1,5 +1,6 @@
 #include "zelk/components/ModelInfoDialog.h"
 
+#include "zelk/components/ShownModelName.h"
 #include "zelk/geometry/SceneRecords.h"
 #include "zelk/math/MD5.h"
 #include "zelk/studies/Study.h"
@@ -69,7 +70,7 @@ void ModelInfoDialog::SetStudy(Studies::Study* study)
             if (!model)
                 break;
             m_models->addItem(
-                QIcon(), QString::fromStdWString(Geometry::RecordsOf(*model).GetName()), static_cast<int>(i));
+                QIcon(), ShownModelName(*model), static_cast<int>(i));
         }
     }
     m_models->setCurrentIndex(0);

@@ -33,6 +33,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLocale>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -225,7 +226,8 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* pPrinter)
              "with this document, or any errors or incompleteness in the information entered into the %1 "
              "software.")
               .arg(title);
-    const QString date = QDate::currentDate().toString(Qt::TextDate);
+    // In the user's language, as the rest of the cover.
+    const QString date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
     const QStringList clientLines = { Labelled(tr("Client name"), m_drillGuideClientName),
         Labelled(tr("Creation date"), date), Labelled(tr("Client reference"), m_drillGuideClientReference) };
 

@@ -9556,6 +9556,14 @@ Try using the manual mode.
         <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
         <translation>لم يتم إنشاء أي تخطيط: لا يحتوي القوس ثلاثي الأبعاد على مكان لأي من الأسنان. يُرسم القوس عبر عروض الأسنان المقاسة ويحتاج إلى ثلاثة أسنان مقاسة على الأقل على كل جانب من خط المنتصف.</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>إلغاء التجزئة</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>هل تريد إلغاء التجزئة؟ سيتم تجاهل حدود جميع الأسنان.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -14585,6 +14593,13 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>الاختصار الجديد معيّن بالفعل إلى:</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>الإعداد</translation>
     </message>
 </context>
 <context>

@@ -9556,6 +9556,14 @@ Zkuste ruční režim.
         <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
         <translation>Nebylo vytvořeno žádné uspořádání: 3D oblouk nemá místo pro žádný ze zubů. Vede se přes naměřené šířky zubů a potřebuje alespoň tři naměřené zuby na každé straně střední čáry.</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>Zrušit segmentaci</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>Zrušit segmentaci? Obrysy všech zubů budou zahozeny.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -14585,6 +14593,13 @@ Přepsáno: %3.</translation>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>Nová zkratka je již přiřazena k:</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>SETUP</translation>
     </message>
 </context>
 <context>

@@ -9556,6 +9556,14 @@ Versuchen Sie den manuellen Modus.
         <source>Second mandible</source>
         <translation>Zweiter Unterkiefer</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>Segmentierung abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>Segmentierung abbrechen? Die Konturen aller Zähne werden verworfen.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -14585,6 +14593,13 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>Das neue Tastenkürzel ist bereits zugewiesen an:</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>SETUP</translation>
     </message>
 </context>
 <context>

@@ -9556,6 +9556,14 @@ Prøv den manuelle tilstand.
         <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
         <translation>Der blev ikke oprettet noget layout: 3D-buen har ikke plads til nogen af tænderne. Den tegnes gennem tændernes målte bredder og kræver mindst tre målte tænder på hver side af midtlinjen.</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>Annuller segmentering</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>Annuller segmenteringen? Konturerne af alle tænder kasseres.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -14585,6 +14593,13 @@ Overskrev %3 scanbodies.</translation>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>Den nye genvej er allerede tildelt:</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>SETUP</translation>
     </message>
 </context>
 <context>

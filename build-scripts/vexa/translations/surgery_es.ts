@@ -9556,6 +9556,14 @@ Pruebe el modo manual.
         <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
         <translation>No se creó ninguna disposición: la arcada 3D no tiene lugar para ninguno de los dientes. Se traza a través de los anchos medidos de los dientes y necesita al menos tres dientes medidos a cada lado de la línea media.</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>Cancelar segmentación</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>¿Cancelar la segmentación? Se descartarán los contornos de todos los dientes.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -14585,6 +14593,13 @@ Sobrescritos %3 scan bodies.</translation>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>El nuevo atajo ya está asignado a:</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>SET-UP</translation>
     </message>
 </context>
 <context>

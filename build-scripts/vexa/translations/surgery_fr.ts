@@ -9556,6 +9556,14 @@ Essayez le mode manuel.
         <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
         <translation>Aucune disposition créée : l&apos;arcade 3D n&apos;a de place pour aucune des dents. Elle est tracée par les largeurs mesurées des dents et demande au moins trois dents mesurées de chaque côté de la ligne médiane.</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>Annuler la segmentation</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>Annuler la segmentation ? Les contours de toutes les dents seront supprimés.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -14585,6 +14593,13 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>Le nouveau raccourci est déjà affecté à :</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>SET-UP</translation>
     </message>
 </context>
 <context>

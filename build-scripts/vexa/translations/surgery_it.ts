@@ -9556,6 +9556,14 @@ Provare la modalità manuale.
         <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
         <translation>Nessuna disposizione creata: l&apos;arcata 3D non ha posto per nessuno dei denti. Viene tracciata attraverso le larghezze misurate dei denti e richiede almeno tre denti misurati su ciascun lato della linea mediana.</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>Annulla segmentazione</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>Annullare la segmentazione? I contorni di tutti i denti verranno eliminati.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -14585,6 +14593,13 @@ Sovrascritti %3 scan body.</translation>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>La nuova scorciatoia è già assegnata a:</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>SETUP</translation>
     </message>
 </context>
 <context>

@@ -1213,15 +1213,15 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Import scan bodies</source>
-        <translation>Importuj skanbodity</translation>
+        <translation>Importuj skanbody</translation>
     </message>
     <message>
         <source>Add scan body</source>
-        <translation>Dodaj skanbodi</translation>
+        <translation>Dodaj skanbody</translation>
     </message>
     <message>
         <source>Remove scan body</source>
-        <translation>Usuń skanbodi</translation>
+        <translation>Usuń skanbody</translation>
     </message>
 </context>
 <context>
@@ -3099,7 +3099,7 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>MotionBar</source>
-        <translation>MotionBar</translation>
+        <translation>Aparat MotionBar</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -3410,7 +3410,7 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Upload object with scan bodies</source>
-        <translation>Wyślij obiekt ze skanboditami</translation>
+        <translation>Wyślij obiekt ze skanbodami</translation>
     </message>
     <message>
         <source>Add inserts to object</source>
@@ -4532,7 +4532,7 @@ w folderze:
     </message>
     <message>
         <source>creators of</source>
-        <translation>twórcy</translation>
+        <translation>twórcy programu</translation>
     </message>
     <message>
         <source>DRILLING PROTOCOL</source>
@@ -4754,7 +4754,7 @@ w folderze:
     </message>
     <message>
         <source>MotionBar</source>
-        <translation>MotionBar</translation>
+        <translation>Aparat MotionBar</translation>
     </message>
     <message>
         <source>Teeth Segmentation</source>
@@ -9556,6 +9556,14 @@ Spróbuj trybu ręcznego.
         <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
         <translation>Nie utworzono układu: łuk 3D nie ma miejsca dla żadnego z zębów. Łuk jest wyznaczany przez zmierzone szerokości zębów i wymaga co najmniej trzech zmierzonych zębów po każdej stronie linii pośrodkowej.</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>Anuluj segmentację</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>Anulować segmentację? Kontury wszystkich zębów zostaną usunięte.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -11898,11 +11906,11 @@ TE DANE SĄ DOSTARCZANE BEZ JAKICHKOLWIEK GWARANCJI WYRAŹNYCH LUB DOROZUMIANYCH
     </message>
     <message>
         <source>Scan body</source>
-        <translation>Skanbodi</translation>
+        <translation>Skanbody</translation>
     </message>
     <message>
         <source>Show scan bodies</source>
-        <translation>Pokaż skanbodity</translation>
+        <translation>Pokaż skanbody</translation>
     </message>
     <message>
         <source>Error</source>
@@ -12034,11 +12042,11 @@ Zastąpiono %3 skanbodów.</translation>
     </message>
     <message>
         <source>Append library (overwrite existing scan bodies)</source>
-        <translation>Dołącz bibliotekę (zastąp istniejące skanbodity)</translation>
+        <translation>Dołącz bibliotekę (zastąp istniejące skanbody)</translation>
     </message>
     <message>
         <source>Append library (skip existing scan bodies)</source>
-        <translation>Dołącz bibliotekę (pomiń istniejące skanbodity)</translation>
+        <translation>Dołącz bibliotekę (pomiń istniejące skanbody)</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -14353,7 +14361,7 @@ Sprawdź skrzynkę pocztową w ciągu najbliższej godziny</translation>
     </message>
     <message>
         <source>Use Scan body</source>
-        <translation>Użyj skanbodi</translation>
+        <translation>Użyj skanbody</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -14585,6 +14593,13 @@ Zastąpiono %3 skanbodów.</translation>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>Nowy skrót jest już przypisany do:</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>USTAWIENIE</translation>
     </message>
 </context>
 <context>

@@ -9556,6 +9556,14 @@ Try using the manual mode.
         <source>Second mandible</source>
         <translation>Вторая нижняя челюсть</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>Отменить сегментацию</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>Отменить сегментацию? Контуры всех зубов будут удалены.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -14585,6 +14593,13 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>Новое сочетание клавиш уже назначено для:</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>СЕТАП</translation>
     </message>
 </context>
 <context>

@@ -9556,6 +9556,14 @@ Skúste ručný režim.
         <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
         <translation>Nebolo vytvorené žiadne usporiadanie: 3D oblúk nemá miesto pre žiadny zo zubov. Vedie sa cez namerané šírky zubov a potrebuje aspoň tri namerané zuby na každej strane strednej čiary.</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>Zrušiť segmentáciu</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>Zrušiť segmentáciu? Obrysy všetkých zubov budú zahodené.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -14585,6 +14593,13 @@ Prepísané: %3.</translation>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>Nová skratka je už priradená k:</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>SETUP</translation>
     </message>
 </context>
 <context>

@@ -9556,6 +9556,14 @@ Elle modu deneyin.
         <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
         <translation>Yerleşim oluşturulmadı: 3B ark dişlerin hiçbiri için yer içermiyor. Ark, dişlerin ölçülmüş genişliklerinden geçirilerek çizilir ve orta hattın her iki yanında en az üç ölçülmüş diş gerektirir.</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>Segmentasyonu iptal et</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>Segmentasyon iptal edilsin mi? Tüm dişlerin konturları silinecek.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -14585,6 +14593,13 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>Yeni kısayol zaten şuna atanmış:</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>KURULUM</translation>
     </message>
 </context>
 <context>

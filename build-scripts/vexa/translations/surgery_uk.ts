@@ -9556,6 +9556,14 @@ Try using the manual mode.
         <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
         <translation>Розміщення не створено: 3D-дуга не має місця для жодного із зубів. Вона будується за виміряними ширинами зубів і потребує щонайменше трьох виміряних зубів з кожного боку від середньої лінії.</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>Скасувати сегментацію</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>Скасувати сегментацію? Контури всіх зубів буде видалено.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -14585,6 +14593,13 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>Нову комбінацію вже призначено для:</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>СЕТАП</translation>
     </message>
 </context>
 <context>

@@ -9556,6 +9556,14 @@ Hãy thử chế độ thủ công.
         <source>No layout was made: the 3D arch has a place for none of the teeth. It is drawn through the teeth&apos;s measured widths and needs at least three measured teeth on each side of the midline.</source>
         <translation>Không tạo được bố cục: cung 3D không có vị trí cho răng nào. Cung được vẽ qua chiều rộng đã đo của các răng và cần ít nhất ba răng đã đo ở mỗi bên đường giữa.</translation>
     </message>
+    <message>
+        <source>Cancel segmentation</source>
+        <translation>Hủy phân đoạn</translation>
+    </message>
+    <message>
+        <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
+        <translation>Hủy phân đoạn? Đường viền của tất cả các răng sẽ bị loại bỏ.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
@@ -14585,6 +14593,13 @@ Ghi đè %3 scan body.</translation>
     <message>
         <source>New shortcut is already assigned to:</source>
         <translation>Phím tắt mới đã được gán cho:</translation>
+    </message>
+</context>
+<context>
+    <name>Zelk::Components::ShownModelName</name>
+    <message>
+        <source>SETUP</source>
+        <translation>SETUP</translation>
     </message>
 </context>
 <context>
