@@ -874,9 +874,12 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationShowsTheJawAskedForClick
 
     auto* cancel = Tab()->findChild<QPushButton*>(QStringLiteral("CancelButton"));
     ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
-    // The mode choice comes back; the user puts it off this time.
+    // Cancel asks first; the user means it. The mode choice comes back; the user puts it off this time.
+    m_dialogs.yesQueue << true;
+    m_dialogs.defaultNoQuestions.clear();
     m_modeButton = "CancelButton";
     QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(m_dialogs.defaultNoQuestions.size(), 1);
     EXPECT_EQ(m_modeDialogs, 2) << "the mode choice comes back after Cancel";
     EXPECT_EQ(SegmentationOf(model).GetContourStep(), 0);
     EXPECT_FALSE(PickingOf(model).IsCurrentToolAvailable()) << "no pick hint once the run has ended";
@@ -1416,8 +1419,12 @@ TEST_F(MainWindowSegmentationTabTest, CancelAfterTheClippingGivesBackTheWholeJaw
     Zelk::Geometry::Geometry& model = Model();
     auto* cancel = Tab()->findChild<QPushButton*>(QStringLiteral("CancelButton"));
     ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
+    // Cancel asks first; the user means it.
+    m_dialogs.yesQueue << true;
+    m_dialogs.defaultNoQuestions.clear();
     m_modeButton = "CancelButton";
     QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(m_dialogs.defaultNoQuestions.size(), 1);
     EXPECT_EQ(m_modeDialogs, 2) << "the mode choice comes back after Cancel";
     ZelkTest::WaitForEffect([&] { return SegmentationOf(model).GetContourStep() == 0; });
     EXPECT_EQ(SegmentationOf(model).GetContourStep(), 0);
@@ -1569,8 +1576,12 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfJawsInTheBiteShowsEach
         QApplication::processEvents();
         auto* cancel = Tab()->findChild<QPushButton*>(QStringLiteral("CancelButton"));
         ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
+        // Cancel asks first; the user means it.
+        m_dialogs.yesQueue << true;
+        m_dialogs.defaultNoQuestions.clear();
         m_modeButton = "CancelButton";
         QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_EQ(m_dialogs.defaultNoQuestions.size(), 1);
         EXPECT_EQ(m_modeDialogs, 2) << "the mode choice comes back";
         EXPECT_EQ(SegmentationOf(Model()).GetContourStep(), 0);
         EXPECT_EQ(ObjectFaces(), before) << "the jaws as they were";
