@@ -248,23 +248,35 @@ TEST_F(LauncherFixture, TheShippedGuideLeadsToTheUpdatePage)
     }
 }
 
+// A program folder holding the built guide's pages of one language, with the package's marker or without.
+static bool CopyShippedPages(ZelkTest::TempDir& program, const char* language, std::initializer_list<const char*> pages,
+                             bool packaged)
+{
+    const QDir bin(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    const QString folder = QStringLiteral("Byx_") + QLatin1String(language);
+    if (!QDir().mkpath(program.FilePath(folder)))
+        return false;
+    for (const char* page : pages) {
+        const QString name = folder + QLatin1Char('/') + QLatin1String(page);
+        if (!QFile::copy(bin.filePath(name), program.FilePath(name))) {
+            ADD_FAILURE() << "cannot copy " << name.toStdString();
+            return false;
+        }
+    }
+    if (packaged)
+        program.WriteFile(QStringLiteral("installed-from-package"), "vexa-suite\n");
+    return true;
+}
+
 // The shipped update page as a packaged copy shows it, reached from the guide's link: the package
 // manager only, no settings file beside the program; a copy of its own keeps the administrator's file.
 TEST_F(LauncherFixture, APackagedCopysGuideNamesThePackageManagerOnly)
 {
-    const QDir bin(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
     for (const bool packaged : { true, false }) {
         for (const char* language : { "EN", "IT" }) {
             SCOPED_TRACE(std::string(language) + (packaged ? " packaged" : " own copy"));
             ZelkTest::TempDir program;
-            const QString folder = QStringLiteral("Byx_") + QLatin1String(language);
-            ASSERT_TRUE(QDir().mkpath(program.FilePath(folder)));
-            for (const char* page : { "2010_GuidaUtilityManager.htm", "2020_Aggiornamento.htm" }) {
-                const QString name = folder + QLatin1Char('/') + QLatin1String(page);
-                ASSERT_TRUE(QFile::copy(bin.filePath(name), program.FilePath(name))) << name.toStdString();
-            }
-            if (packaged)
-                program.WriteFile(QStringLiteral("installed-from-package"), "vexa-suite\n");
+            ASSERT_TRUE(CopyShippedPages(program, language, { "2010_GuidaUtilityManager.htm", "2020_Aggiornamento.htm" }, packaged));
             m_context.programFolder = program.Path() + QLatin1Char('/');
             m_context.language = QString::fromLatin1(language);
             Suite::LauncherWindow window(m_context);
@@ -288,19 +300,12 @@ TEST_F(LauncherFixture, APackagedCopysGuideNamesThePackageManagerOnly)
 // own shows and finds it.
 TEST_F(LauncherFixture, F1OnAPackagedCopyShowsThePackageManagerOnly)
 {
-    const QDir bin(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
     for (const bool packaged : { true, false }) {
         for (const char* language : { "EN", "IT" }) {
             SCOPED_TRACE(std::string(language) + (packaged ? " packaged" : " own copy"));
             ZelkTest::TempDir program;
-            const QString folder = QStringLiteral("Byx_") + QLatin1String(language);
-            ASSERT_TRUE(QDir().mkpath(program.FilePath(folder)));
-            for (const char* page : { "2010_GuidaUtilityManager.htm", "2020_Aggiornamento.htm", "2050_GuidaAU.htm" }) {
-                const QString name = folder + QLatin1Char('/') + QLatin1String(page);
-                ASSERT_TRUE(QFile::copy(bin.filePath(name), program.FilePath(name))) << name.toStdString();
-            }
-            if (packaged)
-                program.WriteFile(QStringLiteral("installed-from-package"), "vexa-suite\n");
+            ASSERT_TRUE(CopyShippedPages(program, language,
+                                         { "2010_GuidaUtilityManager.htm", "2020_Aggiornamento.htm", "2050_GuidaAU.htm" }, packaged));
             m_context.programFolder = program.Path() + QLatin1Char('/');
             m_context.language = QString::fromLatin1(language);
             Suite::LauncherWindow window(m_context);
