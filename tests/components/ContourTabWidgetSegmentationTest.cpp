@@ -197,11 +197,9 @@ TEST_F(ContourTabSegmentation, TheConeStepNamesTheTeethToLookAt)
     };
     const Row rows[] = {
         { "a flat jaw closes every tooth", 0.0f, { k42, k41, k31 }, nullptr, false, 7, 5, 1 },
-        // 41 stays in the gingiva, so 31's side toward it cannot be filled; 31 is closed all the same.
-        { "a side toward an uncut neighbour cannot be filled", 3.0f, { k42, k31 },
-            "Every tooth is cut out, but the sides of these teeth toward their neighbours could not be rebuilt: "
-            "Tooth: 31. Look at them in the views before the set-up.",
-            false, 7, 5, 1 },
+        // 41 stays in the gingiva, so there is no plane where 31 meets it: 31's side toward it is
+        // rebuilt toward the plane of its own side, closed whole, and nothing is left to the user.
+        { "a side toward an uncut neighbour is rebuilt on its own", 3.0f, { k42, k31 }, nullptr, false, 7, 5, 1 },
         // Without bracket records there is no tooth to cut.
         { "nothing can be cut", 0.0f, {}, "Please check contours on: ", true, 6, 3, 0 },
     };

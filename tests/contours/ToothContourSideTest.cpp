@@ -483,13 +483,20 @@ TEST(ToothContourSideTest, FillingTheSideOfACrown)
     EXPECT_TRUE(contour.FillToothSide(mesh.faces, mesh.vertices, made, reference, 0));
     EXPECT_TRUE(made.empty());
 
-    // The whole slot is curved; without a side plane the fill fails and changes nothing.
+    // The whole slot is curved; without a side plane where the neighbours meet, the plane of the
+    // slot's own loop stands in and surface grows into the slot all the same.
     contour.GetLeftSideLoop() = slot;
     EXPECT_TRUE(contour.IsSideLoopCurved(mesh.vertices, reference, 0));
     EXPECT_FALSE(contour.IsSideLoopCurved(mesh.vertices, reference, 2));
-    const std::size_t faces = mesh.faces.size();
-    EXPECT_FALSE(contour.FillToothSide(mesh.faces, mesh.vertices, made, reference, 0));
-    EXPECT_EQ(mesh.faces.size(), faces);
+    {
+        WorkingMesh alone = slotted();
+        std::vector<unsigned> grown;
+        EXPECT_TRUE(contour.FillToothSide(alone.faces, alone.vertices, grown, reference, 0));
+        EXPECT_GT(grown.size(), 10u);
+        const ContourTest::EdgeCounts counts = ContourTest::CountEdges(alone.faces);
+        EXPECT_EQ(counts.overused, 0u);
+        EXPECT_EQ(counts.misoriented, 0u);
+    }
 
     // With the plane where the neighbours meet, nearly the slot's own, surface grows into the slot.
     auto plane = std::make_unique<PlaneD>();

@@ -469,8 +469,9 @@ public:
     bool IsSideLoopCurved(const std::vector<Geometry::WorkingVertexD>& vertices, const Math::PointD& reference,
         int side) const;
     // Grows surface over the crown's side (0 left, 1 right) from its side loop, in at most ten
-    // passes, pulled toward the side plane. True when there was nothing to fill; false without a
-    // side plane or when the front ran out. The faces made stay either way.
+    // passes, pulled toward the side plane, or without one toward the plane the loop spans with its
+    // point farthest from its chord. True when there was nothing to fill; false without either
+    // plane or when the front ran out. The faces made stay either way.
     bool FillToothSide(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         std::vector<unsigned>& newFaces, const Math::PointD& reference, int side) const;
     // Cuts off every sharp inward corner of the crown's border, corner by corner, until none is

@@ -27,6 +27,8 @@ using Math::VectorD;
 
 constexpr std::size_t kMinSideLoop = 10;
 constexpr double kCurvedOffset = 0.8;
+// A side loop's own plane needs its ends and its tip this far apart.
+constexpr double kMinOwnSpan = 0.3;
 constexpr int kFillPasses = 10;
 const float kFrontCosLimit = static_cast<float>(std::cos(130.0 * Math::kPiTo5Places / 180.0));
 const double kMaxTurn = std::cos(0.9599027777777778); // 55 degrees
@@ -106,6 +108,31 @@ bool FindSharpCorner(const std::vector<WorkingFace>& faces, const std::vector<Wo
     return false;
 }
 
+// The plane a side's own loop spans with its point farthest from its chord, turned as the plane
+// where two neighbours meet is: false for a loop that spans none.
+bool OwnSidePlane(const std::vector<WorkingVertexD>& vertices, const std::vector<Edge>& loop, int side, PlaneD& plane)
+{
+    const PointD& s = At(vertices, Start(loop.front()));
+    const PointD& t = At(vertices, End(loop.back()));
+    const VectorD chord(t.x - s.x, t.y - s.y, t.z - s.z);
+    if (chord.Length() < kMinOwnSpan)
+        return false;
+    PointD tip;
+    double farthest = 0.0;
+    for (const Edge& e : loop) {
+        const PointD& p = At(vertices, Start(e));
+        const double d = chord.Cross(VectorD(p.x - s.x, p.y - s.y, p.z - s.z)).Length() / chord.Length();
+        if (d > farthest) {
+            farthest = d;
+            tip = p;
+        }
+    }
+    if (farthest < kMinOwnSpan)
+        return false;
+    side == 0 ? plane.SetByPoints(s, tip, t) : plane.SetByPoints(t, tip, s);
+    return true;
+}
+
 } // namespace
 
 bool ToothContour::IsSideLoopCurved(const std::vector<WorkingVertexD>& vertices, const PointD& reference, int side) const
@@ -136,6 +163,11 @@ bool ToothContour::FillToothSide(std::vector<WorkingFace>& faces, std::vector<Wo
         return true;
     std::vector<Edge> front = side == 0 ? m_leftSideLoop : m_rightSideLoop;
     const PlaneD* sidePlane = side == 0 ? m_leftSidePlane.get() : m_rightSidePlane.get();
+    // Without the plane where this crown meets its neighbour (the neighbour's side was not found,
+    // or too flat to tip it), the plane of this side's own loop stands in.
+    PlaneD own;
+    if (!sidePlane && OwnSidePlane(vertices, front, side, own))
+        sidePlane = &own;
     if (!sidePlane)
         return false;
 
