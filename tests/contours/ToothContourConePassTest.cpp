@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -73,4 +74,55 @@ TEST(ToothContourConePassTest, CrownsOfAGeneratedJawBecomeClosedTeeth)
         EXPECT_EQ(crown.failures.merge, c == 3);
         EXPECT_EQ(ContourTest::CountEdges(crown.faces).border > 0, c == 3);
     }
+}
+
+// A side loop whose ends meet spans no plane to grow its side toward: the fill fails and is
+// reported, and the cone still closes the crown whole.
+TEST(ToothContourConePassTest, ACrownWhoseSideCannotBeFilledIsClosedAllTheSame)
+{
+    const ContourTest::Jaw jaw = ContourTest::MakeArchJaw(6, 0.3);
+    ContourTest::Scene scene;
+    ContourTest::AddArchContours(scene, jaw);
+    ConePass pass(scene, jaw);
+    ASSERT_TRUE(pass.Clip());
+    pass.Trim();
+    pass.FindSides();
+    Crown& crown = pass.GetCrowns()[3];
+    ToothContour& contour = *scene.contours.at(crown.tooth);
+
+    // The whole border but its shortest edge, with no plane where the crown meets its neighbour.
+    std::vector<Zelk::Geometry::Edge> border;
+    ASSERT_TRUE(ToothContour::FindBorderLoop(crown.faces, crown.vertices, border));
+    const auto length = [&](const Zelk::Geometry::Edge& e) {
+        return crown.vertices[static_cast<std::size_t>(e.vertices.first)].vertex.position.Distance(
+            crown.vertices[static_cast<std::size_t>(e.vertices.second)].vertex.position);
+    };
+    std::size_t shortest = 0;
+    for (std::size_t i = 1; i < border.size(); ++i)
+        if (length(border[i]) < length(border[shortest]))
+            shortest = i;
+    ASSERT_LT(length(border[shortest]), 0.3);
+    std::vector<Zelk::Geometry::Edge> loop;
+    for (std::size_t k = 1; k < border.size(); ++k)
+        loop.push_back(border[(shortest + k) % border.size()]);
+    contour.GetLeftSideLoop() = loop;
+    const Zelk::Math::PlaneD* right = contour.GetRightSidePlane();
+    contour.SetSidePlanes(nullptr, right ? std::make_unique<Zelk::Math::PlaneD>(*right) : nullptr);
+
+    pass.Close(false);
+    for (std::size_t c = 0; c < pass.GetCrowns().size(); ++c) {
+        const Crown& closed = pass.GetCrowns()[c];
+        SCOPED_TRACE(ToothContour::GetFdiNumber(static_cast<unsigned>(closed.tooth)));
+        EXPECT_EQ(closed.failures.leftSide, c == 3);
+        EXPECT_FALSE(closed.failures.merge);
+        const ContourTest::EdgeCounts counts = ContourTest::CountEdges(closed.faces);
+        EXPECT_EQ(counts.border, 0u);
+        EXPECT_EQ(counts.overused, 0u);
+    }
+    ZelkTest::TempDir dir;
+    const QString path = dir.Path() + QStringLiteral("/tooth.stl");
+    ASSERT_TRUE(ContourTest::WriteBinaryStl(path, crown.faces, crown.vertices));
+    const ZelkTest::AdmeshReport report = ZelkTest::RunAdmesh(path);
+    ASSERT_TRUE(report.ok);
+    EXPECT_EQ(report.parts, 1);
 }

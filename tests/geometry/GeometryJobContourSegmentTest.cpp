@@ -164,9 +164,9 @@ TEST_F(GeometryJobContourSegmentTest, ConesCloseTheClippedCrownsAndTheContoursLe
 
 // The gum rises between the crowns, so each crown's border climbs along its contact sides. 41 is
 // traced but has no bracket record, so it stays in the gingiva: 31 meets it along its left side, but
-// with no crown there no side plane parts the two, and that side cannot be filled. 31 is still
-// closed, and named to the user.
-TEST_F(GeometryJobContourSegmentTest, AToothWhoseSideCannotBeFilledIsListed)
+// with no crown there no side plane parts the two. The plane of 31's own side loop stands in: the
+// side is rebuilt, 31 closed, and no tooth is left to the user, by the job or by the set-up.
+TEST_F(GeometryJobContourSegmentTest, AToothSideWithoutItsNeighbourIsRebuiltOnItsOwn)
 {
     FillJaw(*m_jaw, 3.0f);
     for (int c = 0; c < 3; ++c)
@@ -180,12 +180,11 @@ TEST_F(GeometryJobContourSegmentTest, AToothWhoseSideCannotBeFilledIsListed)
     Zelk::Utils::SetLogFilePrefix(std::wstring());
     ASSERT_TRUE(segmented);
     EXPECT_TRUE(failedNames.empty());
-    EXPECT_EQ(crownStepFailures, L"Tooth: 31 ");
+    EXPECT_EQ(crownStepFailures, L"");
     QFile log(logFile);
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray lines = log.readAll();
-    EXPECT_TRUE(lines.contains("GeometryJobContour::FillToothSide (Left) failed for Tooth: 31")) << lines.constData();
-    EXPECT_FALSE(lines.contains("failed for Tooth: 42")) << "42 has no side toward 41 to fill";
+    if (log.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(log.readAll().contains("FillToothSide"));
+    }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     for (int c : { 0, 2 }) {
         const GeometryObject* closed
@@ -194,21 +193,18 @@ TEST_F(GeometryJobContourSegmentTest, AToothWhoseSideCannotBeFilledIsListed)
         EXPECT_EQ(CountOpenEdges(*closed), 0u) << kTeeth[c];
     }
 
-    // The job itself keeps the tooth's index beside its name.
     HistoryManager::Instance().Undo();
     GeometryJobContour job(&m_scene);
     job.SetParameters(false, true, true, false, false, false, false, nullptr, true);
     job.Run(nullptr, L"Teeth segmentation...");
     ASSERT_TRUE(job.GetResult());
-    EXPECT_EQ(job.GetCrownStepFailedTeeth(), std::vector<unsigned> { 16 });
-    ASSERT_EQ(job.GetCrownStepFailedToothNames().size(), 1u);
-    EXPECT_EQ(job.GetCrownStepFailedToothNames().front(), L"Tooth: 31");
+    EXPECT_TRUE(job.GetCrownStepFailedTeeth().empty());
+    EXPECT_TRUE(job.GetCrownStepFailedToothNames().empty());
 
-    // The semi-automatic set-up hands the names on to its caller too.
     HistoryManager::Instance().Undo();
     Zelk::Geometry::SemiautomaticSetup::Failures setupFailures;
     ASSERT_TRUE(Zelk::Geometry::SemiautomaticSetup::RunSemiautomaticSetup(m_scene, 7, 7, &setupFailures));
-    EXPECT_EQ(setupFailures.crownSteps, L"Tooth: 31 ");
+    EXPECT_EQ(setupFailures.crownSteps, L"");
 }
 
 } // namespace

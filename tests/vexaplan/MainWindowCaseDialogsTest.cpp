@@ -26,6 +26,7 @@
 #include "zelk/studies/StudyModelAppliances.h"
 
 #include "geometry/ScannedJawsSegmentation.h"
+#include "geometry/MeshChecksSupport.h"
 #include "geometry/SceneFixtures.h"
 #include "geometry/SegmentationJawFixture.h"
 #include "support/SceneParameters.h"
@@ -346,15 +347,17 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupNamesTheTeethToLookAt)
         const char* name;
         float papilla;
         bool bracketOn41;
-        QStringList criticals;
+        bool holeIn31;
+        QStringList boxes;
     };
-    // Without a bracket record 41 (the middle crown) stays in the gingiva; with the gum rising
-    // between the crowns 31's side toward it cannot be filled, and 31 is closed all the same.
+    // Without a bracket record 41 (the middle crown) stays in the gingiva: with the gum rising
+    // between the crowns there is no plane where 31 meets it, and 31's side is rebuilt on its own.
     const Row rows[] = {
-        { "a flat jaw closes every tooth", 0.0f, true, {} },
-        { "a side toward an uncut neighbour cannot be filled", 3.0f, false,
-            { QStringLiteral("warning: Teeth segmentation / Every tooth is cut out, but the sides of these teeth toward their "
-                             "neighbours could not be rebuilt: Tooth: 31. Look at them in the views before the set-up.") } },
+        { "a flat jaw closes every tooth", 0.0f, true, false, {} },
+        { "a side toward an uncut neighbour is rebuilt on its own", 3.0f, false, false, {} },
+        { "a crown with a hole in the scan", 0.0f, true, true,
+            { QStringLiteral("warning: Teeth segmentation / These crowns are cut out, but not whole; look at them in the "
+                             "views before the set-up:\nTooth: 31: the crown as cut has a hole in it") } },
     };
     const Zelk::Brackets::BracketCatalogue::Provider hub = OneLibraryHub();
     Zelk::Brackets::BracketCatalogue::SetProvider(hub);
@@ -366,16 +369,28 @@ TEST_F(MainWindowCaseDialogsTest, SemiAutomaticSetupNamesTheTeethToLookAt)
         for (int c = 0; c < 3; ++c)
             SegmentationJaw::AddTooth(Model(), *jaw, SegmentationJaw::kTeeth[c], SegmentationJaw::kCrowns[c],
                 c != 1 || row.bracketOn41);
+        if (row.holeIn31) {
+            // The face on 31's tip left out, as a scanner leaves one; the grid's last face, under no
+            // contour point, takes its place.
+            std::vector<Zelk::Geometry::RenderableFace> faces(jaw->GetFaces(), jaw->GetFaces() + jaw->GetFaceCount());
+            faces[SegmentationJaw::FaceUnder(SegmentationJaw::kCrowns[2], 0.1f)] = faces.back();
+            faces.pop_back();
+            ASSERT_TRUE(jaw->CreateFaces(static_cast<unsigned>(faces.size())));
+            std::copy(faces.begin(), faces.end(), jaw->GetFaces());
+            jaw->CalculateNormals();
+        }
         m_window->RebuildModelsMenu();
         m_dialogs.acceptDialogs = true;
         QStringList boxes;
         m_dialogs.beforeAccept = StartWithTheLibraryAndRecordBoxes(boxes);
         m_window->GetAction(Action::SemiautomaticSetup)->trigger();
-        EXPECT_EQ(boxes, row.criticals);
+        EXPECT_EQ(boxes, row.boxes);
         // The set-up went on to its end.
         EXPECT_EQ(Model().GetContourStep(), 8);
         const int tooth31 = Zelk::Geometry::GetTypeOfToothIndex(SegmentationJaw::kTeeth[2]);
-        EXPECT_NE(Model().GetGeometryObjectOfType(tooth31), nullptr);
+        const Zelk::Geometry::GeometryObject* cut31 = Model().GetGeometryObjectOfType(tooth31);
+        ASSERT_NE(cut31, nullptr);
+        EXPECT_TRUE(GeometryObjectTest::IsClosedAndOriented(*cut31)) << "31 is closed whole";
     }
     Zelk::Brackets::BracketCatalogue::SetProvider(Zelk::Brackets::BracketCatalogue::Provider());
 }
