@@ -5,13 +5,17 @@
 
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/GeometryObject.h"
+#include "zelk/geometry/ToothMove.h"
 #include "zelk/geometry/ToothStageRecords.h"
+#include "zelk/math/MathConstants.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/namedmatrices/NamedMatrices.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <vector>
 
 using Zelk::Geometry::Geometry;
 using Zelk::Geometry::GeometryObject;
@@ -194,4 +198,67 @@ TEST(ToothStepMovementsTest, RecordsOutOfStepWithThePositionsAreRebuiltOthersKep
     }
     Geometry scene;
     Zelk::Geometry::UpdateToothStages(scene, nullptr);
+}
+
+namespace {
+
+// A round crown of radius r about the origin, as many vertices as a scanned crown has: rings from
+// pole to pole, the equator among them, no faces.
+void FillRoundCrown(GeometryObject& tooth, float r)
+{
+    constexpr int kRings = 48, kAround = 96;
+    tooth.CreateVertices((kRings + 1) * kAround);
+    unsigned v = 0;
+    for (int ring = 0; ring <= kRings; ++ring)
+        for (int k = 0; k < kAround; ++k) {
+            const double polar = Zelk::Math::kPi * ring / kRings, around = 2.0 * Zelk::Math::kPi * k / kAround;
+            tooth.GetVertices()[v++].position = Zelk::Math::Point(float(r * std::sin(polar) * std::cos(around)),
+                float(r * std::sin(polar) * std::sin(around)), float(r * std::cos(polar)));
+        }
+    tooth.CalculateBoundBoxLimits();
+}
+
+} // namespace
+
+// A tooth without bracket points travels as its surface does: turned about its centre its farthest
+// point goes 2 r sin(turn / 2), not as far as the corners of its box; the points the staging runs
+// on give the same within a fraction of a percent, and far fewer of them.
+TEST(ToothMoveTest, ACrownWithoutBracketPointsTravelsAsItsSurface)
+{
+    const float r = 4.0f;
+    Matrix turn;
+    turn.RotateZ(20.0f);
+    Matrix tilt;
+    tilt.RotateX(15.0f);
+    Matrix shift;
+    shift.Translate(3.0f, 4.0f, 0.0f);
+    const struct {
+        const char* name;
+        Matrix to;
+        float travel;
+    } rows[] = {
+        { "turned 20 degrees about its long axis", turn, 2.0f * r * std::sin(10.0f * float(Zelk::Math::kPi) / 180.0f) },
+        { "tipped 15 degrees", tilt, 2.0f * r * std::sin(7.5f * float(Zelk::Math::kPi) / 180.0f) },
+        { "shifted by (3, 4, 0)", shift, 5.0f },
+        { "left in place", Matrix(), 0.0f },
+    };
+    Geometry scene;
+    GeometryObject* tooth = SceneFixtures::AddObject(scene, Zelk::Geometry::GetTypeOfToothIndex(2));
+    FillRoundCrown(*tooth, r);
+    const std::vector<Zelk::Math::Point> points = Zelk::Geometry::GetToothMovementPoints(scene, *tooth);
+    ASSERT_EQ(points.size(), tooth->GetVertexCount());
+    const std::vector<Zelk::Math::Point> outermost = Zelk::Geometry::GetOutermostPoints(points);
+    EXPECT_LE(outermost.size(), 1000u);
+    EXPECT_LT(outermost.size(), points.size() / 4);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Zelk::Geometry::ToothMove move = Zelk::Geometry::MeasureToothMove(scene, *tooth, Matrix(), row.to);
+        EXPECT_NEAR(move.largestDisplacement, row.travel, 1e-3f);
+        const float staged = Zelk::Geometry::MeasureToothMove(scene, *tooth, outermost, Matrix(), row.to).largestDisplacement;
+        EXPECT_LE(staged, move.largestDisplacement + 1e-5f);
+        EXPECT_GE(staged, move.largestDisplacement * 0.995f);
+    }
+    // A few points are kept whole.
+    const std::vector<Zelk::Math::Point> three(points.begin(), points.begin() + 3);
+    EXPECT_EQ(Zelk::Geometry::GetOutermostPoints(three).size(), 3u);
 }

@@ -23,7 +23,9 @@
 #include "support/Admesh.h"
 #include "support/CrownedJaw.h"
 #include "support/GeneratedJaws.h"
+#include "support/PdfProbe.h"
 #include "support/PointerDrag.h"
+#include "support/UrlRecorder.h"
 #include "support/ScannedJaws.h"
 #include "support/SceneParameters.h"
 #include "support/StlFiles.h"
@@ -58,6 +60,8 @@
 #include "zelk/utils/GetNextObjectColor.h"
 #include "translations/LanguageResources.h"
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -277,6 +281,14 @@ protected:
         PickAroundCrownAt(ScannedShape(upper), upper, fdi, places);
     }
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
+    // The scroll area a widget of a tab stands in, which the user scrolls to reach it; null if none.
+    static QScrollArea* ScrollAreaOf(QWidget* widget)
+    {
+        for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up))
+                return area;
+        return nullptr;
+    }
     // Where the scanned jaw's object lies in the active view, in its pixels: the box round all its
     // vertices' places on the screen.
     QRect JawOnView(bool upper) const
@@ -2364,6 +2376,13 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     const Zelk::Geometry::GeometryObject* canine = ItemsOf(Model()).GetGeometryObjectOfType(13u * 256u);
     ASSERT_NO_FATAL_FAILURE(pivotBox(true));
     const Zelk::Math::Point canineBefore = crownCentre(*canine);
+    const auto crownPoints = [](const Zelk::Geometry::GeometryObject& t) {
+        std::vector<Zelk::Math::Point> points;
+        for (unsigned v = 0; v < t.GetVertexCount(); ++v)
+            points.push_back(t.GetVertices()[v].position * t.GetMatrix());
+        return points;
+    };
+    const std::vector<Zelk::Math::Point> canineStood = crownPoints(*canine);
     ASSERT_NO_FATAL_FAILURE(typeInto(panel->GetRotationSpinBox(1), 20));
     EXPECT_LT(crownCentre(*canine).Distance(canineBefore), 0.5f);
     std::printf("[window] 13 turned about its pivot: crown centre moved %.3f mm; %s | %s\n",
@@ -2372,6 +2391,98 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     EXPECT_EQ(readout(Figure::Rotation, canine),
         Polish("Geometry", "Rotation") + QStringLiteral(": ") + QLocale().toString(20.0, 'f', 2) + QChar(176));
     KeepShot(QStringLiteral("polish-noisy-13-turned"));
+    // The crown's true travel: the farthest any point of its surface went.
+    float canineTravel = 0.0f;
+    {
+        const std::vector<Zelk::Math::Point> turned = crownPoints(*canine);
+        for (std::size_t v = 0; v < turned.size(); ++v)
+            canineTravel = std::max(canineTravel, turned[v].Distance(canineStood[v]));
+    }
+
+    // Aligners made on the set-up page ("Utwórz" of its aligner group) and shown in their tab: the
+    // upper jaw staged, the lower left as it is.
+    ASSERT_NO_FATAL_FAILURE(Press(setup.toUtf8().constData()));
+    ZelkTest::WaitForEffect([&] { return Tab()->isVisible(); });
+    auto* create = Tab()->findChild<QPushButton*>(QStringLiteral("CreateAlignersButton"));
+    ASSERT_NE(create, nullptr);
+    if (auto* scroll = ScrollAreaOf(create))
+        scroll->ensureWidgetVisible(create);
+    ASSERT_EQ(create->text(), Polish("Zelk::Components::ContourTabWidget", "Create"));
+    ASSERT_TRUE(create->isVisible() && create->isEnabled());
+    KeepShot(QStringLiteral("polish-noisy-aligners-create"));
+    QElapsedTimer staging;
+    staging.start();
+    QTest::mouseClick(create, Qt::LeftButton);
+    std::printf("[window] the aligners staged in %lld ms\n", static_cast<long long>(staging.elapsed()));
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    const QString alignersName = Polish("Vexa::MainWindow", "Aligners");
+    QAction* alignersButton = TabSelectorAction(alignersName);
+    ASSERT_NE(alignersButton, nullptr);
+    ZelkTest::WaitForEffect([&] { return alignersButton->isVisible() && alignersButton->isEnabled(); });
+    ASSERT_TRUE(alignersButton->isVisible() && alignersButton->isEnabled()) << "the aligners tab comes with the stages";
+    alignersButton->trigger();
+    QWidget* aligners = m_window->GetTab(MainWindow::AlignersTab);
+    ZelkTest::WaitForEffect([&] { return aligners->isVisible(); });
+    ASSERT_TRUE(aligners->isVisible());
+    auto* upperStages = aligners->findChild<QListWidget*>(QStringLiteral("AlignerList"));
+    auto* lowerStages = aligners->findChild<QListWidget*>(QStringLiteral("LowerAlignerList"));
+    ASSERT_TRUE(upperStages && lowerStages);
+    const auto rowsOf = [](const QListWidget* list) {
+        QStringList rows;
+        for (int r = 0; r < list->count(); ++r)
+            rows << list->item(r)->text();
+        return rows;
+    };
+    // 8 mm at a quarter of a millimetre a stage at most.
+    const QStringList upperRows = rowsOf(upperStages), lowerRows = rowsOf(lowerStages);
+    ASSERT_GE(upperRows.size(), 33) << upperRows.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(upperRows.front(), Polish("Geometry", "Initial upper position"));
+    EXPECT_EQ(lowerRows.size(), 2) << lowerRows.join(QStringLiteral(", ")).toStdString();
+    KeepShot(QStringLiteral("polish-noisy-aligners"));
+
+    // The report printed to PDF ("Drukuj PDF") and read back: its table gives 11 the 8 mm it went
+    // and no turn, 13 its 20 degrees and its crown's own travel.
+    QPushButton* print = nullptr;
+    for (QPushButton* button : aligners->findChildren<QPushButton*>(QStringLiteral("PrintPdfButton")))
+        print = button;
+    ASSERT_NE(print, nullptr);
+    if (auto* scroll = ScrollAreaOf(print))
+        scroll->ensureWidgetVisible(print);
+    ASSERT_EQ(print->text(), Polish("Zelk::Components::AlignersTabWidget", "Print PDF"));
+    ASSERT_TRUE(print->isVisible() && print->isEnabled());
+    const QString report = m_dir.FilePath(QStringLiteral("nakladki.pdf"));
+    {
+        UrlRecorder opened(QStringLiteral("file"));
+        m_dialogs.nextSaveFile = report;
+        QTest::mouseClick(print, Qt::LeftButton);
+        ZelkTest::WaitForEffect([&] { return !opened.opened.isEmpty() || !m_dialogs.criticals.isEmpty(); });
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        ASSERT_EQ(opened.opened.size(), 1) << "the report's folder handed to the desktop";
+    }
+    QStringList words;
+    for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(report))
+        words << word.text;
+    const int table = int(words.indexOf(Polish("Zelk::Components::AlignersPdfGenerator", "TOOTH")));
+    ASSERT_GE(table, 0) << words.join(' ').toStdString();
+    const auto reportRow = [&](int fdi) {
+        const int at = int(words.indexOf(QString::number(fdi), table));
+        return at < 0 || at + 2 >= words.size() ? QStringList() : words.mid(at + 1, 2);
+    };
+    const auto figure = [](const QString& text) { return QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    const QStringList elevenRow = reportRow(11), canineRow = reportRow(13);
+    ASSERT_EQ(elevenRow.size(), 2);
+    ASSERT_EQ(canineRow.size(), 2);
+    std::printf("[window] the aligner report: %d positions; 11 %s mm %s deg; 13 %s mm %s deg (its crown went %.3f mm)\n",
+        int(upperRows.size()), qPrintable(elevenRow[0]), qPrintable(elevenRow[1]), qPrintable(canineRow[0]),
+        qPrintable(canineRow[1]), double(canineTravel));
+    EXPECT_NEAR(figure(elevenRow[0]), 8.0, 0.011) << elevenRow.join(' ').toStdString();
+    EXPECT_NEAR(figure(elevenRow[1]), 0.0, 0.011) << elevenRow.join(' ').toStdString();
+    EXPECT_NEAR(figure(canineRow[1]), 20.0, 0.011) << canineRow.join(' ').toStdString();
+    EXPECT_NEAR(figure(canineRow[0]), double(canineTravel), 0.05) << "13's deviation is its crown's own travel";
+    if (const QString folder = qEnvironmentVariable("ZELK_TEST_SHOTS"); !folder.isEmpty()) {
+        QFile::remove(folder + QStringLiteral("/polish-noisy-aligners.pdf"));
+        QFile::copy(report, folder + QStringLiteral("/polish-noisy-aligners.pdf"));
+    }
 
     // Saved and opened again, the moves and 13's pivot are as they were.
     const Zelk::Math::Point incisorMoved = crownCentre(*incisor), canineTurned = crownCentre(*canine);

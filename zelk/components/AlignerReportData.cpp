@@ -56,7 +56,7 @@ AlignerReportData::TableRow MakeTableRow(Geometry::Geometry& scene, int index)
         row.displacement = row.rotation = row.intrusionExtrusion = QStringLiteral("-");
         return row;
     }
-    // Every tooth, bracketed or not: one without bracket points is measured on its own box.
+    // Every tooth, bracketed or not: one without bracket points is measured on its own surface.
     float displacement = 0.0f;
     float cosine = 1.0f;
     const int step = 1000;

@@ -102,7 +102,8 @@ public:
     ToothChange(const Geometry& scene, const GeometryObject& tooth)
         : m_scene(scene),
           m_tooth(tooth),
-          m_start(tooth.GetSetupMatrix(0, 0))
+          m_start(tooth.GetSetupMatrix(0, 0)),
+          m_points(GetOutermostPoints(GetToothMovementPoints(scene, tooth)))
     {
         const GeometryObjectBracket* bracket = scene.GetToothBracketOfType(tooth.GetType());
         m_measured = bracket && bracket->IsToothMeasured();
@@ -113,7 +114,7 @@ public:
     void operator()(const StepPair& pair, float& displacement, float& degrees) const
     {
         const ToothMove move
-            = MeasureToothMove(m_scene, m_tooth, m_start, m_tooth.GetSetupMatrix(pair.first, pair.second));
+            = MeasureToothMove(m_scene, m_tooth, m_points, m_start, m_tooth.GetSetupMatrix(pair.first, pair.second));
         displacement = move.largestDisplacement;
         degrees = move.Degrees();
     }
@@ -122,6 +123,7 @@ private:
     const Geometry& m_scene;
     const GeometryObject& m_tooth;
     Math::Matrix m_start;
+    std::vector<Math::Point> m_points;
     bool m_measured = false;
 };
 

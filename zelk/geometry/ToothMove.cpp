@@ -35,9 +35,15 @@ float ToothMove::Degrees() const
 ToothMove MeasureToothMove(
     const Geometry& scene, const GeometryObject& tooth, const Math::Matrix& from, const Math::Matrix& to)
 {
+    return MeasureToothMove(scene, tooth, GetToothMovementPoints(scene, tooth), from, to);
+}
+
+ToothMove MeasureToothMove(const Geometry& scene, const GeometryObject& tooth, const std::vector<Math::Point>& points,
+    const Math::Matrix& from, const Math::Matrix& to)
+{
     ToothMove move;
     bool any = false;
-    for (const Math::Point& p : GetToothMovementPoints(scene, tooth)) {
+    for (const Math::Point& p : points) {
         const float d = (p * from).Distance(p * to);
         move.largestDisplacement = any ? std::max(move.largestDisplacement, d) : d;
         move.smallestDisplacement = any ? std::min(move.smallestDisplacement, d) : d;

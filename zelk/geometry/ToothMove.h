@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 namespace Zelk::Math {
 class Matrix;
-}
+class Point;
+} // namespace Zelk::Math
 
 namespace Zelk::Geometry {
 
@@ -24,5 +27,8 @@ struct ToothMove {
 
 ToothMove MeasureToothMove(
     const Geometry& scene, const GeometryObject& tooth, const Math::Matrix& from, const Math::Matrix& to);
+// The same with the tooth's movement points taken once, for a caller that measures it many times.
+ToothMove MeasureToothMove(const Geometry& scene, const GeometryObject& tooth, const std::vector<Math::Point>& points,
+    const Math::Matrix& from, const Math::Matrix& to);
 
 } // namespace Zelk::Geometry

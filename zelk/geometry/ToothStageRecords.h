@@ -16,9 +16,13 @@ class GeometryObject;
 // reads the same whichever way the matrices store their axes.
 double GetTurnCosine(const Math::Matrix& a, const Math::Matrix& b);
 // The points whose displacement measures a tooth's movement: its measurement points when its bracket
-// record is measured (three on an incisor or a canine, four on the others), else the corners of its
-// own box.
+// record is measured (three on an incisor or a canine, four on the others), else the vertices of its
+// own surface.
 std::vector<Math::Point> GetToothMovementPoints(const Geometry& scene, const GeometryObject& tooth);
+// The points of a set that stand farthest out in each of a thousand directions spread over the
+// sphere, once each: a rigid move takes hardly any of the set further than the farthest of them, so
+// a measure repeated many times may run on them. A set of up to 64 points is given back whole.
+std::vector<Math::Point> GetOutermostPoints(const std::vector<Math::Point>& points);
 // Refills the tooth's two per-step movement records from its placements in order: step 0 is 0, step
 // i the largest displacement of the points (mm) and the turn (degrees) from placement i - 1 to i,
 // both to two decimals. Fewer than two placements leave both records empty.
