@@ -202,3 +202,41 @@ TEST_F(EditFixture, ClearWithoutASetRecordsNothing)
     EXPECT_FALSE(contour.IsFinished());
     EXPECT_EQ(scene.uncutRestores, 0);
 }
+
+// A traced contour edited by hand is held against its points as they stand, not against the clicks
+// of its trace; an edit that did not apply, or a contour with no clicks, keeps what it had, and a
+// new trace's clicks count again.
+TEST_F(EditFixture, ClicksFollowAnEditByHand)
+{
+    const std::vector<Zelk::Math::PointD> clicks { { 2.0, 1.0, 0.0 }, { 9.0, 1.0, 0.0 }, { 9.0, 9.0, 0.0 } };
+    struct Row {
+        const char* name;
+        bool traced;
+        std::function<bool(EditFixture&)> edit;
+        bool follows;
+    };
+    const Row rows[] = {
+        { "remove", true, [](EditFixture& f) { return f.contour.RemovePoint(1); }, true },
+        { "insert", true, [](EditFixture& f) { return f.contour.InsertPointNextTo(1); }, true },
+        { "remove beyond the points", true, [](EditFixture& f) { return !f.contour.RemovePoint(9); }, false },
+        { "remove from a contour not traced from clicks", false, [](EditFixture& f) { return f.contour.RemovePoint(1); },
+            false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetPoints({ 2.5f, 4.5f, 10.5f, 20.5f });
+        contour.SetClicks(row.traced ? clicks : std::vector<Zelk::Math::PointD>());
+        ASSERT_TRUE(row.edit(*this));
+        EXPECT_EQ(contour.ClicksFollowEditedPoints(), row.follows);
+        std::vector<Zelk::Math::PointD> expected = row.traced ? clicks : std::vector<Zelk::Math::PointD>();
+        if (row.follows) {
+            expected.clear();
+            for (const GeometryObjectPoint& p : contour.GetPoints())
+                expected.emplace_back(p.position);
+        }
+        EXPECT_EQ(contour.GetClicks(), expected);
+        contour.SetClicks(clicks);
+        EXPECT_FALSE(contour.IsEditedByHand()) << "a new trace's clicks";
+        EXPECT_FALSE(contour.ClicksFollowEditedPoints());
+    }
+}

@@ -158,6 +158,57 @@ TEST_F(ScannedJawsSegmentationTest, ACrownWithAHoleInTheScanIsKeptAndNamedForIt)
     EXPECT_EQ(outcome.crownStepFailures.find(L"Tooth: 11 "), std::wstring::npos);
 }
 
+// A traced contour whose stretch on the cheek's side the user drags 4 mm out onto the gum: the
+// crown cut along it is held against the points as the user left them, and named for nothing; the
+// same points written in with no gesture are still held against the clicks, and the crown is named
+// for straying from them.
+TEST_F(ScannedJawsSegmentationTest, ACrownDraggedByHandIsHeldAgainstItsPointsNotItsClicks)
+{
+    for (const bool dragged : { true, false }) {
+        SCOPED_TRACE(dragged ? "dragged" : "written in");
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        AddJaws(scene);
+        ASSERT_TRUE(ContourAllTeeth(scene, { 12, 0.3 }).empty());
+        Zelk::Contours::ToothContour* contour = scene.GetToothContourOfIndex(ToothIndex(36));
+        ASSERT_NE(contour, nullptr);
+        std::vector<GeometryObjectPoint>& points = contour->GetPoints();
+        const Zelk::Math::PointD middle = Zelk::Contours::ToothContour::GetCentroid(points);
+        std::size_t buccal = 0;
+        for (std::size_t k = 1; k < points.size(); ++k)
+            if (points[k].position.x > points[buccal].position.x)
+                buccal = k;
+        if (dragged) {
+            // Grabbed where it shows, seen from above.
+            const Point& at = points[buccal].position;
+            ASSERT_EQ(contour->PickContourPoint(at.x, at.y, at.z + 1.0f, Zelk::Math::Matrix(), 5, true),
+                static_cast<int>(buccal));
+        }
+        for (int k = -8; k <= 8; ++k) {
+            GeometryObjectPoint& p = points[(buccal + points.size() + static_cast<std::size_t>(k)) % points.size()];
+            Zelk::Math::PointD target(p.position);
+            Zelk::Math::VectorD out(target.x - middle.x, target.y - middle.y, 0.0);
+            out.Normalize();
+            target = target + out * 4.0;
+            ASSERT_TRUE(contour->MovePointOnSurface(p, target));
+        }
+        HistoryManager::Instance().Clear();
+        const Outcome outcome = SegmentTeeth(scene);
+        EXPECT_TRUE(outcome.result);
+        EXPECT_EQ(outcome.cutTeeth, AllTeeth());
+        const auto named = std::find_if(outcome.crownDefects.begin(), outcome.crownDefects.end(),
+            [](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(ToothIndex(36)); });
+        if (dragged) {
+            EXPECT_TRUE(named == outcome.crownDefects.end()) << static_cast<int>(named->reason);
+        } else {
+            ASSERT_TRUE(named != outcome.crownDefects.end());
+            EXPECT_EQ(named->reason, ToothCutFailure::Reason::StraysFromClicks);
+        }
+        for (const ToothCutFailure& f : outcome.crownDefects)
+            EXPECT_EQ(f.tooth, static_cast<unsigned>(ToothIndex(36))) << "no other crown named";
+    }
+}
+
 // The semi-automatic set-up on the same two broken contours stops at the cut and hands its caller
 // the same reasons, tooth by tooth.
 TEST_F(ScannedJawsSegmentationTest, TheSemiautomaticSetupStoppedByTwoContoursGivesTheirReasons)

@@ -61,7 +61,18 @@ public:
     // The points clicked round the tooth for its last trace, in order, which the cut crown is held
     // against; empty when it was not traced from clicks. Not kept in files.
     const std::vector<Math::PointD>& GetClicks() const { return m_clicks; }
-    void SetClicks(std::vector<Math::PointD> clicks) { m_clicks = std::move(clicks); }
+    void SetClicks(std::vector<Math::PointD> clicks)
+    {
+        m_clicks = std::move(clicks);
+        m_editedByHand = false;
+    }
+    // The user moved, added or removed points of the traced contour: its clicks no longer say where
+    // the crown lies, its points as the user leaves them do (see ClicksFollowEditedPoints).
+    void MarkEditedByHand() { m_editedByHand = true; }
+    bool IsEditedByHand() const { return m_editedByHand; }
+    // After an edit by hand, the contour's points as they stand become the clicks the crown is held
+    // against; a contour with no clicks keeps none. True when the clicks changed.
+    bool ClicksFollowEditedPoints();
     void SetFinished(bool finished) { m_finished = finished; }
     // Where the last segmentation could not cut this contour, shown on it until the next one; not
     // kept in files.
@@ -584,6 +595,7 @@ private:
     std::vector<Math::GeometryObjectPoint> m_points;
     std::vector<Math::PointD> m_auxiliaryPoints; // diagnostic positions; nothing reads them
     std::vector<Math::PointD> m_clicks;
+    bool m_editedByHand = false;
     std::vector<Geometry::Edge> m_leftSideLoop;
     std::vector<Geometry::Edge> m_rightSideLoop;
     int m_leftNeighbour = -1;

@@ -99,6 +99,7 @@ bool ToothContour::RemovePoint(int index)
     if (removed) {
         AddPointRemovalToHistory(index);
         m_points.erase(m_points.begin() + index);
+        MarkEditedByHand();
     }
     NotifyModified();
     NotifyGeometryChanged();
@@ -125,6 +126,7 @@ bool ToothContour::InsertPointNextTo(int index)
         if (MovePointOnSurface(point, target)) {
             m_points.insert(m_points.begin() + position, point);
             AddPointInsertionToHistory(position, nullptr);
+            MarkEditedByHand();
             inserted = true;
         }
     }
@@ -132,6 +134,18 @@ bool ToothContour::InsertPointNextTo(int index)
     NotifyGeometryChanged();
     NotifyComponentsChanged();
     return inserted;
+}
+
+bool ToothContour::ClicksFollowEditedPoints()
+{
+    if (!m_editedByHand || m_clicks.empty())
+        return false;
+    std::vector<Math::PointD> points;
+    points.reserve(m_points.size());
+    for (const Math::GeometryObjectPoint& p : m_points)
+        points.emplace_back(p.position);
+    SetClicks(std::move(points));
+    return true;
 }
 
 void ToothContour::ClearContour(History::HistorySet* set)

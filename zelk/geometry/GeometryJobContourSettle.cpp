@@ -112,6 +112,9 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
     std::map<int, std::vector<unsigned>> near;
     for (int t : teeth) {
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(t);
+        // A contour edited by hand is held against its points as the user left them, taken before
+        // the settling moves any.
+        contour->ClicksFollowEditedPoints();
         contour->OrientByToothAxis(static_cast<unsigned>(t), m_set);
         if (Math::VectorD axis; contour->GetToothAxisVector(t, axis))
             axes[t] = axis;
