@@ -32,6 +32,7 @@
 #include <QCheckBox>
 #include <QEnterEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMap>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -417,10 +418,16 @@ protected:
         Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(nullptr);
         QCoreApplication::removeTranslator(&m_qt);
         QCoreApplication::removeTranslator(&m_program);
+        // A language chosen from the menu: its translators go with it, the next test starts in English.
+        Settings& settings = Settings::Instance();
+        QCoreApplication::removeTranslator(settings.GetProgramTranslator());
+        QCoreApplication::removeTranslator(settings.GetQtTranslator());
+        settings.ResetLanguage();
     }
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
-    // The alignment mode on, 11 chosen on the chart and its bracket in use, as the user does it.
-    void StartAligning11()
+    // The alignment mode on, 11 chosen on the chart and its bracket in use, as the user does it; in
+    // another language than the fixture's Polish only up to 11 chosen.
+    void StartAligning11(bool inPolish = true)
     {
         // The crowns seen from below, the lower jaw hidden, as the user turns the model to 11.
         Trigger(MainWindow::Action::OneView);
@@ -431,17 +438,23 @@ protected:
         ASSERT_NE(tab, nullptr);
         ASSERT_TRUE(tab->isVisible());
         ASSERT_EQ(m_dialogs.warnings.size(), 1);
-        EXPECT_TRUE(m_dialogs.warnings.front().contains(QString::fromUtf8("Zęby nie mają pomiarów"))) << m_dialogs.warnings.front().toStdString();
+        if (inPolish) {
+            EXPECT_TRUE(m_dialogs.warnings.front().contains(QString::fromUtf8("Zęby nie mają pomiarów"))) << m_dialogs.warnings.front().toStdString();
+        }
         Zelk::Components::MeasurementEdit* tooth11 = tab->GetToothChart()->GetNumberEdit(0);
         EXPECT_FALSE(tooth11->isEnabled()) << "no tooth is usable before the mode";
 
         OpenGroup(tab->GetGeneralGroup());
         QPushButton* alignment = tab->GetButton("Point alignment mode");
         ASSERT_NE(alignment, nullptr);
-        ASSERT_EQ(alignment->text(), QString::fromUtf8("Tryb wyrównania punktów"));
+        if (inPolish) {
+            ASSERT_EQ(alignment->text(), QString::fromUtf8("Tryb wyrównania punktów"));
+        }
         ASSERT_TRUE(alignment->isVisible() && alignment->isEnabled());
         QTest::mouseClick(alignment, Qt::LeftButton);
-        EXPECT_EQ(alignment->text(), QString::fromUtf8("Wyłącz tryb wyrównania"));
+        if (inPolish) {
+            EXPECT_EQ(alignment->text(), QString::fromUtf8("Wyłącz tryb wyrównania"));
+        }
         ZelkTest::WaitForEffect([&] { return tooth11->isEnabled(); });
         ASSERT_TRUE(tooth11->isEnabled()) << "the mode makes the teeth usable";
         // 11 in the chart, by its number or its picture, whichever the notation shows.
@@ -449,6 +462,8 @@ protected:
         ASSERT_TRUE(chosen->isVisible() && chosen->isEnabled());
         QTest::mouseClick(chosen, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
         ASSERT_EQ(Model().GetParameters().pickedTooth, 0);
+        if (!inPolish)
+            return;
 
         // The mode opened the bracket settings it fills; the bracket by its catalogue number: the
         // library and 11's bracket, "R-11".
@@ -640,4 +655,50 @@ TEST_F(IPATabScannedCrownTest, TheBracketPositionWindowPassesTheMainWindowsKeysA
     ASSERT_TRUE(list->isVisible() && list->isEnabled());
     QTest::mouseClick(list, Qt::LeftButton);
     EXPECT_EQ(title, QString::fromUtf8("Lista użytych zamków")) << title.toStdString();
+}
+
+// The bracket position window is a window of its own: a language chosen from the menu while the
+// program runs reaches it as it reaches the tab, there and back. (The tests' Polish is a file of
+// their own, so the language is German here.)
+TEST_F(IPATabScannedCrownTest, TheBracketPositionWindowSpeaksTheLanguageChosenWhileTheProgramRuns)
+{
+    // The program as it started in English: the fixture's Polish taken away again, the settings'
+    // translators made as the program's start makes them.
+    QCoreApplication::removeTranslator(&m_qt);
+    QCoreApplication::removeTranslator(&m_program);
+    Settings::Instance().ResetLanguage();
+    ChooseLanguage(14);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(Settings::Instance().GetLanguage(), 14);
+    StartAligning11(false);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Tab()->GetButton("Point alignment mode")->text(), QStringLiteral("Ausrichtungsmodus ausschalten")) << "the tab speaks German";
+    Zelk::Components::BracketPositionHelper* helper = Tab()->GetPositionHelper();
+    ASSERT_TRUE(helper->isVisible()) << "choosing 11 brings it up";
+    // Its title, buttons and labels as the user reads them.
+    const auto shown = [helper] {
+        QStringList texts { helper->windowTitle() };
+        for (const char* button : { "Up", "Rotate CW", "Left", "Right", "Rotate CCW", "Down" })
+            texts << helper->GetButton(QLatin1String(button))->text();
+        for (const QLabel* label : helper->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+    const QStringList german { QStringLiteral("Bracketposition"), QStringLiteral("Nach oben"),
+        QStringLiteral("Im Uhrzeigersinn drehen"), QStringLiteral("Links"), QStringLiteral("Rechts"),
+        QStringLiteral("Gegen den Uhrzeigersinn drehen"), QStringLiteral("Nach unten"),
+        QStringLiteral("Verschiebeschritt [mm]"), QStringLiteral("Drehschritt [Grad]") };
+    EXPECT_EQ(shown(), german);
+
+    ChooseLanguage(1);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(helper->isVisible());
+    const QStringList english { QStringLiteral("Bracket position"), QStringLiteral("Up"), QStringLiteral("Rotate CW"),
+        QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Rotate CCW"), QStringLiteral("Down"),
+        QStringLiteral("Move step [mm]"), QStringLiteral("Rotate step [angles]") };
+    EXPECT_EQ(shown(), english);
+    EXPECT_EQ(Tab()->GetButton("Generate XML")->text(), QStringLiteral("Generate XML")) << "the tab with it";
 }

@@ -8,6 +8,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/components/LanguageDialog.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/history/HistoryManager.h"
@@ -22,10 +23,14 @@
 #include <QMenu>
 #include <QPalette>
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPushButton>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -119,6 +124,26 @@ protected:
         action->trigger();
         auto* tab = qobject_cast<Tab*>(m_window->GetTab(index));
         return tab && QTest::qWaitFor([tab] { return tab->isVisible(); }, ZelkTest::kEffectWaitMs) ? tab : nullptr;
+    }
+    // Chooses the language of that number in "Change language" and applies it (or cancels the
+    // dialog), as the user does. The test takes the settings' translators away again at its end.
+    void ChooseLanguage(int language, bool accept = true)
+    {
+        const bool acceptBefore = m_dialogs.acceptDialogs;
+        const std::function<void(QDialog*)> before = m_dialogs.beforeAccept;
+        m_dialogs.acceptDialogs = accept;
+        m_dialogs.beforeAccept = [language, accept](QDialog* dialog) {
+            auto* choice = qobject_cast<Zelk::Components::LanguageDialog*>(dialog);
+            if (choice && accept) {
+                choice->SelectLanguage(language);
+                choice->GetApplyButton()->click();
+            }
+        };
+        Trigger(Vexa::MainWindow::Action::LanguageChanging);
+        m_dialogs.beforeAccept = before;
+        m_dialogs.acceptDialogs = acceptBefore;
+        // The change reaches the windows of their own through posted events.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     // Picks the skin of that name in the Skin menu, as the user does.
     void ChooseSkin(const char* skin)

@@ -53,19 +53,6 @@ protected:
         QCoreApplication::removeTranslator(settings.GetQtTranslator());
         MainWindowFixture::TearDown();
     }
-    // Applies the language with the given number as the dialog's Apply button would.
-    void ChooseLanguage(int language, bool accept = true)
-    {
-        m_dialogs.acceptDialogs = accept;
-        m_dialogs.beforeAccept = [language, accept](QDialog* dialog) {
-            auto* choice = qobject_cast<Zelk::Components::LanguageDialog*>(dialog);
-            if (choice && accept) {
-                choice->SelectLanguage(language);
-                choice->GetApplyButton()->click();
-            }
-        };
-        Trigger(MainWindow::Action::LanguageChanging);
-    }
     QString MenuTitle(const char* name) const { return m_window->findChild<QMenu*>(QLatin1String(name))->title(); }
     // A case of two models, each with an upper and a lower jaw.
     Zelk::Studies::Study* TwoModelCase()

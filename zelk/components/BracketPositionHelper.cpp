@@ -3,6 +3,7 @@
 #include "zelk/components/FloatingOpacity.h"
 
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +14,9 @@ BracketPositionHelper::BracketPositionHelper(QWidget* parent)
     : QWidget(parent)
     , m_moveStepEdit(new QDoubleSpinBox(this))
     , m_rotateStepEdit(new QDoubleSpinBox(this))
+    , m_moveStepLabel(new QLabel(this))
+    , m_rotateStepLabel(new QLabel(this))
 {
-    setWindowTitle(tr("Bracket position"));
     FloatingOpacity::MakeFloating(this);
     setMouseTracking(true);
     resize(300, 200);
@@ -30,7 +32,7 @@ BracketPositionHelper::BracketPositionHelper(QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     const auto button = [this, grid](const char* text, int row, int column, void (BracketPositionHelper::*slot)()) {
-        auto* b = new QPushButton(tr(text), this);
+        auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(text));
         connect(b, &QPushButton::clicked, this, slot);
         grid->addWidget(b, row, column);
@@ -41,10 +43,29 @@ BracketPositionHelper::BracketPositionHelper(QWidget* parent)
     button(QT_TR_NOOP("Right"), 1, 2, &BracketPositionHelper::MoveRight);
     button(QT_TR_NOOP("Rotate CCW"), 2, 0, &BracketPositionHelper::RotateCCWClickedSlot);
     button(QT_TR_NOOP("Down"), 2, 1, &BracketPositionHelper::MoveDown);
-    grid->addWidget(new QLabel(tr("Move step [mm]"), this), 3, 0, 1, 2);
+    grid->addWidget(m_moveStepLabel, 3, 0, 1, 2);
     grid->addWidget(m_moveStepEdit, 3, 2);
-    grid->addWidget(new QLabel(tr("Rotate step [angles]"), this), 4, 0, 1, 2);
+    grid->addWidget(m_rotateStepLabel, 4, 0, 1, 2);
     grid->addWidget(m_rotateStepEdit, 4, 2);
+    RetranslateUi();
+}
+
+void BracketPositionHelper::RetranslateUi()
+{
+    setWindowTitle(tr("Bracket position"));
+    // Each button is named by its source text.
+    for (QPushButton* button : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        button->setText(tr(button->objectName().toLatin1().constData()));
+    m_moveStepLabel->setText(tr("Move step [mm]"));
+    m_rotateStepLabel->setText(tr("Rotate step [angles]"));
+}
+
+void BracketPositionHelper::changeEvent(QEvent* event)
+{
+    // A window of its own: the language change reaches it as a top-level window, not through the tab.
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QWidget::changeEvent(event);
 }
 
 QPushButton* BracketPositionHelper::GetButton(const QString& text) const

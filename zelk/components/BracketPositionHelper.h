@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class QDoubleSpinBox;
+class QEvent;
+class QLabel;
 class QPushButton;
 
 namespace Zelk::Components {
@@ -33,12 +35,18 @@ public slots:
     void MoveLeft();
     void MoveRight();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
     float MoveStep() const;
     float RotateStep() const;
 
     QDoubleSpinBox* m_moveStepEdit;
     QDoubleSpinBox* m_rotateStepEdit;
+    QLabel* m_moveStepLabel;
+    QLabel* m_rotateStepLabel;
 };
 
 } // namespace Zelk::Components
