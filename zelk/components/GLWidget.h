@@ -368,7 +368,8 @@ private:
     void DrawOcclusionLegend(QPainter* painter);
     // Selection texts, the pivot marker of a Ctrl or Shift drag, the large prompts of the picking
     // states, the cut plane and the arch-centre points (GLWidgetSelection.cpp).
-    int DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, int y);
+    // column: what the lines above y cover at the left, which the mouse help keeps clear of.
+    int DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, int y, const QRect& column);
     int DrawArticulatorLines(QPainter& painter, const Geometry::Geometry& scene, int y);
     void DrawSelectedPointMarker(QPainter* painter, Geometry::Geometry* scene);
     void DrawCentredPrompts(QPainter& painter);

@@ -167,12 +167,15 @@ void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
     const ViewCamera::OverlayText layout = ViewCamera::OverlayTextLayout(painter.fontMetrics());
     const int step = layout.step;
     int y = layout.firstBaseline;
+    QRect column;
     if (m_study && m_owner && scene && !m_previewView) {
-        DrawViewText(painter, QPointF(10, y), Label("Selected: %1").arg(QString::fromStdWString(ItemsOf(*scene).GetSelectionDescription())));
+        const QString selected = Label("Selected: %1").arg(QString::fromStdWString(ItemsOf(*scene).GetSelectionDescription()));
+        DrawViewText(painter, QPointF(10, y), selected);
+        column = ViewTextBox(painter.fontMetrics(), QPointF(10, y), selected);
         y += step;
     }
     if (m_study && m_owner && m_showSelectionInfo && scene && objectsShown && DisplayOf(*scene).IsEditingAllowed())
-        y = DrawSelectionInfo(painter, *scene, y);
+        y = DrawSelectionInfo(painter, *scene, y, column);
     if (scene && !OpenGL::IsTiledRendering())
         y = DrawPickHints(painter, *scene, y);
     if (m_study && scene) {

@@ -31,6 +31,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace Zelk::Components {
 
@@ -192,31 +194,53 @@ std::vector<std::function<int()>> GLWidget::MakeMovementTexts(
         [&scene, tooth, &text] { return AppliancesOf(scene).GetRootMovement(tooth, text); } };
 }
 
-int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, int y)
+int GLWidget::DrawSelectionInfo(QPainter& painter, Geometry::Geometry& scene, int y, const QRect& column)
 {
     const Geometry::GeometryObject* object = ItemsOf(scene).GetSelectedGeometryObject();
     if (object && object->IsVisible() && ItemsOf(scene).IsSelectedMoveableMovable() && !m_previewView) {
+        const QFontMetrics metrics = painter.fontMetrics();
+        const int step = ViewCamera::OverlayLineStep(painter);
+        // The readouts down the left edge, each in the colour of its grade.
+        std::vector<std::pair<QString, int>> readouts;
         QString text;
         for (const std::function<int()>& produce : MakeMovementTexts(scene, object, text)) {
             text.clear();
             const int grade = produce();
-            if (text.isEmpty())
-                continue;
-            painter.setPen(ViewTextColour(grade == 2 ? Qt::red : grade == 1 ? Qt::yellow : Qt::white));
-            DrawViewText(painter, QPointF(10, y), text);
-            painter.setPen(ViewTextColour(Qt::white));
-            y += ViewCamera::OverlayLineStep(painter);
+            if (!text.isEmpty())
+                readouts.emplace_back(text, grade);
         }
+        QRect left = column;
+        for (std::size_t i = 0; i < readouts.size(); ++i)
+            left |= ViewTextBox(metrics, QPointF(10, y + int(i) * step), readouts[i].first);
         const QString help = QStringList { tr("CTRL - translate"), tr("SHIFT - rotation"),
             tr("CTRL + SHIFT - rotation around long axis"), tr("ALT + M.WHEEL - slow movement") }
                                  .join(QLatin1Char('\n'));
         // Right-aligned to the corner in either writing direction: a right-to-left painter swaps
         // left and right unless they are absolute, and the text ran off the view's edge.
-        const int flags = Qt::AlignRight | Qt::AlignAbsolute;
-        const QRect box = painter.boundingRect(QRect(width() - 20, 45, 2, 2), flags, help);
+        int flags = Qt::AlignRight | Qt::AlignAbsolute;
+        QRect box = painter.boundingRect(QRect(width() - 20, 45, 2, 2), flags, help);
+        // Wider than the view (a pane of the six views in a long language), its lines start at the
+        // left edge, so only their ends are cut.
+        if (box.left() < 10) {
+            flags = Qt::AlignLeft | Qt::AlignAbsolute;
+            box.moveLeft(10);
+        }
+        // The help keeps its corner while the lines at the left end two characters short of it; in a
+        // narrower view (or a longer language) it goes under them, still at the right.
+        const int gap = 2 * metrics.averageCharWidth();
+        const bool stacked = !left.isNull() && left.adjusted(0, 0, gap, 0).intersects(box);
+        for (const auto& [line, grade] : readouts) {
+            painter.setPen(ViewTextColour(grade == 2 ? Qt::red : grade == 1 ? Qt::yellow : Qt::white));
+            DrawViewText(painter, QPointF(10, y), line);
+            painter.setPen(ViewTextColour(Qt::white));
+            y += step;
+        }
+        if (stacked)
+            box.moveTop(std::max(y - metrics.ascent(), left.bottom() + 1));
         DrawViewText(painter, box, flags, help);
         painter.setPen(ViewTextColour(Qt::white));
-        y += box.height();
+        // Stacked or not, the lines that follow start under the help's height.
+        y = std::max(y + box.height(), stacked ? box.bottom() + 1 + metrics.ascent() : 0);
     }
     if (object && object->IsVisible() && object->GetMoveableParameters().lowerJaw)
         y = DrawArticulatorLines(painter, scene, y);

@@ -5,6 +5,7 @@
 #include "zelk/components/ReadableColour.h"
 #include "zelk/opengl/TiledRendering.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPointF>
 #include <QRect>
@@ -58,6 +59,12 @@ void DrawViewText(QPainter& painter, const QRect& box, int flags, const QString&
     WithEdge(painter, [&](const QPointF& offset) {
         painter.drawText(box.translated(int(offset.x()), int(offset.y())), flags, text);
     });
+}
+
+QRect ViewTextBox(const QFontMetrics& metrics, const QPointF& baseline, const QString& text)
+{
+    const QRect ink(int(baseline.x()), int(baseline.y()) - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+    return ink.adjusted(-1, -1, 1, 1);
 }
 
 int DrawViewTextLines(QPainter& painter, const QPointF& firstBaseline, int width, int step, const QString& text)

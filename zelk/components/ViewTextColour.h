@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QFontMetrics;
 class QPainter;
 class QPointF;
 class QRect;
@@ -21,6 +22,8 @@ QColor ViewTextColour(const QColor& wanted);
 // reads where a model or a volume lies under it.
 void DrawViewText(QPainter& painter, const QPointF& baseline, const QString& text);
 void DrawViewText(QPainter& painter, const QRect& box, int flags, const QString& text);
+// The pixels a line written by DrawViewText at that baseline covers, its edge included.
+QRect ViewTextBox(const QFontMetrics& metrics, const QPointF& baseline, const QString& text);
 // The same for a line that may be longer than the view is wide: it is broken between words (inside a
 // word only where the word alone is wider) into lines of at most width pixels, written step pixels
 // apart from the first baseline on. Gives the baseline after the last line.
