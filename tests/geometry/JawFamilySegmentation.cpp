@@ -2,11 +2,15 @@
 
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/SceneCodes.h"
+#include "zelk/math/PointD.h"
+#include "zelk/math/VectorD.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace JawFamilySegmentation {
 
@@ -17,12 +21,8 @@ Jaws::Jaws(const GeneratedJaws::Settings& settings)
     : upper(settings, true), lower(settings, false), upperBody(GeneratedJaws::MakeBody(upper)),
       lowerBody(GeneratedJaws::MakeBody(lower))
 {
-    for (const bool isUpper : { true, false }) {
-        std::vector<int>& crownOf = isUpper ? upperCrownOf : lowerCrownOf;
-        const GeneratedJaws::Jaw& jaw = Of(isUpper);
-        for (const Point& p : BodyOf(isUpper).points)
-            crownOf.push_back(std::abs(p.z - jaw.SurfaceZ(p.x, p.y)) > jaw.GetSettings().noise + 1e-3 ? -1 : jaw.CrownAt(p.x, p.y));
-    }
+    upperCrownOf = upperBody.crownOf;
+    lowerCrownOf = lowerBody.crownOf;
 }
 
 void AddJaws(Geometry& scene, const Jaws& jaws)
@@ -138,6 +138,83 @@ bool InsideFoot(const GeneratedJaws::Jaw& jaw, int fdi, const Point& p)
     return true;
 }
 
+// The closest point to p of the triangle a-b-c.
+Zelk::Math::PointD ClosestOnTriangle(const Zelk::Math::PointD& p, const Zelk::Math::PointD& a, const Zelk::Math::PointD& b,
+    const Zelk::Math::PointD& c)
+{
+    using Zelk::Math::VectorD;
+    const VectorD ab(b.x - a.x, b.y - a.y, b.z - a.z), ac(c.x - a.x, c.y - a.y, c.z - a.z), ap(p.x - a.x, p.y - a.y, p.z - a.z);
+    const double d1 = ab.Dot(ap), d2 = ac.Dot(ap);
+    if (d1 <= 0.0 && d2 <= 0.0)
+        return a;
+    const VectorD bp(p.x - b.x, p.y - b.y, p.z - b.z);
+    const double d3 = ab.Dot(bp), d4 = ac.Dot(bp);
+    if (d3 >= 0.0 && d4 <= d3)
+        return b;
+    const double vc = d1 * d4 - d3 * d2;
+    if (vc <= 0.0 && d1 >= 0.0 && d3 <= 0.0)
+        return a + ab * (d1 / (d1 - d3));
+    const VectorD cp(p.x - c.x, p.y - c.y, p.z - c.z);
+    const double d5 = ab.Dot(cp), d6 = ac.Dot(cp);
+    if (d6 >= 0.0 && d5 <= d6)
+        return c;
+    const double vb = d5 * d2 - d1 * d6;
+    if (vb <= 0.0 && d2 >= 0.0 && d6 <= 0.0)
+        return a + ac * (d2 / (d2 - d6));
+    const double va = d3 * d6 - d5 * d4;
+    if (va <= 0.0 && d4 - d3 >= 0.0 && d5 - d6 >= 0.0)
+        return b + VectorD(c.x - b.x, c.y - b.y, c.z - b.z) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const double denominator = 1.0 / (va + vb + vc);
+    return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+// Whether a point lies on the tooth's surface, to within a distance: its faces in buckets of that
+// size, the point held against those of its bucket and the ones round it.
+class SurfaceNearness {
+public:
+    SurfaceNearness(const GeometryObject& tooth, double within) : m_tooth(tooth), m_within(within)
+    {
+        for (unsigned f = 0; f < tooth.GetFaceCount(); ++f) {
+            std::set<std::tuple<int, int, int>> cells;
+            for (unsigned v : tooth.GetFaces()[f].indices)
+                cells.insert(Cell(tooth.GetVertices()[v].position));
+            for (const auto& cell : cells)
+                m_buckets[cell].push_back(f);
+        }
+    }
+    bool Holds(const Point& p) const
+    {
+        const auto [i, j, k] = Cell(p);
+        const Zelk::Math::PointD at(p);
+        for (int di = -1; di <= 1; ++di)
+            for (int dj = -1; dj <= 1; ++dj)
+                for (int dk = -1; dk <= 1; ++dk) {
+                    const auto found = m_buckets.find({ i + di, j + dj, k + dk });
+                    if (found == m_buckets.end())
+                        continue;
+                    for (unsigned f : found->second) {
+                        const unsigned* c = m_tooth.GetFaces()[f].indices;
+                        const Zelk::Math::PointD q = ClosestOnTriangle(at, Zelk::Math::PointD(m_tooth.GetVertices()[c[0]].position),
+                            Zelk::Math::PointD(m_tooth.GetVertices()[c[1]].position), Zelk::Math::PointD(m_tooth.GetVertices()[c[2]].position));
+                        if (q.Distance(at) <= m_within)
+                            return true;
+                    }
+                }
+        return false;
+    }
+
+private:
+    std::tuple<int, int, int> Cell(const Point& p) const
+    {
+        // Cells at least as large as the distance, and never so small that a long face fills thousands.
+        const double size = std::max(m_within, 0.5);
+        return { int(std::floor(p.x / size)), int(std::floor(p.y / size)), int(std::floor(p.z / size)) };
+    }
+    const GeometryObject& m_tooth;
+    double m_within = 0.0;
+    std::map<std::tuple<int, int, int>, std::vector<unsigned>> m_buckets;
+};
+
 } // namespace
 
 std::string CrownCheck::Describe() const
@@ -214,8 +291,14 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi)
     const GeneratedJaws::FaceLocator locator(shell, upper);
     std::map<int, int> truth, covered;
     int missedInside = 0;
-    const std::vector<Point>& points = jaws.BodyOf(upper).points;
+    const GeneratedJaws::Body& body = jaws.BodyOf(upper);
+    const std::vector<Point>& points = body.points;
     const std::vector<int>& crownOf = upper ? jaws.upperCrownOf : jaws.lowerCrownOf;
+    // A bulging crown's side hangs over the gum: seen from above its top covers the side under it
+    // whether the tooth holds that side or not. There its own crown counts only where the tooth
+    // holds the scan's points, and a point up the side is as far in from the foot as it rises.
+    const bool bulging = jaw.GetSettings().bulge > 0.0;
+    const SurfaceNearness held(*tooth, kHeldWithin + 2.0 * noise);
     for (std::size_t k = 0; k < points.size(); ++k) {
         const Point& p = points[k];
         const int crown = crownOf[k];
@@ -227,9 +310,11 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi)
         // holds the scan's surface.
         float z = 0.0f;
         const bool under = p.x >= left && p.x <= right && p.y >= back && p.y <= front && locator.FaceUnder(p.x, p.y, z) >= 0;
-        if (under && (crown == fdi || std::abs(z - p.z) < 0.25 + 2.0 * noise))
+        const bool onSurface = under && std::abs(z - p.z) < 0.25 + 2.0 * noise;
+        const bool own = crown == fdi && (bulging ? onSurface || held.Holds(p) : under);
+        if (own || (crown != fdi && onSurface))
             ++covered[crown];
-        else if (crown == fdi && InsideFoot(jaw, fdi, p))
+        else if (crown == fdi && (InsideFoot(jaw, fdi, body.plan[k]) || (bulging && body.rise[k] > kFootBand)))
             ++missedInside;
     }
     check.ownArea = truth[fdi];
@@ -252,13 +337,33 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi)
         if (c > 0 && crownOf[triangles[k + 1]] == c && crownOf[triangles[k + 2]] == c)
             crownArea[c] += area(points[triangles[k]], points[triangles[k + 1]], points[triangles[k + 2]]);
     }
+    // Seen in plan, unless the crowns bulge: there a face lies on the crown of the scan's points it
+    // holds (the new corners of the cut border aside), the same by every one of them.
+    std::map<std::tuple<float, float, float>, int> crownAt;
+    if (bulging)
+        for (std::size_t k = 0; k < points.size(); ++k)
+            crownAt[{ points[k].x, points[k].y, points[k].z }] = crownOf[k];
     for (unsigned f = 0; f < faceCount; ++f) {
         const Point& a = vertices[faces[f].indices[0]].position;
         const Point& b = vertices[faces[f].indices[1]].position;
         const Point& c = vertices[faces[f].indices[2]].position;
-        const Point m = (a + b + c) / 3.0f;
-        const int crown = jaw.CrownAt(m.x, m.y);
-        if (crown > 0 && crown != fdi && std::abs(m.z - jaw.SurfaceZ(m.x, m.y)) < 0.25 + 2.0 * noise)
+        int crown = 0;
+        if (bulging) {
+            int matched = 0;
+            for (const Point* corner : { &a, &b, &c })
+                if (const auto at = crownAt.find({ corner->x, corner->y, corner->z }); at != crownAt.end()) {
+                    if (matched++ == 0)
+                        crown = at->second;
+                    else if (at->second != crown)
+                        crown = 0;
+                }
+        } else {
+            const Point m = (a + b + c) / 3.0f;
+            crown = jaw.CrownAt(m.x, m.y);
+            if (std::abs(m.z - jaw.SurfaceZ(m.x, m.y)) >= 0.25 + 2.0 * noise)
+                crown = 0;
+        }
+        if (crown > 0 && crown != fdi)
             lying[crown] += area(a, b, c);
     }
     for (const auto& [other, onIt] : lying)

@@ -51,6 +51,9 @@ double DepthInsideClicks(const std::vector<Zelk::Math::Point>& traced, const std
 
 // How far in from its foot a crown may be short of the scan (mm, in plan).
 constexpr double kFootBand = 0.5;
+// How near the cut tooth's surface a point of the scan counts as held where the tooth's top cannot
+// tell (mm): the cut border's smoothing moves the corners round it by up to a grid cell.
+constexpr double kHeldWithin = 0.3;
 
 // A cut tooth measured against the generator's crown.
 struct CrownCheck {
@@ -62,7 +65,9 @@ struct CrownCheck {
     double missed = 0.0; // fraction of it not in the cut tooth
     // Fraction of it not in the cut tooth more than kFootBand inside its foot, seen from the occlusal
     // side. The clean-up of the cut border takes the faces round it where the foot curves: on these
-    // jaws the foot's wall is one ring of tall faces, at most a grid cell wide in plan.
+    // jaws the foot's wall is one ring of tall faces, at most a grid cell wide in plan. On bulging
+    // crowns, whose side hangs over the foot, a point counts as in the tooth only within kHeldWithin
+    // of its surface, and one more than kFootBand up the side as that far in.
     double missedInside = 0.0;
     int worstNeighbour = 0;
     double neighbourShare = 0.0; // the largest fraction of a neighbour's crown in the cut tooth

@@ -4,6 +4,8 @@
 // own crown.
 #include "JawFamilyCases.h"
 
+#include "support/CrownFootDistance.h"
+
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/history/HistoryManager.h"
@@ -14,6 +16,9 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <numeric>
+#include <set>
+#include <tuple>
 #include <string>
 
 using namespace JawFamilySegmentation;
@@ -27,7 +32,11 @@ enum class Expect {
     Whole, // every crown cut whole: one piece, closed, its own crown there up to its foot's band, no neighbour's
     UpTheCrown, // every crown cut, one piece, closed and no neighbour's; some of its own left behind
     OntoNeighbour, // a tooth either cut whole or named as running onto its neighbour; the rest whole
+    // As Whole, but the cut still runs up the side of a crown that bulges over its foot, short of
+    // the crease under the bulge: at most kShortUnderTheBulge of its own crown left on the jaw.
+    ShortUnderTheBulge,
 };
+constexpr double kShortUnderTheBulge = 0.2;
 
 struct Case {
     const char* setting;
@@ -93,7 +102,7 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
         worstMissed = std::max(worstMissed, check.missed);
         worstMissedInside = std::max(worstMissedInside, check.missedInside);
         const bool whole = check.found && check.pieces == 1 && check.openEdges == 0 && check.NeighbourShare() < 0.01
-            && (c.expect == Expect::UpTheCrown || check.missedInside < 0.01);
+            && (c.expect == Expect::UpTheCrown || check.missedInside < (c.expect == Expect::ShortUnderTheBulge ? kShortUnderTheBulge : 0.01));
         if (!whole) {
             ++defective;
             report << "  " << check.Describe() << "\n";
@@ -169,7 +178,15 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "molars tipped 25", { 12, 0.3, false, false, true } },
         Case { "soft fillet 0.75", { 12, 0.3, false, false, true } },
         Case { "bumps on four crowns", { 12, 0.0 } },
-        Case { "bumps on four crowns", { 12, 0.3, false, false, true } }));
+        Case { "bumps on four crowns", { 12, 0.3, false, false, true } },
+        Case { "bulging 0.3", { 12, 0.0 }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.3", { 12, 0.3 }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.3", { 12, 0.0, false, false, true }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.3", { 12, 0.3, false, false, true }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.6", { 12, 0.0 }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.6", { 12, 0.3 }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.6", { 12, 0.0, false, false, true }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.6", { 12, 0.3, false, false, true }, Expect::ShortUnderTheBulge }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.
@@ -210,6 +227,137 @@ TEST(GeneratedJawsTest, EveryJawOfTheFamilyIsAClosedBodyOfItsSize)
             }
             EXPECT_EQ(jaw.GetCrowns().size(), 14u - static_cast<std::size_t>(std::count_if(settings.missing.begin(),
                 settings.missing.end(), [upper](int fdi) { return (fdi / 10 <= 2) == upper; })));
+        }
+}
+
+// Whether the segment p-q passes through the triangle a-b-c (touching counts).
+bool SegmentCrossesTriangle(const Zelk::Math::PointD& p, const Zelk::Math::PointD& q, const Zelk::Math::PointD& a,
+    const Zelk::Math::PointD& b, const Zelk::Math::PointD& c)
+{
+    using Zelk::Math::VectorD;
+    const VectorD d(q.x - p.x, q.y - p.y, q.z - p.z), e1(b.x - a.x, b.y - a.y, b.z - a.z), e2(c.x - a.x, c.y - a.y, c.z - a.z);
+    const VectorD h = d.Cross(e2);
+    const double det = e1.Dot(h);
+    if (std::abs(det) < 1e-12)
+        return false;
+    const VectorD s(p.x - a.x, p.y - a.y, p.z - a.z);
+    const double u = s.Dot(h) / det;
+    const VectorD k = s.Cross(e1);
+    const double v = d.Dot(k) / det, t = e2.Dot(k) / det;
+    return u >= 0.0 && v >= 0.0 && u + v <= 1.0 && t >= 0.0 && t <= 1.0;
+}
+
+// A bulging jaw is still one closed body: one piece, every face facing out, and no face through
+// another where the crowns' sides were pushed out over the gum. Each crown's side stands out over
+// its foot by its bulge at the widest, hanging over the gum there, and a click put on the foot
+// seen from above lands on that side, not on the gum hidden under it.
+TEST(GeneratedJawsTest, ABulgingJawIsOneSurfaceWhoseCrownsHangOverTheirFoot)
+{
+    using Zelk::Math::PointD;
+    for (const char* setting : { "bulging 0.3", "bulging 0.6" })
+        for (const bool upper : { true, false }) {
+            SCOPED_TRACE(std::string(setting) + (upper ? " upper" : " lower"));
+            const GeneratedJaws::Settings& settings = SettingNamed(setting);
+            const GeneratedJaws::Jaw jaw(settings, upper);
+            const GeneratedJaws::Body body = GeneratedJaws::MakeBody(jaw);
+            const std::size_t faces = body.triangles.size() / 3;
+
+            // One piece through shared edges.
+            std::vector<std::uint32_t> parent(body.points.size());
+            std::iota(parent.begin(), parent.end(), 0u);
+            const auto root = [&parent](std::uint32_t v) {
+                while (parent[v] != v)
+                    v = parent[v] = parent[parent[v]];
+                return v;
+            };
+            for (std::size_t k = 0; k < body.triangles.size(); k += 3)
+                for (int e = 0; e < 3; ++e)
+                    parent[root(body.triangles[k + e])] = root(body.triangles[k + (e + 1) % 3]);
+            std::set<std::uint32_t> pieces;
+            for (std::uint32_t corner : body.triangles)
+                pieces.insert(root(corner));
+            EXPECT_EQ(pieces.size(), 1u);
+
+            // No face through another near a moved point: faces in 1 mm buckets, each face with a
+            // moved corner tried against those of its buckets it shares no corner with.
+            const auto moved = [&body](std::uint32_t v) {
+                return body.points[v].x != body.plan[v].x || body.points[v].y != body.plan[v].y;
+            };
+            const auto bucket = [](const Zelk::Math::Point& p) {
+                return std::tuple<int, int, int>(int(std::floor(p.x)), int(std::floor(p.y)), int(std::floor(p.z)));
+            };
+            std::map<std::tuple<int, int, int>, std::vector<std::uint32_t>> buckets;
+            std::size_t movedFaces = 0;
+            for (std::uint32_t f = 0; f < faces; ++f) {
+                const std::uint32_t* t = &body.triangles[3 * f];
+                std::set<std::tuple<int, int, int>> cells;
+                for (int k = 0; k < 3; ++k)
+                    cells.insert(bucket(body.points[t[k]]));
+                for (const auto& cell : cells)
+                    buckets[cell].push_back(f);
+            }
+            int crossings = 0;
+            for (std::uint32_t f = 0; f < faces; ++f) {
+                const std::uint32_t* t = &body.triangles[3 * f];
+                if (!moved(t[0]) && !moved(t[1]) && !moved(t[2]))
+                    continue;
+                ++movedFaces;
+                std::set<std::uint32_t> others;
+                for (int k = 0; k < 3; ++k) {
+                    const auto [bx, by, bz] = bucket(body.points[t[k]]);
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dz = -1; dz <= 1; ++dz)
+                                if (const auto at = buckets.find({ bx + dx, by + dy, bz + dz }); at != buckets.end())
+                                    others.insert(at->second.begin(), at->second.end());
+                }
+                const PointD a(body.points[t[0]]), b(body.points[t[1]]), c(body.points[t[2]]);
+                for (std::uint32_t g : others) {
+                    const std::uint32_t* o = &body.triangles[3 * g];
+                    if (g == f || std::any_of(o, o + 3, [t](std::uint32_t v) { return v == t[0] || v == t[1] || v == t[2]; }))
+                        continue;
+                    const PointD p(body.points[o[0]]), q(body.points[o[1]]), r(body.points[o[2]]);
+                    if (SegmentCrossesTriangle(a, b, p, q, r) || SegmentCrossesTriangle(b, c, p, q, r) || SegmentCrossesTriangle(c, a, p, q, r)
+                        || SegmentCrossesTriangle(p, q, a, b, c) || SegmentCrossesTriangle(q, r, a, b, c) || SegmentCrossesTriangle(r, p, a, b, c))
+                        ++crossings;
+                }
+            }
+            EXPECT_GT(movedFaces, 1000u);
+            EXPECT_EQ(crossings, 0);
+
+            // Each crown's widest point out over its foot, in plan, and hanging over the gum.
+            const GeneratedJaws::FaceLocator locator(body, upper);
+            int sideClicks = 0, onSides = 0;
+            for (const GeneratedJaws::Crown& crown : jaw.GetCrowns()) {
+                const std::vector<Zelk::Math::Point> foot = CrownFootDistance::FootOutline(jaw, crown.fdi);
+                double widest = 0.0;
+                for (std::size_t v = 0; v < body.points.size(); ++v) {
+                    const Zelk::Math::Point& p = body.points[v];
+                    if (body.crownOf[v] == crown.fdi && jaw.CrownAt(p.x, p.y) != crown.fdi)
+                        widest = std::max(widest, CrownFootDistance::DistanceToOutline(foot, p.x, p.y));
+                }
+                EXPECT_GT(widest, 0.9 * settings.bulge) << crown.fdi;
+                EXPECT_LT(widest, settings.bulge + 0.02) << crown.fdi;
+
+                // The clicks on its foot on the buccal and lingual sides, seen from above, land on
+                // the crown's side well up over the gum (but where the grid's wall ring stands low).
+                int onTheSide = 0, across = 0;
+                for (const double a : GeneratedJaws::ClickDirections(crown.fdi, { 12, 0.0 })) {
+                    if (std::abs(std::sin(a)) < 0.9)
+                        continue;
+                    ++across;
+                    const Zelk::Math::Point at = jaw.FootInPlane(crown.fdi, a, 0.0);
+                    float z = 0.0f;
+                    const int face = locator.FaceUnder(at.x, at.y, z);
+                    ASSERT_GE(face, 0);
+                    const std::uint32_t* t = &body.triangles[3 * std::size_t(face)];
+                    const bool own = std::any_of(t, t + 3, [&](std::uint32_t v) { return body.crownOf[v] == crown.fdi; });
+                    onTheSide += own && std::abs(z - jaw.SurfaceZ(at.x, at.y)) > 0.5;
+                }
+                sideClicks += across;
+                onSides += onTheSide;
+            }
+            EXPECT_GE(onSides, 0.95 * sideClicks) << "clicks on the foot landing up the crown's side";
         }
 }
 
@@ -382,7 +530,9 @@ TEST(JawFamilyRepeatTest, TheSameContoursGiveTheSameCrownsAfterOtherJaws)
     };
     const Cut first = cutAll("plain", { 16, 0.0 });
     EXPECT_EQ(first.teeth.size(), 28u);
+    const Cut bulging = cutAll("bulging 0.6", { 12, 0.3, false, false, true });
     cutAll("overlapping 0.8", { 12, 0.3 });
     cutAll("noise 0.02 shuffled", { 12, 0.6 });
     EXPECT_TRUE(cutAll("plain", { 16, 0.0 }) == first);
+    EXPECT_TRUE(cutAll("bulging 0.6", { 12, 0.3, false, false, true }) == bulging);
 }

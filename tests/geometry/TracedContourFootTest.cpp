@@ -90,6 +90,9 @@ TraceFigures TraceAll(const Jaws& jaws, const Clicking& clicking)
 struct TraceCase {
     const char* setting;
     std::vector<Clicking> clickings;
+    // Held to the foot's band; not yet where a crown's side bulges over its foot: the line still
+    // rides up the bulge from the clicks on it, up to 1.2 mm in from the foot in plan.
+    bool keepsToTheFoot = true;
 };
 
 void PrintTo(const TraceCase& c, std::ostream* out) { *out << c.setting; }
@@ -119,7 +122,11 @@ TEST_P(TracedContourFootTest, TheContourFollowsTheFootBetweenTheClicks)
                   << " mm, past the corridor " << f.worstPastCorridor << " mm (" << f.pastCorridorTooth
                   << "), into a neighbour's clicks " << f.worstIntoNeighbourClicks << " mm (" << f.intoClicksTooth << ")\n";
         EXPECT_TRUE(f.untraced.empty());
-        EXPECT_LT(f.worstInside, allowed) << "tooth " << f.worstTooth;
+        if (c.keepsToTheFoot) {
+            EXPECT_LT(f.worstInside, allowed) << "tooth " << f.worstTooth;
+        } else {
+            EXPECT_LT(f.worstInside, 1.2) << "tooth " << f.worstTooth;
+        }
         // Within a grid cell of the corridor: the path walks the mesh's edges, the smoothing after it
         // rounds its corners.
         EXPECT_LT(f.worstPastCorridor, std::max(settings.cell, 0.3) + 0.05) << "tooth " << f.pastCorridorTooth;
@@ -137,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(Family, TracedContourFootTest,
         TraceCase { "noise 0.05 shuffled", kSomeStyles }, TraceCase { "meeting at the feet", kSomeStyles },
         TraceCase { "overlapping 0.8", kSomeStyles }, TraceCase { "turned and tipped 15", kSomeStyles },
         TraceCase { "crowded incisors", kSomeStyles }, TraceCase { "missing 26 and 35", kSomeStyles },
-        TraceCase { "400k faces", { { 8, 0.0 }, { 12, 0.3, true } } }, TraceCase { "decimated", { { 6, 0.0, true }, { 12, 0.3 }, { 16, 0.6, true } } }));
+        TraceCase { "400k faces", { { 8, 0.0 }, { 12, 0.3, true } } }, TraceCase { "decimated", { { 6, 0.0, true }, { 12, 0.3 }, { 16, 0.6, true } } },
+        TraceCase { "bulging 0.3", { { 12, 0.0 }, { 12, 0.3 }, { 11, 0.3, false, false, true } }, false },
+        TraceCase { "bulging 0.6", { { 12, 0.0 }, { 12, 0.3 }, { 11, 0.3, false, false, true } }, false }));
 
 // A tooth traced again with the same clicks once every other tooth has its contour gets the same
 // line as when it was traced first, alone.
@@ -148,7 +157,7 @@ TEST(TracedContourRepeatTest, TracingAgainWithTheSameClicksGivesTheSameLine)
         Clicking clicking;
         int fdi;
     } cases[] = { { "plain", { 12, 0.3 }, 31 }, { "crowded incisors", { 11, 0.3, false, false, true }, 41 },
-        { "overlapping 0.8", { 16, 0.6 }, 12 } };
+        { "overlapping 0.8", { 16, 0.6 }, 12 }, { "bulging 0.6", { 12, 0.0, false, false, true }, 32 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
         GeneratedJaws::Settings settings;

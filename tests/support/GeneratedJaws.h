@@ -8,14 +8,16 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // A family of generated jaws, each a set of parameters: the jaws of support/ScannedJaws.h (a plaster
 // body on a flat base, fourteen crowns on a U arch, a jittered grid of diagonals either way) with
 // scanner noise and scrambled faces, crowns that only meet at their feet or overlap deeper, turned and
 // leaning crowns, crowded lower incisors, missing teeth, a finer grid, and a decimated jaw whose flat
-// land is a few large faces. Every surface point knows the crown it belongs to, so a cut crown can be
-// checked against the generator's own answer.
+// land is a few large faces, and crowns whose sides bulge out over their foot (no height grid then).
+// Every surface point knows the crown it belongs to, so a cut crown can be checked against the
+// generator's own answer.
 namespace GeneratedJaws {
 
 using ScannedJaws::kArchCentreY;
@@ -56,6 +58,7 @@ struct Settings {
     double molarTip = 0.0; // degrees the molars lean away from the midline
     double fillet = 0.0; // mm over which a crown's foot rounds into the gum
     std::vector<int> bumps; // FDI numbers of crowns with a bracket-like bump on their buccal side
+    double bulge = 0.0; // mm a crown's buccal and lingual sides stand out over its foot at their widest
 };
 
 struct Crown {
@@ -130,6 +133,36 @@ inline double CrownRise(const Crown& c, double s, double r)
     return rise;
 }
 
+// The square-ish outline of a crown's foot at arch coordinates: under 1 inside it, 1 on it.
+inline double FootMeasure(const Crown& c, double s, double r)
+{
+    const double ds = s - c.arc, dr = r - c.out;
+    const double cs = std::cos(c.turn), sn = std::sin(c.turn);
+    const double u = (ds * cs + dr * sn) / (c.width / 2.0), v = (-ds * sn + dr * cs) / c.depth;
+    return u * u * u * u + v * v * v * v;
+}
+
+// How far a crown's side stands out over its foot at a height over the gum, as a share of the
+// widest: nothing at the foot, widest from 1.5 to 3 mm up (as a crown is widest above the gum line),
+// back in towards the cusps.
+inline double BulgeProfile(double rise)
+{
+    const auto smooth = [](double t) {
+        t = std::clamp(t, 0.0, 1.0);
+        return t * t * (3.0 - 2.0 * t);
+    };
+    return smooth(rise / 1.5) * (1.0 - smooth((rise - 3.0) / (kCrownHeight - 3.0)));
+}
+
+// How much of a crown point's way in from its foot, in plan, its side gives up to stand on the
+// bulge: all of it low on the side (the grid's one ring of tall faces up the foot's wall), none
+// from 5.5 mm up.
+inline double BulgeTakesIn(double rise)
+{
+    const double t = std::clamp((5.5 - rise) / 3.5, 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
 // One jaw of a setting: its crowns and its surface.
 class Jaw {
 public:
@@ -188,6 +221,61 @@ public:
             gum += 1.2 * std::exp(-(s - between) * (s - between) / 1.5 - r * r / 30.0);
         return kLand + gum * reach + crown;
     }
+    // Where the point of the surface at (x, y) stands once its crown bulges: low on the side moved
+    // onto the foot's outline, then out across it by the profile of its rise, on the buccal and
+    // lingual sides only (towards the neighbours the feet meet in the contact's valley and stay
+    // there). Along each way out from the crown's middle the side is one curve over the height, so
+    // it cannot fold. The rise over the gum comes back, 0 off the crowns.
+    double Bulged(double& x, double& y) const
+    {
+        double s = 0.0, r = 0.0;
+        ToArch(m_upper, x, y, s, r);
+        const Crown* c = FindCrown(CrownAtArch(s, r));
+        if (!c)
+            return 0.0;
+        const double rise = CrownRise(*c, s, r);
+        if (m_settings.bulge <= 0.0)
+            return rise;
+        // The outline's normal in the plane, from the foot measure's slope.
+        constexpr double kStep = 1e-4;
+        const auto measure = [this, c](double px, double py) {
+            double ps = 0.0, pr = 0.0;
+            ToArch(m_upper, px, py, ps, pr);
+            return FootMeasure(*c, ps, pr);
+        };
+        double nx = measure(x + kStep, y) - measure(x - kStep, y), ny = measure(x, y + kStep) - measure(x, y - kStep);
+        const double length = std::hypot(nx, ny);
+        if (length <= 0.0)
+            return rise;
+        nx /= length;
+        ny /= length;
+        const double in = (1.0 - measure(x, y)) / (length / (2.0 * kStep)); // mm in from the foot, to first order
+        // The share of the normal across the arch, in the crown's own frame.
+        const double ds = s - c->arc, dr = r - c->out;
+        const double cs = std::cos(c->turn), sn = std::sin(c->turn);
+        const double u = (ds * cs + dr * sn) / (c->width / 2.0), v = (-ds * sn + dr * cs) / c->depth;
+        const double nu = u * u * u / (c->width / 2.0), nv = v * v * v / c->depth;
+        const double across = std::hypot(nu, nv) > 0.0 ? std::abs(nv) / std::hypot(nu, nv) : 1.0;
+        // Nor near another crown's foot: the embrasure between two crowns stays as it was.
+        double apart = 1e9;
+        for (const Crown& other : m_crowns)
+            if (other.fdi != c->fdi) {
+                const auto theirs = [this, &other](double px, double py) {
+                    double ps = 0.0, pr = 0.0;
+                    ToArch(m_upper, px, py, ps, pr);
+                    return FootMeasure(other, ps, pr);
+                };
+                const double slope = std::hypot(theirs(x + kStep, y) - theirs(x - kStep, y), theirs(x, y + kStep) - theirs(x, y - kStep));
+                if (slope > 0.0)
+                    apart = std::min(apart, (theirs(x, y) - 1.0) / (slope / (2.0 * kStep)));
+            }
+        const double t = std::clamp((across - 0.3) / 0.6, 0.0, 1.0) * std::clamp((apart - 0.3) / 1.2, 0.0, 1.0);
+        const double out = (m_settings.bulge * BulgeProfile(rise) + in * BulgeTakesIn(rise)) * t * t * (3.0 - 2.0 * t);
+        x += out * nx;
+        y += out * ny;
+        return rise;
+    }
+
     double SurfaceZ(double x, double y) const
     {
         const double h = Height(x, y);
@@ -224,10 +312,15 @@ private:
 };
 
 // The jaw as an indexed mesh, facets facing out of its body: the surface, its rim walled down to a
-// ring at the base's bottom and the bottom closed by a fan from its middle.
+// ring at the base's bottom and the bottom closed by a fan from its middle. A bulging jaw's crown
+// points stand out of the grid's plan across their foot, so its surface is no height grid; each
+// point keeps the generator's answer of where it lies.
 struct Body {
     std::vector<Zelk::Math::Point> points;
     std::vector<std::uint32_t> triangles; // three corners each
+    std::vector<int> crownOf; // each point's crown, 0 the gum, -1 off the surface (the walls and the bottom)
+    std::vector<float> rise; // how high each point stands over the gum, 0 off the crowns
+    std::vector<Zelk::Math::Point> plan; // where each point lay on the grid before its crown bulged
 };
 
 inline Body MakeBody(const Jaw& jaw)
@@ -251,6 +344,9 @@ inline Body MakeBody(const Jaw& jaw)
             if (settings.noise > 0.0)
                 z += (2.0 * Jitter(i, j, 7) - 1.0) * settings.noise;
             at = std::int64_t(body.points.size());
+            body.crownOf.push_back(jaw.CrownAt(x, y));
+            body.plan.emplace_back(float(x), float(y), float(z));
+            body.rise.push_back(float(jaw.Bulged(x, y)));
             body.points.emplace_back(float(x), float(y), float(z));
         }
         return std::uint32_t(at);
@@ -320,6 +416,9 @@ inline Body MakeBody(const Jaw& jaw)
             const auto middle = std::uint32_t(body.points.size());
             const double mx = kLeft + 0.5 * (i0 + i1) * cell, my = kBack + 0.5 * (j0 + j1) * cell;
             body.points.emplace_back(float(mx), float(my), float(jaw.SurfaceZ(mx, my)));
+            body.crownOf.push_back(0);
+            body.rise.push_back(0.0f);
+            body.plan.push_back(body.points.back());
             for (std::size_t k = 0; k < ring.size(); ++k)
                 triangle(middle, ring[k], ring[(k + 1) % ring.size()]);
         }
@@ -338,6 +437,10 @@ inline Body MakeBody(const Jaw& jaw)
         body.points.emplace_back(body.points[p].x, body.points[p].y, float(jaw.BottomZ()));
     const auto middle = std::uint32_t(body.points.size());
     body.points.emplace_back(float(0.5 * (kLeft + kRight)), float(0.5 * (kBack + kFront)), float(jaw.BottomZ()));
+    body.crownOf.resize(body.points.size(), -1);
+    body.rise.resize(body.points.size(), 0.0f);
+    for (std::size_t k = body.plan.size(); k < body.points.size(); ++k)
+        body.plan.push_back(body.points[k]);
     const auto n = std::uint32_t(rim.size());
     for (std::uint32_t k = 0; k < n; ++k) {
         const std::uint32_t p = rim[k], q = rim[(k + 1) % n], pb = bottom + k, qb = bottom + (k + 1) % n;
@@ -352,10 +455,16 @@ inline Body MakeBody(const Jaw& jaw)
             order[k] = k;
         for (std::size_t k = order.size(); k > 1; --k)
             std::swap(order[k - 1], order[std::size_t(Jitter(int(k), 11, 5) * double(k)) % k]);
-        std::vector<Zelk::Math::Point> points(body.points.size());
-        for (std::size_t k = 0; k < order.size(); ++k)
-            points[order[k]] = body.points[k];
-        body.points.swap(points);
+        const auto reorder = [&order](auto& values) {
+            std::remove_reference_t<decltype(values)> moved(values.size());
+            for (std::size_t k = 0; k < order.size(); ++k)
+                moved[order[k]] = values[k];
+            values.swap(moved);
+        };
+        reorder(body.points);
+        reorder(body.crownOf);
+        reorder(body.rise);
+        reorder(body.plan);
         for (std::uint32_t& corner : body.triangles)
             corner = order[corner];
         const std::size_t faces = body.triangles.size() / 3;
@@ -568,6 +677,13 @@ inline std::vector<Settings> Family()
     s = {};
     s.name = "bumps on four crowns";
     s.bumps = { 13, 23, 33, 43 };
+    family.push_back(s);
+    s = {};
+    s.name = "bulging 0.3";
+    s.bulge = 0.3;
+    family.push_back(s);
+    s.name = "bulging 0.6";
+    s.bulge = 0.6;
     family.push_back(s);
     return family;
 }
