@@ -3,6 +3,7 @@
 #include "programs/Qerdan/QerdanGeometry.h"
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/Qerdan/WireActivation.h"
+#include "programs/Qerdan/WireName.h"
 #include "programs/older/PictureSurface.h"
 #include "zelk/math/MathConstants.h"
 
@@ -168,10 +169,13 @@ void Elemento::ReportFilo(const WireForces& f) const
     using R = ReportWriter;
     R::ReportTitolo(3, nome, true);
     R::ReportValore(QStringLiteral("  I.B. Distance"), f.distance, QStringLiteral("mm"), R::kNone);
-    // A wire's name is no length: the unit follows it only where the name reads as a number.
-    bool numericName = false;
-    QLocale().toDouble(filo.nome.trimmed(), &numericName);
-    R::ReportValore(QStringLiteral("  Wire"), filo.nome, numericName ? QStringLiteral("mm") : QString(), R::kNone);
+    // A wire's name is no length: the unit follows it only where the name is a number, written as
+    // every figure of the report.
+    double size = 0.0;
+    if (WireName::AsNumber(filo.nome, size))
+        R::ReportValore(QStringLiteral("  Wire"), size, QStringLiteral("mm"), R::kNone);
+    else
+        R::ReportValore(QStringLiteral("  Wire"), filo.nome, QString(), R::kNone);
     R::ReportValore(QStringLiteral("  WS"), filo.ws, QStringLiteral("mm"), R::kNone);
     R::ReportValore(QStringLiteral("  My"), filo.my, QStringLiteral("gmm"), R::kNone);
     R::ReportValore(QStringLiteral("  My/Ws"), std::nearbyint(filo.my / Geometry::NonZero(filo.ws / 1000.f)),

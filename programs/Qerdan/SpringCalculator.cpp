@@ -3,6 +3,7 @@
 #include "programs/Qerdan/QerdanGeometry.h"
 #include "programs/Qerdan/ReportWriter.h"
 #include "programs/Qerdan/WireActivation.h"
+#include "programs/Qerdan/WireName.h"
 #include "programs/Qerdan/WireTable.h"
 #include "programs/older/NumberText.h"
 #include "zelk/components/UserDialogs.h"
@@ -151,9 +152,8 @@ bool SpringCalculator::CalcoloAttivazione()
     const int row = m_wires->currentRow();
     if (row < 0)
         return refuse(QStringLiteral("Choose a wire."));
-    double w = 0, y = 0;
-    SpringNumber(m_wires->item(row, 3)->text(), w);
-    SpringNumber(m_wires->item(row, 2)->text(), y);
+    const WireTable::Wire wire = WireTable::RowAt(*m_wires, row);
+    const double w = wire.ws, y = wire.my;
     if (w <= 0.0)
         return refuse(QStringLiteral("The stiffness (Ws) of the wire %1 must be greater than 0 (it is %2).")
                           .arg(m_wires->item(row, 1)->text(), m_wires->item(row, 3)->text()));
@@ -210,13 +210,13 @@ bool SpringCalculator::CalcoloAttivazione()
         m_l = l;
         m_w = w;
         m_y = y;
-        m_wireName = m_wires->item(row, 1)->text();
+        m_wireName = wire.name;
         return true;
     }
     m_l = l;
     m_w = w;
     m_y = y;
-    m_wireName = m_wires->item(row, 1)->text();
+    m_wireName = wire.name;
     m_thetaA = result.thetaA;
     m_thetaB = result.thetaB;
     m_ma = result.ma;
@@ -294,7 +294,7 @@ void SpringCalculator::Report()
         PrintSym(forceSign(side.force), true);
     }
     PrintTxt(2, QStringLiteral("Wire"), true);
-    PrintTxt(0, QStringLiteral("Wire: ") + m_wireName, true);
+    PrintTxt(0, QStringLiteral("Wire: ") + WireName::Shown(m_wireName), true);
     PrintTxt(0, QStringLiteral("My ") + Fixed(m_y, 2) + QStringLiteral("gmm"), true);
     PrintTxt(0, QStringLiteral("Stiffness ") + Fixed(m_w, 2), true);
     PrintTxt(0, QStringLiteral("Springback (MY/WS) ") + Fixed(m_y / m_w, 2), true);

@@ -286,10 +286,11 @@ void WireDialog::SalvaFilo()
 {
     Oggetto& set = m_project.QerdanBracket();
     const int row = m_wires->currentRow();
+    const WireTable::Wire stored = WireTable::RowAt(*m_wires, row);
     Filo filo;
-    filo.nome = m_wires->item(row, 1)->text();
-    filo.ws = static_cast<int32_t>(std::lround(m_wires->item(row, 3)->text().toDouble()));
-    filo.my = static_cast<int32_t>(std::lround(m_wires->item(row, 2)->text().toDouble()));
+    filo.nome = stored.name;
+    filo.ws = static_cast<int32_t>(std::lround(stored.ws));
+    filo.my = static_cast<int32_t>(std::lround(stored.my));
     const int points = m_arcs->item(std::max(0, m_arcs->currentRow()), 0)->text().toInt();
     const auto chosen = [&](int i) {
         return set.Item(QString::number(m_bracket[i]->currentData().toInt()) + QStringLiteral("_Key"));

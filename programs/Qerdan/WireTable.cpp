@@ -1,6 +1,8 @@
 #include "programs/Qerdan/WireTable.h"
 
+#include "programs/Qerdan/WireName.h"
 #include "programs/older/DesktopDatabase.h"
+#include "programs/older/NumberText.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -11,6 +13,25 @@
 #include <QVariant>
 
 namespace Qerdan {
+
+namespace {
+
+// The cell shows the value in the user's format and keeps it as stored.
+QTableWidgetItem* Cell(const QString& shown, const QVariant& stored)
+{
+    auto* item = new QTableWidgetItem(shown);
+    item->setData(Qt::UserRole, stored);
+    return item;
+}
+
+QTableWidgetItem* NumberCell(const QVariant& value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && !value.isNull() ? Cell(Older::NumberText::Shortest(number), number) : Cell(value.toString(), 0.0);
+}
+
+} // namespace
 
 QStringList WireTable::Materials()
 {
@@ -67,15 +88,29 @@ bool WireTable::Fill(QTableWidget* grid, const QString& database, const QString&
         const int row = grid->rowCount();
         grid->insertRow(row);
         const QString name = query.value(0).toString();
-        const QString values[4] = { QString::number(row + 1), name, query.value(1).toString(), query.value(2).toString() };
-        for (int column = 0; column < 4; ++column)
-            grid->setItem(row, column, new QTableWidgetItem(values[column]));
+        grid->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+        grid->setItem(row, 1, Cell(WireName::Shown(name), name));
+        grid->setItem(row, 2, NumberCell(query.value(1)));
+        grid->setItem(row, 3, NumberCell(query.value(2)));
         if (!select.isEmpty() && name == select)
             chosen = row;
     }
     if (grid->rowCount() > 0)
         grid->selectRow(chosen);
     return true;
+}
+
+WireTable::Wire WireTable::RowAt(const QTableWidget& grid, int row)
+{
+    Wire wire;
+    const auto stored = [&](int column) {
+        const QTableWidgetItem* item = grid.item(row, column);
+        return item ? item->data(Qt::UserRole) : QVariant();
+    };
+    wire.name = stored(1).toString();
+    wire.my = stored(2).toDouble();
+    wire.ws = stored(3).toDouble();
+    return wire;
 }
 
 } // namespace Qerdan

@@ -310,6 +310,57 @@ TEST_F(WireCalcPageTest, BracketsAlmostOnOneAnotherGiveNoForce)
     EXPECT_TRUE(m_dialogs.warnings[0].contains(QLatin1String("no meaningful force"))) << qPrintable(m_dialogs.warnings[0]);
 }
 
+// The wire table speaks the user's numbers, its wire named by its size among them; the wire chosen
+// keeps the name and values the table stores, and its report reads in the user's format too.
+TEST_F(WireCalcPageTest, TheWireTableAndReportShowTheUsersNumbersAndKeepTheStoredName)
+{
+    {
+        Older::DesktopDatabase database;
+        QString error;
+        ASSERT_TRUE(database.Open(m_settings.FilePath(QStringLiteral("Qerdan.cfg")), error)) << qPrintable(error);
+        ASSERT_TRUE(database.Execute(QStringLiteral("INSERT INTO Fili VALUES ('16.5', 12.5, 2.25, 'Nitiol')"), {}, error))
+            << qPrintable(error);
+    }
+    NewBracket(QPoint(100, 200), QStringLiteral("13"));
+    NewBracket(QPoint(300, 200), QStringLiteral("12"));
+    const struct {
+        QLocale locale;
+        const char* name;
+        const char* my;
+        const char* ws;
+        const char* line;
+    } cases[] = {
+        { QLocale(QLocale::German, QLocale::Germany), "16,5", "12,5", "2,25", "  Wire: 16,5mm" },
+        { QLocale(QLocale::English, QLocale::UnitedStates), "16.5", "12.5", "2.25", "  Wire: 16.5mm" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        NewWire([&](WireDialog& dialog) {
+            Choose(dialog, 3);
+            auto* grid = Child<QTableWidget>(dialog, "msfgFili");
+            ASSERT_EQ(grid->rowCount(), 2);
+            // Ascending Ws: the new wire first.
+            EXPECT_EQ(grid->item(0, 1)->text(), QString::fromLatin1(c.name));
+            EXPECT_EQ(grid->item(0, 2)->text(), QString::fromLatin1(c.my));
+            EXPECT_EQ(grid->item(0, 3)->text(), QString::fromLatin1(c.ws));
+            EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("Example .016 Nitiol"));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 1)).center());
+            Ok(dialog);
+        });
+        const Oggetto& set = m_project->QerdanBracket();
+        const Elemento* wire = set.Item(set.Count());
+        ASSERT_EQ(wire->tipo, Elemento::kWire);
+        EXPECT_EQ(wire->filo.nome, QStringLiteral("16.5"));
+        EXPECT_EQ(wire->filo.my, 13);
+        EXPECT_EQ(wire->filo.ws, 2);
+        ZelkTest::WaitForEffect([&] { return Report().split(QLatin1Char('\n')).contains(QString::fromLatin1(c.line)); });
+        EXPECT_TRUE(Report().split(QLatin1Char('\n')).contains(QString::fromLatin1(c.line))) << qPrintable(Report());
+        QLocale::setDefault(QLocale::c());
+    }
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << qPrintable(m_dialogs.warnings.join('\n'));
+}
+
 TEST_F(WireCalcPageTest, AMaterialWithoutWiresLeavesOkOff)
 {
     // A table of the settings folder without braided wires.

@@ -183,6 +183,39 @@ TEST_F(WireTest, ReportOfABentWire)
     EXPECT_TRUE(italian[10].startsWith(QStringLiteral("  Relative Angle: -29,7"))) << qPrintable(italian[10]);
 }
 
+// A wire named by its size alone reads in the user's number format, as every figure of the report;
+// the name the wire keeps (the wire table's key) is the stored one.
+TEST_F(WireTest, AWireNamedByANumberReadsInTheUsersFormat)
+{
+    TwoBrackets brackets({ 0, 0 }, 0.f, { 200, 0 }, 0.f);
+    Elemento* wire = brackets.Wire(4, QStringLiteral("W1"));
+    const struct {
+        const char* name;
+        QLocale locale;
+        const char* line;
+    } cases[] = {
+        { "16", QLocale(QLocale::English, QLocale::UnitedStates), "  Wire: 16.0mm" },
+        { "16", QLocale(QLocale::German, QLocale::Germany), "  Wire: 16,0mm" },
+        { "16.5", QLocale(QLocale::German, QLocale::Germany), "  Wire: 16,5mm" },
+        { "16.5", QLocale(QLocale::Polish, QLocale::Poland), "  Wire: 16,5mm" },
+        { " 16,5 ", QLocale(QLocale::Polish, QLocale::Poland), "  Wire: 16,5mm" },
+        // The stored point, never a thousands separator.
+        { "1.234", QLocale(QLocale::German, QLocale::Germany), "  Wire: 1,2mm" },
+        { ".016 NiTi", QLocale(QLocale::German, QLocale::Germany), "  Wire: .016 NiTi" },
+        { "16.5 S.Steel", QLocale(QLocale::Polish, QLocale::Poland), "  Wire: 16.5 S.Steel" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.locale.name().toStdString());
+        wire->filo.nome = QString::fromLatin1(c.name);
+        QLocale::setDefault(c.locale);
+        m_box.clear();
+        Draw(*wire);
+        QLocale::setDefault(QLocale::c());
+        EXPECT_EQ(ReportLines(m_box).value(2), QString::fromLatin1(c.line));
+        EXPECT_EQ(wire->filo.nome, QString::fromLatin1(c.name));
+    }
+}
+
 TEST_F(WireTest, BracketSetReportsEachVisibleWire)
 {
     Qerdan::Progetto project { QString() };
