@@ -231,6 +231,15 @@ TEST_F(ToolbarTest, EditorsChangeTheSelectedImplant)
                 EXPECT_FLOAT_EQ(ApplicationSettings::Instance().GetGeneral().sleevesHeightAboveImplant, 6.0f);
                 EXPECT_TRUE(QFileInfo::exists(t.SettingsFile())) << "saved";
             } },
+        { "guiding length makes a sleeve where there is none",
+            [](ToolbarTest&) { ApplicationSettings::Instance().ChangeGeneral().singleSleevesDiameter = 2.4f; },
+            [](ToolbarTest& t) { t.Drag(ImplantPropertiesToolbar::GuidingLength, { 60, 70 }); },
+            [](ToolbarTest& t) {
+                ASSERT_EQ(t.Layer(9).heightVector.size(), 1u);
+                EXPECT_NEAR(t.Layer(9).heightVector[0], 7.0, 1e-5);
+                ASSERT_EQ(t.Layer(9).radiusVector.size(), 2u);
+                EXPECT_NEAR(t.Layer(9).radiusVector[0], 1.2, 1e-6);
+            } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -240,12 +249,16 @@ TEST_F(ToolbarTest, EditorsChangeTheSelectedImplant)
         Refresh();
         const std::vector<double> heights = Layer(1).heightVector;
         const double offset = Layer(1).offset;
+        const std::vector<double> sleeve = Layer(9).heightVector;
+        study.MarkUnchanged();
         row.gesture(*this);
         row.check(*this);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "one gesture, one step";
+        EXPECT_TRUE(study.IsModified());
         HistoryManager::Instance().Undo();
         EXPECT_EQ(Layer(1).heightVector, heights);
         EXPECT_DOUBLE_EQ(Layer(1).offset, offset);
+        EXPECT_EQ(Layer(9).heightVector, sleeve);
         // Back to no abutment and no sleeve for the next row.
         Layer(1).SetNumberOfSegments(0);
         Layer(9).SetNumberOfSegments(0);
@@ -272,6 +285,18 @@ TEST_F(ToolbarTest, SettingsAreSavedAtTheEndOfAGesture)
     EXPECT_FLOAT_EQ(ApplicationSettings::Instance().GetGeneral().sleevesCylinderHeight, 8.0f);
     EXPECT_NEAR(Layer(9).heightVector.front(), 8.0, 1e-5);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+// A gesture on a part the implant does not have changes nothing: no step, the study as it was.
+TEST_F(ToolbarTest, GingivalWithoutAnAbutmentRecordsNothing)
+{
+    ASSERT_EQ(Layer(1).numberOfSegments, 0u);
+    Refresh();
+    study.MarkUnchanged();
+    Drag(ImplantPropertiesToolbar::GingivalLength, { 30, 40 });
+    EXPECT_EQ(Layer(1).numberOfSegments, 0u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_FALSE(study.IsModified());
 }
 
 TEST_F(ToolbarTest, GingivalOnThreeSegmentsOpensTheCreator)

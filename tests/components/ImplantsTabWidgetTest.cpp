@@ -541,7 +541,9 @@ TEST_F(ImplantsTab, EachEditorGestureIsOneUndoStep)
     ASSERT_TRUE(Part(1).heightVector.empty());
 
     // The first change of an abutment without heights makes the plain two-segment one.
+    study.MarkUnchanged();
     Drag(ImplantsTabWidget::Rotation, { 10, 20, 30 });
+    EXPECT_TRUE(study.IsModified());
     EXPECT_EQ(Part(1).heightVector, (std::vector<double> { 30.0, 0.1 }));
     EXPECT_NEAR(Part(1).offset, -30.1, 1e-9);
     EXPECT_DOUBLE_EQ(Part(1).rotationAngle, 30.0);
@@ -578,14 +580,16 @@ TEST_F(ImplantsTab, GingivalByNumberOfSegments)
 {
     AddImplant(L"Front");
     SceneTest::ArrangeSelectedImplant(Scene(), 0);
+    // Three segments are shaped in the creator: the slider changes nothing and records nothing.
     const struct {
         std::vector<double> heights;
         std::vector<double> expected;
         double offset;
+        int steps;
     } cases[] = {
-        { { 5.0 }, { 5.0, 2.0 }, -7.0 },
-        { { 5.0, 1.0 }, { 5.0, 2.0 }, -7.0 },
-        { { 5.0, 1.0, 1.0 }, { 5.0, 1.0, 1.0 }, -7.0 },
+        { { 5.0 }, { 5.0, 2.0 }, -7.0, 1 },
+        { { 5.0, 1.0 }, { 5.0, 2.0 }, -7.0, 1 },
+        { { 5.0, 1.0, 1.0 }, { 5.0, 1.0, 1.0 }, -7.0, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heights.size());
@@ -599,12 +603,14 @@ TEST_F(ImplantsTab, GingivalByNumberOfSegments)
         Refresh();
         if (!ParametersOf(Scene()).GetParameters().implantLayers[1])
             ShowAbutments();
+        study.MarkUnchanged();
         Drag(ImplantsTabWidget::Gingival, { 20 });
         EXPECT_EQ(Part(1).heightVector.size(), c.expected.size());
         for (std::size_t i = 0; i < c.expected.size(); ++i)
             EXPECT_NEAR(Part(1).heightVector[i], c.expected[i], 1e-5);
         EXPECT_NEAR(Part(1).offset, c.offset, 1e-5);
-        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), c.steps);
+        EXPECT_EQ(study.IsModified(), c.steps > 0);
     }
 }
 
@@ -620,9 +626,11 @@ TEST_F(ImplantsTab, ScanBodyRotationReachesAFullTurn)
     EXPECT_EQ(static_cast<QSpinBox*>(tab->GetSpinBox(ImplantsTabWidget::ScanBodyRotation))->maximum(), 360);
     EXPECT_EQ(tab->GetSlider(ImplantsTabWidget::Rotation)->maximum(), 359);
     EXPECT_EQ(static_cast<QSpinBox*>(tab->GetSpinBox(ImplantsTabWidget::Rotation))->maximum(), 359);
+    study.MarkUnchanged();
     Drag(ImplantsTabWidget::ScanBodyRotation, { 180, 360 });
     EXPECT_DOUBLE_EQ(Part(11).rotationAngle, 360.0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_TRUE(study.IsModified());
     HistoryManager::Instance().Undo();
     EXPECT_DOUBLE_EQ(Part(11).rotationAngle, 0.0);
     EXPECT_FALSE(Part(11).meshFile.empty()) << "the whole definition comes back";

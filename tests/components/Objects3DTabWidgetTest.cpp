@@ -580,22 +580,38 @@ TEST_F(Objects3DTabWidgetTest, GroupOfDifferingPosesClosesTheBoxesAndSliderSetsA
     }
     EXPECT_FALSE(m_tab->GetResetTransformationButton()->isEnabled());
 
-    // The slider works on a selected object.
+    // One keyboard gesture: to the start, then steps up; one undo step, the study to be saved.
+    Zelk::Components::Slider* slider = m_tab->GetTransparencySlider();
+    const auto gesture = [&](int steps) {
+        ASSERT_TRUE(slider->isEnabled());
+        EXPECT_EQ(slider->value(), 100);
+        const int undos = Undos();
+        m_study->MarkUnchanged();
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(slider, &focus);
+        QTest::keyClick(slider, Qt::Key_Home);
+        for (int step = 0; step < steps; ++step)
+            QTest::keyClick(slider, Qt::Key_Right);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(slider, &focusOut);
+        EXPECT_EQ(Undos(), undos + 1);
+        EXPECT_TRUE(m_study->IsModified());
+    };
+    // The group first.
+    auto* group = dynamic_cast<Zelk::Geometry::GeometryGroup*>(
+        ItemsOf(*Scene()).GetGeometryGroupByID(ParametersOf(*Scene()).GetParameters().selectedGroupId));
+    ASSERT_NE(group, nullptr);
+    gesture(20);
+    EXPECT_FLOAT_EQ(group->GetGroupParameters().color.a, 0.2f);
+    HistoryManager::Instance().Undo();
+    EXPECT_FLOAT_EQ(group->GetGroupParameters().color.a, 1.0f);
+
+    // Then a selected object.
     ItemsOf(*Scene()).RemoveAllGroups();
     m_tab->SetStudy(m_study.get());
     ClickRow(lower, RowOf(lower, QString::fromStdWString(b->GetDisplayName())));
-    ASSERT_TRUE(m_tab->GetTransparencySlider()->isEnabled());
-    EXPECT_EQ(m_tab->GetTransparencySlider()->value(), 100);
-    const int undos = Undos();
-    // One keyboard gesture: to the start, then 37 steps up.
-    Zelk::Components::Slider* slider = m_tab->GetTransparencySlider();
-    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(slider, &focus);
-    QTest::keyClick(slider, Qt::Key_Home);
-    for (int step = 0; step < 37; ++step)
-        QTest::keyClick(slider, Qt::Key_Right);
+    gesture(37);
     EXPECT_FLOAT_EQ(b->GetObjectParameters().color.a, 0.37f);
-    EXPECT_EQ(Undos(), undos + 1);
     HistoryManager::Instance().Undo();
     EXPECT_FLOAT_EQ(b->GetObjectParameters().color.a, 1.0f);
 

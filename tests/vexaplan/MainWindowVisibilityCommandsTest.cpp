@@ -207,7 +207,7 @@ TEST_F(MainWindowVisibilityCommandsTest, DrillGuidesStaySolidInPrintedGuides)
     using Zelk::Geometry::GeometryObject;
     GeometryObject* guide = SceneFixtures::AddObject(Model(), 0x1F500);
     GeometryObject* jaw = SceneFixtures::AddObject(Model(), 0);
-    guide->ChangeTransparency(0.3f, false);
+    guide->ChangeTransparency(0.3f);
     auto* set = new Zelk::History::HistorySet();
     m_window->SetDrillGuidePrintTransparency(set);
     History().AddHistorySet(set);

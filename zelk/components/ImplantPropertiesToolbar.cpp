@@ -367,19 +367,18 @@ void ImplantPropertiesToolbar::UpdateGuidingControls(Implants::GuidingLayer& gui
     SetEditorValue(HeightAboveImplant, int(d * 10.0 + (d >= 0 ? 0.5 : -0.5)));
 }
 
-Implants::ImplantLayer* ImplantPropertiesToolbar::EditedLayer(unsigned layerType, bool record)
+Implants::ImplantLayer* ImplantPropertiesToolbar::SelectedLayer(unsigned layerType) const
 {
     Implants::Implant* implant = SelectedImplant();
-    if (!implant || !implant->GetDefinition())
+    return implant && implant->GetDefinition() ? implant->GetDefinition()->GetLayer(layerType) : nullptr;
+}
+
+Implants::ImplantLayer* ImplantPropertiesToolbar::EditedLayer(unsigned layerType)
+{
+    if (!SelectedLayer(layerType))
         return nullptr;
-    if (!implant->GetDefinition()->GetLayer(layerType))
-        return nullptr;
-    if (record) {
-        // The implant keeps the old definition as the undo step and goes on with a fresh copy.
-        const Implants::ImplantDefinition current(*implant->GetDefinition());
-        implant->ReplaceDefinition(current, nullptr);
-    }
-    return implant->GetDefinition() ? implant->GetDefinition()->GetLayer(layerType) : nullptr;
+    SelectedImplant()->RecordDefinition();
+    return SelectedLayer(layerType);
 }
 
 void ImplantPropertiesToolbar::RepaintViews()
@@ -513,10 +512,10 @@ void ImplantPropertiesToolbar::ImplantsCreatorDialogTriggered()
 
 void ImplantPropertiesToolbar::AbutmentPropertyClicked()
 {
-    Implants::ImplantLayer* abutment = EditedLayer(1, false);
+    Implants::ImplantLayer* abutment = SelectedLayer(1);
     if (!abutment || abutment->numberOfSegments != 0)
         return;
-    abutment = EditedLayer(1, true);
+    abutment = EditedLayer(1);
     abutment->SetHeightVector({ 23.0, 2.0 });
     abutment->SetRadiusVector({ 1.0, 1.0, 1.0 });
     abutment->offset = -(23.0 + 2.0);
@@ -527,10 +526,10 @@ void ImplantPropertiesToolbar::AbutmentPropertyClicked()
 
 void ImplantPropertiesToolbar::AbutmentAngleChanged(int newAngle)
 {
-    Implants::ImplantLayer* abutment = EditedLayer(1, false);
+    Implants::ImplantLayer* abutment = SelectedLayer(1);
     if (!abutment || abutment->numberOfSegments == 0)
         return;
-    abutment = EditedLayer(1, true);
+    abutment = EditedLayer(1);
     abutment->topSegmentAngle = newAngle;
     RenderValueIcon(AbutmentAngle, Number(newAngle), Resource(kPictures[AbutmentAngle]));
     abutment->BuildMesh();
@@ -539,10 +538,10 @@ void ImplantPropertiesToolbar::AbutmentAngleChanged(int newAngle)
 
 void ImplantPropertiesToolbar::AbutmentRotationChanged(int newAngle)
 {
-    Implants::ImplantLayer* abutment = EditedLayer(1, false);
+    Implants::ImplantLayer* abutment = SelectedLayer(1);
     if (!abutment || abutment->numberOfSegments == 0)
         return;
-    abutment = EditedLayer(1, true);
+    abutment = EditedLayer(1);
     abutment->rotationAngle = newAngle;
     RenderValueIcon(AbutmentRotation, Degrees(newAngle), Resource(kPictures[AbutmentRotation]));
     RepaintViews();
@@ -550,10 +549,10 @@ void ImplantPropertiesToolbar::AbutmentRotationChanged(int newAngle)
 
 void ImplantPropertiesToolbar::CrownLengthChanged(int newLength)
 {
-    Implants::ImplantLayer* abutment = EditedLayer(1, false);
+    Implants::ImplantLayer* abutment = SelectedLayer(1);
     if (!abutment || abutment->numberOfSegments == 0 || abutment->heightVector.empty())
         return;
-    abutment = EditedLayer(1, true);
+    abutment = EditedLayer(1);
     const double x = newLength * double(0.1f);
     // The lower end, where the abutment meets the implant, stays.
     abutment->offset -= x - abutment->heightVector[0];
@@ -566,7 +565,7 @@ void ImplantPropertiesToolbar::CrownLengthChanged(int newLength)
 
 void ImplantPropertiesToolbar::GingivalLengthChanged(int newLength)
 {
-    Implants::ImplantLayer* abutment = EditedLayer(1, false);
+    Implants::ImplantLayer* abutment = SelectedLayer(1);
     if (!abutment)
         return;
     if (abutment->numberOfSegments >= 3) {
@@ -582,7 +581,10 @@ void ImplantPropertiesToolbar::GingivalLengthChanged(int newLength)
         m_creatorDialog->open();
         return;
     }
-    abutment = EditedLayer(1, true);
+    // Without an abutment there is no gingival part to change, nor a step to record.
+    if (abutment->numberOfSegments == 0 || (abutment->numberOfSegments == 2 && abutment->heightVector.size() < 2))
+        return;
+    abutment = EditedLayer(1);
     if (abutment->numberOfSegments == 1)
         abutment->AddSegment(float(newLength));
     if (abutment->numberOfSegments != 2 || abutment->heightVector.size() < 2)
@@ -598,9 +600,9 @@ void ImplantPropertiesToolbar::GingivalLengthChanged(int newLength)
 
 void ImplantPropertiesToolbar::GuidingTypeChanged(bool isDual)
 {
-    if (!EditedLayer(9, false))
+    if (!SelectedLayer(9))
         return;
-    auto* guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9, true));
+    auto* guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9));
     if (!guiding)
         return;
     const auto& general = ApplicationSettings::ApplicationSettings::Instance().GetGeneral();
@@ -615,9 +617,9 @@ void ImplantPropertiesToolbar::GuidingTypeChanged(bool isDual)
 
 void ImplantPropertiesToolbar::GuidingCylinderDistanceChanged(int index)
 {
-    if (!EditedLayer(9, false))
+    if (!SelectedLayer(9))
         return;
-    auto* guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9, true));
+    auto* guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9));
     if (!guiding)
         return;
     const std::vector<float> distances = guiding->GetCylinderDistances();
@@ -634,10 +636,10 @@ void ImplantPropertiesToolbar::GuidingCylinderDistanceChanged(int index)
 
 void ImplantPropertiesToolbar::GuidingInnerDiameterChanged(int newDiameter)
 {
-    Implants::ImplantLayer* layer = EditedLayer(9, false);
+    Implants::ImplantLayer* layer = SelectedLayer(9);
     if (!layer || layer->numberOfSegments == 0)
         return;
-    auto* guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9, true));
+    auto* guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9));
     if (!guiding)
         return;
     const double r = newDiameter * double(0.05f);
@@ -653,14 +655,17 @@ void ImplantPropertiesToolbar::GuidingInnerDiameterChanged(int newDiameter)
 
 void ImplantPropertiesToolbar::GuidingLengthChanged(int newLength)
 {
-    Implants::ImplantLayer* layer = EditedLayer(9, false);
+    Implants::ImplantLayer* layer = SelectedLayer(9);
     auto* guiding = dynamic_cast<Implants::GuidingLayer*>(layer);
     if (!guiding)
         return;
     auto& general = ApplicationSettings::ApplicationSettings::Instance().ChangeGeneral();
     const double length = newLength * double(0.1f);
     if (guiding->numberOfSegments == 0) {
-        // A new sleeve of the last used diameter, standing at the last used height.
+        // A new sleeve of the last used diameter, standing at the last used height: undo takes it away.
+        guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9));
+        if (!guiding)
+            return;
         const double r = general.singleSleevesDiameter / 2.0;
         guiding->SetHeightVector({ length });
         guiding->SetRadiusVector({ r, r });
@@ -669,10 +674,10 @@ void ImplantPropertiesToolbar::GuidingLengthChanged(int newLength)
             const History::UnrecordedScope unrecorded;
             GuidingHeightAboveImplantChanged(int(general.sleevesHeightAboveImplant * 10.0f + 0.5f));
         }
-        if (auto* fresh = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9, false)))
+        if (auto* fresh = dynamic_cast<Implants::GuidingLayer*>(SelectedLayer(9)))
             UpdateGuidingControls(*fresh);
     } else {
-        guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9, true));
+        guiding = dynamic_cast<Implants::GuidingLayer*>(EditedLayer(9));
         if (!guiding || guiding->heightVector.empty())
             return;
         guiding->offset -= length - guiding->heightVector[0];
@@ -688,10 +693,10 @@ void ImplantPropertiesToolbar::GuidingLengthChanged(int newLength)
 
 void ImplantPropertiesToolbar::GuidingRotationChanged(int newAngle)
 {
-    Implants::ImplantLayer* layer = EditedLayer(9, false);
+    Implants::ImplantLayer* layer = SelectedLayer(9);
     if (!layer || layer->numberOfSegments == 0)
         return;
-    layer = EditedLayer(9, true);
+    layer = EditedLayer(9);
     layer->rotationAngle = newAngle;
     RenderValueIcon(GuidingRotation, Degrees(newAngle), Resource(kPictures[GuidingRotation]));
     RepaintViews();
@@ -699,9 +704,9 @@ void ImplantPropertiesToolbar::GuidingRotationChanged(int newAngle)
 
 void ImplantPropertiesToolbar::GuidingHeightAboveImplantChanged(int newHeight)
 {
-    if (!EditedLayer(9, false))
+    if (!SelectedLayer(9))
         return;
-    Implants::ImplantLayer* guiding = EditedLayer(9, true);
+    Implants::ImplantLayer* guiding = EditedLayer(9);
     Implants::Implant* implant = SelectedImplant();
     const Implants::ImplantLayer* body = implant->GetDefinition()->GetLayer(0);
     const double e = newHeight * double(0.1f);

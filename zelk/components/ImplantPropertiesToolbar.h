@@ -99,9 +99,11 @@ public slots:
 
 private:
     Implants::Implant* SelectedImplant() const;
-    // The selected implant's part of that type, after recording its definition as an undo step
-    // when record is set (the implant then holds a fresh copy, so the part is looked up again).
-    Implants::ImplantLayer* EditedLayer(unsigned layerType, bool record);
+    // The selected implant's part of that type, null without one.
+    Implants::ImplantLayer* SelectedLayer(unsigned layerType) const;
+    // The same after recording the implant's definition as an undo step (the implant then holds a
+    // fresh copy, so the part is looked up again).
+    Implants::ImplantLayer* EditedLayer(unsigned layerType);
     void UpdateGuidingControls(Implants::GuidingLayer& guiding);
     // The brand or type, or the button's name when there is none.
     void ShowModel(Control control, const QString& text);

@@ -161,9 +161,12 @@ private:
     void UploadImplantPart(unsigned layerKind);
     // One undo step that restores the selected implant's whole definition; parts found before are stale.
     void RecordSelectedImplantDefinition();
-    // The part of the selected implant an editor changes, recorded first when the gesture starts.
-    Implants::ImplantLayer* EditedPart(unsigned kind, bool addToHistory);
-    void EditAbutment(bool addToHistory, const std::function<bool(Implants::ImplantLayer&)>& change);
+    // The selected implant's part, null without one.
+    Implants::ImplantLayer* SelectedPart(unsigned kind) const;
+    // The part an editor changes, its implant's definition recorded first (one undo step a gesture).
+    Implants::ImplantLayer* EditedPart(unsigned kind);
+    // Records and changes the abutment, rebuilds it and tells the study.
+    void EditAbutment(const std::function<void(Implants::ImplantLayer&)>& change);
     void ShowAbutmentValues(const Implants::ImplantLayer* part, bool enabled);
     void ShowScanBodyValues(const Implants::ImplantLayer* part, bool enabled);
     void BuildAbutmentGroup();

@@ -138,27 +138,27 @@ void ImplantsTabWidget::ShowScanBodyValues(const Implants::ImplantLayer* part, b
 
 void ImplantsTabWidget::RecordSelectedImplantDefinition()
 {
-    Implants::Implant* implant = SelectedImplant();
-    if (!implant || !implant->GetDefinition())
-        return;
-    // The implant keeps the old definition as the undo step and goes on with a fresh copy.
-    const Implants::ImplantDefinition current(*implant->GetDefinition());
-    implant->ReplaceDefinition(current, nullptr);
+    if (Implants::Implant* implant = SelectedImplant())
+        implant->RecordDefinition();
 }
 
-Implants::ImplantLayer* ImplantsTabWidget::EditedPart(unsigned kind, bool addToHistory)
+Implants::ImplantLayer* ImplantsTabWidget::SelectedPart(unsigned kind) const
 {
     Implants::Implant* implant = SelectedImplant();
-    if (!implant || !implant->GetDefinition() || !implant->GetDefinition()->GetLayer(kind))
+    return implant && implant->GetDefinition() ? implant->GetDefinition()->GetLayer(kind) : nullptr;
+}
+
+Implants::ImplantLayer* ImplantsTabWidget::EditedPart(unsigned kind)
+{
+    if (!SelectedPart(kind))
         return nullptr;
-    if (addToHistory)
-        RecordSelectedImplantDefinition();
-    return implant->GetDefinition()->GetLayer(kind);
+    RecordSelectedImplantDefinition();
+    return SelectedPart(kind);
 }
 
-void ImplantsTabWidget::EditAbutment(bool addToHistory, const std::function<bool(Implants::ImplantLayer&)>& change)
+void ImplantsTabWidget::EditAbutment(const std::function<void(Implants::ImplantLayer&)>& change)
 {
-    Implants::ImplantLayer* part = EditedPart(kAbutment, addToHistory);
+    Implants::ImplantLayer* part = EditedPart(kAbutment);
     if (!part)
         return;
     if (part->heightVector.empty()) {
@@ -168,59 +168,55 @@ void ImplantsTabWidget::EditAbutment(bool addToHistory, const std::function<bool
         part->SetRadiusVector({ 1.0, 1.0, 1.0 });
         part->offset = -(30.0 + 0.1);
     }
-    if (!change(*part))
-        return;
+    change(*part);
     part->BuildMesh();
     NotifyChanged();
 }
 
 void ImplantsTabWidget::AbutmentAngleChanged(int newAngle)
 {
-    EditAbutment(true, [newAngle](Implants::ImplantLayer& part) {
+    EditAbutment([newAngle](Implants::ImplantLayer& part) {
         part.topSegmentAngle = double(float(newAngle)) * 0.1;
-        return true;
     });
 }
 
 void ImplantsTabWidget::AbutmentRotationChanged(int newAngle)
 {
-    EditAbutment(true, [newAngle](Implants::ImplantLayer& part) {
+    EditAbutment([newAngle](Implants::ImplantLayer& part) {
         part.rotationAngle = newAngle;
-        return true;
     });
 }
 
 void ImplantsTabWidget::CrownLengthChanged(int newLength)
 {
-    EditAbutment(true, [newLength](Implants::ImplantLayer& part) {
+    EditAbutment([newLength](Implants::ImplantLayer& part) {
         const double x = float(newLength * 0.1f);
         // The lower end, where the abutment meets the implant, stays.
         part.offset -= x - part.heightVector[0];
         part.SetHeight(0, x);
-        return true;
     });
 }
 
 void ImplantsTabWidget::GingivalLengthChanged(int newLength)
 {
-    EditAbutment(true, [newLength](Implants::ImplantLayer& part) {
+    // An abutment of three or more segments is shaped in the creator: nothing to record.
+    const Implants::ImplantLayer* abutment = SelectedPart(kAbutment);
+    if (!abutment || abutment->heightVector.size() > 2)
+        return;
+    EditAbutment([newLength](Implants::ImplantLayer& part) {
         const double x = float(newLength * 0.1f);
         if (part.heightVector.size() == 1) {
             part.AddSegment(float(x));
-            return true;
+            return;
         }
-        // An abutment of three or more segments is shaped in the creator.
-        if (part.heightVector.size() != 2)
-            return false;
         part.offset -= x - part.heightVector[1];
         part.SetHeight(1, x);
-        return true;
     });
 }
 
 void ImplantsTabWidget::ScanBodyRotationChanged(int newAngle)
 {
-    Implants::ImplantLayer* part = EditedPart(kScanBody, true);
+    Implants::ImplantLayer* part = EditedPart(kScanBody);
     if (!part)
         return;
     part->rotationAngle = newAngle;

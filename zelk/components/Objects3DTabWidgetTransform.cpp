@@ -123,10 +123,10 @@ void Objects3DTabWidget::TransparencySliderValueChangedSlot(int value)
     const float alpha = static_cast<float>(value) / 100.0f;
     if (Geometry::GeometryObject* object = SelectedObject()) {
         if (object->IsVisible())
-            object->ChangeTransparency(alpha, true);
+            object->ChangeTransparency(alpha);
     } else if (Geometry::GeometryGroup* group = SelectedGroup()) {
         if (group->IsVisible())
-            group->SetTransparency(alpha, true);
+            group->ChangeTransparency(alpha);
     }
 }
 

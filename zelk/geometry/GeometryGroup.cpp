@@ -180,10 +180,11 @@ void GeometryGroup::SetTransparency(float alpha, History::HistorySet* set)
     m_parameters.color.a = alpha;
 }
 
-void GeometryGroup::SetTransparency(float alpha, bool record)
+void GeometryGroup::ChangeTransparency(float alpha)
 {
-    if (record)
-        AddToHistory(nullptr);
+    if (alpha == m_parameters.color.a)
+        return;
+    AddToHistory(nullptr);
     m_parameters.color.a = alpha;
     NotifyModified();
     NotifyStateChanged();

@@ -56,7 +56,8 @@ public:
     void SetColor(const Color& color);
     void ChangeColor(const Color& color);
     void SetTransparency(float alpha, History::HistorySet* set);
-    void SetTransparency(float alpha, bool record);
+    // The user's change, an undo step of its own.
+    void ChangeTransparency(float alpha);
     void SetName(const std::wstring& name);
     void SetLowerJaw(bool value, History::HistorySet* set);
     void SetBeforeTreatment(bool value, History::HistorySet* set);

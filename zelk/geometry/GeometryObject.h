@@ -344,7 +344,9 @@ public:
     void SetColor(const Color& value);
     void ChangeColor(const Color& value, History::HistorySet* set);
     void SetTransparency(float alpha, History::HistorySet* set);
-    void ChangeTransparency(float alpha, bool addToHistory);
+    // The user's change: an undo step of its own (a display pass that puts it back stores it inside
+    // a History::UnrecordedScope); an equal value does nothing.
+    void ChangeTransparency(float alpha);
     void SetName(const std::wstring& text, bool addToHistory);
     void SetLowerJaw(bool value, History::HistorySet* set);
     void SetBeforeTreatment(bool value, History::HistorySet* set);

@@ -76,10 +76,11 @@ void GeometryObject::SetTransparency(float alpha, History::HistorySet* set)
     m_buffersDirty = true;
 }
 
-void GeometryObject::ChangeTransparency(float alpha, bool addToHistory)
+void GeometryObject::ChangeTransparency(float alpha)
 {
-    if (addToHistory)
-        RecordOwnStep(this, HistoryCommandGeometryObject::Parameters);
+    if (alpha == m_parameters.color.a)
+        return;
+    RecordOwnStep(this, HistoryCommandGeometryObject::Parameters);
     m_parameters.color.a = alpha;
     m_buffersDirty = true;
     NotifyModified();

@@ -11,6 +11,7 @@
 #include "zelk/geometry/SceneDisplayState.h"
 #include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/geometry/SceneImplant.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/MathConstants.h"
@@ -122,10 +123,12 @@ bool GetShowArches(const Geometry& scene)
 
 void SetGingivaTransparency(Geometry& scene, float lower, float upper)
 {
+    // The look from before a drag's fade, put back: no step of its own.
+    const History::UnrecordedScope unrecorded;
     for (const auto& [type, alpha] : { std::pair { kLowerGingiva, lower }, std::pair { kUpperGingiva, upper } }) {
         GeometryObject* object = scene.GetGeometryObjectOfType(type);
         if (object && object->IsVisible() && object->GetObjectParameters().color.a != alpha)
-            object->ChangeTransparency(alpha, false);
+            object->ChangeTransparency(alpha);
     }
 }
 

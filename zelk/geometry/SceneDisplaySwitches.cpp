@@ -6,6 +6,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/ParameterChange.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -133,10 +134,12 @@ void SetJawsTransparency(Geometry& scene, float alpha)
 {
     // While changed models are faded, the gingiva stays nearly opaque so the faded faces show.
     const bool fading = ApplicationSettings::ApplicationSettings::Instance().GetHideNotOriginal();
+    // A passing display (a drag's fade, the look after an undo): no step of its own.
+    const History::UnrecordedScope unrecorded;
     for (const int type : { 0x700, 0x10700 }) {
         GeometryObject* object = scene.GetGeometryObjectOfType(type);
         if (object && object->IsVisible() && object->GetObjectParameters().color.a != alpha)
-            object->ChangeTransparency(fading ? 0.9f : alpha, false);
+            object->ChangeTransparency(fading ? 0.9f : alpha);
     }
     scene.NotifyRepaint();
 }

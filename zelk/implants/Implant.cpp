@@ -75,6 +75,14 @@ bool Implant::ReplaceDefinition(const ImplantDefinition& requested, History::His
     return built;
 }
 
+bool Implant::RecordDefinition()
+{
+    if (!m_definition)
+        return false;
+    ReplaceDefinition(*m_definition, nullptr);
+    return true;
+}
+
 std::unique_ptr<ImplantDefinition> Implant::ExchangeDefinition(std::unique_ptr<ImplantDefinition> definition)
 {
     if (!definition)

@@ -46,6 +46,9 @@ public:
     // implant from a copy of requested. False when the copy's meshes cannot be built; the implant
     // then keeps the copy as built so far, and undo restores the old definition.
     bool ReplaceDefinition(const ImplantDefinition& requested, History::HistorySet* set);
+    // Records the whole definition as an undo step of its own before an edit of its parts; the
+    // implant goes on with a fresh copy, so parts found before are stale. False without one.
+    bool RecordDefinition();
     // Undo support: puts definition in place and hands the one in place back; what the implant
     // derives from its definition is dropped, to be built again from the new one.
     std::unique_ptr<ImplantDefinition> ExchangeDefinition(std::unique_ptr<ImplantDefinition> definition);

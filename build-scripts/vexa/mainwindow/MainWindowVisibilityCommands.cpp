@@ -9,6 +9,7 @@
 #include "zelk/geometry/SceneAllInterfaces.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
+#include "zelk/history/Gesture.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/layers/LayerContainer.h"
@@ -58,6 +59,8 @@ void MainWindow::HideNotOrginalActionTriggered()
     settings.SetHideNotOriginal(!settings.GetHideNotOriginal());
     if (Zelk::Geometry::Geometry* model = GetCurrentModel()) {
         ParametersOf(*model).SetScanColorsShown(settings.GetShowScanColors() || settings.GetHideNotOriginal());
+        // The gingiva's look follows the setting: no undo step of its own.
+        const Zelk::History::UnrecordedScope unrecorded;
         for (Zelk::Geometry::Moveable* item : ItemsOf(*model).GetObjects()) {
             auto* object = dynamic_cast<Zelk::Geometry::GeometryObject*>(item);
             if (!object)
@@ -65,7 +68,7 @@ void MainWindow::HideNotOrginalActionTriggered()
             const int type = object->GetType();
             if (Zelk::Geometry::GeometryObjectTypes::IsMaxillaGingivaType(type)
                 || Zelk::Geometry::GeometryObjectTypes::IsMandibleGingivaType(type))
-                object->ChangeTransparency(0.9f, false);
+                object->ChangeTransparency(0.9f);
             object->SetBuffersDirty(true);
         }
     }
