@@ -95,8 +95,11 @@ bool IsBone(int x, int y, int z)
     return x >= 12 && x < 20 && y >= 12 && y < 20 && z >= 8 && z < 16;
 }
 
-// The phantom's series; unplaced: the slice whose file gives no position.
-bool WritePhantom(const ZelkTest::TempDir& scratch, const QString& folder, int unplaced = -1)
+// A series of kSlices files of kSize x kSize samples, a millimetre apart up the slices, each sample
+// as given. orientation: the files' axes, none when empty; unplaced: the slice whose file gives no
+// position.
+bool WriteSeries(const ZelkTest::TempDir& scratch, const QString& folder, const QString& patient,
+    int (*sample)(int column, int row, int slice), const QJsonArray& orientation = {}, int unplaced = -1)
 {
     QDir().mkpath(folder);
     QJsonArray list;
@@ -104,22 +107,31 @@ bool WritePhantom(const ZelkTest::TempDir& scratch, const QString& folder, int u
         QJsonArray values;
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x)
-                values.append(IsBone(x, y, z) ? kBone : kTissue);
+                values.append(sample(x, y, z));
         QJsonObject object;
         object["path"] = QDir(folder).filePath(QStringLiteral("ct%1.dcm").arg(z, 3, 10, QLatin1Char('0')));
         object["rows"] = kSize;
         object["columns"] = kSize;
         object["bits"] = 16;
         object["instance"] = z + 1;
-        object["patient"] = QStringLiteral("Phantom,Cube");
+        object["patient"] = patient;
         if (z != unplaced)
             object["position"] = QJsonArray { 0.0, 0.0, double(z) };
+        if (!orientation.isEmpty())
+            object["orientation"] = orientation;
         object["spacing"] = QJsonArray { 1.0, 1.0 };
         object["thickness"] = 1.0;
         object["values"] = values;
         list.append(object);
     }
     return ZelkTest::MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), scratch);
+}
+
+// The phantom's series; unplaced: the slice whose file gives no position.
+bool WritePhantom(const ZelkTest::TempDir& scratch, const QString& folder, int unplaced = -1)
+{
+    return WriteSeries(scratch, folder, QStringLiteral("Phantom,Cube"),
+        [](int x, int y, int z) { return IsBone(x, y, z) ? kBone : kTissue; }, {}, unplaced);
 }
 
 // A coronal scout of the phantom's study, in a series of its own.
@@ -161,28 +173,7 @@ int MarkedSample(int column, int row, int slice)
 
 bool WriteMarkedSeries(const ZelkTest::TempDir& scratch, const QString& folder)
 {
-    QDir().mkpath(folder);
-    QJsonArray list;
-    for (int z = 0; z < kSlices; ++z) {
-        QJsonArray values;
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x)
-                values.append(MarkedSample(x, y, z));
-        QJsonObject object;
-        object["path"] = QDir(folder).filePath(QStringLiteral("ct%1.dcm").arg(z, 3, 10, QLatin1Char('0')));
-        object["rows"] = kSize;
-        object["columns"] = kSize;
-        object["bits"] = 16;
-        object["instance"] = z + 1;
-        object["patient"] = QStringLiteral("Phantom,Marked");
-        object["position"] = QJsonArray { 0.0, 0.0, double(z) };
-        object["orientation"] = QJsonArray { 1, 0, 0, 0, 1, 0 };
-        object["spacing"] = QJsonArray { 1.0, 1.0 };
-        object["thickness"] = 1.0;
-        object["values"] = values;
-        list.append(object);
-    }
-    return ZelkTest::MakeDicomFiles(QJsonDocument(list).toJson(QJsonDocument::Compact), scratch);
+    return WriteSeries(scratch, folder, QStringLiteral("Phantom,Marked"), MarkedSample, QJsonArray { 1, 0, 0, 0, 1, 0 });
 }
 
 // A letter of the orientation cube as the slice view draws it: white, in the view's 8-point font.
