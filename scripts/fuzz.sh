@@ -25,6 +25,7 @@ TARGETS=(
   "zelk_lab_model_reader_fuzzer qvr zelk_geometry_tests LabModelRobustnessTest.FuzzSeeds*"
   "zelk_mesh_import_fuzzer meshimport zelk_geometry_import_tests MeshImportFuzzSeeds.*"
   "zelk_archive_reader_fuzzer archive zelk_utils_tests ArchiveFileTest.FuzzSeeds*"
+  "zelk_recent_files_fuzzer recentfiles zelk_utils_tests RecentFilesTest.FuzzSeeds*"
   "zelk_implant_catalogue_fuzzer catalogue zelk_implants_tests ImplantCatalogueFuzzSeeds.*"
   "zelk_scan_body_catalogue_fuzzer scanbodies zelk_implants_tests ScanBodyCatalogueFuzzSeeds.*"
   "zelk_bracket_positions_reader_fuzzer brackets zelk_geometry_brackets_tests BracketPositionsFileTest.FuzzSeeds*"

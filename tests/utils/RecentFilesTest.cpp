@@ -2,11 +2,15 @@
 // chooser and the desktops' file managers read) as the peer.
 #include "zelk/utils/RecentFiles.h"
 
+#include "RecentFilesFuzzTarget.h"
+#include "support/FuzzFiles.h"
 #include "support/GlibBookmarks.h"
 #include "support/TempDir.h"
 
 #include <QFile>
 #include <QUrl>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,4 +90,25 @@ TEST(RecentFilesTest, AListThatCannotBeReadIsLeftAsItIs)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.bytes);
     }
+}
+
+// The lists the fuzzer starts from, each keeping the promise: one GLib wrote with other programs'
+// entries, one of the suite's own and one cut short.
+TEST(RecentFilesTest, FuzzSeedsKeepTheListsPromise)
+{
+    ZelkTest::TempDir dir;
+    const QString other = dir.FilePath(QStringLiteral("other.xbel"));
+    ASSERT_TRUE(Glib({ QStringLiteral("write-other"), other }).isEmpty());
+    const QString own = dir.FilePath(QStringLiteral("own.xbel"));
+    ASSERT_TRUE(RecentFiles::Add(dir.FilePath(QStringLiteral("lower.stl")), kPlan, own));
+    std::vector<QByteArray> seeds;
+    for (const QString& path : { other, own }) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        seeds.push_back(file.readAll());
+    }
+    seeds.push_back("<?xml version=\"1.0\"?>\n<xbel version=\"1.0\"><bookmark href=\"file:///a\"");
+    for (const QByteArray& seed : seeds)
+        EXPECT_TRUE(ZelkTest::FuzzRecentFiles(reinterpret_cast<const std::uint8_t*>(seed.constData()), std::size_t(seed.size())));
+    EXPECT_TRUE(ZelkTest::WriteFuzzSeeds("recentfiles", seeds));
 }
