@@ -78,6 +78,13 @@ TEST(RecentFilesTest, AListThatCannotBeReadIsLeftAsItIs)
         { "cut off", QByteArray("<?xml version=\"1.0\"?>\n<xbel version=\"1.0\"><bookmark href=\"file:///a\"") },
         { "another document", QByteArray("<?xml version=\"1.0\"?>\n<html><body/></html>\n") },
         { "not XML", QByteArray("\x00\x01recent", 8) },
+        // What a strict reader refuses though QDom takes it, which QDom would write back as no
+        // reader takes it.
+        { "a prefix never declared",
+            QByteArray("<?xml version=\"1.0\"?>\n<xbel version=\"1.0\"><bookmark href=\"file:///a\"><info>"
+                       "<x:private/></info></bookmark></xbel>\n") },
+        { "an attribute of a prefix never declared",
+            QByteArray("<?xml version=\"1.0\"?>\n<xbel vemlns:.bookmark=\"http://r\">\n  <bookmark href=\"file:///a\"/>\n</xbel>\n") },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

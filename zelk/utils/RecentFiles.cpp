@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 namespace Zelk::Utils {
 
@@ -28,6 +29,20 @@ QDomElement Child(QDomDocument& document, QDomElement parent, const QString& ns,
     QDomElement made = ns.isEmpty() ? document.createElement(name) : document.createElementNS(ns, prefix + name);
     parent.appendChild(made);
     return made;
+}
+
+// Whether a strict reader (GLib's, which the desktop's file choosers use) takes the text; QDom takes
+// some lists such a reader refuses (a prefix never declared) and writes some back that no reader
+// takes, so both the list read and the list to write are held to it.
+bool ReadsStrictly(const QByteArray& text, QString& reason)
+{
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (!reader.hasError())
+        return true;
+    reason = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
+    return false;
 }
 
 } // namespace
@@ -50,11 +65,13 @@ bool RecentFiles::Add(const QString& file, const Program& program, const QString
             Log("RecentFiles: %s could not be read: %s", qPrintable(listPath), qPrintable(list.errorString()));
             return false;
         }
-        if (!document.setContent(&list, true, &error, &line)) {
-            Log("RecentFiles: %s is left as it is: line %d: %s", qPrintable(listPath), line, qPrintable(error));
+        const QByteArray text = list.readAll();
+        list.close();
+        if (!ReadsStrictly(text, error) || !document.setContent(text, true, &error, &line)) {
+            Log("RecentFiles: %s is left as it is: %s", qPrintable(listPath),
+                qPrintable(line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(error) : error));
             return false;
         }
-        list.close();
         if (document.documentElement().localName() != QLatin1String("xbel")) {
             Log("RecentFiles: %s is left as it is: not a bookmark file", qPrintable(listPath));
             return false;
@@ -119,8 +136,15 @@ bool RecentFiles::Add(const QString& file, const Program& program, const QString
     QDir().mkpath(QFileInfo(listPath).absolutePath());
     // Written whole beside the list and put in its place, as the desktop's own writers do: a reader
     // never sees half a list, and a failed write leaves the old one.
+    const QByteArray written = document.toByteArray(2);
+    QString unreadable;
+    if (!ReadsStrictly(written, unreadable)) {
+        Log("RecentFiles: %s is left as it is: what it holds would not be written back readable (%s)",
+            qPrintable(listPath), qPrintable(unreadable));
+        return false;
+    }
     QSaveFile out(listPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(document.toByteArray(2)) < 0 || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(written) < 0 || !out.commit()) {
         Log("RecentFiles: %s could not be written: %s", qPrintable(listPath), qPrintable(out.errorString()));
         return false;
     }
