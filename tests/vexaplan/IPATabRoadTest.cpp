@@ -4,6 +4,7 @@
 #include "zelk/geometry/Geometry.h"
 #include "MainWindowFixture.h"
 #include "ModelFileFixtures.h"
+#include "PadBracketLibrary.h"
 
 #include "zelk/brackets/BracketCatalogue.h"
 #include "zelk/brackets/BracketMesh.h"
@@ -42,54 +43,15 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include <memory>
+
 using Vexa::MainWindow;
 using Zelk::Brackets::BracketCatalogue;
 using Zelk::Components::BracketsTabWidget;
 
 namespace {
 
-int Count() { return 1; }
-int Id(int) { return 7; }
-const char* Name(int) { return "Roth"; }
-const char* Version(int) { return "2.1"; }
-bool Available(int, int, int) { return true; }
-// One library of brackets for every tooth.
-BracketCatalogue::Provider Library()
-{
-    BracketCatalogue::Provider provider;
-    provider.libraryCount = &Count;
-    provider.libraryId = &Id;
-    provider.libraryName = &Name;
-    provider.libraryVersion = &Version;
-    provider.isBracketAvailable = &Available;
-    return provider;
-}
-float DistanceToEdge(int, int bracketNumber, int) { return bracketNumber % 8 <= 2 ? 4.5f : 4.0f; }
-// The scan's crowns stand 6 mm: a pack that puts the slot 2.5 mm from the edge.
-float ShortCrownDistanceToEdge(int, int, int) { return 2.5f; }
-// The pack's catalogue numbers: "R-" and the bracket's tooth.
-const char* CatalogNumber(int, int bracketNumber, int)
-{
-    static std::string numbers[32];
-    std::string& text = numbers[bracketNumber & 31];
-    text = "R-" + std::to_string(((bracketNumber & 31) / 8 + 1) * 10 + bracketNumber % 8 + 1);
-    return text.c_str();
-}
-// A bracket as the library's hub gives it: a pad 3 mm square and 1 mm thick in the bracket's frame,
-// its back the face that meets the tooth; the corners of its back are its critical points.
-const Zelk::Math::Point kPad[8] = { { -1.5f, -1.5f, 0.0f }, { 1.5f, -1.5f, 0.0f }, { 1.5f, 1.5f, 0.0f }, { -1.5f, 1.5f, 0.0f },
-    { -1.5f, -1.5f, 1.0f }, { 1.5f, -1.5f, 1.0f }, { 1.5f, 1.5f, 1.0f }, { -1.5f, 1.5f, 1.0f } };
-bool PadMesh(int, int, int, Zelk::Brackets::BracketMesh& out)
-{
-    out.points.assign(std::begin(kPad), std::end(kPad));
-    out.faces = { 0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7 };
-    return true;
-}
-bool PadBack(int, int, int, std::vector<Zelk::Math::Point>& out)
-{
-    out.assign(std::begin(kPad), std::begin(kPad) + 4);
-    return true;
-}
+using namespace PadBrackets;
 
 class IPATabRoadTest : public MainWindowFixture {
 protected:
@@ -382,12 +344,7 @@ protected:
         // The program's own Polish, as the build ships it beside the program.
         ASSERT_TRUE(m_program.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_pl.qm")));
         ASSERT_TRUE(m_qt.load(QStringLiteral(":/language/qtbase_pl.qm")));
-        BracketCatalogue::Provider catalogue = Library();
-        catalogue.distanceToEdge = &ShortCrownDistanceToEdge;
-        catalogue.catalogNumber = &CatalogNumber;
-        BracketCatalogue::SetProvider(catalogue);
-        Zelk::Brackets::BracketMeshSource::SetBracketProvider(&PadMesh);
-        Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(&PadBack);
+        m_library = std::make_unique<ScannedCrownLibrary>();
         // The scans are the case's original; its teeth are cut on the set-up copy, as the
         // segmentation tab cuts them, before the case is shown.
         auto* study = new Zelk::Studies::Study(true);
@@ -414,8 +371,7 @@ protected:
     void TearDown() override
     {
         IPATabRoadTest::TearDown();
-        Zelk::Brackets::BracketMeshSource::SetBracketProvider(nullptr);
-        Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(nullptr);
+        m_library.reset();
         QCoreApplication::removeTranslator(&m_qt);
         QCoreApplication::removeTranslator(&m_program);
         // A language chosen from the menu: its translators go with it, the next test starts in English.
@@ -515,6 +471,7 @@ protected:
         return path;
     }
 
+    std::unique_ptr<ScannedCrownLibrary> m_library;
     QTranslator m_program;
     QTranslator m_qt;
 };

@@ -16,6 +16,7 @@
 
 #include <QRegularExpression>
 #include "ModelFileFixtures.h"
+#include "PadBracketLibrary.h"
 
 #include "geometry/MeshChecksSupport.h"
 #include "geometry/SceneFixtures.h"
@@ -36,6 +37,8 @@
 #include "zelk/brackets/ToothBracket.h"
 #include "zelk/components/AnalisysTabWidget.h"
 #include "zelk/components/BracketsTabWidget.h"
+#include "zelk/components/ToothChart.h"
+#include "zelk/components/ToothEdit.h"
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/AnalyseSemiProDialog.h"
@@ -92,7 +95,9 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -281,6 +286,21 @@ protected:
         PickAroundCrownAt(ScannedShape(upper), upper, fdi, places);
     }
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
+    // The user scrolls the tab until the collapsed group's title shows, the pointer comes over it
+    // (an enter event, as the window system sends it) and a click opens it.
+    static void OpenGroup(QWidget* tab, Zelk::Components::GroupBox* group)
+    {
+        if (auto* scroll = tab->findChild<QScrollArea*>())
+            scroll->ensureWidgetVisible(group, 0, 20);
+        if (group->IsExpanded())
+            return;
+        const QPoint title(20, 6);
+        QEnterEvent enter(title, group->mapTo(group->window(), title), group->mapToGlobal(title));
+        QApplication::sendEvent(group, &enter);
+        ASSERT_TRUE(group->IsHovered());
+        QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, title);
+        ASSERT_TRUE(group->IsExpanded());
+    }
     // The scroll area a widget of a tab stands in, which the user scrolls to reach it; null if none.
     static QScrollArea* ScrollAreaOf(QWidget* widget)
     {
@@ -2076,11 +2096,14 @@ protected:
         ASSERT_TRUE(m_qt.load(QStringLiteral(":/language/qtbase_pl.qm")));
         QCoreApplication::installTranslator(&m_program);
         QCoreApplication::installTranslator(&m_qt);
+        // The bracket hub with its library, there when the program starts.
+        m_library = std::make_unique<PadBrackets::ScannedCrownLibrary>();
         MainWindowSegmentationTabTest::SetUp();
     }
     void TearDown() override
     {
         MainWindowSegmentationTabTest::TearDown();
+        m_library.reset();
         QCoreApplication::removeTranslator(&m_qt);
         QCoreApplication::removeTranslator(&m_program);
     }
@@ -2093,6 +2116,7 @@ protected:
             [&jaw](int fdi, double angle, double out) { return jaw.FootInPlane(fdi, angle, out); } };
     }
 
+    std::unique_ptr<PadBrackets::ScannedCrownLibrary> m_library;
     QTranslator m_program;
     QTranslator m_qt;
 };
@@ -2483,6 +2507,197 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         QFile::remove(folder + QStringLiteral("/polish-noisy-aligners.pdf"));
         QFile::copy(report, folder + QStringLiteral("/polish-noisy-aligners.pdf"));
     }
+
+    // Brackets on the six front crowns, in the IPA tab's alignment mode: the crowns seen from their
+    // occlusal side, the lower jaw hidden, as the user turns the model to them.
+    Trigger(MainWindow::Action::OneView);
+    Trigger(MainWindow::Action::TopView);
+    Trigger(MainWindow::Action::UpperJaw);
+    m_dialogs.warnings.clear();
+    QAction* ipaButton = TabSelectorAction(Polish("Vexa::MainWindow", "IPA"));
+    ASSERT_NE(ipaButton, nullptr);
+    ASSERT_TRUE(ipaButton->isVisible() && ipaButton->isEnabled());
+    ipaButton->trigger();
+    auto* ipa = qobject_cast<Zelk::Components::BracketsTabWidget*>(m_window->GetTab(MainWindow::IPATab));
+    ASSERT_NE(ipa, nullptr);
+    ZelkTest::WaitForEffect([&] { return ipa->isVisible(); });
+    ASSERT_TRUE(ipa->isVisible());
+    ASSERT_NO_FATAL_FAILURE(OpenGroup(ipa, ipa->GetGeneralGroup()));
+    QPushButton* alignment = ipa->GetButton("Point alignment mode");
+    ASSERT_NE(alignment, nullptr);
+    ASSERT_EQ(alignment->text(), Polish("Zelk::Components::BracketsTabWidget", "Point alignment mode"));
+    ASSERT_TRUE(alignment->isVisible() && alignment->isEnabled());
+    QTest::mouseClick(alignment, Qt::LeftButton);
+    ASSERT_EQ(alignment->text(), Polish("Zelk::Components::BracketsTabWidget", "Turn off alignment mode"));
+    KeepShot(QStringLiteral("polish-noisy-ipa-mode"));
+    const QString useBracket = Polish("Zelk::Components::BracketsTabWidget", "Use bracket");
+    const auto worldPoints = [](const Zelk::Geometry::GeometryObject& t) {
+        std::vector<Zelk::Math::Point> points;
+        for (unsigned v = 0; v < t.GetVertexCount(); ++v)
+            points.push_back(t.GetVertices()[v].position * t.GetModelMatrix());
+        return points;
+    };
+    const auto centreOf = [](const std::vector<Zelk::Math::Point>& points) {
+        Zelk::Math::Point sum;
+        for (const Zelk::Math::Point& p : points)
+            sum += p;
+        return sum * (1.0f / float(std::max<std::size_t>(points.size(), 1)));
+    };
+    // The upper arch's middle: the crowns' centres on the average.
+    Zelk::Math::Point archMiddle;
+    {
+        int n = 0;
+        for (int fdi : all)
+            if (fdi < 30) {
+                archMiddle += centreOf(worldPoints(*ItemsOf(Model()).GetGeometryObjectOfType(unsigned(fdi * 256))));
+                ++n;
+            }
+        archMiddle = archMiddle * (1.0f / float(n));
+    }
+    const auto dot = [](const Zelk::Math::Point& a, const Zelk::Math::Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+    const auto unit = [](const Zelk::Math::Point& a) { return a * (1.0f / std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z)); };
+    // The gum's vertices by the half-millimetre cell they stand in; whether a point of the jaw's
+    // frame lies within half a millimetre of one.
+    const auto CellOf = [](const Zelk::Math::Point& p) {
+        return std::make_tuple(long(std::floor(p.x * 2.0f)), long(std::floor(p.y * 2.0f)), long(std::floor(p.z * 2.0f)));
+    };
+    std::map<std::tuple<long, long, long>, std::vector<Zelk::Math::Point>> gumCells;
+    {
+        const Zelk::Geometry::GeometryObject* gum = ItemsOf(Model()).GetGeometryObjectOfType(0x700);
+        ASSERT_NE(gum, nullptr);
+        for (unsigned v = 0; v < gum->GetVertexCount(); ++v)
+            gumCells[CellOf(gum->GetVertices()[v].position)].push_back(gum->GetVertices()[v].position);
+    }
+    const auto NearGum = [&](const Zelk::Math::Point& p) {
+        const auto [x, y, z] = CellOf(p);
+        for (long dx = -1; dx <= 1; ++dx)
+            for (long dy = -1; dy <= 1; ++dy)
+                for (long dz = -1; dz <= 1; ++dz) {
+                    const auto found = gumCells.find(std::make_tuple(x + dx, y + dy, z + dz));
+                    if (found != gumCells.end())
+                        for (const Zelk::Math::Point& g : found->second)
+                            if (g.Distance(p) < 0.5f)
+                                return true;
+                }
+        return false;
+    };
+    const std::vector<int> bonded { 13, 12, 11, 21, 22, 23 };
+    for (int fdi : bonded) {
+        SCOPED_TRACE(fdi);
+        const int index = GeneratedToothIndex(fdi);
+        const Zelk::Geometry::GeometryObject* crown = ItemsOf(Model()).GetGeometryObjectOfType(unsigned(fdi * 256));
+        ASSERT_NE(crown, nullptr);
+        // The tooth chosen on the chart, its bracket put in use.
+        Zelk::Components::MeasurementEdit* number = ipa->GetToothChart()->GetNumberEdit(index);
+        ZelkTest::WaitForEffect([&] { return number->isEnabled(); });
+        QWidget* chosen = number->isVisible() ? static_cast<QWidget*>(number) : ipa->GetToothChart()->GetPictureEdit(index);
+        ASSERT_TRUE(chosen->isVisible() && chosen->isEnabled());
+        QTest::mouseClick(chosen, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+        ASSERT_EQ(ParametersOf(Model()).GetParameters().pickedTooth, index);
+        if (auto* scroll = ScrollAreaOf(ipa->GetBracketGroup()))
+            scroll->ensureWidgetVisible(ipa->GetBracketGroup(), 0, 20);
+        QCheckBox* use = nullptr;
+        for (QCheckBox* box : ipa->findChildren<QCheckBox*>())
+            if (box->text() == useBracket && box->isVisible())
+                use = box;
+        ASSERT_NE(use, nullptr);
+        ASSERT_TRUE(use->isEnabled());
+        if (!use->isChecked())
+            QTest::mouseClick(use, Qt::LeftButton, Qt::NoModifier, QPoint(8, use->height() / 2));
+        ASSERT_TRUE(use->isChecked());
+
+        // Where the view draws the crown: its points across the arch and outwards from its middle,
+        // seen along the eye's way.
+        Zelk::Components::GLWidget* view = ActiveView();
+        const Zelk::Math::Point eye = ZelkTest::Eyeward(*view);
+        const std::vector<Zelk::Math::Point> points = worldPoints(*crown);
+        const Zelk::Math::Point middle = centreOf(points);
+        Zelk::Math::Point out = middle - archMiddle;
+        out = unit(out - eye * dot(out, eye));
+        const Zelk::Math::Point across = unit(Zelk::Math::Point(eye.y * out.z - eye.z * out.y, eye.z * out.x - eye.x * out.z,
+            eye.x * out.y - eye.y * out.x));
+        float reach[2] = { 0.0f, 0.0f };
+        for (const Zelk::Math::Point& p : points) {
+            reach[0] = std::min(reach[0], dot(p - middle, across));
+            reach[1] = std::max(reach[1], dot(p - middle, across));
+        }
+        // The surface the eye meets nearest a place of the crown's outline.
+        const auto seenAt = [&](float a, float o) {
+            const Zelk::Math::Point* best = nullptr;
+            float bestDepth = -1e9f, nearest = 1e9f;
+            for (const Zelk::Math::Point& p : points) {
+                const Zelk::Math::Point d = p - middle;
+                const float off = std::hypot(dot(d, across) - a, dot(d, out) - o);
+                if (off < 0.4f ? dot(p, eye) > bestDepth : (bestDepth < -1e8f && off < nearest)) {
+                    if (off < 0.4f)
+                        bestDepth = dot(p, eye);
+                    nearest = std::min(nearest, off);
+                    best = &p;
+                }
+            }
+            return *best;
+        };
+        // The crown's gingival edge, where it comes out of the gum (its cone goes on inside), as it
+        // was cut; its labial and lingual points.
+        std::vector<Zelk::Math::Point> edge;
+        for (unsigned v = 0; v < crown->GetVertexCount(); ++v)
+            if (NearGum(crown->GetVertices()[v].position))
+                edge.push_back(crown->GetVertices()[v].position * crown->GetModelMatrix());
+        ASSERT_GT(edge.size(), 10u) << "the crown's edge on the gum";
+        Zelk::Math::Point labial = edge.front(), lingual = edge.front();
+        for (const Zelk::Math::Point& p : edge) {
+            if (dot(p - middle, out) > dot(labial - middle, out))
+                labial = p;
+            if (dot(p - middle, out) < dot(lingual - middle, out))
+                lingual = p;
+        }
+        // Its contact points, just inside its outline across the arch; its labial side near the
+        // gum, the middle of its incisal edge, its lingual side near the gum.
+        const Zelk::Math::Point clicks[5] = { seenAt(reach[0] + 0.3f, 0.0f), seenAt(reach[1] - 0.3f, 0.0f), labial,
+            seenAt(0.0f, 0.0f), lingual };
+        Zelk::Brackets::ToothBracket* bracket = Zelk::Geometry::AppliancesOf(Model()).GetToothBracket(index);
+        ASSERT_NE(bracket, nullptr);
+        const QPoint centrePixel = OnView(middle);
+        for (int k = 0; k < 5; ++k) {
+            // A hurried hand aims at the edge it sees and lands a pixel or two inside it.
+            const QPoint aimed = OnView(clicks[k]);
+            const QPoint inward = centrePixel - aimed;
+            const double length = std::hypot(double(inward.x()), double(inward.y()));
+            const QPoint at = length < 2.0 ? aimed : aimed + QPoint(qRound(1.5 * inward.x() / length), qRound(1.5 * inward.y() / length));
+            const int before = int(m_dialogs.warnings.size());
+            RightClick(view, at);
+            QApplication::processEvents();
+            EXPECT_EQ(int(m_dialogs.warnings.size()), before) << "click " << k << " at " << at.x() << ", " << at.y() << ": "
+                                                               << m_dialogs.warnings.join('\n').toStdString();
+        }
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(bracket->GetSettings().referencePointSet[i]) << "width point " << i;
+            EXPECT_EQ(bracket->GetSettings().referencePoints[i].objectType, crown->GetType()) << "width point " << i << " on the crown";
+        }
+        EXPECT_TRUE(bracket->IsPositionDefined()) << "the points of the tooth";
+        EXPECT_TRUE(bracket->IsToothMeasured());
+        KeepShot(QStringLiteral("polish-noisy-bracket-%1").arg(fdi));
+        EXPECT_TRUE(bracket->IsUsedAndPositioned()) << "seated";
+        if (!bracket->IsUsedAndPositioned())
+            continue;
+        // Seated on the crown's labial face.
+        const Zelk::Math::Point slot = bracket->GetSlotPoint();
+        float nearest = 1e9f;
+        for (unsigned v = 0; v < crown->GetVertexCount(); ++v)
+            nearest = std::min(nearest, crown->GetVertices()[v].position.Distance(slot));
+        EXPECT_LT(nearest, 0.5f) << "on the crown's surface";
+        // On the labial side: nearer the labial point than the lingual one, in the crown's frame.
+        const float toLabial = slot.Distance(bracket->GetMeasurementPoint(0));
+        const float toLingual = slot.Distance(bracket->GetMeasurementPoint(2));
+        EXPECT_LT(toLabial, toLingual) << "on the labial side";
+        EXPECT_LT((Zelk::Math::Point() * bracket->GetPositionMatrix()).Distance(slot), 3.0f) << "the pad on the crown's curve";
+        std::printf("[window] %d's bracket seated %.2f mm from its crown's surface, %.2f mm from its labial point, %.2f from its "
+                    "lingual\n",
+            fdi, double(nearest), double(toLabial), double(toLingual));
+    }
+    KeepShot(QStringLiteral("polish-noisy-brackets"));
+    QTest::mouseClick(alignment, Qt::LeftButton);
+    KeepShot(QStringLiteral("polish-noisy-brackets-seen"));
 
     // Saved and opened again, the moves and 13's pivot are as they were.
     const Zelk::Math::Point incisorMoved = crownCentre(*incisor), canineTurned = crownCentre(*canine);

@@ -10,6 +10,9 @@
 #include "zelk/math/RenderableVertex.h"
 #include "zelk/math/ValueForms.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Zelk::Geometry {
 
 namespace {
@@ -48,6 +51,27 @@ Brackets::ToothSurface GetObjectSurface(const GeometryObject& object)
     surface.faces.reserve(3 * std::size_t(faceCount));
     for (unsigned f = 0; f < faceCount; ++f)
         surface.faces.insert(surface.faces.end(), object.GetFaces()[f].indices, object.GetFaces()[f].indices + 3);
+    if (!surface.IsValid())
+        return surface;
+    // The seating drops an appliance onto the faces that look out of the tooth. A mesh wound inside
+    // out (a scan read with its x mirrored keeps the file's winding) is turned round here: its faces'
+    // outward flux, the volume it encloses three times over when closed, is then below zero.
+    Math::Point centre;
+    for (const Math::Point& p : surface.vertices)
+        centre += p;
+    centre = centre * (1.0f / static_cast<float>(std::max<std::size_t>(surface.vertices.size(), 1)));
+    double flux = 0.0;
+    for (std::size_t f = 0; f + 2 < surface.faces.size(); f += 3) {
+        const Math::Point a = surface.vertices[surface.faces[f]] - centre;
+        const Math::Point b = surface.vertices[surface.faces[f + 1]] - centre;
+        const Math::Point c = surface.vertices[surface.faces[f + 2]] - centre;
+        flux += static_cast<double>(a.x) * (static_cast<double>(b.y) * c.z - static_cast<double>(b.z) * c.y)
+            - static_cast<double>(a.y) * (static_cast<double>(b.x) * c.z - static_cast<double>(b.z) * c.x)
+            + static_cast<double>(a.z) * (static_cast<double>(b.x) * c.y - static_cast<double>(b.y) * c.x);
+    }
+    if (flux < 0.0)
+        for (std::size_t f = 0; f + 2 < surface.faces.size(); f += 3)
+            std::swap(surface.faces[f + 1], surface.faces[f + 2]);
     return surface;
 }
 

@@ -16,7 +16,7 @@ class Geometry;
 class GeometryObject;
 
 // An object's mesh as the appliances read it: positions in the object's own coordinates and three
-// vertex indices per face.
+// vertex indices per face, wound so that its faces look out of it.
 Brackets::ToothSurface GetObjectSurface(const GeometryObject& object);
 
 // The scene's side of fitting the motion appliance of one tooth: the tooth's mesh, the jaw's model,
