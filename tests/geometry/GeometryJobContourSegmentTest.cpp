@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -302,3 +303,55 @@ TEST(GeometryJobContourFullDentitionTest, BothJawsClipIntoTwentyEightClosedTeeth
     }
     HistoryManager::Instance().Clear();
 }
+
+namespace {
+
+// Two crowns 6 mm apart on neck circles of 3.5: where they meet their contours overlap 1 mm across
+// the valley between them, which runs midway, 2 mm up their sides. The line they part along runs down that valley,
+// whichever way their bracket records give the teeth's axes: from the tip into the root, or out of
+// the crown.
+TEST(GeometryJobContourValleyTest, TwoCrownsThatMeetPartInTheValleyWhicheverWayTheirAxesPoint)
+{
+    Jaw layout;
+    layout.crowns = { -3.0f, 3.0f };
+    layout.teeth = { kTeeth[1], kTeeth[2] }; // 41, 31
+    for (const bool outOfTheCrown : { false, true }) {
+        SCOPED_TRACE(outOfTheCrown ? "axes out of the crowns" : "axes into the roots");
+        HistoryManager::Instance().Clear();
+        Geometry scene;
+        GeometryObject* jaw = AddObject(scene, kLowerJaw);
+        FillJaw(*jaw, 0.0f, layout);
+        // Where the domes overlap the higher stands: the surface dips between them.
+        for (unsigned v = 0; v < jaw->GetVertexCount(); ++v) {
+            Point& p = jaw->GetVertices()[v].position;
+            float dome = 0.0f;
+            for (float cx : layout.crowns)
+                if (const float r = std::hypot(p.x - cx, p.y) / kNeckRadius; r < 1.0f)
+                    dome = std::max(dome, layout.crownHeight * std::sqrt(1.0f - r * r));
+            p.z = 4.0f * std::exp(-p.y * p.y / 32.0f) + dome;
+        }
+        jaw->CalculateNormals();
+        for (std::size_t c = 0; c < 2; ++c) {
+            AddTooth(scene, *jaw, layout.teeth[c], layout.crowns[c], true, layout);
+            auto& ends = scene.GetToothBracket(layout.teeth[c])->GetSettings().axisPoints;
+            if (outOfTheCrown)
+                std::swap(ends[0].position, ends[1].position);
+        }
+        ASSERT_TRUE(Clip(scene));
+        double mesialOf41 = -1e9, mesialOf31 = 1e9;
+        for (std::size_t c = 0; c < 2; ++c) {
+            const GeometryObject* tooth
+                = scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(layout.teeth[c])));
+            ASSERT_NE(tooth, nullptr);
+            for (unsigned v = 0; v < tooth->GetVertexCount(); ++v) {
+                const double x = tooth->GetVertices()[v].position.x;
+                c == 0 ? mesialOf41 = std::max(mesialOf41, x) : mesialOf31 = std::min(mesialOf31, x);
+            }
+        }
+        EXPECT_NEAR(mesialOf41, 0.0, 0.15);
+        EXPECT_NEAR(mesialOf31, 0.0, 0.15);
+        HistoryManager::Instance().Clear();
+    }
+}
+
+} // namespace

@@ -1981,24 +1981,12 @@ TEST_F(MainWindowSegmentationTabTest, ScannedJawsInTheBiteSegmentAtTheFirstFinis
         std::printf("%5d  %9.2f  %9.2f\n", fdi, high - low, crown->width);
         EXPECT_NEAR(high - low, crown->width, 1.0) << fdi;
     }
-    // A tooth closed although one of its crown steps failed may be named for a look, and a crown
-    // cut out holding a patch past its neighbour's clicks is named for that neighbour; no tooth
-    // is named for its contour otherwise.
-    const QRegularExpression onto(QStringLiteral("^Tooth: (\\d+): the contour runs onto tooth (\\d+)$"));
+    // A tooth closed although one of its crown steps failed may be named for a look; no crown is
+    // named for its contour: where two crowns meet they part in the valley between them, and
+    // neither holds a patch past the other's clicks.
     for (const QString& box : boxes.texts)
-        for (const QString& line : box.split(QLatin1Char('\n'))) {
-            const QRegularExpressionMatch match = onto.match(line);
-            if (!match.hasMatch()) {
-                EXPECT_FALSE(line.contains(QLatin1String("the contour"))) << line.toStdString();
-                continue;
-            }
-            EXPECT_TRUE(box.contains(QLatin1String("These crowns are cut out"))) << box.toStdString();
-            const int fdi = match.captured(1).toInt(), other = match.captured(2).toInt();
-            const std::vector<int> arch = ScannedJaws::ArchOrder(fdi / 10 <= 2);
-            const auto at = std::find(arch.begin(), arch.end(), fdi), next = std::find(arch.begin(), arch.end(), other);
-            ASSERT_TRUE(at != arch.end() && next != arch.end()) << line.toStdString();
-            EXPECT_EQ(std::abs(at - next), 1) << line.toStdString() << ": not its neighbour";
-        }
+        for (const QString& line : box.split(QLatin1Char('\n')))
+            EXPECT_FALSE(line.contains(QLatin1String("the contour"))) << line.toStdString();
     std::printf("%s\n", qPrintable(boxes.texts.join('\n')));
 }
 

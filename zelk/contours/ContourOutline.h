@@ -33,7 +33,8 @@ bool RemoveSelfCrossings(std::vector<Math::GeometryObjectPoint>& points, const M
 void RemoveNarrowSpikes(std::vector<Math::GeometryObjectPoint>& points, const Math::VectorD& axis, double width);
 
 // Where two contours seen along the axis run onto each other, each gives up the part inside the
-// other beyond the line halfway between them, from one place where they cross to the other, so
+// other beyond the line between them (down the valley between the crowns, which lies deepest along
+// the axis, pointing into the jaw; else halfway), from one place where they cross to the other, so
 // that they meet along that line: both get the same points on it, spaced at most 0.5 apart and put
 // onto the surface by onSurface (which gets a point between the two contours and returns false
 // when there is no surface under it; the point stays where it was then). Settled when they crossed

@@ -101,6 +101,27 @@ double GapToOtherNeighbour(const Geometry& scene, int t, int u)
     return gap;
 }
 
+// The axis turned to point from the crowns' tops toward their feet, the way two neighbours' valley
+// lies deepest, whichever way the teeth's axes were given: each crown's surface over its contour's
+// middle lies farther out of the jaw than its contour.
+Math::VectorD TowardTheFeet(const Geometry& scene, const std::vector<int>& teeth, const std::map<int, std::vector<unsigned>>& near,
+    const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis)
+{
+    double rise = 0.0;
+    for (int t : teeth) {
+        const Contours::ToothContour* contour = scene.GetToothContourOfIndex(t);
+        const auto listed = near.find(t);
+        if (!contour || contour->GetPoints().size() < 3 || listed == near.end())
+            continue;
+        const Math::PointD centre = Contours::ToothContour::GetCentroid(contour->GetPoints());
+        Math::GeometryObjectPoint top = contour->GetPoints().front();
+        top.position = Math::Point(static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(centre.z));
+        if (Contours::ToothContour::PutOntoSurface(faces, vertices, listed->second, axis, top))
+            rise += Math::VectorD(top.position.x - centre.x, top.position.y - centre.y, top.position.z - centre.z).Dot(axis);
+    }
+    return rise > 0.0 ? -axis : axis;
+}
+
 } // namespace
 
 std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::vector<int>& teeth,
@@ -146,6 +167,7 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
     const auto failed = [&failures](int t) {
         return std::any_of(failures.begin(), failures.end(), [t](const ToothCutFailure& f) { return f.tooth == static_cast<unsigned>(t); });
     };
+    const Math::VectorD intoJaw = TowardTheFeet(*scene, teeth, near, faces, vertices, axis);
     for (std::size_t i = 0; i < teeth.size(); ++i)
         for (std::size_t k = i + 1; k < teeth.size(); ++k) {
             const int t = teeth[i], u = teeth[k];
@@ -158,7 +180,7 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
             std::vector<unsigned> faceList = near[t];
             faceList.insert(faceList.end(), near[u].begin(), near[u].end());
             std::vector<Math::GeometryObjectPoint> pa = a->GetPoints(), pb = b->GetPoints();
-            const Contours::OverlapResult result = Contours::SettleOverlap(pa, pb, axis,
+            const Contours::OverlapResult result = Contours::SettleOverlap(pa, pb, intoJaw,
                 [&](Math::GeometryObjectPoint& p) { return Contours::ToothContour::PutOntoSurface(faces, vertices, faceList, axis, p); });
             if (result == Contours::OverlapResult::Settled) {
                 a->ReplacePoints(pa, m_set);
