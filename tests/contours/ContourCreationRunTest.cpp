@@ -6,6 +6,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -201,12 +202,17 @@ TEST_F(RunFixture, AFailedRunKeepsThePickedPointsAndAFinishedContourStays)
     const auto contour = AddContour(scene, picks);
     HistorySet set;
     ContourCreationRun run(&scene);
+    ZelkTest::LogFileCapture log;
     EXPECT_FALSE(run.Run(kTooth, false, &set));
     ASSERT_EQ(contour->GetPoints().size(), 3u);
     EXPECT_EQ(contour->GetPoints()[1].position, picks[1].position);
     EXPECT_FALSE(contour->IsFinished());
     EXPECT_TRUE(set.IsEmpty());
     EXPECT_FALSE(run.Run(7, false, &set));
+    // The log names each tooth by its number: index 18 is 33, index 7 is 18.
+    EXPECT_EQ(log.Count("the contour of tooth 33 failed at"), 1u) << log.Read();
+    EXPECT_EQ(log.Count("the contour of tooth 18 failed at no contour"), 1u) << log.Read();
+    EXPECT_EQ(log.Count("tooth 7 "), 0u) << log.Read();
 
     contour->SetFinished(true);
     EXPECT_TRUE(run.Run(kTooth, false, &set));

@@ -13,6 +13,7 @@
 #include "zelk/utils/Log.h"
 
 #include "support/CrownedJaw.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -49,22 +50,7 @@ constexpr int kJaw = 65536;
 constexpr int kTooth = 18;
 constexpr int kCrownLabel = kTooth + Zelk::Contours::kCrownLabelOffset;
 
-// Log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() { Zelk::Utils::SetLogFilePrefix((m_dir.Path() + QStringLiteral("/clip")).toStdWString()); }
-    ~LogCapture() { Zelk::Utils::SetLogFilePrefix(std::wstring()); }
-    std::string Text() const
-    {
-        std::ifstream in(QString::fromStdWString(Zelk::Utils::GetLogFileName()).toStdString());
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-private:
-    ZelkTest::TempDir m_dir;
-};
+using LogCapture = ZelkTest::LogFileCapture;
 
 // The point of the height field mesh above (x, y), on the face under it.
 GeometryObjectPoint PointAbove(const TestMesh& mesh, double x, double y)
@@ -263,7 +249,7 @@ ArchRun SegmentArch(const ContourTest::Jaw& jaw)
     ContourTest::JawClipping clipping(scene, run.jaw);
     LogCapture log;
     run.clipped = clipping.ClipCrowns();
-    run.log = log.Text();
+    run.log = log.Read();
     if (!run.clipped)
         return run;
     for (const WorkingFace& f : run.jaw.faces)

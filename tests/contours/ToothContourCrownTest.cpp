@@ -10,6 +10,7 @@
 #include "zelk/utils/Log.h"
 
 #include "support/Admesh.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -136,25 +137,7 @@ std::size_t CountPieces(const WorkingMesh& mesh)
     return sizes.size();
 }
 
-class LogCapture {
-public:
-    LogCapture() { Zelk::Utils::SetLogFilePrefix((m_dir.Path() + QStringLiteral("/cone")).toStdWString()); }
-    ~LogCapture() { Zelk::Utils::SetLogFilePrefix(std::wstring()); }
-    std::size_t Count(const std::string& text) const
-    {
-        std::ifstream in(QString::fromStdWString(Zelk::Utils::GetLogFileName()).toStdString());
-        std::stringstream s;
-        s << in.rdbuf();
-        const std::string all = s.str();
-        std::size_t n = 0;
-        for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
-            ++n;
-        return n;
-    }
-
-private:
-    ZelkTest::TempDir m_dir;
-};
+using LogCapture = ZelkTest::LogFileCapture;
 
 // A scene with the tooth's axis from (0, 0, 0) toward +z: the stump goes to -z.
 struct ConeScene {

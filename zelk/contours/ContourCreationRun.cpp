@@ -8,6 +8,7 @@
 #include "zelk/contours/HistoryCommandToothContourPoint.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/history/HistorySet.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
 
 #include <vector>
@@ -29,7 +30,7 @@ constexpr double kCorridorFloor = 0.5;
 
 bool Failed(int tooth, const char* where)
 {
-    Utils::Log("ContourCreationRun: the contour of tooth %d failed at %s", tooth, where);
+    Utils::Log("ContourCreationRun: the contour of tooth %d failed at %s", Math::FdiOfToothIndex(tooth), where);
     return false;
 }
 

@@ -103,8 +103,16 @@ bool GeometryJobContour::Execute()
     if (m_contourAllTeeth) {
         // A tooth that cannot be traced keeps its points; the others go on.
         for (int tooth = 0; tooth < kTeeth; ++tooth) {
-            const bool traced = CreateToothContour(tooth);
             const Contours::ToothContour* contour = scene->GetToothContourOfIndex(tooth);
+            Math::GeometryObjectPoint references[4];
+            // A tooth the user left without points has nothing to trace: not a failure.
+            if (!contour && !(m_fromMeasurementPoints && scene->GetToothReferencePoints(tooth, references))) {
+                for (int step = 0; step < kStepsPerTooth; ++step)
+                    StepProgress();
+                continue;
+            }
+            const bool traced = CreateToothContour(tooth);
+            contour = scene->GetToothContourOfIndex(tooth);
             if (!traced && contour)
                 m_traceFailedNames.push_back(contour->GetName());
         }
