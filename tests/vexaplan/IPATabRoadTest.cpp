@@ -52,6 +52,8 @@ using Zelk::Components::BracketsTabWidget;
 namespace {
 
 using namespace PadBrackets;
+// A pack that gives no back for its brackets: nothing to seat them by.
+bool NoBack(int, int, int, std::vector<Zelk::Math::Point>&) { return false; }
 
 class IPATabRoadTest : public MainWindowFixture {
 protected:
@@ -551,6 +553,30 @@ TEST_F(IPATabScannedCrownTest, AlignmentModeSeatsTheBracketOnTheScannedCrownAndT
     for (int i = 0; i < 4; ++i)
         EXPECT_LT(reopened->GetReferencePoint(i).Distance(points[i]), 1e-4f) << i;
     Shot("reopened");
+}
+
+// A pack whose bracket has no back to seat it by: the round of five right clicks is taken, but the
+// bracket stays off the crown, and a box in Polish says so naming 11 instead of leaving the crown
+// bare without a word.
+TEST_F(IPATabScannedCrownTest, ABracketThatCannotBeSeatedAfterItsRoundIsNamedInABox)
+{
+    Zelk::Brackets::BracketMeshSource::SetCriticalPointProvider(&NoBack);
+    StartAligning11();
+    if (HasFatalFailure())
+        return;
+    const Zelk::Brackets::ToothBracket* bracket = Model().GetToothBracket(0);
+    ASSERT_NE(bracket, nullptr);
+    const Zelk::Math::Point picks[5] = { OnCrown11(-0.8, 0.0), OnCrown11(0.9, 0.0), OnCrown11(0.0, 0.97),
+        OnCrown11(0.0, 0.0), OnCrown11(0.0, -0.97) };
+    for (int k = 0; k < 4; ++k)
+        RightClickOn(picks[k]);
+    EXPECT_EQ(m_dialogs.warnings.size(), 1) << "no box before the round is complete";
+    RightClickOn(picks[4]);
+    ASSERT_TRUE(bracket->IsPositionDefined()) << "the round was taken";
+    ASSERT_FALSE(bracket->IsUsedAndPositioned());
+    ASSERT_EQ(m_dialogs.warnings.size(), 2) << m_dialogs.warnings.join('\n').toStdString();
+    EXPECT_TRUE(m_dialogs.warnings.back().contains(QString::fromUtf8("Nie udało się osadzić zamka zęba 11")))
+        << m_dialogs.warnings.back().toStdString();
 }
 
 // A right click for 11's bracket on the gingiva beside its crown, where the ray meets no crown, is

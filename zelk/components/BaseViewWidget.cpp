@@ -71,8 +71,15 @@ GLWidget* BaseViewWidget::MakeView(QWidget* parent, int direction, float zoom, i
     // A point picked on an object goes where the scene's pick tool routes it.
     connect(view, &GLWidget::GeometryObjectPointPicked, this, [this](GLWidget*, Math::GeometryObjectPoint point) {
         Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
-        if (!scene || Geometry::GeometryMeasurements::AddMeasurementPoint(*scene, point))
+        if (!scene)
             return;
+        if (Geometry::GeometryMeasurements::AddMeasurementPoint(*scene, point)) {
+            // The last point of a bracket's round that could not seat it: nothing shows on the crown.
+            const QString unseated = Geometry::GeometryMeasurements::UnseatedBracketMessage(*scene);
+            if (!unseated.isEmpty())
+                UserDialogs::Current().ShowWarning(this, tr("Warning!"), unseated);
+            return;
+        }
         // A refused click says why where nothing on screen would.
         const QString refused = Geometry::GeometryMeasurements::RefusedToothPointMessage(*scene, point);
         if (!refused.isEmpty())

@@ -151,6 +151,19 @@ QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoin
         .arg(Math::FdiOfToothIndex(tooth));
 }
 
+QString UnseatedBracketMessage(Geometry& scene)
+{
+    const int tooth = scene.GetParameters().toothMeasurementId;
+    if (!IsAligningBracket(scene, tooth))
+        return QString();
+    const Brackets::ToothBracket& bracket = *scene.GetToothBracket(tooth);
+    if (NextAlignmentStep(bracket) != AlignmentStep::NewRound || bracket.IsUsedAndPositioned())
+        return QString();
+    return QCoreApplication::translate("Geometry",
+        "The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.")
+        .arg(Math::FdiOfToothIndex(tooth));
+}
+
 bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
     const int id = scene.GetParameters().toothMeasurementId;

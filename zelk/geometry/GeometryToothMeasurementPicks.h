@@ -24,6 +24,10 @@ bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& 
 // tooth by its number: it lies on another object than the tooth's crown. Empty when it is not refused
 // for that.
 QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoint& point);
+// After a taken point: the alignment mode's round for the chosen tooth is complete but its bracket
+// could not be seated (no library, or the crown too small for its catalogue's place), in the
+// program's language naming the tooth by its number. Empty otherwise.
+QString UnseatedBracketMessage(Geometry& scene);
 // The contact segment under segmentId between the nearest end points of two complete tooth widths.
 // A segment is brought up to date when a width was measured again; records into set.
 void CalculateParIndexSegmentFromTeethMeasurements(

@@ -863,6 +863,10 @@ Please check if points are picked correctly</source>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>لم تصل النقرة إلى تاج السن %1. انقر على التاج نفسه لأخذ نقطة الحاصرة الخاصة به.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>تعذّر تثبيت حاصرة السن %1 على تاجه. خذ نقاطه مجددًا على التاج أو اختر حاصرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -863,6 +863,10 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>Kliknutí nezasáhlo korunku zubu %1. Klikněte přímo na korunku, abyste zadali bod jeho zámku.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>Zámek zubu %1 se nepodařilo usadit na jeho korunku. Zadejte jeho body znovu na korunce nebo zvolte jiný zámek.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

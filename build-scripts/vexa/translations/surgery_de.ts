@@ -863,6 +863,10 @@ Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>Der Klick hat die Krone von Zahn %1 nicht erreicht. Klicken Sie auf die Krone selbst, um den Punkt seines Brackets zu setzen.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>Das Bracket von Zahn %1 konnte nicht auf seine Krone gesetzt werden. Setzen Sie seine Punkte erneut auf der Krone oder wählen Sie ein anderes Bracket.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -863,6 +863,10 @@ Kontroller, at punkterne er valgt korrekt</translation>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>Klikket ramte ikke kronen på tand %1. Klik på selve kronen for at tage dens bracketpunkt.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>Bracketten på tand %1 kunne ikke placeres på dens krone. Tag dens punkter igen på kronen, eller vælg en anden bracket.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -863,6 +863,10 @@ Please check if points are picked correctly</translation>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -863,6 +863,10 @@ Compruebe que los puntos estén bien elegidos</translation>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>El clic no alcanzó la corona del diente %1. Haga clic en la propia corona para tomar el punto de su bracket.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>No se pudo colocar el bracket del diente %1 en su corona. Vuelva a tomar sus puntos en la corona o elija otro bracket.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

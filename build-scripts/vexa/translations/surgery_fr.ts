@@ -863,6 +863,10 @@ Vérifiez que les points sont choisis correctement</translation>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>Le clic n&apos;a pas atteint la couronne de la dent %1. Cliquez sur la couronne elle-même pour prendre le point de son attache.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>L&apos;attache de la dent %1 n&apos;a pas pu être posée sur sa couronne. Reprenez ses points sur la couronne ou choisissez une autre attache.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

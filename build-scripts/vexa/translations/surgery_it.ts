@@ -863,6 +863,10 @@ Verificare che i punti siano scelti correttamente</translation>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>Il clic non ha raggiunto la corona del dente %1. Fare clic sulla corona stessa per prendere il punto del suo attacco.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>Non è stato possibile posizionare l&apos;attacco del dente %1 sulla sua corona. Riprendere i suoi punti sulla corona o scegliere un altro attacco.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -863,6 +863,10 @@ Sprawdź, czy punkty są wybrane poprawnie</translation>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>Kliknięcie nie trafiło w koronę zęba %1. Kliknij na samą koronę, aby wskazać punkt jego zamka.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>Nie udało się osadzić zamka zęba %1 na jego koronie. Wskaż ponownie jego punkty na koronie lub wybierz inny zamek.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -863,6 +863,10 @@ Please check if points are picked correctly</source>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>Щелчок не попал в коронку зуба %1. Щёлкните по самой коронке, чтобы взять точку его брекета.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>Не удалось установить брекет зуба %1 на его коронку. Укажите его точки на коронке заново или выберите другой брекет.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

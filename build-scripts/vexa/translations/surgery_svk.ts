@@ -863,6 +863,10 @@ Skontrolujte, či sú body vybrané správne</translation>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>Kliknutie nezasiahlo korunku zuba %1. Kliknite priamo na korunku, aby ste zadali bod jeho zámku.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>Zámok zuba %1 sa nepodarilo osadiť na jeho korunku. Zadajte jeho body znova na korunke alebo zvoľte iný zámok.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

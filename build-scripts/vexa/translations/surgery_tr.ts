@@ -863,6 +863,10 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>Tıklama %1 numaralı dişin kronuna ulaşmadı. Braketinin noktasını almak için kronun kendisine tıklayın.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>%1 numaralı dişin braketi kronuna yerleştirilemedi. Noktalarını kron üzerinde yeniden alın veya başka bir braket seçin.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -863,6 +863,10 @@ Please check if points are picked correctly</source>
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>Клацання не влучило в коронку зуба %1. Клацніть на саму коронку, щоб узяти точку його брекета.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>Не вдалося встановити брекет зуба %1 на його коронку. Вкажіть його точки на коронці знову або виберіть інший брекет.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

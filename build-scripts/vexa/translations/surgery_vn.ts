@@ -863,6 +863,10 @@ Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</transla
         <source>The click did not reach the crown of tooth %1. Click on the crown itself to take its bracket&apos;s point.</source>
         <translation>Cú nhấp không chạm tới thân răng %1. Hãy nhấp vào chính thân răng để lấy điểm mắc cài của nó.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
+        <translation>Không thể đặt mắc cài của răng %1 lên thân răng. Hãy lấy lại các điểm của nó trên thân răng hoặc chọn mắc cài khác.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
