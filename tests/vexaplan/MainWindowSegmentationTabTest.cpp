@@ -38,6 +38,10 @@
 #include "zelk/components/AnalisysTabWidget.h"
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/ToothChart.h"
+#include "zelk/components/RusianPluginTabWidget.h"
+#include "zelk/components/rusiancardwizard/RusianCardWizard.h"
+#include "zelk/studies/RusianData.h"
+#include "zelk/studies/GeometryJobGenerateRusianCard.h"
 #include "zelk/components/ToothEdit.h"
 #include "zelk/components/GroupBox.h"
 #include "zelk/components/MeasurementEdit.h"
@@ -69,6 +73,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <QComboBox>
@@ -92,6 +97,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -2084,8 +2090,9 @@ protected:
         ASSERT_TRUE(m_qt.load(QStringLiteral(":/language/qtbase_pl.qm")));
         QCoreApplication::installTranslator(&m_program);
         QCoreApplication::installTranslator(&m_qt);
-        // The bracket hub with its library, there when the program starts.
+        // The bracket hub with its library and the card's print, there when the program starts.
         m_library = std::make_unique<PadBrackets::ScannedCrownLibrary>();
+        Zelk::Geometry::RegisterMedicalCardServices();
         MainWindowSegmentationTabTest::SetUp();
     }
     void TearDown() override
@@ -2684,14 +2691,125 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
             fdi, double(nearest), double(toLabial), double(toLingual));
     }
     KeepShot(QStringLiteral("polish-noisy-brackets"));
+    // The mode off, the model turned to its front: the brackets on the labial faces.
     QTest::mouseClick(alignment, Qt::LeftButton);
+    ASSERT_EQ(alignment->text(), Polish("Zelk::Components::BracketsTabWidget", "Point alignment mode"));
+    const QImage occlusal = OnScreen(ActiveView());
+    Trigger(MainWindow::Action::FrontView);
+    ZelkTest::WaitForEffect([&] { return std::abs(ZelkTest::Eyeward(*ActiveView()).z) < 0.5f && OnScreen(ActiveView()) != occlusal; });
+    EXPECT_LT(std::abs(ZelkTest::Eyeward(*ActiveView()).z), 0.5f) << "the front view";
     KeepShot(QStringLiteral("polish-noisy-brackets-seen"));
 
-    // Saved and opened again, the moves and 13's pivot are as they were.
+    // The bracket list written from "Generuj XML", the file dialog answered: a row for each of the
+    // six teeth with its bracket's catalogue number and library.
+    QPushButton* generate = ipa->GetButton("Generate XML");
+    ASSERT_NE(generate, nullptr);
+    if (auto* scroll = ScrollAreaOf(generate))
+        scroll->ensureWidgetVisible(generate, 0, 20);
+    ASSERT_EQ(generate->text(), Polish("Zelk::Components::BracketsTabWidget", "Generate XML"));
+    ASSERT_TRUE(generate->isVisible() && generate->isEnabled());
+    const QString bracketList = m_dir.FilePath(QStringLiteral("zamki.xml"));
+    m_dialogs.nextSaveFile = bracketList;
+    QTest::mouseClick(generate, Qt::LeftButton);
+    ZelkTest::WaitForEffect([&] { return QFileInfo(bracketList).size() > 0; });
+    {
+        QFile written(bracketList);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << bracketList.toStdString();
+        const QString text = QString::fromUtf8(written.readAll());
+        EXPECT_EQ(text.count(QStringLiteral("<Bracket ")), 6) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("LibraryName=\"Roth\"")), 6) << text.toStdString();
+        for (int fdi : bonded)
+            EXPECT_TRUE(text.contains(QStringLiteral("Tooth=\"%1\" CatalogNumber=\"R-%1\"").arg(fdi))) << fdi << "\n"
+                                                                                                     << text.toStdString();
+    }
+    KeepShot(QStringLiteral("polish-noisy-bracket-list"));
+
+    // The case saved under a name of its own, so that its card can be printed beside it.
+    const QString casePath = m_dir.FilePath(QStringLiteral("ustawienie.vexa"));
+    m_dialogs.nextSaveFile = casePath;
+    m_window->GetAction(MainWindow::Action::SaveStudyAs)->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ZelkTest::WaitForEffect([&] { return QFileInfo::exists(casePath); });
+    ASSERT_TRUE(QFileInfo::exists(casePath));
+
+    // The clinical card: the "RUS" tab's card opened, the patient's name typed into its passport
+    // item and the card closed; printed, the PDF beside the case carries the name.
+    QAction* cardButton = TabSelectorAction(Polish("Vexa::MainWindow", "RUS"));
+    ASSERT_NE(cardButton, nullptr);
+    ASSERT_TRUE(cardButton->isVisible() && cardButton->isEnabled());
+    cardButton->trigger();
+    auto* cardTab = qobject_cast<Zelk::Components::RusianPluginTabWidget*>(m_window->GetTab(MainWindow::RusianTab));
+    ASSERT_NE(cardTab, nullptr);
+    ZelkTest::WaitForEffect([&] { return cardTab->isVisible(); });
+    ASSERT_TRUE(cardTab->isVisible());
+    const QString surname = QString::fromUtf8("Wiśniewska"), firstName = QStringLiteral("Zofia");
+    bool typed = false;
+    {
+        auto mode = m_dialogs.beforeAccept;
+        m_dialogs.execDialogs = true;
+        m_dialogs.beforeAccept = [&](QDialog* dialog) {
+            auto* wizard = qobject_cast<Zelk::Components::RusianCardWizard*>(dialog);
+            ASSERT_NE(wizard, nullptr);
+            ASSERT_TRUE(ZelkTest::ShowActive(wizard));
+            QTreeWidgetItem* passport = wizard->treeItems[std::size_t(Zelk::Components::RusianCardWizard::item2Row)];
+            wizard->itemTree->scrollToItem(passport);
+            QTest::mouseClick(wizard->itemTree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                wizard->itemTree->visualItemRect(passport).center());
+            ASSERT_EQ(wizard->GetShownRow(), Zelk::Components::RusianCardWizard::item2Row);
+            for (const auto& [field, text] : { std::pair { wizard->surnameLineEdit, surname }, std::pair { wizard->firstNameLineEdit, firstName } }) {
+                ASSERT_TRUE(field->isVisible() && field->isEnabled());
+                QTest::mouseClick(field, Qt::LeftButton);
+                // Key by key as the keyboard sends them, letters beyond Latin-1 with their text.
+                for (const QChar letter : text)
+                    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+                ASSERT_EQ(field->text(), text);
+            }
+            if (const QString folder = qEnvironmentVariable("ZELK_TEST_SHOTS"); !folder.isEmpty())
+                ZelkTest::GrabFromScreen(wizard).save(folder + QStringLiteral("/polish-noisy-card-wizard.png"));
+            typed = true;
+            wizard->close();
+        };
+        QPushButton* open = cardTab->GetOpenCardButton();
+        ASSERT_TRUE(open->isVisible() && open->isEnabled());
+        QTest::mouseClick(open, Qt::LeftButton);
+        m_dialogs.execDialogs = false;
+        m_dialogs.beforeAccept = mode;
+    }
+    ASSERT_TRUE(typed);
+    ASSERT_NE(m_window->GetStudy()->GetClinicalCard(), nullptr);
+    EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetClinicalCard()->surname), surname);
+    m_dialogs.informations.clear();
+    QPushButton* printCard = cardTab->GetPrintCardButton();
+    ASSERT_TRUE(printCard->isVisible() && printCard->isEnabled());
+    QTest::mouseClick(printCard, Qt::LeftButton);
+    const QString cardPdf = m_dir.FilePath(QStringLiteral("ustawienie_card.pdf"));
+    ZelkTest::WaitForEffect([&] { return !m_dialogs.informations.isEmpty() || !m_dialogs.criticals.isEmpty(); });
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(cardPdf)) << m_dialogs.informations.join('\n').toStdString();
+    {
+        QStringList firstPage;
+        // As a reader takes the words: the print's ligatures ("fi") as their letters.
+        for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(cardPdf))
+            if (word.page == 1)
+                firstPage << word.text.normalized(QString::NormalizationForm_KC);
+        EXPECT_TRUE(firstPage.contains(surname) && firstPage.contains(firstName)) << firstPage.join(' ').toStdString();
+    }
+    if (const QString folder = qEnvironmentVariable("ZELK_TEST_SHOTS"); !folder.isEmpty()) {
+        QFile::remove(folder + QStringLiteral("/polish-noisy-card.pdf"));
+        QFile::copy(cardPdf, folder + QStringLiteral("/polish-noisy-card.pdf"));
+    }
+
+    // Saved and opened again, the case is whole: the moves and 13's pivot, the six brackets on
+    // their points, the card's entries and the aligners' stages.
     const Zelk::Math::Point incisorMoved = crownCentre(*incisor), canineTurned = crownCentre(*canine);
     const Zelk::Math::Point pivot = canine->GetPivot();
     const unsigned model = m_window->GetStudy()->GetCurrentGeometryIndex();
-    ASSERT_TRUE(SaveCloseAndReopen(m_dir.FilePath(QStringLiteral("ustawienie.vexa"))));
+    std::vector<std::array<Zelk::Math::Point, 2>> bracketPoints;
+    for (int fdi : bonded) {
+        const Zelk::Brackets::ToothBracket* b = Zelk::Geometry::AppliancesOf(Model()).GetToothBracket(GeneratedToothIndex(fdi));
+        bracketPoints.push_back({ b->GetReferencePoint(0), Zelk::Math::Point() * b->GetPositionMatrix() });
+    }
+    ASSERT_TRUE(SaveCloseAndReopen(m_dir.FilePath(QStringLiteral("ustawienie-2.vexa"))));
     Zelk::Geometry::Geometry* reopened = m_window->GetStudy()->GetGeometry(model);
     ASSERT_NE(reopened, nullptr);
     const Zelk::Geometry::GeometryObject* incisorAgain = ItemsOf(*reopened).GetGeometryObjectOfType(11u * 256u);
@@ -2700,6 +2818,27 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     EXPECT_LT(crownCentre(*incisorAgain).Distance(incisorMoved), 1e-3f);
     EXPECT_LT(crownCentre(*canineAgain).Distance(canineTurned), 1e-3f);
     EXPECT_LT(canineAgain->GetPivot().Distance(pivot), 1e-3f) << "the pivot is kept in the study";
+    for (std::size_t k = 0; k < bonded.size(); ++k) {
+        SCOPED_TRACE(bonded[k]);
+        const Zelk::Brackets::ToothBracket* b = Zelk::Geometry::AppliancesOf(*reopened).GetToothBracket(GeneratedToothIndex(bonded[k]));
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->IsUsed() && b->IsPositionDefined() && b->IsToothMeasured());
+        EXPECT_LT(b->GetReferencePoint(0).Distance(bracketPoints[k][0]), 1e-4f);
+        EXPECT_TRUE(b->IsUsedAndPositioned());
+        EXPECT_LT((Zelk::Math::Point() * b->GetPositionMatrix()).Distance(bracketPoints[k][1]), 0.05f) << "the pad where it was seated";
+    }
+    ASSERT_NE(m_window->GetStudy()->GetClinicalCard(), nullptr);
+    EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetClinicalCard()->surname), surname);
+    EXPECT_EQ(QString::fromStdWString(m_window->GetStudy()->GetClinicalCard()->firstName), firstName);
+    QAction* alignersAgain = TabSelectorAction(alignersName);
+    ASSERT_NE(alignersAgain, nullptr);
+    ZelkTest::WaitForEffect([&] { return alignersAgain->isVisible() && alignersAgain->isEnabled(); });
+    ASSERT_TRUE(alignersAgain->isVisible() && alignersAgain->isEnabled()) << "the reopened case has its aligners";
+    alignersAgain->trigger();
+    ZelkTest::WaitForEffect([&] { return aligners->isVisible(); });
+    EXPECT_EQ(rowsOf(aligners->findChild<QListWidget*>(QStringLiteral("AlignerList"))), upperRows);
+    EXPECT_EQ(rowsOf(aligners->findChild<QListWidget*>(QStringLiteral("LowerAlignerList"))), lowerRows);
+    KeepShot(QStringLiteral("polish-noisy-reopened"));
 }
 
 } // namespace
