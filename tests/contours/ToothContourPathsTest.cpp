@@ -345,3 +345,100 @@ TEST(ToothContourPathsTest, ExclusionsLeaveOnlyOneSideAndSpareThinZones)
     EXPECT_LT(inRegion(), 441);
     EXPECT_EQ(data.GetRecords()[0].inRegion, 1);
 }
+
+namespace {
+
+// A crown's side meeting the gum, drawn as a profile across x (outside towards +x) and run along y:
+// the gum, the foot's crease at x = 0.2, the side up to its widest at lipX and 1.5 mm up, and the
+// crown's top. With lipX past the crease the side hangs over it, as a crown bulging over its foot.
+// Upside down (an upper jaw) the heights turn over. Concavity 3 on the crease (strongly concave),
+// 0.1 at the lip (convex), 0.5 elsewhere (flat).
+struct SideProfile {
+    ContourTest::TestMesh mesh;
+    int segments = 0;
+    int FaceOf(int segment, int row) const { return 2 * (row * segments + segment); }
+    unsigned Vertex(int point, int row) const { return static_cast<unsigned>(row * (segments + 1) + point); }
+};
+
+SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown)
+{
+    const float xs[] = { 3.0f, 1.0f, 0.2f, lipX, -1.0f, -3.0f };
+    const float zs[] = { 0.0f, 0.0f, 0.0f, 1.5f, 3.0f, 3.0f };
+    const double concavity[] = { 0.5, 0.5, creaseConcavity, 0.1, 0.5, 0.5 };
+    SideProfile side;
+    side.segments = 5;
+    for (int row = 0; row < 5; ++row)
+        for (int i = 0; i < 6; ++i) {
+            side.mesh.AddVertex(xs[i], row, upsideDown ? -zs[i] : zs[i]);
+            side.mesh.concavity.push_back(concavity[i]);
+        }
+    for (int row = 0; row + 1 < 5; ++row)
+        for (int i = 0; i < side.segments; ++i) {
+            const unsigned a = side.Vertex(i, row), b = side.Vertex(i + 1, row), c = side.Vertex(i + 1, row + 1),
+                           d = side.Vertex(i, row + 1);
+            if (upsideDown) {
+                side.mesh.AddFace(a, c, b);
+                side.mesh.AddFace(a, d, c);
+            } else {
+                side.mesh.AddFace(a, b, c);
+                side.mesh.AddFace(a, c, d);
+            }
+        }
+    return side;
+}
+
+} // namespace
+
+// A click seen from above lands on a crown's side; the path to and from it starts at the crease
+// hidden under it where the side hangs over its foot, and at the click's own nearest corner where
+// the crease lies open to the view (the foot of a plain wall), is no crease, or lies too far across.
+TEST(ToothContourPathsTest, APathStartsAtTheCreaseHiddenUnderTheClick)
+{
+    const struct {
+        const char* name;
+        float lipX;
+        double creaseConcavity;
+        bool upsideDown;
+        float across; // where the click lies on the side's top face, from the lip (0) to the top (1)
+        bool toTheCrease;
+    } cases[] = {
+        { "under a bulge", 0.5f, 3.0, false, 0.15f, true },
+        { "under a bulge, upside down", 0.5f, 3.0, true, 0.15f, true },
+        { "at the foot of a plain wall", 0.0f, 3.0, false, 0.15f, false },
+        { "under a bulge, no crease", 0.5f, 0.5, false, 0.15f, false },
+        { "under a bulge, clicked far up", 0.5f, 3.0, false, 0.9f, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        SideProfile side = MakeSideProfile(c.lipX, c.creaseConcavity, c.upsideDown);
+        scene.meshes[kJaw] = side.mesh;
+        const auto& mesh = scene.meshes.at(kJaw);
+        ToothContour contour(&scene);
+        GeometryObjectHelperData data(&scene, kJaw);
+        // On the top face between the lip (point 3) and the top (point 4) of row 2: the first face
+        // of the cell holds rows 2's lip and top and row 3's top.
+        const int face = side.FaceOf(3, 2);
+        const GeometryObjectPoint click = c.upsideDown
+            ? ContourTest::PointOnFace(mesh, kJaw, face, 1.0f - c.across - 0.05f, 0.05f)
+            : ContourTest::PointOnFace(mesh, kJaw, face, 1.0f - c.across - 0.05f, c.across);
+        const Zelk::Math::VectorD view(0.0, 0.0, c.upsideDown ? -1.0 : 1.0);
+        const int corner = contour.PathCornerAt(AllFaces(mesh), &data, click, view);
+        ASSERT_GE(corner, 0);
+        const Zelk::Math::Point at = mesh.Position(static_cast<unsigned>(corner));
+        if (c.toTheCrease) {
+            EXPECT_EQ(static_cast<unsigned>(corner), side.Vertex(2, 2)) << at.x << " " << at.y << " " << at.z;
+        } else {
+            EXPECT_NEAR(at.x, c.across < 0.5f ? c.lipX : -1.0f, 1e-6) << at.x << " " << at.y << " " << at.z;
+        }
+    }
+    // A click on no face has no corner.
+    Scene scene;
+    scene.meshes[kJaw] = MakeSideProfile(0.5f, 3.0, false).mesh;
+    ToothContour contour(&scene);
+    GeometryObjectHelperData data(&scene, kJaw);
+    GeometryObjectPoint nowhere(0.0f, 0.0f, 0.0f);
+    nowhere.objectType = kJaw;
+    nowhere.elementIndex = -1;
+    EXPECT_EQ(contour.PathCornerAt(AllFaces(scene.meshes.at(kJaw)), &data, nowhere, Zelk::Math::VectorD(0, 0, 1)), -1);
+}

@@ -32,11 +32,12 @@ enum class Expect {
     Whole, // every crown cut whole: one piece, closed, its own crown there up to its foot's band, no neighbour's
     UpTheCrown, // every crown cut, one piece, closed and no neighbour's; some of its own left behind
     OntoNeighbour, // a tooth either cut whole or named as running onto its neighbour; the rest whole
-    // As Whole, but the cut still runs up the side of a crown that bulges over its foot, short of
-    // the crease under the bulge: at most kShortUnderTheBulge of its own crown left on the jaw.
+    // As Whole, but on a crown whose side bulges over its foot the cut still leaves some of the
+    // side on the jaw near the clicks: at most kShortUnderTheBulge of its own crown (up to 17%
+    // when the line ran on the bulge from click to click).
     ShortUnderTheBulge,
 };
-constexpr double kShortUnderTheBulge = 0.2;
+constexpr double kShortUnderTheBulge = 0.08;
 
 struct Case {
     const char* setting;

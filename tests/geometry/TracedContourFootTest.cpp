@@ -90,8 +90,9 @@ TraceFigures TraceAll(const Jaws& jaws, const Clicking& clicking)
 struct TraceCase {
     const char* setting;
     std::vector<Clicking> clickings;
-    // Held to the foot's band; not yet where a crown's side bulges over its foot: the line still
-    // rides up the bulge from the clicks on it, up to 1.2 mm in from the foot in plan.
+    // Held to the foot's band; where a crown's side bulges over its foot by about a grid cell, less
+    // than the gum's points lie out of it, the crease under it is no hidden one and the line may
+    // ride up the side from a click on it, up to 0.8 mm in from the foot in plan.
     bool keepsToTheFoot = true;
 };
 
@@ -125,7 +126,7 @@ TEST_P(TracedContourFootTest, TheContourFollowsTheFootBetweenTheClicks)
         if (c.keepsToTheFoot) {
             EXPECT_LT(f.worstInside, allowed) << "tooth " << f.worstTooth;
         } else {
-            EXPECT_LT(f.worstInside, 1.2) << "tooth " << f.worstTooth;
+            EXPECT_LT(f.worstInside, 0.8) << "tooth " << f.worstTooth;
         }
         // Within a grid cell of the corridor: the path walks the mesh's edges, the smoothing after it
         // rounds its corners.
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Family, TracedContourFootTest,
         TraceCase { "crowded incisors", kSomeStyles }, TraceCase { "missing 26 and 35", kSomeStyles },
         TraceCase { "400k faces", { { 8, 0.0 }, { 12, 0.3, true } } }, TraceCase { "decimated", { { 6, 0.0, true }, { 12, 0.3 }, { 16, 0.6, true } } },
         TraceCase { "bulging 0.3", { { 12, 0.0 }, { 12, 0.3 }, { 11, 0.3, false, false, true } }, false },
-        TraceCase { "bulging 0.6", { { 12, 0.0 }, { 12, 0.3 }, { 11, 0.3, false, false, true } }, false }));
+        TraceCase { "bulging 0.6", { { 12, 0.0 }, { 12, 0.3 }, { 11, 0.3, false, false, true } } }));
 
 // A tooth traced again with the same clicks once every other tooth has its contour gets the same
 // line as when it was traced first, alone.

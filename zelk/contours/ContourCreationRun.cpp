@@ -97,6 +97,11 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     if (!anchored)
         work.GetRegionAverageNormal(region, view);
     const bool corridors = view.SquaredLength() > 0.0;
+    // Each click's corner where the paths to and from it start: on a crown's side that bulges over
+    // its foot, the crease hidden under the click.
+    std::vector<int> corners;
+    for (const GeometryObjectPoint& p : picked)
+        corners.push_back(anchored ? -2 : work.PathCornerAt(region, GetSearchData(p.objectType), p, view));
     std::vector<GeometryObjectPoint> path;
     for (std::size_t i = 0; i < picked.size(); ++i) {
         const GeometryObjectPoint& from = picked[i];
@@ -111,7 +116,10 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         } else if (corridors) {
             data->KeepToCorridor(ClickCorridor(Math::PointD(from.position), Math::PointD(to.position), view, kCorridorFloor));
         }
-        work.FindPathBetweenPoints(region, path, data, from, to);
+        if (anchored)
+            work.FindPathBetweenPoints(region, path, data, from, to);
+        else
+            work.FindPathBetweenCorners(region, path, data, corners[i], corners[(i + 1) % picked.size()]);
     }
     if (path.empty())
         return Failed(tooth, "the path search");

@@ -170,6 +170,15 @@ public:
     // search when that fails; appends nothing when both fail or a point lies on no face.
     void FindPathBetweenPoints(const std::vector<unsigned>& regionFaces, std::vector<Math::GeometryObjectPoint>& path,
         GeometryObjectHelperData* data, const Math::GeometryObjectPoint& a, const Math::GeometryObjectPoint& b) const;
+    // The same between two corners (from PathCornerAt); nothing appended when either is -1.
+    void FindPathBetweenCorners(const std::vector<unsigned>& regionFaces, std::vector<Math::GeometryObjectPoint>& path,
+        GeometryObjectHelperData* data, int start, int target) const;
+    // The corner a path starts from at a click seen along view: the corner of its face nearest to
+    // it, unless a crease lies hidden under the click, as under a crown's side that bulges over its
+    // foot: then the corner of the region most concave among those within 0.5 mm of the click
+    // across the view and over 0.3 mm deeper along it. -1 when the click lies on no face.
+    int PathCornerAt(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+        const Math::GeometryObjectPoint& click, const Math::VectorD& view) const;
 
     // ---- Contour shaping on the surface (ToothContourShaping.cpp)
     // Each works on the closed polygon it is given (the last point joins the first), on the object of

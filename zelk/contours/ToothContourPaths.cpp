@@ -3,9 +3,11 @@
 
 #include "zelk/contours/ContourMesh.h"
 #include "zelk/contours/GeometryObjectHelperData.h"
+#include "zelk/math/VectorD.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zelk::Contours {
 
@@ -30,6 +32,50 @@ int NearestCorner(const ContourMesh& mesh, const Math::GeometryObjectPoint& poin
         }
     }
     return best;
+}
+
+// How far the overhang over a hidden crease may lie from the click's level along the view, mm.
+constexpr double kSameLevel = 1.0;
+
+// Whether a face of the region not touching corner v lies over it along the axis, more than
+// clearance nearer the viewer and within kSameLevel of the level the click lies at (height over
+// the corner): the corner is hidden under the click's own overhang, not merely at the foot of a
+// steep wall or under some other part of the object.
+bool HiddenAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFaces, std::uint32_t v,
+    const Math::VectorD& axis, double clearance, double height)
+{
+    const Math::PointD p(mesh.vertices[v].position);
+    // Two directions across the axis, for the faces' outlines seen along it.
+    Math::VectorD u = std::abs(axis.x) < 0.9 ? axis.Cross(Math::VectorD(1.0, 0.0, 0.0)) : axis.Cross(Math::VectorD(0.0, 1.0, 0.0));
+    u.Normalize();
+    const Math::VectorD w = axis.Cross(u);
+    for (unsigned f : regionFaces) {
+        if (f >= mesh.faceCount)
+            continue;
+        const std::uint32_t* c = mesh.faces[f].indices;
+        if (c[0] == v || c[1] == v || c[2] == v || c[0] >= mesh.vertexCount || c[1] >= mesh.vertexCount
+            || c[2] >= mesh.vertexCount)
+            continue;
+        double cu[3], cw[3], ca[3];
+        for (int k = 0; k < 3; ++k) {
+            const Math::PointD q(mesh.vertices[c[k]].position);
+            const Math::VectorD d(q.x - p.x, q.y - p.y, q.z - p.z);
+            cu[k] = d.Dot(u);
+            cw[k] = d.Dot(w);
+            ca[k] = d.Dot(axis);
+        }
+        if (std::max({ ca[0], ca[1], ca[2] }) <= clearance)
+            continue;
+        // The corner's place (the origin) inside the face's outline, by the signs of its edges.
+        const double e0 = cu[0] * cw[1] - cu[1] * cw[0], e1 = cu[1] * cw[2] - cu[2] * cw[1], e2 = cu[2] * cw[0] - cu[0] * cw[2];
+        const double area = e0 + e1 + e2;
+        if (area == 0.0 || !((e0 >= 0.0 && e1 >= 0.0 && e2 >= 0.0) || (e0 <= 0.0 && e1 <= 0.0 && e2 <= 0.0)))
+            continue;
+        const double over = (e1 * ca[0] + e2 * ca[1] + e0 * ca[2]) / area;
+        if (over > clearance && std::abs(over - height) < kSameLevel)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -93,12 +139,58 @@ void ToothContour::FindPathBetweenPoints(const std::vector<unsigned>& regionFace
     ContourMesh mesh;
     if (!data || !data->GetMesh(mesh, false))
         return;
-    const int start = NearestCorner(mesh, a);
-    const int end = NearestCorner(mesh, b);
-    if (start < 0 || end < 0)
+    FindPathBetweenCorners(regionFaces, path, data, NearestCorner(mesh, a), NearestCorner(mesh, b));
+}
+
+void ToothContour::FindPathBetweenCorners(const std::vector<unsigned>& regionFaces,
+    std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data, int start, int target) const
+{
+    if (!data || start < 0 || target < 0)
         return;
-    if (!FindPathOnRegion(path, data, start, end))
-        FindPathOnAllModel(path, regionFaces, data, start, end);
+    if (!FindPathOnRegion(path, data, start, target))
+        FindPathOnAllModel(path, regionFaces, data, start, target);
+}
+
+int ToothContour::PathCornerAt(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+    const Math::GeometryObjectPoint& click, const Math::VectorD& view) const
+{
+    // How far across the view a hidden crease may lie from the click, and how much deeper along it
+    // than the click a corner must lie to be hidden rather than only down a slope.
+    constexpr double kReach = 0.5;
+    constexpr double kHidden = 0.3;
+    // A path weight under this is a crease (a flat surface weighs 0.5).
+    constexpr double kCrease = 0.3;
+    ContourMesh mesh;
+    if (!data || !data->GetMesh(mesh, true) || !mesh.concavity)
+        return -1;
+    const int nearest = NearestCorner(mesh, click);
+    if (nearest < 0 || view.SquaredLength() == 0.0)
+        return nearest;
+    Math::VectorD axis = view;
+    axis.Normalize();
+    const std::vector<double>& weights = data->GetPathWeights(mesh);
+    const Math::PointD at(click.position);
+    int best = nearest;
+    double bestWeight = std::min(weights[static_cast<std::size_t>(nearest)], kCrease);
+    for (unsigned f : regionFaces) {
+        if (f >= mesh.faceCount)
+            continue;
+        for (std::uint32_t v : mesh.faces[f].indices) {
+            if (v >= mesh.vertexCount || !(weights[v] < bestWeight))
+                continue;
+            const Math::PointD p(mesh.vertices[v].position);
+            Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
+            const double depth = d.Dot(axis);
+            if (depth <= kHidden)
+                continue;
+            d -= axis * depth;
+            if (d.Length() > kReach || !HiddenAlong(mesh, regionFaces, v, axis, kHidden, depth))
+                continue;
+            best = static_cast<int>(v);
+            bestWeight = weights[v];
+        }
+    }
+    return best;
 }
 
 } // namespace Zelk::Contours
