@@ -296,3 +296,44 @@ TEST_F(StartedProgramKeysTest, AMinimisedPreviewComesBackWithTheMainWindow)
 }
 
 } // namespace
+
+namespace {
+
+// The first start asks for the language before any other window is shown. Minimised there (a key of
+// the window manager, which offers the button whatever the program asks), it would leave nothing on
+// screen and the program waiting for it: it comes back, and its Apply goes on to the main window.
+TEST(StartedProgramFirstStartTest, TheLanguageQuestionMinimisedComesBack)
+{
+    for (const char* tool : { "openbox", "xdotool", "xprop" })
+        ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            << tool << " not found: run scripts/install-deps.sh";
+    ZelkTest::PrivateDisplay display;
+    ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
+    ZelkTest::TempDir dir;
+    ASSERT_TRUE(dir.IsValid());
+    DisplayLook look(display);
+    ASSERT_TRUE(look.IsOpen());
+    WindowManager manager(display, dir.Path());
+    ASSERT_TRUE(manager.Started(look));
+    // A new user: no settings, so no language chosen yet.
+    ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")), display);
+    started.Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), dir.FilePath(QStringLiteral("documents")));
+    ASSERT_TRUE(started.Start(ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan")), {}));
+    const QString question = WaitForWindow(display, QStringLiteral("^Change language$"));
+    ASSERT_FALSE(question.isEmpty()) << "the language question never showed";
+    ASSERT_TRUE(WaitForFocus(display, question));
+
+    Xdotool(display, { QStringLiteral("windowminimize"), question });
+    // Iconic for a moment at most, then shown again with the focus.
+    const auto state = [&] { return Property(display, question, "WM_STATE"); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state().contains(QStringLiteral("Normal"))
+                                          && !ShownWindow(display, QStringLiteral("^Change language$")).isEmpty(); },
+        kWaitMs))
+        << state().toStdString();
+    ASSERT_TRUE(WaitForFocus(display, question)) << "the question came back without the focus";
+    PressKeys(display, QStringLiteral("Return"));
+    EXPECT_FALSE(WaitForWindow(display, QStringLiteral("^Vexaplan ")).isEmpty()) << "Apply did not go on to the main window";
+    EXPECT_TRUE(started.IsRunning());
+}
+
+} // namespace

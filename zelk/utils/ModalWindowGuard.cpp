@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -129,11 +130,37 @@ bool ModalWindowGuard::Keep(QWidget* window)
     return true;
 }
 
+bool ModalWindowGuard::KeepInView(QWidget* window)
+{
+    if (!window || !window->isWindow() || !window->isModal() || Passing(window) || !window->isMinimized())
+        return false;
+    const QWindow* handle = window->windowHandle();
+    const QWindow* parent = handle ? handle->transientParent() : nullptr;
+    // With a shown opener the window manager takes them down and back together.
+    if ((parent && parent->isVisible()) || Opener(window))
+        return false;
+    // After the state change has been handled, so the window system sees a request of its own.
+    QPointer<QWidget> guarded(window);
+    QTimer::singleShot(0, window, [guarded] {
+        if (!guarded || !guarded->isMinimized())
+            return;
+        guarded->setWindowState(guarded->windowState() & ~Qt::WindowMinimized);
+        guarded->show();
+        guarded->raise();
+        guarded->activateWindow();
+    });
+    qWarning().noquote() << QStringLiteral("The modal window %1 \"%2\" was minimised with no window behind it; it comes back.")
+                                .arg(QLatin1String(window->metaObject()->className()), window->windowTitle());
+    return true;
+}
+
 bool ModalWindowGuard::eventFilter(QObject* watched, QEvent* event)
 {
     // The show event comes after the window is made and before the window system maps it.
     if (event->type() == QEvent::Show && watched->isWidgetType())
         Keep(static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::WindowStateChange && watched->isWidgetType())
+        KeepInView(static_cast<QWidget*>(watched));
     return QObject::eventFilter(watched, event);
 }
 

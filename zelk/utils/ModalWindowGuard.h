@@ -27,6 +27,9 @@ public:
     // Gives a modal window its opener as transient parent, when it has no shown one, and its modal
     // flags. False when the window is left as it is (not a modal window, or nothing to change).
     static bool Keep(QWidget* window);
+    // A modal window minimised while no shown window stands behind it (the first start's language
+    // question) would leave nothing on screen to answer: it comes back. True when it is brought back.
+    static bool KeepInView(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
