@@ -1,9 +1,9 @@
 #include "JawFamilySegmentation.h"
 
+#include "zelk/contours/ContourMesh.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/math/PointD.h"
-#include "zelk/math/VectorD.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,36 +138,6 @@ bool InsideFoot(const GeneratedJaws::Jaw& jaw, int fdi, const Point& p)
     return true;
 }
 
-// The closest point to p of the triangle a-b-c.
-Zelk::Math::PointD ClosestOnTriangle(const Zelk::Math::PointD& p, const Zelk::Math::PointD& a, const Zelk::Math::PointD& b,
-    const Zelk::Math::PointD& c)
-{
-    using Zelk::Math::VectorD;
-    const VectorD ab(b.x - a.x, b.y - a.y, b.z - a.z), ac(c.x - a.x, c.y - a.y, c.z - a.z), ap(p.x - a.x, p.y - a.y, p.z - a.z);
-    const double d1 = ab.Dot(ap), d2 = ac.Dot(ap);
-    if (d1 <= 0.0 && d2 <= 0.0)
-        return a;
-    const VectorD bp(p.x - b.x, p.y - b.y, p.z - b.z);
-    const double d3 = ab.Dot(bp), d4 = ac.Dot(bp);
-    if (d3 >= 0.0 && d4 <= d3)
-        return b;
-    const double vc = d1 * d4 - d3 * d2;
-    if (vc <= 0.0 && d1 >= 0.0 && d3 <= 0.0)
-        return a + ab * (d1 / (d1 - d3));
-    const VectorD cp(p.x - c.x, p.y - c.y, p.z - c.z);
-    const double d5 = ab.Dot(cp), d6 = ac.Dot(cp);
-    if (d6 >= 0.0 && d5 <= d6)
-        return c;
-    const double vb = d5 * d2 - d1 * d6;
-    if (vb <= 0.0 && d2 >= 0.0 && d6 <= 0.0)
-        return a + ac * (d2 / (d2 - d6));
-    const double va = d3 * d6 - d5 * d4;
-    if (va <= 0.0 && d4 - d3 >= 0.0 && d5 - d6 >= 0.0)
-        return b + VectorD(c.x - b.x, c.y - b.y, c.z - b.z) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const double denominator = 1.0 / (va + vb + vc);
-    return a + ab * (vb * denominator) + ac * (vc * denominator);
-}
-
 // Whether a point lies on the tooth's surface, to within a distance: its faces in buckets of that
 // size, the point held against those of its bucket and the ones round it.
 class SurfaceNearness {
@@ -194,8 +164,8 @@ public:
                         continue;
                     for (unsigned f : found->second) {
                         const unsigned* c = m_tooth.GetFaces()[f].indices;
-                        const Zelk::Math::PointD q = ClosestOnTriangle(at, Zelk::Math::PointD(m_tooth.GetVertices()[c[0]].position),
-                            Zelk::Math::PointD(m_tooth.GetVertices()[c[1]].position), Zelk::Math::PointD(m_tooth.GetVertices()[c[2]].position));
+                        const Zelk::Math::PointD q = Zelk::Contours::NearestPointOfTriangle(Zelk::Math::PointD(m_tooth.GetVertices()[c[0]].position),
+                            Zelk::Math::PointD(m_tooth.GetVertices()[c[1]].position), Zelk::Math::PointD(m_tooth.GetVertices()[c[2]].position), at);
                         if (q.Distance(at) <= m_within)
                             return true;
                     }
