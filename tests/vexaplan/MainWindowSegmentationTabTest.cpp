@@ -732,6 +732,15 @@ protected:
         if (!folder.isEmpty())
             ZelkTest::GrabFromScreen(m_window.get()).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
+    // A file the window wrote, kept there beside the pictures under that name.
+    static void KeepFile(const QString& path, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("ZELK_TEST_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QFile::remove(folder + QLatin1Char('/') + name);
+        QFile::copy(path, folder + QLatin1Char('/') + name);
+    }
     // The laboratory's file of the bite opened from the File menu, the window shown and active.
     void OpenBiteLabFile(const ModelFileFixtures::BiteCase& bite)
     {
@@ -2498,10 +2507,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     EXPECT_NEAR(figure(elevenRow[1]), 0.0, 0.011) << elevenRow.join(' ').toStdString();
     EXPECT_NEAR(figure(canineRow[1]), 20.0, 0.011) << canineRow.join(' ').toStdString();
     EXPECT_NEAR(figure(canineRow[0]), double(canineTravel), 0.05) << "13's deviation is its crown's own travel";
-    if (const QString folder = qEnvironmentVariable("ZELK_TEST_SHOTS"); !folder.isEmpty()) {
-        QFile::remove(folder + QStringLiteral("/polish-noisy-aligners.pdf"));
-        QFile::copy(report, folder + QStringLiteral("/polish-noisy-aligners.pdf"));
-    }
+    KeepFile(report, QStringLiteral("polish-noisy-aligners.pdf"));
 
     // Brackets on the six front crowns, in the IPA tab's alignment mode: the crowns seen from their
     // occlusal side, the lower jaw hidden, as the user turns the model to them.
@@ -2509,14 +2515,8 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     Trigger(MainWindow::Action::TopView);
     Trigger(MainWindow::Action::UpperJaw);
     m_dialogs.warnings.clear();
-    QAction* ipaButton = TabSelectorAction(Polish("Vexa::MainWindow", "IPA"));
-    ASSERT_NE(ipaButton, nullptr);
-    ASSERT_TRUE(ipaButton->isVisible() && ipaButton->isEnabled());
-    ipaButton->trigger();
-    auto* ipa = qobject_cast<Zelk::Components::BracketsTabWidget*>(m_window->GetTab(MainWindow::IPATab));
-    ASSERT_NE(ipa, nullptr);
-    ZelkTest::WaitForEffect([&] { return ipa->isVisible(); });
-    ASSERT_TRUE(ipa->isVisible());
+    auto* ipa = ShowTabFromSelector<Zelk::Components::BracketsTabWidget>(Polish("Vexa::MainWindow", "IPA"), MainWindow::IPATab);
+    ASSERT_NE(ipa, nullptr) << "the IPA tab shown from its button";
     ASSERT_NO_FATAL_FAILURE(OpenGroup(ipa, ipa->GetGeneralGroup()));
     QPushButton* alignment = ipa->GetButton("Point alignment mode");
     ASSERT_NE(alignment, nullptr);
@@ -2734,14 +2734,9 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
 
     // The clinical card: the "RUS" tab's card opened, the patient's name typed into its passport
     // item and the card closed; printed, the PDF beside the case carries the name.
-    QAction* cardButton = TabSelectorAction(Polish("Vexa::MainWindow", "RUS"));
-    ASSERT_NE(cardButton, nullptr);
-    ASSERT_TRUE(cardButton->isVisible() && cardButton->isEnabled());
-    cardButton->trigger();
-    auto* cardTab = qobject_cast<Zelk::Components::RusianPluginTabWidget*>(m_window->GetTab(MainWindow::RusianTab));
-    ASSERT_NE(cardTab, nullptr);
-    ZelkTest::WaitForEffect([&] { return cardTab->isVisible(); });
-    ASSERT_TRUE(cardTab->isVisible());
+    auto* cardTab
+        = ShowTabFromSelector<Zelk::Components::RusianPluginTabWidget>(Polish("Vexa::MainWindow", "RUS"), MainWindow::RusianTab);
+    ASSERT_NE(cardTab, nullptr) << "the card's tab shown from its button";
     const QString surname = QString::fromUtf8("Wiśniewska"), firstName = QStringLiteral("Zofia");
     bool typed = false;
     {
@@ -2751,6 +2746,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
             auto* wizard = qobject_cast<Zelk::Components::RusianCardWizard*>(dialog);
             ASSERT_NE(wizard, nullptr);
             ASSERT_TRUE(ZelkTest::ShowActive(wizard));
+            const QImage opened = ZelkTest::GrabFromScreen(wizard);
             QTreeWidgetItem* passport = wizard->treeItems[std::size_t(Zelk::Components::RusianCardWizard::item2Row)];
             wizard->itemTree->scrollToItem(passport);
             QTest::mouseClick(wizard->itemTree->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -2764,6 +2760,8 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
                     QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
                 ASSERT_EQ(field->text(), text);
             }
+            // The screen shows the item with the name typed.
+            ZelkTest::WaitForEffect([&] { return ZelkTest::GrabFromScreen(wizard) != opened; });
             if (const QString folder = qEnvironmentVariable("ZELK_TEST_SHOTS"); !folder.isEmpty())
                 ZelkTest::GrabFromScreen(wizard).save(folder + QStringLiteral("/polish-noisy-card-wizard.png"));
             typed = true;
@@ -2794,10 +2792,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
                 firstPage << word.text.normalized(QString::NormalizationForm_KC);
         EXPECT_TRUE(firstPage.contains(surname) && firstPage.contains(firstName)) << firstPage.join(' ').toStdString();
     }
-    if (const QString folder = qEnvironmentVariable("ZELK_TEST_SHOTS"); !folder.isEmpty()) {
-        QFile::remove(folder + QStringLiteral("/polish-noisy-card.pdf"));
-        QFile::copy(cardPdf, folder + QStringLiteral("/polish-noisy-card.pdf"));
-    }
+    KeepFile(cardPdf, QStringLiteral("polish-noisy-card.pdf"));
 
     // Saved and opened again, the case is whole: the moves and 13's pivot, the six brackets on
     // their points, the card's entries and the aligners' stages.
