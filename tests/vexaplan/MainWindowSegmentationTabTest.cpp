@@ -74,6 +74,9 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QWindow>
 
 #include <QComboBox>
@@ -2691,6 +2694,39 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
             fdi, double(nearest), double(toLabial), double(toLingual));
     }
     KeepShot(QStringLiteral("polish-noisy-brackets"));
+    // "Lista użytych zamków" printed from its preview into a PDF: a line for each of the six teeth
+    // with its bracket's catalogue number.
+    {
+        QPushButton* used = ipa->GetButton("Used bracket list");
+        ASSERT_NE(used, nullptr);
+        if (auto* scroll = ScrollAreaOf(used))
+            scroll->ensureWidgetVisible(used, 0, 20);
+        ASSERT_TRUE(used->isVisible() && used->isEnabled());
+        const QString listPdf = m_dir.FilePath(QStringLiteral("lista-zamkow.pdf"));
+        auto mode = m_dialogs.beforeAccept;
+        m_dialogs.beforeAccept = [&](QDialog* dialog) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+            ASSERT_NE(preview, nullptr);
+            EXPECT_EQ(preview->windowTitle(), Polish("Zelk::Components::BracketsTabWidget", "Used bracket list"));
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+            preview->printer()->setOutputFileName(listPdf);
+            preview->findChild<QPrintPreviewWidget*>()->print();
+        };
+        QTest::mouseClick(used, Qt::LeftButton);
+        m_dialogs.beforeAccept = mode;
+
+        QStringList words;
+        for (const ZelkTest::PdfWord& word : ZelkTest::PdfWords(listPdf))
+            words << word.text;
+        std::printf("[window] the used bracket list: %s\n", qPrintable(words.join(' ')));
+        for (int fdi : bonded) {
+            const int at = int(words.indexOf(QString::number(fdi)));
+            EXPECT_TRUE(at >= 0 && at + 1 < words.size() && words[at + 1] == QStringLiteral("R-%1").arg(fdi))
+                << fdi << ": " << words.join(' ').toStdString();
+        }
+        EXPECT_EQ(words.filter(QRegularExpression(QStringLiteral("^R-\\d\\d$"))).size(), 6) << words.join(' ').toStdString();
+        KeepFile(listPdf, QStringLiteral("polish-noisy-bracket-list.pdf"));
+    }
     // The mode off, the model turned to its front: the brackets on the labial faces.
     QTest::mouseClick(alignment, Qt::LeftButton);
     ASSERT_EQ(alignment->text(), Polish("Zelk::Components::BracketsTabWidget", "Point alignment mode"));
