@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Family, TracedContourFootTest,
         TraceCase { "crowded incisors", kSomeStyles }, TraceCase { "missing 26 and 35", kSomeStyles },
         TraceCase { "400k faces", { { 8, 0.0 }, { 12, 0.3, true } } }, TraceCase { "decimated", { { 6, 0.0, true }, { 12, 0.3 }, { 16, 0.6, true } } },
         TraceCase { "bulging 0.3", { { 12, 0.0 }, { 12, 0.3 }, { 11, 0.3, false, false, true } }, false },
-        TraceCase { "bulging 0.6", { { 12, 0.0 }, { 12, 0.3 }, { 11, 0.3, false, false, true } } }));
+        TraceCase { "bulging 0.6", { { 12, 0.0 }, { 12, 0.3 }, { 11, 0.3, false, false, true } } },
+        TraceCase { "soft fillet 0.75", { { 12, 0.0 }, { 12, 0.3 } } }));
 
 // A tooth traced again with the same clicks once every other tooth has its contour gets the same
 // line as when it was traced first, alone.
