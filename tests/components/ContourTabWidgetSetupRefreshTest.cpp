@@ -17,6 +17,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -88,6 +89,21 @@ TEST_F(SetupRefresh, AlignerChoicesShowTheStepsTheLargerMeasureNeedsAndPlainText
     QTest::keyClick(maxMove, Qt::Key_Enter);
     EXPECT_EQ(maxMove->value(), 0.0);
     EXPECT_EQ(ChoiceTexts(), QStringList({ "Both", "Only upper jaw", "Only lower jaw" }));
+}
+
+// The figures are written in the user's own way: with a comma in Polish, as the readouts in the
+// views and the aligner report write them.
+TEST_F(SetupRefresh, TheDeviationsAndTurnsReadInTheUsersNumberFormat)
+{
+    // The next test starts from the locale this one found, whatever stops it.
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    Show();
+    EXPECT_EQ(Find<QLineEdit>("MaxDeviationTeethEdit")->text(), QStringLiteral("0,99"));
+    EXPECT_EQ(Find<QLineEdit>("RotationTeethEdit")->text(), QStringLiteral("5,00"));
 }
 
 TEST_F(SetupRefresh, ANonToothSelectionReadsNoneAndBracketsOnWiresLockTheStepSlider)

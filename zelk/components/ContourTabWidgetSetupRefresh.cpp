@@ -22,6 +22,7 @@
 #include "zelk/images/InternalImage.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/studies/Study.h"
+#include "zelk/utils/StringUtils.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -124,7 +125,7 @@ void ContourTabWidget::UpdateSetupComponents(Studies::Study* study)
         std::max(lowerAngle, upperAngle) };
     for (int i = 0; i < 6; ++i)
         if (edits[i])
-            edits[i]->setText(QString::number(static_cast<double>(values[i]), 'f', 2));
+            edits[i]->setText(QString::fromStdWString(Utils::StringUtils::FloatToWString(values[i], 2)));
 
     // The item data is the picture's place in the study's list, which is what the scene stores and
     // paints by; picture numbers repeat across models and shift after a removal.
