@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace Zelk::Contours {
 
@@ -172,11 +173,13 @@ int ToothContour::PathCornerAt(const std::vector<unsigned>& regionFaces, Geometr
     const Math::PointD at(click.position);
     int best = nearest;
     double bestWeight = std::min(weights[static_cast<std::size_t>(nearest)], kCrease);
+    // A corner is met once for each of its faces: it is weighed once.
+    std::unordered_set<std::uint32_t> weighed;
     for (unsigned f : regionFaces) {
         if (f >= mesh.faceCount)
             continue;
         for (std::uint32_t v : mesh.faces[f].indices) {
-            if (v >= mesh.vertexCount || !(weights[v] < bestWeight))
+            if (v >= mesh.vertexCount || !(weights[v] < bestWeight) || !weighed.insert(v).second)
                 continue;
             const Math::PointD p(mesh.vertices[v].position);
             Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
