@@ -25,6 +25,8 @@ TEST(DesktopScanTypesTest, XdgOpenHandsEachScanToThePlanningProgram)
     } cases[] = {
         { "lower jaw.obj", "# scan\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n" },
         { "Model3D.STL", "solid m\nendsolid m\n" },
+        // Without a suffix the desktop goes by the first bytes.
+        { "lower scan", "solid m\nendsolid m\n" },
         { "upper.stl", QByteArray(80, ' ') + QByteArray(4, '\0') },
         { "scan.ply", "ply\nformat ascii 1.0\nelement vertex 0\nend_header\n" },
     };

@@ -320,6 +320,11 @@ TEST_F(StartUpTest, ScanOnTheCommandLineStartsANewCaseThroughTheImportOptions)
     const QString upper = m_dir.FilePath(QStringLiteral("Model3D.STL"));
     ASSERT_TRUE(QFile::copy(models + QStringLiteral("STL/Wuson.stl"), upper));
     ASSERT_TRUE(QFile::copy(models + QStringLiteral("STL/Spider_binary.stl"), m_dir.FilePath(QStringLiteral("lower.stl"))));
+    // Named without a suffix: the desktop types them by their first bytes and offers this program.
+    const QString bare = m_dir.FilePath(QStringLiteral("scan"));
+    ASSERT_TRUE(QFile::copy(models + QStringLiteral("STL/formatDetection"), bare));
+    const QString barePly = m_dir.FilePath(QStringLiteral("upper jaw"));
+    ASSERT_TRUE(QFile::copy(models + QStringLiteral("PLY/Wuson.ply"), barePly));
     const struct {
         const char* name;
         QString argument;
@@ -334,6 +339,8 @@ TEST_F(StartUpTest, ScanOnTheCommandLineStartsANewCaseThroughTheImportOptions)
         { "OBJ", models + QStringLiteral("OBJ/WusonOBJ.obj"), models + QStringLiteral("OBJ/WusonOBJ.obj"), 3732u,
             QString() },
         { "two scans", upper, upper, 3732u, QStringLiteral("lower.stl") },
+        { "text STL without a suffix", bare, bare, 1u, QString() },
+        { "PLY without a suffix", barePly, barePly, 3732u, QString() },
     };
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_dir.Path()));
@@ -449,6 +456,9 @@ TEST_F(StartUpTest, CommandLineFilesThatCannotOpenAreNamedWithTheirReason)
         QString message;
     } cases[] = {
         { "no scan", m_dir.WriteFile(QStringLiteral("letter.txt"), letter),
+            QStringLiteral("Loading error / Error during loading model file\n%1: not a study file, nor a laboratory "
+                           "model file that could be read") },
+        { "no scan, named without a suffix", m_dir.WriteFile(QStringLiteral("letter"), letter),
             QStringLiteral("Loading error / Error during loading model file\n%1: not a study file, nor a laboratory "
                            "model file that could be read") },
         { "text STL cut short", m_dir.WriteFile(QStringLiteral("Model3D.STL"), "solid m\nfacet normal 0 0 1\n outer loop\n vertex 0 0\n"),

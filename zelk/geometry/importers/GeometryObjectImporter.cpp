@@ -10,6 +10,8 @@
 #include "zelk/meshlib/StlFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -35,23 +37,6 @@ bool EndsWith(const std::wstring& text, const std::wstring& end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-Format GetFormat(const std::wstring& path)
-{
-    // Shorter than a dot and three letters: no suffix to test.
-    if (path.size() <= 3)
-        return Format::None;
-    std::wstring lower = path;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-        [](wchar_t c) { return c >= L'A' && c <= L'Z' ? wchar_t(c - L'A' + L'a') : c; });
-    for (const Suffix& suffix : kSuffixes)
-        if (EndsWith(lower, suffix.text))
-            return suffix.format;
-    return Format::None;
-}
-
-// Text STL files up to this size are parsed whole before the import; it takes well under a second.
-constexpr std::size_t kThoroughStlSize = 8u << 20;
-
 bool StartsWithWord(const char* data, std::size_t size, const char* word, bool anyCase)
 {
     std::size_t i = 0;
@@ -69,6 +54,42 @@ bool StartsWithWord(const char* data, std::size_t size, const char* word, bool a
     }
     return true;
 }
+
+// A file named without a suffix, as the desktop types it by its first bytes (its own rules for STL
+// and VRML, the suite's for PLY): the desktop offers this program for it, so it is read as that.
+// A binary STL has no such mark; neither has OBJ.
+Format FormatByContent(const std::wstring& path)
+{
+    const QFileInfo info(QString::fromStdWString(path));
+    // A pipe or a device is never opened here; an empty name or a folder holds no scan.
+    if (!info.isFile() || info.suffix().size() > 0)
+        return Format::None;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return Format::None;
+    const QByteArray start = file.read(64);
+    if (StartsWithWord(start.constData(), std::size_t(start.size()), "solid", true))
+        return Format::Stl;
+    if (start.startsWith("ply\n") || start.startsWith("ply\r\n"))
+        return Format::Ply;
+    if (start.startsWith("#VRML V2.0"))
+        return Format::Wrl;
+    return Format::None;
+}
+
+Format GetFormat(const std::wstring& path)
+{
+    std::wstring lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+        [](wchar_t c) { return c >= L'A' && c <= L'Z' ? wchar_t(c - L'A' + L'a') : c; });
+    for (const Suffix& suffix : kSuffixes)
+        if (EndsWith(lower, suffix.text))
+            return suffix.format;
+    return FormatByContent(path);
+}
+
+// Text STL files up to this size are parsed whole before the import; it takes well under a second.
+constexpr std::size_t kThoroughStlSize = 8u << 20;
 
 QString Tr(const char* text) { return QCoreApplication::translate("GeometryObjectImporter", text); }
 
