@@ -2642,22 +2642,63 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
             if (NearGum(crown->GetVertices()[v].position))
                 edge.push_back(crown->GetVertices()[v].position * crown->GetModelMatrix());
         ASSERT_GT(edge.size(), 10u) << "the crown's edge on the gum";
-        Zelk::Math::Point labial = edge.front(), lingual = edge.front();
-        for (const Zelk::Math::Point& p : edge) {
-            if (dot(p - middle, out) > dot(labial - middle, out))
-                labial = p;
-            if (dot(p - middle, out) < dot(lingual - middle, out))
-                lingual = p;
-        }
+        // From the biting side the crown's bulge hides its gingival edge: the user turns the model
+        // to show its labial side, then its lingual side, and clicks the edge where it shows,
+        // across the crown's middle.
+        const auto turnTo = [&](MainWindow::Action side) {
+            Trigger(side);
+            if (ActiveView()->GetCameraState().lowerJawShown)
+                Trigger(MainWindow::Action::UpperJaw);
+            Zelk::Math::Point last = ZelkTest::Eyeward(*ActiveView());
+            ZelkTest::WaitForEffect([&] {
+                const Zelk::Math::Point now = ZelkTest::Eyeward(*ActiveView());
+                const bool still = now.Distance(last) < 1e-4f;
+                last = now;
+                return still;
+            });
+        };
+        const auto edgeSeen = [&](bool labialSide) {
+            const Zelk::Math::Point e = ZelkTest::Eyeward(*ActiveView());
+            const auto visible = [&](const Zelk::Math::Point& p) {
+                for (const Zelk::Math::Point& q : points) {
+                    const Zelk::Math::Point d = q - p;
+                    const float along = dot(d, e);
+                    const Zelk::Math::Point off = d - e * along;
+                    if (along > 0.3f && dot(off, off) < 0.09f)
+                        return false;
+                }
+                return true;
+            };
+            const Zelk::Math::Point* best = nullptr;
+            for (const Zelk::Math::Point& p : edge)
+                if ((dot(p - middle, out) > 0.0f) == labialSide && visible(p)
+                    && (!best || std::abs(dot(p - middle, across)) < std::abs(dot(*best - middle, across))))
+                    best = &p;
+            return best ? *best : edge.front();
+        };
         // Its contact points, just inside its outline across the arch; its labial side near the
         // gum, the middle of its incisal edge, its lingual side near the gum.
-        const Zelk::Math::Point clicks[5] = { seenAt(reach[0] + 0.3f, 0.0f), seenAt(reach[1] - 0.3f, 0.0f), labial,
-            seenAt(0.0f, 0.0f), lingual };
+        const Zelk::Math::Point fromAbove[3] = { seenAt(reach[0] + 0.3f, 0.0f), seenAt(reach[1] - 0.3f, 0.0f), seenAt(0.0f, 0.0f) };
         Zelk::Brackets::ToothBracket* bracket = Zelk::Geometry::AppliancesOf(Model()).GetToothBracket(index);
         ASSERT_NE(bracket, nullptr);
-        const QPoint centrePixel = OnView(middle);
+        Zelk::Math::Point clicks[5];
+        // The crown's frame as it stood when clicked: measured, it is drawn at the set-up's step.
+        Zelk::Math::Matrix toCrown = crown->GetModelMatrix();
+        ASSERT_TRUE(toCrown.Invert());
+        // The model turned to the side given, as the front or the back view shows it.
+        const auto turnToSide = [&](bool labialSide) {
+            turnTo(MainWindow::Action::FrontView);
+            if ((dot(ZelkTest::Eyeward(*ActiveView()), out) > 0.0f) != labialSide)
+                turnTo(MainWindow::Action::BackView);
+        };
         for (int k = 0; k < 5; ++k) {
+            if (k == 2 || k == 4)
+                turnToSide(k == 2);
+            if (k == 3)
+                turnTo(MainWindow::Action::TopView);
+            clicks[k] = k == 2 ? edgeSeen(true) : k == 4 ? edgeSeen(false) : fromAbove[k == 3 ? 2 : k];
             // A hurried hand aims at the edge it sees and lands a pixel or two inside it.
+            const QPoint centrePixel = OnView(middle);
             const QPoint aimed = OnView(clicks[k]);
             const QPoint inward = centrePixel - aimed;
             const double length = std::hypot(double(inward.x()), double(inward.y()));
@@ -2668,6 +2709,8 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
             EXPECT_EQ(int(m_dialogs.warnings.size()), before) << "click " << k << " at " << at.x() << ", " << at.y() << ": "
                                                                << m_dialogs.warnings.join('\n').toStdString();
         }
+        turnTo(MainWindow::Action::TopView);
+
         for (int i = 0; i < 2; ++i) {
             EXPECT_TRUE(bracket->GetSettings().referencePointSet[i]) << "width point " << i;
             EXPECT_EQ(bracket->GetSettings().referencePoints[i].objectType, crown->GetType()) << "width point " << i << " on the crown";
@@ -2684,9 +2727,9 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
         for (unsigned v = 0; v < crown->GetVertexCount(); ++v)
             nearest = std::min(nearest, crown->GetVertices()[v].position.Distance(slot));
         EXPECT_LT(nearest, 0.5f) << "on the crown's surface";
-        // On the labial side: nearer the labial point than the lingual one, in the crown's frame.
-        const float toLabial = slot.Distance(bracket->GetMeasurementPoint(0));
-        const float toLingual = slot.Distance(bracket->GetMeasurementPoint(2));
+        // On the labial side: nearer the labial click than the lingual one, in the crown's frame.
+        const float toLabial = slot.Distance(clicks[2] * toCrown);
+        const float toLingual = slot.Distance(clicks[4] * toCrown);
         EXPECT_LT(toLabial, toLingual) << "on the labial side";
         EXPECT_LT((Zelk::Math::Point() * bracket->GetPositionMatrix()).Distance(slot), 3.0f) << "the pad on the crown's curve";
         std::printf("[window] %d's bracket seated %.2f mm from its crown's surface, %.2f mm from its labial point, %.2f from its "
@@ -2725,15 +2768,20 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
                 << fdi << ": " << words.join(' ').toStdString();
         }
         EXPECT_EQ(words.filter(QRegularExpression(QStringLiteral("^R-\\d\\d$"))).size(), 6) << words.join(' ').toStdString();
+        // Each seated where its pack puts the slot, 2.5 mm from the incisal edge.
+        EXPECT_EQ(words.count(QStringLiteral("DistanceToEdge=") + QLocale().toString(2.5, 'f', 2)), 6) << words.join(' ').toStdString();
         KeepFile(listPdf, QStringLiteral("polish-noisy-bracket-list.pdf"));
     }
-    // The mode off, the model turned to its front: the brackets on the labial faces.
+    // The mode off, the model turned to its labial side: the brackets on the crowns.
     QTest::mouseClick(alignment, Qt::LeftButton);
     ASSERT_EQ(alignment->text(), Polish("Zelk::Components::BracketsTabWidget", "Point alignment mode"));
     const QImage occlusal = OnScreen(ActiveView());
+    const Zelk::Math::Point incisors = centreOf(worldPoints(*ItemsOf(Model()).GetGeometryObjectOfType(21u * 256u))) - archMiddle;
     Trigger(MainWindow::Action::FrontView);
+    if (dot(ZelkTest::Eyeward(*ActiveView()), incisors) < 0.0f)
+        Trigger(MainWindow::Action::BackView);
     ZelkTest::WaitForEffect([&] { return std::abs(ZelkTest::Eyeward(*ActiveView()).z) < 0.5f && OnScreen(ActiveView()) != occlusal; });
-    EXPECT_LT(std::abs(ZelkTest::Eyeward(*ActiveView()).z), 0.5f) << "the front view";
+    EXPECT_GT(dot(ZelkTest::Eyeward(*ActiveView()), incisors), 0.0f) << "the labial side in sight";
     KeepShot(QStringLiteral("polish-noisy-brackets-seen"));
 
     // The bracket list written from "Generuj XML", the file dialog answered: a row for each of the
