@@ -1,6 +1,6 @@
 #include "RecentFilesFuzzTarget.h"
 
-#include "support/FuzzFiles.h"
+#include "tests/support/FuzzFiles.h"
 #include "zelk/utils/RecentFiles.h"
 
 #include <QDateTime>
