@@ -24,6 +24,8 @@
 #include "zelk/components/ToothEdit.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SceneCodes.h"
+#include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "geometry/ScannedJawsSegmentation.h"
 #include "support/CrownedJaw.h"
 #include "support/ScannedJaws.h"
@@ -439,7 +441,7 @@ protected:
         EXPECT_EQ(tab->GetTypeCombo()->currentText(), QStringLiteral("Roth 2.1"));
         Zelk::Components::ComboBox* number = tab->GetBracketCombo();
         ASSERT_TRUE(number->isVisible() && number->isEnabled());
-        EXPECT_EQ(number->currentText(), QStringLiteral("11 (right)"));
+        EXPECT_EQ(number->currentText(), QStringLiteral("11 (prawy)")) << "the patient's side in Polish";
         EXPECT_TRUE(tab->findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("R-11")))
             << tab->findChild<QTextEdit*>()->toPlainText().toStdString();
     }
@@ -553,6 +555,81 @@ TEST_F(IPATabScannedCrownTest, AlignmentModeSeatsTheBracketOnTheScannedCrownAndT
     for (int i = 0; i < 4; ++i)
         EXPECT_LT(reopened->GetReferencePoint(i).Distance(points[i]), 1e-4f) << i;
     Shot("reopened");
+}
+
+// 11 moved 1.5 mm in the set-up, its bracket still unmeasured: in the IPA tab it stands where the
+// set-up put it, and stays there through a whole round of right clicks, which measures it, and the
+// first click of the next, which forgets its points; each click lands on the crown the view draws.
+TEST_F(IPATabScannedCrownTest, AToothMovedInTheSetupStaysUnderTheClicksThatMeasureItsBracket)
+{
+    Zelk::Geometry::GeometryObject* crown = Model().GetGeometryObjectOfType(unsigned(Zelk::Geometry::GetTypeOfToothIndex(0u)));
+    ASSERT_NE(crown, nullptr);
+    Zelk::Geometry::NamedMatricesOf(&Model())->InitializeNamedMatrices(nullptr);
+    Zelk::Math::Matrix moved;
+    moved.Translate(0.0f, 1.5f, 0.0f);
+    crown->SetMatrix(moved);
+    ASSERT_GT((Zelk::Math::Point() * crown->GetSetupMatrix(0, 0)).Distance(Zelk::Math::Point() * moved), 1.4f)
+        << "the set-up's layouts differ";
+    // The set-up page seen and left, as the user goes from the set-up to the brackets.
+    Trigger("Setup");
+    ASSERT_TRUE(m_window->GetTab(MainWindow::SegmentationTab)->isVisible());
+    StartAligning11();
+    if (HasFatalFailure())
+        return;
+    const Zelk::Brackets::ToothBracket* bracket = Model().GetToothBracket(0);
+    ASSERT_NE(bracket, nullptr);
+    const auto drawnAt = [&] { return Zelk::Math::Point() * crown->GetModelMatrix(); };
+    const Zelk::Math::Point before = drawnAt();
+    EXPECT_LT(before.Distance(Zelk::Math::Point() * moved), 1e-3f)
+        << "where the set-up put it; step " << Model().GetSetupStep();
+
+    const Zelk::Math::Point picks[6] = { OnCrown11(-0.8, 0.0), OnCrown11(0.9, 0.0), OnCrown11(0.0, 0.97),
+        OnCrown11(0.0, 0.0), OnCrown11(0.0, -0.97), OnCrown11(-0.8, 0.0) };
+    for (int k = 0; k < 6; ++k) {
+        // Where the view draws that point of the crown now.
+        RightClickOn(picks[k] * crown->GetModelMatrix());
+        EXPECT_LT(drawnAt().Distance(before), 1e-3f) << "after click " << k + 1;
+        if (k == 4) {
+            EXPECT_TRUE(bracket->IsToothMeasured());
+            EXPECT_TRUE(bracket->IsUsedAndPositioned()) << "the round's points all on the crown";
+        }
+    }
+    EXPECT_FALSE(bracket->IsToothMeasured()) << "a new round began";
+    EXPECT_EQ(bracket->GetNextReferencePoint(), 1) << "the new round's first point taken on the crown";
+    EXPECT_EQ(m_dialogs.warnings.size(), 1u) << m_dialogs.warnings.join('\n').toStdString();
+}
+
+// Seen from below, the axis Z points down at the lower left corner where the view names its model:
+// the red "USTAWIENIE" stands clear of the axes' blue, whole inside the view.
+TEST_F(IPATabScannedCrownTest, TheSetupsNameStandsClearOfTheAxesInEveryDirection)
+{
+    Trigger(MainWindow::Action::OneView);
+    for (const MainWindow::Action side : { MainWindow::Action::BottomView, MainWindow::Action::TopView,
+             MainWindow::Action::FrontView }) {
+        Trigger(side);
+        Zelk::Components::GLWidget* view = ActiveView();
+        view->update();
+        QApplication::processEvents();
+        const QImage shot = ZelkTest::GrabFromScreen(view);
+        ASSERT_FALSE(shot.isNull());
+        const auto red = [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80; };
+        const auto blue = [](QRgb c) { return qBlue(c) > 120 && qBlue(c) - qRed(c) > 70 && qBlue(c) - qGreen(c) > 70; };
+        QRect name;
+        for (int y = shot.height() - 45; y < shot.height() - 8; ++y)
+            for (int x = 0; x < shot.width() / 2; ++x)
+                if (red(shot.pixel(x, y)))
+                    name |= QRect(x, y, 1, 1);
+        ASSERT_GT(name.width(), 40) << "the name is drawn, view " << int(side);
+        EXPECT_GE(name.left(), 2) << "not cut by the view's edge";
+        int overlapping = 0;
+        const QRect around = name.adjusted(-3, -3, 3, 3) & shot.rect();
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                overlapping += blue(shot.pixel(x, y)) ? 1 : 0;
+        EXPECT_EQ(overlapping, 0) << "the axes' blue within the name's box, view " << int(side);
+        if (side == MainWindow::Action::BottomView)
+            Shot("name-below");
+    }
 }
 
 // A pack whose bracket has no back to seat it by: the round of five right clicks is taken, but the

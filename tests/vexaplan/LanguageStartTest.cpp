@@ -179,6 +179,27 @@ protected:
         }
     }
 
+    // Every button of the tab selector shows its whole name: wide enough for it, and whole within
+    // the selector and the dock that holds it.
+    static void ExpectTabButtonsShowTheirNames(MainWindow* window, const char* when)
+    {
+        QApplication::processEvents();
+        QToolBar* bar = window->GetTabSelector();
+        ASSERT_TRUE(bar->isVisible()) << when;
+        const QWidget* dock = window->GetTabDock();
+        for (QAction* action : bar->actions()) {
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            if (!button || !button->isVisible())
+                continue;
+            const int needed = button->fontMetrics().horizontalAdvance(action->text());
+            EXPECT_LE(needed, button->contentsRect().width())
+                << when << ": \"" << action->text().toStdString() << "\" is cut";
+            const QRect shown(button->mapTo(dock, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(dock->rect().contains(shown) && bar->rect().contains(button->geometry()))
+                << when << ": \"" << action->text().toStdString() << "\" stands out of the selector";
+        }
+    }
+
     // Opens a study of one cube through the window's Open study, as the user does.
     void OpenCubeStudy(MainWindow* window)
     {
@@ -207,10 +228,12 @@ TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
     EXPECT_EQ(window->GetCentralStack()->parentWidget()->layoutDirection(), Qt::LeftToRight)
         << "the views keep their places";
 
+    ExpectTabButtonsShowTheirNames(window, "the first window");
     // The objects tab, offered once a study is open.
     OpenCubeStudy(window);
     if (HasFatalFailure())
         return;
+    ExpectTabButtonsShowTheirNames(window, "a study open");
     ExpectVersionReadsAsWritten(window->windowTitle());
     QToolButton* tabButton = TabSelectorButton(window, QString::fromUtf8(language.tabButton));
     ASSERT_NE(tabButton, nullptr) << "no tab button " << language.tabButton;

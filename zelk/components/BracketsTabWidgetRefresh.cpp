@@ -19,6 +19,7 @@
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneMeasuring.h"
 #include "zelk/geometry/SceneParameters.h"
+#include "zelk/geometry/SetupSteps.h"
 #include "zelk/studies/Study.h"
 
 #include <QCheckBox>
@@ -78,8 +79,8 @@ void BracketsTabWidget::FillBracketCombo()
         if (!IsOfferedBracketNumber(number) || !Brackets::BracketCatalogue::IsBracketAvailable(library, number, 0))
             continue;
         const bool right = number < 8 || number >= 24;
-        m_bracketCombo->addItem(ToothIndexToCode(number) + (right ? QStringLiteral(" (right)") : QStringLiteral(" (left)")),
-            number);
+        // The patient's side of the tooth, as the window's language names it.
+        m_bracketCombo->addItem((right ? tr("%1 (right)") : tr("%1 (left)")).arg(ToothIndexToCode(number)), number);
         m_bracketNumbers.push_back(number);
     }
 }
@@ -300,9 +301,17 @@ void BracketsTabWidget::RetranslateUi()
 
 void BracketsTabWidget::visibilityChangedSlot(bool visible)
 {
+    // The main window tells every tab but the one it shows that it is hidden; only a real change
+    // moves the teeth.
+    const bool changed = visible != IsTabVisible();
     TabVisibility::visibilityChangedSlot(visible);
     if (m_pStudy)
         m_pStudy->SetBracketsTabActive(visible);
+    // Brackets are placed on the teeth where the set-up puts them: a tooth whose bracket a round of
+    // clicks measures would otherwise go back to its initial place under the cursor, and come back
+    // when the next round forgets its points.
+    if (changed && Scene())
+        Geometry::SetSetupStep(*Scene(), visible ? 1000 : 0, false);
     if (!visible) {
         m_positionHelper->hide();
         return;

@@ -39,13 +39,14 @@ void ContourTabWidget::CreateAlignersClickedSlot()
     GetStudy()->Repaint();
     if (result.teethWithoutMeasurements.empty())
         return;
-    // Staged all the same, but their positions follow the box alone: the user should know which.
+    // Staged all the same, but measured on their own surface without bracket points: the user
+    // should know which.
     QStringList names;
     for (int type : result.teethWithoutMeasurements)
         if (const Geometry::GeometryObject* tooth = Geometry::ItemsOf(*scene).GetGeometryObjectOfType(type))
             names << QString::fromStdWString(tooth->GetDisplayName());
     UserDialogs::Current().ShowInformation(this, tr("Aligners"),
-        tr("These teeth have no measured brackets; their aligner positions follow their own box:\n%1")
+        tr("These teeth have no measured brackets; their aligner positions are measured on their own surface:\n%1")
             .arg(names.join(QStringLiteral(", "))));
 }
 

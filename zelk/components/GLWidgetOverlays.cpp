@@ -296,7 +296,13 @@ void GLWidget::DrawModelName(QPainter* painter)
         return;
     const QPen pen = painter->pen();
     painter->setPen(ViewTextColour(QColor(255, 0, 0)));
-    DrawViewText(*painter, QPointF(20, height() - 20), ShownModelName(*scene));
+    // The axes' letters turn about a point an eighth in from the lower left corner: the name stands
+    // to the right of their reach, where a letter pointing down cannot run into it.
+    double x = 20.0;
+    const auto& display = ApplicationSettings::ApplicationSettings::Instance().GetGeneral();
+    if ((display.showCoordinate || m_showAxes) && OpenGL::GetCurrentTileCount() <= 1)
+        x = std::max(x, width() * 0.125 + (width() + height()) / 19.0 + painter->fontMetrics().height());
+    DrawViewText(*painter, QPointF(x, height() - 20), ShownModelName(*scene));
     painter->setPen(pen);
 }
 

@@ -7984,6 +7984,14 @@ Try manually define teeth contours.</source>
         <source>Mandible 6-7 brackets:</source>
         <translation>حاصرات الفك السفلي 6-7:</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (يمين)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (يسار)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8905,12 +8913,6 @@ Then add the cones.</source>
         <translation>المصففات</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>لا توجد لهذه الأسنان حاصرات مقيسة؛ تتبع مواضعها في المصففات صندوقها الخاص:
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>فتح ملف نموذج</translation>
     </message>
@@ -9567,6 +9569,24 @@ Try using the manual mode.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>هل تريد إلغاء التجزئة؟ سيتم تجاهل حدود جميع الأسنان.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>لا توجد لهذه الأسنان حاصرات مقيسة؛ تُقاس مواضعها في المصففات على سطحها الخاص:
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; المحور: </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>ارتفاع السن: </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>المتجه X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

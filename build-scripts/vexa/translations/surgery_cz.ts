@@ -7984,6 +7984,14 @@ Zkuste obrysy zubů určit ručně.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Zámky dolní čelisti 6-7:</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (pravý)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (levý)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8905,12 +8913,6 @@ Poté přidejte kužely.</translation>
         <translation>Alignery</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>Tyto zuby nemají změřené zámky; jejich polohy na alignerech se řídí jejich vlastním kvádrem:
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>Otevřít soubor modelu</translation>
     </message>
@@ -9567,6 +9569,24 @@ Zkuste ruční režim.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>Zrušit segmentaci? Obrysy všech zubů budou zahozeny.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>Tyto zuby nemají změřené zámky; jejich polohy na alignerech se měří na jejich vlastním povrchu:
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; OSA: </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>Výška zubu: </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>VEKTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

@@ -7984,6 +7984,14 @@ Versuchen Sie, die Zahnkonturen manuell festzulegen.</translation>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (rechts)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (links)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8913,12 +8921,6 @@ Fügen Sie dann die Kegel hinzu.</translation>
         <translation>Aligner</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>Diese Zähne haben keine gemessenen Brackets; ihre Aligner-Positionen folgen ihrer eigenen Box:
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>Modelldatei öffnen</translation>
     </message>
@@ -9567,6 +9569,24 @@ Versuchen Sie den manuellen Modus.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>Segmentierung abbrechen? Die Konturen aller Zähne werden verworfen.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>Diese Zähne haben keine gemessenen Brackets; ihre Aligner-Positionen werden an ihrer eigenen Oberfläche gemessen:
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; ACHSE: </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>Zahnhöhe: </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>VEKTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

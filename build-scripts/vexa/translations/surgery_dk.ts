@@ -7984,6 +7984,14 @@ Prøv at definere tandkonturerne manuelt.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Underkæbe brackets 6-7:</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (højre)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (venstre)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8905,12 +8913,6 @@ Tilføj derefter keglerne.</translation>
         <translation>Alignere</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>Disse tænder har ingen målte brackets; deres positioner i alignerne følger deres egen boks:
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>Åbn modelfil</translation>
     </message>
@@ -9567,6 +9569,24 @@ Prøv den manuelle tilstand.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>Annuller segmenteringen? Konturerne af alle tænder kasseres.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>Disse tænder har ingen målte brackets; deres positioner i alignerne måles på deres egen overflade:
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; AKSE: </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>Tandhøjde: </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>VEKTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

@@ -7984,6 +7984,14 @@ Intente definir manualmente los contornos de los dientes.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Brackets mandibulares 6-7:</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (derecho)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (izquierdo)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8905,12 +8913,6 @@ Después añada los conos.</translation>
         <translation>Alineadores</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>Estos dientes no tienen brackets medidos; sus posiciones en los alineadores siguen su propia caja:
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>Abrir archivo de modelo</translation>
     </message>
@@ -9567,6 +9569,24 @@ Pruebe el modo manual.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>¿Cancelar la segmentación? Se descartarán los contornos de todos los dientes.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>Estos dientes no tienen brackets medidos; sus posiciones en los alineadores se miden sobre su propia superficie:
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; EJE: </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>Altura del diente: </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>VECTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

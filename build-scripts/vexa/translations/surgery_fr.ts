@@ -7984,6 +7984,14 @@ Essayez de définir manuellement les contours des dents.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Brackets mandibulaires 6-7 :</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (droite)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (gauche)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8905,12 +8913,6 @@ Puis ajoutez les cônes.</translation>
         <translation>Aligneurs</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>Ces dents n&apos;ont pas de brackets mesurés ; leurs positions sur les aligneurs suivent leur propre boîte :
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>Ouvrir un fichier de modèle</translation>
     </message>
@@ -9567,6 +9569,24 @@ Essayez le mode manuel.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>Annuler la segmentation ? Les contours de toutes les dents seront supprimés.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>Ces dents n&apos;ont pas de brackets mesurés ; leurs positions sur les aligneurs sont mesurées sur leur propre surface :
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; AXE : </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>Hauteur de la dent : </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>VECTEUR X : %1 Y : %2 Z : %3</translation>
     </message>
 </context>
 <context>

@@ -7984,6 +7984,14 @@ Provare a definire manualmente i contorni dei denti.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Brackets mandibolari 6-7:</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (destro)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (sinistro)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8905,12 +8913,6 @@ Poi aggiungere i coni.</translation>
         <translation>Allineatori</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>Questi denti non hanno brackets misurati; la loro posizione sugli allineatori segue il loro riquadro:
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>Apri file modello</translation>
     </message>
@@ -9567,6 +9569,24 @@ Provare la modalità manuale.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>Annullare la segmentazione? I contorni di tutti i denti verranno eliminati.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>Questi denti non hanno brackets misurati; la loro posizione sugli allineatori è misurata sulla loro superficie:
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; ASSE: </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>Altezza del dente: </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>VETTORE X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

@@ -7984,6 +7984,14 @@ Spróbuj ręcznie określić kontury zębów.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Zamki żuchwy 6-7:</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (prawy)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (lewy)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8905,12 +8913,6 @@ Następnie dodaj stożki.</translation>
         <translation>Nakładki</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>Te zęby nie mają zmierzonych zamków; ich położenie na nakładkach wynika z ich własnego prostopadłościanu:
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>Otwórz plik modelu</translation>
     </message>
@@ -9567,6 +9569,24 @@ Spróbuj trybu ręcznego.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>Anulować segmentację? Kontury wszystkich zębów zostaną usunięte.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>Te zęby nie mają zmierzonych zamków; ich położenie na nakładkach jest mierzone na ich własnej powierzchni:
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; OŚ: </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>Wysokość zęba: </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>WEKTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

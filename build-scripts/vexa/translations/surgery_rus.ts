@@ -7984,6 +7984,14 @@ Try manually define teeth contours.</source>
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (правый)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (левый)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8913,12 +8921,6 @@ Then add the cones.</source>
         <translation>Элайнеры</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>У этих зубов нет измеренных брекетов; их положения на элайнерах следуют их собственной рамке:
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>Открыть файл модели</translation>
     </message>
@@ -9567,6 +9569,24 @@ Try using the manual mode.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>Отменить сегментацию? Контуры всех зубов будут удалены.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>У этих зубов нет измеренных брекетов; их положения на элайнерах измеряются по их собственной поверхности:
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; ОСЬ: </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>Высота зуба: </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>ВЕКТОР X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

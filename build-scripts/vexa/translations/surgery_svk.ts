@@ -7984,6 +7984,14 @@ Skúste obrysy zubov určiť ručne.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Zámky dolnej čeľuste 6-7:</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (pravý)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (ľavý)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8905,12 +8913,6 @@ Potom pridajte kužele.</translation>
         <translation>Alignery</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>Tieto zuby nemajú zmerané zámky; ich polohy na alignéroch sa riadia ich vlastným kvádrom:
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>Otvoriť súbor modelu</translation>
     </message>
@@ -9567,6 +9569,24 @@ Skúste ručný režim.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>Zrušiť segmentáciu? Obrysy všetkých zubov budú zahodené.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>Tieto zuby nemajú zmerané zámky; ich polohy na alignéroch sa merajú na ich vlastnom povrchu:
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; OS: </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>Výška zuba: </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>VEKTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

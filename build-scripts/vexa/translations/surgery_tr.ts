@@ -7984,6 +7984,14 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Alt çene 6-7 braketleri:</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (sağ)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (sol)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8905,12 +8913,6 @@ Sonra konileri ekleyin.</translation>
         <translation>Plaklar</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>Bu dişlerin ölçülmüş braketi yok; plak konumları kendi kutularını izler:
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>Model dosyası aç</translation>
     </message>
@@ -9567,6 +9569,24 @@ Elle modu deneyin.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>Segmentasyon iptal edilsin mi? Tüm dişlerin konturları silinecek.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>Bu dişlerin ölçülmüş braketi yok; plak konumları kendi yüzeylerinde ölçülür:
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; EKSEN: </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>Diş yüksekliği: </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>VEKTÖR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

@@ -7984,6 +7984,14 @@ Try manually define teeth contours.</source>
         <source>Mandible 6-7 brackets:</source>
         <translation>Брекети нижньої щелепи 6-7:</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (правий)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (лівий)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8905,12 +8913,6 @@ Then add the cones.</source>
         <translation>Елайнери</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>Ці зуби не мають виміряних брекетів; їхні положення на елайнерах визначає їхня власна рамка:
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>Відкрити файл моделі</translation>
     </message>
@@ -9567,6 +9569,24 @@ Try using the manual mode.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>Скасувати сегментацію? Контури всіх зубів буде видалено.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>Ці зуби не мають виміряних брекетів; їхні положення на елайнерах вимірюються на їхній власній поверхні:
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; ВІСЬ: </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>Висота зуба: </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>ВЕКТОР X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

@@ -7984,6 +7984,14 @@ Hãy thử xác định đường viền răng thủ công.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Mắc cài hàm dưới 6-7:</translation>
     </message>
+    <message>
+        <source>%1 (right)</source>
+        <translation>%1 (phải)</translation>
+    </message>
+    <message>
+        <source>%1 (left)</source>
+        <translation>%1 (trái)</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -8905,12 +8913,6 @@ Sau đó thêm các hình nón.</translation>
         <translation>Khay trong suốt</translation>
     </message>
     <message>
-        <source>These teeth have no measured brackets; their aligner positions follow their own box:
-%1</source>
-        <translation>Những răng này không có mắc cài đã đo; vị trí của chúng trên khay theo hộp riêng của chúng:
-%1</translation>
-    </message>
-    <message>
         <source>Open model file</source>
         <translation>Mở tệp mô hình</translation>
     </message>
@@ -9567,6 +9569,24 @@ Hãy thử chế độ thủ công.
     <message>
         <source>Cancel the segmentation? The contours of all teeth will be discarded.</source>
         <translation>Hủy phân đoạn? Đường viền của tất cả các răng sẽ bị loại bỏ.</translation>
+    </message>
+    <message>
+        <source>These teeth have no measured brackets; their aligner positions are measured on their own surface:
+%1</source>
+        <translation>Những răng này không có mắc cài đã đo; vị trí của chúng trên khay được đo trên bề mặt riêng của chúng:
+%1</translation>
+    </message>
+    <message>
+        <source>COR &lt;-&gt; AXIS: </source>
+        <translation>COR &lt;-&gt; TRỤC: </translation>
+    </message>
+    <message>
+        <source>ToothHeight: </source>
+        <translation>Chiều cao răng: </translation>
+    </message>
+    <message>
+        <source>VECTOR X: %1 Y:%2 Z:%3</source>
+        <translation>VECTƠ X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>
