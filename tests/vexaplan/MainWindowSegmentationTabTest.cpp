@@ -2921,3 +2921,158 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
 }
 
 } // namespace
+
+namespace {
+
+// Correcting a traced contour by hand while the contours are checked: a left press on a drawn point
+// grabs it, the drag puts it where the mouse goes on the surface, Ctrl+Z and Ctrl+Y take the drag
+// back and forth, and the add- and remove-point buttons then a press on a point change the count.
+class MainWindowContourEditTest : public MainWindowSegmentationTabTest {
+protected:
+    static constexpr int kIncisor = 0; // tooth 11
+    // The crowns picked round, the road at the check of the upper contours.
+    void ReachTheUpperCheck()
+    {
+        ASSERT_NO_FATAL_FAILURE(SegmentThreeCrownsToTheLastStep(m_boxes.texts, nullptr, "Step 3: Check contours on upper teeth"));
+        ASSERT_NE(Incisor(), nullptr);
+        ASSERT_GT(Incisor()->GetPoints().size(), 8u);
+        KeepShot(QStringLiteral("contour-check"));
+    }
+    Zelk::Contours::ToothContour* Incisor() const { return SegmentationOf(Model()).GetToothContourOfIndex(kIncisor); }
+    std::vector<Zelk::Math::Point> IncisorPoints() const
+    {
+        std::vector<Zelk::Math::Point> points;
+        for (const auto& p : Incisor()->GetPoints())
+            points.push_back(p.position);
+        return points;
+    }
+    // A traced point the crown does not hide (where it bulges over its foot the line runs under
+    // it) with the gum in sight past it, where the user drags it to.
+    int PointBesideGum() const
+    {
+        const QImage image = OnScreen(ActiveView());
+        const auto& points = Incisor()->GetPoints();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const QPoint to = PastTheFoot(int(i));
+            if (!Hidden(true, points[i].position) && image.rect().contains(to) && image.pixel(to) != ZelkTest::ViewBackground())
+                return int(i);
+        }
+        ADD_FAILURE() << "no point of the line in sight beside the gum";
+        return 0;
+    }
+    QPoint PointOnView(int index) const { return OnView(Incisor()->GetPoints()[static_cast<std::size_t>(index)].position); }
+    // A left press a pixel off the point's place, moves in steps to the target, the release there.
+    void DragPoint(int index, const QPoint& to)
+    {
+        QWidget* view = ActiveView();
+        const QPoint from = PointOnView(index) + QPoint(1, -1);
+        ZelkTest::SendMouse(view, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        ZelkTest::SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int k = 1; k <= 6; ++k)
+            ZelkTest::SendMouse(view, QEvent::MouseMove, QPointF(from) + QPointF(to - from) * (k / 6.0), Qt::NoButton, Qt::LeftButton);
+        ZelkTest::SendMouse(view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+    }
+    void PressPoint(int index)
+    {
+        QWidget* view = ActiveView();
+        const QPoint at = PointOnView(index) + QPoint(-1, 1);
+        ZelkTest::SendMouse(view, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        ZelkTest::SendMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        ZelkTest::SendMouse(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+    }
+    // The key the user types over the view, the window active.
+    void Type(const QKeySequence& keys)
+    {
+        ASSERT_TRUE(ShowWindow());
+        ActiveView()->setFocus();
+        QTest::keySequence(ActiveView(), keys);
+        QApplication::processEvents();
+    }
+    // 8 pixels (over a mm) on from the point, away from the crown's middle: on the gum past its foot.
+    QPoint PastTheFoot(int index) const
+    {
+        const QPointF from = PointOnView(index), middle = OnView(CrownedJaw::CrownTop(true, 11, m_cast));
+        const QPointF away = from - middle;
+        return (from + away * (8.0 / std::hypot(away.x(), away.y()))).toPoint();
+    }
+    // Whether a point lies on the face of the upper jaw it names.
+    bool OnTheJaw(const Zelk::Math::GeometryObjectPoint& p) const
+    {
+        const Zelk::Geometry::GeometryObject* jaw = ItemsOf(Model()).GetGeometryObjectOfType(0);
+        if (!jaw || p.objectType != 0 || p.elementIndex < 0 || unsigned(p.elementIndex) >= jaw->GetFaceCount())
+            return false;
+        const auto& face = jaw->GetFaces()[p.elementIndex];
+        const Zelk::Math::Point a = jaw->GetVertices()[face.indices[0]].position;
+        const Zelk::Math::Point n = Zelk::Math::Point(face.normal.x, face.normal.y, face.normal.z);
+        const Zelk::Math::Point d = p.position - a;
+        return std::abs(d.x * n.x + d.y * n.y + d.z * n.z) < 0.01f && p.position.Distance(a) < 2.0f;
+    }
+    BoxReader m_boxes;
+};
+
+TEST_F(MainWindowContourEditTest, ADraggedPointGoesWhereTheMouseWentOnTheSurfaceAndCtrlZBringsItBack)
+{
+    ASSERT_NO_FATAL_FAILURE(ReachTheUpperCheck());
+    const std::vector<Zelk::Math::Point> traced = IncisorPoints();
+    EXPECT_FALSE(Incisor()->IsEditedByHand());
+    const int index = PointBesideGum();
+    const QPoint to = PastTheFoot(index);
+    const QImage before = OnScreen(ActiveView());
+    ASSERT_NE(before.pixel(to), ZelkTest::ViewBackground()) << "the mouse goes to the gum";
+    DragPoint(index, to);
+
+    EXPECT_LE((PointOnView(index) - to).manhattanLength(), 2) << "the point lies under the mouse";
+    EXPECT_TRUE(OnTheJaw(Incisor()->GetPoints()[static_cast<std::size_t>(index)])) << "on the surface of the upper jaw";
+    EXPECT_TRUE(Incisor()->IsEditedByHand());
+    EXPECT_EQ(ParametersOf(Model()).GetParameters().currentContourTooth, kIncisor);
+    const auto afterDrag = IncisorPoints();
+    EXPECT_EQ(afterDrag.size(), traced.size());
+    int neighboursMoved = 0;
+    for (std::size_t i = 0; i < traced.size(); ++i)
+        neighboursMoved += int(i) != index && afterDrag[i].Distance(traced[i]) > 1e-4f ? 1 : 0;
+    EXPECT_GE(neighboursMoved, 2) << "its neighbours follow it";
+    // The screen shows the change where the point went.
+    ZelkTest::WaitForEffect([&] { return OnScreen(ActiveView()).pixel(to) != before.pixel(to); });
+    EXPECT_NE(OnScreen(ActiveView()).pixel(to), before.pixel(to)) << "the point is drawn where it went";
+    KeepShot(QStringLiteral("contour-point-dragged"));
+
+    ASSERT_EQ(m_window->GetAction(MainWindow::Action::Undo)->shortcut(), QKeySequence(QKeySequence::Undo));
+    ASSERT_NO_FATAL_FAILURE(Type(QKeySequence(QKeySequence::Undo)));
+    EXPECT_EQ(IncisorPoints(), traced) << "one Ctrl+Z gives back the whole drag";
+    EXPECT_FALSE(Incisor()->IsEditedByHand()) << "the crown is held against its clicks again";
+    ASSERT_NO_FATAL_FAILURE(Type(QKeySequence(QKeySequence::Redo)));
+    EXPECT_EQ(IncisorPoints(), afterDrag);
+    EXPECT_TRUE(Incisor()->IsEditedByHand());
+    EXPECT_TRUE(m_boxes.texts.isEmpty()) << m_boxes.texts.join('\n').toStdString();
+}
+
+TEST_F(MainWindowContourEditTest, TheAddAndRemoveButtonsThenAPressOnAPointChangeTheCount)
+{
+    ASSERT_NO_FATAL_FAILURE(ReachTheUpperCheck());
+    const std::vector<Zelk::Math::Point> traced = IncisorPoints();
+    const int index = PointBesideGum();
+    const struct {
+        const char* button;
+        std::size_t count;
+    } rows[] = { { "AddPointToContourButton", traced.size() + 1 }, { "RemovePointFromContourButton", traced.size() - 1 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        ASSERT_NE(ClickOnTab<QPushButton>(row.button), nullptr);
+        PressPoint(index);
+        EXPECT_EQ(Incisor()->GetPoints().size(), row.count);
+        EXPECT_TRUE(Incisor()->IsEditedByHand());
+        EXPECT_EQ(PickingOf(Model()).GetPickTool(), Zelk::Geometry::PickTool::None) << "one edit a click";
+        // The next press grabs and starts no other edit.
+        PressPoint(index);
+        EXPECT_EQ(Incisor()->GetPoints().size(), row.count);
+        ASSERT_NO_FATAL_FAILURE(Type(QKeySequence(QKeySequence::Undo)));
+        ASSERT_NO_FATAL_FAILURE(Type(QKeySequence(QKeySequence::Undo)));
+        EXPECT_EQ(IncisorPoints(), traced);
+        EXPECT_FALSE(Incisor()->IsEditedByHand());
+    }
+    EXPECT_TRUE(m_boxes.texts.isEmpty()) << m_boxes.texts.join('\n').toStdString();
+}
+
+} // namespace

@@ -318,7 +318,7 @@ private:
     void SelectByClick(Geometry::Geometry& scene, const Math::GeometryObjectPoint& picked);
     void OpenViewContextMenu(const QPoint& globalPosition);
     // Mouse steps (GLWidgetMouse.cpp).
-    bool PressHandles(Geometry::Geometry& scene, const QPoint& position, const Math::Matrix& view);
+    bool PressHandles(Geometry::Geometry& scene, const QPoint& position, const Math::Matrix& view, Qt::MouseButton button);
     void PressLeft(const QPoint& position, const Math::Matrix& view);
     bool MovePoints(Geometry::Geometry& scene, const QPoint& position, const Math::Matrix& view);
     // What the pick tool is told of the pointer at position (the view matrix must outlive it).

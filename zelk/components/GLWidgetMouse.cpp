@@ -164,7 +164,7 @@ void GLWidget::mousePressEvent(QMouseEvent* event)
         Geometry::GetGingivaTransparency(*scene, m_savedGingivaAlpha[0], m_savedGingivaAlpha[1]);
         m_gingivaAlphaSaved = true;
     }
-    if (scene && PressHandles(*scene, position, view))
+    if (scene && PressHandles(*scene, position, view, event->button()))
         return;
     if (event->button() == Qt::LeftButton)
         PressLeft(position, view);
@@ -182,7 +182,8 @@ void GLWidget::mousePressEvent(QMouseEvent* event)
     }
 }
 
-bool GLWidget::PressHandles(Geometry::Geometry& scene, const QPoint& position, const Math::Matrix& view)
+bool GLWidget::PressHandles(
+    Geometry::Geometry& scene, const QPoint& position, const Math::Matrix& view, Qt::MouseButton button)
 {
     const bool objects = m_owner ? m_owner->AreObjectsShownIn(this) : true;
     if (!objects)
@@ -196,7 +197,11 @@ bool GLWidget::PressHandles(Geometry::Geometry& scene, const QPoint& position, c
     if (m_dragsSuperimpositionTargets
         && PickingOf(scene).CheckMoveSuperimpositionVolumePoint(nx, ny, view, true))
         return true;
-    if (PickingOf(scene).CheckMoveGeometryObjectPoint(nx, ny, view, true))
+    // While a tooth is contoured its right clicks are its points, also where they land on a
+    // neighbour's contour at the contact; the left button grabs contour points.
+    const bool contouring
+        = button == Qt::RightButton && PickingOf(scene).GetPickTool() == Geometry::PickTool::ToothContour;
+    if (!contouring && PickingOf(scene).CheckMoveGeometryObjectPoint(nx, ny, view, true))
         return true;
     return PickingOf(scene).GetPickToolHandler().Press(scene, MakeToolEvent(position, view));
 }

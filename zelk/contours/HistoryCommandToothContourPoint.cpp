@@ -13,7 +13,7 @@ HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(
     HistorySet* set, Zelk::Contours::ToothContour* contour, int kind, bool flag)
     : HistoryCommand(set)
     , m_contour(contour)
-    , m_finished(flag)
+    , m_flag(flag)
     , m_kind(kind)
 {
     Watch();
@@ -71,7 +71,7 @@ void HistoryCommandToothContourPoint::SwapState()
     const int count = static_cast<int>(points.size());
     // Inserting may append at the end; every other kind needs a point at the index.
     const bool indexValid = m_index >= 0 && (m_kind == 1 ? m_index <= count : m_index < count);
-    if (m_kind != 3 && !indexValid) {
+    if (m_kind != 3 && m_kind != 4 && !indexValid) {
         Utils::Log("HistoryCommandToothContourPoint: index %d does not fit %d points, nothing restored", m_index, count);
         return;
     }
@@ -90,8 +90,14 @@ void HistoryCommandToothContourPoint::SwapState()
         break;
     case 3: {
         const bool finished = m_contour->IsFinished();
-        m_contour->SetFinished(m_finished);
-        m_finished = finished;
+        m_contour->SetFinished(m_flag);
+        m_flag = finished;
+        break;
+    }
+    case 4: {
+        const bool edited = m_contour->IsEditedByHand();
+        m_contour->SetEditedByHand(m_flag);
+        m_flag = edited;
         break;
     }
     default:

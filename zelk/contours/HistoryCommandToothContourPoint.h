@@ -15,11 +15,11 @@ namespace Zelk::History::Contours {
 // One point of a tooth contour, or its finished flag. Kinds: 0 the point at the index moved (the
 // stored point and the live one are exchanged), 1 the point is held by the command and goes back
 // in at its index, 2 the point is in the contour and comes out (1 and 2 flip on every swap), 3 the
-// finished flag is exchanged. The scene is refreshed once per step. A contour or scene that has
+// finished flag is exchanged, 4 the edited-by-hand mark is exchanged. The scene is refreshed once per step. A contour or scene that has
 // gone, or an index the list no longer has, makes a swap do nothing but a log line.
 class HistoryCommandToothContourPoint : public HistoryCommand {
 public:
-    // Kind 3: flag is the value an undo restores (the contour's current one).
+    // Kinds 3 and 4: flag is the value an undo restores (the contour's current one).
     HistoryCommandToothContourPoint(HistorySet* set, Zelk::Contours::ToothContour* contour, int kind, bool flag);
     // Kinds 0 to 2: copies the contour's point at the index (nothing when there is none).
     HistoryCommandToothContourPoint(HistorySet* set, int kind, Zelk::Contours::ToothContour* contour, unsigned index);
@@ -42,7 +42,7 @@ private:
 
     Zelk::Contours::ToothContour* m_contour;
     Math::GeometryObjectPoint m_point;
-    bool m_finished = false;
+    bool m_flag = false;
     int m_index = 0;
     int m_kind;
     std::weak_ptr<const void> m_contourLife;

@@ -68,8 +68,11 @@ public:
     }
     // The user moved, added or removed points of the traced contour: its clicks no longer say where
     // the crown lies, its points as the user leaves them do (see ClicksFollowEditedPoints).
-    void MarkEditedByHand() { m_editedByHand = true; }
+    // Marks it, the mark as it was recorded into the set, or without one into the last undo step
+    // (the edit's own), so undoing the edit undoes the mark.
+    void MarkEditedByHand(History::HistorySet* set);
     bool IsEditedByHand() const { return m_editedByHand; }
+    void SetEditedByHand(bool edited) { m_editedByHand = edited; }
     // After an edit by hand, the contour's points as they stand become the clicks the crown is held
     // against; a contour with no clicks keeps none. True when the clicks changed.
     bool ClicksFollowEditedPoints();

@@ -18,6 +18,7 @@ using History::Contours::HistoryCommandToothContourPoint;
 constexpr int kPointMoved = 0;
 constexpr int kPointRemoved = 1;
 constexpr int kPointInserted = 2;
+constexpr int kEditedByHandFlag = 4;
 constexpr unsigned kMaxRecordedNeighbours = 10;
 
 } // namespace
@@ -99,7 +100,7 @@ bool ToothContour::RemovePoint(int index)
     if (removed) {
         AddPointRemovalToHistory(index);
         m_points.erase(m_points.begin() + index);
-        MarkEditedByHand();
+        MarkEditedByHand(nullptr);
     }
     NotifyModified();
     NotifyGeometryChanged();
@@ -126,7 +127,7 @@ bool ToothContour::InsertPointNextTo(int index)
         if (MovePointOnSurface(point, target)) {
             m_points.insert(m_points.begin() + position, point);
             AddPointInsertionToHistory(position, nullptr);
-            MarkEditedByHand();
+            MarkEditedByHand(nullptr);
             inserted = true;
         }
     }
@@ -134,6 +135,16 @@ bool ToothContour::InsertPointNextTo(int index)
     NotifyGeometryChanged();
     NotifyComponentsChanged();
     return inserted;
+}
+
+void ToothContour::MarkEditedByHand(History::HistorySet* set)
+{
+    auto* command = new HistoryCommandToothContourPoint(set, this, kEditedByHandFlag, m_editedByHand);
+    if (set)
+        set->AddCommand(command);
+    else if (!History::HistoryManager::Instance().AddCommandToLastUndoSet(command))
+        delete command;
+    m_editedByHand = true;
 }
 
 bool ToothContour::ClicksFollowEditedPoints()

@@ -56,7 +56,7 @@ int ToothContour::PickContourPoint(
         if (facing) {
             if (startMove) {
                 AddPointsToHistory(static_cast<int>(i), static_cast<unsigned>(std::max(neighbours, 0)), set.get());
-                MarkEditedByHand();
+                MarkEditedByHand(set.get());
                 m_owner->SelectRememberedContourTooth(set.get());
             }
             if (!set->IsEmpty()) {

@@ -1898,8 +1898,16 @@ public:
 
 private:
     void ApplyContourPointEdit(bool add);
+    // A press or hover on a drawn contour point of a shown jaw, while the contours are checked;
+    // with grab the add- and remove-point tools edit at it, any other tool starts its drag.
+    bool CheckMoveContourPoint(float x, float y, const Math::Matrix& view, bool grab);
+    // One move of a contour point's drag: the first only selects its tooth.
+    bool MoveContourPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType);
+    // The point-drag kind of a contour point.
+    static constexpr int kContourPointDrag = 7;
     int m_activeContourTooth = kNoTooth;
     int m_heldContourPoint = -1;
+    bool m_contourSelecting = false;
     // The selected object when it is an attachment with its tooth.
     bool GetDraggedAttachment(GeometryObject*& attachment, GeometryObject*& tooth) const;
     Brackets::ToothBracket* GetAttachmentPlacement(const GeometryObject* attachment) const;

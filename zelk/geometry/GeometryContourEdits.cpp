@@ -2,14 +2,22 @@
 
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/QuietParameterChange.h"
+#include "zelk/geometry/SceneTreatmentState.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace Zelk::Geometry {
 
 namespace {
+
+// How far behind the surface under the cursor a contour point may lie and still be grabbed, in mm.
+constexpr float kContourPointReach = 0.5f;
+// Every object type a pick may meet.
+constexpr unsigned kAllPickTypes = 0xFFFFFFFEu;
 
 } // namespace
 
@@ -54,6 +62,89 @@ void Geometry::ApplyContourPointEdit(bool add)
         SwitchPickTool(PickTool::None);
     }
     m_heldContourPoint = -1;
+}
+
+bool Geometry::CheckMoveContourPoint(float x, float y, const Math::Matrix& view, bool grab)
+{
+    // Points are moved while the contours are picked and checked, not once the cones are.
+    if (!IsTabShown(SceneTab::Contour) || m_parameters.modelState > 2)
+        return false;
+    // The surface under the cursor as the view draws it: a jaw the step hides, which lies in front
+    // of the other one seen from its occlusal side, hides no point.
+    Math::GeometryObjectPoint surface;
+    if (!PickShownGeometryObjectPoint(x, y, view, surface, 0u, kAllPickTypes, m_upperJawShown, m_lowerJawShown))
+        return false;
+    // A point lies on the surface, no nearer than the hit under its own pixel, and a press a pixel
+    // or two off lands on the slope beside it: points within this reach behind the hit count as in
+    // front of it, while those behind a crown or the jaw stay out of reach.
+    const Math::Point at = surface.position * GetGeometryObjectMatrix(surface.objectType);
+    const float z = (at * view).z;
+    float gradient = 0.0f;
+    for (const Math::Point& axis : { Math::Point(1.0f, 0.0f, 0.0f), Math::Point(0.0f, 1.0f, 0.0f), Math::Point(0.0f, 0.0f, 1.0f) }) {
+        const float dz = ((at + axis) * view).z - z;
+        gradient += dz * dz;
+    }
+    const float depth = z + kContourPointReach * std::sqrt(gradient);
+    const PickTool tool = GetPickTool();
+    const bool editTool = tool == PickTool::AddContourPoint || tool == PickTool::RemoveContourPoint;
+    const int neighbours = GetTreatmentState().contourNeighbourCount;
+    for (int tooth = 0; tooth < 32; ++tooth) {
+        Contours::ToothContour* contour = GetToothContourOfIndex(tooth);
+        if (!contour || (IsLowerToothIndex(tooth) ? !m_lowerJawShown : !m_upperJawShown))
+            continue;
+        const int index = contour->PickContourPoint(x, y, depth, view, neighbours, grab && !editTool);
+        if (index < 0)
+            continue;
+        HoldContourPoint(tooth, index);
+        m_contourSelecting = true;
+        if (!grab)
+            return true;
+        if (tool == PickTool::AddContourPoint) {
+            ApplyAddContourPoint();
+        } else if (tool == PickTool::RemoveContourPoint) {
+            ApplyRemoveContourPoint();
+        } else {
+            {
+                // The grab's undo step holds the points; the tooth edited follows them.
+                QuietParameterChange quiet(*this);
+                Store<&GeometryParameters::contourTooth>(tooth);
+                Store<&GeometryParameters::currentContourTooth>(tooth);
+            }
+            m_pointDrag.kind = kContourPointDrag;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Geometry::MoveContourPoint(float x, float y, const Math::Matrix& view, unsigned firstType, unsigned lastType)
+{
+    const PickTool tool = GetPickTool();
+    if (tool == PickTool::AddContourPoint || tool == PickTool::RemoveContourPoint)
+        return true;
+    if (m_contourSelecting) {
+        {
+            QuietParameterChange quiet(*this);
+            Store<&GeometryParameters::contourTooth>(m_activeContourTooth);
+            Store<&GeometryParameters::currentContourTooth>(m_activeContourTooth);
+        }
+        m_currentSegmentationTooth = m_activeContourTooth;
+        m_contourSelecting = false;
+        NotifyComponentsChanged();
+        return true;
+    }
+    Contours::ToothContour* contour = GetToothContourOfIndex(m_activeContourTooth);
+    if (!contour || m_heldContourPoint < 0 || m_heldContourPoint >= static_cast<int>(contour->GetPoints().size()))
+        return true;
+    // Every point of a contour lies on the object of its first point: the other jaw, which lies in
+    // front of it seen from its occlusal side while the step hides it, takes none.
+    const auto type = static_cast<unsigned>(contour->GetPoints().front().objectType);
+    Math::GeometryObjectPoint hit;
+    if (type < firstType || type > lastType || !PickGeometryObjectPoint(x, y, view, hit, type, type))
+        return true;
+    contour->MoveGeometryObjectPoint(
+        m_heldContourPoint, static_cast<unsigned>(std::max(GetTreatmentState().contourNeighbourCount, 0)), hit);
+    return true;
 }
 
 } // namespace Zelk::Geometry

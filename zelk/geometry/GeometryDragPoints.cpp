@@ -184,7 +184,7 @@ bool Geometry::CheckMoveGeometryObjectPoint(float x, float y, const Math::Matrix
                 return take(kMacroPointDrag, 0, point);
         }
     }
-    return false;
+    return CheckMoveContourPoint(x, y, view, grab);
 }
 
 bool Geometry::MoveDrillGuidePlanePoint(const Math::Point& p)
@@ -202,6 +202,8 @@ bool Geometry::MoveGeometryObjectPoint(
     const int kind = m_pointDrag.kind;
     if (kind == 0)
         return false;
+    if (kind == kContourPointDrag)
+        return IsTabShown(SceneTab::Contour) && MoveContourPoint(x, y, view, firstType, lastType);
     Math::GeometryObjectPoint hit;
     if (!PickGeometryObjectPoint(x, y, view, hit, firstType, lastType))
         return false;
