@@ -54,7 +54,11 @@ TEST_F(PickFixture, APointInFrontFacingTheViewerIsGrabbed)
     // Starting a drag records the point and its neighbours as one step.
     EXPECT_EQ(contour.PickContourPoint(14.5f, 5.25f, 1.0f, identity, 3, true), 3);
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    EXPECT_EQ(HistoryManager::Instance().GetLastUndoSet()->GetCommandCount(), 5);
+    // Its five points and the edited-by-hand mark, which undo takes back with them.
+    EXPECT_EQ(HistoryManager::Instance().GetLastUndoSet()->GetCommandCount(), 6);
+    EXPECT_TRUE(contour.IsEditedByHand());
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(contour.IsEditedByHand());
     EXPECT_EQ(scene.uncutRestores, 3);
 }
 
