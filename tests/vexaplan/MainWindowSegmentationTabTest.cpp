@@ -2926,7 +2926,8 @@ namespace {
 
 // Correcting a traced contour by hand while the contours are checked: a left press on a drawn point
 // grabs it, the drag puts it where the mouse goes on the surface, Ctrl+Z and Ctrl+Y take the drag
-// back and forth, and the add- and remove-point buttons then a press on a point change the count.
+// back and forth, the add- and remove-point buttons then a press on a point change the count, and
+// Finish cuts the crown along the edited contour.
 class MainWindowContourEditTest : public MainWindowSegmentationTabTest {
 protected:
     static constexpr int kIncisor = 0; // tooth 11
@@ -2945,20 +2946,6 @@ protected:
         for (const auto& p : Incisor()->GetPoints())
             points.push_back(p.position);
         return points;
-    }
-    // A traced point the crown does not hide (where it bulges over its foot the line runs under
-    // it) with the gum in sight past it, where the user drags it to.
-    int PointBesideGum() const
-    {
-        const QImage image = OnScreen(ActiveView());
-        const auto& points = Incisor()->GetPoints();
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const QPoint to = PastTheFoot(int(i));
-            if (!Hidden(true, points[i].position) && image.rect().contains(to) && image.pixel(to) != ZelkTest::ViewBackground())
-                return int(i);
-        }
-        ADD_FAILURE() << "no point of the line in sight beside the gum";
-        return 0;
     }
     QPoint PointOnView(int index) const { return OnView(Incisor()->GetPoints()[static_cast<std::size_t>(index)].position); }
     // A left press a pixel off the point's place, moves in steps to the target, the release there.
@@ -2990,13 +2977,6 @@ protected:
         QTest::keySequence(ActiveView(), keys);
         QApplication::processEvents();
     }
-    // 8 pixels (over a mm) on from the point, away from the crown's middle: on the gum past its foot.
-    QPoint PastTheFoot(int index) const
-    {
-        const QPointF from = PointOnView(index), middle = OnView(CrownedJaw::CrownTop(true, 11, m_cast));
-        const QPointF away = from - middle;
-        return (from + away * (8.0 / std::hypot(away.x(), away.y()))).toPoint();
-    }
     // Whether a point lies on the face of the upper jaw it names.
     bool OnTheJaw(const Zelk::Math::GeometryObjectPoint& p) const
     {
@@ -3009,6 +2989,32 @@ protected:
         const Zelk::Math::Point d = p.position - a;
         return std::abs(d.x * n.x + d.y * n.y + d.z * n.z) < 0.01f && p.position.Distance(a) < 2.0f;
     }
+    // A traced point the crown does not hide (where it bulges over its foot the line runs under it)
+    // and a place on the gum beside it, out from the crown, about as high as the foot (past it the
+    // gum falls away to the cast's side), over 0.8 mm from it.
+    std::pair<int, QPoint> GumLevelWithTheFoot() const
+    {
+        Zelk::Math::Matrix view;
+        ActiveView()->GetViewMatrix(view, true, true, true);
+        const auto& points = Incisor()->GetPoints();
+        const QPointF middle = OnView(CrownedJaw::CrownTop(true, 11, m_cast));
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (Hidden(true, points[i].position))
+                continue;
+            const QPointF from = PointOnView(int(i)), away = from - middle;
+            for (double pixels = 4.0; pixels <= 9.0; pixels += 1.0) {
+                const QPoint to = (from + away * (pixels / std::hypot(away.x(), away.y()))).toPoint();
+                Zelk::Math::GeometryObjectPoint hit;
+                const float nx = float(to.x() - ActiveView()->width() / 2) / float(ActiveView()->width() / 2);
+                const float ny = float(ActiveView()->height() / 2 - to.y()) / float(ActiveView()->height() / 2);
+                if (PickingOf(Model()).PickGeometryObjectPoint(nx, ny, view, hit, 0u, 0u)
+                    && std::abs(hit.position.z - points[i].position.z) < 0.5f && hit.position.Distance(points[i].position) > 0.8f)
+                    return { int(i), to };
+            }
+        }
+        ADD_FAILURE() << "no gum level with the foot beside the line";
+        return { 0, PointOnView(0) };
+    }
     BoxReader m_boxes;
 };
 
@@ -3017,16 +3023,15 @@ TEST_F(MainWindowContourEditTest, ADraggedPointGoesWhereTheMouseWentOnTheSurface
     ASSERT_NO_FATAL_FAILURE(ReachTheUpperCheck());
     const std::vector<Zelk::Math::Point> traced = IncisorPoints();
     EXPECT_FALSE(Incisor()->IsEditedByHand());
-    const int index = PointBesideGum();
-    const QPoint to = PastTheFoot(index);
+    const auto [index, to] = GumLevelWithTheFoot();
     const QImage before = OnScreen(ActiveView());
-    ASSERT_NE(before.pixel(to), ZelkTest::ViewBackground()) << "the mouse goes to the gum";
     DragPoint(index, to);
 
     EXPECT_LE((PointOnView(index) - to).manhattanLength(), 2) << "the point lies under the mouse";
     EXPECT_TRUE(OnTheJaw(Incisor()->GetPoints()[static_cast<std::size_t>(index)])) << "on the surface of the upper jaw";
     EXPECT_TRUE(Incisor()->IsEditedByHand());
     EXPECT_EQ(ParametersOf(Model()).GetParameters().currentContourTooth, kIncisor);
+    EXPECT_EQ(ShownJaws(), (std::vector<std::pair<bool, bool>> { { true, false } })) << "the upper jaw stays in sight";
     const auto afterDrag = IncisorPoints();
     EXPECT_EQ(afterDrag.size(), traced.size());
     int neighboursMoved = 0;
@@ -3052,7 +3057,7 @@ TEST_F(MainWindowContourEditTest, TheAddAndRemoveButtonsThenAPressOnAPointChange
 {
     ASSERT_NO_FATAL_FAILURE(ReachTheUpperCheck());
     const std::vector<Zelk::Math::Point> traced = IncisorPoints();
-    const int index = PointBesideGum();
+    const int index = GumLevelWithTheFoot().first;
     const struct {
         const char* button;
         std::size_t count;
@@ -3073,6 +3078,42 @@ TEST_F(MainWindowContourEditTest, TheAddAndRemoveButtonsThenAPressOnAPointChange
         EXPECT_FALSE(Incisor()->IsEditedByHand());
     }
     EXPECT_TRUE(m_boxes.texts.isEmpty()) << m_boxes.texts.join('\n').toStdString();
+}
+
+TEST_F(MainWindowContourEditTest, FinishAfterADragCutsTheCrownAlongTheEditedContour)
+{
+    ASSERT_NO_FATAL_FAILURE(ReachTheUpperCheck());
+    const std::vector<Zelk::Math::Point> traced = IncisorPoints();
+    // Six neighbours each side follow the dragged point: the line bends out over a few mm.
+    auto* neighbours = Tab()->findChild<QSpinBox*>(QStringLiteral("NeighbourPointsSpinBox"));
+    ASSERT_NE(neighbours, nullptr);
+    ASSERT_TRUE(neighbours->isVisible() && neighbours->isEnabled());
+    QTest::mouseClick(neighbours, Qt::LeftButton);
+    QTest::keyClick(neighbours, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(neighbours, QStringLiteral("6"));
+    QTest::keyClick(neighbours, Qt::Key_Return);
+    ASSERT_EQ(Tab()->GetNeighbourPoints(), 6);
+    const auto [index, to] = GumLevelWithTheFoot();
+    DragPoint(index, to);
+    ASSERT_LE((PointOnView(index) - to).manhattanLength(), 2);
+    const Zelk::Math::Point target = Incisor()->GetPoints()[static_cast<std::size_t>(index)].position;
+    ASSERT_GT(target.Distance(traced[static_cast<std::size_t>(index)]), 0.7f);
+    for (const char* step : { "Step 4: Check contours on lower teeth", "Step 5: Check cones on upper teeth",
+             "Step 6: Check cones on lower teeth", "Step 7: Finalize" }) {
+        ASSERT_NO_FATAL_FAILURE(ClickNext());
+        ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String(step); });
+        ASSERT_EQ(StepText(), QLatin1String(step)) << m_boxes.texts.join('\n').toStdString();
+    }
+    EXPECT_TRUE(m_boxes.texts.isEmpty()) << m_boxes.texts.join('\n').toStdString();
+    const Zelk::Geometry::GeometryObject* crown = ItemsOf(Model()).GetGeometryObjectOfType(11 * 256);
+    ASSERT_NE(crown, nullptr) << "tooth 11 is cut";
+    // The crown reaches out to where the point went (as cut along the traced line it ends 0.8 mm
+    // short of it).
+    float nearest = 1e30f;
+    for (unsigned v = 0; v < crown->GetVertexCount(); ++v)
+        nearest = std::min(nearest, crown->GetVertices()[v].position.Distance(target));
+    KeepShot(QStringLiteral("contour-edited-cut"));
+    EXPECT_LT(nearest, 0.5f) << "the cut follows the edited contour";
 }
 
 } // namespace

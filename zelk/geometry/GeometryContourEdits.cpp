@@ -92,26 +92,27 @@ bool Geometry::CheckMoveContourPoint(float x, float y, const Math::Matrix& view,
         Contours::ToothContour* contour = GetToothContourOfIndex(tooth);
         if (!contour || (IsLowerToothIndex(tooth) ? !m_lowerJawShown : !m_upperJawShown))
             continue;
-        const int index = contour->PickContourPoint(x, y, depth, view, neighbours, grab && !editTool);
+        int index = contour->PickContourPoint(x, y, depth, view, neighbours, false);
         if (index < 0)
             continue;
-        HoldContourPoint(tooth, index);
-        m_contourSelecting = true;
-        if (!grab)
-            return true;
-        if (tool == PickTool::AddContourPoint) {
-            ApplyAddContourPoint();
-        } else if (tool == PickTool::RemoveContourPoint) {
-            ApplyRemoveContourPoint();
-        } else {
+        if (grab && !editTool) {
             {
-                // The grab's undo step holds the points; the tooth edited follows them.
+                // The grab makes the remembered tooth the edited one in its undo step: it must be
+                // this one, not the tooth picked last, whose jaw would take the view's place.
                 QuietParameterChange quiet(*this);
                 Store<&GeometryParameters::contourTooth>(tooth);
-                Store<&GeometryParameters::currentContourTooth>(tooth);
             }
+            index = contour->PickContourPoint(x, y, depth, view, neighbours, true);
+            if (index < 0)
+                continue;
             m_pointDrag.kind = kContourPointDrag;
         }
+        HoldContourPoint(tooth, index);
+        m_contourSelecting = true;
+        if (grab && tool == PickTool::AddContourPoint)
+            ApplyAddContourPoint();
+        else if (grab && tool == PickTool::RemoveContourPoint)
+            ApplyRemoveContourPoint();
         return true;
     }
     return false;
