@@ -25,10 +25,12 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/SceneObjects.h"
 #include "zelk/namedmatrices/NamedMatricesManager.h"
 #include "geometry/ScannedJawsSegmentation.h"
 #include "support/CrownedJaw.h"
 #include "support/ScannedJaws.h"
+#include "support/PointerDrag.h"
 #include "support/ViewOnScreen.h"
 #include "translations/LanguageResources.h"
 
@@ -597,6 +599,53 @@ TEST_F(IPATabScannedCrownTest, AToothMovedInTheSetupStaysUnderTheClicksThatMeasu
     EXPECT_FALSE(bracket->IsToothMeasured()) << "a new round began";
     EXPECT_EQ(bracket->GetNextReferencePoint(), 1) << "the new round's first point taken on the crown";
     EXPECT_EQ(m_dialogs.warnings.size(), 1u) << m_dialogs.warnings.join('\n').toStdString();
+}
+
+// On the set-up page in Polish, 11 picked in the view: its biomechanics read in Polish but for the
+// ratio's symbol, and the aligners made for teeth without measured brackets say in Polish that
+// their positions are measured on their own surface.
+TEST_F(IPATabScannedCrownTest, TheSetupPageNamesTheBiomechanicsAndTheUnmeasuredTeethInPolish)
+{
+    // The segmentation finished, as its last step leaves the case.
+    Model().SetContourStep(8, nullptr);
+    Trigger("Setup");
+    QWidget* setup = m_window->GetTab(MainWindow::SegmentationTab);
+    ASSERT_TRUE(setup->isVisible());
+    Trigger(MainWindow::Action::OneView);
+    Trigger(MainWindow::Action::TopView);
+    Trigger(MainWindow::Action::UpperJaw);
+    const Zelk::Geometry::GeometryObject* crown = Model().GetGeometryObjectOfType(unsigned(Zelk::Geometry::GetTypeOfToothIndex(0u)));
+    ASSERT_NE(crown, nullptr);
+    // Picked as the set-up picks a tooth: the pointer onto its crown, then the right button.
+    Zelk::Components::GLWidget* view = ActiveView();
+    const QPoint at = ZelkTest::PixelOf(*view, OnCrown11(0.0, 0.0) * crown->GetModelMatrix());
+    ZelkTest::SendMouse(view, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    ZelkTest::SendMouse(view, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    ZelkTest::SendMouse(view, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    const Zelk::Geometry::GeometryObject* picked = Zelk::Geometry::ItemsOf(Model()).GetSelectedGeometryObject();
+    ASSERT_EQ(picked, crown) << (picked ? std::to_string(picked->GetType()) : std::string("none"));
+    const auto label = [&](const char* name) {
+        auto* shown = setup->findChild<QLabel*>(QLatin1String(name));
+        return shown ? shown->text() : QStringLiteral("(none)");
+    };
+    EXPECT_TRUE(label("BiomechanicLabel2").startsWith(QStringLiteral("M/F: "))) << label("BiomechanicLabel2").toStdString();
+    EXPECT_TRUE(label("BiomechanicLabel1").startsWith(QString::fromUtf8("COR <-> OŚ: "))) << label("BiomechanicLabel1").toStdString();
+    EXPECT_TRUE(label("BiomechanicLabel3").startsWith(QString::fromUtf8("Wysokość zęba: "))) << label("BiomechanicLabel3").toStdString();
+    EXPECT_TRUE(label("BiomechanicLabel4").startsWith(QStringLiteral("WEKTOR X: "))) << label("BiomechanicLabel4").toStdString();
+
+    auto* create = setup->findChild<QPushButton*>(QStringLiteral("CreateAlignersButton"));
+    ASSERT_NE(create, nullptr);
+    for (QWidget* up = create->parentWidget(); up; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            area->ensureWidgetVisible(create);
+            break;
+        }
+    ASSERT_TRUE(create->isVisible() && create->isEnabled());
+    QTest::mouseClick(create, Qt::LeftButton);
+    ASSERT_FALSE(m_dialogs.informations.isEmpty());
+    EXPECT_TRUE(m_dialogs.informations.last().contains(QString::fromUtf8("jest mierzone na ich własnej powierzchni")))
+        << m_dialogs.informations.last().toStdString();
+    EXPECT_FALSE(m_dialogs.informations.last().contains(QString::fromUtf8("prostopadłościan")));
 }
 
 // Seen from below, the axis Z points down at the lower left corner where the view names its model:
