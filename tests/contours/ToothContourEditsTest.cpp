@@ -240,3 +240,32 @@ TEST_F(EditFixture, ClicksFollowAnEditByHand)
         EXPECT_FALSE(contour.ClicksFollowEditedPoints());
     }
 }
+
+// The mark of an edit by hand goes into the edit's own undo step: undo takes back the edit and the
+// mark together, so the crown is held against its clicks again, and redo brings both back.
+TEST_F(EditFixture, UndoingAnEditByHandTakesItsMarkBack)
+{
+    const struct {
+        const char* name;
+        std::function<bool(EditFixture&)> edit;
+    } rows[] = {
+        { "remove", [](EditFixture& f) { return f.contour.RemovePoint(1); } },
+        { "insert", [](EditFixture& f) { return f.contour.InsertPointNextTo(1); } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HistoryManager::Instance().Clear();
+        SetPoints({ 2.5f, 4.5f, 10.5f, 20.5f });
+        contour.SetClicks({ { 2.0, 1.0, 0.0 }, { 9.0, 1.0, 0.0 }, { 9.0, 9.0, 0.0 } });
+        const std::size_t before = contour.GetPoints().size();
+        ASSERT_TRUE(row.edit(*this));
+        EXPECT_TRUE(contour.IsEditedByHand());
+        ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "one step";
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(contour.GetPoints().size(), before);
+        EXPECT_FALSE(contour.IsEditedByHand());
+        HistoryManager::Instance().Redo();
+        EXPECT_NE(contour.GetPoints().size(), before);
+        EXPECT_TRUE(contour.IsEditedByHand());
+    }
+}
