@@ -6,6 +6,7 @@
 #include "zelk/contours/ContourScene.h"
 #include "zelk/contours/ContourSurfaceCut.h"
 #include "zelk/contours/HistoryCommandToothContourPoint.h"
+#include "zelk/contours/SurfaceAlongAxis.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -118,40 +119,20 @@ bool ToothContour::PutOntoSurface(const std::vector<Geometry::WorkingFace>& face
     const Math::VectorD& axis, Math::GeometryObjectPoint& point)
 {
     const Math::PointD o(point.position);
-    double best = 1e300;
+    double best = 1e300, bestT = 0.0;
     int bestFace = -1;
-    Math::PointD bestHit;
     for (unsigned f : faceList) {
-        if (f >= faces.size() || faces[f].removed || faces[f].partNumber != 0)
-            continue;
-        const std::uint32_t* c = faces[f].face.indices;
-        const Math::PointD& a = vertices[c[0]].vertex.position;
-        const Math::PointD& b = vertices[c[1]].vertex.position;
-        const Math::PointD& d = vertices[c[2]].vertex.position;
-        // Moeller-Trumbore along the line o + t axis, either way.
-        const Math::VectorD e1(b.x - a.x, b.y - a.y, b.z - a.z), e2(d.x - a.x, d.y - a.y, d.z - a.z);
-        const Math::VectorD p = axis.Cross(e2);
-        const double det = e1.Dot(p);
-        if (std::abs(det) < 1e-12)
-            continue;
-        const Math::VectorD s(o.x - a.x, o.y - a.y, o.z - a.z);
-        const double u = s.Dot(p) / det;
-        if (u < 0.0 || u > 1.0)
-            continue;
-        const Math::VectorD q = s.Cross(e1);
-        const double v = axis.Dot(q) / det;
-        if (v < 0.0 || u + v > 1.0)
-            continue;
-        const double t = e2.Dot(q) / det;
-        if (std::abs(t) < best) {
+        double t = 0.0;
+        if (LineMeetsFace(faces, vertices, f, o, axis, t) && std::abs(t) < best) {
             best = std::abs(t);
             bestFace = static_cast<int>(f);
-            bestHit = Math::PointD(o.x + axis.x * t, o.y + axis.y * t, o.z + axis.z * t);
+            bestT = t;
         }
     }
     if (bestFace < 0)
         return false;
-    point.position = Math::Point(static_cast<float>(bestHit.x), static_cast<float>(bestHit.y), static_cast<float>(bestHit.z));
+    point.position = Math::Point(static_cast<float>(o.x + axis.x * bestT), static_cast<float>(o.y + axis.y * bestT),
+        static_cast<float>(o.z + axis.z * bestT));
     point.elementIndex = bestFace;
     return true;
 }

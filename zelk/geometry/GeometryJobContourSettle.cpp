@@ -3,6 +3,7 @@
 #include "zelk/geometry/GeometryJobContour.h"
 
 #include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/SurfaceAlongAxis.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/ToothCutSide.h"
@@ -180,8 +181,9 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
             std::vector<unsigned> faceList = near[t];
             faceList.insert(faceList.end(), near[u].begin(), near[u].end());
             std::vector<Math::GeometryObjectPoint> pa = a->GetPoints(), pb = b->GetPoints();
-            const Contours::OverlapResult result = Contours::SettleOverlap(pa, pb, intoJaw,
-                [&](Math::GeometryObjectPoint& p) { return Contours::ToothContour::PutOntoSurface(faces, vertices, faceList, axis, p); });
+            const Contours::SurfaceAlongAxis surface(faces, vertices, faceList, axis);
+            const Contours::OverlapResult result
+                = Contours::SettleOverlap(pa, pb, intoJaw, [&surface](Math::GeometryObjectPoint& p) { return surface.Put(p); });
             if (result == Contours::OverlapResult::Settled) {
                 a->ReplacePoints(pa, m_set);
                 b->ReplacePoints(pb, m_set);

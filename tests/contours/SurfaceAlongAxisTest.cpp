@@ -1,0 +1,126 @@
+// Points put onto a generated jaw along an axis through the bucketed faces land where the search
+// over the whole face list puts them: on plain, noisy and bulging crowns, along the jaw's axis,
+// tilted and sideways (where the line meets the surface many times), over part of the faces.
+#include "support/GeneratedJaws.h"
+
+#include "zelk/contours/SurfaceAlongAxis.h"
+#include "zelk/contours/ToothContour.h"
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Zelk::Contours::SurfaceAlongAxis;
+using Zelk::Contours::ToothContour;
+using Zelk::Math::GeometryObjectPoint;
+using Zelk::Math::VectorD;
+
+struct Mesh {
+    std::vector<Zelk::Geometry::WorkingFace> faces;
+    std::vector<Zelk::Geometry::WorkingVertexD> vertices;
+};
+
+Mesh JawMesh(const std::string& setting)
+{
+    GeneratedJaws::Settings chosen;
+    for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
+        if (s.name == setting)
+            chosen = s;
+    EXPECT_EQ(chosen.name, setting);
+    const GeneratedJaws::Body body = GeneratedJaws::MakeBody(GeneratedJaws::Jaw(chosen, false));
+    Mesh mesh;
+    for (const Zelk::Math::Point& p : body.points) {
+        Zelk::Geometry::WorkingVertexD v;
+        v.vertex.position = Zelk::Math::PointD(p);
+        mesh.vertices.push_back(v);
+    }
+    for (std::size_t t = 0; t + 2 < body.triangles.size(); t += 3) {
+        Zelk::Geometry::WorkingFace f;
+        for (int c = 0; c < 3; ++c)
+            f.face.indices[c] = body.triangles[t + static_cast<std::size_t>(c)];
+        mesh.faces.push_back(f);
+    }
+    return mesh;
+}
+
+TEST(SurfaceAlongAxisTest, PutsEveryPointWhereTheWholeListPutsIt)
+{
+    struct Case {
+        const char* setting;
+        VectorD axis;
+        bool everyOtherFace; // a list of part of the faces, with a repeat and a face past the end
+    };
+    const Case cases[] = {
+        { "plain", VectorD(0, 0, 1), false },
+        { "noise 0.02 shuffled", VectorD(0, 0, -1), false },
+        { "noise 0.02 shuffled", VectorD(0.2, -0.3, 0.93), true },
+        { "bulging 0.6", VectorD(0, 0, 1), false },
+        { "bulging 0.6", VectorD(0, 1, 0), false },
+        { "bulging 0.3", VectorD(1, 0.1, 0.05), true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + (c.everyOtherFace ? ", part of the faces" : ""));
+        Mesh mesh = JawMesh(c.setting);
+        ASSERT_FALSE(mesh.faces.empty());
+        mesh.faces[7].removed = true;
+        mesh.faces[11].partNumber = 1;
+        std::vector<unsigned> list;
+        for (unsigned f = 0; f < mesh.faces.size(); f += c.everyOtherFace ? 2 : 1)
+            list.push_back(f);
+        if (c.everyOtherFace) {
+            list.push_back(list[list.size() / 2]);
+            list.push_back(static_cast<unsigned>(mesh.faces.size()) + 5);
+        }
+        VectorD axis = c.axis;
+        axis.Normalize();
+        const SurfaceAlongAxis surface(mesh.faces, mesh.vertices, list, axis);
+        Zelk::Math::PointD low(1e9, 1e9, 1e9), high(-1e9, -1e9, -1e9);
+        for (const auto& v : mesh.vertices) {
+            const Zelk::Math::PointD& p = v.vertex.position;
+            low = Zelk::Math::PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+            high = Zelk::Math::PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+        }
+        // A lattice over and a little past the jaw's box, off the grid's own lines.
+        int met = 0, points = 0;
+        for (int i = -1; i <= 16; ++i)
+            for (int j = -1; j <= 16; ++j)
+                for (int k = 0; k <= 2; ++k) {
+                    GeometryObjectPoint p;
+                    p.position = Zelk::Math::Point(static_cast<float>(low.x + (high.x - low.x) * (i + 0.37) / 15.0),
+                        static_cast<float>(low.y + (high.y - low.y) * (j + 0.61) / 15.0),
+                        static_cast<float>(low.z + (high.z - low.z) * k / 2.0));
+                    p.elementIndex = -7;
+                    GeometryObjectPoint whole = p, bucketed = p;
+                    const bool byList = ToothContour::PutOntoSurface(mesh.faces, mesh.vertices, list, axis, whole);
+                    ASSERT_EQ(surface.Put(bucketed), byList) << i << " " << j << " " << k;
+                    ++points;
+                    if (!byList)
+                        continue;
+                    ++met;
+                    ASSERT_EQ(bucketed.elementIndex, whole.elementIndex) << i << " " << j << " " << k;
+                    ASSERT_EQ(bucketed.position.x, whole.position.x);
+                    ASSERT_EQ(bucketed.position.y, whole.position.y);
+                    ASSERT_EQ(bucketed.position.z, whole.position.z);
+                }
+        EXPECT_GT(met, points / 4) << "most lines meet the jaw";
+        EXPECT_LT(met, points) << "some pass beside it";
+    }
+}
+
+TEST(SurfaceAlongAxisTest, NoFacesPutNothing)
+{
+    Mesh mesh = JawMesh("plain");
+    GeometryObjectPoint p;
+    const SurfaceAlongAxis none(mesh.faces, mesh.vertices, {}, VectorD(0, 0, 1));
+    EXPECT_FALSE(none.Put(p));
+    const SurfaceAlongAxis pastTheEnd(mesh.faces, mesh.vertices, { static_cast<unsigned>(mesh.faces.size()) }, VectorD(0, 0, 1));
+    EXPECT_FALSE(pastTheEnd.Put(p));
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "zelk/contours/SurfaceAlongAxis.h"
+
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelk::Contours {
+
+bool LineMeetsFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
+    unsigned f, const Math::PointD& o, const Math::VectorD& axis, double& t)
+{
+    if (f >= faces.size() || faces[f].removed || faces[f].partNumber != 0)
+        return false;
+    const std::uint32_t* c = faces[f].face.indices;
+    const Math::PointD& a = vertices[c[0]].vertex.position;
+    const Math::PointD& b = vertices[c[1]].vertex.position;
+    const Math::PointD& d = vertices[c[2]].vertex.position;
+    // Moeller-Trumbore along the line o + t axis, either way.
+    const Math::VectorD e1(b.x - a.x, b.y - a.y, b.z - a.z), e2(d.x - a.x, d.y - a.y, d.z - a.z);
+    const Math::VectorD p = axis.Cross(e2);
+    const double det = e1.Dot(p);
+    if (std::abs(det) < 1e-12)
+        return false;
+    const Math::VectorD s(o.x - a.x, o.y - a.y, o.z - a.z);
+    const double u = s.Dot(p) / det;
+    if (u < 0.0 || u > 1.0)
+        return false;
+    const Math::VectorD q = s.Cross(e1);
+    const double v = axis.Dot(q) / det;
+    if (v < 0.0 || u + v > 1.0)
+        return false;
+    t = e2.Dot(q) / det;
+    return true;
+}
+
+namespace {
+
+constexpr int kMostCellsAcross = 256;
+// A face's shadow is widened by this much, so that rounding in the projection never leaves a
+// face out of the cell of a point it holds.
+constexpr double kMargin = 1e-6;
+
+} // namespace
+
+SurfaceAlongAxis::SurfaceAlongAxis(const std::vector<Geometry::WorkingFace>& faces,
+    const std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<unsigned>& faceList, const Math::VectorD& axis)
+    : m_faces(faces)
+    , m_vertices(vertices)
+    , m_axis(axis)
+{
+    // Two directions across the axis.
+    const Math::VectorD helper = std::abs(axis.x) < 0.9 ? Math::VectorD(1.0, 0.0, 0.0) : Math::VectorD(0.0, 1.0, 0.0);
+    m_across = axis.Cross(helper);
+    m_across.Normalize();
+    m_up = axis.Cross(m_across);
+    m_up.Normalize();
+
+    struct Shadow {
+        unsigned face;
+        double left, right, bottom, top;
+    };
+    std::vector<Shadow> shadows;
+    shadows.reserve(faceList.size());
+    double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300, extent = 0.0;
+    for (unsigned f : faceList) {
+        if (f >= faces.size())
+            continue;
+        Shadow s { f, 1e300, -1e300, 1e300, -1e300 };
+        for (std::uint32_t c : faces[f].face.indices) {
+            const Math::PointD& p = vertices[c].vertex.position;
+            const Math::VectorD v(p.x, p.y, p.z);
+            const double x = v.Dot(m_across), y = v.Dot(m_up);
+            s.left = std::min(s.left, x);
+            s.right = std::max(s.right, x);
+            s.bottom = std::min(s.bottom, y);
+            s.top = std::max(s.top, y);
+        }
+        left = std::min(left, s.left);
+        right = std::max(right, s.right);
+        bottom = std::min(bottom, s.bottom);
+        top = std::max(top, s.top);
+        extent += std::max(s.right - s.left, s.top - s.bottom);
+        shadows.push_back(s);
+    }
+    if (shadows.empty())
+        return;
+    // Cells about twice a face's width, at most kMostCellsAcross a side.
+    const double span = std::max(right - left, top - bottom) + 2.0 * kMargin;
+    m_cell = std::max({ 2.0 * extent / static_cast<double>(shadows.size()), span / kMostCellsAcross, 1e-9 });
+    m_left = left - kMargin;
+    m_bottom = bottom - kMargin;
+    m_columns = std::max(1, static_cast<int>(std::ceil((right - left + 2.0 * kMargin) / m_cell)));
+    m_rows = std::max(1, static_cast<int>(std::ceil((top - bottom + 2.0 * kMargin) / m_cell)));
+    m_cells.assign(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows), {});
+    const auto clampColumn = [&](double x) { return std::clamp(static_cast<int>(std::floor((x - m_left) / m_cell)), 0, m_columns - 1); };
+    const auto clampRow = [&](double y) { return std::clamp(static_cast<int>(std::floor((y - m_bottom) / m_cell)), 0, m_rows - 1); };
+    for (const Shadow& s : shadows)
+        for (int r = clampRow(s.bottom - kMargin); r <= clampRow(s.top + kMargin); ++r)
+            for (int c = clampColumn(s.left - kMargin); c <= clampColumn(s.right + kMargin); ++c)
+                m_cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(c)].push_back(s.face);
+}
+
+bool SurfaceAlongAxis::CellOf(const Math::PointD& p, int& column, int& row) const
+{
+    const Math::VectorD v(p.x, p.y, p.z);
+    const double x = (v.Dot(m_across) - m_left) / m_cell, y = (v.Dot(m_up) - m_bottom) / m_cell;
+    if (!(x >= 0.0 && y >= 0.0 && x < m_columns && y < m_rows))
+        return false;
+    column = static_cast<int>(x);
+    row = static_cast<int>(y);
+    return true;
+}
+
+bool SurfaceAlongAxis::Put(Math::GeometryObjectPoint& point) const
+{
+    const Math::PointD o(point.position);
+    int column = 0, row = 0;
+    if (m_cells.empty() || !CellOf(o, column, row))
+        return false;
+    double best = 1e300;
+    int bestFace = -1;
+    double bestT = 0.0;
+    for (unsigned f : m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(column)]) {
+        double t = 0.0;
+        if (LineMeetsFace(m_faces, m_vertices, f, o, m_axis, t) && std::abs(t) < best) {
+            best = std::abs(t);
+            bestFace = static_cast<int>(f);
+            bestT = t;
+        }
+    }
+    if (bestFace < 0)
+        return false;
+    point.position = Math::Point(static_cast<float>(o.x + m_axis.x * bestT), static_cast<float>(o.y + m_axis.y * bestT),
+        static_cast<float>(o.z + m_axis.z * bestT));
+    point.elementIndex = bestFace;
+    return true;
+}
+
+} // namespace Zelk::Contours

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "zelk/math/GeometryObjectPoint.h"
+#include "zelk/math/PointD.h"
+#include "zelk/math/VectorD.h"
+
+#include <vector>
+
+namespace Zelk::Geometry {
+struct WorkingFace;
+struct WorkingVertexD;
+}
+
+namespace Zelk::Contours {
+
+// Where the line o + t axis meets face f (either way along it): t; false for a face removed, of
+// another part, edge-on or missed.
+bool LineMeetsFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
+    unsigned f, const Math::PointD& o, const Math::VectorD& axis, double& t);
+
+// Listed faces of a surface bucketed in the plane across one axis, so that putting many points onto
+// the surface along that axis looks only at the faces over each point. Puts a point exactly as
+// ToothContour::PutOntoSurface does over the whole list; the faces must stay where they were.
+class SurfaceAlongAxis {
+public:
+    SurfaceAlongAxis(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
+        const std::vector<unsigned>& faceList, const Math::VectorD& axis);
+
+    bool Put(Math::GeometryObjectPoint& point) const;
+
+private:
+    bool CellOf(const Math::PointD& p, int& column, int& row) const;
+
+    const std::vector<Geometry::WorkingFace>& m_faces;
+    const std::vector<Geometry::WorkingVertexD>& m_vertices;
+    Math::VectorD m_axis, m_across, m_up;
+    double m_left = 0.0, m_bottom = 0.0, m_cell = 1.0;
+    int m_columns = 0, m_rows = 0;
+    // Per cell, the listed faces whose shadow reaches it, in the list's order.
+    std::vector<std::vector<unsigned>> m_cells;
+};
+
+} // namespace Zelk::Contours
