@@ -79,8 +79,8 @@ void BracketsTabWidget::FillBracketCombo()
         if (!IsOfferedBracketNumber(number) || !Brackets::BracketCatalogue::IsBracketAvailable(library, number, 0))
             continue;
         const bool right = number < 8 || number >= 24;
-        // The patient's side of the tooth, as the window's language names it.
-        m_bracketCombo->addItem((right ? tr("%1 (right)") : tr("%1 (left)")).arg(ToothIndexToCode(number)), number);
+        m_bracketCombo->addItem(ToothIndexToCode(number) + (right ? QStringLiteral(" (right)") : QStringLiteral(" (left)")),
+            number);
         m_bracketNumbers.push_back(number);
     }
 }

@@ -169,15 +169,15 @@ void ContourTabWidget::ShowBiomechanics(const Geometry::GeometryObject& object)
         const char* name;
         QString text;
     } labels[] = {
-        // M/F is the ratio's symbol in every language.
         { "BiomechanicLabel2",
             QStringLiteral("M/F: ") + QString::number(values.momentForceRatio, 'g', 6) + QStringLiteral(" mm") },
         { "BiomechanicLabel1",
-            tr("COR <-> AXIS: ") + QString::number(values.rotationCenterDistance, 'g', 6) + QStringLiteral(" mm") },
+            QStringLiteral("COR <-> AXIS: ") + QString::number(values.rotationCenterDistance, 'g', 6)
+                + QStringLiteral(" mm") },
         { "BiomechanicLabel3",
-            tr("ToothHeight: ") + QString::number(box.max.z - box.min.z, 'g', 6) + QStringLiteral(" mm") },
+            QStringLiteral("ToothHeight: ") + QString::number(box.max.z - box.min.z, 'g', 6) + QStringLiteral(" mm") },
         { "BiomechanicLabel4",
-            tr("VECTOR X: %1 Y:%2 Z:%3")
+            QStringLiteral("VECTOR X: %1 Y:%2 Z:%3")
                 .arg(QString::number(force.x, 'f', 2), QString::number(force.y, 'f', 2),
                     QString::number(force.z, 'f', 2)) },
     };

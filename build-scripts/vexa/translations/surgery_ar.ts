@@ -7984,14 +7984,6 @@ Try manually define teeth contours.</source>
         <source>Mandible 6-7 brackets:</source>
         <translation>حاصرات الفك السفلي 6-7:</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (يمين)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (يسار)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Try using the manual mode.
 %1</source>
         <translation>لا توجد لهذه الأسنان حاصرات مقيسة؛ تُقاس مواضعها في المصففات على سطحها الخاص:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; المحور: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>ارتفاع السن: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>المتجه X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

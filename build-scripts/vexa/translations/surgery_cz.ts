@@ -7984,14 +7984,6 @@ Zkuste obrysy zubů určit ručně.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Zámky dolní čelisti 6-7:</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (pravý)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (levý)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Zkuste ruční režim.
 %1</source>
         <translation>Tyto zuby nemají změřené zámky; jejich polohy na alignerech se měří na jejich vlastním povrchu:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; OSA: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>Výška zubu: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>VEKTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

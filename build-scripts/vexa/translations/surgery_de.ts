@@ -7984,14 +7984,6 @@ Versuchen Sie, die Zahnkonturen manuell festzulegen.</translation>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (rechts)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (links)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Versuchen Sie den manuellen Modus.
 %1</source>
         <translation>Diese Zähne haben keine gemessenen Brackets; ihre Aligner-Positionen werden an ihrer eigenen Oberfläche gemessen:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; ACHSE: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>Zahnhöhe: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>VEKTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

@@ -7984,14 +7984,6 @@ Prøv at definere tandkonturerne manuelt.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Underkæbe brackets 6-7:</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (højre)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (venstre)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Prøv den manuelle tilstand.
 %1</source>
         <translation>Disse tænder har ingen målte brackets; deres positioner i alignerne måles på deres egen overflade:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; AKSE: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>Tandhøjde: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>VEKTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

@@ -7984,14 +7984,6 @@ Try manually define teeth contours.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Mandible 6-7 brackets:</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (right)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (left)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Try using the manual mode.
 %1</source>
         <translation>These teeth have no measured brackets; their aligner positions are measured on their own surface:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; AXIS: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>ToothHeight: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>VECTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

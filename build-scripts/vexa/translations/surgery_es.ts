@@ -7984,14 +7984,6 @@ Intente definir manualmente los contornos de los dientes.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Brackets mandibulares 6-7:</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (derecho)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (izquierdo)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Pruebe el modo manual.
 %1</source>
         <translation>Estos dientes no tienen brackets medidos; sus posiciones en los alineadores se miden sobre su propia superficie:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; EJE: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>Altura del diente: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>VECTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

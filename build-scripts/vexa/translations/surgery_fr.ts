@@ -7984,14 +7984,6 @@ Essayez de définir manuellement les contours des dents.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Brackets mandibulaires 6-7 :</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (droite)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (gauche)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Essayez le mode manuel.
 %1</source>
         <translation>Ces dents n&apos;ont pas de brackets mesurés ; leurs positions sur les aligneurs sont mesurées sur leur propre surface :
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; AXE : </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>Hauteur de la dent : </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>VECTEUR X : %1 Y : %2 Z : %3</translation>
     </message>
 </context>
 <context>

@@ -7984,14 +7984,6 @@ Provare a definire manualmente i contorni dei denti.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Brackets mandibolari 6-7:</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (destro)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (sinistro)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Provare la modalità manuale.
 %1</source>
         <translation>Questi denti non hanno brackets misurati; la loro posizione sugli allineatori è misurata sulla loro superficie:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; ASSE: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>Altezza del dente: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>VETTORE X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

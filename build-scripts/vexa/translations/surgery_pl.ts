@@ -7984,14 +7984,6 @@ Spróbuj ręcznie określić kontury zębów.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Zamki żuchwy 6-7:</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (prawy)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (lewy)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Spróbuj trybu ręcznego.
 %1</source>
         <translation>Te zęby nie mają zmierzonych zamków; ich położenie na nakładkach jest mierzone na ich własnej powierzchni:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; OŚ: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>Wysokość zęba: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>WEKTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

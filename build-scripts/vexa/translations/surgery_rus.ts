@@ -7984,14 +7984,6 @@ Try manually define teeth contours.</source>
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (правый)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (левый)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Try using the manual mode.
 %1</source>
         <translation>У этих зубов нет измеренных брекетов; их положения на элайнерах измеряются по их собственной поверхности:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; ОСЬ: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>Высота зуба: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>ВЕКТОР X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

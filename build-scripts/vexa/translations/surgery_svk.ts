@@ -7984,14 +7984,6 @@ Skúste obrysy zubov určiť ručne.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Zámky dolnej čeľuste 6-7:</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (pravý)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (ľavý)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Skúste ručný režim.
 %1</source>
         <translation>Tieto zuby nemajú zmerané zámky; ich polohy na alignéroch sa merajú na ich vlastnom povrchu:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; OS: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>Výška zuba: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>VEKTOR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

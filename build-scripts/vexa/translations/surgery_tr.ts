@@ -7984,14 +7984,6 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Alt çene 6-7 braketleri:</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (sağ)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (sol)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Elle modu deneyin.
 %1</source>
         <translation>Bu dişlerin ölçülmüş braketi yok; plak konumları kendi yüzeylerinde ölçülür:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; EKSEN: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>Diş yüksekliği: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>VEKTÖR X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

@@ -7984,14 +7984,6 @@ Try manually define teeth contours.</source>
         <source>Mandible 6-7 brackets:</source>
         <translation>Брекети нижньої щелепи 6-7:</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (правий)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (лівий)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Try using the manual mode.
 %1</source>
         <translation>Ці зуби не мають виміряних брекетів; їхні положення на елайнерах вимірюються на їхній власній поверхні:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; ВІСЬ: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>Висота зуба: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>ВЕКТОР X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>

@@ -7984,14 +7984,6 @@ Hãy thử xác định đường viền răng thủ công.</translation>
         <source>Mandible 6-7 brackets:</source>
         <translation>Mắc cài hàm dưới 6-7:</translation>
     </message>
-    <message>
-        <source>%1 (right)</source>
-        <translation>%1 (phải)</translation>
-    </message>
-    <message>
-        <source>%1 (left)</source>
-        <translation>%1 (trái)</translation>
-    </message>
 </context>
 <context>
     <name>Zelk::Components::CephalometryLiveTable</name>
@@ -9575,18 +9567,6 @@ Hãy thử chế độ thủ công.
 %1</source>
         <translation>Những răng này không có mắc cài đã đo; vị trí của chúng trên khay được đo trên bề mặt riêng của chúng:
 %1</translation>
-    </message>
-    <message>
-        <source>COR &lt;-&gt; AXIS: </source>
-        <translation>COR &lt;-&gt; TRỤC: </translation>
-    </message>
-    <message>
-        <source>ToothHeight: </source>
-        <translation>Chiều cao răng: </translation>
-    </message>
-    <message>
-        <source>VECTOR X: %1 Y:%2 Z:%3</source>
-        <translation>VECTƠ X: %1 Y:%2 Z:%3</translation>
     </message>
 </context>
 <context>
