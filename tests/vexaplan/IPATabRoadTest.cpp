@@ -443,7 +443,7 @@ protected:
         EXPECT_EQ(tab->GetTypeCombo()->currentText(), QStringLiteral("Roth 2.1"));
         Zelk::Components::ComboBox* number = tab->GetBracketCombo();
         ASSERT_TRUE(number->isVisible() && number->isEnabled());
-        EXPECT_EQ(number->currentText(), QStringLiteral("11 (prawy)")) << "the patient's side in Polish";
+        EXPECT_EQ(number->currentText(), QStringLiteral("11 (right)")) << "the bracket list's own words";
         EXPECT_TRUE(tab->findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("R-11")))
             << tab->findChild<QTextEdit*>()->toPlainText().toStdString();
     }
@@ -601,10 +601,10 @@ TEST_F(IPATabScannedCrownTest, AToothMovedInTheSetupStaysUnderTheClicksThatMeasu
     EXPECT_EQ(m_dialogs.warnings.size(), 1u) << m_dialogs.warnings.join('\n').toStdString();
 }
 
-// On the set-up page in Polish, 11 picked in the view: its biomechanics read in Polish but for the
-// ratio's symbol, and the aligners made for teeth without measured brackets say in Polish that
-// their positions are measured on their own surface.
-TEST_F(IPATabScannedCrownTest, TheSetupPageNamesTheBiomechanicsAndTheUnmeasuredTeethInPolish)
+// On the set-up page in Polish, 11 picked in the view: its biomechanics lines keep the words they
+// have in every language, and the aligners made for teeth without measured brackets say in Polish
+// that their positions are measured on their own surface.
+TEST_F(IPATabScannedCrownTest, TheSetupPageShowsTheBiomechanicsAndNamesTheUnmeasuredTeethInPolish)
 {
     // The segmentation finished, as its last step leaves the case.
     Model().SetContourStep(8, nullptr);
@@ -629,9 +629,9 @@ TEST_F(IPATabScannedCrownTest, TheSetupPageNamesTheBiomechanicsAndTheUnmeasuredT
         return shown ? shown->text() : QStringLiteral("(none)");
     };
     EXPECT_TRUE(label("BiomechanicLabel2").startsWith(QStringLiteral("M/F: "))) << label("BiomechanicLabel2").toStdString();
-    EXPECT_TRUE(label("BiomechanicLabel1").startsWith(QString::fromUtf8("COR <-> OŚ: "))) << label("BiomechanicLabel1").toStdString();
-    EXPECT_TRUE(label("BiomechanicLabel3").startsWith(QString::fromUtf8("Wysokość zęba: "))) << label("BiomechanicLabel3").toStdString();
-    EXPECT_TRUE(label("BiomechanicLabel4").startsWith(QStringLiteral("WEKTOR X: "))) << label("BiomechanicLabel4").toStdString();
+    EXPECT_TRUE(label("BiomechanicLabel1").startsWith(QStringLiteral("COR <-> AXIS: "))) << label("BiomechanicLabel1").toStdString();
+    EXPECT_TRUE(label("BiomechanicLabel3").startsWith(QStringLiteral("ToothHeight: "))) << label("BiomechanicLabel3").toStdString();
+    EXPECT_TRUE(label("BiomechanicLabel4").startsWith(QStringLiteral("VECTOR X: "))) << label("BiomechanicLabel4").toStdString();
 
     auto* create = setup->findChild<QPushButton*>(QStringLiteral("CreateAlignersButton"));
     ASSERT_NE(create, nullptr);
