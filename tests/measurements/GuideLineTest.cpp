@@ -1,5 +1,5 @@
 #include "../geometry/SceneFixtures.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "zelk/geometry/GeometryGuideLines.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(GuideLineTest, PointsComeInOrderAndACompleteLineStartsOver)
 {
-    LogCapture log;
+    ZelkTest::LogFileCapture log;
     GL::AddGuideLinePoint(m_scene, At(1, 2, 3));
     ASSERT_EQ(MeasuringOf(m_scene).GetGuideLines().size(), 1u);
     auto line = MeasuringOf(m_scene).GetGuideLines()[0];

@@ -1,5 +1,5 @@
 #include "../geometry/SceneFixtures.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
@@ -250,7 +250,7 @@ TEST_F(MacroProgramsTest, ImportAppendsAllProgramsAsOneStep)
         " TranslationY=\"5\" TranslationZ=\"6,5\" Maxilla=\"N\" Mandible=\"Y\" Type=\"3\"/>\n"
         " </MacroProgram>\n"
         "</Macro>\n");
-    LogCapture log;
+    ZelkTest::LogFileCapture log;
     const std::string before = Describe(Macros());
     ASSERT_TRUE(GMP::ImportMacroProgram(m_scene, path));
     EXPECT_NE(log.Read().find("1 item(s) without all attributes left out"), std::string::npos);
@@ -322,7 +322,7 @@ TEST_F(MacroProgramsTest, BadFilesAreRefusedAndLoseNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LogCapture log;
+        ZelkTest::LogFileCapture log;
         const QString path = m_dir.WriteFile("bad.xml", c.content);
         EXPECT_FALSE(GMP::ImportMacroProgram(m_scene, path));
         EXPECT_NE(log.Read().find(c.logged), std::string::npos) << log.Read();
@@ -330,7 +330,7 @@ TEST_F(MacroProgramsTest, BadFilesAreRefusedAndLoseNothing)
         EXPECT_EQ(Steps(), steps);
     }
     {
-        LogCapture log;
+        ZelkTest::LogFileCapture log;
         EXPECT_FALSE(GMP::ImportMacroProgram(m_scene, m_dir.FilePath("missing.xml")));
         EXPECT_NE(log.Read().find("MacroPrograms::ImportMacroProgram"), std::string::npos);
     }
@@ -340,7 +340,7 @@ TEST_F(MacroProgramsTest, BadFilesAreRefusedAndLoseNothing)
     EXPECT_FALSE(GMP::ExportMacroProgram(m_scene, m_dir.FilePath("none.xml")));
     EXPECT_FALSE(QFile::exists(m_dir.FilePath("none.xml")));
     Macros().currentProgram = 1;
-    LogCapture log;
+    ZelkTest::LogFileCapture log;
     EXPECT_FALSE(GMP::ExportMacroProgram(m_scene, m_dir.FilePath("no/such/folder/x.xml")));
     EXPECT_NE(log.Read().find("MacroPrograms::ExportMacroProgram"), std::string::npos);
     EXPECT_EQ(ReadAll(good), bytes);

@@ -1,5 +1,5 @@
 #include "../geometry/SceneFixtures.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "zelk/geometry/GeometryCustomPlanes.h"
 #include "zelk/geometry/GeometryMeasurementEdits.h"
@@ -429,7 +429,7 @@ TEST_F(MeasurementKindsTest, SkipRecordsAStepExceptForPlaneToPlane)
 
 TEST_F(MeasurementKindsTest, DegenerateInputIsRefusedWithAMessage)
 {
-    LogCapture log;
+    ZelkTest::LogFileCapture log;
     // An angle point on its vertex.
     auto angle = std::make_shared<AngleMeasurement>();
     ASSERT_TRUE(GM::AddPoint(m_scene, angle, At(Point(1, 0, 0)), nullptr));

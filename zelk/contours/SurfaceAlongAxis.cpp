@@ -35,6 +35,28 @@ bool LineMeetsFace(const std::vector<Geometry::WorkingFace>& faces, const std::v
     return true;
 }
 
+bool PutOntoNearestFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
+    const std::vector<unsigned>& faceList, const Math::VectorD& axis, Math::GeometryObjectPoint& point)
+{
+    const Math::PointD o(point.position);
+    double best = 1e300, bestT = 0.0;
+    int bestFace = -1;
+    for (unsigned f : faceList) {
+        double t = 0.0;
+        if (LineMeetsFace(faces, vertices, f, o, axis, t) && std::abs(t) < best) {
+            best = std::abs(t);
+            bestFace = static_cast<int>(f);
+            bestT = t;
+        }
+    }
+    if (bestFace < 0)
+        return false;
+    point.position = Math::Point(static_cast<float>(o.x + axis.x * bestT), static_cast<float>(o.y + axis.y * bestT),
+        static_cast<float>(o.z + axis.z * bestT));
+    point.elementIndex = bestFace;
+    return true;
+}
+
 namespace {
 
 constexpr int kMostCellsAcross = 256;
@@ -115,27 +137,11 @@ bool SurfaceAlongAxis::CellOf(const Math::PointD& p, int& column, int& row) cons
 
 bool SurfaceAlongAxis::Put(Math::GeometryObjectPoint& point) const
 {
-    const Math::PointD o(point.position);
     int column = 0, row = 0;
-    if (m_cells.empty() || !CellOf(o, column, row))
+    if (m_cells.empty() || !CellOf(Math::PointD(point.position), column, row))
         return false;
-    double best = 1e300;
-    int bestFace = -1;
-    double bestT = 0.0;
-    for (unsigned f : m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(column)]) {
-        double t = 0.0;
-        if (LineMeetsFace(m_faces, m_vertices, f, o, m_axis, t) && std::abs(t) < best) {
-            best = std::abs(t);
-            bestFace = static_cast<int>(f);
-            bestT = t;
-        }
-    }
-    if (bestFace < 0)
-        return false;
-    point.position = Math::Point(static_cast<float>(o.x + m_axis.x * bestT), static_cast<float>(o.y + m_axis.y * bestT),
-        static_cast<float>(o.z + m_axis.z * bestT));
-    point.elementIndex = bestFace;
-    return true;
+    return PutOntoNearestFace(m_faces, m_vertices,
+        m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(column)], m_axis, point);
 }
 
 } // namespace Zelk::Contours

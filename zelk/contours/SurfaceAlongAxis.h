@@ -18,6 +18,11 @@ namespace Zelk::Contours {
 bool LineMeetsFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
     unsigned f, const Math::PointD& o, const Math::VectorD& axis, double& t);
 
+// Moves the point along the axis onto the listed face that the line through it meets nearest to it,
+// taking that face; false when the line meets none.
+bool PutOntoNearestFace(const std::vector<Geometry::WorkingFace>& faces, const std::vector<Geometry::WorkingVertexD>& vertices,
+    const std::vector<unsigned>& faceList, const Math::VectorD& axis, Math::GeometryObjectPoint& point);
+
 // Listed faces of a surface bucketed in the plane across one axis, so that putting many points onto
 // the surface along that axis looks only at the faces over each point. Puts a point exactly as
 // ToothContour::PutOntoSurface does over the whole list; the faces must stay where they were.

@@ -118,23 +118,7 @@ bool ToothContour::PutOntoSurface(const std::vector<Geometry::WorkingFace>& face
     const std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<unsigned>& faceList,
     const Math::VectorD& axis, Math::GeometryObjectPoint& point)
 {
-    const Math::PointD o(point.position);
-    double best = 1e300, bestT = 0.0;
-    int bestFace = -1;
-    for (unsigned f : faceList) {
-        double t = 0.0;
-        if (LineMeetsFace(faces, vertices, f, o, axis, t) && std::abs(t) < best) {
-            best = std::abs(t);
-            bestFace = static_cast<int>(f);
-            bestT = t;
-        }
-    }
-    if (bestFace < 0)
-        return false;
-    point.position = Math::Point(static_cast<float>(o.x + axis.x * bestT), static_cast<float>(o.y + axis.y * bestT),
-        static_cast<float>(o.z + axis.z * bestT));
-    point.elementIndex = bestFace;
-    return true;
+    return PutOntoNearestFace(faces, vertices, faceList, axis, point);
 }
 
 } // namespace Zelk::Contours
