@@ -366,3 +366,50 @@ TEST_F(ToothBracketSeatingTest, ResetIsOneStepBackToThePlacement)
     }
     history.Clear();
 }
+
+// A crown whose cut from the edge is shorter than the distance asked leaves the bracket unseated,
+// also when the scene seats it again later, instead of sitting on the edge (a new bracket) or at an
+// offset an earlier cut gave; a crown tall enough, or a lower distance, seats it as before.
+TEST_F(ToothBracketSeatingTest, ADistanceFartherThanTheCutRunsIsNotSeated)
+{
+    g_critical = CurvedBase(FrameTowardsTooth());
+    struct Row {
+        const char* name;
+        float height; // the outer face runs sqrt(1.8^2 + height^2) from the edge
+        float distance;
+        float offsetBefore;
+        bool seated;
+    };
+    const Row rows[] = {
+        { "tall crown, 2.5 mm", 5.0f, 2.5f, 0.0f, true },
+        { "short crown, new bracket", 1.0f, 2.5f, 0.0f, false },
+        { "short crown, seated at 3 mm on an earlier cut", 1.0f, 2.5f, 3.0f, false },
+        { "short crown, distance lowered to 1.5 mm", 1.0f, 1.5f, 0.0f, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ToothSurface tooth = Crown(5.0f, row.height);
+        ToothBracket bracket = MakeBracket(false);
+        auto& s = bracket.GetSettings();
+        s.bracketOffset = row.offsetBefore;
+        ASSERT_TRUE(bracket.PlaceOnTooth(tooth, row.distance, false, nullptr));
+        EXPECT_EQ(s.positioned, row.seated);
+        EXPECT_EQ(bracket.IsOffsetBeyondCut(), !row.seated);
+        if (row.seated) {
+            EXPECT_TRUE(s.onWire);
+            EXPECT_NEAR(bracket.GetDistanceToEdge(), row.distance, 1e-3);
+            continue;
+        }
+        EXPECT_LT(bracket.GetMaxBracketOffset(), row.distance) << "the cut is the short one";
+        EXPECT_GT(s.bracketOffset, bracket.GetMaxBracketOffset());
+        // The brackets list and a selected tooth seat it again: still refused.
+        bracket.CalculatePosition(tooth);
+        EXPECT_FALSE(s.positioned);
+        EXPECT_TRUE(bracket.IsOffsetBeyondCut());
+        // Its points taken again on a tall crown seat it at the distance asked.
+        ASSERT_TRUE(bracket.PlaceOnTooth(Crown(), row.distance, false, nullptr));
+        EXPECT_TRUE(s.positioned);
+        EXPECT_FALSE(bracket.IsOffsetBeyondCut());
+        EXPECT_NEAR(bracket.GetDistanceToEdge(), row.distance, 1e-3);
+    }
+}

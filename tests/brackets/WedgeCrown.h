@@ -6,13 +6,13 @@
 namespace WedgeCrown {
 
 // The biting end of an upper crown as a wedge 8 wide (x): its outer face runs from (y 12, z top)
-// down to the edge at (y 10.2, z top - 5) and its inner face back up to (y 8, z top). Faces wind
-// counter-clockwise seen from outside; those of each side share their diagonal.
-inline Zelk::Brackets::ToothSurface Crown(float top = 5.0f)
+// down to the edge at (y 10.2, z top - height) and its inner face back up to (y 8, z top). Faces
+// wind counter-clockwise seen from outside; those of each side share their diagonal.
+inline Zelk::Brackets::ToothSurface Crown(float top = 5.0f, float height = 5.0f)
 {
     using Zelk::Math::Point;
     Zelk::Brackets::ToothSurface tooth;
-    tooth.vertices = { Point(-4, 12, top), Point(4, 12, top), Point(-4, 10.2f, top - 5), Point(4, 10.2f, top - 5),
+    tooth.vertices = { Point(-4, 12, top), Point(4, 12, top), Point(-4, 10.2f, top - height), Point(4, 10.2f, top - height),
         Point(-4, 8, top), Point(4, 8, top) };
     tooth.faces = { 0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4 };
     return tooth;

@@ -231,9 +231,12 @@ public:
     // The cut of a measured tooth: the plane through the front-back points and a measurement point,
     // the walk from the edge point nearest to the measurement points.
     void CalculateCrossSectionWithAxis(const ToothSurface& tooth, bool force);
-    // Turns a straight distance from the edge point into BracketOffset on the current cut.
-    void SetOffsetFromDistanceToEdge(float distance);
-    void SetOffsetFromDistanceToEdgeWithAxis(float distance);
+    // Turns a straight distance from the edge point into BracketOffset on the current cut; false
+    // (nothing changed) when no point of the walk lies that far from the edge.
+    bool SetOffsetFromDistanceToEdge(float distance);
+    bool SetOffsetFromDistanceToEdgeWithAxis(float distance);
+    // The last cut's walk ran out before BracketOffset: the bracket is not seated.
+    bool IsOffsetBeyondCut() const { return m_offsetBeyondCut; }
     // How far from the reference points' centre a face may lie and still take part in a cut, in
     // multiples of their farthest distance from it: plain for the cut between the width points,
     // measured for the cut of a measured tooth. The motion appliance's head reaches farther.
@@ -376,7 +379,7 @@ private:
         float normalSign);
     // The distance-to-edge walk shared by both cuts.
     // keepArc: the arc length, before the offset's lower limit, is kept beside the offset too.
-    void ApplyDistanceToEdge(const std::vector<std::pair<Math::Point, Math::Point>>& walk, float distance, bool keepArc);
+    bool ApplyDistanceToEdge(const std::vector<std::pair<Math::Point, Math::Point>>& walk, float distance, bool keepArc);
     void BuildPositionPoints();
     void RebuildAfterPositioningPose();
     // Drops the bracket along its normal until a critical point touches, then rocks it about that
@@ -410,6 +413,7 @@ private:
     Math::Point m_slotPoint;
     bool m_sectionValid = false;
     float m_maxBracketOffset = 0.0f;
+    bool m_offsetBeyondCut = false;
     float m_distanceToEdge = 0.0f;
     float m_cutReach = 2.5f;
     float m_measuredCutReach = 2.5f;

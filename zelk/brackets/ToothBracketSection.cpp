@@ -394,19 +394,20 @@ void ToothBracket::CalculateCrossSectionWithAxis(const ToothSurface& tooth, bool
     m_distanceToEdge = m_slotPoint.Distance(m_edgePoints[m_edgeEnd]);
 }
 
-void ToothBracket::SetOffsetFromDistanceToEdgeWithAxis(float x)
+bool ToothBracket::SetOffsetFromDistanceToEdgeWithAxis(float x)
 {
     if (m_section.empty() || !HasAllReferencePoints())
-        return;
+        return false;
     const BracketSettings& s = m_settings;
     const Math::Point m = IsIncisorOrCanine() ? s.measurementPoints[1] : s.measurementPoints[2];
     bool found = false;
-    ApplyDistanceToEdge(GetMeasuredWalk(m, IsLingual(), found), x, true);
+    return ApplyDistanceToEdge(GetMeasuredWalk(m, IsLingual(), found), x, true);
 }
 
 void ToothBracket::WalkToSlot(const std::vector<std::pair<Math::Point, Math::Point>>& walk, bool found,
     const Math::Plane& projection, float normalSign)
 {
+    m_offsetBeyondCut = false;
     if (!found)
         return;
     const float offset = m_settings.bracketOffset;
@@ -429,6 +430,7 @@ void ToothBracket::WalkToSlot(const std::vector<std::pair<Math::Point, Math::Poi
         }
     }
     m_maxBracketOffset = total;
+    m_offsetBeyondCut = !placed;
 }
 
 void ToothBracket::BuildPositionPoints()
@@ -462,10 +464,10 @@ void ToothBracket::BuildPositionPoints()
     p[0].position = centre + side;
 }
 
-void ToothBracket::SetOffsetFromDistanceToEdge(float x)
+bool ToothBracket::SetOffsetFromDistanceToEdge(float x)
 {
     if (m_section.empty() || !HasAllReferencePoints())
-        return;
+        return false;
     const BracketSettings& s = m_settings;
     Math::Point o = s.referencePoints[2].position, t = s.referencePoints[3].position;
     if (HorizontalDistance(o) > HorizontalDistance(t))
@@ -473,10 +475,10 @@ void ToothBracket::SetOffsetFromDistanceToEdge(float x)
     const Math::Plane front = PlaneOf(o + Math::Vector(t - o) * std::clamp(s.frontBackCenter, 0.01f, 0.99f),
         s.referencePoints[0].position, s.referencePoints[1].position);
     bool found = false;
-    ApplyDistanceToEdge(GetEdgeWalk(front, found), x, false);
+    return ApplyDistanceToEdge(GetEdgeWalk(front, found), x, false);
 }
 
-void ToothBracket::ApplyDistanceToEdge(
+bool ToothBracket::ApplyDistanceToEdge(
     const std::vector<std::pair<Math::Point, Math::Point>>& walk, float x, bool keepArc)
 {
     const Math::Point edge = m_edgePoints[m_edgeEnd];
@@ -492,10 +494,11 @@ void ToothBracket::ApplyDistanceToEdge(
                 m_settings.bracketOffsetDistanceToEdge = along;
             m_settings.SetBracketOffset(along);
             m_distanceToEdge = at.Distance(edge);
-            return;
+            return true;
         }
         arc += step.first.Distance(step.second);
     }
+    return false;
 }
 
 float ToothBracket::GetSlotTorque() const
@@ -576,7 +579,9 @@ void ToothBracket::CalculatePosition(const ToothSurface& tooth, bool dropOnly)
         RebuildAfterPositioningPose();
         return;
     }
-    if (HasAllReferencePoints())
+    // A walk that ran out before the offset left the slot where an earlier cut had it: a seat
+    // there would be one nobody asked for.
+    if (HasAllReferencePoints() && !m_offsetBeyondCut)
         SeatOnTooth(tooth, dropOnly);
 }
 
@@ -584,13 +589,19 @@ bool ToothBracket::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge,
 {
     if (!PlaceOnTooth(distanceToEdge, recordUndo, set))
         return false;
+    bool converted = false;
     if (IsToothMeasured()) {
         CalculateCrossSectionWithAxis(tooth, true);
-        SetOffsetFromDistanceToEdgeWithAxis(distanceToEdge);
+        converted = SetOffsetFromDistanceToEdgeWithAxis(distanceToEdge);
     } else {
         CalculateCrossSection(tooth, true, false);
-        SetOffsetFromDistanceToEdge(distanceToEdge);
+        converted = SetOffsetFromDistanceToEdge(distanceToEdge);
     }
+    // The cut never gets that far from the edge: the offset asks for the distance along the cut,
+    // which runs out as well, so this seat and every later one is refused instead of landing on
+    // an offset left from before (or the edge itself for a new bracket).
+    if (!converted && HasCrossSection())
+        m_settings.SetBracketOffset(std::max(distanceToEdge, m_maxBracketOffset + 1.0f));
     CalculatePosition(tooth);
     CalculateMeasures();
     return true;

@@ -21,6 +21,7 @@
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <memory>
 #include <vector>
@@ -114,7 +115,14 @@ void SeatAlignedBracket(Geometry& scene, Brackets::ToothBracket& bracket, int to
         bracket.ResetMesialDistalCenter();
     bracket.PlaceOnTooth(surface,
         Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork), true, set);
-    if (!bracket.IsUsedAndPositioned())
+    if (bracket.IsUsedAndPositioned())
+        return;
+    if (bracket.IsOffsetBeyondCut())
+        Utils::Log("The bracket of tooth %d was not seated: the cut across its crown runs %.2f mm from the edge, "
+                   "short of the %.2f mm its pack asks",
+            Math::FdiOfToothIndex(tooth), double(bracket.GetMaxBracketOffset()),
+            double(Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork)));
+    else
         Utils::Log("The bracket of tooth %d could not be seated on its crown", Math::FdiOfToothIndex(tooth));
 }
 
@@ -159,9 +167,21 @@ QString UnseatedBracketMessage(Geometry& scene)
     const Brackets::ToothBracket& bracket = *scene.GetToothBracket(tooth);
     if (NextAlignmentStep(bracket) != AlignmentStep::NewRound || bracket.IsUsedAndPositioned())
         return QString();
+    const int fdi = Math::FdiOfToothIndex(tooth);
+    if (bracket.IsOffsetBeyondCut()) {
+        const Brackets::BracketSettings& s = bracket.GetSettings();
+        const QLocale locale;
+        return QCoreApplication::translate("Geometry",
+            "The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short "
+            "of the %3 mm its bracket asks. Click its labial and lingual points on the crown's gingival edge, or "
+            "lower the distance to the edge.")
+            .arg(fdi)
+            .arg(locale.toString(double(bracket.GetMaxBracketOffset()), 'f', 2))
+            .arg(locale.toString(double(Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork)), 'f', 2));
+    }
     return QCoreApplication::translate("Geometry",
         "The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.")
-        .arg(Math::FdiOfToothIndex(tooth));
+        .arg(fdi);
 }
 
 bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point)

@@ -25,8 +25,9 @@ bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& 
 // for that.
 QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoint& point);
 // After a taken point: the alignment mode's round for the chosen tooth is complete but its bracket
-// could not be seated (no library, or the crown too small for its catalogue's place), in the
-// program's language naming the tooth by its number. Empty otherwise.
+// could not be seated (no library, no contact for its back, or the cut across the crown shorter than
+// its distance to the edge, said with both lengths), in the program's language naming the tooth by
+// its number. Empty otherwise.
 QString UnseatedBracketMessage(Geometry& scene);
 // The contact segment under segmentId between the nearest end points of two complete tooth widths.
 // A segment is brought up to date when a width was measured again; records into set.
