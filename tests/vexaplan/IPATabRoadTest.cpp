@@ -14,6 +14,7 @@
 #include "zelk/components/BracketPositionHelper.h"
 #include "zelk/components/BracketsTabWidget.h"
 #include "zelk/components/ComboBox.h"
+#include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/ProgressDialog.h"
 #include "zelk/components/SharedProgressDialog.h"
 #include "zelk/components/GLWidget.h"
@@ -702,6 +703,70 @@ TEST_F(IPATabScannedCrownTest, ABracketThatCannotBeSeatedAfterItsRoundIsNamedInA
     ASSERT_FALSE(bracket->IsUsedAndPositioned());
     ASSERT_EQ(m_dialogs.warnings.size(), 2) << m_dialogs.warnings.join('\n').toStdString();
     EXPECT_TRUE(m_dialogs.warnings.back().contains(QString::fromUtf8("Nie udało się osadzić zamka zęba 11")))
+        << m_dialogs.warnings.back().toStdString();
+}
+
+// A pack that puts the slot 15 mm from the edge of a crown that stands about 6 mm: the round of
+// five right clicks is taken, but the cut across the crown runs out before the distance, so the
+// bracket is not seated anywhere (neither on the incisal edge nor elsewhere) and a box in Polish
+// names 11, both lengths and what to do.
+TEST_F(IPATabScannedCrownTest, ABracketFartherFromTheEdgeThanTheCrownRunsIsRefusedInABox)
+{
+    Zelk::Brackets::BracketCatalogue::Provider catalogue = Library();
+    catalogue.distanceToEdge = [](int, int, int) { return 15.0f; };
+    catalogue.catalogNumber = &CatalogNumber;
+    Zelk::Brackets::BracketCatalogue::SetProvider(catalogue);
+    StartAligning11();
+    if (HasFatalFailure())
+        return;
+    const Zelk::Brackets::ToothBracket* bracket = Model().GetToothBracket(0);
+    ASSERT_NE(bracket, nullptr);
+    const Zelk::Math::Point picks[5] = { OnCrown11(-0.8, 0.0), OnCrown11(0.9, 0.0), OnCrown11(0.0, 0.97),
+        OnCrown11(0.0, 0.0), OnCrown11(0.0, -0.97) };
+    for (const Zelk::Math::Point& pick : picks)
+        RightClickOn(pick);
+    ASSERT_TRUE(bracket->IsPositionDefined()) << "the round was taken";
+    EXPECT_TRUE(bracket->IsUsed());
+    EXPECT_FALSE(bracket->IsUsedAndPositioned()) << "not seated at " << bracket->GetDistanceToEdge() << " mm";
+    ASSERT_EQ(m_dialogs.warnings.size(), 2) << m_dialogs.warnings.join('\n').toStdString();
+    const QString box = m_dialogs.warnings.back();
+    EXPECT_TRUE(box.contains(QString::fromUtf8("Zamek zęba 11 nie został osadzony"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QLocale().toString(double(bracket->GetMaxBracketOffset()), 'f', 2) + QStringLiteral(" mm")))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QLocale().toString(15.0, 'f', 2) + QStringLiteral(" mm"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QString::fromUtf8("na brzegu dziąsłowym korony lub zmniejsz Odległość od brzegu")))
+        << box.toStdString();
+
+    // The brackets list, which seats each bracket again before it reads it, does not list it as seated.
+    BracketsTabWidget* tab = Tab();
+    const QString list = tab->UsedBracketListText();
+    EXPECT_FALSE(list.contains(QStringLiteral("DistanceToEdge="))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QString::fromUtf8("R-11 nieosadzony"))) << list.toStdString();
+    EXPECT_FALSE(bracket->IsUsedAndPositioned());
+    Shot("refused");
+
+    // Its distance to the edge lowered in the bracket settings, as the box says, seats it; raised
+    // past what the crown's cut runs, it is taken off again with the box.
+    Zelk::Components::DoubleSpinBox* distance = tab->GetDistanceToEdgeEdit();
+    if (auto* scroll = tab->findChild<QScrollArea*>())
+        scroll->ensureWidgetVisible(distance, 0, 20);
+    ASSERT_TRUE(distance->isVisible() && distance->isEnabled());
+    const auto type = [&](double value) {
+        QTest::mouseClick(distance, Qt::LeftButton, Qt::NoModifier, QPoint(distance->width() / 3, distance->height() / 2));
+        QTest::keyClick(distance, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(distance, distance->textFromValue(value));
+        QTest::keyClick(distance, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    type(2.5);
+    ASSERT_TRUE(bracket->IsUsedAndPositioned()) << "seated at the lower distance";
+    EXPECT_NEAR(bracket->GetDistanceToEdge(), 2.5f, 0.05f);
+    EXPECT_EQ(m_dialogs.warnings.size(), 2) << m_dialogs.warnings.join('\n').toStdString();
+    type(9.5);
+    EXPECT_FALSE(bracket->IsUsedAndPositioned()) << "at " << bracket->GetDistanceToEdge() << " of "
+                                                 << bracket->GetMaxBracketOffset() << " mm";
+    ASSERT_EQ(m_dialogs.warnings.size(), 3) << m_dialogs.warnings.join('\n').toStdString();
+    EXPECT_TRUE(m_dialogs.warnings.back().contains(QLocale().toString(9.5, 'f', 2) + QStringLiteral(" mm")))
         << m_dialogs.warnings.back().toStdString();
 }
 

@@ -140,6 +140,9 @@ public slots:
     void AcceptLowerClickedSlot();
     void BracketRotate(float value);
     void BracketMoveUpDown(float value);
+    // A box when the current bracket was left unseated because its crown's cut runs out before the
+    // distance to the edge asked (mm).
+    void WarnIfBeyondCut(float distance);
     void BracketMoveLeftRight(float value);
     void CopyPoistionFrom();
     void PutOffBrackets();

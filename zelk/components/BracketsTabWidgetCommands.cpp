@@ -14,6 +14,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/GeometryParameters.h"
+#include "zelk/geometry/GeometryToothMeasurementPicks.h"
 #include "zelk/geometry/ParameterChange.h"
 #include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneCodes.h"
@@ -164,6 +165,15 @@ void BracketsTabWidget::DistanseEditChangedSlot(double fValue)
     if (m_bUpdating || !Scene())
         return;
     Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), fValue);
+    WarnIfBeyondCut(static_cast<float>(fValue));
+}
+
+void BracketsTabWidget::WarnIfBeyondCut(float distance)
+{
+    const Brackets::ToothBracket* bracket = CurrentBracket();
+    const QString message = bracket ? Geometry::GeometryMeasurements::BracketBeyondCutMessage(*bracket, distance) : QString();
+    if (!message.isEmpty())
+        UserDialogs::Current().ShowWarning(this, tr("Warning!"), message);
 }
 
 void BracketsTabWidget::AngulationEditValueChangedSlot(double fValue)
@@ -204,6 +214,7 @@ void BracketsTabWidget::BracketMoveUpDown(float value)
     const float d = bracket->GetDistanceToEdge();
     const bool upper = Geometry::GeometryObjectTypes::IsUpperJawType(static_cast<int>(tooth->GetType()));
     Geometry::AppliancesOf(*Scene()).PlaceToothBracket(CurrentTooth(), upper ? d + value : d - value);
+    WarnIfBeyondCut(upper ? d + value : d - value);
 }
 
 void BracketsTabWidget::BracketMoveLeftRight(float value)

@@ -43,6 +43,12 @@ QString BracketsTabWidget::UsedBracketListText()
         if (const Geometry::GeometryObject* tooth
             = Geometry::ItemsOf(*scene).GetToothObjectOrJaw(static_cast<unsigned>(i)))
             bracket->CalculatePosition(Geometry::GetToothSurface(*tooth));
+        // A bracket its crown refused has no angulation or distance on it to list.
+        if (!bracket->IsUsedAndPositioned()) {
+            text += ToothIndexToCode(i) + QLatin1Char(' ') + FromUtf8(bracket->GetCatalogNr()) + QLatin1Char(' ')
+                + tr("not seated") + QLatin1Char('\n');
+            continue;
+        }
         text += ToothIndexToCode(i) + QLatin1Char(' ') + FromUtf8(bracket->GetCatalogNr()) + QLatin1Char(' ')
             + FromUtf8(bracket->GetCatalogNrAdditonalInfo()) + QStringLiteral(" Angulation=")
             + locale.toString(double(bracket->GetSettings().GetAngulation()), 'f', 2) + QStringLiteral(" DistanceToEdge=")

@@ -167,21 +167,28 @@ QString UnseatedBracketMessage(Geometry& scene)
     const Brackets::ToothBracket& bracket = *scene.GetToothBracket(tooth);
     if (NextAlignmentStep(bracket) != AlignmentStep::NewRound || bracket.IsUsedAndPositioned())
         return QString();
-    const int fdi = Math::FdiOfToothIndex(tooth);
-    if (bracket.IsOffsetBeyondCut()) {
-        const Brackets::BracketSettings& s = bracket.GetSettings();
-        const QLocale locale;
-        return QCoreApplication::translate("Geometry",
-            "The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short "
-            "of the %3 mm its bracket asks. Click its labial and lingual points on the crown's gingival edge, or "
-            "lower the distance to the edge.")
-            .arg(fdi)
-            .arg(locale.toString(double(bracket.GetMaxBracketOffset()), 'f', 2))
-            .arg(locale.toString(double(Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork)), 'f', 2));
-    }
+    const Brackets::BracketSettings& s = bracket.GetSettings();
+    const QString beyond
+        = BracketBeyondCutMessage(bracket, Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork));
+    if (!beyond.isEmpty())
+        return beyond;
     return QCoreApplication::translate("Geometry",
         "The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.")
-        .arg(fdi);
+        .arg(Math::FdiOfToothIndex(tooth));
+}
+
+QString BracketBeyondCutMessage(const Brackets::ToothBracket& bracket, float distance)
+{
+    if (!bracket.IsUsed() || bracket.IsUsedAndPositioned() || !bracket.IsOffsetBeyondCut())
+        return QString();
+    const QLocale locale;
+    return QCoreApplication::translate("Geometry",
+        "The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short "
+        "of the %3 mm its bracket asks. Click its labial and lingual points on the crown's gingival edge, or "
+        "lower its Distance to edge.")
+        .arg(Math::FdiOfToothIndex(bracket.GetToothIndex()))
+        .arg(locale.toString(double(bracket.GetMaxBracketOffset()), 'f', 2))
+        .arg(locale.toString(double(distance), 'f', 2));
 }
 
 bool AddToothMeasurementPoint(Geometry& scene, const Math::GeometryObjectPoint& point)

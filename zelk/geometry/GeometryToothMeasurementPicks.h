@@ -4,6 +4,9 @@
 
 #include <QString>
 
+namespace Zelk::Brackets {
+class ToothBracket;
+} // namespace Zelk::Brackets
 namespace Zelk::History {
 class HistorySet;
 } // namespace Zelk::History
@@ -29,6 +32,9 @@ QString RefusedToothPointMessage(Geometry& scene, const Math::GeometryObjectPoin
 // its distance to the edge, said with both lengths), in the program's language naming the tooth by
 // its number. Empty otherwise.
 QString UnseatedBracketMessage(Geometry& scene);
+// A used bracket left unseated because the cut across its crown runs out before the distance to
+// the edge asked (mm), naming the tooth, both lengths and what to do; empty otherwise.
+QString BracketBeyondCutMessage(const Brackets::ToothBracket& bracket, float distance);
 // The contact segment under segmentId between the nearest end points of two complete tooth widths.
 // A segment is brought up to date when a width was measured again; records into set.
 void CalculateParIndexSegmentFromTeethMeasurements(

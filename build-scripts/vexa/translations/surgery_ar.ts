@@ -867,6 +867,10 @@ Please check if points are picked correctly</source>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>تعذّر تثبيت حاصرة السن %1 على تاجه. خذ نقاطه مجددًا على التاج أو اختر حاصرة أخرى.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>لم تُثبَّت حاصرة السن %1: المقطع عبر تاجه يمتد %2 مم فقط من الحافة، أقل من %3 مم التي تطلبها الحاصرة. انقر نقطتيه الشفوية واللسانية على الحافة اللثوية للتاج، أو خفّض المسافة إلى الحافة.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Try manually define teeth contours.</source>
     <message>
         <source>Bracket used in this case:</source>
         <translation>الحاصرة المستخدمة في هذه الحالة:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>غير مثبّتة</translation>
     </message>
     <message>
         <source>Select brackets to:</source>

@@ -867,6 +867,10 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Zámek zubu %1 se nepodařilo usadit na jeho korunku. Zadejte jeho body znovu na korunce nebo zvolte jiný zámek.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>Zámek zubu %1 nebyl usazen: řez jeho korunkou sahá jen %2 mm od okraje, méně než %3 mm, které zámek vyžaduje. Klikněte jeho labiální a linguální bod na gingiválním okraji korunky, nebo snižte Vzdálenost od okraje.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Zkuste obrysy zubů určit ručně.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Zámek použitý v tomto případě:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>neusazen</translation>
     </message>
     <message>
         <source>Select brackets to:</source>

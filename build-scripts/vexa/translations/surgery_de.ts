@@ -867,6 +867,10 @@ Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Das Bracket von Zahn %1 konnte nicht auf seine Krone gesetzt werden. Setzen Sie seine Punkte erneut auf der Krone oder wählen Sie ein anderes Bracket.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>Das Bracket von Zahn %1 wurde nicht gesetzt: Der Schnitt durch seine Krone reicht nur %2 mm von der Kante, weniger als die %3 mm, die das Bracket verlangt. Klicken Sie seine labialen und lingualen Punkte am gingivalen Rand der Krone, oder verringern Sie den Abstand zur Kante.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Versuchen Sie, die Zahnkonturen manuell festzulegen.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>In diesem Fall verwendetes Bracket:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>Maxilla 1-5 brackets:</source>

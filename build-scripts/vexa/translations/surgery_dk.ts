@@ -867,6 +867,10 @@ Kontroller, at punkterne er valgt korrekt</translation>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Bracketten på tand %1 kunne ikke placeres på dens krone. Tag dens punkter igen på kronen, eller vælg en anden bracket.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>Bracketten på tand %1 blev ikke placeret: snittet gennem dens krone når kun %2 mm fra kanten, mindre end de %3 mm bracketten kræver. Klik dens labiale og linguale punkter på kronens gingivale rand, eller sænk Afstand til kant.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Prøv at definere tandkonturerne manuelt.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Bracket brugt i dette tilfælde:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>ikke placeret</translation>
     </message>
     <message>
         <source>Select brackets to:</source>

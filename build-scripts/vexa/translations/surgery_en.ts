@@ -867,6 +867,10 @@ Please check if points are picked correctly</translation>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Try manually define teeth contours.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Bracket used in this case:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>not seated</translation>
     </message>
     <message>
         <source>Select brackets to:</source>

@@ -867,6 +867,10 @@ Compruebe que los puntos estén bien elegidos</translation>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>No se pudo colocar el bracket del diente %1 en su corona. Vuelva a tomar sus puntos en la corona o elija otro bracket.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>El bracket del diente %1 no se colocó: el corte a través de su corona llega solo a %2 mm del borde, menos que los %3 mm que pide el bracket. Haga clic en sus puntos labial y lingual en el borde gingival de la corona, o reduzca la Distancia al borde.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Intente definir manualmente los contornos de los dientes.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Bracket usado en este caso:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>no colocado</translation>
     </message>
     <message>
         <source>Select brackets to:</source>

@@ -867,6 +867,10 @@ Vérifiez que les points sont choisis correctement</translation>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>L&apos;attache de la dent %1 n&apos;a pas pu être posée sur sa couronne. Reprenez ses points sur la couronne ou choisissez une autre attache.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>L&apos;attache de la dent %1 n&apos;a pas été posée : la coupe de sa couronne ne s&apos;étend qu&apos;à %2 mm du bord, moins que les %3 mm que demande l&apos;attache. Cliquez ses points labial et lingual sur le bord gingival de la couronne, ou réduisez la Distance au bord.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Essayez de définir manuellement les contours des dents.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Bracket utilisé dans ce cas :</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>non posée</translation>
     </message>
     <message>
         <source>Select brackets to:</source>

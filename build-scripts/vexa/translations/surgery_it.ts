@@ -867,6 +867,10 @@ Verificare che i punti siano scelti correttamente</translation>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Non è stato possibile posizionare l&apos;attacco del dente %1 sulla sua corona. Riprendere i suoi punti sulla corona o scegliere un altro attacco.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>L&apos;attacco del dente %1 non è stato posizionato: la sezione della sua corona arriva solo a %2 mm dal bordo, meno dei %3 mm richiesti dall&apos;attacco. Fare clic sui suoi punti labiale e linguale sul margine gengivale della corona, o ridurre la Distanza dal bordo.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Provare a definire manualmente i contorni dei denti.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Bracket usato in questo caso:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>non posizionato</translation>
     </message>
     <message>
         <source>Select brackets to:</source>

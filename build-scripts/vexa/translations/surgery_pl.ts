@@ -867,6 +867,10 @@ Sprawdź, czy punkty są wybrane poprawnie</translation>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Nie udało się osadzić zamka zęba %1 na jego koronie. Wskaż ponownie jego punkty na koronie lub wybierz inny zamek.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>Zamek zęba %1 nie został osadzony: przekrój jego korony sięga tylko %2 mm od brzegu, mniej niż %3 mm, których wymaga zamek. Kliknij jego punkty wargowy i językowy na brzegu dziąsłowym korony lub zmniejsz Odległość od brzegu.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Spróbuj ręcznie określić kontury zębów.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Zamek użyty w tym przypadku:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>nieosadzony</translation>
     </message>
     <message>
         <source>Select brackets to:</source>

@@ -867,6 +867,10 @@ Please check if points are picked correctly</source>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Не удалось установить брекет зуба %1 на его коронку. Укажите его точки на коронке заново или выберите другой брекет.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>Брекет зуба %1 не установлен: сечение его коронки тянется лишь на %2 мм от края, меньше %3 мм, которые требует брекет. Укажите его вестибулярную и язычную точки на десневом крае коронки или уменьшите Расстояние до края.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Try manually define teeth contours.</source>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Брекет, используемый в этом случае:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>не установлен</translation>
     </message>
     <message>
         <source>Maxilla 1-5 brackets:</source>

@@ -867,6 +867,10 @@ Skontrolujte, či sú body vybrané správne</translation>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Zámok zuba %1 sa nepodarilo osadiť na jeho korunku. Zadajte jeho body znova na korunke alebo zvoľte iný zámok.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>Zámok zuba %1 nebol osadený: rez jeho korunkou siaha len %2 mm od okraja, menej ako %3 mm, ktoré zámok vyžaduje. Kliknite jeho labiálny a linguálny bod na gingiválnom okraji korunky alebo znížte Vzdialenosť od okraja.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Skúste obrysy zubov určiť ručne.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Zámok použitý v tomto prípade:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>neosadený</translation>
     </message>
     <message>
         <source>Select brackets to:</source>

@@ -867,6 +867,10 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>%1 numaralı dişin braketi kronuna yerleştirilemedi. Noktalarını kron üzerinde yeniden alın veya başka bir braket seçin.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>%1 numaralı dişin braketi yerleştirilmedi: kronu boyunca kesit kenardan yalnızca %2 mm uzanıyor, braketin istediği %3 mm&apos;den kısa. Labial ve lingual noktalarını kronun dişeti kenarında tıklayın veya Kenara mesafe değerini düşürün.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Bu vakada kullanılan braket:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>yerleştirilmedi</translation>
     </message>
     <message>
         <source>Select brackets to:</source>

@@ -867,6 +867,10 @@ Please check if points are picked correctly</source>
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Не вдалося встановити брекет зуба %1 на його коронку. Вкажіть його точки на коронці знову або виберіть інший брекет.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>Брекет зуба %1 не встановлено: переріз його коронки сягає лише %2 мм від краю, менше за %3 мм, яких потребує брекет. Вкажіть його вестибулярну та язикову точки на ясенному краї коронки або зменште Відстань до краю.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Try manually define teeth contours.</source>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Брекет, використаний у цьому випадку:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>не встановлено</translation>
     </message>
     <message>
         <source>Select brackets to:</source>

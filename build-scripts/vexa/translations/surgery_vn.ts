@@ -867,6 +867,10 @@ Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</transla
         <source>The bracket of tooth %1 could not be seated on its crown. Take its points again on the crown, or choose another bracket.</source>
         <translation>Không thể đặt mắc cài của răng %1 lên thân răng. Hãy lấy lại các điểm của nó trên thân răng hoặc chọn mắc cài khác.</translation>
     </message>
+    <message>
+        <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>Mắc cài của răng %1 chưa được đặt: mặt cắt qua thân răng chỉ dài %2 mm từ mép, ngắn hơn %3 mm mà mắc cài yêu cầu. Hãy bấm các điểm phía môi và phía lưỡi của nó trên bờ nướu của thân răng, hoặc giảm Khoảng cách tới mép.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
@@ -7767,6 +7771,10 @@ Hãy thử xác định đường viền răng thủ công.</translation>
     <message>
         <source>Bracket used in this case:</source>
         <translation>Mắc cài dùng trong ca này:</translation>
+    </message>
+    <message>
+        <source>not seated</source>
+        <translation>chưa đặt</translation>
     </message>
     <message>
         <source>Select brackets to:</source>
