@@ -744,6 +744,19 @@ TEST_F(IPATabScannedCrownTest, ABracketFartherFromTheEdgeThanTheCrownRunsIsRefus
     EXPECT_TRUE(list.contains(QString::fromUtf8("R-11 nieosadzony"))) << list.toStdString();
     EXPECT_FALSE(bracket->IsUsedAndPositioned());
     Shot("refused");
+    // Nor does the list of brackets written from "Generuj XML" order it.
+    QPushButton* generate = tab->GetButton("Generate XML");
+    ASSERT_NE(generate, nullptr);
+    ASSERT_TRUE(generate->isVisible() && generate->isEnabled());
+    const QString xml = m_dir.FilePath(QStringLiteral("brackets.xml"));
+    m_dialogs.nextSaveFile = xml;
+    QTest::mouseClick(generate, Qt::LeftButton);
+    ZelkTest::WaitForEffect([&] { return QFileInfo::exists(xml); });
+    QFile written(xml);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<BracketSet>"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("<Bracket ")), 0) << text.toStdString();
 
     // Its distance to the edge lowered in the bracket settings, as the box says, seats it; raised
     // past what the crown's cut runs, it is taken off again with the box.

@@ -48,6 +48,9 @@ QString GeometryJobSaveBracketsXml::BuildDocument(const Geometry& scene)
         if (!bracket || bracket->GetLibraryNr() < 0 || bracket->GetBracketNr() == -1 || !bracket->IsPositionDefined()
             || !bracket->IsUsed())
             continue;
+        // Refused by its crown's short cut: it has no place on the tooth to order it by.
+        if (bracket->IsOffsetBeyondCut() && !bracket->IsUsedAndPositioned())
+            continue;
         const Brackets::BracketSettings& s = bracket->GetSettings();
         const int library = s.library, number = s.type, torque = s.tork;
         xml += QStringLiteral("\t<Bracket");
