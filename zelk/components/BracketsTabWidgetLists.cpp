@@ -43,8 +43,8 @@ QString BracketsTabWidget::UsedBracketListText()
         if (const Geometry::GeometryObject* tooth
             = Geometry::ItemsOf(*scene).GetToothObjectOrJaw(static_cast<unsigned>(i)))
             bracket->CalculatePosition(Geometry::GetToothSurface(*tooth));
-        // A bracket its crown refused has no angulation or distance on it to list.
-        if (!bracket->IsUsedAndPositioned()) {
+        // A bracket its crown's short cut refused has no angulation or distance on it to list.
+        if (bracket->IsOffsetBeyondCut() && !bracket->IsUsedAndPositioned()) {
             text += ToothIndexToCode(i) + QLatin1Char(' ') + FromUtf8(bracket->GetCatalogNr()) + QLatin1Char(' ')
                 + tr("not seated") + QLatin1Char('\n');
             continue;
