@@ -448,6 +448,22 @@ protected:
         EXPECT_TRUE(tab->findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("R-11")))
             << tab->findChild<QTextEdit*>()->toPlainText().toStdString();
     }
+    // "Generuj XML" pressed as the user presses it, its file dialog answered: what it wrote.
+    void GenerateXml(BracketsTabWidget& tab, QString& text)
+    {
+        QPushButton* generate = tab.GetButton("Generate XML");
+        ASSERT_NE(generate, nullptr);
+        EXPECT_EQ(generate->text(), QStringLiteral("Generuj XML"));
+        ASSERT_TRUE(generate->isVisible() && generate->isEnabled());
+        const QString xml = m_dir.FilePath(QStringLiteral("brackets.xml"));
+        QFile::remove(xml);
+        m_dialogs.nextSaveFile = xml;
+        QTest::mouseClick(generate, Qt::LeftButton);
+        ZelkTest::WaitForEffect([&] { return QFileInfo::exists(xml); });
+        QFile written(xml);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        text = QString::fromUtf8(written.readAll());
+    }
     // A right click as the window system sends it, at the pixel where the view draws that point.
     void RightClickOn(const Zelk::Math::Point& at) const
     {
@@ -526,17 +542,8 @@ TEST_F(IPATabScannedCrownTest, AlignmentModeSeatsTheBracketOnTheScannedCrownAndT
     Shot("seated");
 
     // The list of brackets written from "Generuj XML".
-    QPushButton* generate = tab->GetButton("Generate XML");
-    ASSERT_NE(generate, nullptr);
-    EXPECT_EQ(generate->text(), QStringLiteral("Generuj XML"));
-    ASSERT_TRUE(generate->isVisible() && generate->isEnabled());
-    const QString xml = m_dir.FilePath(QStringLiteral("brackets.xml"));
-    m_dialogs.nextSaveFile = xml;
-    QTest::mouseClick(generate, Qt::LeftButton);
-    ZelkTest::WaitForEffect([&] { return QFileInfo::exists(xml); });
-    QFile written(xml);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(written.readAll());
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(GenerateXml(*tab, text));
     EXPECT_EQ(text.count(QStringLiteral("<Bracket ")), 1) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Tooth=\"11\" CatalogNumber=\"R-11\""))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("LibraryName=\"Roth\""))) << text.toStdString();
@@ -745,16 +752,8 @@ TEST_F(IPATabScannedCrownTest, ABracketFartherFromTheEdgeThanTheCrownRunsIsRefus
     EXPECT_FALSE(bracket->IsUsedAndPositioned());
     Shot("refused");
     // Nor does the list of brackets written from "Generuj XML" order it.
-    QPushButton* generate = tab->GetButton("Generate XML");
-    ASSERT_NE(generate, nullptr);
-    ASSERT_TRUE(generate->isVisible() && generate->isEnabled());
-    const QString xml = m_dir.FilePath(QStringLiteral("brackets.xml"));
-    m_dialogs.nextSaveFile = xml;
-    QTest::mouseClick(generate, Qt::LeftButton);
-    ZelkTest::WaitForEffect([&] { return QFileInfo::exists(xml); });
-    QFile written(xml);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(written.readAll());
+    QString text;
+    ASSERT_NO_FATAL_FAILURE(GenerateXml(*tab, text));
     EXPECT_TRUE(text.contains(QStringLiteral("<BracketSet>"))) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("<Bracket ")), 0) << text.toStdString();
 
