@@ -393,9 +393,14 @@ public:
 
     // Erodes faces that fold away from their neighbourhood (more than 10 degrees) along the border,
     // never deeper than 0.5 along the edges from the border as it started, then drops faces that
-    // hang on a single corner. False, changing nothing, without an open border.
-    static bool ToothShapeValidation(
-        std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices);
+    // hang on a single corner. Only faces within that band go, so a tall face up a steep side that
+    // merely starts at the border stays; but where the border lies on a contact line (within
+    // kOnContactLine of one of contactLines, the neighbours' contours as polylines) every face round
+    // the fold goes, as a tall face there may be the neighbour's wall, and the side is rebuilt
+    // after. False, changing nothing, without an open border.
+    static bool ToothShapeValidation(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<std::vector<Math::PointD>>& contactLines = {});
+    static constexpr double kOnContactLine = 0.5;
     // Leaves the crown's border one loop that passes no vertex twice, as the closing steps take
     // only the longest border: the border is cut into simple loops where it comes back to a vertex
     // (a notch closed to a point, a hole touching the border at a corner), and every loop but the

@@ -29,7 +29,16 @@ void ToothContour::TrimCrown(
     std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, CrownStepFailures& failures) const
 {
     CollapseShortBorderEdges(faces, vertices, kShortBorderEdge);
-    if (!ToothShapeValidation(faces, vertices)) {
+    // Where the crown meets a neighbour it was parted along the neighbour's contour.
+    std::vector<std::vector<Math::PointD>> contactLines;
+    for (int side : { m_leftNeighbour, m_rightNeighbour })
+        if (const ToothContour* other = side >= 0 ? GetSceneContour(side) : nullptr; other && !other->m_points.empty()) {
+            contactLines.emplace_back();
+            for (const Math::GeometryObjectPoint& p : other->m_points)
+                contactLines.back().emplace_back(p.position);
+            contactLines.back().push_back(contactLines.back().front());
+        }
+    if (!ToothShapeValidation(faces, vertices, contactLines)) {
         Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ", m_name.c_str());
         failures.shape = true;
     }

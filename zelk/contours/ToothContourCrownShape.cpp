@@ -87,9 +87,27 @@ VectorD InwardSum(const std::vector<WorkingFace>& faces, const std::vector<std::
     return sum;
 }
 
+// Whether p lies within kOnContactLine of one of the lines (polylines through their points).
+bool OnContactLine(const PointD& p, const std::vector<std::vector<PointD>>& lines)
+{
+    for (const std::vector<PointD>& line : lines)
+        for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+            const PointD& a = line[k];
+            const PointD along = line[k + 1] - a, to = p - a;
+            const double length2 = along.x * along.x + along.y * along.y + along.z * along.z;
+            const double t = length2 > 0.0
+                ? std::clamp((to.x * along.x + to.y * along.y + to.z * along.z) / length2, 0.0, 1.0)
+                : 0.0;
+            if (p.Distance(PointD(a.x + t * along.x, a.y + t * along.y, a.z + t * along.z)) < ToothContour::kOnContactLine)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
-bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices)
+bool ToothContour::ToothShapeValidation(
+    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, const std::vector<std::vector<PointD>>& contactLines)
 {
     std::vector<Edge> loop;
     if (!FindBorderLoop(faces, vertices, loop) || loop.empty())
@@ -178,13 +196,24 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
             VectorD h = InwardSum(faces, nearFaces);
             h.Normalize();
             if (static_cast<float>(h.Dot(g)) < kAgreement) {
-                for (std::uint32_t f : own)
-                    faces[f].removed = true;
+                // Only the faces within the band: a tall face up a crown's steep wall that merely
+                // starts at the border is the crown's own side, not a fold of the cut. Where the
+                // crown was parted from its neighbour it may be the neighbour's wall.
+                const bool onContact = OnContactLine(vertices[a].vertex.position, contactLines)
+                    || OnContactLine(vertices[b].vertex.position, contactLines);
+                const auto erode = [&](const std::vector<std::uint32_t>& list) {
+                    for (std::uint32_t f : list) {
+                        const std::uint32_t* c = faces[f].face.indices;
+                        if (onContact || (distance[c[0]] <= kBand && distance[c[1]] <= kBand && distance[c[2]] <= kBand)) {
+                            removed = removed || !faces[f].removed;
+                            faces[f].removed = true;
+                        }
+                    }
+                };
+                erode(own);
                 own.clear();
                 facesOf(b, own);
-                for (std::uint32_t f : own)
-                    faces[f].removed = true;
-                removed = true;
+                erode(own);
             }
         }
         RemoveDeletedFaces(faces);
