@@ -530,6 +530,50 @@ TEST(ToothContourCrownTest, ShapeValidationStaysInTheBand)
     EXPECT_EQ(closed.faces.size(), faces);
 }
 
+TEST(ToothContourCrownTest, ShapeValidationKeepsTheTallFacesOfASteepSideOffTheContacts)
+{
+    // A flat top of 0.1 cells whose front edge drops 3 mm down a steep side in one ring of tall
+    // faces, the border at its foot: the side bends away from the top there. Its faces reach far
+    // beyond the band and are the crown's own, unless the foot is where the crown was parted from
+    // a neighbour: there a tall face may be the neighbour's wall.
+    const int n = 30;
+    const struct {
+        const char* name;
+        std::vector<std::vector<PointD>> contactLines;
+        bool sideStays;
+    } rows[] = {
+        { "no neighbour", {}, true },
+        { "a neighbour's contour behind the top", { { PointD(0.0, 3.5, 0.0), PointD(3.0, 3.5, 0.0) } }, true },
+        { "a neighbour's contour 0.3 off the foot", { { PointD(-0.1, -0.6, -3.0), PointD(3.1, -0.6, -3.0) } }, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WorkingMesh mesh = MakeSheet(n);
+        std::vector<unsigned> foot;
+        for (int i = 0; i <= n; ++i)
+            foot.push_back(mesh.AddVertex(i * 0.1, -0.3, -3.0));
+        // The side's faces away from its two ends, where it meets the top's own border and the band.
+        std::set<std::array<std::uint32_t, 3>> sideFaces;
+        for (int i = 0; i < n; ++i) {
+            const auto top = static_cast<unsigned>(i);
+            const unsigned bottom = foot[static_cast<std::size_t>(i)];
+            for (const std::array<std::uint32_t, 3>& face : { std::array<std::uint32_t, 3> { top + 1, top, bottom },
+                     std::array<std::uint32_t, 3> { top + 1, bottom, foot[static_cast<std::size_t>(i + 1)] } }) {
+                AddFaceWithNormal(mesh, face[0], face[1], face[2]);
+                if (i >= 6 && i + 6 < n)
+                    sideFaces.insert(face);
+            }
+        }
+
+        ASSERT_TRUE(ToothContour::ToothShapeValidation(mesh.faces, mesh.vertices, row.contactLines));
+        std::size_t kept = 0;
+        for (const WorkingFace& f : mesh.faces)
+            kept += sideFaces.count({ f.face.indices[0], f.face.indices[1], f.face.indices[2] });
+        EXPECT_EQ(kept, row.sideStays ? sideFaces.size() : 0u);
+        EXPECT_EQ(CountPieces(mesh), 1u);
+    }
+}
+
 TEST(ToothContourCrownTest, ShapeValidationLeavesTheCrownOnePiece)
 {
     // Faces along a flat crown's border that its drop of faces hanging on a corner cuts loose: the

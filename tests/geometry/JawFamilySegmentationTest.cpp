@@ -33,11 +33,12 @@ enum class Expect {
     UpTheCrown, // every crown cut, one piece, closed and no neighbour's; some of its own left behind
     OntoNeighbour, // a tooth either cut whole or named as running onto its neighbour; the rest whole
     // As Whole, but on a crown whose side bulges over its foot the cut still leaves some of the
-    // side on the jaw near the clicks: at most kShortUnderTheBulge of its own crown (up to 17%
-    // when the line ran on the bulge from click to click).
+    // side on the jaw: at most kShortUnderTheBulge of its own crown, the tall faces low on the
+    // side that go where the crown was parted from its neighbour (up to 17% when the line ran on
+    // the bulge from click to click, 7% while the border's clean-up took every tall face).
     ShortUnderTheBulge,
 };
-constexpr double kShortUnderTheBulge = 0.08;
+constexpr double kShortUnderTheBulge = 0.035;
 
 struct Case {
     const char* setting;

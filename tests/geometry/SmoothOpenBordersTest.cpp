@@ -63,6 +63,49 @@ TEST(SmoothOpenBordersTest, BorderBandIsSmoothedAndTheInsideStays)
     EXPECT_FALSE(patch->IsMeshBuilt());
 }
 
+TEST(SmoothOpenBordersTest, OnlyTheVerticesNearTheBorderMove)
+{
+    // A curved patch whose rows lie 2 mm apart, as the tall faces of a crown's steep side: its
+    // first rings reach far from the border, and the surface there stays where it was scanned.
+    constexpr int kColumns = 21, kRows = 7;
+    Geometry scene;
+    GeometryObject* patch = AddObject(scene, 0x0B00);
+    patch->CreateVertices(kColumns * kRows);
+    patch->CreateFaces(2 * (kColumns - 1) * (kRows - 1));
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i < kColumns; ++i)
+            patch->GetVertices()[j * kColumns + i].position = Point(0.5f * float(i), 2.0f * float(j), -0.1f * float(4 * j * j));
+    unsigned f = 0;
+    for (int j = 0; j + 1 < kRows; ++j)
+        for (int i = 0; i + 1 < kColumns; ++i) {
+            const unsigned a = j * kColumns + i, b = a + 1, c = a + kColumns + 1, d = a + kColumns;
+            const unsigned t[2][3] = { { a, b, c }, { a, c, d } };
+            for (const auto& tri : t)
+                std::copy(tri, tri + 3, patch->GetFaces()[f++].indices);
+        }
+    patch->CalculateNormals();
+    patch->CalculateBoundBoxLimits();
+    std::vector<Point> before;
+    for (unsigned v = 0; v < patch->GetVertexCount(); ++v)
+        before.push_back(patch->GetVertices()[v].position);
+
+    ASSERT_TRUE(Zelk::Geometry::SmoothOpenBorders(*patch));
+    int movedOnTheBorder = 0;
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i < kColumns; ++i) {
+            const unsigned v = static_cast<unsigned>(j * kColumns + i);
+            const Point& p = patch->GetVertices()[v].position;
+            const bool moved = p.x != before[v].x || p.y != before[v].y || p.z != before[v].z;
+            if (j == 0 && i > 0 && i + 1 < kColumns)
+                movedOnTheBorder += moved ? 1 : 0;
+            // 2 mm from the front and back rows, 1.5 mm and more from the sides.
+            if (j > 0 && j + 1 < kRows && i >= 3 && i + 3 < kColumns) {
+                EXPECT_FALSE(moved) << "row " << j << ", column " << i;
+            }
+        }
+    EXPECT_GT(movedOnTheBorder, kColumns / 2);
+}
+
 TEST(SmoothOpenBordersTest, ClosedOrBusyMeshesAreLeftAlone)
 {
     Geometry scene;
