@@ -205,9 +205,13 @@ public:
         const std::size_t kept = m_segments[segment].size();
         if (WalkSection(segment, from, to, axis))
             return true;
-        for (std::size_t k = kept; k < m_segments[segment].size(); ++k)
-            m_loopEdges.erase(EdgeKey(static_cast<unsigned>(m_segments[segment][k].vertices.first),
+        // The section's edges given back; one another chain runs along stays a loop edge.
+        for (std::size_t k = kept; k < m_segments[segment].size(); ++k) {
+            const auto held = m_loopEdges.find(EdgeKey(static_cast<unsigned>(m_segments[segment][k].vertices.first),
                 static_cast<unsigned>(m_segments[segment][k].vertices.second)));
+            if (held != m_loopEdges.end() && --held->second <= 0)
+                m_loopEdges.erase(held);
+        }
         m_segments[segment].resize(kept);
         return WalkEdges(segment, from, to);
     }
@@ -378,9 +382,11 @@ private:
             NewFace(f, x, w, z);
             NewFace(f, w, y, z);
         }
-        if (m_loopEdges.erase(EdgeKey(a, b))) {
-            m_loopEdges.insert(EdgeKey(a, w));
-            m_loopEdges.insert(EdgeKey(w, b));
+        if (const auto held = m_loopEdges.find(EdgeKey(a, b)); held != m_loopEdges.end()) {
+            const int holders = held->second;
+            m_loopEdges.erase(held);
+            m_loopEdges[EdgeKey(a, w)] += holders;
+            m_loopEdges[EdgeKey(w, b)] += holders;
             // Every chain that runs along the edge, the loops of two neighbours both.
             for (std::vector<Edge>& edges : m_segments)
                 for (std::size_t k = 0; k < edges.size(); ++k) {
@@ -399,7 +405,7 @@ private:
     void Emit(std::size_t segment, unsigned a, unsigned b)
     {
         m_segments[segment].emplace_back(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
-        m_loopEdges.insert(EdgeKey(a, b));
+        ++m_loopEdges[EdgeKey(a, b)];
     }
     bool Adjacent(unsigned a, unsigned b) const
     {
@@ -544,7 +550,7 @@ private:
     std::unordered_map<unsigned, std::vector<unsigned>> m_around;
     std::unordered_map<std::uint64_t, std::vector<unsigned>> m_hash;
     std::unordered_map<std::uint64_t, std::vector<unsigned>> m_large;
-    std::unordered_set<std::uint64_t> m_loopEdges;
+    std::unordered_map<std::uint64_t, int> m_loopEdges; // each edge a chain runs along, with how many emitted it
 };
 
 } // namespace
