@@ -189,7 +189,11 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "bulging 0.6", { 12, 0.0 }, Expect::ShortUnderTheBulge },
         Case { "bulging 0.6", { 12, 0.3 }, Expect::ShortUnderTheBulge },
         Case { "bulging 0.6", { 12, 0.0, false, false, true }, Expect::ShortUnderTheBulge },
-        Case { "bulging 0.6", { 12, 0.3, false, false, true }, Expect::ShortUnderTheBulge }));
+        Case { "bulging 0.6", { 12, 0.3, false, false, true }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.6 on 0.1 mm cells", { 12, 0.0 } },
+        Case { "bulging 0.6 on 0.1 mm cells", { 12, 0.0, false, false, true } },
+        Case { "bulging 0.3 on 0.1 mm cells", { 12, 0.0 } },
+        Case { "bulging 0.3 on 0.1 mm cells", { 12, 0.3, false, false, true } }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.

@@ -685,6 +685,13 @@ inline std::vector<Settings> Family()
     s.name = "bulging 0.6";
     s.bulge = 0.6;
     family.push_back(s);
+    // As fine as a scan, so that the foot's wall is no longer one ring of tall faces.
+    s.name = "bulging 0.6 on 0.1 mm cells";
+    s.cell = 0.1;
+    family.push_back(s);
+    s.name = "bulging 0.3 on 0.1 mm cells";
+    s.bulge = 0.3;
+    family.push_back(s);
     return family;
 }
 
