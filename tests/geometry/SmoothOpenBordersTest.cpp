@@ -15,25 +15,32 @@ namespace {
 
 constexpr int kSide = 21;
 
-// A flat square grid of 1 mm cells whose front row zigzags up and down by 1 mm.
-void FillJaggedPatch(GeometryObject& object)
+// A grid of columns x rows points placed by at(i, j), two faces a cell.
+template <typename Place>
+void FillGridPatch(GeometryObject& object, int columns, int rows, Place at)
 {
-    object.CreateVertices(kSide * kSide);
-    object.CreateFaces(2 * (kSide - 1) * (kSide - 1));
-    for (int j = 0; j < kSide; ++j)
-        for (int i = 0; i < kSide; ++i)
-            object.GetVertices()[j * kSide + i].position
-                = Point(float(i), float(j), j == 0 ? (i % 2 ? 1.0f : -1.0f) : 0.0f);
+    object.CreateVertices(unsigned(columns * rows));
+    object.CreateFaces(unsigned(2 * (columns - 1) * (rows - 1)));
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i)
+            object.GetVertices()[j * columns + i].position = at(i, j);
     unsigned f = 0;
-    for (int j = 0; j + 1 < kSide; ++j)
-        for (int i = 0; i + 1 < kSide; ++i) {
-            const unsigned a = j * kSide + i, b = a + 1, c = a + kSide + 1, d = a + kSide;
+    for (int j = 0; j + 1 < rows; ++j)
+        for (int i = 0; i + 1 < columns; ++i) {
+            const unsigned a = unsigned(j * columns + i), b = a + 1, c = a + unsigned(columns) + 1, d = a + unsigned(columns);
             const unsigned t[2][3] = { { a, b, c }, { a, c, d } };
             for (const auto& tri : t)
                 std::copy(tri, tri + 3, object.GetFaces()[f++].indices);
         }
     object.CalculateNormals();
     object.CalculateBoundBoxLimits();
+}
+
+// A flat square grid of 1 mm cells whose front row zigzags up and down by 1 mm.
+void FillJaggedPatch(GeometryObject& object)
+{
+    FillGridPatch(object, kSide, kSide,
+        [](int i, int j) { return Point(float(i), float(j), j == 0 ? (i % 2 ? 1.0f : -1.0f) : 0.0f); });
 }
 
 float FrontRowRoughness(const GeometryObject& object)
@@ -70,21 +77,8 @@ TEST(SmoothOpenBordersTest, OnlyTheVerticesNearTheBorderMove)
     constexpr int kColumns = 21, kRows = 7;
     Geometry scene;
     GeometryObject* patch = AddObject(scene, 0x0B00);
-    patch->CreateVertices(kColumns * kRows);
-    patch->CreateFaces(2 * (kColumns - 1) * (kRows - 1));
-    for (int j = 0; j < kRows; ++j)
-        for (int i = 0; i < kColumns; ++i)
-            patch->GetVertices()[j * kColumns + i].position = Point(0.5f * float(i), 2.0f * float(j), -0.1f * float(4 * j * j));
-    unsigned f = 0;
-    for (int j = 0; j + 1 < kRows; ++j)
-        for (int i = 0; i + 1 < kColumns; ++i) {
-            const unsigned a = j * kColumns + i, b = a + 1, c = a + kColumns + 1, d = a + kColumns;
-            const unsigned t[2][3] = { { a, b, c }, { a, c, d } };
-            for (const auto& tri : t)
-                std::copy(tri, tri + 3, patch->GetFaces()[f++].indices);
-        }
-    patch->CalculateNormals();
-    patch->CalculateBoundBoxLimits();
+    FillGridPatch(*patch, kColumns, kRows,
+        [](int i, int j) { return Point(0.5f * float(i), 2.0f * float(j), -0.1f * float(4 * j * j)); });
     std::vector<Point> before;
     for (unsigned v = 0; v < patch->GetVertexCount(); ++v)
         before.push_back(patch->GetVertices()[v].position);
