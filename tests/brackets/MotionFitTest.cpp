@@ -349,3 +349,65 @@ TEST(MotionFitTest, HandleDragsDropTheHeadAndTheReleaseFitsInFull)
     motion->FinishDrag(quadrant.teeth[5], scene);
     EXPECT_FALSE(s.onWire);
 }
+
+// A distance from the edge that the cut across the molar never reaches leaves the appliance
+// unplaced, also when a later edit fits it again, instead of fitting it at the offset an earlier
+// placement left (or at the edge itself for a new one); a lower distance places it as asked.
+TEST(MotionFitTest, ADistanceFartherThanTheCutReachesIsNotPlaced)
+{
+    struct Row {
+        const char* name;
+        float placedBefore; // mm from the edge, 0: a new appliance
+        float distance;
+        bool placed;
+    };
+    const Row rows[] = {
+        { "new appliance, 2.5 mm", 0.0f, 2.5f, true },
+        { "new appliance, 15 mm", 0.0f, 15.0f, false },
+        { "placed at 6 mm, then 9 mm", 6.0f, 9.0f, false },
+        // Farther than the cut gets from the edge, yet shorter than the cut runs along the crown.
+        { "placed at 6 mm, then past the reach", 6.0f, -1.0f, false },
+        { "placed at 6 mm, then 4 mm", 6.0f, 4.0f, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Quadrant quadrant(true);
+        const MotionFitScene scene = quadrant.Scene();
+        const ToothSurface& molar = quadrant.teeth[5];
+        auto motion = quadrant.MakeMotion();
+        const BracketSettings& s = motion->GetSettings();
+        float distance = row.distance;
+        if (row.placedBefore > 0.0f) {
+            motion->SetUp(5, kMotionPack, kLength, 0, true, true, &molar, scene);
+            ASSERT_TRUE(motion->PlaceOnTooth(molar, row.placedBefore, scene));
+            ASSERT_TRUE(s.positioned);
+            ASSERT_NEAR(motion->GetDistanceToEdge(), row.placedBefore, 1e-3);
+            if (distance < 0.0f) {
+                distance = 0.5f * (motion->GetReachFromEdge() + motion->GetMaxBracketOffset());
+                ASSERT_GT(motion->GetMaxBracketOffset() - motion->GetReachFromEdge(), 0.5f) << "a curved crown";
+            }
+        } else {
+            motion->SetUp(5, kMotionPack, kLength, 0, true, true);
+        }
+        ASSERT_TRUE(motion->PlaceOnTooth(molar, distance, scene));
+        EXPECT_EQ(s.positioned, row.placed);
+        EXPECT_EQ(motion->IsOffsetBeyondCut(), !row.placed);
+        if (row.placed) {
+            EXPECT_TRUE(s.onWire);
+            EXPECT_NEAR(motion->GetDistanceToEdge(), distance, 1e-3);
+            EXPECT_GE(motion->GetReachFromEdge(), distance);
+            continue;
+        }
+        EXPECT_FALSE(s.onWire);
+        EXPECT_LT(motion->GetReachFromEdge(), distance) << "the cut is the short one";
+        // Edits of the tab fit it again: still refused.
+        motion->SetAngulation(&molar, s.GetAngulation() + 1.0f, scene);
+        EXPECT_FALSE(s.positioned);
+        EXPECT_TRUE(motion->IsOffsetBeyondCut());
+        // The distance lowered, as the box says, places it there.
+        ASSERT_TRUE(motion->PlaceOnTooth(molar, 2.5f, scene));
+        EXPECT_TRUE(s.positioned);
+        EXPECT_FALSE(motion->IsOffsetBeyondCut());
+        EXPECT_NEAR(motion->GetDistanceToEdge(), 2.5f, 1e-3);
+    }
+}

@@ -398,9 +398,12 @@ TEST_F(ToothBracketSeatingTest, ADistanceFartherThanTheCutRunsIsNotSeated)
         if (row.seated) {
             EXPECT_TRUE(s.onWire);
             EXPECT_NEAR(bracket.GetDistanceToEdge(), row.distance, 1e-3);
+            EXPECT_GE(bracket.GetReachFromEdge(), row.distance);
             continue;
         }
         EXPECT_LT(bracket.GetMaxBracketOffset(), row.distance) << "the cut is the short one";
+        EXPECT_LT(bracket.GetReachFromEdge(), row.distance);
+        EXPECT_GT(bracket.GetReachFromEdge(), 0.0f);
         EXPECT_GT(s.bracketOffset, bracket.GetMaxBracketOffset());
         // The brackets list and a selected tooth seat it again: still refused.
         bracket.CalculatePosition(tooth);

@@ -738,7 +738,9 @@ TEST_F(IPATabScannedCrownTest, ABracketFartherFromTheEdgeThanTheCrownRunsIsRefus
     ASSERT_EQ(m_dialogs.warnings.size(), 2) << m_dialogs.warnings.join('\n').toStdString();
     const QString box = m_dialogs.warnings.back();
     EXPECT_TRUE(box.contains(QString::fromUtf8("Zamek zęba 11 nie został osadzony"))) << box.toStdString();
-    EXPECT_TRUE(box.contains(QLocale().toString(double(bracket->GetMaxBracketOffset()), 'f', 2) + QStringLiteral(" mm")))
+    // The cut's reach, the farthest its walk gets from the edge, is the length short of the 15 mm.
+    EXPECT_LT(bracket->GetReachFromEdge(), 15.0f);
+    EXPECT_TRUE(box.contains(QLocale().toString(double(bracket->GetReachFromEdge()), 'f', 2) + QStringLiteral(" mm")))
         << box.toStdString();
     EXPECT_TRUE(box.contains(QLocale().toString(15.0, 'f', 2) + QStringLiteral(" mm"))) << box.toStdString();
     EXPECT_TRUE(box.contains(QString::fromUtf8("na brzegu dziąsłowym korony lub zmniejsz Odległość od brzegu")))

@@ -87,6 +87,10 @@ public:
     const std::vector<Math::Point>& GetSectionPoints() const { return m_sectionPoints; }
     const Math::Point* GetSurfacePoints() const { return m_surface; }
     float GetMaxBracketOffset() const { return m_maxBracketOffset; }
+    // The last fit's cut ran out before the appliance's offset: it was not placed.
+    bool IsOffsetBeyondCut() const { return m_cut.IsOffsetBeyondCut(); }
+    // The farthest straight distance from the crown's edge the last placement's cut reached (mm).
+    float GetReachFromEdge() const { return m_cut.GetReachFromEdge(); }
     // The head's drop and rockings test every near face of the cut instead of those its grid offers
     // along each line: for measuring what the grid saves and checking that both agree.
     void SetSearchEveryFace(bool every) { m_searchEveryFace = every; }

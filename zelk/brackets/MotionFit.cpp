@@ -10,6 +10,7 @@
 #include "zelk/brackets/ToothSurface.h"
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/Plane.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/math/Vector.h"
 #include "zelk/utils/Log.h"
 
@@ -120,10 +121,12 @@ bool Motion::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, const
     // The cut walks from the edge; the straight distance becomes the offset along it.
     BracketSettings& cut = m_cut.GetSettings();
     CutTooth(tooth);
-    if (m_settings.IsToothMeasured())
-        m_cut.SetOffsetFromDistanceToEdgeWithAxis(distanceToEdge);
-    else
-        m_cut.SetOffsetFromDistanceToEdge(distanceToEdge);
+    const bool converted = m_settings.IsToothMeasured() ? m_cut.SetOffsetFromDistanceToEdgeWithAxis(distanceToEdge)
+                                                        : m_cut.SetOffsetFromDistanceToEdge(distanceToEdge);
+    // The cut never gets that far from the edge: an offset past its end refuses this fit and every
+    // later one, instead of fitting at the offset an earlier placement left.
+    if (!converted && m_cut.HasCrossSection())
+        cut.SetBracketOffset(std::max(distanceToEdge, m_cut.GetMaxBracketOffset() + 1.0f));
     m_settings.bracketOffset = cut.bracketOffset;
     m_settings.bracketOffsetDistanceToEdge = cut.bracketOffsetDistanceToEdge;
     GlueBracket(tooth, false, scene);
@@ -334,6 +337,12 @@ void Motion::GlueBracket(const ToothSurface& tooth, bool quick, const MotionFitS
     CutTooth(tooth);
     if (!HasAllReferencePoints() || !tooth.IsValid())
         return;
+    if (m_cut.IsOffsetBeyondCut()) {
+        Utils::Log("The motion appliance of tooth %d was not placed: the cut across its crown runs %.2f mm, short "
+                   "of its offset of %.2f mm",
+            Math::FdiOfToothIndex(m_toothIndex), double(m_cut.GetMaxBracketOffset()), double(s.bracketOffset));
+        return;
+    }
     const std::vector<Math::Point> head = MotionShape::ReadHeadCriticalPoints(s);
     if (head.empty())
         return;

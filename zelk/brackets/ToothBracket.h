@@ -237,6 +237,10 @@ public:
     bool SetOffsetFromDistanceToEdgeWithAxis(float distance);
     // The last cut's walk ran out before BracketOffset: the bracket is not seated.
     bool IsOffsetBeyondCut() const { return m_offsetBeyondCut; }
+    // The farthest straight distance from the edge point that the walk of the last conversion
+    // reached (mm): a distance beyond it finds no point. Shorter than the walk's length on a
+    // curved crown.
+    float GetReachFromEdge() const { return m_reachFromEdge; }
     // How far from the reference points' centre a face may lie and still take part in a cut, in
     // multiples of their farthest distance from it: plain for the cut between the width points,
     // measured for the cut of a measured tooth. The motion appliance's head reaches farther.
@@ -414,6 +418,7 @@ private:
     bool m_sectionValid = false;
     float m_maxBracketOffset = 0.0f;
     bool m_offsetBeyondCut = false;
+    float m_reachFromEdge = 0.0f;
     float m_distanceToEdge = 0.0f;
     float m_cutReach = 2.5f;
     float m_measuredCutReach = 2.5f;

@@ -482,6 +482,9 @@ bool ToothBracket::ApplyDistanceToEdge(
     const std::vector<std::pair<Math::Point, Math::Point>>& walk, float x, bool keepArc)
 {
     const Math::Point edge = m_edgePoints[m_edgeEnd];
+    m_reachFromEdge = 0.0f;
+    for (const auto& step : walk)
+        m_reachFromEdge = std::max({ m_reachFromEdge, step.first.Distance(edge), step.second.Distance(edge) });
     float arc = 0.0f;
     for (const auto& step : walk) {
         const float d0 = step.first.Distance(edge), d1 = step.second.Distance(edge);

@@ -120,7 +120,7 @@ void SeatAlignedBracket(Geometry& scene, Brackets::ToothBracket& bracket, int to
     if (bracket.IsOffsetBeyondCut())
         Utils::Log("The bracket of tooth %d was not seated: the cut across its crown runs %.2f mm from the edge, "
                    "short of the %.2f mm its pack asks",
-            Math::FdiOfToothIndex(tooth), double(bracket.GetMaxBracketOffset()),
+            Math::FdiOfToothIndex(tooth), double(bracket.GetReachFromEdge()),
             double(Brackets::BracketCatalogue::GetDistanceToEdge(s.library, s.type, s.tork)));
     else
         Utils::Log("The bracket of tooth %d could not be seated on its crown", Math::FdiOfToothIndex(tooth));
@@ -187,7 +187,7 @@ QString BracketBeyondCutMessage(const Brackets::ToothBracket& bracket, float dis
         "of the %3 mm its bracket asks. Click its labial and lingual points on the crown's gingival edge, or "
         "lower its Distance to edge.")
         .arg(Math::FdiOfToothIndex(bracket.GetToothIndex()))
-        .arg(locale.toString(double(bracket.GetMaxBracketOffset()), 'f', 2))
+        .arg(locale.toString(double(bracket.GetReachFromEdge()), 'f', 2))
         .arg(locale.toString(double(distance), 'f', 2));
 }
 
