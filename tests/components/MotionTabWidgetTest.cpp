@@ -31,6 +31,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -93,8 +94,9 @@ protected:
 
     // Crowns 13 and 16 of each quadrant round their arch (the lower ones opening downwards), with
     // picked brackets, and the molar's appliance of library 0 with the molar's points. withoutCanine
-    // leaves that canine's bracket out.
-    void BuildJaws(int withoutCanine = -1)
+    // leaves that canine's bracket out; smallMolar gives that molar a crown twice smallHalf across
+    // (labio-lingually) and high.
+    void BuildJaws(int withoutCanine = -1, int smallMolar = -1, float smallHalf = 1.0f)
     {
         for (int quadrant = 0; quadrant < 4; ++quadrant) {
             for (int k : { 2, 5 }) {
@@ -104,6 +106,8 @@ protected:
                 shape.halfWidth = molar ? 4.5f : 3.5f;
                 // Right quadrants stand on the arch's first half, left ones mirrored on the second.
                 const bool right = quadrant == 0 || quadrant == 3;
+                if (index == smallMolar)
+                    shape.halfDepth = shape.halfHeight = smallHalf;
                 shape = GeneratedCrown::OnArch(shape, right ? 7 - k : 8 + k, 16, 30.0f);
                 if (quadrant >= 2)
                     shape.centre.z -= 20.0f;
@@ -156,6 +160,18 @@ protected:
     }
 
     Motion& MotionOf(int tooth) { return *AppliancesOf(Scene()).GetToothMotion(tooth); }
+
+    // The user types a distance from the edge into its box and presses Return.
+    void TypeDistance(double value)
+    {
+        Zelk::Components::DoubleSpinBox* box = m_tab->GetDistanceToEdgeEdit();
+        ASSERT_TRUE(box->isVisible() && box->isEnabled());
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() / 3, box->height() / 2));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, box->textFromValue(value));
+        QTest::keyClick(box, Qt::Key_Return);
+        Refresh();
+    }
 
     FakeUserDialogs m_dialogs;
     std::unique_ptr<Zelk::Studies::Study> m_study;
@@ -437,6 +453,76 @@ TEST_F(MotionTabWidgetTest, ApplyReachesAllFourMolarsAndShowsWhatFailed)
     const int steps = HistoryManager::Instance().GetUndoCount();
     m_tab->GetApplyButton()->click();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+}
+
+// A distance from the edge that the cut across 16's crown never reaches leaves its appliance
+// unplaced (not at the distance it had) with a box naming 16, both lengths and what to do; the box
+// keeps the distance typed. A distance it reaches places it again, and so does Reset.
+TEST_F(MotionTabWidgetTest, ADistanceFartherThanTheCrownsCutReachesIsRefusedInABox)
+{
+    BuildJaws(-1, 5, 2.5f);
+    ShowStudy();
+    Choose(5);
+    ApplyPack(*m_tab);
+    Refresh();
+    Motion& motion = MotionOf(5);
+    ASSERT_TRUE(motion.GetSettings().positioned);
+    ASSERT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
+    TypeDistance(4.0);
+    ASSERT_TRUE(motion.GetSettings().positioned);
+    EXPECT_NEAR(motion.GetDistanceToEdge(), 4.0f, 0.01f);
+    EXPECT_TRUE(m_dialogs.warnings.isEmpty()) << m_dialogs.warnings.join('\n').toStdString();
+
+    TypeDistance(9.5);
+    EXPECT_FALSE(motion.GetSettings().positioned) << "fitted " << motion.GetDistanceToEdge() << " mm from the edge";
+    ASSERT_LT(motion.GetReachFromEdge(), 9.5f);
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    const QLocale locale;
+    EXPECT_EQ(m_dialogs.warnings.back(),
+        QStringLiteral("Warning! / The MotionBar of tooth 16 was not placed: the cut across its crown runs only %1 mm from "
+                       "the edge, short of the %2 mm asked. Take the tooth's points again on the crown's gingival edge, "
+                       "or lower its Distance to edge.")
+            .arg(locale.toString(double(motion.GetReachFromEdge()), 'f', 2), locale.toString(9.5, 'f', 2)));
+    EXPECT_EQ(m_tab->GetDistanceToEdgeEdit()->value(), 9.5) << "the box keeps what was typed";
+    // An edit that fits it again leaves it off, in silence.
+    Zelk::Components::DoubleSpinBox* angulation = m_tab->GetAngulationEdit();
+    angulation->setFocus();
+    QTest::keyClick(angulation, Qt::Key_Up);
+    Refresh();
+    EXPECT_FALSE(motion.GetSettings().positioned);
+    EXPECT_EQ(m_dialogs.warnings.size(), 1);
+
+    TypeDistance(3.0);
+    EXPECT_TRUE(motion.GetSettings().positioned);
+    EXPECT_NEAR(motion.GetDistanceToEdge(), 3.0f, 0.01f);
+    TypeDistance(9.0);
+    EXPECT_FALSE(motion.GetSettings().positioned);
+    EXPECT_EQ(m_dialogs.warnings.size(), 2);
+    Click(m_tab->GetResetButton());
+    EXPECT_TRUE(motion.GetSettings().positioned);
+    EXPECT_NEAR(m_tab->GetDistanceToEdgeEdit()->value(), 2.5, 0.01);
+    EXPECT_EQ(m_dialogs.warnings.size(), 2);
+}
+
+// Applying the pack to a molar whose crown is too small for the 2.5 mm the set-up asks leaves that
+// appliance unplaced and says so among the molars it could not fit; the other upper one is fitted.
+TEST_F(MotionTabWidgetTest, ApplyNamesAMolarWhoseCrownsCutIsTooShort)
+{
+    BuildJaws(-1, 13);
+    ShowStudy();
+    Choose(5);
+    ChooseLibrary(*m_tab);
+    Click(m_tab->GetApplyButton());
+    EXPECT_TRUE(MotionOf(5).GetSettings().positioned);
+    EXPECT_FALSE(MotionOf(13).GetSettings().positioned);
+    ASSERT_EQ(m_dialogs.criticals.size(), 1);
+    const QLocale locale;
+    EXPECT_EQ(m_dialogs.criticals.front(),
+        QStringLiteral("Error / The MotionBar of tooth 26 was not placed: the cut across its crown runs only %1 mm from "
+                       "the edge, short of the %2 mm asked. Take the tooth's points again on the crown's gingival edge, "
+                       "or lower its Distance to edge.\n")
+            .arg(locale.toString(double(MotionOf(13).GetReachFromEdge()), 'f', 2), locale.toString(2.5, 'f', 2)));
+    EXPECT_LT(MotionOf(13).GetReachFromEdge(), 2.5f);
 }
 
 TEST_F(MotionTabWidgetTest, DistanceAndAngulationTypedAreOneStepPerGesture)

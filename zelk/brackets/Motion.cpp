@@ -61,7 +61,7 @@ void Motion::SetUp(int toothIndex, int library, int length, int variation, bool 
 {
     SetUp(toothIndex, library, length, variation, right, upper);
     if (tooth)
-        PlaceOnTooth(*tooth, upper ? 2.5f : 3.5f, scene);
+        PlaceOnTooth(*tooth, SetUpDistanceToEdge(upper), scene);
 }
 
 void Motion::NotifyEdited() const
@@ -95,7 +95,7 @@ void Motion::Reset(const ToothSurface* tooth, const MotionFitScene& scene)
     m_settings.SetAngulation(0.0f);
     m_settings.showXAxis = m_settings.showYAxis = m_settings.showZAxis = true;
     if (tooth)
-        PlaceOnTooth(*tooth, 2.5f, scene);
+        PlaceOnTooth(*tooth, kResetDistanceToEdge, scene);
     if (m_model) {
         m_model->NotifyModified();
         m_model->NotifyGeometryChanged();

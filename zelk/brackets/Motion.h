@@ -31,6 +31,7 @@ public:
     // A new appliance from a motion library: sets only this appliance's record (never the last used
     // bracket library), puts it in use and asks for the canine step on the next full fit. With a
     // tooth it is then placed 2.5 mm (upper jaw) or 3.5 mm (lower) from the crown's edge and fitted.
+    static float SetUpDistanceToEdge(bool upper) { return upper ? 2.5f : 3.5f; }
     void SetUp(int toothIndex, int library, int length, int variation, bool right, bool upper);
     void SetUp(int toothIndex, int library, int length, int variation, bool right, bool upper,
         const ToothSurface* tooth, const MotionFitScene& scene);
@@ -83,7 +84,11 @@ public:
         float& distance, bool frontOnly) const;
     float GetCrossSectionLength() const { return m_cut.GetCrossSectionLength(); }
     // The straight distance from the seat to the crown's edge at the last placement (mm); 0 before.
-    float GetDistanceToEdge() const { return m_cut.GetDistanceToEdge(); }
+    // One its cut refused has no seat: the distance asked, which the tab keeps showing.
+    float GetDistanceToEdge() const
+    {
+        return !m_settings.positioned && IsOffsetBeyondCut() ? m_refusedDistance : m_cut.GetDistanceToEdge();
+    }
     const std::vector<Math::Point>& GetSectionPoints() const { return m_sectionPoints; }
     const Math::Point* GetSurfacePoints() const { return m_surface; }
     float GetMaxBracketOffset() const { return m_maxBracketOffset; }
@@ -97,6 +102,7 @@ public:
 
     // ---- Edits of the motion tab; each notifies the scene. tooth may be null (no fit) ----
     // Back to the middle of the tooth, no angulation, the axes shown, placed 2.5 mm from the edge.
+    static constexpr float kResetDistanceToEdge = 2.5f;
     void Reset(const ToothSurface* tooth, const MotionFitScene& scene);
     void SetLength(int length, const ToothSurface* tooth, const MotionFitScene& scene);
     void SetAngulation(const ToothSurface* tooth, float degrees, const MotionFitScene& scene);
@@ -169,6 +175,7 @@ private:
     Math::Point m_surface[3];
     std::vector<Math::Point> m_sectionPoints;
     float m_maxBracketOffset = 0.0f;
+    float m_refusedDistance = 0.0f;
     ApplianceGizmo m_gizmo { ApplianceGizmo::Kind::Motion };
     PickMeshCache m_pickMesh;
     // What the cached pick head was built from: an undo writes the settings without the appliance,

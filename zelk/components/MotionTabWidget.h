@@ -108,6 +108,9 @@ private:
     int CurrentTooth() const;
     Brackets::Motion* CurrentMotion() const;
     void ChooseTooth(int toothIndex);
+    // A box when the current appliance was left unplaced because its crown's cut never gets as far
+    // from the edge as the distance asked (mm).
+    void WarnIfNotPlaced(float distance);
     // Runs the motion library job and shows what the molars it could not fit say.
     void ApplyLibrary(Geometry::Geometry& scene, int library, bool upper, bool lower, bool defaults);
 

@@ -13,6 +13,7 @@
 #include "zelk/geometry/MotionFitContext.h"
 #include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneNotifications.h"
+#include "zelk/geometry/UnplacedMotionMessage.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 
@@ -49,6 +50,15 @@ void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double fValue)
     if (m_bUpdating || !scene)
         return;
     Geometry::AppliancesOf(*scene).PlaceToothMotion(CurrentTooth(), fValue);
+    WarnIfNotPlaced(static_cast<float>(fValue));
+}
+
+void MotionTabWidget::WarnIfNotPlaced(float distance)
+{
+    const Brackets::Motion* motion = CurrentMotion();
+    const QString message = motion ? Geometry::UnplacedMotionMessage(*motion, distance) : QString();
+    if (!message.isEmpty())
+        UserDialogs::Current().ShowWarning(this, tr("Warning!"), message);
 }
 
 void MotionTabWidget::UseMotionChangedSlot(int)
@@ -137,6 +147,7 @@ void MotionTabWidget::ResetMotionButtonClickedSlot()
     set->AddCommand(motion->NewSettingsCommand(set.get()));
     ResetMotion(*scene, CurrentTooth(), *motion, *set);
     History::HistoryManager::Instance().AddHistorySet(set.release());
+    WarnIfNotPlaced(Brackets::Motion::kResetDistanceToEdge);
 }
 
 void MotionTabWidget::XAxisChangedSlot(int)

@@ -8,6 +8,7 @@
 #include "zelk/geometry/RunPerToothUndoStep.h"
 #include "zelk/geometry/SceneAppliances.h"
 #include "zelk/geometry/SceneInterfaces.h"
+#include "zelk/geometry/UnplacedMotionMessage.h"
 #include "zelk/utils/Log.h"
 #include "zelk/utils/ProgressValueGuard.h"
 
@@ -26,8 +27,6 @@ constexpr int kLongest = 34;
 constexpr int kVariant = 0;
 constexpr int kCanineOffset = 3;
 constexpr int kFirstLowerBracket = 16;
-constexpr float kUpperHeight = 2.5f; // mm from the crown's edge
-constexpr float kLowerHeight = 3.5f;
 
 bool IsRightSide(int tooth) { return tooth < 8 || tooth >= 24; }
 
@@ -142,8 +141,14 @@ void GeometryJobOnSelectedLibraryToAllMotion::ApplyToMolar(int tooth, ToothWorkR
     // run's undo step takes the canine back with the appliance.
     MotionFitContext fit(*scene, tooth, &result.commands);
     motion->SetUp(tooth, m_library, length, kVariant, IsRightSide(tooth), upperSide, fit.GetTooth(), fit.GetScene());
-    if (!fit.GetTooth())
-        motion->PlaceOnTooth(upperSide ? kUpperHeight : kLowerHeight, false, nullptr);
+    const float toEdge = Brackets::Motion::SetUpDistanceToEdge(upperSide);
+    if (!fit.GetTooth()) {
+        motion->PlaceOnTooth(toEdge, false, nullptr);
+        return;
+    }
+    const QString unplaced = UnplacedMotionMessage(*motion, toEdge);
+    if (!unplaced.isEmpty())
+        result.error = (unplaced + QLatin1Char('\n')).toStdWString();
 }
 
 } // namespace Zelk::Geometry

@@ -871,6 +871,10 @@ Please check if points are picked correctly</source>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>لم تُثبَّت حاصرة السن %1: المقطع عبر تاجه يمتد %2 مم فقط من الحافة، أقل من %3 مم التي تطلبها الحاصرة. انقر نقطتيه الشفوية واللسانية على الحافة اللثوية للتاج، أو خفّض المسافة إلى الحافة.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>لم يُوضع MotionBar السن %1: المقطع عبر تاجه يمتد %2 مم فقط من الحافة، أقل من %3 مم المطلوبة. خذ نقاط السن مرة أخرى على الحافة اللثوية للتاج، أو خفّض المسافة إلى الحافة.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

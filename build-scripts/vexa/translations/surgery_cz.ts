@@ -871,6 +871,10 @@ Zkontrolujte, zda jsou body vybrány správně</translation>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Zámek zubu %1 nebyl usazen: řez jeho korunkou sahá jen %2 mm od okraje, méně než %3 mm, které zámek vyžaduje. Klikněte jeho labiální a linguální bod na gingiválním okraji korunky, nebo snižte Vzdálenost od okraje.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>MotionBar zubu %1 nebyl umístěn: řez jeho korunkou sahá jen %2 mm od okraje, méně než požadovaných %3 mm. Zadejte body zubu znovu na gingiválním okraji korunky, nebo snižte Vzdálenost od okraje.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

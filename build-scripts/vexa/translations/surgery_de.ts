@@ -871,6 +871,10 @@ Bitte prüfen Sie, ob die Punkte richtig gewählt sind</translation>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Das Bracket von Zahn %1 wurde nicht gesetzt: Der Schnitt durch seine Krone reicht nur %2 mm von der Kante, weniger als die %3 mm, die das Bracket verlangt. Klicken Sie seine labialen und lingualen Punkte am gingivalen Rand der Krone, oder verringern Sie den Abstand zur Kante.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>Der MotionBar von Zahn %1 wurde nicht gesetzt: Der Schnitt durch seine Krone reicht nur %2 mm von der Kante, weniger als die verlangten %3 mm. Nehmen Sie die Punkte des Zahns erneut am gingivalen Rand der Krone, oder verringern Sie den Abstand zur Kante.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

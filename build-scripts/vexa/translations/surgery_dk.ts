@@ -871,6 +871,10 @@ Kontroller, at punkterne er valgt korrekt</translation>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Bracketten på tand %1 blev ikke placeret: snittet gennem dens krone når kun %2 mm fra kanten, mindre end de %3 mm bracketten kræver. Klik dens labiale og linguale punkter på kronens gingivale rand, eller sænk Afstand til kant.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>MotionBar på tand %1 blev ikke placeret: snittet gennem dens krone når kun %2 mm fra kanten, mindre end de ønskede %3 mm. Tag tandens punkter igen på kronens gingivale rand, eller sænk Afstand til kant.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

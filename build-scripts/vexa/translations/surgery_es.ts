@@ -871,6 +871,10 @@ Compruebe que los puntos estén bien elegidos</translation>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>El bracket del diente %1 no se colocó: el corte a través de su corona llega solo a %2 mm del borde, menos que los %3 mm que pide el bracket. Haga clic en sus puntos labial y lingual en el borde gingival de la corona, o reduzca la Distancia al borde.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>El MotionBar del diente %1 no se colocó: el corte a través de su corona llega solo a %2 mm del borde, menos que los %3 mm pedidos. Tome de nuevo los puntos del diente en el borde gingival de la corona, o reduzca la Distancia al borde.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -871,6 +871,10 @@ Vérifiez que les points sont choisis correctement</translation>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>L&apos;attache de la dent %1 n&apos;a pas été posée : la coupe de sa couronne ne s&apos;étend qu&apos;à %2 mm du bord, moins que les %3 mm que demande l&apos;attache. Cliquez ses points labial et lingual sur le bord gingival de la couronne, ou réduisez la Distance au bord.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>Le MotionBar de la dent %1 n&apos;a pas été posé : la coupe de sa couronne ne s&apos;étend qu&apos;à %2 mm du bord, moins que les %3 mm demandés. Reprenez les points de la dent sur le bord gingival de la couronne, ou réduisez la Distance au bord.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

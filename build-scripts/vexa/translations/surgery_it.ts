@@ -871,6 +871,10 @@ Verificare che i punti siano scelti correttamente</translation>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>L&apos;attacco del dente %1 non è stato posizionato: la sezione della sua corona arriva solo a %2 mm dal bordo, meno dei %3 mm richiesti dall&apos;attacco. Fare clic sui suoi punti labiale e linguale sul margine gengivale della corona, o ridurre la Distanza dal bordo.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>Il MotionBar del dente %1 non è stato posizionato: la sezione della sua corona arriva solo a %2 mm dal bordo, meno dei %3 mm richiesti. Riprendere i punti del dente sul margine gengivale della corona, o ridurre la Distanza dal bordo.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

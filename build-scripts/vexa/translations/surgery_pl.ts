@@ -871,6 +871,10 @@ Sprawdź, czy punkty są wybrane poprawnie</translation>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Zamek zęba %1 nie został osadzony: przekrój jego korony sięga tylko %2 mm od brzegu, mniej niż %3 mm, których wymaga zamek. Kliknij jego punkty wargowy i językowy na brzegu dziąsłowym korony lub zmniejsz Odległość od brzegu.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>MotionBar zęba %1 nie został umieszczony: przekrój jego korony sięga tylko %2 mm od brzegu, mniej niż żądane %3 mm. Zaznacz ponownie punkty zęba na brzegu dziąsłowym korony lub zmniejsz Odległość od brzegu.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

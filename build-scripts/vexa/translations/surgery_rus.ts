@@ -871,6 +871,10 @@ Please check if points are picked correctly</source>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Брекет зуба %1 не установлен: сечение его коронки тянется лишь на %2 мм от края, меньше %3 мм, которые требует брекет. Укажите его вестибулярную и язычную точки на десневом крае коронки или уменьшите Расстояние до края.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>MotionBar зуба %1 не размещён: сечение его коронки тянется лишь на %2 мм от края, меньше требуемых %3 мм. Укажите точки зуба заново на десневом крае коронки или уменьшите Расстояние до края.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -871,6 +871,10 @@ Skontrolujte, či sú body vybrané správne</translation>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Zámok zuba %1 nebol osadený: rez jeho korunkou siaha len %2 mm od okraja, menej ako %3 mm, ktoré zámok vyžaduje. Kliknite jeho labiálny a linguálny bod na gingiválnom okraji korunky alebo znížte Vzdialenosť od okraja.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>MotionBar zuba %1 nebol umiestnený: rez jeho korunkou siaha len %2 mm od okraja, menej ako požadovaných %3 mm. Zadajte body zuba znova na gingiválnom okraji korunky alebo znížte Vzdialenosť od okraja.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

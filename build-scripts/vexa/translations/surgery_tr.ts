@@ -871,6 +871,10 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>%1 numaralı dişin braketi yerleştirilmedi: kronu boyunca kesit kenardan yalnızca %2 mm uzanıyor, braketin istediği %3 mm&apos;den kısa. Labial ve lingual noktalarını kronun dişeti kenarında tıklayın veya Kenara mesafe değerini düşürün.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>%1 numaralı dişin MotionBar&apos;ı yerleştirilmedi: kronu boyunca kesit kenardan yalnızca %2 mm uzanıyor, istenen %3 mm&apos;den kısa. Dişin noktalarını kronun dişeti kenarında yeniden alın veya Kenara mesafe değerini düşürün.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

@@ -871,6 +871,10 @@ Please check if points are picked correctly</source>
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Брекет зуба %1 не встановлено: переріз його коронки сягає лише %2 мм від краю, менше за %3 мм, яких потребує брекет. Вкажіть його вестибулярну та язикову точки на ясенному краї коронки або зменште Відстань до краю.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>MotionBar зуба %1 не розміщено: переріз його коронки сягає лише %2 мм від краю, менше за потрібні %3 мм. Вкажіть точки зуба знову на ясенному краї коронки або зменште Відстань до краю.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>

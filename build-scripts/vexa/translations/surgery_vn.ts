@@ -871,6 +871,10 @@ Vui lòng kiểm tra xem các điểm đã được chọn đúng chưa</transla
         <source>The bracket of tooth %1 was not seated: the cut across its crown runs only %2 mm from the edge, short of the %3 mm its bracket asks. Click its labial and lingual points on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
         <translation>Mắc cài của răng %1 chưa được đặt: mặt cắt qua thân răng chỉ dài %2 mm từ mép, ngắn hơn %3 mm mà mắc cài yêu cầu. Hãy bấm các điểm phía môi và phía lưỡi của nó trên bờ nướu của thân răng, hoặc giảm Khoảng cách tới mép.</translation>
     </message>
+    <message>
+        <source>The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the edge, short of the %3 mm asked. Take the tooth&apos;s points again on the crown&apos;s gingival edge, or lower its Distance to edge.</source>
+        <translation>MotionBar của răng %1 chưa được đặt: mặt cắt qua thân răng chỉ dài %2 mm từ mép, ngắn hơn %3 mm được yêu cầu. Hãy lấy lại các điểm của răng trên bờ nướu của thân răng, hoặc giảm Khoảng cách tới mép.</translation>
+    </message>
 </context>
 <context>
     <name>GeometryGroup</name>
