@@ -455,6 +455,21 @@ TEST_F(MotionTabWidgetTest, ApplyReachesAllFourMolarsAndShowsWhatFailed)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
 }
 
+namespace {
+
+// What the user reads of an appliance its crown's cut refused.
+QString UnplacedText(int fdi, float reach, double asked)
+{
+    const QLocale locale;
+    return QStringLiteral("The MotionBar of tooth %1 was not placed: the cut across its crown runs only %2 mm from the "
+                          "edge, short of the %3 mm asked. Take the tooth's points again on the crown's gingival edge, "
+                          "or lower its Distance to edge.")
+        .arg(fdi)
+        .arg(locale.toString(double(reach), 'f', 2), locale.toString(asked, 'f', 2));
+}
+
+} // namespace
+
 // A distance from the edge that the cut across 16's crown never reaches leaves its appliance
 // unplaced (not at the distance it had) with a box naming 16, both lengths and what to do; the box
 // keeps the distance typed. A distance it reaches places it again, and so does Reset.
@@ -477,12 +492,7 @@ TEST_F(MotionTabWidgetTest, ADistanceFartherThanTheCrownsCutReachesIsRefusedInAB
     EXPECT_FALSE(motion.GetSettings().positioned) << "fitted " << motion.GetDistanceToEdge() << " mm from the edge";
     ASSERT_LT(motion.GetReachFromEdge(), 9.5f);
     ASSERT_EQ(m_dialogs.warnings.size(), 1);
-    const QLocale locale;
-    EXPECT_EQ(m_dialogs.warnings.back(),
-        QStringLiteral("Warning! / The MotionBar of tooth 16 was not placed: the cut across its crown runs only %1 mm from "
-                       "the edge, short of the %2 mm asked. Take the tooth's points again on the crown's gingival edge, "
-                       "or lower its Distance to edge.")
-            .arg(locale.toString(double(motion.GetReachFromEdge()), 'f', 2), locale.toString(9.5, 'f', 2)));
+    EXPECT_EQ(m_dialogs.warnings.back(), "Warning! / " + UnplacedText(16, motion.GetReachFromEdge(), 9.5));
     EXPECT_EQ(m_tab->GetDistanceToEdgeEdit()->value(), 9.5) << "the box keeps what was typed";
     // An edit that fits it again leaves it off, in silence.
     Zelk::Components::DoubleSpinBox* angulation = m_tab->GetAngulationEdit();
@@ -516,12 +526,7 @@ TEST_F(MotionTabWidgetTest, ApplyNamesAMolarWhoseCrownsCutIsTooShort)
     EXPECT_TRUE(MotionOf(5).GetSettings().positioned);
     EXPECT_FALSE(MotionOf(13).GetSettings().positioned);
     ASSERT_EQ(m_dialogs.criticals.size(), 1);
-    const QLocale locale;
-    EXPECT_EQ(m_dialogs.criticals.front(),
-        QStringLiteral("Error / The MotionBar of tooth 26 was not placed: the cut across its crown runs only %1 mm from "
-                       "the edge, short of the %2 mm asked. Take the tooth's points again on the crown's gingival edge, "
-                       "or lower its Distance to edge.\n")
-            .arg(locale.toString(double(MotionOf(13).GetReachFromEdge()), 'f', 2), locale.toString(2.5, 'f', 2)));
+    EXPECT_EQ(m_dialogs.criticals.front(), "Error / " + UnplacedText(26, MotionOf(13).GetReachFromEdge(), 2.5) + "\n");
     EXPECT_LT(MotionOf(13).GetReachFromEdge(), 2.5f);
 }
 
