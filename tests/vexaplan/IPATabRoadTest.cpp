@@ -45,9 +45,11 @@
 #include <QTranslator>
 #include <QWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using Vexa::MainWindow;
@@ -464,6 +466,25 @@ protected:
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         text = QString::fromUtf8(written.readAll());
     }
+    // "Save brackets position to XML" in the apply group, read back.
+    void SavePositions(BracketsTabWidget& tab, QString& text)
+    {
+        if (!tab.GetApplyGroup()->IsExpanded())
+            OpenGroup(tab.GetApplyGroup());
+        QPushButton* save = tab.GetButton("Save brackets position to XML");
+        ASSERT_NE(save, nullptr);
+        if (auto* scroll = tab.findChild<QScrollArea*>())
+            scroll->ensureWidgetVisible(save, 0, 20);
+        ASSERT_TRUE(save->isVisible() && save->isEnabled());
+        const QString xml = m_dir.FilePath(QStringLiteral("positions.xml"));
+        QFile::remove(xml);
+        m_dialogs.nextSaveFile = xml;
+        QTest::mouseClick(save, Qt::LeftButton);
+        ZelkTest::WaitForEffect([&] { return QFileInfo::exists(xml); });
+        QFile written(xml);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        text = QString::fromUtf8(written.readAll());
+    }
     // A right click as the window system sends it, at the pixel where the view draws that point.
     void RightClickOn(const Zelk::Math::Point& at) const
     {
@@ -552,10 +573,60 @@ TEST_F(IPATabScannedCrownTest, AlignmentModeSeatsTheBracketOnTheScannedCrownAndT
     Zelk::Math::Point points[4];
     for (int i = 0; i < 4; ++i)
         points[i] = bracket->GetReferencePoint(i);
+    const Zelk::Math::Point slotBefore = bracket->GetSlotPoint();
+    const float distanceBefore = bracket->GetDistanceToEdge();
+    const Zelk::Math::Matrix poseBefore = bracket->GetPositionMatrix();
+    QString positionsBefore;
+    ASSERT_NO_FATAL_FAILURE(SavePositions(*tab, positionsBefore));
+    const QString positionsFile = m_dir.FilePath(QStringLiteral("positions-before.xml"));
+    ASSERT_TRUE(QFile::copy(m_dir.FilePath(QStringLiteral("positions.xml")), positionsFile));
     ASSERT_TRUE(SaveCloseAndReopen(m_dir.FilePath(QStringLiteral("scanned.vexa"))));
     Trigger("IPA");
     ASSERT_TRUE(Tab()->isVisible());
-    EXPECT_EQ(Tab()->GetButton("Point alignment mode")->text(), QString::fromUtf8("Tryb wyrównania punktów"));
+    {
+        // Before anything seats it again: the slot, its distance to the edge and the pad as they
+        // were, and the positions file written from them the same, but for the conversion's arc,
+        // which the study file does not keep.
+        SCOPED_TRACE("reopened");
+        const Zelk::Brackets::ToothBracket* again = m_window->GetStudy()->FindSetupGeometry()->GetToothBracket(0);
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->IsUsedAndPositioned());
+        EXPECT_LT(again->GetSlotPoint().Distance(slotBefore), 1e-5f);
+        EXPECT_FLOAT_EQ(again->GetDistanceToEdge(), distanceBefore);
+        EXPECT_TRUE(again->GetPositionMatrix() == poseBefore);
+        const auto withoutArc = [](const QString& xml) {
+            QStringList lines = xml.split('\n');
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                            [](const QString& line) { return line.contains(QStringLiteral("BracketOffsetDistanceToEdge")); }),
+                lines.end());
+            return lines.join('\n').toStdString();
+        };
+        QString positionsAfter;
+        ASSERT_NO_FATAL_FAILURE(SavePositions(*Tab(), positionsAfter));
+        EXPECT_EQ(withoutArc(positionsAfter), withoutArc(positionsBefore));
+        QString textAfter;
+        ASSERT_NO_FATAL_FAILURE(GenerateXml(*Tab(), textAfter));
+        EXPECT_EQ(textAfter.toStdString(), text.toStdString());
+
+        // The positions written before the save read back keeping the present brackets: each is
+        // seated again at its distance to the edge, so 11 stays where it was.
+        m_dialogs.beforeAccept = [](QDialog* dialog) {
+            for (QRadioButton* keep : dialog->findChildren<QRadioButton*>(QStringLiteral("Keep present")))
+                keep->setChecked(true);
+        };
+        m_dialogs.nextFile = positionsFile;
+        QPushButton* load = Tab()->GetButton("Load brackets position from XML");
+        ASSERT_NE(load, nullptr);
+        if (auto* scroll = Tab()->findChild<QScrollArea*>())
+            scroll->ensureWidgetVisible(load, 0, 20);
+        ASSERT_TRUE(load->isVisible() && load->isEnabled());
+        QTest::mouseClick(load, Qt::LeftButton);
+        QApplication::processEvents();
+        m_dialogs.beforeAccept = nullptr;
+        EXPECT_TRUE(again->IsUsedAndPositioned());
+        EXPECT_NEAR(again->GetDistanceToEdge(), distanceBefore, 0.01f);
+        EXPECT_LT(again->GetSlotPoint().Distance(slotBefore), 0.01f);
+    }
     const Zelk::Geometry::Geometry* setup = m_window->GetStudy()->FindSetupGeometry();
     ASSERT_NE(setup, nullptr);
     const Zelk::Brackets::ToothBracket* reopened = setup->GetToothBracket(0);

@@ -73,6 +73,10 @@ public:
     // A new seat as above, the tooth cut, the straight distance from the crown's edge turned into
     // the offset along the cut, then the full fit. Records no undo.
     bool PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, const MotionFitScene& scene);
+    // After a study is read: the cut again from the settings read (its marks, the surface points
+    // of the handles, the distance to the edge), which the file does not keep; the fit stays as it
+    // was saved.
+    void RestoreCut(const ToothSurface& tooth);
     // Cuts the tooth again and drops the head onto it along the appliance's normal until its first
     // critical point touches. quick stops there (handle drags). Otherwise the head is rocked about
     // that contact and then about the line through two contacts, the canine's bracket is placed

@@ -17,6 +17,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 
@@ -112,6 +113,20 @@ void Motion::TakeCut()
     m_settings.bracketOffsetDistanceToEdge = cut.bracketOffsetDistanceToEdge;
     m_sectionPoints = m_cut.GetSectionPoints();
     m_maxBracketOffset = m_cut.GetMaxBracketOffset();
+}
+
+void Motion::RestoreCut(const ToothSurface& tooth)
+{
+    if (!HasAllReferencePoints() || !tooth.IsValid())
+        return;
+    const BracketSettings saved = m_settings;
+    CutTooth(tooth);
+    Math::Point surface[3];
+    std::copy(std::begin(m_settings.pointTripleA), std::end(m_settings.pointTripleA), surface);
+    m_settings = saved;
+    std::copy(std::begin(surface), std::end(surface), m_settings.pointTripleA);
+    // The distance a refused placement asked is not kept; the offset past the cut stands for it.
+    m_refusedDistance = m_settings.bracketOffset;
 }
 
 bool Motion::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, const MotionFitScene& scene)

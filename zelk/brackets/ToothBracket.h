@@ -254,6 +254,9 @@ public:
     // pose is rebuilt from the fixed points with the user's angulation, turns and offsets.
     // dropOnly (handle drags): the bracket only drops onto the tooth; the fixed points stay.
     void CalculatePosition(const ToothSurface& tooth, bool dropOnly = false);
+    // After a study is read: the cut again from the settings read (slot point, edge points, distance
+    // to the edge, surface points), which the file does not keep; the seat stays as it was saved.
+    void RestoreCut(const ToothSurface& tooth);
     // The rocking angles in whole degrees: first, first + step, ... up to last.
     struct RockingRange {
         int first = 0;

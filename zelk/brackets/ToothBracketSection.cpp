@@ -7,6 +7,7 @@
 #include "zelk/math/Vector.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <list>
 
@@ -586,6 +587,23 @@ void ToothBracket::CalculatePosition(const ToothSurface& tooth, bool dropOnly)
     // there would be one nobody asked for.
     if (HasAllReferencePoints() && !m_offsetBeyondCut)
         SeatOnTooth(tooth, dropOnly);
+}
+
+void ToothBracket::RestoreCut(const ToothSurface& tooth)
+{
+    if (!HasAllReferencePoints() || !tooth.IsValid())
+        return;
+    // The cut rebuilds the pose it starts a seat from; the saved one is the seat.
+    const BracketSettings saved = m_settings;
+    if (IsToothMeasured())
+        CalculateCrossSectionWithAxis(tooth, true);
+    else
+        CalculateCrossSection(tooth, true, false);
+    Math::Point surface[3];
+    std::copy(std::begin(m_settings.pointTripleA), std::end(m_settings.pointTripleA), surface);
+    m_settings = saved;
+    std::copy(std::begin(surface), std::end(surface), m_settings.pointTripleA);
+    CalculateMeasures();
 }
 
 bool ToothBracket::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, bool recordUndo, History::HistorySet* set)

@@ -670,6 +670,8 @@ private:
     // The end of reading a study file or a laboratory model file: the study counts as opened from
     // its file, its pictures are numbered and its models get their stages.
     void FinishReadModels();
+    // The read models' brackets and motion appliances get back the cuts their files do not keep.
+    void RestoreApplianceCutsOfModels();
     // A new group appended to the loading model's group list; null without a loading model.
     Geometry::GeometryGroup* AddLoadingGroup();
     // The set-up copy's brackets, motion appliances, stages, measurements and force-vector arch;

@@ -12,6 +12,7 @@
 #include "zelk/geometry/BracketPointMeasurements.h"
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/GeometryToothMeasurementPicks.h"
+#include "zelk/geometry/RestoreApplianceCuts.h"
 #include "zelk/geometry/SoftTissueSimulation.h"
 #include "zelk/history/DumbCommandsSet.h"
 #include "zelk/history/HistorySet.h"
@@ -127,6 +128,7 @@ void Study::FinishReadModels()
     m_hasFile = true;
     NumberInternalImages();
     InitializeNamedMatricesOfModels();
+    RestoreApplianceCutsOfModels();
 }
 
 void Study::InitializeNamedMatricesOfModels()
@@ -134,6 +136,13 @@ void Study::InitializeNamedMatricesOfModels()
     for (const auto& model : m_models)
         if (model)
             NamedMatricesOf(model.get())->InitializeNamedMatrices(nullptr);
+}
+
+void Study::RestoreApplianceCutsOfModels()
+{
+    for (const auto& model : m_models)
+        if (model)
+            Geometry::RestoreApplianceCuts(*model);
 }
 
 bool Study::IsStudyFile() const
@@ -196,6 +205,7 @@ bool Study::LoadStudyFolder()
         m_loadingModel.reset();
     }
     InitializeNamedMatricesOfModels();
+    RestoreApplianceCutsOfModels();
     if (m_progress)
         m_progress->SetValue(static_cast<int>(files.size()));
     // True only when there were study files and every one of them loaded.
