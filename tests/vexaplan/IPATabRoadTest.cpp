@@ -83,18 +83,8 @@ protected:
         MainWindowFixture::TearDown();
     }
 
-    // The user scrolls the tab until the group's title shows, the pointer comes over the collapsed
-    // group (an enter event, as the window system sends it) and a click opens it.
-    void OpenGroup(Zelk::Components::GroupBox* group) const
-    {
-        if (auto* scroll = Tab()->findChild<QScrollArea*>())
-            scroll->ensureWidgetVisible(group, 0, 20);
-        const QPoint title(20, 6);
-        QEnterEvent enter(title, group->mapTo(group->window(), title), group->mapToGlobal(title));
-        QApplication::sendEvent(group, &enter);
-        ASSERT_TRUE(group->IsHovered());
-        QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, title);
-    }
+    // The brackets tab's group opened as the user does.
+    void OpenGroup(Zelk::Components::GroupBox* group) const { MainWindowFixture::OpenGroup(Tab(), group); }
 
     // What the display shows of a view.
     static QImage OnScreen(QWidget* view)
@@ -469,8 +459,7 @@ protected:
     // "Save brackets position to XML" in the apply group, read back.
     void SavePositions(BracketsTabWidget& tab, QString& text)
     {
-        if (!tab.GetApplyGroup()->IsExpanded())
-            OpenGroup(tab.GetApplyGroup());
+        ASSERT_NO_FATAL_FAILURE(OpenGroup(tab.GetApplyGroup()));
         QPushButton* save = tab.GetButton("Save brackets position to XML");
         ASSERT_NE(save, nullptr);
         if (auto* scroll = tab.findChild<QScrollArea*>())

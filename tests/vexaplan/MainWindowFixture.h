@@ -8,6 +8,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/applicationsettings/MemorySecretStore.h"
+#include "zelk/components/GroupBox.h"
 #include "zelk/components/LanguageDialog.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
@@ -24,8 +25,10 @@
 #include <QPalette>
 #include <QApplication>
 #include <QDialog>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -158,6 +161,21 @@ protected:
         ASSERT_TRUE(entry->isEnabled()) << skin;
         entry->trigger();
         QApplication::processEvents();
+    }
+    // The user scrolls the tab until the collapsed group's title shows, the pointer comes over it
+    // (an enter event, as the window system sends it) and a click opens it.
+    static void OpenGroup(QWidget* tab, Zelk::Components::GroupBox* group)
+    {
+        if (auto* scroll = tab->findChild<QScrollArea*>())
+            scroll->ensureWidgetVisible(group, 0, 20);
+        if (group->IsExpanded())
+            return;
+        const QPoint title(20, 6);
+        QEnterEvent enter(title, group->mapTo(group->window(), title), group->mapToGlobal(title));
+        QApplication::sendEvent(group, &enter);
+        ASSERT_TRUE(group->IsHovered());
+        QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, title);
+        ASSERT_TRUE(group->IsExpanded());
     }
     // Saves the case from "Save model file as" under that name, closes it and opens the file again
     // with the open-model-file command; the failure names the step that did not come.

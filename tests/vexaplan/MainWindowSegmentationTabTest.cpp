@@ -295,21 +295,6 @@ protected:
         PickAroundCrownAt(ScannedShape(upper), upper, fdi, places);
     }
     Zelk::Components::GLWidget* ActiveView() const { return m_window->GetCurrentLayout()->GetViewState().activeGLWidget; }
-    // The user scrolls the tab until the collapsed group's title shows, the pointer comes over it
-    // (an enter event, as the window system sends it) and a click opens it.
-    static void OpenGroup(QWidget* tab, Zelk::Components::GroupBox* group)
-    {
-        if (auto* scroll = tab->findChild<QScrollArea*>())
-            scroll->ensureWidgetVisible(group, 0, 20);
-        if (group->IsExpanded())
-            return;
-        const QPoint title(20, 6);
-        QEnterEvent enter(title, group->mapTo(group->window(), title), group->mapToGlobal(title));
-        QApplication::sendEvent(group, &enter);
-        ASSERT_TRUE(group->IsHovered());
-        QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, title);
-        ASSERT_TRUE(group->IsExpanded());
-    }
     // The scroll area a widget of a tab stands in, which the user scrolls to reach it; null if none.
     static QScrollArea* ScrollAreaOf(QWidget* widget)
     {
