@@ -440,21 +440,27 @@ protected:
         EXPECT_TRUE(tab->findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("R-11")))
             << tab->findChild<QTextEdit*>()->toPlainText().toStdString();
     }
-    // "Generuj XML" pressed as the user presses it, its file dialog answered: what it wrote.
+    // A button that writes a file pressed as the user presses it, its file dialog answered with
+    // that name in the test's folder: what it wrote.
+    void WriteThrough(QPushButton* button, const char* name, QString& text)
+    {
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->text().toStdString();
+        const QString xml = m_dir.FilePath(QLatin1String(name));
+        QFile::remove(xml);
+        m_dialogs.nextSaveFile = xml;
+        QTest::mouseClick(button, Qt::LeftButton);
+        ZelkTest::WaitForEffect([&] { return QFileInfo::exists(xml); });
+        QFile written(xml);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        text = QString::fromUtf8(written.readAll());
+    }
+    // "Generuj XML": what it wrote.
     void GenerateXml(BracketsTabWidget& tab, QString& text)
     {
         QPushButton* generate = tab.GetButton("Generate XML");
         ASSERT_NE(generate, nullptr);
         EXPECT_EQ(generate->text(), QStringLiteral("Generuj XML"));
-        ASSERT_TRUE(generate->isVisible() && generate->isEnabled());
-        const QString xml = m_dir.FilePath(QStringLiteral("brackets.xml"));
-        QFile::remove(xml);
-        m_dialogs.nextSaveFile = xml;
-        QTest::mouseClick(generate, Qt::LeftButton);
-        ZelkTest::WaitForEffect([&] { return QFileInfo::exists(xml); });
-        QFile written(xml);
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        text = QString::fromUtf8(written.readAll());
+        WriteThrough(generate, "brackets.xml", text);
     }
     // "Save brackets position to XML" in the apply group, read back.
     void SavePositions(BracketsTabWidget& tab, QString& text)
@@ -464,15 +470,7 @@ protected:
         ASSERT_NE(save, nullptr);
         if (auto* scroll = tab.findChild<QScrollArea*>())
             scroll->ensureWidgetVisible(save, 0, 20);
-        ASSERT_TRUE(save->isVisible() && save->isEnabled());
-        const QString xml = m_dir.FilePath(QStringLiteral("positions.xml"));
-        QFile::remove(xml);
-        m_dialogs.nextSaveFile = xml;
-        QTest::mouseClick(save, Qt::LeftButton);
-        ZelkTest::WaitForEffect([&] { return QFileInfo::exists(xml); });
-        QFile written(xml);
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        text = QString::fromUtf8(written.readAll());
+        WriteThrough(save, "positions.xml", text);
     }
     // A right click as the window system sends it, at the pixel where the view draws that point.
     void RightClickOn(const Zelk::Math::Point& at) const
