@@ -530,6 +530,30 @@ TEST(ToothContourCrownTest, ShapeValidationStaysInTheBand)
     EXPECT_EQ(closed.faces.size(), faces);
 }
 
+TEST(ToothContourCrownTest, ShapeValidationKeepsTheBorderTheUserDrew)
+{
+    // The creased sheet whose border the erosion cleans, drawn all round by hand: every face stays,
+    // the two hanging on a single corner too.
+    WorkingMesh creased;
+    const int n = 30;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i)
+            creased.AddVertex(i * 0.1, j * 0.1, 0.1 * (i % 2));
+    const auto at = [n](int i, int j) { return j * (n + 1) + i; };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            ToothContour::AddFace(creased.faces, creased.vertices, at(i, j), at(i + 1, j), at(i + 1, j + 1), true);
+            ToothContour::AddFace(creased.faces, creased.vertices, at(i, j), at(i + 1, j + 1), at(i, j + 1), true);
+        }
+    std::vector<Zelk::Math::GeometryObjectPoint> outline;
+    for (const auto& [x, y] : { std::pair { 0.0f, 0.0f }, { 3.0f, 0.0f }, { 3.0f, 3.0f }, { 0.0f, 3.0f } })
+        outline.emplace_back(x, y, 0.0f);
+    const Zelk::Contours::HandDrawnLines drawn(outline, { true, false, true, false });
+    const std::size_t faces = creased.faces.size();
+    ASSERT_TRUE(ToothContour::ToothShapeValidation(creased.faces, creased.vertices, {}, drawn));
+    EXPECT_EQ(creased.faces.size(), faces);
+}
+
 TEST(ToothContourCrownTest, ShapeValidationKeepsTheTallFacesOfASteepSideOffTheContacts)
 {
     // A flat top of 0.1 cells whose front edge drops 3 mm down a steep side in one ring of tall

@@ -156,3 +156,53 @@ TEST_F(GridFixture, DragOfAPointThatIsNotThereChangesNothing)
     }
     EXPECT_EQ(scene.modified, 0);
 }
+
+TEST_F(GridFixture, TheDraggedPointAndTheNeighboursThatFollowedAreMarkedWhereTheDragLeftThem)
+{
+    // A closed square of twelve points; point 4 dragged out with one neighbour each side following.
+    const float side[] = { 4.5f, 8.5f, 12.5f };
+    for (float x : side)
+        contour.GetPoints().push_back(At(x, 4.25f));
+    for (float y : side)
+        contour.GetPoints().push_back(At(16.5f, y));
+    for (float x : side)
+        contour.GetPoints().push_back(At(16.5f - (x - 4.5f), 16.25f));
+    for (float y : side)
+        contour.GetPoints().push_back(At(4.5f, 16.25f - (y - 4.5f)));
+    contour.SetClicks({ PointD(4.5, 4.25, 0.0) });
+    const std::vector<GeometryObjectPoint> traced = contour.GetPoints();
+    EXPECT_TRUE(contour.GetHandDrawnLines().IsEmpty());
+    contour.MoveGeometryObjectPoint(4, 1, At(18.5f, 8.75f));
+    const auto byHand = [this] {
+        std::vector<int> marked;
+        for (std::size_t k = 0; k < contour.GetPoints().size(); ++k)
+            if (contour.IsPlacedByHand(contour.GetPoints()[k].position))
+                marked.push_back(int(k));
+        return marked;
+    };
+    EXPECT_EQ(byHand(), (std::vector<int> { 3, 4, 5 }));
+    const Zelk::Contours::HandDrawnLines drawn = contour.GetHandDrawnLines();
+    // The stretch from point 2 to point 6 is drawn; the far side is not.
+    const auto middle = [this](int a, int b) {
+        const PointD p(contour.GetPoints()[a].position), q(contour.GetPoints()[b].position);
+        return PointD((p.x + q.x) / 2, (p.y + q.y) / 2, (p.z + q.z) / 2);
+    };
+    EXPECT_TRUE(drawn.Holds(middle(2, 3)));
+    EXPECT_TRUE(drawn.Holds(middle(4, 5)));
+    EXPECT_TRUE(drawn.Holds(middle(5, 6)));
+    EXPECT_FALSE(drawn.Holds(middle(6, 7)));
+    EXPECT_FALSE(drawn.Holds(middle(9, 10)));
+
+    // Undone, the points stand where they were traced and are no longer marked; redone, they are.
+    const std::vector<GeometryObjectPoint> dragged = contour.GetPoints();
+    contour.GetPoints() = traced;
+    EXPECT_TRUE(byHand().empty());
+    contour.GetPoints() = dragged;
+    EXPECT_EQ(byHand(), (std::vector<int> { 3, 4, 5 }));
+    // The settling's clicks keep them; a new trace forgets them.
+    contour.MarkEditedByHand(nullptr);
+    ASSERT_TRUE(contour.ClicksFollowEditedPoints());
+    EXPECT_EQ(byHand(), (std::vector<int> { 3, 4, 5 }));
+    contour.SetClicks({ PointD(4.5, 4.25, 0.0) });
+    EXPECT_TRUE(byHand().empty());
+}

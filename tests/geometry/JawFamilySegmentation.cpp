@@ -138,54 +138,59 @@ bool InsideFoot(const GeneratedJaws::Jaw& jaw, int fdi, const Point& p)
     return true;
 }
 
-// Whether a point lies on the tooth's surface, to within a distance: its faces in buckets of that
-// size, the point held against those of its bucket and the ones round it.
-class SurfaceNearness {
-public:
-    SurfaceNearness(const GeometryObject& tooth, double within) : m_tooth(tooth), m_within(within)
-    {
-        for (unsigned f = 0; f < tooth.GetFaceCount(); ++f) {
-            std::set<std::tuple<int, int, int>> cells;
-            for (unsigned v : tooth.GetFaces()[f].indices)
-                cells.insert(Cell(tooth.GetVertices()[v].position));
-            for (const auto& cell : cells)
-                m_buckets[cell].push_back(f);
-        }
-    }
-    bool Holds(const Point& p) const
-    {
-        const auto [i, j, k] = Cell(p);
-        const Zelk::Math::PointD at(p);
-        for (int di = -1; di <= 1; ++di)
-            for (int dj = -1; dj <= 1; ++dj)
-                for (int dk = -1; dk <= 1; ++dk) {
-                    const auto found = m_buckets.find({ i + di, j + dj, k + dk });
-                    if (found == m_buckets.end())
-                        continue;
-                    for (unsigned f : found->second) {
-                        const unsigned* c = m_tooth.GetFaces()[f].indices;
-                        const Zelk::Math::PointD q = Zelk::Contours::NearestPointOfTriangle(Zelk::Math::PointD(m_tooth.GetVertices()[c[0]].position),
-                            Zelk::Math::PointD(m_tooth.GetVertices()[c[1]].position), Zelk::Math::PointD(m_tooth.GetVertices()[c[2]].position), at);
-                        if (q.Distance(at) <= m_within)
-                            return true;
-                    }
-                }
-        return false;
-    }
-
-private:
-    std::tuple<int, int, int> Cell(const Point& p) const
-    {
-        // Cells at least as large as the distance, and never so small that a long face fills thousands.
-        const double size = std::max(m_within, 0.5);
-        return { int(std::floor(p.x / size)), int(std::floor(p.y / size)), int(std::floor(p.z / size)) };
-    }
-    const GeometryObject& m_tooth;
-    double m_within = 0.0;
-    std::map<std::tuple<int, int, int>, std::vector<unsigned>> m_buckets;
-};
-
 } // namespace
+
+SurfaceNearness::SurfaceNearness(const std::vector<Point>& points, const std::vector<std::uint32_t>& triangles, double within)
+    : m_points(points), m_triangles(triangles), m_within(within)
+{
+    for (std::size_t f = 0; f + 2 < triangles.size(); f += 3) {
+        std::set<std::tuple<int, int, int>> cells;
+        for (std::size_t k = 0; k < 3; ++k)
+            cells.insert(Cell(points[triangles[f + k]]));
+        for (const auto& cell : cells)
+            m_buckets[cell].push_back(static_cast<unsigned>(f / 3));
+    }
+}
+
+SurfaceNearness SurfaceNearness::Of(const GeometryObject& object, double within)
+{
+    std::vector<Point> points;
+    std::vector<std::uint32_t> triangles;
+    for (unsigned v = 0; v < object.GetVertexCount(); ++v)
+        points.push_back(object.GetVertices()[v].position);
+    for (unsigned f = 0; f < object.GetFaceCount(); ++f)
+        triangles.insert(triangles.end(), object.GetFaces()[f].indices, object.GetFaces()[f].indices + 3);
+    return SurfaceNearness(points, triangles, within);
+}
+
+bool SurfaceNearness::Holds(const Point& p) const
+{
+    const auto [i, j, k] = Cell(p);
+    const Zelk::Math::PointD at(p);
+    for (int di = -1; di <= 1; ++di)
+        for (int dj = -1; dj <= 1; ++dj)
+            for (int dk = -1; dk <= 1; ++dk) {
+                const auto found = m_buckets.find({ i + di, j + dj, k + dk });
+                if (found == m_buckets.end())
+                    continue;
+                for (unsigned f : found->second) {
+                    const std::uint32_t* c = &m_triangles[3 * std::size_t(f)];
+                    const Zelk::Math::PointD q = Zelk::Contours::NearestPointOfTriangle(Zelk::Math::PointD(m_points[c[0]]),
+                        Zelk::Math::PointD(m_points[c[1]]), Zelk::Math::PointD(m_points[c[2]]), at);
+                    if (q.Distance(at) <= m_within)
+                        return true;
+                }
+            }
+    return false;
+}
+
+std::tuple<int, int, int> SurfaceNearness::Cell(const Point& p) const
+{
+    // Cells at least as large as the distance, and never so small that a long face fills thousands.
+    const double size = std::max(m_within, 0.5);
+    return { int(std::floor(p.x / size)), int(std::floor(p.y / size)), int(std::floor(p.z / size)) };
+}
+
 
 std::string CrownCheck::Describe() const
 {
@@ -268,7 +273,7 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi)
     // whether the tooth holds that side or not. There its own crown counts only where the tooth
     // holds the scan's points, and a point up the side is as far in from the foot as it rises.
     const bool bulging = jaw.GetSettings().bulge > 0.0;
-    const SurfaceNearness held(*tooth, kHeldWithin + 2.0 * noise);
+    const SurfaceNearness held = SurfaceNearness::Of(*tooth, kHeldWithin + 2.0 * noise);
     for (std::size_t k = 0; k < points.size(); ++k) {
         const Point& p = points[k];
         const int crown = crownOf[k];

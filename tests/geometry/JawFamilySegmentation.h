@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace JawFamilySegmentation {
@@ -48,6 +49,22 @@ double CorridorExcess(const std::vector<Zelk::Math::Point>& traced, const std::v
 // How deep, in plan, the traced points reach inside the polygon of another tooth's clicks; 0 when none does.
 double DepthInsideClicks(const std::vector<Zelk::Math::Point>& traced, const std::vector<Zelk::Math::GeometryObjectPoint>& clicks);
 
+
+// Whether a point lies on a surface, to within a distance: its faces in buckets of that size, the
+// point held against those of its bucket and the ones round it.
+class SurfaceNearness {
+public:
+    SurfaceNearness(const std::vector<Zelk::Math::Point>& points, const std::vector<std::uint32_t>& triangles, double within);
+    static SurfaceNearness Of(const GeometryObject& object, double within);
+    bool Holds(const Zelk::Math::Point& p) const;
+
+private:
+    std::tuple<int, int, int> Cell(const Zelk::Math::Point& p) const;
+    std::vector<Zelk::Math::Point> m_points;
+    std::vector<std::uint32_t> m_triangles;
+    double m_within = 0.0;
+    std::map<std::tuple<int, int, int>, std::vector<unsigned>> m_buckets;
+};
 
 // How far in from its foot a crown may be short of the scan (mm, in plan).
 constexpr double kFootBand = 0.5;

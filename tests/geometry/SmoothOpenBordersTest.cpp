@@ -100,6 +100,32 @@ TEST(SmoothOpenBordersTest, OnlyTheVerticesNearTheBorderMove)
     EXPECT_GT(movedOnTheBorder, kColumns / 2);
 }
 
+TEST(SmoothOpenBordersTest, ABorderDrawnByHandStaysWhereItWasDrawn)
+{
+    // The front row's corners the user drew (its left half) keep their places, spike tips and all;
+    // the rest of the row is smoothed as before.
+    Geometry scene;
+    GeometryObject* patch = AddObject(scene, 0x0B00);
+    FillJaggedPatch(*patch);
+    std::vector<Point> before;
+    for (unsigned v = 0; v < patch->GetVertexCount(); ++v)
+        before.push_back(patch->GetVertices()[v].position);
+    const auto drawn = [](const Point& p) { return p.y == 0.0f && p.x < float(kSide / 2); };
+
+    ASSERT_TRUE(Zelk::Geometry::SmoothOpenBorders(*patch, drawn));
+    int smoothedUndrawn = 0;
+    for (int i = 1; i + 1 < kSide; ++i) {
+        const Point& p = patch->GetVertices()[i].position;
+        if (drawn(before[static_cast<std::size_t>(i)])) {
+            EXPECT_EQ(p.x, before[static_cast<std::size_t>(i)].x) << i;
+            EXPECT_EQ(p.z, before[static_cast<std::size_t>(i)].z) << i;
+        } else {
+            smoothedUndrawn += std::fabs(p.z) < std::fabs(before[static_cast<std::size_t>(i)].z) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(smoothedUndrawn, kSide / 2 - 3);
+}
+
 TEST(SmoothOpenBordersTest, ClosedOrBusyMeshesAreLeftAlone)
 {
     Geometry scene;

@@ -3065,24 +3065,38 @@ TEST_F(MainWindowContourEditTest, TheAddAndRemoveButtonsThenAPressOnAPointChange
     EXPECT_TRUE(m_boxes.texts.isEmpty()) << m_boxes.texts.join('\n').toStdString();
 }
 
-TEST_F(MainWindowContourEditTest, FinishAfterADragCutsTheCrownAlongTheEditedContour)
+// A drag out onto the gum or in up the crown, with one, two or six neighbours following: Finish cuts
+// the crown along the line as the user left it (with few neighbours the drag made a spike the border
+// smoothing and the clean-up cut back towards the foot, 0.3 to 0.4 mm short).
+struct ContourDrag {
+    int neighbours;
+    int pixels; // out from the crown's middle on the view; negative: in, up the crown
+};
+void PrintTo(const ContourDrag& d, std::ostream* out) { *out << d.neighbours << " neighbours, " << d.pixels << " pixels out"; }
+
+class MainWindowContourDragCutTest : public MainWindowContourEditTest, public ::testing::WithParamInterface<ContourDrag> { };
+
+TEST_P(MainWindowContourDragCutTest, FinishAfterADragCutsTheCrownAlongTheEditedContour)
 {
+    const ContourDrag drag = GetParam();
     ASSERT_NO_FATAL_FAILURE(ReachTheUpperCheck());
     const std::vector<Zelk::Math::Point> traced = IncisorPoints();
-    // Six neighbours each side follow the dragged point: the line bends out over a few mm.
     auto* neighbours = Tab()->findChild<QSpinBox*>(QStringLiteral("NeighbourPointsSpinBox"));
     ASSERT_NE(neighbours, nullptr);
     ASSERT_TRUE(neighbours->isVisible() && neighbours->isEnabled());
-    QTest::mouseClick(neighbours, Qt::LeftButton);
-    QTest::keyClick(neighbours, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(neighbours, QStringLiteral("6"));
-    QTest::keyClick(neighbours, Qt::Key_Return);
-    ASSERT_EQ(Tab()->GetNeighbourPoints(), 6);
-    const auto [index, to] = GumLevelWithTheFoot();
+    // Stepped there with the arrow keys.
+    neighbours->setFocus();
+    for (int k = 0; k < 12 && neighbours->value() != drag.neighbours; ++k)
+        QTest::keyClick(neighbours, neighbours->value() > drag.neighbours ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(Tab()->GetNeighbourPoints(), drag.neighbours);
+    const auto [index, gum] = GumLevelWithTheFoot();
+    const QPointF from = PointOnView(index), out = QPointF(gum) - from;
+    const QPoint to = (from + out * (double(drag.pixels) / std::hypot(out.x(), out.y()))).toPoint();
     DragPoint(index, to);
     ASSERT_LE((PointOnView(index) - to).manhattanLength(), 2);
     const Zelk::Math::Point target = Incisor()->GetPoints()[static_cast<std::size_t>(index)].position;
-    ASSERT_GT(target.Distance(traced[static_cast<std::size_t>(index)]), 0.7f);
+    ASSERT_GT(target.Distance(traced[static_cast<std::size_t>(index)]), drag.pixels > 0 ? 0.7f : 0.2f);
+    const std::vector<Zelk::Math::Point> edited = IncisorPoints();
     for (const char* step : { "Step 4: Check contours on lower teeth", "Step 5: Check cones on upper teeth",
              "Step 6: Check cones on lower teeth", "Step 7: Finalize" }) {
         ASSERT_NO_FATAL_FAILURE(ClickNext());
@@ -3092,13 +3106,25 @@ TEST_F(MainWindowContourEditTest, FinishAfterADragCutsTheCrownAlongTheEditedCont
     EXPECT_TRUE(m_boxes.texts.isEmpty()) << m_boxes.texts.join('\n').toStdString();
     const Zelk::Geometry::GeometryObject* crown = ItemsOf(Model()).GetGeometryObjectOfType(11 * 256);
     ASSERT_NE(crown, nullptr) << "tooth 11 is cut";
-    // The crown reaches out to where the point went (as cut along the traced line it ends 0.8 mm
-    // short of it).
-    float nearest = 1e30f;
-    for (unsigned v = 0; v < crown->GetVertexCount(); ++v)
-        nearest = std::min(nearest, crown->GetVertices()[v].position.Distance(target));
-    KeepShot(QStringLiteral("contour-edited-cut"));
-    EXPECT_LT(nearest, 0.5f) << "the cut follows the edited contour";
+    EXPECT_TRUE(GeometryObjectTest::IsClosedAndOriented(*crown));
+    // The crown reaches to where the point went, and so it does to each point that followed.
+    const auto fromCrown = [crown](const Zelk::Math::Point& p) {
+        float nearest = 1e30f;
+        for (unsigned v = 0; v < crown->GetVertexCount(); ++v)
+            nearest = std::min(nearest, crown->GetVertices()[v].position.Distance(p));
+        return nearest;
+    };
+    float worst = 0.0f;
+    for (std::size_t k = 0; k < edited.size() && k < traced.size(); ++k)
+        if (edited[k] != traced[k])
+            worst = std::max(worst, fromCrown(edited[k]));
+    KeepShot(QStringLiteral("contour-edited-cut-%1-%2").arg(drag.neighbours).arg(drag.pixels));
+    EXPECT_LT(fromCrown(target), 0.15f) << "the cut follows the edited contour where the point went";
+    EXPECT_LT(worst, 0.15f) << "and where its neighbours went";
 }
+
+INSTANTIATE_TEST_SUITE_P(Drags, MainWindowContourDragCutTest,
+    ::testing::Values(ContourDrag { 1, 6 }, ContourDrag { 2, 6 }, ContourDrag { 6, 6 }, ContourDrag { 1, 9 }, ContourDrag { 1, -2 },
+        ContourDrag { 2, -2 }));
 
 } // namespace

@@ -359,7 +359,7 @@ bool RemoveSelfCrossings(std::vector<GeometryObjectPoint>& points, const Math::V
     return true;
 }
 
-void RemoveNarrowSpikes(std::vector<GeometryObjectPoint>& points, const Math::VectorD& axis, double width)
+void RemoveNarrowSpikes(std::vector<GeometryObjectPoint>& points, const Math::VectorD& axis, double width, const std::vector<bool>& kept)
 {
     if (points.size() < 4 || width <= 0.0)
         return;
@@ -382,12 +382,12 @@ void RemoveNarrowSpikes(std::vector<GeometryObjectPoint>& points, const Math::Ve
     const Paths opened = Outers(offset(offset(offset({ oriented }, -half), 2.0 * half), -half));
     if (opened.empty())
         return;
-    std::vector<GeometryObjectPoint> kept;
+    std::vector<GeometryObjectPoint> staying;
     for (std::size_t k = 0; k < points.size(); ++k)
-        if (ToBorder(opened.front(), path[k]) <= kSpikeKeep * half)
-            kept.push_back(points[k]);
-    if (kept.size() >= 3 && kept.size() < points.size())
-        points.swap(kept);
+        if (ToBorder(opened.front(), path[k]) <= kSpikeKeep * half || (k < kept.size() && kept[k]))
+            staying.push_back(points[k]);
+    if (staying.size() >= 3 && staying.size() < points.size())
+        points.swap(staying);
 }
 
 OverlapResult SettleOverlap(std::vector<GeometryObjectPoint>& a, std::vector<GeometryObjectPoint>& b,

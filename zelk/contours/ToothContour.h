@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/contours/HandDrawnLines.h"
 #include "zelk/math/Edge.h"
 #include "zelk/math/GeometryObjectPoint.h"
 #include "zelk/math/Matrix.h"
@@ -65,6 +66,7 @@ public:
     {
         m_clicks = std::move(clicks);
         m_editedByHand = false;
+        m_placedByHand.clear();
     }
     // The user moved, added or removed points of the traced contour: its clicks no longer say where
     // the crown lies, its points as the user leaves them do (see ClicksFollowEditedPoints).
@@ -76,6 +78,13 @@ public:
     // After an edit by hand, the contour's points as they stand become the clicks the crown is held
     // against; a contour with no clicks keeps none. True when the clicks changed.
     bool ClicksFollowEditedPoints();
+    // The points the user placed by hand: dragged (with the neighbours that followed), inserted, or
+    // either side of one removed. Each counts while it stands where its edit left it, so undoing
+    // the edit takes the mark back with it, and a new trace forgets them all.
+    bool IsPlacedByHand(const Math::Point& at) const;
+    // The stretches the user drew: every point placed by hand with the segments to both its
+    // neighbours; empty when none is.
+    HandDrawnLines GetHandDrawnLines() const;
     void SetFinished(bool finished) { m_finished = finished; }
     // Where the last segmentation could not cut this contour, shown on it until the next one; not
     // kept in files.
@@ -385,9 +394,10 @@ public:
     // Of border edges as FindBorderLoop's scan lists them, the longest loop ordered as there.
     static void KeepLongestBorderLoop(std::vector<Geometry::Edge>& loop);
     // Border edges shorter than threshold collapse into their midpoints, their face dropped, unless a
-    // face around would turn over; sweeps until one collapses nothing.
-    static void CollapseShortBorderEdges(
-        std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, float threshold);
+    // face around would turn over; sweeps until one collapses nothing. An end the user drew by hand
+    // (drawn holds it) stays: the edge collapses onto it, or not at all when both are.
+    static void CollapseShortBorderEdges(std::vector<Geometry::WorkingFace>& faces,
+        std::vector<Geometry::WorkingVertexD>& vertices, float threshold, const HandDrawnLines& drawn = {});
 
     // ---- A crown's border cleaned and its band smoothed (ToothContourCrownShape.cpp)
 
@@ -397,9 +407,11 @@ public:
     // merely starts at the border stays; but where the border lies on a contact line (within
     // kOnContactLine of one of contactLines, the neighbours' contours as polylines) every face round
     // the fold goes, as a tall face there may be the neighbour's wall, and the side is rebuilt
-    // after. False, changing nothing, without an open border.
+    // after. The faces on a corner of the border the user drew by hand (drawn holds it) stay, a
+    // spike's tip hanging on it too. False, changing nothing, without an open border.
     static bool ToothShapeValidation(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<std::vector<Math::PointD>>& contactLines = {});
+        std::vector<Geometry::WorkingVertexD>& vertices, const std::vector<std::vector<Math::PointD>>& contactLines = {},
+        const HandDrawnLines& drawn = {});
     static constexpr double kOnContactLine = 0.5;
     // Leaves the crown's border one loop that passes no vertex twice, as the closing steps take
     // only the longest border: the border is cut into simple loops where it comes back to a vertex
@@ -503,9 +515,10 @@ public:
     bool FillToothSide(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
         std::vector<unsigned>& newFaces, const Math::PointD& reference, int side) const;
     // Cuts off every sharp inward corner of the crown's border, corner by corner, until none is
-    // at most acos(cosLimit) wide; bounded by a multiple of the border's length (logged).
-    static void FillBorderCorners(std::vector<Geometry::WorkingFace>& faces,
-        std::vector<Geometry::WorkingVertexD>& vertices, std::vector<unsigned>& newFaces, float cosLimit);
+    // at most acos(cosLimit) wide; bounded by a multiple of the border's length (logged). A corner
+    // the user drew by hand (drawn holds it) stays open.
+    static void FillBorderCorners(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+        std::vector<unsigned>& newFaces, float cosLimit, const HandDrawnLines& drawn = {});
 
     // ---- Extra border layers (ToothContourLayers.cpp)
 
@@ -613,6 +626,7 @@ private:
     std::vector<Math::PointD> m_auxiliaryPoints; // diagnostic positions; nothing reads them
     std::vector<Math::PointD> m_clicks;
     bool m_editedByHand = false;
+    std::vector<Math::Point> m_placedByHand; // where edits by hand left points
     std::vector<Geometry::Edge> m_leftSideLoop;
     std::vector<Geometry::Edge> m_rightSideLoop;
     int m_leftNeighbour = -1;

@@ -28,7 +28,9 @@ constexpr unsigned kBandPasses = 4;
 void ToothContour::TrimCrown(
     std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, CrownStepFailures& failures) const
 {
-    CollapseShortBorderEdges(faces, vertices, kShortBorderEdge);
+    // What the user drew by hand stays where it was drawn.
+    const HandDrawnLines drawn = GetHandDrawnLines();
+    CollapseShortBorderEdges(faces, vertices, kShortBorderEdge, drawn);
     // Where the crown meets a neighbour it was parted along the neighbour's contour.
     std::vector<std::vector<Math::PointD>> contactLines;
     for (int side : { m_leftNeighbour, m_rightNeighbour })
@@ -38,14 +40,14 @@ void ToothContour::TrimCrown(
                 contactLines.back().emplace_back(p.position);
             contactLines.back().push_back(contactLines.back().front());
         }
-    if (!ToothShapeValidation(faces, vertices, contactLines)) {
+    if (!ToothShapeValidation(faces, vertices, contactLines, drawn)) {
         Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ", m_name.c_str());
         failures.shape = true;
     }
     if (!FillOtherBorderLoops(faces, vertices))
         Utils::Log("ToothContour::FillOtherBorderLoops failed for %ls ", m_name.c_str());
     std::vector<unsigned> made;
-    FillBorderCorners(faces, vertices, made, kCos40);
+    FillBorderCorners(faces, vertices, made, kCos40, drawn);
 }
 
 void ToothContour::CloseCrownWithCone(std::vector<Geometry::WorkingFace>& faces,

@@ -75,7 +75,8 @@ double ToothContour::GetTriangleArea(const std::vector<WorkingVertexD>& vertices
     return 0.5 * Between(a, vertices[j].vertex.position).Cross(Between(a, vertices[k].vertex.position)).Length();
 }
 
-void ToothContour::CollapseShortBorderEdges(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, float threshold)
+void ToothContour::CollapseShortBorderEdges(
+    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, float threshold, const HandDrawnLines& drawn)
 {
     std::vector<Edge> loop;
     if (!FindBorderLoop(faces, vertices, loop) || loop.empty())
@@ -136,7 +137,11 @@ void ToothContour::CollapseShortBorderEdges(std::vector<WorkingFace>& faces, std
             gather(b, a);
             std::sort(around.begin(), around.end());
             around.erase(std::unique(around.begin(), around.end()), around.end());
-            const PointD middle((pa.x + pb.x) * 0.5, (pa.y + pb.y) * 0.5, (pa.z + pb.z) * 0.5);
+            // A corner the user drew stays where it is: the edge collapses onto it.
+            const bool drawnA = !drawn.IsEmpty() && drawn.Holds(pa), drawnB = !drawn.IsEmpty() && drawn.Holds(pb);
+            if (drawnA && drawnB)
+                continue;
+            const PointD middle = drawnA ? pa : drawnB ? pb : PointD((pa.x + pb.x) * 0.5, (pa.y + pb.y) * 0.5, (pa.z + pb.z) * 0.5);
 
             // A face turns over when the moved corner crosses the plane standing on its opposite edge.
             bool turns = false;

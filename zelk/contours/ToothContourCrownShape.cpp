@@ -106,8 +106,8 @@ bool OnContactLine(const PointD& p, const std::vector<std::vector<PointD>>& line
 
 } // namespace
 
-bool ToothContour::ToothShapeValidation(
-    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, const std::vector<std::vector<PointD>>& contactLines)
+bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    const std::vector<std::vector<PointD>>& contactLines, const HandDrawnLines& drawn)
 {
     std::vector<Edge> loop;
     if (!FindBorderLoop(faces, vertices, loop) || loop.empty())
@@ -166,9 +166,14 @@ bool ToothContour::ToothShapeValidation(
             for (unsigned m = 0; m + 1 < list.GetCount(); m += 2)
                 out.push_back(list[m + 1]);
         };
+        // The border the user drew, and the faces on it, stay.
+        std::vector<char> drawnCorner(vertices.size(), 0);
+        if (!drawn.IsEmpty())
+            for (const Edge& e : loop)
+                drawnCorner[Start(e)] = drawn.Holds(vertices[Start(e)].vertex.position) ? 1 : 0;
         for (const Edge& e : loop) {
             const std::uint32_t a = Start(e), b = End(e);
-            if (!(distance[a] <= kBand && distance[b] <= kBand))
+            if (!(distance[a] <= kBand && distance[b] <= kBand) || drawnCorner[a] || drawnCorner[b])
                 continue;
             own.clear();
             facesOf(a, own);
@@ -204,6 +209,8 @@ bool ToothContour::ToothShapeValidation(
                 const auto erode = [&](const std::vector<std::uint32_t>& list) {
                     for (std::uint32_t f : list) {
                         const std::uint32_t* c = faces[f].face.indices;
+                        if (drawnCorner[c[0]] || drawnCorner[c[1]] || drawnCorner[c[2]])
+                            continue;
                         if (onContact || (distance[c[0]] <= kBand && distance[c[1]] <= kBand && distance[c[2]] <= kBand)) {
                             removed = removed || !faces[f].removed;
                             faces[f].removed = true;
@@ -219,13 +226,14 @@ bool ToothContour::ToothShapeValidation(
         RemoveDeletedFaces(faces);
     }
 
-    // Faces hanging on one vertex, whose corner no other face shares.
+    // Faces hanging on one vertex, whose corner no other face shares, but for the tip of a spike
+    // the user drew.
     {
         ConnectionPool pool(vertices.size());
         std::vector<VertexConnections>& lists = pool.lists;
         if (BuildEdgeFaceConnections(faces, lists, true)) {
             for (std::uint32_t v = 0; v < lists.size(); ++v)
-                if (lists[v].GetCount() == 4)
+                if (lists[v].GetCount() == 4 && (drawn.IsEmpty() || !drawn.Holds(vertices[v].vertex.position)))
                     faces[lists[v][1]].removed = true;
         }
     }

@@ -101,6 +101,12 @@ bool ToothContour::RemovePoint(int index)
         AddPointRemovalToHistory(index);
         m_points.erase(m_points.begin() + index);
         MarkEditedByHand(nullptr);
+        // The segment that now joins the two points either side is the user's.
+        if (!m_points.empty()) {
+            const std::size_t count = m_points.size();
+            m_placedByHand.push_back(m_points[(static_cast<std::size_t>(index) + count - 1) % count].position);
+            m_placedByHand.push_back(m_points[static_cast<std::size_t>(index) % count].position);
+        }
     }
     NotifyModified();
     NotifyGeometryChanged();
@@ -126,6 +132,7 @@ bool ToothContour::InsertPointNextTo(int index)
         Math::GeometryObjectPoint point = m_points[static_cast<std::size_t>(index)];
         if (MovePointOnSurface(point, target)) {
             m_points.insert(m_points.begin() + position, point);
+            m_placedByHand.push_back(point.position);
             AddPointInsertionToHistory(position, nullptr);
             MarkEditedByHand(nullptr);
             inserted = true;
@@ -147,6 +154,21 @@ void ToothContour::MarkEditedByHand(History::HistorySet* set)
     m_editedByHand = true;
 }
 
+bool ToothContour::IsPlacedByHand(const Math::Point& at) const
+{
+    return std::find(m_placedByHand.begin(), m_placedByHand.end(), at) != m_placedByHand.end();
+}
+
+HandDrawnLines ToothContour::GetHandDrawnLines() const
+{
+    if (m_placedByHand.empty())
+        return {};
+    std::vector<bool> byHand(m_points.size());
+    for (std::size_t k = 0; k < m_points.size(); ++k)
+        byHand[k] = IsPlacedByHand(m_points[k].position);
+    return HandDrawnLines(m_points, byHand);
+}
+
 bool ToothContour::ClicksFollowEditedPoints()
 {
     if (!m_editedByHand || m_clicks.empty())
@@ -155,7 +177,10 @@ bool ToothContour::ClicksFollowEditedPoints()
     points.reserve(m_points.size());
     for (const Math::GeometryObjectPoint& p : m_points)
         points.emplace_back(p.position);
+    // The points stay where the user placed them: the crown's clean-up keeps to them.
+    std::vector<Math::Point> placed = std::move(m_placedByHand);
     SetClicks(std::move(points));
+    m_placedByHand = std::move(placed);
     return true;
 }
 

@@ -144,6 +144,7 @@ void ToothContour::MoveGeometryObjectPoint(int index, unsigned neighbours, const
     offset.SetFromPoints(PointD(moved.position), PointD(p.position));
     const float length = static_cast<float>(offset.Length());
     moved = p;
+    m_placedByHand.push_back(moved.position);
 
     if (neighbours > static_cast<unsigned>(count - 1))
         neighbours = static_cast<unsigned>(count - 1);
@@ -160,7 +161,8 @@ void ToothContour::MoveGeometryObjectPoint(int index, unsigned neighbours, const
             const int after = index + static_cast<int>(i) >= count ? index + static_cast<int>(i) - count : index + static_cast<int>(i);
             for (int k : { before, after }) {
                 Math::GeometryObjectPoint& neighbour = m_points[static_cast<std::size_t>(k)];
-                MovePointOnSurface(mesh, adjacency, neighbour, PointD(neighbour.position) - step);
+                if (MovePointOnSurface(mesh, adjacency, neighbour, PointD(neighbour.position) - step))
+                    m_placedByHand.push_back(neighbour.position);
             }
         }
     }

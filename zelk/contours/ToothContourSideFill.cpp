@@ -71,10 +71,11 @@ bool IsFaceEdge(const WorkingFace& face, std::uint32_t a, std::uint32_t b)
 }
 
 // The first corner of the border no wider than the limit whose far end lies below the wall of
-// its first edge; its position in the loop and the first edge's face, or false.
+// its first edge, but for those drawn by hand; its position in the loop and the first edge's face,
+// or false.
 bool FindSharpCorner(const std::vector<WorkingFace>& faces, const std::vector<WorkingVertexD>& vertices,
-    const GrowingMeshEdges& edges, const std::vector<Edge>& loop, float cosLimit, std::size_t& corner,
-    std::uint32_t& face)
+    const GrowingMeshEdges& edges, const std::vector<Edge>& loop, float cosLimit, const HandDrawnLines& drawn,
+    std::size_t& corner, std::uint32_t& face)
 {
     for (std::size_t i = 0; i < loop.size(); ++i) {
         const std::uint32_t ia = Start(loop[i]), im = End(loop[i]), ib = End(loop[(i + 1) % loop.size()]);
@@ -83,6 +84,8 @@ bool FindSharpCorner(const std::vector<WorkingFace>& faces, const std::vector<Wo
         const PointD& b = At(vertices, ib);
         VectorD u = Between(m, a), v = Between(m, b);
         if (u.Normalize() == 0.0 || v.Normalize() == 0.0 || u.Dot(v) < cosLimit)
+            continue;
+        if (!drawn.IsEmpty() && drawn.Holds(m))
             continue;
         bool found = false;
         // A mouth that is already an edge of the mesh, other than the third side of a triangular
@@ -206,8 +209,8 @@ bool ToothContour::FillToothSide(std::vector<WorkingFace>& faces, std::vector<Wo
     return true;
 }
 
-void ToothContour::FillBorderCorners(
-    std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, std::vector<unsigned>& newFaces, float cosLimit)
+void ToothContour::FillBorderCorners(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    std::vector<unsigned>& newFaces, float cosLimit, const HandDrawnLines& drawn)
 {
     std::vector<Edge> loop;
     std::vector<std::uint32_t> around;
@@ -231,7 +234,7 @@ void ToothContour::FillBorderCorners(
         }
         std::size_t corner = 0;
         std::uint32_t face = 0;
-        if (!FindSharpCorner(faces, vertices, edges, loop, cosLimit, corner, face))
+        if (!FindSharpCorner(faces, vertices, edges, loop, cosLimit, drawn, corner, face))
             return;
 
         const std::uint32_t ia = Start(loop[corner]), im = End(loop[corner]);

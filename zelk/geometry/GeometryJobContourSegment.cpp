@@ -282,8 +282,16 @@ void GeometryJobContour::SmoothToothBorders()
     Geometry* scene = GetScene();
     for (Moveable* item : scene->GetObjects()) {
         auto* object = dynamic_cast<GeometryObject*>(item);
-        if (object && GeometryObjectTypes::IsToothType(object->GetType()))
+        if (!object || !GeometryObjectTypes::IsToothType(object->GetType()))
+            continue;
+        // The border stays where the user drew it by hand.
+        const Contours::ToothContour* contour
+            = scene->GetToothContourOfIndex(Geometry::GetToothIndexOfExactType(static_cast<unsigned>(object->GetType())));
+        const Contours::HandDrawnLines drawn = contour ? contour->GetHandDrawnLines() : Contours::HandDrawnLines();
+        if (drawn.IsEmpty())
             SmoothOpenBorders(*object);
+        else
+            SmoothOpenBorders(*object, [&drawn](const Math::Point& p) { return drawn.Holds(Math::PointD(p)); });
     }
 }
 

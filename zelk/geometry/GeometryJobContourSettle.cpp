@@ -160,7 +160,11 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
                 GetSideOnCrown(*scene, t, at, axis), -1, at });
             continue;
         }
-        Contours::RemoveNarrowSpikes(points, axes[t], kNarrowestPart);
+        // A spike the user drew by hand is meant.
+        std::vector<bool> byHand(points.size(), false);
+        for (std::size_t k = 0; k < points.size(); ++k)
+            byHand[k] = contour->IsPlacedByHand(points[k].position);
+        Contours::RemoveNarrowSpikes(points, axes[t], kNarrowestPart, byHand);
         if (points.size() != contour->GetPoints().size())
             contour->ReplacePoints(points, m_set);
         contour->SelectFacesNearTooth(faces, vertices, near[t], t, false);

@@ -86,7 +86,7 @@ std::vector<double> DistancesFromBorder(const std::vector<int>& band, std::size_
 
 } // namespace
 
-bool SmoothOpenBorders(GeometryObject& object)
+bool SmoothOpenBorders(GeometryObject& object, const std::function<bool(const Math::Point&)>& held)
 {
     if (object.IsMeshBuilt() || object.GetVertexCount() == 0)
         return false;
@@ -117,10 +117,13 @@ bool SmoothOpenBorders(GeometryObject& object)
     // Where a ring's edges are long (a crown's steep side) the rings reach far up the crown, and
     // smoothing there would pull the scanned surface in: only the vertices near the border move.
     const std::vector<double> along = DistancesFromBorder(band, firstRing, start, neighbours, vertices);
+    std::vector<std::uint8_t> stays(band.size(), 0);
+    for (std::size_t i = 0; held && i < firstRing; ++i)
+        stays[i] = held(vertices[band[i]].position) ? 1 : 0;
     std::vector<Math::Point> moved(band.size());
     for (int pass = 0; pass < kSmoothPasses; ++pass) {
         for (std::size_t i = 1; i + 1 < band.size(); ++i) {
-            if (along[i] > kSmoothReach) {
+            if (along[i] > kSmoothReach || stays[i]) {
                 moved[i] = vertices[band[i]].position;
                 continue;
             }

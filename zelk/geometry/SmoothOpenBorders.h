@@ -1,5 +1,9 @@
 #pragma once
 
+#include "zelk/math/Point.h"
+
+#include <functional>
+
 namespace Zelk::Geometry {
 
 class GeometryObject;
@@ -7,8 +11,10 @@ class GeometryObject;
 // Smooths the band along an object's open borders: the first corner of every border edge and the
 // vertices within five edge rings of them and within 1 mm of the border along the edges move, in
 // five passes, a fifth of the way towards the mean of themselves and their neighbours (all from the
-// positions before the pass); the first and the last vertex of that list stay. Object coordinates,
-// no undo. False, with nothing changed, for a closed mesh or an object whose mesh model is in use.
-bool SmoothOpenBorders(GeometryObject& object);
+// positions before the pass); the first and the last vertex of that list stay, and so does every
+// border vertex held names by its place (where the user drew the border by hand). Object
+// coordinates, no undo. False, with nothing changed, for a closed mesh or an object whose mesh model
+// is in use.
+bool SmoothOpenBorders(GeometryObject& object, const std::function<bool(const Math::Point&)>& held = {});
 
 } // namespace Zelk::Geometry
