@@ -76,3 +76,31 @@ TEST_F(PickFixture, APointWhoseFaceTurnsAwayIsNotGrabbed)
     alone.GetPoints() = contour.GetPoints();
     EXPECT_EQ(alone.PickContourPoint(6.5f, 5.25f, 1.0f, Matrix(), 3, false), -1);
 }
+
+TEST_F(PickFixture, APointOnAFaceTurnedAwayBesideOneFacingTheViewIsGrabbed)
+{
+    // Where a crown bulges over its foot, the line runs along the crease under it: the point's own
+    // face turns away from the occlusal view while the gum's face beside it faces it, and the view
+    // draws the point there. A point whose faces all turn away is not grabbed.
+    ContourTest::TestMesh crease;
+    crease.AddVertex(0.0, 0.0, 0.0);
+    crease.AddVertex(2.0, 0.0, 0.0);
+    crease.AddVertex(1.0, 2.0, 0.0);
+    crease.AddVertex(1.0, -2.0, 0.0);
+    crease.AddFace(0, 1, 2); // facing the view
+    crease.AddFace(0, 1, 3); // turned away, folded back under it
+    crease.AddVertex(5.0, 0.0, 0.0);
+    crease.AddVertex(7.0, 0.0, 0.0);
+    crease.AddVertex(6.0, -2.0, 0.0);
+    crease.AddFace(4, 5, 6); // turned away, alone
+    scene.meshes[kJaw] = crease;
+    contour.GetPoints().clear();
+    for (const auto& [x, face] : { std::pair { 1.0f, 1 }, std::pair { 6.0f, 2 } }) {
+        GeometryObjectPoint p(x, -0.5f, 0.0f);
+        p.objectType = kJaw;
+        p.elementIndex = face;
+        contour.GetPoints().push_back(p);
+    }
+    EXPECT_EQ(contour.PickContourPoint(1.0f, -0.5f, 1.0f, Matrix(), 0, false), 0);
+    EXPECT_EQ(contour.PickContourPoint(6.0f, -0.5f, 1.0f, Matrix(), 0, false), -1);
+}

@@ -3127,4 +3127,92 @@ INSTANTIATE_TEST_SUITE_P(Drags, MainWindowContourDragCutTest,
     ::testing::Values(ContourDrag { 1, 6 }, ContourDrag { 2, 6 }, ContourDrag { 6, 6 }, ContourDrag { 1, 9 }, ContourDrag { 1, -2 },
         ContourDrag { 2, -2 }));
 
+// On crowns that bulge 0.6 mm over their foot the traced line runs along the foot, under the bulge
+// where the crown hangs over it. Seen from the occlusal side at the check, every contour point of
+// tooth 11 the view draws (its red ball showing round its place) is grabbed by a press on it, and
+// those the bulge hides are not drawn.
+TEST_F(MainWindowContourEditTest, EveryPointDrawnOnABulgingCrownIsGrabbedByAPress)
+{
+    GeneratedJaws::Settings bulging;
+    for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
+        if (s.name == "bulging 0.6")
+            bulging = s;
+    ASSERT_EQ(bulging.name, "bulging 0.6");
+    const GeneratedJaws::Jaw upperJaw(bulging, true), lowerJaw(bulging, false);
+    const QString upperFile = m_dir.FilePath(QStringLiteral("upper.stl")), lowerFile = m_dir.FilePath(QStringLiteral("lower.stl"));
+    for (const auto& [jaw, path] : { std::pair { &upperJaw, upperFile }, std::pair { &lowerJaw, lowerFile } }) {
+        const GeneratedJaws::Body body = GeneratedJaws::MakeBody(*jaw);
+        ASSERT_TRUE(ZelkTest::WriteStlTriangles(path, body.points, body.triangles));
+    }
+    ASSERT_TRUE(ShowWindow());
+    m_modeButton = "ManualModeButton";
+    ASSERT_NO_FATAL_FAILURE(ImportJawFiles(upperFile, lowerFile));
+    TellJawsApart();
+    Press("Setup");
+    ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+    const GeneratedJaws::Clicking clicking { 12, 0.3, false, false, true };
+    for (const auto& [jaw, fdi] : { std::pair { &upperJaw, 11 }, std::pair { &lowerJaw, 41 } }) {
+        const bool upper = jaw == &upperJaw;
+        ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
+        const JawShape shape { [jaw = jaw](double x, double y) { return jaw->SurfaceZ(x, y); },
+            [jaw = jaw](int tooth, double angle, double out) { return jaw->FootInPlane(tooth, angle, out); } };
+        ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(*jaw, fdi, clicking)));
+        ASSERT_NO_FATAL_FAILURE(ClickNext());
+    }
+    ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 3: Check contours on upper teeth"); });
+    ASSERT_EQ(StepText(), QStringLiteral("Step 3: Check contours on upper teeth")) << m_boxes.texts.join('\n').toStdString();
+    ASSERT_NE(Incisor(), nullptr);
+    // The crown brought near with the wheel over it, as the user does to look at its line.
+    Zelk::Math::Point middle;
+    for (const auto& p : Incisor()->GetPoints())
+        middle = middle + p.position * (1.0f / float(Incisor()->GetPoints().size()));
+    for (int step = 0; step < 14; ++step) {
+        const QPoint crown = OnView(middle);
+        QWheelEvent wheel(QPointF(crown), QPointF(ActiveView()->mapToGlobal(crown)), QPoint(), QPoint(0, 120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ActiveView(), &wheel);
+        QApplication::processEvents();
+    }
+    ZelkTest::WaitForEffect([] { return false; }, 300);
+    KeepShot(QStringLiteral("bulging-contour-check"));
+    const QImage shown = OnScreen(ActiveView());
+    if (const char* folder = std::getenv("ZELK_TEST_SHOTS"))
+        shown.save(QString::fromLocal8Bit(folder) + QStringLiteral("/bulging-contour-view.png"));
+    // A ball drawn round the point: red pixels at its place (the balls lie a few pixels apart).
+    const auto drawn = [&shown](const QPoint& at) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = shown.pixelColor(at + QPoint(dx, dy));
+                if (c.red() > 120 && c.green() < 60 && c.blue() < 60)
+                    return true;
+            }
+        return false;
+    };
+    int seen = 0, grabbed = 0, hidden = 0;
+    QStringList missed;
+    const std::size_t count = Incisor()->GetPoints().size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const QPoint at = PointOnView(int(k));
+        ASSERT_TRUE(QRect(20, 120, ActiveView()->width() - 40, ActiveView()->height() - 220).contains(at)) << "point " << k << " in sight";
+        if (!drawn(at)) {
+            ++hidden;
+            continue;
+        }
+        ++seen;
+        ASSERT_FALSE(Incisor()->IsEditedByHand());
+        PressPoint(int(k));
+        if (Incisor()->IsEditedByHand()) {
+            ++grabbed;
+            ASSERT_NO_FATAL_FAILURE(Type(QKeySequence(QKeySequence::Undo)));
+        } else {
+            missed << QStringLiteral("%1 at (%2, %3)").arg(k).arg(at.x()).arg(at.y());
+        }
+    }
+    std::printf("[bulging points] %d drawn, %d grabbed, %d not drawn of %zu\n", seen, grabbed, hidden, count);
+    EXPECT_GT(seen, int(count) / 2);
+    EXPECT_EQ(grabbed, seen) << "drawn but not grabbed: " << missed.join(' ').toStdString();
+    EXPECT_TRUE(m_boxes.texts.isEmpty()) << m_boxes.texts.join('\n').toStdString();
+}
+
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "zelk/history/HistorySet.h"
 #include "zelk/math/Vector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -33,24 +34,39 @@ int ToothContour::PickContourPoint(
         if (!visible)
             continue;
         const Math::Point s = Project(point.position, world, projection);
-        if (!(depth > s.z) || std::hypot(x - s.x, y - s.y) >= 0.01f)
+        if (!(depth > s.z) || std::hypot(x - s.x, y - s.y) >= kPickRadius)
             continue;
 
         auto set = std::make_unique<History::HistorySet>();
         m_owner->RestoreUncutContourObjects(set.get());
+        // A point lies where its face meets others: on a crease under a crown that bulges over
+        // its foot, or on the outline the eye sees, its own face may turn away while one beside it
+        // faces the view, and the point is drawn there; a point whose faces all turn away lies on
+        // a side the view does not show.
         bool facing = false;
         ContourMesh mesh;
         if (m_owner->GetContourMesh(point.objectType, mesh, false) && mesh.IsUsable() && point.elementIndex >= 0
             && static_cast<unsigned>(point.elementIndex) < mesh.faceCount) {
-            const std::uint32_t* c = mesh.faces[point.elementIndex].indices;
-            if (c[0] < mesh.vertexCount && c[1] < mesh.vertexCount && c[2] < mesh.vertexCount) {
+            const auto facesTheView = [&](unsigned f) {
+                const std::uint32_t* c = mesh.faces[f].indices;
+                if (c[0] >= mesh.vertexCount || c[1] >= mesh.vertexCount || c[2] >= mesh.vertexCount)
+                    return false;
                 const Math::Point v0 = Project(mesh.vertices[c[0]].position, world, projection);
                 const Math::Point v1 = Project(mesh.vertices[c[1]].position, world, projection);
                 const Math::Point v2 = Project(mesh.vertices[c[2]].position, world, projection);
                 Math::VectorD n = Math::VectorD(v2.x - v1.x, v2.y - v1.y, v2.z - v1.z)
                                       .Cross(Math::VectorD(v0.x - v1.x, v0.y - v1.y, v0.z - v1.z));
                 n.Normalize();
-                facing = n.z > 0.0;
+                return n.z > 0.0;
+            };
+            const auto own = static_cast<unsigned>(point.elementIndex);
+            facing = facesTheView(own);
+            const std::uint32_t* corners = mesh.faces[own].indices;
+            for (unsigned f = 0; !facing && f < mesh.faceCount; ++f) {
+                const std::uint32_t* c = mesh.faces[f].indices;
+                const bool touches = std::any_of(
+                    c, c + 3, [corners](std::uint32_t v) { return v == corners[0] || v == corners[1] || v == corners[2]; });
+                facing = f != own && touches && facesTheView(f);
             }
         }
         if (facing) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace Zelk::Geometry {
 
@@ -77,14 +78,26 @@ bool Geometry::CheckMoveContourPoint(float x, float y, const Math::Matrix& view,
     // A point lies on the surface, no nearer than the hit under its own pixel, and a press a pixel
     // or two off lands on the slope beside it: points within this reach behind the hit count as in
     // front of it, while those behind a crown or the jaw stay out of reach.
-    const Math::Point at = surface.position * GetGeometryObjectMatrix(surface.objectType);
-    const float z = (at * view).z;
-    float gradient = 0.0f;
-    for (const Math::Point& axis : { Math::Point(1.0f, 0.0f, 0.0f), Math::Point(0.0f, 1.0f, 0.0f), Math::Point(0.0f, 0.0f, 1.0f) }) {
-        const float dz = ((at + axis) * view).z - z;
-        gradient += dz * dz;
+    const auto depthAt = [this, &view](const Math::GeometryObjectPoint& hit) {
+        const Math::Point at = hit.position * GetGeometryObjectMatrix(hit.objectType);
+        const float z = (at * view).z;
+        float gradient = 0.0f;
+        for (const Math::Point& axis : { Math::Point(1.0f, 0.0f, 0.0f), Math::Point(0.0f, 1.0f, 0.0f), Math::Point(0.0f, 0.0f, 1.0f) }) {
+            const float dz = ((at + axis) * view).z - z;
+            gradient += dz * dz;
+        }
+        return z + kContourPointReach * std::sqrt(gradient);
+    };
+    float depth = depthAt(surface);
+    // Down a steep side (where a crown meets its neighbour or bulges over its foot) the surface a
+    // pixel off lies far behind the hit: a point is in reach in front of the deepest surface
+    // within the pick's radius.
+    constexpr float r = Contours::ToothContour::kPickRadius;
+    for (const auto& [dx, dy] : { std::pair { r, 0.0f }, { -r, 0.0f }, { 0.0f, r }, { 0.0f, -r } }) {
+        Math::GeometryObjectPoint around;
+        if (PickShownGeometryObjectPoint(x + dx, y + dy, view, around, 0u, kAllPickTypes, m_upperJawShown, m_lowerJawShown))
+            depth = std::max(depth, depthAt(around));
     }
-    const float depth = z + kContourPointReach * std::sqrt(gradient);
     const PickTool tool = GetPickTool();
     const bool editTool = tool == PickTool::AddContourPoint || tool == PickTool::RemoveContourPoint;
     const int neighbours = GetTreatmentState().contourNeighbourCount;
