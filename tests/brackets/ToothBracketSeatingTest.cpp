@@ -405,10 +405,13 @@ TEST_F(ToothBracketSeatingTest, ADistanceFartherThanTheCutRunsIsNotSeated)
         EXPECT_LT(bracket.GetReachFromEdge(), row.distance);
         EXPECT_GT(bracket.GetReachFromEdge(), 0.0f);
         EXPECT_GT(s.bracketOffset, bracket.GetMaxBracketOffset());
+        // No slot: its distance to the edge reads the one asked, not an earlier slot's.
+        EXPECT_EQ(bracket.GetDistanceToEdge(), row.distance);
         // The brackets list and a selected tooth seat it again: still refused.
         bracket.CalculatePosition(tooth);
         EXPECT_FALSE(s.positioned);
         EXPECT_TRUE(bracket.IsOffsetBeyondCut());
+        EXPECT_EQ(bracket.GetDistanceToEdge(), row.distance);
         // Its points taken again on a tall crown seat it at the distance asked.
         ASSERT_TRUE(bracket.PlaceOnTooth(Crown(), row.distance, false, nullptr));
         EXPECT_TRUE(s.positioned);

@@ -840,6 +840,18 @@ TEST_F(IPATabScannedCrownTest, ABracketFartherFromTheEdgeThanTheCrownRunsIsRefus
     ASSERT_EQ(m_dialogs.warnings.size(), 3) << m_dialogs.warnings.join('\n').toStdString();
     EXPECT_TRUE(m_dialogs.warnings.back().contains(QLocale().toString(9.5, 'f', 2) + QStringLiteral(" mm")))
         << m_dialogs.warnings.back().toStdString();
+    // The box keeps the distance asked, not the 2.5 mm of the seat it had.
+    tab->UpdateComponents(m_window->GetStudy());
+    EXPECT_EQ(distance->value(), 9.5);
+
+    // Saved and opened again, it is still refused and reads that distance.
+    ASSERT_TRUE(SaveCloseAndReopen(m_dir.FilePath(QStringLiteral("refused.vexa"))));
+    const Zelk::Brackets::ToothBracket* again = m_window->GetStudy()->FindSetupGeometry()->GetToothBracket(0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->IsUsedAndPositioned());
+    EXPECT_TRUE(again->IsOffsetBeyondCut());
+    EXPECT_EQ(again->GetDistanceToEdge(), 9.5f) << "offset " << again->GetSettings().bracketOffset << ", cut "
+                                                << again->GetMaxBracketOffset() << " mm";
 }
 
 // A right click for 11's bracket on the gingiva beside its crown, where the ray meets no crown, is

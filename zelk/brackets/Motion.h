@@ -91,7 +91,7 @@ public:
     // One its cut refused has no seat: the distance asked, which the tab keeps showing.
     float GetDistanceToEdge() const
     {
-        return !m_settings.positioned && IsOffsetBeyondCut() ? m_refusedDistance : m_cut.GetDistanceToEdge();
+        return !m_settings.positioned && IsOffsetBeyondCut() ? m_refusedDistance : m_cut.GetSlotDistanceToEdge();
     }
     const std::vector<Math::Point>& GetSectionPoints() const { return m_sectionPoints; }
     const Math::Point* GetSurfacePoints() const { return m_surface; }

@@ -141,7 +141,7 @@ bool Motion::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, const
     // The cut never gets that far from the edge: an offset past its end refuses this fit and every
     // later one, instead of fitting at the offset an earlier placement left.
     if (!converted && m_cut.HasCrossSection()) {
-        cut.SetBracketOffset(std::max(distanceToEdge, m_cut.GetMaxBracketOffset() + 1.0f));
+        m_cut.RefuseBeyondCut(distanceToEdge);
         m_refusedDistance = distanceToEdge;
     }
     m_settings.bracketOffset = cut.bracketOffset;

@@ -272,9 +272,20 @@ public:
     // tooth may be null. record: a settings command as its own step.
     void SetAfterPositioningMode(bool on, const ToothSurface* tooth, bool record);
     float GetMaxBracketOffset() const { return m_maxBracketOffset; }
-    // The straight distance from the slot point to the tooth's edge the last placement found.
-    float GetDistanceToEdge() const { return m_distanceToEdge; }
+    // The straight distance from the slot point to the tooth's edge the last placement found; for a
+    // bracket its cut refused (not seated, the walk short of its offset) the distance asked, since
+    // it has no slot.
+    float GetDistanceToEdge() const
+    {
+        return !m_settings.positioned && m_offsetBeyondCut ? m_refusedDistance : m_distanceToEdge;
+    }
+    // The slot's distance, refused or not.
+    float GetSlotDistanceToEdge() const { return m_distanceToEdge; }
     void SetDistanceToEdge(float distance) { m_distanceToEdge = distance; }
+    // For a distance no point of the cut reaches: an offset past the cut's end, so that this seat
+    // and every later one is refused instead of landing on an offset left from before (or on the
+    // edge itself for a new bracket).
+    void RefuseBeyondCut(float distance);
 
     // ---- Editing; each records a settings command into set, or as its own step without one ----
     // kind 1: undo and redo also place the bracket on its tooth again.
@@ -422,6 +433,7 @@ private:
     float m_maxBracketOffset = 0.0f;
     bool m_offsetBeyondCut = false;
     float m_reachFromEdge = 0.0f;
+    float m_refusedDistance = 0.0f;
     float m_distanceToEdge = 0.0f;
     float m_cutReach = 2.5f;
     float m_measuredCutReach = 2.5f;

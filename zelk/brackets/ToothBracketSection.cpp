@@ -589,6 +589,13 @@ void ToothBracket::CalculatePosition(const ToothSurface& tooth, bool dropOnly)
         SeatOnTooth(tooth, dropOnly);
 }
 
+void ToothBracket::RefuseBeyondCut(float distance)
+{
+    // The offset asks for the distance along the cut, which runs out as well.
+    m_settings.SetBracketOffset(std::max(distance, m_maxBracketOffset + 1.0f));
+    m_refusedDistance = distance;
+}
+
 void ToothBracket::RestoreCut(const ToothSurface& tooth)
 {
     if (!HasAllReferencePoints() || !tooth.IsValid())
@@ -603,6 +610,8 @@ void ToothBracket::RestoreCut(const ToothSurface& tooth)
     std::copy(std::begin(m_settings.pointTripleA), std::end(m_settings.pointTripleA), surface);
     m_settings = saved;
     std::copy(std::begin(surface), std::end(surface), m_settings.pointTripleA);
+    // The distance a refused seat asked is not kept; the offset past the cut stands for it.
+    m_refusedDistance = m_settings.bracketOffset;
     CalculateMeasures();
 }
 
@@ -618,11 +627,8 @@ bool ToothBracket::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge,
         CalculateCrossSection(tooth, true, false);
         converted = SetOffsetFromDistanceToEdge(distanceToEdge);
     }
-    // The cut never gets that far from the edge: the offset asks for the distance along the cut,
-    // which runs out as well, so this seat and every later one is refused instead of landing on
-    // an offset left from before (or the edge itself for a new bracket).
     if (!converted && HasCrossSection())
-        m_settings.SetBracketOffset(std::max(distanceToEdge, m_maxBracketOffset + 1.0f));
+        RefuseBeyondCut(distanceToEdge);
     CalculatePosition(tooth);
     CalculateMeasures();
     return true;
