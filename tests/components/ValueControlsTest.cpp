@@ -195,6 +195,29 @@ TEST(ValueControlsTest, IntegerSpinBoxReportsTypedDigitsOnceAndHeldStepsEachTime
     EXPECT_EQ(box.value(), 40 + reports);
 }
 
+TEST(ValueControlsTest, AStepBackFromAValueTheProgramSetIsReported)
+{
+    // The user steps 3 to 2 in the box, an undo sets 3 again while the box keeps the focus, and the
+    // user steps down once more: the box shows 2, and so must the value the program goes by.
+    SteppedSpinBox box;
+    box.setRange(0, 10);
+    box.setValue(3);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    ZelkTest::WaitForEffect([&] { return bool(box.hasFocus()); });
+    ASSERT_TRUE(box.hasFocus());
+    QSignalSpy spy(&box, &Zelk::Components::SpinBox::valueReported);
+    QTest::keyClick(&box, Qt::Key_Down);
+    ASSERT_EQ(spy.size(), 1);
+    box.setValue(3);
+    EXPECT_EQ(spy.size(), 1) << "the program's value is not reported";
+    QTest::keyClick(&box, Qt::Key_Down);
+    ASSERT_EQ(spy.size(), 2);
+    EXPECT_EQ(spy.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(box.value(), 2);
+}
+
 TEST(ValueControlsTest, SpinBoxValuesSetByTheProgramAreNeverReported)
 {
     DoubleSpinBox box(nullptr);

@@ -3065,9 +3065,10 @@ TEST_F(MainWindowContourEditTest, TheAddAndRemoveButtonsThenAPressOnAPointChange
     EXPECT_TRUE(m_boxes.texts.isEmpty()) << m_boxes.texts.join('\n').toStdString();
 }
 
-// A drag out onto the gum or in up the crown, with one, two or six neighbours following: Finish cuts
-// the crown along the line as the user left it (with few neighbours the drag made a spike the border
-// smoothing and the clean-up cut back towards the foot, 0.3 to 0.4 mm short).
+// A drag out onto the gum or in up the crown, the point alone or with neighbours following (their
+// number stepped in its box with the arrow keys): Finish cuts the crown along the line as the user
+// left it (with few neighbours the drag made a spike the border smoothing and the clean-up cut back
+// towards the foot, 0.3 to 0.4 mm short).
 struct ContourDrag {
     int neighbours;
     int pixels; // out from the crown's middle on the view; negative: in, up the crown
@@ -3124,8 +3125,8 @@ TEST_P(MainWindowContourDragCutTest, FinishAfterADragCutsTheCrownAlongTheEditedC
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, MainWindowContourDragCutTest,
-    ::testing::Values(ContourDrag { 1, 6 }, ContourDrag { 2, 6 }, ContourDrag { 6, 6 }, ContourDrag { 1, 9 }, ContourDrag { 1, -2 },
-        ContourDrag { 2, -2 }));
+    ::testing::Values(ContourDrag { 0, 6 }, ContourDrag { 1, 6 }, ContourDrag { 2, 6 }, ContourDrag { 6, 6 }, ContourDrag { 0, 9 },
+        ContourDrag { 1, 9 }, ContourDrag { 0, -2 }, ContourDrag { 1, -2 }, ContourDrag { 2, -2 }));
 
 // On crowns that bulge 0.6 mm over their foot the traced line runs along the foot, under the bulge
 // where the crown hangs over it. Seen from the occlusal side at the check, every contour point of

@@ -56,6 +56,8 @@ bool SpinBox::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        // A step goes from the value shown, which the program may have set since the last report.
+        m_lastReported = QSpinBox::value();
         m_buttonHeld = true;
         break;
     case QEvent::MouseButtonRelease:
@@ -66,8 +68,10 @@ bool SpinBox::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<const QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            m_lastReported = QSpinBox::value();
             m_stepping = true;
+        }
         break;
     }
     default:

@@ -9,7 +9,8 @@ namespace Zelk::Components {
 // A spin box that reports what the user changes. The step buttons (clicked or held) and the stepping
 // keys report each change at once; typed digits and the wheel change the value silently and are
 // reported once, when editing ends, if the value differs from the last one reported. Values the
-// program sets with setValue are never reported. Reports come inside the box's gesture
+// program sets with setValue are never reported; a step goes from the value shown, so a step back
+// to the value last reported, after the program set another, is reported too. Reports come inside the box's gesture
 // (History::Gesture), from the focus coming in until editing finishes, so one visit is one undo step.
 class SpinBox : public QSpinBox {
     Q_OBJECT
