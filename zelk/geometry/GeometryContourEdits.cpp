@@ -91,13 +91,25 @@ bool Geometry::CheckMoveContourPoint(float x, float y, const Math::Matrix& view,
     float depth = depthAt(surface);
     // Down a steep side (where a crown meets its neighbour or bulges over its foot) the surface a
     // pixel off lies far behind the hit: a point is in reach in front of the deepest surface
-    // within the pick's radius.
+    // within the pick's radius. Looked for only where a point lies that near, as the pointer
+    // passes over the view.
     constexpr float r = Contours::ToothContour::kPickRadius;
-    for (const auto& [dx, dy] : { std::pair { r, 0.0f }, { -r, 0.0f }, { 0.0f, r }, { 0.0f, -r } }) {
-        Math::GeometryObjectPoint around;
-        if (PickShownGeometryObjectPoint(x + dx, y + dy, view, around, 0u, kAllPickTypes, m_upperJawShown, m_lowerJawShown))
-            depth = std::max(depth, depthAt(around));
-    }
+    bool nearAPoint = false;
+    for (int tooth = 0; tooth < 32 && !nearAPoint; ++tooth)
+        if (const Contours::ToothContour* contour = GetToothContourOfIndex(tooth))
+            for (const Math::GeometryObjectPoint& p : contour->GetPoints()) {
+                const Math::Point s = (p.position * GetGeometryObjectMatrix(p.objectType)) * view;
+                if (std::hypot(s.x - x, s.y - y) < r) {
+                    nearAPoint = true;
+                    break;
+                }
+            }
+    if (nearAPoint)
+        for (const auto& [dx, dy] : { std::pair { r, 0.0f }, { -r, 0.0f }, { 0.0f, r }, { 0.0f, -r } }) {
+            Math::GeometryObjectPoint around;
+            if (PickShownGeometryObjectPoint(x + dx, y + dy, view, around, 0u, kAllPickTypes, m_upperJawShown, m_lowerJawShown))
+                depth = std::max(depth, depthAt(around));
+        }
     const PickTool tool = GetPickTool();
     const bool editTool = tool == PickTool::AddContourPoint || tool == PickTool::RemoveContourPoint;
     const int neighbours = GetTreatmentState().contourNeighbourCount;
