@@ -1,5 +1,7 @@
 #include "ConePass.h"
 
+#include "zelk/contours/ContourOutline.h"
+
 #include <algorithm>
 #include <thread>
 #include <unordered_map>
@@ -69,7 +71,13 @@ void ConePass::FindSides()
 
 void ConePass::Close(bool parallel)
 {
-    const auto close = [this](Crown& crown) {
+    // The jaw's axis, the teeth's mean, as the job takes it.
+    std::vector<VectorD> toothAxes;
+    for (const Crown& crown : m_crowns)
+        if (VectorD toothAxis; m_scene.contours.at(crown.tooth)->GetToothAxisVector(crown.tooth, toothAxis))
+            toothAxes.push_back(toothAxis);
+    const VectorD view = Zelk::Contours::GetMeanAxis(toothAxes);
+    const auto close = [this, view](Crown& crown) {
         const ToothContour& contour = *m_scene.contours.at(crown.tooth);
         Zelk::Math::Point axis[2];
         VectorD direction(0, 0, 1);
@@ -80,7 +88,7 @@ void ConePass::Close(bool parallel)
         for (const auto& v : crown.vertices)
             centre += v.vertex.position;
         centre *= 1.0 / static_cast<double>(std::max<std::size_t>(1, crown.vertices.size()));
-        contour.CloseCrownWithCone(crown.faces, crown.vertices, centre, direction, crown.tooth, crown.failures);
+        contour.CloseCrownWithCone(crown.faces, crown.vertices, centre, direction, view, crown.tooth, crown.failures);
     };
     if (!parallel) {
         for (Crown& crown : m_crowns)

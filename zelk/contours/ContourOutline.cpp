@@ -42,17 +42,14 @@ struct P2 {
     double x = 0, y = 0;
 };
 
-// Two directions across the axis.
+// A point seen along the axis, in the polygon library's units.
 struct Frame {
     Math::VectorD u, v;
-    explicit Frame(Math::VectorD axis)
+    explicit Frame(const Math::VectorD& axis)
     {
-        axis.Normalize();
-        const Math::VectorD other = std::abs(axis.x) < 0.9 ? Math::VectorD(1, 0, 0) : Math::VectorD(0, 1, 0);
-        u = axis.Cross(other);
-        u.Normalize();
-        v = axis.Cross(u);
-        v.Normalize();
+        const AcrossAxis across(axis);
+        u = across.u;
+        v = across.v;
     }
     IntPoint operator()(const Math::Point& p) const
     {
@@ -291,9 +288,29 @@ void RemoveSpikes(Path& path)
 
 } // namespace
 
+AcrossAxis::AcrossAxis(Math::VectorD axis)
+{
+    axis.Normalize();
+    const Math::VectorD other = std::abs(axis.x) < 0.9 ? Math::VectorD(1, 0, 0) : Math::VectorD(0, 1, 0);
+    u = axis.Cross(other);
+    u.Normalize();
+    v = axis.Cross(u);
+    v.Normalize();
+}
+
 double GetOutlineArea(const std::vector<GeometryObjectPoint>& points, const Math::VectorD& axis)
 {
     return points.size() < 3 ? 0.0 : AreaOf(Project(points, Frame(axis)));
+}
+
+Math::VectorD GetMeanAxis(const std::vector<Math::VectorD>& axes)
+{
+    Math::VectorD mean;
+    for (const Math::VectorD& axis : axes)
+        mean += axes.front().Dot(axis) >= 0.0 ? axis : -axis;
+    if (!(mean.Normalize() > 0.0))
+        return Math::VectorD();
+    return mean;
 }
 
 Math::VectorD GetOutlineNormal(const std::vector<GeometryObjectPoint>& points)

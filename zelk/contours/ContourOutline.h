@@ -11,9 +11,19 @@ namespace Zelk::Contours {
 // A contour as the eye sees it along a view axis: closed polygons in the plane across the axis.
 // These clean the contour before it is cut into the mesh.
 
+// Two unit directions across a view axis, spanning the plane the eye sees contours in along it.
+struct AcrossAxis {
+    Math::VectorD u, v;
+    explicit AcrossAxis(Math::VectorD axis);
+};
+
 // The polygon's area seen along the axis, signed by the way it runs round (only its size and its
 // sign against another's count).
 double GetOutlineArea(const std::vector<Math::GeometryObjectPoint>& points, const Math::VectorD& axis);
+
+// The axis several contours are seen along alike: the mean of their axes, each turned to agree with
+// the first, of unit length; zero without any.
+Math::VectorD GetMeanAxis(const std::vector<Math::VectorD>& axes);
 
 // The normal of the plane the contour lies in most (Newell's), the way round its points run; the
 // view across it sees the contour least foreshortened. Zero where the points span no area.

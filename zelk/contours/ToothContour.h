@@ -551,11 +551,12 @@ public:
         CrownStepFailures& failures) const;
     // Closes the trimmed crown: its sides toward the neighbours filled (side loops and planes
     // computed before), corners up to 160 degrees closed, three rings grown toward the root, the
-    // band smoothed, and the cone stump merged in. reference: the centre of the bracket's
-    // reference points; axis: the tooth axis vector.
+    // band smoothed, what the closing added kept off the neighbours' contours seen along view, and
+    // the cone stump merged in. reference: the centre of the bracket's reference points; axis: the
+    // tooth axis vector; view: the axis the jaw's crowns were parted along (zero: not kept off).
     void CloseCrownWithCone(std::vector<Geometry::WorkingFace>& faces,
         std::vector<Geometry::WorkingVertexD>& vertices, const Math::PointD& reference, const Math::VectorD& axis,
-        int toothIndex, CrownStepFailures& failures) const;
+        const Math::VectorD& view, int toothIndex, CrownStepFailures& failures) const;
 
     // ---- The cone stump under a crown and the merge with it (ToothContourCone.cpp)
 
@@ -616,6 +617,9 @@ private:
     static void AppendFillFace(std::vector<Geometry::WorkingFace>& faces, std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // The scene's current contour of the tooth; null without scene or contour.
     const ToothContour* GetSceneContour(int toothIndex) const;
+    // The contours of the neighbours on either side, each a closed polyline (its first point again
+    // at the end): where the crown was parted from them.
+    std::vector<std::vector<Math::PointD>> GetNeighbourContourLines() const;
     void RelaxPath(std::vector<Math::GeometryObjectPoint>& points, const std::vector<Math::GeometryObjectPoint>* anchors) const;
     // Each skipped without a scene.
     void NotifyGeometryChanged() const;

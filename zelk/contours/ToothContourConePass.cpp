@@ -2,6 +2,8 @@
 // so the job can name the teeth whose steps failed.
 #include "zelk/contours/ToothContour.h"
 
+#include "zelk/contours/MoveOutOfNeighbourOutlines.h"
+
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -22,6 +24,10 @@ constexpr unsigned kFirstLayerStep = 2;
 constexpr unsigned kLayers = 3;
 constexpr float kBandLimit = 0.4f;
 constexpr unsigned kBandPasses = 4;
+// What the closing added that lay on or inside a neighbour's contour, seen along the jaw's axis, by
+// up to the reach goes back this far to the crown's own side (mm): it does not touch the neighbour.
+constexpr double kNeighbourReach = 1.0;
+constexpr double kNeighbourClearance = 0.1;
 
 } // namespace
 
@@ -32,15 +38,7 @@ void ToothContour::TrimCrown(
     const HandDrawnLines drawn = GetHandDrawnLines();
     CollapseShortBorderEdges(faces, vertices, kShortBorderEdge, drawn);
     // Where the crown meets a neighbour it was parted along the neighbour's contour.
-    std::vector<std::vector<Math::PointD>> contactLines;
-    for (int side : { m_leftNeighbour, m_rightNeighbour })
-        if (const ToothContour* other = side >= 0 ? GetSceneContour(side) : nullptr; other && !other->m_points.empty()) {
-            contactLines.emplace_back();
-            for (const Math::GeometryObjectPoint& p : other->m_points)
-                contactLines.back().emplace_back(p.position);
-            contactLines.back().push_back(contactLines.back().front());
-        }
-    if (!ToothShapeValidation(faces, vertices, contactLines, drawn)) {
+    if (!ToothShapeValidation(faces, vertices, GetNeighbourContourLines(), drawn)) {
         Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ", m_name.c_str());
         failures.shape = true;
     }
@@ -52,7 +50,7 @@ void ToothContour::TrimCrown(
 
 void ToothContour::CloseCrownWithCone(std::vector<Geometry::WorkingFace>& faces,
     std::vector<Geometry::WorkingVertexD>& vertices, const Math::PointD& reference, const Math::VectorD& axis,
-    int toothIndex, CrownStepFailures& failures) const
+    const Math::VectorD& view, int toothIndex, CrownStepFailures& failures) const
 {
     std::vector<unsigned> listed;
     const std::size_t scanned = vertices.size();
@@ -74,10 +72,33 @@ void ToothContour::CloseCrownWithCone(std::vector<Geometry::WorkingFace>& faces,
     // The band blends what the closing added into the crown; the crown as it came stays, or its
     // edge is dragged down the layers, by up to the passes' limit, off the place it was cut.
     SmoothListedFaces(faces, vertices, listed, kBandLimit, kBandPasses, scanned);
+    // A side rebuilt along the plane where two crowns meet leans under the neighbour's crown where
+    // the line they were parted along curves, and the band's smoothing pulls it across that line
+    // toward its chord: what the closing added goes back to this crown's side.
+    if (view.SquaredLength() > 0.0) {
+        std::vector<Math::PointD> own;
+        for (const Math::GeometryObjectPoint& p : m_points)
+            own.emplace_back(p.position);
+        MoveOutOfNeighbourOutlines(
+            vertices, scanned, own, GetNeighbourContourLines(), view, kNeighbourReach, kNeighbourClearance, GetHandDrawnLines());
+    }
     if (!MergeToothAndCone(faces, vertices, toothIndex)) {
         Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ", m_name.c_str());
         failures.merge = true;
     }
+}
+
+std::vector<std::vector<Math::PointD>> ToothContour::GetNeighbourContourLines() const
+{
+    std::vector<std::vector<Math::PointD>> lines;
+    for (int side : { m_leftNeighbour, m_rightNeighbour })
+        if (const ToothContour* other = side >= 0 ? GetSceneContour(side) : nullptr; other && !other->m_points.empty()) {
+            lines.emplace_back();
+            for (const Math::GeometryObjectPoint& p : other->m_points)
+                lines.back().emplace_back(p.position);
+            lines.back().push_back(lines.back().front());
+        }
+    return lines;
 }
 
 } // namespace Zelk::Contours

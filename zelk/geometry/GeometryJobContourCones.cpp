@@ -2,6 +2,7 @@
 #include "zelk/geometry/GeometryJobContour.h"
 
 #include "zelk/brackets/ToothBracket.h"
+#include "zelk/contours/ContourOutline.h"
 #include "zelk/contours/HistoryCommandToothContour.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
@@ -126,6 +127,12 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
                 crown.contour->CalculateSidePlanes(other.vertices, crown.vertices, upper);
     }
     StepProgress();
+    // The crowns were parted seen along the jaw's axis: their closings keep off each other so.
+    std::vector<Math::VectorD> toothAxes;
+    for (const Crown& crown : crowns)
+        if (Math::VectorD toothAxis; crown.contour->GetToothAxisVector(crown.index, toothAxis))
+            toothAxes.push_back(toothAxis);
+    const Math::VectorD view = Contours::GetMeanAxis(toothAxes);
     for (Crown& crown : crowns) {
         StepProgress();
         const Brackets::ToothBracket* bracket = scene->GetToothBracket(crown.index);
@@ -144,7 +151,7 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
         }
         const Math::VectorD direction(axis[1].x - axis[0].x, axis[1].y - axis[0].y, axis[1].z - axis[0].z);
         crown.contour->CloseCrownWithCone(
-            crown.faces, crown.vertices, reference, direction, crown.index, crown.failures);
+            crown.faces, crown.vertices, reference, direction, view, crown.index, crown.failures);
         for (WorkingFace& face : crown.faces) {
             face.mark = 0;
             face.partNumber = 0;

@@ -143,10 +143,11 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
     }
     // All contours of the jaw are settled seen along one axis, the teeth's mean, so that two
     // neighbours see the line they meet along alike.
-    axis = Math::VectorD();
-    for (const auto& [t, toothAxis] : axes)
-        axis += axes.begin()->second.Dot(toothAxis) >= 0.0 ? toothAxis : -toothAxis;
-    if (!(axis.Normalize() > 0.0))
+    std::vector<Math::VectorD> toothAxes;
+    for (const auto& listed : axes)
+        toothAxes.push_back(listed.second);
+    axis = Contours::GetMeanAxis(toothAxes);
+    if (!(axis.SquaredLength() > 0.0))
         return failures;
     for (int t : teeth) {
         if (!axes.count(t))

@@ -1,0 +1,124 @@
+#include "zelk/contours/MoveOutOfNeighbourOutlines.h"
+
+#include "zelk/contours/ContourOutline.h"
+#include "zelk/math/WorkingVertexD.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelk::Contours {
+
+namespace {
+
+// A vertex this near an outline lies on it (mm).
+constexpr double kOnOutline = 1e-9;
+
+struct Flat {
+    double u = 0.0, v = 0.0;
+};
+
+// A point seen along the axis.
+struct Across : AcrossAxis {
+    using AcrossAxis::AcrossAxis;
+    Flat operator()(const Math::PointD& p) const { return { u.x * p.x + u.y * p.y + u.z * p.z, v.x * p.x + v.y * p.y + v.z * p.z }; }
+};
+
+bool Inside(const std::vector<Flat>& ring, const Flat& p)
+{
+    bool inside = false;
+    for (std::size_t k = 0, j = ring.size() - 1; k < ring.size(); j = k++)
+        if ((ring[k].v > p.v) != (ring[j].v > p.v)
+            && p.u < (ring[j].u - ring[k].u) * (p.v - ring[k].v) / (ring[j].v - ring[k].v) + ring[k].u)
+            inside = !inside;
+    return inside;
+}
+
+// The ring's border point nearest to p, its distance, and the segment it lies on.
+double Nearest(const std::vector<Flat>& ring, const Flat& p, Flat& at, std::size_t& segment)
+{
+    double best = 1e300;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        const Flat& a = ring[k];
+        const Flat& b = ring[(k + 1) % ring.size()];
+        const double du = b.u - a.u, dv = b.v - a.v;
+        const double length2 = du * du + dv * dv;
+        const double t = length2 > 0.0 ? std::clamp(((p.u - a.u) * du + (p.v - a.v) * dv) / length2, 0.0, 1.0) : 0.0;
+        const Flat q { a.u + t * du, a.v + t * dv };
+        if (const double d = std::hypot(p.u - q.u, p.v - q.v); d < best) {
+            best = d;
+            at = q;
+            segment = k;
+        }
+    }
+    return best;
+}
+
+// The unit direction out of the ring at its border point at, on the segment given: away from p,
+// which lies that far off it on the side inside tells, or across the segment for a point on it.
+Flat Outward(const std::vector<Flat>& ring, const Flat& p, const Flat& at, std::size_t segment, double off, bool inside)
+{
+    if (off > kOnOutline) {
+        const double sign = inside ? -1.0 : 1.0;
+        return { sign * (p.u - at.u) / off, sign * (p.v - at.v) / off };
+    }
+    const Flat& a = ring[segment];
+    const Flat& b = ring[(segment + 1) % ring.size()];
+    const double length = std::hypot(b.u - a.u, b.v - a.v);
+    if (!(length > 0.0))
+        return {};
+    Flat n { (b.v - a.v) / length, -(b.u - a.u) / length };
+    if (Inside(ring, { at.u + n.u * 1e-6, at.v + n.v * 1e-6 }))
+        n = { -n.u, -n.v };
+    return n;
+}
+
+} // namespace
+
+std::size_t MoveOutOfNeighbourOutlines(std::vector<Geometry::WorkingVertexD>& vertices, std::size_t first,
+    const std::vector<Math::PointD>& own, const std::vector<std::vector<Math::PointD>>& neighbours, const Math::VectorD& axis,
+    double reach, double clearance, const HandDrawnLines& drawn)
+{
+    if (!(axis.Length() > 0.0))
+        return 0;
+    const Across across(axis);
+    const auto flatten = [&across](const std::vector<Math::PointD>& outline) {
+        std::vector<Flat> ring;
+        for (const Math::PointD& p : outline)
+            ring.push_back(across(p));
+        return ring;
+    };
+    std::vector<std::vector<Flat>> rings;
+    for (const std::vector<Math::PointD>& outline : neighbours)
+        if (outline.size() >= 3)
+            rings.push_back(flatten(outline));
+    const std::vector<Flat> ownRing = own.size() >= 3 ? flatten(own) : std::vector<Flat>();
+    std::size_t moved = 0;
+    for (std::size_t i = first; i < vertices.size(); ++i) {
+        Math::PointD& p = vertices[i].vertex.position;
+        if (!drawn.IsEmpty() && drawn.Holds(p))
+            continue;
+        bool shifted = false;
+        for (const std::vector<Flat>& ring : rings) {
+            const Flat flat = across(p);
+            Flat at;
+            std::size_t segment = 0;
+            const double off = Nearest(ring, flat, at, segment);
+            const bool inside = Inside(ring, flat);
+            if (!(inside || off <= kOnOutline) || off > reach)
+                continue;
+            Flat mine;
+            std::size_t mineSegment = 0;
+            if (!ownRing.empty() && Inside(ownRing, flat) && Nearest(ownRing, flat, mine, mineSegment) > clearance)
+                continue;
+            const Flat out = Outward(ring, flat, at, segment, off, inside);
+            const double du = at.u + out.u * clearance - flat.u, dv = at.v + out.v * clearance - flat.v;
+            p = Math::PointD(p.x + du * across.u.x + dv * across.v.x, p.y + du * across.u.y + dv * across.v.y,
+                p.z + du * across.u.z + dv * across.v.z);
+            shifted = true;
+        }
+        moved += shifted;
+    }
+    return moved;
+}
+
+} // namespace Zelk::Contours
