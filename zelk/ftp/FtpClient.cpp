@@ -13,7 +13,15 @@
 #include <curl/curl.h>
 #include <openssl/x509_vfy.h>
 
+#include <linux/sockios.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -219,6 +227,71 @@ int FtpClient::PerformOnSession(void* easy)
             result = int(message->data.result);
     curl_multi_remove_handle(multi, h);
     return result;
+}
+
+// Bytes the peer has not acknowledged yet; -1 when unknown.
+int UnacknowledgedBytes(int socket)
+{
+    int bytes = 0;
+    return ioctl(socket, SIOCOUTQ, &bytes) == 0 ? bytes : -1;
+}
+
+int PeerPort(int socket)
+{
+    sockaddr_storage address {};
+    socklen_t length = sizeof(address);
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return -1;
+    if (address.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
+    if (address.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
+    return -1;
+}
+
+int FtpClient::CloseSocket(void* client, int socket)
+{
+    auto* self = static_cast<FtpClient*>(client);
+    if (self && self->m_uploading && PeerPort(socket) != int(self->m_port) && !self->LingerOnDataClose(socket))
+        self->m_uploadUndelivered = true;
+    return ::close(socket);
+}
+
+// libcurl (before 8.10) closes an upload's data connection right after its last write and TLS
+// close_notify, while the bytes may still wait in the socket's send queue. Anything the server sends
+// after that (a TLS 1.3 session ticket written once it reads the handshake's end) finds the socket
+// closed; the kernel answers with a reset and drops the unsent bytes, and servers that take a
+// dropped data connection for the upload's end (pyftpdlib) store a truncated file and reply 226.
+// So the sending side is shut and the socket read until the server closes it: it has read
+// everything by then. False when the server stopped taking the bytes or the wait was aborted
+// before it had them all.
+bool FtpClient::LingerOnDataClose(int socket)
+{
+    ::shutdown(socket, SHUT_WR);
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    int unacknowledged = UnacknowledgedBytes(socket);
+    char discard[4096];
+    for (;;) {
+        pollfd wait {socket, POLLIN, 0};
+        const int ready = ::poll(&wait, 1, 100);
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (ready > 0) {
+            const ssize_t got = ::recv(socket, discard, sizeof(discard), 0);
+            if (got == 0)
+                return true;
+            if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                break;
+        }
+        const int now = UnacknowledgedBytes(socket);
+        if (now < unacknowledged)
+            sinceProgress.restart();
+        unacknowledged = now;
+        if (m_abort.load() || sinceProgress.elapsed() >= m_stallTimeout)
+            break;
+    }
+    return unacknowledged == 0;
 }
 
 int FtpClient::Enqueue(Kind kind, const QString& first, const QString& second, QIODevice* device, bool binary)
@@ -549,7 +622,15 @@ bool FtpClient::ExecutePut(const Command& command)
     t.upload = true;
     t.text = !command.binary;
     t.knownTotal = command.device->isSequential() ? 0 : command.device->size() - command.device->pos();
-    return PerformWithFinalProgress(t);
+    m_uploading = true;
+    m_uploadUndelivered = false;
+    bool ok = PerformWithFinalProgress(t);
+    m_uploading = false;
+    if (ok && m_uploadUndelivered) {
+        m_error = m_abort.load() ? tr("Operation aborted") : tr("The server did not take the whole upload");
+        ok = false;
+    }
+    return ok;
 }
 
 bool FtpClient::PerformWithFinalProgress(Transfer& transfer)
@@ -602,6 +683,9 @@ bool FtpClient::Perform(Transfer& transfer)
         if (!caFile.isEmpty())
             curl_easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
     }
+    // A connection keeps the close function of the handle that opened it, so every handle sets it.
+    curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &FtpClient::CloseSocket);
+    curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, this);
     curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, &Transfer::Watch);
     curl_easy_setopt(h, CURLOPT_DEBUGDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);

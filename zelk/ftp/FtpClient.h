@@ -123,6 +123,13 @@ private:
     void EndSession();
     // curl_easy_perform on the session's connection; the curl result code.
     int PerformOnSession(void* easy);
+    // Closes the sockets of the client's connections; see the definition.
+    static int CloseSocket(void* client, int socket);
+    bool LingerOnDataClose(int socket);
+    // Set while an upload runs: its data connection is then closed only once the server has it all.
+    bool m_uploading = false;
+    // The last upload's data connection closed before the server had taken every byte.
+    bool m_uploadUndelivered = false;
 };
 
 } // namespace Zelk::FTP
