@@ -17,6 +17,8 @@ QStringList ServerArguments(const QString& root, const QString& user, const QStr
         arguments << QStringLiteral("--hold") << hold.word << QString::number(hold.seconds) << hold.mark;
     if (!tls.certFolder.isEmpty())
         arguments << CertificateArguments(tls.certFolder, tls.cert);
+    if (tls.slowDataSeconds > 0)
+        arguments << QStringLiteral("--slow-data") << QString::number(tls.slowDataSeconds);
     return arguments;
 }
 

@@ -13,10 +13,12 @@ struct FtpHold {
 };
 
 // TLS required on the control and data connections, with <certFolder>/<cert>.pem/.key
-// (MakeTestCertificates); plain FTP when certFolder is empty.
+// (MakeTestCertificates); plain FTP when certFolder is empty. slowDataSeconds: a TLS data connection
+// reads nothing for that long once its client hello is answered.
 struct FtpTls {
     QString certFolder;
     QString cert = QStringLiteral("server");
+    double slowDataSeconds = 0;
 };
 
 // A pyftpdlib server on 127.0.0.1 with a free port, serving a folder of the test to one account.

@@ -36,12 +36,13 @@ protected:
     QString Ca() const { return Certs() + QStringLiteral("/ca.pem"); }
 
     // A server on the root: TLS with the certificate cert, or plain when cert is empty.
-    ::testing::AssertionResult Start(const QString& cert)
+    ::testing::AssertionResult Start(const QString& cert, double slowDataSeconds = 0)
     {
         ZelkTest::FtpTls tls;
         if (!cert.isEmpty()) {
             tls.certFolder = Certs();
             tls.cert = cert;
+            tls.slowDataSeconds = slowDataSeconds;
         }
         m_server = std::make_unique<ZelkTest::FtpTestServer>(Root(), kTlsUser, kTlsPassword, QString(), ZelkTest::FtpHold(), tls);
         if (m_server->Start())
@@ -62,6 +63,16 @@ protected:
     std::unique_ptr<ZelkTest::FtpTestServer> m_server;
 };
 
+// Bigger than a read of the server, small enough to lie whole in the sockets' buffers: the client
+// has written it all before the server reads any.
+QByteArray UploadPayload()
+{
+    QByteArray payload;
+    for (int i = 0; i < 300000; ++i)
+        payload.append(static_cast<char>((i * 13) % 256));
+    return payload;
+}
+
 TEST_F(FtpTlsTest, RequiredTlsCarriesCommandsAndDataWithTheTrustedCertificate)
 {
     ASSERT_TRUE(Start(QStringLiteral("server")));
@@ -70,9 +81,7 @@ TEST_F(FtpTlsTest, RequiredTlsCarriesCommandsAndDataWithTheTrustedCertificate)
     client.SetSecurity(FtpClient::Security::TlsRequired, Ca());
     ASSERT_TRUE(ConnectAndLogin(client)) << client.errorString().toStdString();
 
-    QByteArray payload;
-    for (int i = 0; i < 300000; ++i)
-        payload.append(static_cast<char>((i * 13) % 256));
+    const QByteArray payload = UploadPayload();
     QBuffer upload;
     upload.setData(payload);
     ASSERT_TRUE(RunFtpCommand(client, [&] { return client.put(&upload, QStringLiteral("ABCDE")); }))
@@ -87,6 +96,28 @@ TEST_F(FtpTlsTest, RequiredTlsCarriesCommandsAndDataWithTheTrustedCertificate)
         << client.errorString().toStdString();
     EXPECT_EQ(download.data(), QByteArray("served over TLS"));
     EXPECT_TRUE(RunFtpCommand(client, [&] { return client.close(); }));
+}
+
+TEST_F(FtpTlsTest, UploadsEndOnlyOnceAServerSlowToReadHasEveryByte)
+{
+    // The server's session ticket on the data connection then comes after the client wrote its
+    // last byte, as on a loaded machine; the bytes still queued must reach the server all the same.
+    ASSERT_TRUE(Start(QStringLiteral("server"), 0.5));
+    FtpClient client;
+    client.SetSecurity(FtpClient::Security::TlsRequired, Ca());
+    ASSERT_TRUE(ConnectAndLogin(client)) << client.errorString().toStdString();
+    const QByteArray payload = UploadPayload();
+    // Twice on the session: the second upload shows its control connection came through the first.
+    for (const QString& name : {QStringLiteral("QRSTU"), QStringLiteral("VWXYZ")}) {
+        SCOPED_TRACE(name.toStdString());
+        QBuffer upload;
+        upload.setData(payload);
+        ASSERT_TRUE(RunFtpCommand(client, [&] { return client.put(&upload, name); }))
+            << client.errorString().toStdString();
+        const QByteArray stored = ZelkTest::ReadAll(Root() + QLatin1Char('/') + name);
+        EXPECT_EQ(stored.size(), payload.size());
+        EXPECT_TRUE(stored == payload);
+    }
 }
 
 TEST_F(FtpTlsTest, RequiredTlsRefusesUntrustedAndPlainServers)

@@ -70,6 +70,9 @@ def main():
                         help="hold the first command on a path holding WORD; MARK is written then")
     parser.add_argument("--cert", help="PEM certificate: TLS is then required on both connections")
     parser.add_argument("--key", help="PEM key of the certificate")
+    parser.add_argument("--slow-data", type=float, default=0, metavar="SECONDS",
+                        help="read nothing on a TLS data connection for SECONDS after answering its "
+                        "client hello, so its session ticket goes out after the client's last bytes")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
@@ -86,6 +89,32 @@ def main():
                 if self._ssl_accepting:
                     return True
                 return super().readable()
+
+            held = False
+            holding = False
+            held_events = 0
+
+            def handle_read_event(self):
+                super().handle_read_event()
+                # Held once the client hello is answered: the handshake's end, and so the session
+                # ticket, waits.
+                if args.slow_data and not self.held and self._ssl_accepting and not self._closed:
+                    self.held = self.holding = True
+                    self.held_events = self._current_io_events
+                    self.ioloop.unregister(self._fileno)
+                    self.ioloop.call_later(args.slow_data, self.release)
+
+            def release(self):
+                self.holding = False
+                if not self._closed:
+                    self.modify_ioloop_events(self.held_events)
+
+            def modify_ioloop_events(self, events, logdebug=False):
+                # Asked for while held (the transfer command enables reading): applied at release.
+                if self.holding:
+                    self.held_events = events
+                    return
+                super().modify_ioloop_events(events, logdebug)
 
         class RequiredTlsHandler(TLS_FTPHandler):
             dtp_handler = HandshakingDataHandler
