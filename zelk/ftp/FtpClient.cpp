@@ -229,6 +229,8 @@ int FtpClient::PerformOnSession(void* easy)
     return result;
 }
 
+namespace {
+
 // Bytes the peer has not acknowledged yet; -1 when unknown.
 int UnacknowledgedBytes(int socket)
 {
@@ -249,6 +251,10 @@ int PeerPort(int socket)
     return -1;
 }
 
+} // namespace
+
+// The control connection (the one to the server's own port) closes at once: a silent server must not
+// hold up an error or the session's end.
 int FtpClient::CloseSocket(void* client, int socket)
 {
     auto* self = static_cast<FtpClient*>(client);
