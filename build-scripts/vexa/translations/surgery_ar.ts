@@ -15785,6 +15785,10 @@ Overwritten %3 scan bodies.</source>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>شهادة الخادم %1 غير موثوقة في هذا النظام (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>لم يستقبل الخادم الملف المرفوع كاملاً</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

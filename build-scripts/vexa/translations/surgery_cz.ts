@@ -15785,6 +15785,10 @@ Přepsáno: %3.</translation>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>Certifikát serveru %1 není v tomto systému důvěryhodný (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>Server nepřijal celé nahrávání</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

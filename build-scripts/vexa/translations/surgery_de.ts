@@ -15785,6 +15785,10 @@ Overwritten %3 scan bodies.</source>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>Das Zertifikat des Servers %1 wird von diesem System nicht als vertrauenswürdig eingestuft (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>Der Server hat den Upload nicht vollständig angenommen</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

@@ -15785,6 +15785,10 @@ Overskrev %3 scanbodies.</translation>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>Certifikatet for serveren %1 er ikke betroet af dette system (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>Serveren modtog ikke hele overførslen</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

@@ -15785,6 +15785,10 @@ Overwritten %3 scan bodies.</translation>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>The certificate of the server %1 is not trusted by this system (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>The server did not take the whole upload</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

@@ -15785,6 +15785,10 @@ Sobrescritos %3 scan bodies.</translation>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>El certificado del servidor %1 no es de confianza para este sistema (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>El servidor no recibió toda la subida</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

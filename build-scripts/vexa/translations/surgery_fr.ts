@@ -15785,6 +15785,10 @@ Overwritten %3 scan bodies.</source>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>Le certificat du serveur %1 n&apos;est pas approuvé par ce système (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>Le serveur n&apos;a pas reçu tout l&apos;envoi</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

@@ -15785,6 +15785,10 @@ Sovrascritti %3 scan body.</translation>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>Il certificato del server %1 non è attendibile per questo sistema (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>Il server non ha ricevuto tutto il caricamento</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

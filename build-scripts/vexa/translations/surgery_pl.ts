@@ -15785,6 +15785,10 @@ Zastąpiono %3 skanbodów.</translation>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>Certyfikat serwera %1 nie jest zaufany w tym systemie (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>Serwer nie przyjął całego wysyłanego pliku</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

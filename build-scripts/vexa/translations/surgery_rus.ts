@@ -15785,6 +15785,10 @@ Overwritten %3 scan bodies.</source>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>Сертификат сервера %1 не является доверенным для этой системы (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>Сервер не принял всю загрузку</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

@@ -15785,6 +15785,10 @@ Prepísané: %3.</translation>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>Certifikát servera %1 nie je v tomto systéme dôveryhodný (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>Server neprijal celé nahrávanie</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

@@ -15785,6 +15785,10 @@ Overwritten %3 scan bodies.</source>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>Сертифікат сервера %1 не є довіреним у цій системі (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>Сервер не прийняв усього вивантаження</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>

@@ -15785,6 +15785,10 @@ Ghi đè %3 scan body.</translation>
         <source>The certificate of the server %1 is not trusted by this system (%2)</source>
         <translation>Chứng chỉ của máy chủ %1 không được hệ thống này tin cậy (%2)</translation>
     </message>
+    <message>
+        <source>The server did not take the whole upload</source>
+        <translation>Máy chủ không nhận hết dữ liệu tải lên</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::FTP::FtpHandler</name>
