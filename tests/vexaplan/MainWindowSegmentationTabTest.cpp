@@ -117,6 +117,17 @@ using Vexa::MainWindow;
 
 class MainWindowSegmentationTabTest : public MainWindowFixture {
 protected:
+    // Two generated jaws written as the STL files a scanner hands over; false when one could not be.
+    static bool WriteJawFiles(const GeneratedJaws::Jaw& upper, const GeneratedJaws::Jaw& lower, const QString& upperFile,
+        const QString& lowerFile)
+    {
+        for (const auto& [jaw, path] : { std::pair { &upper, upperFile }, std::pair { &lower, lowerFile } }) {
+            const GeneratedJaws::Body body = GeneratedJaws::MakeBody(*jaw);
+            if (!ZelkTest::WriteStlTriangles(path, body.points, body.triangles))
+                return false;
+        }
+        return true;
+    }
     void SetUp() override
     {
         MainWindowFixture::SetUp();
@@ -2132,10 +2143,7 @@ TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPag
     const GeneratedJaws::Jaw upperJaw(noisy, true), lowerJaw(noisy, false);
     const QString upperFile = m_dir.FilePath(QStringLiteral("szczeka-gorna.stl"));
     const QString lowerFile = m_dir.FilePath(QStringLiteral("szczeka-dolna.stl"));
-    for (const auto& [jaw, path] : { std::pair { &upperJaw, upperFile }, std::pair { &lowerJaw, lowerFile } }) {
-        const GeneratedJaws::Body body = GeneratedJaws::MakeBody(*jaw);
-        ASSERT_TRUE(ZelkTest::WriteStlTriangles(path, body.points, body.triangles));
-    }
+    ASSERT_TRUE(WriteJawFiles(upperJaw, lowerJaw, upperFile, lowerFile));
 
     ASSERT_TRUE(ShowWindow());
     m_modeButton = "ManualModeButton";
@@ -3141,10 +3149,7 @@ TEST_F(MainWindowContourEditTest, EveryPointDrawnOnABulgingCrownIsGrabbedByAPres
     ASSERT_EQ(bulging.name, "bulging 0.6");
     const GeneratedJaws::Jaw upperJaw(bulging, true), lowerJaw(bulging, false);
     const QString upperFile = m_dir.FilePath(QStringLiteral("upper.stl")), lowerFile = m_dir.FilePath(QStringLiteral("lower.stl"));
-    for (const auto& [jaw, path] : { std::pair { &upperJaw, upperFile }, std::pair { &lowerJaw, lowerFile } }) {
-        const GeneratedJaws::Body body = GeneratedJaws::MakeBody(*jaw);
-        ASSERT_TRUE(ZelkTest::WriteStlTriangles(path, body.points, body.triangles));
-    }
+    ASSERT_TRUE(WriteJawFiles(upperJaw, lowerJaw, upperFile, lowerFile));
     ASSERT_TRUE(ShowWindow());
     m_modeButton = "ManualModeButton";
     ASSERT_NO_FATAL_FAILURE(ImportJawFiles(upperFile, lowerFile));
