@@ -35,6 +35,7 @@
 #include "support/ViewOnScreen.h"
 #include "translations/LanguageResources.h"
 
+#include <array>
 #include <QCheckBox>
 #include <QEnterEvent>
 #include <QFile>
@@ -492,6 +493,12 @@ protected:
         ScannedJaws::FromArch(true, crown->arc + along * crown->width / 2.0, outwards * crown->depth, x, y);
         return Zelk::Math::Point(float(x), float(y), float(ScannedJaws::SurfaceZ(true, x, y)));
     }
+    // The round of five right clicks on 11: its contact points, then labial side, incisal edge and
+    // lingual side, each on its crown.
+    static std::array<Zelk::Math::Point, 5> RoundOn11()
+    {
+        return { OnCrown11(-0.8, 0.0), OnCrown11(0.9, 0.0), OnCrown11(0.0, 0.97), OnCrown11(0.0, 0.0), OnCrown11(0.0, -0.97) };
+    }
     QString Shot(const char* name) const
     {
         const QString folder = qEnvironmentVariable("ZELK_TEST_SHOTS");
@@ -522,8 +529,7 @@ TEST_F(IPATabScannedCrownTest, AlignmentModeSeatsTheBracketOnTheScannedCrownAndT
     BracketsTabWidget* tab = Tab();
 
     // Its contact points, then labial side, incisal edge and lingual side, each on its crown.
-    const Zelk::Math::Point picks[5] = { OnCrown11(-0.8, 0.0), OnCrown11(0.9, 0.0), OnCrown11(0.0, 0.97),
-        OnCrown11(0.0, 0.0), OnCrown11(0.0, -0.97) };
+    const std::array<Zelk::Math::Point, 5> picks = RoundOn11();
     const Zelk::Brackets::ToothBracket* bracket = Model().GetToothBracket(0);
     ASSERT_NE(bracket, nullptr);
     for (int k = 0; k < 5; ++k) {
@@ -758,8 +764,7 @@ TEST_F(IPATabScannedCrownTest, ABracketThatCannotBeSeatedAfterItsRoundIsNamedInA
         return;
     const Zelk::Brackets::ToothBracket* bracket = Model().GetToothBracket(0);
     ASSERT_NE(bracket, nullptr);
-    const Zelk::Math::Point picks[5] = { OnCrown11(-0.8, 0.0), OnCrown11(0.9, 0.0), OnCrown11(0.0, 0.97),
-        OnCrown11(0.0, 0.0), OnCrown11(0.0, -0.97) };
+    const std::array<Zelk::Math::Point, 5> picks = RoundOn11();
     for (int k = 0; k < 4; ++k)
         RightClickOn(picks[k]);
     EXPECT_EQ(m_dialogs.warnings.size(), 1) << "no box before the round is complete";
@@ -786,8 +791,7 @@ TEST_F(IPATabScannedCrownTest, ABracketFartherFromTheEdgeThanTheCrownRunsIsRefus
         return;
     const Zelk::Brackets::ToothBracket* bracket = Model().GetToothBracket(0);
     ASSERT_NE(bracket, nullptr);
-    const Zelk::Math::Point picks[5] = { OnCrown11(-0.8, 0.0), OnCrown11(0.9, 0.0), OnCrown11(0.0, 0.97),
-        OnCrown11(0.0, 0.0), OnCrown11(0.0, -0.97) };
+    const std::array<Zelk::Math::Point, 5> picks = RoundOn11();
     for (const Zelk::Math::Point& pick : picks)
         RightClickOn(pick);
     ASSERT_TRUE(bracket->IsPositionDefined()) << "the round was taken";

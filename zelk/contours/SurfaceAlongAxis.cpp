@@ -1,5 +1,7 @@
 #include "zelk/contours/SurfaceAlongAxis.h"
 
+#include "zelk/contours/ContourOutline.h"
+
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 
@@ -72,12 +74,9 @@ SurfaceAlongAxis::SurfaceAlongAxis(const std::vector<Geometry::WorkingFace>& fac
     , m_vertices(vertices)
     , m_axis(axis)
 {
-    // Two directions across the axis.
-    const Math::VectorD helper = std::abs(axis.x) < 0.9 ? Math::VectorD(1.0, 0.0, 0.0) : Math::VectorD(0.0, 1.0, 0.0);
-    m_across = axis.Cross(helper);
-    m_across.Normalize();
-    m_up = axis.Cross(m_across);
-    m_up.Normalize();
+    const AcrossAxis across(axis);
+    m_across = across.u;
+    m_up = across.v;
 
     struct Shadow {
         unsigned face;

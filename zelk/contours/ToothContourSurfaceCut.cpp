@@ -61,11 +61,9 @@ bool ToothContour::IsCrownWithinContour(const std::vector<Geometry::WorkingFace>
     for (Math::VectorD axis : { GetOutlineNormal(m_points), cut }) {
         if (!(axis.Normalize() > 0.0))
             continue;
-        const Math::VectorD other = std::abs(axis.x) < 0.9 ? Math::VectorD(1, 0, 0) : Math::VectorD(0, 1, 0);
-        Math::VectorD u = axis.Cross(other);
-        u.Normalize();
-        Math::VectorD v = axis.Cross(u);
-        v.Normalize();
+        const AcrossAxis across(axis);
+        const Math::VectorD& u = across.u;
+        const Math::VectorD& v = across.v;
         const auto flat = [&](double x, double y, double z) {
             return std::pair<double, double>(u.x * x + u.y * y + u.z * z, v.x * x + v.y * y + v.z * z);
         };
