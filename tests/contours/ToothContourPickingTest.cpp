@@ -104,3 +104,25 @@ TEST_F(PickFixture, APointOnAFaceTurnedAwayBesideOneFacingTheViewIsGrabbed)
     EXPECT_EQ(contour.PickContourPoint(1.0f, -0.5f, 1.0f, Matrix(), 0, false), 0);
     EXPECT_EQ(contour.PickContourPoint(6.0f, -0.5f, 1.0f, Matrix(), 0, false), -1);
 }
+
+TEST_F(PickFixture, OfPointsWithinReachThePressGrabsTheNearest)
+{
+    // Along a crease the traced points lie a pixel or two apart, and a press reaches several.
+    GeometryObjectPoint close(6.508f, 5.25f, 0.0f);
+    close.objectType = kJaw;
+    close.elementIndex = ContourTest::FindFaceUnder(scene.meshes.at(kJaw), 6.508f, 5.25f);
+    contour.GetPoints().insert(contour.GetPoints().begin() + 2, close);
+    const Matrix identity;
+    struct Row {
+        float x;
+        int index;
+    };
+    const Row rows[] = { { 6.501f, 1 }, { 6.503f, 1 }, { 6.505f, 2 }, { 6.509f, 2 }, { 6.516f, 2 } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.x);
+        EXPECT_EQ(contour.PickContourPoint(row.x, 5.25f, 1.0f, identity, 0, false), row.index);
+    }
+    // The drag starts on that one.
+    EXPECT_EQ(contour.PickContourPoint(6.507f, 5.25f, 1.0f, identity, 0, true), 2);
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}

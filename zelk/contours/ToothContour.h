@@ -250,13 +250,15 @@ public:
 
     // How near (x, y) a point is picked, in the projected space of the view.
     static constexpr float kPickRadius = 0.01f;
-    // The index of the first point within kPickRadius of (x, y) in the projected space of the view
-    // and in front of the surface depth there, on a visible object, whose face, or one beside it,
-    // turns toward the viewer; -1 for none. Objects produced by cuts come back first. With
-    // startMove the point and its neighbours are recorded for the drag and the remembered contour
-    // tooth becomes the edited one; whatever was recorded is one undo step.
+    // The index of the point nearest to (x, y) in the projected space of the view, within
+    // kPickRadius, in front of the surface depth there, on a visible object, whose face, or one
+    // beside it, turns toward the viewer; -1 for none. Objects produced by cuts come back first.
+    // With startMove the point and its neighbours are recorded for the drag and the remembered
+    // contour tooth becomes the edited one; whatever was recorded is one undo step.
     int PickContourPoint(float x, float y, const float& depth, const Math::Matrix& projection, int neighbours,
         bool startMove);
+    // Whether the point's face, or one sharing a corner with it, turns toward the viewer.
+    bool FacesTheView(const Math::GeometryObjectPoint& point, const Math::Matrix& world, const Math::Matrix& projection) const;
     // Each needs a current OpenGL context. The points and the closed polygon, in the selected
     // tooth's colours or blue for the other teeth.
     void PaintContour(int toothIndex) const;

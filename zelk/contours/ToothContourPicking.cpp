@@ -27,6 +27,12 @@ int ToothContour::PickContourPoint(
 {
     if (!m_owner)
         return -1;
+    auto set = std::make_unique<History::HistorySet>();
+    // Where a line runs along a crease its balls lie a few pixels apart: the press takes the one
+    // nearest to it, not the first of several within reach.
+    int picked = -1;
+    double nearest = kPickRadius;
+    bool restored = false;
     for (std::size_t i = 0; i < m_points.size(); ++i) {
         const Math::GeometryObjectPoint& point = m_points[i];
         bool visible = false;
@@ -34,61 +40,70 @@ int ToothContour::PickContourPoint(
         if (!visible)
             continue;
         const Math::Point s = Project(point.position, world, projection);
-        if (!(depth > s.z) || std::hypot(x - s.x, y - s.y) >= kPickRadius)
+        const double off = std::hypot(x - s.x, y - s.y);
+        if (!(depth > s.z) || off >= nearest)
             continue;
-
-        auto set = std::make_unique<History::HistorySet>();
-        m_owner->RestoreUncutContourObjects(set.get());
-        // A point lies where its face meets others: on a crease under a crown that bulges over
-        // its foot, or on the outline the eye sees, its own face may turn away while one beside it
-        // faces the view, and the point is drawn there; a point whose faces all turn away lies on
-        // a side the view does not show.
-        bool facing = false;
-        ContourMesh mesh;
-        if (m_owner->GetContourMesh(point.objectType, mesh, false) && mesh.IsUsable() && point.elementIndex >= 0
-            && static_cast<unsigned>(point.elementIndex) < mesh.faceCount) {
-            const auto facesTheView = [&](unsigned f) {
-                const std::uint32_t* c = mesh.faces[f].indices;
-                if (c[0] >= mesh.vertexCount || c[1] >= mesh.vertexCount || c[2] >= mesh.vertexCount)
-                    return false;
-                const Math::Point v0 = Project(mesh.vertices[c[0]].position, world, projection);
-                const Math::Point v1 = Project(mesh.vertices[c[1]].position, world, projection);
-                const Math::Point v2 = Project(mesh.vertices[c[2]].position, world, projection);
-                Math::VectorD n = Math::VectorD(v2.x - v1.x, v2.y - v1.y, v2.z - v1.z)
-                                      .Cross(Math::VectorD(v0.x - v1.x, v0.y - v1.y, v0.z - v1.z));
-                n.Normalize();
-                return n.z > 0.0;
-            };
-            const auto own = static_cast<unsigned>(point.elementIndex);
-            facing = facesTheView(own);
-            const std::uint32_t* corners = mesh.faces[own].indices;
-            for (unsigned f = 0; !facing && f < mesh.faceCount; ++f) {
-                const std::uint32_t* c = mesh.faces[f].indices;
-                const bool touches = std::any_of(
-                    c, c + 3, [corners](std::uint32_t v) { return v == corners[0] || v == corners[1] || v == corners[2]; });
-                facing = f != own && touches && facesTheView(f);
-            }
+        if (!restored) {
+            m_owner->RestoreUncutContourObjects(set.get());
+            restored = true;
         }
-        if (facing) {
-            if (startMove) {
-                AddPointsToHistory(static_cast<int>(i), static_cast<unsigned>(std::max(neighbours, 0)), set.get());
-                MarkEditedByHand(set.get());
-                m_owner->SelectRememberedContourTooth(set.get());
-            }
-            if (!set->IsEmpty()) {
-                History::HistoryManager::Instance().AddHistorySet(set.release());
-                m_owner->NotifyRepaint();
-                m_owner->NotifyComponentsChanged();
-            }
-            return static_cast<int>(i);
+        if (FacesTheView(point, world, projection)) {
+            picked = static_cast<int>(i);
+            nearest = off;
         }
-        if (!set->IsEmpty()) {
-            History::HistoryManager::Instance().AddHistorySet(set.release());
+    }
+    if (picked >= 0 && startMove) {
+        AddPointsToHistory(picked, static_cast<unsigned>(std::max(neighbours, 0)), set.get());
+        MarkEditedByHand(set.get());
+        m_owner->SelectRememberedContourTooth(set.get());
+    }
+    if (!set->IsEmpty()) {
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+        if (picked >= 0) {
+            m_owner->NotifyRepaint();
+            m_owner->NotifyComponentsChanged();
+        } else {
             m_owner->NotifyGeometryChanged();
             m_owner->NotifyRepaint();
         }
     }
-    return -1;
+    return picked;
+}
+
+bool ToothContour::FacesTheView(const Math::GeometryObjectPoint& point, const Math::Matrix& world, const Math::Matrix& projection) const
+{
+    // A point lies where its face meets others: on a crease under a crown that bulges over its
+    // foot, or on the outline the eye sees, its own face may turn away while one beside it faces
+    // the view, and the point is drawn there; a point whose faces all turn away lies on a side the
+    // view does not show.
+    ContourMesh mesh;
+    if (!m_owner->GetContourMesh(point.objectType, mesh, false) || !mesh.IsUsable() || point.elementIndex < 0
+        || static_cast<unsigned>(point.elementIndex) >= mesh.faceCount)
+        return false;
+    const auto facesTheView = [&](unsigned f) {
+        const std::uint32_t* c = mesh.faces[f].indices;
+        if (c[0] >= mesh.vertexCount || c[1] >= mesh.vertexCount || c[2] >= mesh.vertexCount)
+            return false;
+        const Math::Point v0 = Project(mesh.vertices[c[0]].position, world, projection);
+        const Math::Point v1 = Project(mesh.vertices[c[1]].position, world, projection);
+        const Math::Point v2 = Project(mesh.vertices[c[2]].position, world, projection);
+        Math::VectorD n = Math::VectorD(v2.x - v1.x, v2.y - v1.y, v2.z - v1.z)
+                              .Cross(Math::VectorD(v0.x - v1.x, v0.y - v1.y, v0.z - v1.z));
+        n.Normalize();
+        return n.z > 0.0;
+    };
+    const auto own = static_cast<unsigned>(point.elementIndex);
+    if (facesTheView(own))
+        return true;
+    const std::uint32_t* corners = mesh.faces[own].indices;
+    for (unsigned f = 0; f < mesh.faceCount; ++f) {
+        const std::uint32_t* c = mesh.faces[f].indices;
+        const bool touches
+            = std::any_of(c, c + 3, [corners](std::uint32_t v) { return v == corners[0] || v == corners[1] || v == corners[2]; });
+        if (f != own && touches && facesTheView(f))
+            return true;
+    }
+    return false;
 }
 
 } // namespace Zelk::Contours
