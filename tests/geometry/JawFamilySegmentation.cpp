@@ -27,8 +27,13 @@ Jaws::Jaws(const GeneratedJaws::Settings& settings)
 
 void AddJaws(Geometry& scene, const Jaws& jaws)
 {
-    for (const bool upper : { true, false })
-        ScannedJawsSegmentation::AddJawBody(scene, upper, jaws.BodyOf(upper).points, jaws.BodyOf(upper).triangles);
+    for (const bool upper : { true, false }) {
+        std::vector<std::uint32_t> triangles = jaws.BodyOf(upper).triangles;
+        if (jaws.Of(upper).GetSettings().facesInward)
+            for (std::size_t k = 0; k + 2 < triangles.size(); k += 3)
+                std::swap(triangles[k], triangles[k + 2]);
+        ScannedJawsSegmentation::AddJawBody(scene, upper, jaws.BodyOf(upper).points, triangles);
+    }
 }
 
 std::vector<int> Teeth(const Jaws& jaws)

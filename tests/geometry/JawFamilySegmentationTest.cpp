@@ -7,6 +7,7 @@
 #include "support/CrownFootDistance.h"
 
 #include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/JawFacesOutward.h"
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/history/HistoryManager.h"
 
@@ -110,6 +111,11 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
             report << "  " << check.Describe() << "\n";
         }
         EXPECT_TRUE(whole) << check.Describe();
+        // The cut tooth faces as its jaw came.
+        if (const GeometryObject* tooth = scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(
+                static_cast<unsigned>(ScannedJawsSegmentation::ToothIndex(fdi))))) {
+            EXPECT_EQ(Zelk::Geometry::JawFacesOutward::FacesInward(*tooth), jaws.upper.GetSettings().facesInward) << fdi;
+        }
         if (whole) {
             EXPECT_EQ(std::count(strayed.begin(), strayed.end(), fdi), 0) << fdi << " named as straying from its clicks";
         }
@@ -194,7 +200,10 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "bulging 0.6 on 0.1 mm cells", { 12, 0.0 } },
         Case { "bulging 0.6 on 0.1 mm cells", { 12, 0.0, false, false, true } },
         Case { "bulging 0.3 on 0.1 mm cells", { 12, 0.0 } },
-        Case { "bulging 0.3 on 0.1 mm cells", { 12, 0.3, false, false, true } }));
+        Case { "bulging 0.3 on 0.1 mm cells", { 12, 0.3, false, false, true } },
+        Case { "bulging 0.6 on 0.1 mm cells, facing in", { 12, 0.0, false, false, true } },
+        Case { "noise 0.02 shuffled, facing in", { 11, 0.3, false, false, true } },
+        Case { "noise 0.02 shuffled, facing in", { 12, 0.0 } }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.

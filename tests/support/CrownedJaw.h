@@ -123,6 +123,19 @@ inline Zelk::Math::Point CrownFoot(bool upper, int fdi, double a, double out = 1
     return Zelk::Math::Point();
 }
 
+// Whether a point of the arch lies over a crown other than fdi's, seen along the jaw's axis.
+inline bool OverAnotherCrown(bool upper, int fdi, const Zelk::Math::Point& p)
+{
+    const double y = double(p.y) + 15.0;
+    const double s = std::atan2(double(p.x), y) * kRadius, r = std::hypot(double(p.x), y) - kRadius;
+    for (const Crown& c : Crowns(upper)) {
+        const double u = (s - c.arc) / (c.width / 2.0), v = r / 4.5;
+        if (c.fdi != fdi && u * u * u * u + v * v * v * v < 1.0)
+            return true;
+    }
+    return false;
+}
+
 // What the bracket road takes of a crown. The width: its mesial and distal ends, low on its sides.
 // The measurement points in the order they are picked: an incisor or canine gives its buccal foot,
 // its tip and its lingual foot; any other tooth its buccal foot, two cusps and its lingual foot.

@@ -59,6 +59,7 @@ struct Settings {
     double fillet = 0.0; // mm over which a crown's foot rounds into the gum
     std::vector<int> bumps; // FDI numbers of crowns with a bracket-like bump on their buccal side
     double bulge = 0.0; // mm a crown's buccal and lingual sides stand out over its foot at their widest
+    bool facesInward = false; // its faces handed to the program facing into the body, as the importers read a scan
 };
 
 struct Crown {
@@ -691,6 +692,17 @@ inline std::vector<Settings> Family()
     family.push_back(s);
     s.name = "bulging 0.3 on 0.1 mm cells";
     s.bulge = 0.3;
+    family.push_back(s);
+    // Read as a scan file is read: mirrored in x with the file's corner order, so facing in.
+    s.name = "bulging 0.6 on 0.1 mm cells, facing in";
+    s.bulge = 0.6;
+    s.facesInward = true;
+    family.push_back(s);
+    s = {};
+    s.name = "noise 0.02 shuffled, facing in";
+    s.noise = 0.02;
+    s.shuffled = true;
+    s.facesInward = true;
     family.push_back(s);
     return family;
 }

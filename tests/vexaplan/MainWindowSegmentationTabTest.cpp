@@ -439,12 +439,17 @@ protected:
         return HiddenFromEye(at, [this, upper](const Zelk::Math::Point& p) { return CrownedJaw::Inside(upper, p, m_cast); });
     }
     // Where the user clicks the crown's foot at that angle: at the foot when the view shows it, else
-    // on the gum just past the crown's side that hides it.
+    // on the gum just past the crown's side that hides it; in a gap to a neighbour whose bottom the
+    // view does not show, on the gap, whatever the pick meets there, never over on the neighbour.
     Zelk::Math::Point SeenFoot(bool upper, int fdi, double angle) const
     {
-        for (double out = 1.1; out < 1.5; out += 0.05)
-            if (!Hidden(upper, CrownedJaw::CrownFoot(upper, fdi, angle, out, m_cast)))
-                return CrownedJaw::CrownFoot(upper, fdi, angle, out, m_cast);
+        for (double out = 1.1; out < 1.5; out += 0.05) {
+            const Zelk::Math::Point at = CrownedJaw::CrownFoot(upper, fdi, angle, out, m_cast);
+            if (CrownedJaw::OverAnotherCrown(upper, fdi, at))
+                break;
+            if (!Hidden(upper, at))
+                return at;
+        }
         return CrownedJaw::CrownFoot(upper, fdi, angle, 1.1, m_cast);
     }
     // Right clicks around the foot of a crown, as many as asked; each must add the contour a point.
@@ -2982,27 +2987,40 @@ protected:
         const Zelk::Math::Point d = p.position - a;
         return std::abs(d.x * n.x + d.y * n.y + d.z * n.z) < 0.01f && p.position.Distance(a) < 2.0f;
     }
-    // A traced point the crown does not hide (where it bulges over its foot the line runs under it)
-    // and a place on the gum beside it, out from the crown, about as high as the foot (past it the
-    // gum falls away to the cast's side), over 0.8 mm from it.
-    std::pair<int, QPoint> GumLevelWithTheFoot() const
+    // What the user's press at a pixel of the active view meets on the upper jaw; false for nothing.
+    bool PickAt(const QPoint& at, Zelk::Math::GeometryObjectPoint& hit) const
     {
         Zelk::Math::Matrix view;
         ActiveView()->GetViewMatrix(view, true, true, true);
+        const float nx = float(at.x() - ActiveView()->width() / 2) / float(ActiveView()->width() / 2);
+        const float ny = float(ActiveView()->height() / 2 - at.y()) / float(ActiveView()->height() / 2);
+        return PickingOf(Model()).PickGeometryObjectPoint(nx, ny, view, hit, 0u, 0u);
+    }
+    // A traced point the view shows (where the crown bulges over its foot, or its side stands
+    // steep, the line runs under it: a press there meets the crown) and a place on the gum beside
+    // it, out from the crown, about as high as the foot (past it the gum falls away to the cast's
+    // side), over 0.8 mm from it.
+    std::pair<int, QPoint> GumLevelWithTheFoot() const
+    {
         const auto& points = Incisor()->GetPoints();
         const QPointF middle = OnView(CrownedJaw::CrownTop(true, 11, m_cast));
         for (std::size_t i = 0; i < points.size(); ++i) {
-            if (Hidden(true, points[i].position))
+            Zelk::Math::GeometryObjectPoint seen;
+            if (!PickAt(PointOnView(int(i)), seen) || seen.position.Distance(points[i].position) > 0.3f)
                 continue;
+            // Off the contacts: every place a drag out reaches lies on this crown's gum.
             const QPointF from = PointOnView(int(i)), away = from - middle;
-            for (double pixels = 4.0; pixels <= 9.0; pixels += 1.0) {
-                const QPoint to = (from + away * (pixels / std::hypot(away.x(), away.y()))).toPoint();
+            const auto along = [&](double pixels) { return (from + away * (pixels / std::hypot(away.x(), away.y()))).toPoint(); };
+            bool besideOwn = true;
+            for (double pixels = 1.0; pixels <= 12.0 && besideOwn; pixels += 1.0) {
                 Zelk::Math::GeometryObjectPoint hit;
-                const float nx = float(to.x() - ActiveView()->width() / 2) / float(ActiveView()->width() / 2);
-                const float ny = float(ActiveView()->height() / 2 - to.y()) / float(ActiveView()->height() / 2);
-                if (PickingOf(Model()).PickGeometryObjectPoint(nx, ny, view, hit, 0u, 0u)
-                    && std::abs(hit.position.z - points[i].position.z) < 0.5f && hit.position.Distance(points[i].position) > 0.8f)
-                    return { int(i), to };
+                besideOwn = PickAt(along(pixels), hit) && !CrownedJaw::OverAnotherCrown(true, 11, hit.position);
+            }
+            for (double pixels = 4.0; besideOwn && pixels <= 9.0; pixels += 1.0) {
+                Zelk::Math::GeometryObjectPoint hit;
+                if (PickAt(along(pixels), hit) && std::abs(hit.position.z - points[i].position.z) < 0.5f
+                    && hit.position.Distance(points[i].position) > 0.8f)
+                    return { int(i), along(pixels) };
             }
         }
         ADD_FAILURE() << "no gum level with the foot beside the line";
@@ -3019,7 +3037,6 @@ TEST_F(MainWindowContourEditTest, ADraggedPointGoesWhereTheMouseWentOnTheSurface
     const auto [index, to] = GumLevelWithTheFoot();
     const QImage before = OnScreen(ActiveView());
     DragPoint(index, to);
-
     EXPECT_LE((PointOnView(index) - to).manhattanLength(), 2) << "the point lies under the mouse";
     EXPECT_TRUE(OnTheJaw(Incisor()->GetPoints()[static_cast<std::size_t>(index)])) << "on the surface of the upper jaw";
     EXPECT_TRUE(Incisor()->IsEditedByHand());
@@ -3200,7 +3217,11 @@ TEST_F(MainWindowContourEditTest, EveryPointDrawnOnABulgingCrownIsGrabbedByAPres
     for (std::size_t k = 0; k < count; ++k) {
         const QPoint at = PointOnView(int(k));
         ASSERT_TRUE(QRect(20, 120, ActiveView()->width() - 40, ActiveView()->height() - 220).contains(at)) << "point " << k << " in sight";
-        if (!drawn(at)) {
+        // Where the line dives into the valley at a contact, the balls a pixel or two off lie
+        // millimetres nearer the eye: the red there is theirs, and this point lies behind the
+        // surface seen at its place.
+        Zelk::Math::GeometryObjectPoint surface;
+        if (!drawn(at) || !PickAt(at, surface) || surface.position.Distance(Incisor()->GetPoints()[k].position) > 1.0f) {
             ++hidden;
             continue;
         }

@@ -6,6 +6,7 @@
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/Geometry.h"
 #include "zelk/geometry/HistoryCommandGeometry.h"
+#include "zelk/geometry/JawFacesOutward.h"
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/utils/Log.h"
@@ -94,6 +95,8 @@ bool GeometryJobContour::Execute()
             m_set->AddCommand(new History::Contours::HistoryCommandToothContourPoint(m_set, 0, contour.get(), i));
     }
 
+    // Every step below takes the jaws' faces to face out of them, as imported scans do not.
+    JawFacesOutward outward(*scene);
     m_tracer = std::make_unique<Contours::ContourCreationRun>(scene);
     bool result = true;
     if (m_searchContours) {
@@ -139,6 +142,7 @@ bool GeometryJobContour::Execute()
     if (m_analyse)
         result = AnalyseModel();
     m_tracer.reset();
+    outward.Restore();
     Finish(result);
     return result;
 }
