@@ -1,6 +1,10 @@
 // The contour job's turn of jaws that face in: which way an object faces, and the scene as it came
 // after the run.
 #include "SceneFixtures.h"
+#include "ScannedJawsSegmentation.h"
+
+#include "support/CrownedJaw.h"
+#include "support/GeneratedJaws.h"
 
 #include "zelk/geometry/JawFacesOutward.h"
 
@@ -8,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 
 using namespace SceneFixtures;
@@ -93,4 +98,33 @@ TEST(JawFacesOutwardTest, TheRunSeesTheJawFacingOutAndTheSceneKeepsItsOrientatio
         EXPECT_FALSE(JawFacesOutward::FacesInward(*other)) << "not the contour work's";
     }
     EXPECT_TRUE(JawFacesOutward::FacesInward(*lowerJaw)) << "restored once, not turned again";
+}
+
+// Every jaw the family makes (open scans, half arches, tipped, decimated, bulging) and the crown
+// fixture's open scan and plaster casts: the judgement sees them facing out as made and facing in
+// turned round, as an importer hands them over.
+TEST(JawFacesOutwardTest, EveryJawOfTheFamilyIsJudgedAsItFaces)
+{
+    const auto judged = [](bool upper, const std::vector<Point>& points, const std::vector<std::uint32_t>& triangles) {
+        Geometry scene;
+        GeometryObject* jaw = ScannedJawsSegmentation::AddJawBody(scene, upper, points, triangles);
+        const bool made = JawFacesOutward::FacesInward(*jaw);
+        jaw->ReverseFacesNoHistory();
+        return std::pair { made, JawFacesOutward::FacesInward(*jaw) };
+    };
+    for (const GeneratedJaws::Settings& settings : GeneratedJaws::Family()) {
+        if (settings.facesInward)
+            continue;
+        for (bool upper : { true, false }) {
+            SCOPED_TRACE(settings.name + (upper ? " upper" : " lower"));
+            const GeneratedJaws::Body body = GeneratedJaws::MakeBody(GeneratedJaws::Jaw(settings, upper));
+            EXPECT_EQ(judged(upper, body.points, body.triangles), std::pair(false, true));
+        }
+    }
+    for (const CrownedJaw::Cast& cast : { CrownedJaw::kScan, CrownedJaw::kBite })
+        for (bool upper : { true, false }) {
+            SCOPED_TRACE(std::string(cast.base > 0.0 ? "plaster cast" : "open scan") + (upper ? " upper" : " lower"));
+            const CrownedJaw::Body body = CrownedJaw::MakeBody(upper, cast);
+            EXPECT_EQ(judged(upper, body.points, body.triangles), std::pair(false, true));
+        }
 }
