@@ -19,6 +19,7 @@
 #include "PadBracketLibrary.h"
 
 #include "geometry/MeshChecksSupport.h"
+#include "geometry/JawFamilySegmentation.h"
 #include "geometry/SceneFixtures.h"
 #include "support/ActiveWindow.h"
 #include "support/Admesh.h"
@@ -118,11 +119,19 @@ using Vexa::MainWindow;
 class MainWindowSegmentationTabTest : public MainWindowFixture {
 protected:
     // Two generated jaws written as the STL files a scanner hands over; false when one could not be.
+    // Read back as made: the files hold them mirrored in x, facing out in the file, so that the
+    // reader's mirror brings every point back to where the generator put it.
     static bool WriteJawFiles(const GeneratedJaws::Jaw& upper, const GeneratedJaws::Jaw& lower, const QString& upperFile,
-        const QString& lowerFile)
+        const QString& lowerFile, bool readAsMade = false)
     {
         for (const auto& [jaw, path] : { std::pair { &upper, upperFile }, std::pair { &lower, lowerFile } }) {
-            const GeneratedJaws::Body body = GeneratedJaws::MakeBody(*jaw);
+            GeneratedJaws::Body body = GeneratedJaws::MakeBody(*jaw);
+            if (readAsMade) {
+                for (Zelk::Math::Point& p : body.points)
+                    p.x = -p.x;
+                for (std::size_t k = 0; k + 2 < body.triangles.size(); k += 3)
+                    std::swap(body.triangles[k], body.triangles[k + 2]);
+            }
             if (!ZelkTest::WriteStlTriangles(path, body.points, body.triangles))
                 return false;
         }
@@ -3241,5 +3250,98 @@ TEST_F(MainWindowContourEditTest, EveryPointDrawnOnABulgingCrownIsGrabbedByAPres
     EXPECT_TRUE(m_boxes.texts.isEmpty()) << m_boxes.texts.join('\n').toStdString();
 }
 
+
+} // namespace
+
+namespace {
+
+// The bulging pair (crowns standing 0.6 mm out over their foot) imported from its STL files from
+// the File menu, crowns next to each other clicked round from the occlusal view as a user does (12
+// clicks 0.3 mm past the foot, the one nearest each neighbour in the valley where both feet meet),
+// Next through the checks and Finish: no box, and each crown cut holds its own crown to its foot and
+// nothing of its neighbours, by the generator's own answer of where each crown lies (seen from the
+// bulge, a trace along the crown's widest line leaves half of each side on the gum).
+TEST_F(MainWindowSegmentationTabTest, TheBulgingPairImportedFromStlIsCutAtEachCrownsFootAndOffItsNeighbours)
+{
+    BoxReader boxes;
+    GeneratedJaws::Settings bulging;
+    for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
+        if (s.name == "bulging 0.6 on 0.1 mm cells")
+            bulging = s;
+    ASSERT_EQ(bulging.name, "bulging 0.6 on 0.1 mm cells");
+    const JawFamilySegmentation::Jaws jaws(bulging);
+    const QString upperFile = m_dir.FilePath(QStringLiteral("upper-scan.stl")), lowerFile = m_dir.FilePath(QStringLiteral("lower-scan.stl"));
+    ASSERT_TRUE(WriteJawFiles(jaws.upper, jaws.lower, upperFile, lowerFile, true));
+    ASSERT_TRUE(ShowWindow());
+    m_modeButton = "ManualModeButton";
+    ASSERT_NO_FATAL_FAILURE(ImportJawFiles(upperFile, lowerFile));
+    // The jaws stand where the generator made them, so its answer holds for the cut teeth.
+    for (const bool upper : { true, false }) {
+        const Zelk::Geometry::GeometryObject* jaw = ItemsOf(Model()).GetGeometryObjectOfType(upper ? 0 : 0x10000);
+        ASSERT_NE(jaw, nullptr);
+        ASSERT_EQ(jaw->GetVertexCount(), unsigned(jaws.BodyOf(upper).points.size()));
+        const Zelk::Math::Point first = jaws.BodyOf(upper).points.front();
+        ASSERT_TRUE(std::any_of(jaw->GetVertices(), jaw->GetVertices() + jaw->GetVertexCount(),
+            [&](const auto& v) { return v.position == first; })) << "the reader keeps the generator's points";
+        ASSERT_TRUE(jaw->GetMatrix() == Zelk::Math::Matrix()) << "and no matrix moves them";
+    }
+    TellJawsApart();
+    Press("Setup");
+    ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+
+    const GeneratedJaws::Clicking clicking { 12, 0.3, false, false, true };
+    const std::vector<int> clicked[2] = { { 11, 12, 13, 21, 16 }, { 41, 42, 31 } };
+    for (const bool upper : { true, false }) {
+        const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
+        const JawShape shape { [&jaw](double x, double y) { return jaw.SurfaceZ(x, y); },
+            [&jaw](int tooth, double angle, double out) { return jaw.FootInPlane(tooth, angle, out); } };
+        for (int fdi : clicked[upper ? 0 : 1]) {
+            ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
+            ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(jaw, fdi, clicking)));
+        }
+        KeepShot(upper ? QStringLiteral("bulging-stl-upper-picked") : QStringLiteral("bulging-stl-lower-picked"));
+        ASSERT_NO_FATAL_FAILURE(ClickNext());
+    }
+    QElapsedTimer cutting;
+    double cutSeconds = 0.0;
+    for (const char* step : { "Step 3: Check contours on upper teeth", "Step 4: Check contours on lower teeth",
+             "Step 5: Check cones on upper teeth", "Step 6: Check cones on lower teeth", "Step 7: Finalize" }) {
+        if (std::string(step) == "Step 7: Finalize")
+            cutting.start();
+        if (std::string(step) != "Step 3: Check contours on upper teeth") {
+            ASSERT_NO_FATAL_FAILURE(ClickNext());
+        }
+        ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String(step) || !boxes.texts.isEmpty(); });
+        ASSERT_EQ(StepText(), QLatin1String(step)) << boxes.texts.join('\n').toStdString();
+        if (cutting.isValid())
+            cutSeconds = cutting.elapsed() / 1000.0;
+    }
+    KeepShot(QStringLiteral("bulging-stl-step7"));
+    ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
+    QElapsedTimer finishing;
+    finishing.start();
+    ClickNext();
+    ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
+    const double finishSeconds = finishing.elapsed() / 1000.0;
+    EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
+    KeepShot(QStringLiteral("bulging-stl-setup"));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    EXPECT_TRUE(m_dialogs.criticals.isEmpty() && m_dialogs.warnings.isEmpty())
+        << (m_dialogs.criticals + m_dialogs.warnings).join('\n').toStdString();
+
+    std::vector<int> all = clicked[0];
+    all.insert(all.end(), clicked[1].begin(), clicked[1].end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(CutTeeth(), all) << "every crown clicked round is a tooth of its own";
+    std::printf("[window] bulging pair from STL: the cut %.2f s, Finish %.2f s\n", cutSeconds, finishSeconds);
+    for (int fdi : all) {
+        const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(Model(), jaws, fdi);
+        std::printf("[window] %s\n", check.Describe().c_str());
+        EXPECT_TRUE(check.found) << fdi;
+        EXPECT_EQ(check.pieces, 1) << check.Describe();
+        EXPECT_LT(check.missedInside, 0.01) << "its own crown left on the gum: " << check.Describe();
+        EXPECT_LT(check.NeighbourShare(), 0.01) << "its neighbour's crown taken: " << check.Describe();
+    }
+}
 
 } // namespace
