@@ -90,6 +90,7 @@ ToothChart::ToothChart(QWidget* parent)
             number->setFont(small);
             number->setText(ToothIndexToCode(index));
             m_numbers[static_cast<std::size_t>(index)] = number;
+            number->installEventFilter(this);
         }
     const std::vector<int> order = FocusOrder();
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -148,7 +149,7 @@ void ToothChart::ApplyNotation(int notation, int currentTooth)
         showNumbers(false);
         for (ToothEdit* picture : m_pictures) {
             picture->SetSelected(picture->GetToothIndex() == currentTooth);
-            picture->update();
+            RepaintAround(picture);
         }
         break;
     case Math::ToothNotation::Universal:
@@ -168,6 +169,22 @@ void ToothChart::RetranslateUi()
 {
     for (int i = 0; i < kTeeth; ++i)
         m_numbers[static_cast<std::size_t>(i)]->SetName(tr("Tooth %1").arg(ToothIndexToCode(i)));
+}
+
+void ToothChart::RepaintAround(QWidget* box)
+{
+    // At a fractional screen scale a box's frame is drawn into the screen pixels round its edge,
+    // which the box's own repaint leaves: a red frame it no longer has would stay in pieces about it.
+    update(box->geometry().adjusted(-2, -2, 2, 2));
+}
+
+bool ToothChart::eventFilter(QObject* watched, QEvent* event)
+{
+    // The owner gives a number box another look through its style sheet.
+    if (event->type() == QEvent::StyleChange)
+        if (auto* box = qobject_cast<QWidget*>(watched); box && box->parentWidget() == this)
+            RepaintAround(box);
+    return QWidget::eventFilter(watched, event);
 }
 
 void ToothChart::changeEvent(QEvent* event)

@@ -42,10 +42,13 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Draws the pictures again in black, or as near it as reads on the skin's ground.
     void InkPictures();
+    // Repaints the chart over a box and the pixels round it.
+    void RepaintAround(QWidget* box);
 
     bool m_inkPending = false;
     QLabel* m_caption;
