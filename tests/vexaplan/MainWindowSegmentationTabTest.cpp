@@ -50,6 +50,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/Slider.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/STLImportDialog.h"
 #include "zelk/components/DoubleSpinBox.h"
@@ -1039,6 +1040,49 @@ TEST_F(MainWindowSegmentationTabTest, LeavingTheTabGoesBackToOneView)
     auto* cutTeeth = Tab()->findChild<QAction*>(QStringLiteral("CutTeethAction"));
     ASSERT_NE(cutTeeth, nullptr);
     EXPECT_FALSE(cutTeeth->isChecked());
+}
+
+// The set-up copy's name ("SETUP") is drawn in red at the foot of each view, where the set-up
+// slider stands: it stands whole above the slider, whatever size the window has, in one view as in
+// each of six.
+TEST_F(MainWindowSegmentationTabTest, TheSetupCopysNameStandsAboveTheSetupSliderAtEveryWindowSize)
+{
+    ASSERT_TRUE(ShowWindow());
+    m_modeButton = "ManualModeButton";
+    ImportCrownedJaws();
+    Press("Setup");
+    ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+    const auto isNameRed = [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 80 && qBlue(p) < 80; };
+    // From the lowest the window takes to the screen's whole width.
+    const QSize sizes[] = { { 900, 700 }, { 900, 760 }, { 1024, 768 }, { 1280, 1000 } };
+    for (const auto& [layout, name] : { std::pair { MainWindow::Action::OneView, "one" }, std::pair { MainWindow::Action::SixView, "six" } }) {
+        Trigger(layout);
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(testing::Message() << name << " view(s), " << size.width() << " x " << size.height());
+            m_window->resize(size);
+            ZelkTest::WaitForEffect([&] { return m_window->size() == size; });
+            ASSERT_EQ(m_window->size(), size);
+            QApplication::processEvents();
+            for (Zelk::Components::GLWidget* view : ShownViews()) {
+                const Zelk::Components::Slider* slider = view->GetSetupSlider();
+                ZelkTest::WaitForEffect([&] { return slider->isVisible() && slider->y() + slider->height() + 25 == view->height(); });
+                ASSERT_TRUE(slider->isVisible());
+                view->repaint();
+                const QImage image = OnScreen(view);
+                const QRect bar = slider->geometry();
+                // The foot of the view: from well above the slider to the bottom edge, the frame's
+                // pixels at the sides left out.
+                int above = 0, beside = 0;
+                for (int y = std::max(0, bar.top() - 40); y < image.height() - 3; ++y)
+                    for (int x = 3; x < image.width() - 3; ++x)
+                        if (isNameRed(image.pixel(x, y)))
+                            ++(y < bar.top() ? above : beside);
+                KeepShot(QStringLiteral("setup-name-%1-%2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height()));
+                EXPECT_GT(above, 20) << "the name drawn above the slider";
+                EXPECT_EQ(beside, 0) << "none of it at the slider's height or below";
+            }
+        }
+    }
 }
 
 TEST_F(MainWindowSegmentationTabTest, ASetupPictureIsShownInAParallelProjectionWhileTheTabIsOpen)

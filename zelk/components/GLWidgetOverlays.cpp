@@ -5,6 +5,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/BaseViewWidget.h"
+#include "zelk/components/Slider.h"
 #include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/OwnedScene.h"
 #include "zelk/geometry/SceneAllInterfaces.h"
@@ -302,7 +303,12 @@ void GLWidget::DrawModelName(QPainter* painter)
     const auto& display = ApplicationSettings::ApplicationSettings::Instance().GetGeneral();
     if ((display.showCoordinate || m_showAxes) && OpenGL::GetCurrentTileCount() <= 1)
         x = std::max(x, width() * 0.125 + (width() + height()) / 19.0 + painter->fontMetrics().height());
-    DrawViewText(*painter, QPointF(x, height() - 20), ShownModelName(*scene));
+    // The set-up slider stands at the foot of the view, as high as the view makes it: the name goes
+    // above it.
+    double baseline = height() - 20.0;
+    if (m_setupSlider && m_setupSlider->isVisibleTo(this))
+        baseline = std::min(baseline, m_setupSlider->y() - painter->fontMetrics().descent() - 3.0);
+    DrawViewText(*painter, QPointF(x, baseline), ShownModelName(*scene));
     painter->setPen(pen);
 }
 
