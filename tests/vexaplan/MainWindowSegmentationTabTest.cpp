@@ -50,6 +50,7 @@
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/ContourTabWidget.h"
 #include "zelk/components/GLWidget.h"
+#include "zelk/components/SixViewWidget.h"
 #include "zelk/components/Slider.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/STLImportDialog.h"
@@ -394,7 +395,8 @@ protected:
     }
     // Every view of the layout shows the jaw alone, by its state and on the display, from its
     // occlusal side: the eye looks up at the upper crowns (which point down) or down at the lower.
-    void ExpectOnlyJawDrawn(bool upper, const char* step = "")
+    // Seen from its occlusal side in every view, unless the views keep sides of their own.
+    void ExpectOnlyJawDrawn(bool upper, const char* step = "", bool fromOcclusalSide = true)
     {
         ASSERT_FALSE(ShownViews().empty());
         const JawLook shown = LookOf(upper), hidden = LookOf(!upper);
@@ -405,7 +407,9 @@ protected:
             EXPECT_EQ(view->GetCameraState().upperJawShown, upper) << step;
             EXPECT_EQ(view->GetCameraState().lowerJawShown, !upper) << step;
             const float toward = ZelkTest::Eyeward(*view).z * (upper ? -1.0f : 1.0f);
-            EXPECT_GT(toward, 0.9f) << step << ": the " << (upper ? "upper" : "lower") << " jaw seen from its occlusal side";
+            if (fromOcclusalSide) {
+                EXPECT_GT(toward, 0.9f) << step << ": the " << (upper ? "upper" : "lower") << " jaw seen from its occlusal side";
+            }
             const auto drawsTheJaw = [&] {
                 const QImage image = OnScreen(view);
                 const int jaw = PixelsLike(image, shown);
@@ -1042,6 +1046,89 @@ TEST_F(MainWindowSegmentationTabTest, LeavingTheTabGoesBackToOneView)
     EXPECT_FALSE(cutTeeth->isChecked());
 }
 
+// "Six views" shows the model from six sides at once, in the segmentation's steps as anywhere: each
+// pane keeps the side the layout gives it (right, front and left above; top, back and bottom
+// below), so no two show the same picture. A step that asks for one jaw shows it alone in every
+// pane; the last step shows each pane's own jaws, the top view the upper jaw alone and the bottom
+// view the lower.
+TEST_F(MainWindowSegmentationTabTest, SixViewsLookFromTheirOwnSidesInTheSegmentationSteps)
+{
+    using Zelk::Components::SixViewWidget;
+    BoxReader boxes;
+    m_jawsApart = true;
+    ASSERT_NO_FATAL_FAILURE(SegmentThreeCrownsToTheLastStep(boxes.texts));
+    Trigger(MainWindow::Action::SixView);
+    QApplication::processEvents();
+    ASSERT_EQ(m_window->GetCurrentLayout(), m_window->GetLayout(MainWindow::SixView));
+    const std::vector<Zelk::Components::GLWidget*> panes = m_window->GetCurrentLayout()->GetViews();
+    ASSERT_EQ(panes.size(), 6u);
+    const auto dot = [](const Zelk::Math::Point& a, const Zelk::Math::Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+    const auto expectOwnSides = [&](int step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        std::vector<Zelk::Math::Point> eye;
+        for (Zelk::Components::GLWidget* pane : panes)
+            eye.push_back(ZelkTest::Eyeward(*pane));
+        // Right and left, front and back, top and bottom look at each other, the three ways square.
+        // (The scan's own lean tilts them all alike.)
+        for (const auto& [one, other] : { std::pair { SixViewWidget::RightView, SixViewWidget::LeftView },
+                 std::pair { SixViewWidget::FrontView, SixViewWidget::BackView }, std::pair { SixViewWidget::TopView, SixViewWidget::BottomView } })
+            EXPECT_LT(dot(eye[one], eye[other]), -0.95f) << one << " and " << other << " from opposite sides";
+        EXPECT_LT(std::abs(dot(eye[SixViewWidget::RightView], eye[SixViewWidget::FrontView])), 0.1f);
+        EXPECT_LT(std::abs(dot(eye[SixViewWidget::RightView], eye[SixViewWidget::TopView])), 0.1f);
+        EXPECT_LT(std::abs(dot(eye[SixViewWidget::FrontView], eye[SixViewWidget::TopView])), 0.1f);
+        EXPECT_LT(eye[SixViewWidget::TopView].z, -0.9f) << "the top view looks at the upper jaw's crowns";
+        return eye;
+    };
+    // What the user sees: the panes' pictures, none the same as another.
+    const auto expectPicturesApart = [&](const std::vector<std::size_t>& which) {
+        std::vector<QImage> pictures;
+        for (std::size_t i : which) {
+            panes[i]->repaint();
+            pictures.push_back(OnScreen(panes[i]));
+        }
+        for (std::size_t a = 0; a < pictures.size(); ++a)
+            for (std::size_t b = a + 1; b < pictures.size(); ++b) {
+                const int w = std::min(pictures[a].width(), pictures[b].width());
+                const int h = std::min(pictures[a].height(), pictures[b].height());
+                int differ = 0, all = 0;
+                for (int y = h / 5; y < h * 4 / 5; y += 2)
+                    for (int x = w / 5; x < w * 4 / 5; x += 2, ++all) {
+                        const QRgb p = pictures[a].pixel(x, y), q = pictures[b].pixel(x, y);
+                        differ += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60 ? 1 : 0;
+                    }
+                EXPECT_GT(differ * 20, all) << "panes " << which[a] << " and " << which[b] << " show the same picture";
+            }
+    };
+    ASSERT_EQ(StepText(), QStringLiteral("Step 7: Finalize"));
+    const std::vector<Zelk::Math::Point> sides = expectOwnSides(7);
+    expectPicturesApart({ 0, 1, 2, 3, 4, 5 });
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+        const int side = panes[i]->GetInitialViewDirection();
+        EXPECT_EQ(panes[i]->GetCameraState().upperJawShown, side != Zelk::Components::GLWidget::Bottom) << i;
+        EXPECT_EQ(panes[i]->GetCameraState().lowerJawShown, side != Zelk::Components::GLWidget::Top) << i;
+    }
+    // Back to the check of the lower cones: the lower jaw alone in every pane. The step's camera goes
+    // to the active pane; the other five keep their sides.
+    auto* previous = Tab()->findChild<QPushButton*>(QStringLiteral("PreviousButton"));
+    ASSERT_TRUE(previous && previous->isVisible() && previous->isEnabled());
+    QTest::mouseClick(previous, Qt::LeftButton);
+    ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 6: Check cones on lower teeth"); });
+    ASSERT_EQ(StepText(), QStringLiteral("Step 6: Check cones on lower teeth"));
+    QApplication::processEvents();
+    std::vector<std::size_t> others;
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(!panes[i]->GetCameraState().upperJawShown && panes[i]->GetCameraState().lowerJawShown);
+        if (panes[i] == m_window->GetCurrentLayout()->GetViewState().activeGLWidget)
+            continue;
+        others.push_back(i);
+        EXPECT_GT(dot(ZelkTest::Eyeward(*panes[i]), sides[i]), 0.999f) << "the pane keeps its side";
+    }
+    EXPECT_EQ(others.size(), 5u);
+    expectPicturesApart(others);
+    KeepShot(QStringLiteral("six-views-step6"));
+}
+
 // The set-up copy's name ("SETUP") is drawn in red at the foot of each view, where the set-up
 // slider stands: it stands whole above the slider, whatever size the window has, in one view as in
 // each of six.
@@ -1617,7 +1704,8 @@ TEST_F(MainWindowSegmentationTabTest, AutomaticSegmentationOfMeasuredCrownsEndsI
 // Two plaster models scanned in the bite, their crowns overlapping, imported from the File menu
 // and segmented by hand in each skin: every step shows the jaw it asks for alone, from its
 // occlusal side, in each layout the user switches to (the other jaw's base stands between the eye
-// and the crowns, so a view drawing both would show it). In the dark skin the run goes on to
+// and the crowns, so a view drawing both would show it); the six views show it from their own
+// sides. In the dark skin the run goes on to
 // separate teeth, closed as the models were, listed in the Objects 3D tab; in the light one Cancel
 // in the step panel ends it: the jaws whole and both in sight in every view, the mode choice back,
 // no step going on.
@@ -1645,7 +1733,7 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationOfJawsInTheBiteShowsEach
                  std::pair { MainWindow::Action::OneView, "one" } }) {
             Trigger(layout);
             QApplication::processEvents();
-            ASSERT_NO_FATAL_FAILURE(ExpectOnlyJawDrawn(true, name));
+            ASSERT_NO_FATAL_FAILURE(ExpectOnlyJawDrawn(true, name, layout != MainWindow::Action::SixView));
             KeepShot(QStringLiteral("bite-%1-step1-%2-views").arg(QLatin1String(skin), QLatin1String(name)));
         }
         for (int fdi : { 11, 16 }) {

@@ -83,10 +83,19 @@ void MainWindow::ShowContourStepInEveryView(
     // Set first: each view's change asks for this refresh again.
     m_contourStepShown = { layout, number };
     const Zelk::Math::Point rotation(step.rotation[0], step.rotation[1], step.rotation[2]);
+    // The six views are there to show the model from six sides at once: each keeps its own side,
+    // and shows the step's jaw alone where the step asks for one.
+    const bool ownSides = layout == m_layouts[SixView];
+    const bool oneJaw = inStep && step.upper != step.lower;
     for (Zelk::Components::GLWidget* view : layout->GetViews()) {
+        if (ownSides && !oneJaw) {
+            const int side = view->GetInitialViewDirection();
+            view->SetJawsVisibility(side != Zelk::Components::GLWidget::Bottom, side != Zelk::Components::GLWidget::Top, set);
+            continue;
+        }
         // Out of the run, both jaws again. The jaws first: a step's camera fits the jaw shown.
         view->SetJawsVisibility(step.upper, step.lower, set);
-        if (inStep)
+        if (inStep && !ownSides)
             view->SetCameraXYZ(Zelk::Math::Point(0.0f, 0.0f, 0.0f), rotation, CorrectZoomForPerspective(step.zoom), set);
     }
 }
