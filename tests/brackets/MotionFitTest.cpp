@@ -411,3 +411,38 @@ TEST(MotionFitTest, ADistanceFartherThanTheCutReachesIsNotPlaced)
         EXPECT_NEAR(motion->GetDistanceToEdge(), 2.5f, 1e-3);
     }
 }
+
+// A reopened appliance on a measured molar: the study file keeps its settings but for the measured
+// conversion's arc beside the offset, and the cut redone from them gives that arc back, with the
+// distance to the edge it was placed at.
+TEST(MotionFitTest, ACutRedoneAfterReadingGivesBackTheMeasuredConversionsArc)
+{
+    Quadrant quadrant(true);
+    const MotionFitScene scene = quadrant.Scene();
+    const ToothSurface& molar = quadrant.teeth[5];
+    const GeneratedCrown::Shape& shape = quadrant.shapes[5];
+    auto placed = quadrant.MakeMotion();
+    placed->SetUp(5, kMotionPack, kLength, 0, true, true, &molar, scene);
+    BracketSettings& s = placed->GetSettings();
+    // The biting end of this upper crown is down: M1 on its outer face there, M2 on its inner one.
+    const Point& c = shape.centre;
+    const auto at = [&shape](float x, float y, float z) { return shape.Place(x, y, z); };
+    s.measurementPoints[0] = at(c.x - 0.6f * shape.halfWidth, c.y, c.z - 0.8f * shape.halfHeight);
+    s.measurementPoints[1] = at(c.x, c.y + 0.6f * shape.halfDepth, c.z - 0.8f * shape.halfHeight);
+    s.measurementPoints[2] = at(c.x, c.y - 0.6f * shape.halfDepth, c.z - 0.8f * shape.halfHeight);
+    s.measurementPoints[3] = at(c.x + 0.6f * shape.halfWidth, c.y, c.z - 0.8f * shape.halfHeight);
+    s.longAxisPoints[0] = at(c.x, c.y, c.z - 10.0f);
+    s.longAxisPoints[1] = at(c.x, c.y, c.z + 5.0f);
+    s.toothMeasured = 1;
+    ASSERT_TRUE(placed->PlaceOnTooth(molar, 2.5f, scene));
+    ASSERT_TRUE(s.positioned);
+    ASSERT_NEAR(placed->GetDistanceToEdge(), 2.5f, 1e-3);
+    ASSERT_GT(s.GetBracketOffsetDistanceToEdge(), 2.5f) << "the arc over the curved crown";
+
+    Motion reopened(nullptr, quadrant.base + 5, 0);
+    reopened.GetSettings() = s;
+    reopened.GetSettings().SetBracketOffsetDistanceToEdge(0.0f); // as the file reads it back
+    reopened.RestoreCut(molar);
+    EXPECT_FLOAT_EQ(reopened.GetSettings().GetBracketOffsetDistanceToEdge(), s.GetBracketOffsetDistanceToEdge());
+    EXPECT_NEAR(reopened.GetDistanceToEdge(), 2.5f, 1e-3);
+}

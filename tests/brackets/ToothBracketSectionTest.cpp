@@ -13,6 +13,33 @@ using Zelk::Math::Point;
 using WedgeCrown::Crown;
 using WedgeCrown::MakeBracket;
 
+namespace {
+
+// An incisor bracket whose tooth was measured: the long axis upright through the crown, M1 at the
+// edge, the front-back points either side of it.
+ToothBracket MeasuredIncisor(bool lingual)
+{
+    ToothBracket bracket(nullptr, 1, 0);
+    auto& s = bracket.GetSettings();
+    const Point r[4] = { Point(-4, 10, 6), Point(4, 10, 6), Point(0, 8, 5), Point(0, 12, 5) };
+    for (int i = 0; i < 4; ++i) {
+        s.referencePoints[i].position = r[i];
+        s.referencePointSet[i] = true;
+    }
+    s.toothMeasured = 1;
+    s.measurementPoints[0] = Point(0, 12, 4);
+    s.measurementPoints[1] = Point(0, 10.2f, 0.1f); // at the edge
+    s.measurementPoints[2] = Point(0, 8, 4);
+    s.longAxisPoints[0] = Point(0, 10, 0);
+    s.longAxisPoints[1] = Point(0, 10, 20);
+    s.mesialDistalCenter = 0.5f;
+    s.bracketOffset = 1.5f;
+    bracket.SetLingual(lingual ? 1 : 0);
+    return bracket;
+}
+
+} // namespace
+
 TEST(ToothBracketSection, CutRunsOverTheCrownAndTheSlotLiesAtTheOffsetFromTheEdge)
 {
     ToothBracket bracket = MakeBracket(1.5f);
@@ -110,22 +137,8 @@ TEST(ToothBracketSection, MeasuredToothWalksTowardsTheBracketsSide)
     const Row rows[] = { { "labial up the outer face", false, 1.8f }, { "lingual up the inner face", true, -2.2f } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ToothBracket bracket(nullptr, 1, 0); // an incisor
+        ToothBracket bracket = MeasuredIncisor(row.lingual);
         auto& s = bracket.GetSettings();
-        const Point r[4] = { Point(-4, 10, 6), Point(4, 10, 6), Point(0, 8, 5), Point(0, 12, 5) };
-        for (int i = 0; i < 4; ++i) {
-            s.referencePoints[i].position = r[i];
-            s.referencePointSet[i] = true;
-        }
-        s.toothMeasured = 1;
-        s.measurementPoints[0] = Point(0, 12, 4);
-        s.measurementPoints[1] = Point(0, 10.2f, 0.1f); // at the edge
-        s.measurementPoints[2] = Point(0, 8, 4);
-        s.longAxisPoints[0] = Point(0, 10, 0);
-        s.longAxisPoints[1] = Point(0, 10, 20);
-        s.mesialDistalCenter = 0.5f;
-        s.bracketOffset = 1.5f;
-        bracket.SetLingual(row.lingual ? 1 : 0);
         bracket.CalculateCrossSectionWithAxis(Crown(), true);
         ASSERT_TRUE(bracket.HasCrossSection());
         const float face = std::hypot(row.faceDy, 5.0f);
@@ -139,6 +152,44 @@ TEST(ToothBracketSection, MeasuredToothWalksTowardsTheBracketsSide)
 
         bracket.SetOffsetFromDistanceToEdgeWithAxis(2.5f);
         EXPECT_NEAR(s.bracketOffset, 2.5f, 1e-4);
+    }
+}
+
+// A reopened bracket: the study file keeps its settings but for the measured conversion's arc
+// beside the offset, and the cut redone from them gives that arc back where the cut reached the
+// offset; the slot and the distance to the edge are those it was seated with (a refused seat has
+// no slot).
+TEST(ToothBracketSection, ACutRedoneAfterReadingGivesBackTheConversionsArc)
+{
+    struct Row {
+        const char* name;
+        bool measured;
+        bool lingual;
+        float distance;
+        float arc; // before the save and after the reopening
+    };
+    const Row rows[] = {
+        { "measured, labial", true, false, 2.5f, 2.5f },
+        { "measured, lingual", true, true, 3.0f, 3.0f },
+        { "measured, refused past the cut", true, false, 30.0f, 0.0f },
+        { "not measured: no arc kept", false, false, 2.5f, 0.0f },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ToothBracket placed = row.measured ? MeasuredIncisor(row.lingual) : MakeBracket(1.5f);
+        ASSERT_TRUE(placed.PlaceOnTooth(Crown(), row.distance, false, nullptr));
+        ASSERT_NEAR(placed.GetSettings().GetBracketOffsetDistanceToEdge(), row.arc, 1e-4);
+
+        ToothBracket reopened(nullptr, placed.GetSettings().GetToothIndex(), 0);
+        reopened.GetSettings() = placed.GetSettings();
+        reopened.GetSettings().SetBracketOffsetDistanceToEdge(0.0f); // as the file reads it back
+        reopened.SetLingual(row.lingual ? 1 : 0);
+        reopened.RestoreCut(Crown());
+        EXPECT_FLOAT_EQ(reopened.GetSettings().GetBracketOffsetDistanceToEdge(), placed.GetSettings().GetBracketOffsetDistanceToEdge());
+        if (!placed.IsOffsetBeyondCut()) {
+            EXPECT_LT(reopened.GetSlotPoint().Distance(placed.GetSlotPoint()), 1e-5f);
+        }
+        EXPECT_FLOAT_EQ(reopened.GetDistanceToEdge(), placed.GetDistanceToEdge());
     }
 }
 

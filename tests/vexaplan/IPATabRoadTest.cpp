@@ -23,6 +23,7 @@
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/ToothChart.h"
 #include "zelk/components/ToothEdit.h"
+#include "zelk/geometry/BracketPositionsFile.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/geometry/SceneInterfaces.h"
@@ -568,6 +569,8 @@ TEST_F(IPATabScannedCrownTest, AlignmentModeSeatsTheBracketOnTheScannedCrownAndT
         points[i] = bracket->GetReferencePoint(i);
     const Zelk::Math::Point slotBefore = bracket->GetSlotPoint();
     const float distanceBefore = bracket->GetDistanceToEdge();
+    const float arcBefore = bracket->GetSettings().GetBracketOffsetDistanceToEdge();
+    ASSERT_GT(arcBefore, 1.0f) << "a measured tooth's arc";
     const Zelk::Math::Matrix poseBefore = bracket->GetPositionMatrix();
     QString positionsBefore;
     ASSERT_NO_FATAL_FAILURE(SavePositions(*tab, positionsBefore));
@@ -578,8 +581,8 @@ TEST_F(IPATabScannedCrownTest, AlignmentModeSeatsTheBracketOnTheScannedCrownAndT
     ASSERT_TRUE(Tab()->isVisible());
     {
         // Before anything seats it again: the slot, its distance to the edge and the pad as they
-        // were, and the positions file written from them the same, but for the conversion's arc,
-        // which the study file does not keep.
+        // were, and the positions file written from them the same, the conversion's arc beside the
+        // offset too, which the study file does not keep.
         SCOPED_TRACE("reopened");
         const Zelk::Brackets::ToothBracket* again = m_window->GetStudy()->FindSetupGeometry()->GetToothBracket(0);
         ASSERT_NE(again, nullptr);
@@ -587,16 +590,20 @@ TEST_F(IPATabScannedCrownTest, AlignmentModeSeatsTheBracketOnTheScannedCrownAndT
         EXPECT_LT(again->GetSlotPoint().Distance(slotBefore), 1e-5f);
         EXPECT_FLOAT_EQ(again->GetDistanceToEdge(), distanceBefore);
         EXPECT_TRUE(again->GetPositionMatrix() == poseBefore);
-        const auto withoutArc = [](const QString& xml) {
-            QStringList lines = xml.split('\n');
-            lines.erase(std::remove_if(lines.begin(), lines.end(),
-                            [](const QString& line) { return line.contains(QStringLiteral("BracketOffsetDistanceToEdge")); }),
-                lines.end());
-            return lines.join('\n').toStdString();
-        };
         QString positionsAfter;
         ASSERT_NO_FATAL_FAILURE(SavePositions(*Tab(), positionsAfter));
-        EXPECT_EQ(withoutArc(positionsAfter), withoutArc(positionsBefore));
+        EXPECT_EQ(positionsAfter.toStdString(), positionsBefore.toStdString());
+        std::vector<Zelk::Geometry::BracketPositionsFile::Entry> entries;
+        QString error;
+        ASSERT_TRUE(Zelk::Geometry::BracketPositionsFile::Read(m_dir.FilePath(QStringLiteral("positions.xml")), entries, error))
+            << error.toStdString();
+        const auto of11 = std::find_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.tooth == 0; });
+        ASSERT_NE(of11, entries.end());
+        int arcField = 0;
+        while (QLatin1String(Zelk::Geometry::BracketPositionsFile::FieldName(arcField)) != QLatin1String("BracketOffsetDistanceToEdge"))
+            ++arcField;
+        ASSERT_TRUE(of11->values[static_cast<std::size_t>(arcField)].has_value());
+        EXPECT_NEAR(*of11->values[static_cast<std::size_t>(arcField)], arcBefore, 1e-4) << "the arc as before the save";
         QString textAfter;
         ASSERT_NO_FATAL_FAILURE(GenerateXml(*Tab(), textAfter));
         EXPECT_EQ(textAfter.toStdString(), text.toStdString());

@@ -121,10 +121,12 @@ void Motion::RestoreCut(const ToothSurface& tooth)
         return;
     const BracketSettings saved = m_settings;
     CutTooth(tooth);
+    m_cut.RestoreConversionArc();
     Math::Point surface[3];
     std::copy(std::begin(m_settings.pointTripleA), std::end(m_settings.pointTripleA), surface);
     m_settings = saved;
     std::copy(std::begin(surface), std::end(surface), m_settings.pointTripleA);
+    m_settings.bracketOffsetDistanceToEdge = m_cut.GetSettings().bracketOffsetDistanceToEdge;
     // The distance a refused placement asked is not kept; the offset past the cut stands for it.
     m_refusedDistance = m_settings.bracketOffset;
 }

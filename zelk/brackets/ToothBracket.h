@@ -257,6 +257,10 @@ public:
     // After a study is read: the cut again from the settings read (slot point, edge points, distance
     // to the edge, surface points), which the file does not keep; the seat stays as it was saved.
     void RestoreCut(const ToothSurface& tooth);
+    // The arc the measured conversion keeps beside the offset, which the file does not keep either,
+    // taken again from the last cut: where that walked as far as the offset, the arc to its slot is
+    // the offset. Below the offset's lower limit the arc was shorter; that is not known again.
+    void RestoreConversionArc();
     // The rocking angles in whole degrees: first, first + step, ... up to last.
     struct RockingRange {
         int first = 0;

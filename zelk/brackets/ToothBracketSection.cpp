@@ -612,7 +612,14 @@ void ToothBracket::RestoreCut(const ToothSurface& tooth)
     std::copy(std::begin(surface), std::end(surface), m_settings.pointTripleA);
     // The distance a refused seat asked is not kept; the offset past the cut stands for it.
     m_refusedDistance = m_settings.bracketOffset;
+    RestoreConversionArc();
     CalculateMeasures();
+}
+
+void ToothBracket::RestoreConversionArc()
+{
+    if (IsToothMeasured() && HasCrossSection() && !m_offsetBeyondCut)
+        m_settings.bracketOffsetDistanceToEdge = m_settings.bracketOffset;
 }
 
 bool ToothBracket::PlaceOnTooth(const ToothSurface& tooth, float distanceToEdge, bool recordUndo, History::HistorySet* set)
