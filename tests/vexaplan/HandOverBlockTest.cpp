@@ -1,4 +1,5 @@
 #include "support/FakeUserDialogs.h"
+#include "support/KeptApplicationLook.h"
 #include "EnglishChosen.h"
 #include "ModelFileFixtures.h"
 
@@ -77,9 +78,12 @@ protected:
         Settings::Instance().SharedMemory = nullptr;
         Settings::Instance().StartedWithHandOverFile = false;
         Settings::Instance().SetDocumentsDirectory(std::wstring());
+        // The start-up applied its skin's style sheet and the language to the whole application.
+        m_look.Restore();
         Zelk::Utils::SetLogFilePrefix(std::wstring());
     }
 
+    ZelkTest::KeptApplicationLook m_look;
     ZelkTest::TempDir m_dir;
     QString m_documents;
     QString m_key;

@@ -3,6 +3,7 @@
 #include "support/ActiveWindow.h"
 #include "support/ConsoleFaultWatch.h"
 #include "support/FakeUserDialogs.h"
+#include "support/KeptApplicationLook.h"
 
 #include "mainwindow/MainWindow.h"
 
@@ -35,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The settings point at a scratch documents folder and a secret store in memory, and the window's
@@ -50,9 +52,7 @@ protected:
         Settings& settings = Settings::Instance();
         settings.SetDocumentsDirectory(m_dir.FilePath(QStringLiteral("documents")).toStdWString());
         settings.SetSecretStore(&m_secrets);
-        m_skin = settings.GetLayout();
-        m_styleSheet = qApp->styleSheet();
-        m_palette = QApplication::palette();
+        m_look.emplace();
     }
     void TearDown() override
     {
@@ -62,14 +62,10 @@ protected:
         Settings& settings = Settings::Instance();
         settings.SetSecretStore(nullptr);
         settings.SetDocumentsDirectory(std::wstring());
-        // A change of language or of the settings made its locale the default: the next test starts
-        // from the system's, as the program does.
-        QLocale::setDefault(QLocale::system());
-        // A skin chosen from the menu holds for the whole application: the next test's window is
-        // laid out in the skin this one started in, its views as large.
-        settings.SetLayout(m_skin);
-        qApp->setStyleSheet(m_styleSheet);
-        QApplication::setPalette(m_palette);
+        // A skin or a language chosen from the menu holds for the whole application: the next
+        // test's window is laid out and worded as this one's started, its views as large.
+        if (m_look)
+            m_look->Restore();
     }
     // A width of zero leaves the window at the size it chose itself.
     void OpenWindow(int width = 900, int height = 760)
@@ -205,9 +201,7 @@ protected:
     ConsoleFaultWatch m_console;
     ZelkTest::TempDir m_dir;
     Zelk::ApplicationSettings::MemorySecretStore m_secrets;
-    int m_skin = 0;
-    QString m_styleSheet;
-    QPalette m_palette;
+    std::optional<ZelkTest::KeptApplicationLook> m_look;
     FakeUserDialogs m_dialogs;
     std::unique_ptr<Vexa::MainWindow> m_window;
 };

@@ -1,5 +1,6 @@
 #include "support/ActiveWindow.h"
 #include "support/FakeUserDialogs.h"
+#include "support/KeptApplicationLook.h"
 #include "support/ReadFile.h"
 #include "EnglishChosen.h"
 #include "ModelFileFixtures.h"
@@ -100,12 +101,15 @@ protected:
         Settings::Instance().SetDocumentsDirectory(std::wstring());
         Settings::Instance().SetAllowOnly1Copy(true);
         Zelk::Utils::SetLogFilePrefix(std::wstring());
+        // The start-up applied its skin's style sheet and the language to the whole application.
+        m_look.Restore();
     }
     QString ReadLog() const
     {
         return ZelkTest::ReadText(QString::fromStdWString(Zelk::Utils::GetLogFileName()));
     }
 
+    ZelkTest::KeptApplicationLook m_look;
     ZelkTest::TempDir m_dir;
     QString m_documents;
     FakeUserDialogs m_dialogs;
