@@ -2,16 +2,22 @@
 // round each crown's foot as a user does and cut at the first Finish.
 #include "ScannedJawsSegmentation.h"
 
+#include "support/LogCapture.h"
 #include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/geometry/SemiautomaticSetup.h"
 #include "zelk/history/HistoryManager.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 using namespace ScannedJawsSegmentation;
@@ -30,6 +36,16 @@ std::vector<int> AllTeeth()
     std::sort(teeth.begin(), teeth.end());
     return teeth;
 }
+
+// Stands in for the Polish language file: answers the word the teeth are named with.
+class PolishToothWord : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return std::strcmp(context, "QLabel") == 0 && std::strcmp(source, "Tooth:") == 0 ? QStringLiteral("Z\u0105b:") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class ScannedJawsSegmentationTest : public ::testing::Test {
 protected:
@@ -206,6 +222,38 @@ TEST_F(ScannedJawsSegmentationTest, ACrownDraggedByHandIsHeldAgainstItsPointsNot
         }
         for (const ToothCutFailure& f : outcome.crownDefects)
             EXPECT_EQ(f.tooth, static_cast<unsigned>(ToothIndex(36))) << "no other crown named";
+    }
+}
+
+// The same two broken contours made while the program speaks Polish: the user is told the teeth in
+// Polish, while the log, written for the developer, says in English which teeth by their FDI
+// numbers (a contour's name is in the language it was made in).
+TEST_F(ScannedJawsSegmentationTest, TheLogNamesTheFailedTeethByNumberInEnglishWhateverTheLanguage)
+{
+    PolishToothWord polish;
+    QCoreApplication::installTranslator(&polish);
+    ZelkTest::LogFileCapture log;
+    Geometry scene;
+    AddJaws(scene);
+    ASSERT_TRUE(ContourAllTeeth(scene, { 12, 0.3 }).empty());
+    ASSERT_TRUE(BreakContours13And12(scene));
+    const Outcome outcome = SegmentTeeth(scene);
+    QCoreApplication::removeTranslator(&polish);
+    EXPECT_FALSE(outcome.result);
+    EXPECT_EQ(outcome.failedNames, L"Z\u0105b: 12 Z\u0105b: 13 ");
+
+    const QStringList lines = QString::fromStdString(log.Read()).split(QLatin1Char('\n'));
+    QStringList job;
+    for (const QString& line : lines)
+        if (line.contains(QLatin1String("GeometryJobContour:")))
+            job << line.mid(line.indexOf(QLatin1String("GeometryJobContour:")));
+    EXPECT_TRUE(job.contains(QStringLiteral("GeometryJobContour: tooth 12 not cut (reason %1)").arg(int(ToothCutFailure::Reason::RunsOntoTooth))))
+        << job.join('\n').toStdString();
+    EXPECT_TRUE(job.contains(QStringLiteral("GeometryJobContour: tooth 13 not cut (reason %1)").arg(int(ToothCutFailure::Reason::CrossesItself))))
+        << job.join('\n').toStdString();
+    for (const QString& line : job) {
+        EXPECT_FALSE(line.contains(QStringLiteral("Z\u0105b"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("Tooth:"))) << line.toStdString();
     }
 }
 

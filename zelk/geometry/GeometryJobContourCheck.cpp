@@ -8,6 +8,7 @@
 #include "zelk/geometry/ToothCrownCheck.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
@@ -124,10 +125,10 @@ void GeometryJobContour::CheckCutCrown(
     const ToothCrownCheck::Result result = ToothCrownCheck::CheckCut(crown, vertices, axis, Neighbours(before, vertices));
     if (result.defect == ToothCrownCheck::Defect::None)
         return;
-    Utils::Log("GeometryJobContour: %ls cut into %d piece(s) with %d border loop(s), %d edge(s) of three faces, over "
+    Utils::Log("GeometryJobContour: tooth %d cut into %d piece(s) with %d border loop(s), %d edge(s) of three faces, over "
                "%.1f%% of tooth %d",
-        contour->GetName().c_str(), result.pieces, result.borderLoops, result.overusedEdges, result.neighbourShare * 100.0,
-        result.neighbour);
+        Math::FdiOfToothIndex(t), result.pieces, result.borderLoops, result.overusedEdges, result.neighbourShare * 100.0,
+        Math::FdiOfToothIndex(result.neighbour));
     ToothCutFailure failure { static_cast<unsigned>(t), ToothCutFailure::Reason::CutFailed, ToothCutFailure::Side::None,
         -1, OnContour(*contour, result.at) };
     switch (result.defect) {
@@ -178,9 +179,9 @@ void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<Workin
         if (named(static_cast<int>(failure.tooth)))
             return;
     }
-    Utils::Log("GeometryJobContour: the crown of %ls strays from the clicks (defect %d, %.1f%% of tooth %d's clicked "
+    Utils::Log("GeometryJobContour: the crown of tooth %d strays from the clicks (defect %d, %.1f%% of tooth %d's clicked "
                "outline, border %.2f mm past its corridors)",
-        contour->GetName().c_str(), static_cast<int>(result.defect), result.share * 100.0, result.neighbour,
+        Math::FdiOfToothIndex(t), static_cast<int>(result.defect), result.share * 100.0, Math::FdiOfToothIndex(result.neighbour),
         result.borderOff);
     const Contours::ToothContour* marked = scene->GetToothContourOfIndex(static_cast<int>(failure.tooth));
     failure.at = OnContour(marked ? *marked : *contour, result.at);

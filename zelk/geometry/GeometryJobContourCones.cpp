@@ -18,6 +18,7 @@
 #include "zelk/math/VertexD.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
 
 #include <QCoreApplication>
@@ -161,7 +162,7 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
         // sides could not be filled: it is kept for the user to look at.
         if (const ToothCrownCheck::Result check = ToothCrownCheck::CheckClosed(crown.faces, crown.vertices);
             crown.cutWhole && check.defect != ToothCrownCheck::Defect::None) {
-            Utils::Log("GeometryJobContour: %ls closed in %d piece(s) with %d open edge(s)", crown.contour->GetName().c_str(),
+            Utils::Log("GeometryJobContour: tooth %d closed in %d piece(s) with %d open edge(s)", Math::FdiOfToothIndex(crown.index),
                 check.pieces, check.openEdges);
             crown.notWhole = true;
         }

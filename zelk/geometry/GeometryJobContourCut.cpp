@@ -7,6 +7,7 @@
 #include "zelk/geometry/ToothCutSide.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ std::vector<int> GeometryJobContour::CutJawCrowns(const std::vector<int>& teeth,
         if (cut.failedSegment[k] < 0)
             continue;
         const auto& [t, contour] = cutting[k];
-        Utils::Log("GeometryJobContour: %ls failed at segment %d of the surface cut", contour->GetName().c_str(), cut.failedSegment[k]);
+        Utils::Log("GeometryJobContour: tooth %d failed at segment %d of the surface cut", Math::FdiOfToothIndex(t), cut.failedSegment[k]);
         const Math::Point at = contour->GetPoints()[static_cast<std::size_t>(cut.failedSegment[k])].position;
         failures.push_back({ static_cast<unsigned>(t), ToothCutFailure::Reason::CutFailed, GetSideOnCrown(*scene, t, at, axis), -1, at });
     }

@@ -21,6 +21,7 @@
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
 #include "zelk/measurements/MacroPrograms.h"
+#include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
 
 #include <algorithm>
@@ -186,7 +187,8 @@ bool GeometryJobContour::SegmentJaw(bool upper, GeometryObject*& gingiva, std::v
     // A tooth that does not cut leaves its part of the jaw to the gum; the others are cut all the same.
     for (const ToothCutFailure& failure : failures) {
         Contours::ToothContour* contour = scene->GetToothContourOfIndex(static_cast<int>(failure.tooth));
-        Utils::Log("GeometryJobContour: %ls not cut (reason %d)", contour->GetName().c_str(), static_cast<int>(failure.reason));
+        Utils::Log("GeometryJobContour: tooth %d not cut (reason %d)", Math::FdiOfToothIndex(static_cast<int>(failure.tooth)),
+            static_cast<int>(failure.reason));
         m_failedToothNames.push_back(contour->GetName());
         m_failedTeeth.push_back(failure.tooth);
         m_cutFailures.push_back(failure);
