@@ -1046,6 +1046,61 @@ TEST_F(MainWindowSegmentationTabTest, LeavingTheTabGoesBackToOneView)
     EXPECT_FALSE(cutTeeth->isChecked());
 }
 
+// The patient's right (the side of the articulator's right condyle, and where a scan from STL puts
+// the crowns 11 to 18 and 41 to 48) is drawn on the view's left in both clicking steps and in the
+// front view, as the tooth chart has the boxes 1x and 4x on its left: the crown the chart names is
+// found on the same side of the view.
+TEST_F(MainWindowSegmentationTabTest, ThePatientsRightLiesOnTheLeftOfTheStepViewsAsOnTheToothChart)
+{
+    GeneratedJaws::Settings settings;
+    for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
+        if (s.name == "noise 0.02 shuffled")
+            settings = s;
+    ASSERT_EQ(settings.name, "noise 0.02 shuffled");
+    const GeneratedJaws::Jaw upperJaw(settings, true), lowerJaw(settings, false);
+    const QString upperFile = m_dir.FilePath(QStringLiteral("upper.stl"));
+    const QString lowerFile = m_dir.FilePath(QStringLiteral("lower.stl"));
+    ASSERT_TRUE(WriteJawFiles(upperJaw, lowerJaw, upperFile, lowerFile));
+    ASSERT_TRUE(ShowWindow());
+    m_modeButton = "ManualModeButton";
+    ASSERT_NO_FATAL_FAILURE(ImportJawFiles(upperFile, lowerFile));
+    Press("Setup");
+    const auto chartX = [&](int fdi) {
+        return Tab()->findChild<QWidget*>(QStringLiteral("ToothEdit%1").arg(fdi))->mapToGlobal(QPoint(0, 0)).x();
+    };
+    // A crown's middle where the scene has it: the reader turns x over.
+    const auto crownAt = [&](int fdi) {
+        const GeneratedJaws::Jaw& jaw = fdi / 10 <= 2 ? upperJaw : lowerJaw;
+        const GeneratedJaws::Crown* crown = jaw.FindCrown(fdi);
+        double x = 0.0, y = 0.0;
+        ScannedJaws::FromArch(fdi / 10 <= 2, crown->arc, crown->out, x, y);
+        return Zelk::Math::Point(float(-x), float(y), float(jaw.SurfaceZ(x, y)));
+    };
+    const struct {
+        const char* view;
+        int right;
+        int left;
+    } rows[] = { { "Step 1: Select points on upper teeth", 17, 27 }, { "Step 2: Select points on lower teeth", 47, 37 },
+        { "front view", 16, 26 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.view);
+        if (std::string(row.view) == "front view") {
+            Trigger(MainWindow::Action::FrontView);
+        } else if (StepText() != QLatin1String(row.view)) {
+            ASSERT_NO_FATAL_FAILURE(ClickNext());
+        }
+        QApplication::processEvents();
+        if (std::string(row.view) != "front view") {
+            ASSERT_EQ(StepText(), QLatin1String(row.view));
+            EXPECT_LT(chartX(row.right), chartX(row.left)) << "the chart's " << row.right << " on its left";
+        }
+        const auto& articulator = ParametersOf(Model()).GetParameters().articulator;
+        EXPECT_LT(OnView(articulator.rightCondylePoint).x(), OnView(articulator.leftCondylePoint).x());
+        EXPECT_LT(OnView(crownAt(row.right)).x(), ActiveView()->width() / 2) << row.right << " on the view's left";
+        EXPECT_GT(OnView(crownAt(row.left)).x(), ActiveView()->width() / 2) << row.left << " on the view's right";
+    }
+}
+
 // "Six views" shows the model from six sides at once, in the segmentation's steps as anywhere: each
 // pane keeps the side the layout gives it (right, front and left above; top, back and bottom
 // below), so no two show the same picture. A step that asks for one jaw shows it alone in every
