@@ -54,6 +54,8 @@
 #include "zelk/components/Slider.h"
 #include "zelk/components/ReadableColour.h"
 #include "zelk/components/STLImportDialog.h"
+#include "zelk/components/ShownModelName.h"
+#include "zelk/components/Slider.h"
 #include "zelk/components/DoubleSpinBox.h"
 #include "zelk/components/ListWidget.h"
 #include "zelk/components/Objects3DTabWidget.h"
@@ -1012,6 +1014,50 @@ TEST_F(MainWindowSegmentationTabTest, TheStepListReadsInEitherSkin)
     expectReadable(7, "light, step 2");
     ChooseSkin("Dark");
     expectReadable(7, "dark after the switch, step 2");
+}
+
+// While the segmentation's set-up slider stands at the view's bottom, the model's name (red,
+// "SETUP" here) is seen whole beside it: it stood where the slider hid its upper half.
+TEST_F(MainWindowSegmentationTabTest, TheModelsNameIsSeenWholeBesideTheSetupSlider)
+{
+    ASSERT_NO_FATAL_FAILURE(StartManualRunOnScannedJaws());
+    Zelk::Components::GLWidget* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    QWidget* slider = view->GetSetupSlider();
+    ZelkTest::WaitForEffect([&] { return slider->isVisible(); });
+    ASSERT_TRUE(slider->isVisible());
+    ASSERT_EQ(Zelk::Components::ShownModelName(Model()), QStringLiteral("SETUP"));
+    const QRect bar = slider->geometry();
+    const int line = QFontMetrics(view->font()).height();
+    // The name's red strokes over the slider's width, from two lines above it to the view's bottom.
+    struct Strokes {
+        int top = -1, bottom = -1, pixels = 0;
+        bool atTheEdge = false; // in a row touching the slider's top or bottom edge
+    };
+    const auto strokes = [&] {
+        const QImage image = OnScreen(view);
+        Strokes found;
+        for (int y = std::max(0, bar.top() - 2 * line); y < image.height(); ++y)
+            for (int x = bar.left(); x <= bar.right(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                if (bar.contains(x, y) || !(p.red() > 150 && p.green() < 90 && p.blue() < 90))
+                    continue;
+                found.top = found.top < 0 ? y : found.top;
+                found.bottom = y;
+                ++found.pixels;
+                found.atTheEdge = found.atTheEdge || y == bar.top() - 1 || y == bar.bottom() + 1;
+            }
+        return found;
+    };
+    ZelkTest::WaitForEffect([&] { return strokes().pixels > 20; });
+    const Strokes name = strokes();
+    KeepShot(QStringLiteral("model-name-and-slider"));
+    ASSERT_GT(name.pixels, 20) << "the name is drawn over the slider's width";
+    EXPECT_FALSE(name.atTheEdge) << "the name runs under the slider's edge";
+    EXPECT_FALSE(name.top < bar.top() && name.bottom > bar.bottom()) << "the name on both sides of the slider";
+    EXPECT_GE(name.bottom - name.top + 1, QFontMetrics(view->font()).capHeight() - 1)
+        << "its capitals seen whole, rows " << name.top << " to " << name.bottom;
+    EXPECT_LT(name.bottom, view->height()) << "inside the view";
 }
 
 TEST_F(MainWindowSegmentationTabTest, ClippedTeethWithoutACurrentToothTipTheClipping)
@@ -3442,21 +3488,31 @@ TEST_F(MainWindowContourEditTest, EveryPointDrawnOnABulgingCrownIsGrabbedByAPres
 
 namespace {
 
-// The bulging pair (crowns standing 0.6 mm out over their foot) imported from its STL files from
-// the File menu, crowns next to each other clicked round from the occlusal view as a user does (12
-// clicks 0.3 mm past the foot, the one nearest each neighbour in the valley where both feet meet),
-// Next through the checks and Finish: no box, and each crown cut holds its own crown to its foot and
-// nothing of its neighbours, by the generator's own answer of where each crown lies (seen from the
-// bulge, a trace along the crown's widest line leaves half of each side on the gum).
-TEST_F(MainWindowSegmentationTabTest, TheBulgingPairImportedFromStlIsCutAtEachCrownsFootAndOffItsNeighbours)
+// A generated pair imported from its STL files from the File menu, crowns next to each other
+// clicked round from the occlusal view as a user does (0.3 mm past the foot, the click nearest each
+// neighbour in the valley where both feet meet), Next through the checks and Finish: no box, and each
+// crown cut holds its own crown to its foot and nothing of its neighbours, by the generator's own
+// answer of where each crown lies. On crowns that bulge over their foot a trace seen from the bulge
+// leaves a strip of each side on the gum and takes a strip of the neighbour's.
+struct ImportedPair {
+    const char* setting;
+    int clicks; // a crown
+};
+void PrintTo(const ImportedPair& p, std::ostream* out) { *out << p.setting << ", " << p.clicks << " clicks a crown"; }
+
+class MainWindowImportedPairCutTest : public MainWindowSegmentationTabTest, public ::testing::WithParamInterface<ImportedPair> { };
+
+TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours)
 {
     BoxReader boxes;
-    GeneratedJaws::Settings bulging;
+    GeneratedJaws::Settings settings;
     for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
-        if (s.name == "bulging 0.6 on 0.1 mm cells")
-            bulging = s;
-    ASSERT_EQ(bulging.name, "bulging 0.6 on 0.1 mm cells");
-    const JawFamilySegmentation::Jaws jaws(bulging);
+        if (s.name == GetParam().setting)
+            settings = s;
+    ASSERT_EQ(settings.name, GetParam().setting);
+    const JawFamilySegmentation::Jaws jaws(settings);
+    const QString shot = QStringLiteral("imported-")
+        + QString::fromLatin1(GetParam().setting).replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
     const QString upperFile = m_dir.FilePath(QStringLiteral("upper-scan.stl")), lowerFile = m_dir.FilePath(QStringLiteral("lower-scan.stl"));
     ASSERT_TRUE(WriteJawFiles(jaws.upper, jaws.lower, upperFile, lowerFile, true));
     ASSERT_TRUE(ShowWindow());
@@ -3476,7 +3532,7 @@ TEST_F(MainWindowSegmentationTabTest, TheBulgingPairImportedFromStlIsCutAtEachCr
     Press("Setup");
     ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
 
-    const GeneratedJaws::Clicking clicking { 12, 0.3, false, false, true };
+    const GeneratedJaws::Clicking clicking { GetParam().clicks, 0.3, false, false, true };
     const std::vector<int> clicked[2] = { { 11, 12, 13, 21, 16 }, { 41, 42, 31 } };
     for (const bool upper : { true, false }) {
         const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
@@ -3486,7 +3542,7 @@ TEST_F(MainWindowSegmentationTabTest, TheBulgingPairImportedFromStlIsCutAtEachCr
             ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
             ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(jaw, fdi, clicking)));
         }
-        KeepShot(upper ? QStringLiteral("bulging-stl-upper-picked") : QStringLiteral("bulging-stl-lower-picked"));
+        KeepShot(shot + (upper ? QStringLiteral("-upper-picked") : QStringLiteral("-lower-picked")));
         ASSERT_NO_FATAL_FAILURE(ClickNext());
     }
     QElapsedTimer cutting;
@@ -3503,7 +3559,7 @@ TEST_F(MainWindowSegmentationTabTest, TheBulgingPairImportedFromStlIsCutAtEachCr
         if (cutting.isValid())
             cutSeconds = cutting.elapsed() / 1000.0;
     }
-    KeepShot(QStringLiteral("bulging-stl-step7"));
+    KeepShot(shot + QStringLiteral("-step7"));
     ASSERT_EQ(NextButton()->text(), QStringLiteral("Finish"));
     QElapsedTimer finishing;
     finishing.start();
@@ -3511,7 +3567,7 @@ TEST_F(MainWindowSegmentationTabTest, TheBulgingPairImportedFromStlIsCutAtEachCr
     ZelkTest::WaitForEffect([&] { return Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible(); });
     const double finishSeconds = finishing.elapsed() / 1000.0;
     EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
-    KeepShot(QStringLiteral("bulging-stl-setup"));
+    KeepShot(shot + QStringLiteral("-setup"));
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
     EXPECT_TRUE(m_dialogs.criticals.isEmpty() && m_dialogs.warnings.isEmpty())
         << (m_dialogs.criticals + m_dialogs.warnings).join('\n').toStdString();
@@ -3520,7 +3576,7 @@ TEST_F(MainWindowSegmentationTabTest, TheBulgingPairImportedFromStlIsCutAtEachCr
     all.insert(all.end(), clicked[1].begin(), clicked[1].end());
     std::sort(all.begin(), all.end());
     EXPECT_EQ(CutTeeth(), all) << "every crown clicked round is a tooth of its own";
-    std::printf("[window] bulging pair from STL: the cut %.2f s, Finish %.2f s\n", cutSeconds, finishSeconds);
+    std::printf("[window] %s from STL: the cut %.2f s, Finish %.2f s\n", GetParam().setting, cutSeconds, finishSeconds);
     for (int fdi : all) {
         const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(Model(), jaws, fdi);
         std::printf("[window] %s\n", check.Describe().c_str());
@@ -3530,5 +3586,8 @@ TEST_F(MainWindowSegmentationTabTest, TheBulgingPairImportedFromStlIsCutAtEachCr
         EXPECT_LT(check.NeighbourShare(), 0.01) << "its neighbour's crown taken: " << check.Describe();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pairs, MainWindowImportedPairCutTest,
+    ::testing::Values(ImportedPair { "bulging 0.6 on 0.1 mm cells", 12 }));
 
 } // namespace
