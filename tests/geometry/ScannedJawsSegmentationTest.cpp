@@ -225,35 +225,55 @@ TEST_F(ScannedJawsSegmentationTest, ACrownDraggedByHandIsHeldAgainstItsPointsNot
     }
 }
 
-// The same two broken contours made while the program speaks Polish: the user is told the teeth in
-// Polish, while the log, written for the developer, says in English which teeth by their FDI
-// numbers (a contour's name is in the language it was made in).
-TEST_F(ScannedJawsSegmentationTest, TheLogNamesTheFailedTeethByNumberInEnglishWhateverTheLanguage)
+// The same two broken contours made in one language and cut in another, or in Polish throughout:
+// the user is told the teeth in the language the program speaks at the cut (a contour's name stays
+// in the language it was made in), while the log, written for the developer, says in English which
+// teeth by their FDI numbers.
+TEST_F(ScannedJawsSegmentationTest, TheUserReadsTheTeethInTheLanguageSpokenAndTheLogByNumber)
 {
-    PolishToothWord polish;
-    QCoreApplication::installTranslator(&polish);
-    ZelkTest::LogFileCapture log;
-    Geometry scene;
-    AddJaws(scene);
-    ASSERT_TRUE(ContourAllTeeth(scene, { 12, 0.3 }).empty());
-    ASSERT_TRUE(BreakContours13And12(scene));
-    const Outcome outcome = SegmentTeeth(scene);
-    QCoreApplication::removeTranslator(&polish);
-    EXPECT_FALSE(outcome.result);
-    EXPECT_EQ(outcome.failedNames, L"Z\u0105b: 12 Z\u0105b: 13 ");
+    struct Row {
+        const char* name;
+        bool madeInPolish;
+        bool cutInPolish;
+        const wchar_t* failedNames;
+    };
+    const Row rows[] = {
+        { "made and cut in Polish", true, true, L"Z\u0105b: 12 Z\u0105b: 13 " },
+        { "made in English, cut in Polish", false, true, L"Z\u0105b: 12 Z\u0105b: 13 " },
+        { "made in Polish, cut in English", true, false, L"Tooth: 12 Tooth: 13 " },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PolishToothWord polish;
+        if (row.madeInPolish)
+            QCoreApplication::installTranslator(&polish);
+        Geometry scene;
+        AddJaws(scene);
+        ASSERT_TRUE(ContourAllTeeth(scene, { 12, 0.3 }).empty());
+        ASSERT_TRUE(BreakContours13And12(scene));
+        QCoreApplication::removeTranslator(&polish);
+        if (row.cutInPolish)
+            QCoreApplication::installTranslator(&polish);
+        ZelkTest::LogFileCapture log;
+        const Outcome outcome = SegmentTeeth(scene);
+        QCoreApplication::removeTranslator(&polish);
+        EXPECT_FALSE(outcome.result);
+        EXPECT_EQ(outcome.failedNames, row.failedNames);
 
-    const QStringList lines = QString::fromStdString(log.Read()).split(QLatin1Char('\n'));
-    QStringList job;
-    for (const QString& line : lines)
-        if (line.contains(QLatin1String("GeometryJobContour:")))
-            job << line.mid(line.indexOf(QLatin1String("GeometryJobContour:")));
-    EXPECT_TRUE(job.contains(QStringLiteral("GeometryJobContour: tooth 12 not cut (reason %1)").arg(int(ToothCutFailure::Reason::RunsOntoTooth))))
-        << job.join('\n').toStdString();
-    EXPECT_TRUE(job.contains(QStringLiteral("GeometryJobContour: tooth 13 not cut (reason %1)").arg(int(ToothCutFailure::Reason::CrossesItself))))
-        << job.join('\n').toStdString();
-    for (const QString& line : job) {
-        EXPECT_FALSE(line.contains(QStringLiteral("Z\u0105b"))) << line.toStdString();
-        EXPECT_FALSE(line.contains(QLatin1String("Tooth:"))) << line.toStdString();
+        const QStringList lines = QString::fromStdString(log.Read()).split(QLatin1Char('\n'));
+        QStringList job;
+        for (const QString& line : lines)
+            if (line.contains(QLatin1String("GeometryJobContour:")))
+                job << line.mid(line.indexOf(QLatin1String("GeometryJobContour:")));
+        EXPECT_TRUE(job.contains(QStringLiteral("GeometryJobContour: tooth 12 not cut (reason %1)").arg(int(ToothCutFailure::Reason::RunsOntoTooth))))
+            << job.join('\n').toStdString();
+        EXPECT_TRUE(job.contains(QStringLiteral("GeometryJobContour: tooth 13 not cut (reason %1)").arg(int(ToothCutFailure::Reason::CrossesItself))))
+            << job.join('\n').toStdString();
+        for (const QString& line : job) {
+            EXPECT_FALSE(line.contains(QStringLiteral("Z\u0105b"))) << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1String("Tooth:"))) << line.toStdString();
+        }
+        HistoryManager::Instance().Clear();
     }
 }
 

@@ -122,10 +122,9 @@ QString ToothLines(const std::vector<Geometry::ToothCutFailure>& failures, std::
 {
     QString text;
     for (const Geometry::ToothCutFailure& failure : failures) {
-        Contours::ToothContour contour(nullptr);
-        contour.SetToothName(failure.tooth);
-        named.push_back(contour.GetName());
-        text += QLatin1Char('\n') + QString::fromStdWString(contour.GetName()) + QStringLiteral(": ") + GetReason(failure);
+        const std::wstring name = Contours::ToothContour::GetToothName(failure.tooth);
+        named.push_back(name);
+        text += QLatin1Char('\n') + QString::fromStdWString(name) + QStringLiteral(": ") + GetReason(failure);
     }
     return text;
 }

@@ -49,15 +49,15 @@ int ToothContour::GetFdiNumber(unsigned toothIndex)
     return toothIndex > 31 ? 0 : Math::FdiOfToothIndex(static_cast<int>(toothIndex));
 }
 
-void ToothContour::SetToothName(unsigned toothIndex)
+std::wstring ToothContour::GetToothName(unsigned toothIndex)
 {
-    if (toothIndex > 31) {
-        m_name = L"Object";
-        return;
-    }
+    if (toothIndex > 31)
+        return L"Object";
     const QString word = QCoreApplication::translate("QLabel", "Tooth:");
-    m_name = (word + QLatin1Char(' ') + QString::number(GetFdiNumber(toothIndex))).toStdWString();
+    return (word + QLatin1Char(' ') + QString::number(GetFdiNumber(toothIndex))).toStdWString();
 }
+
+void ToothContour::SetToothName(unsigned toothIndex) { m_name = GetToothName(toothIndex); }
 
 void ToothContour::NotifyGeometryChanged() const
 {

@@ -49,7 +49,10 @@ public:
     ToothContour& operator=(const ToothContour&) = delete;
     ~ToothContour();
 
-    // "Tooth:" and the FDI number for 0 to 31, "Object" for anything else.
+    // "Tooth:" in the language the program speaks now and the FDI number for 0 to 31, "Object" for
+    // anything else.
+    static std::wstring GetToothName(unsigned toothIndex);
+    // That name for this contour: it stays in the language it was given in.
     void SetToothName(unsigned toothIndex);
     const std::wstring& GetName() const { return m_name; }
     ContourScene* GetScene() const { return m_owner; }

@@ -117,7 +117,7 @@ bool GeometryJobContour::Execute()
             const bool traced = CreateToothContour(tooth);
             contour = scene->GetToothContourOfIndex(tooth);
             if (!traced && contour)
-                m_traceFailedNames.push_back(contour->GetName());
+                m_traceFailedNames.push_back(Contours::ToothContour::GetToothName(static_cast<unsigned>(tooth)));
         }
         result = true;
     }

@@ -186,7 +186,7 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
     // warning says just that (the other steps' failures leave a closed tooth and stay in the log).
     for (const Crown& crown : crowns)
         if (crown.failures.leftSide || crown.failures.rightSide || crown.notWhole) {
-            m_crownStepFailedNames.push_back(crown.contour->GetName());
+            m_crownStepFailedNames.push_back(Contours::ToothContour::GetToothName(static_cast<unsigned>(crown.index)));
             m_crownStepFailedTeeth.push_back(static_cast<unsigned>(crown.index));
         }
     StepProgress();

@@ -185,11 +185,11 @@ bool GeometryJobContour::SegmentJaw(bool upper, GeometryObject*& gingiva, std::v
     CutCrowns cutCrowns;
     bool allCut = true;
     // A tooth that does not cut leaves its part of the jaw to the gum; the others are cut all the same.
+    // The user reads the teeth named in the language spoken now, which may not be their contours'.
     for (const ToothCutFailure& failure : failures) {
-        Contours::ToothContour* contour = scene->GetToothContourOfIndex(static_cast<int>(failure.tooth));
         Utils::Log("GeometryJobContour: tooth %d not cut (reason %d)", Math::FdiOfToothIndex(static_cast<int>(failure.tooth)),
             static_cast<int>(failure.reason));
-        m_failedToothNames.push_back(contour->GetName());
+        m_failedToothNames.push_back(Contours::ToothContour::GetToothName(failure.tooth));
         m_failedTeeth.push_back(failure.tooth);
         m_cutFailures.push_back(failure);
         allCut = false;
