@@ -1,6 +1,7 @@
 // The segmentation tab as built: its controls' ranges and first values, what starts hidden, the
 // tooth chart's keyboard round, the navigation row, and which controls report their changes.
 #include "support/ActiveWindow.h"
+#include "support/TempDir.h"
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/ContourTabWidget.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QToolBox>
+#include <QTranslator>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -152,6 +154,28 @@ TEST(ContourTabControls, BuiltHiddenAndShownAsTheFirstPageWants)
                        "DetectCollisionAction,RunSmileSimulationAction,CutTeethAction,UseSecondPivotPointAction,"
                        "MoveAdditionalCORAction"));
     EXPECT_EQ(tab->findChild<QAction*>(QStringLiteral("CutTeethAction"))->text(), QStringLiteral("Cut teeth"));
+}
+
+// As an English user reads the tab, from the program's English translation: no text writes a grave
+// accent for an apostrophe ("Neighbor`s points to move" was read so).
+TEST(ContourTabControls, TheEnglishTextsWriteTheirApostrophes)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto tab = MakeTab();
+    QCoreApplication::removeTranslator(&english);
+    QStringList texts;
+    for (const QLabel* label : tab->findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : tab->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QGroupBox* box : tab->findChildren<QGroupBox*>())
+        texts << box->title();
+    const QString neighbours = tab->findChild<QLabel*>(QStringLiteral("NeighbourPointsLabel"))->text();
+    EXPECT_EQ(neighbours.toStdString(), "Neighbor's points to move");
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(QLatin1Char('`'))) << text.toStdString();
 }
 
 TEST(ContourTabControls, ToothChartPlaces)

@@ -9188,7 +9188,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Neighbor`s points to move</source>
-        <translation>Neighbor`s points to move</translation>
+        <translation>Neighbor&apos;s points to move</translation>
     </message>
     <message>
         <source>Cone size</source>
