@@ -65,6 +65,7 @@
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/SceneAppliances.h"
+#include "zelk/geometry/SceneCodes.h"
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/images/InternalImage.h"
@@ -123,19 +124,11 @@ using Vexa::MainWindow;
 class MainWindowSegmentationTabTest : public MainWindowFixture {
 protected:
     // Two generated jaws written as the STL files a scanner hands over; false when one could not be.
-    // Read back as made: the files hold them mirrored in x, facing out in the file, so that the
-    // reader's mirror brings every point back to where the generator put it.
     static bool WriteJawFiles(const GeneratedJaws::Jaw& upper, const GeneratedJaws::Jaw& lower, const QString& upperFile,
-        const QString& lowerFile, bool readAsMade = false)
+        const QString& lowerFile)
     {
         for (const auto& [jaw, path] : { std::pair { &upper, upperFile }, std::pair { &lower, lowerFile } }) {
-            GeneratedJaws::Body body = GeneratedJaws::MakeBody(*jaw);
-            if (readAsMade) {
-                for (Zelk::Math::Point& p : body.points)
-                    p.x = -p.x;
-                for (std::size_t k = 0; k + 2 < body.triangles.size(); k += 3)
-                    std::swap(body.triangles[k], body.triangles[k + 2]);
-            }
+            const GeneratedJaws::Body body = GeneratedJaws::MakeBody(*jaw);
             if (!ZelkTest::WriteStlTriangles(path, body.points, body.triangles))
                 return false;
         }
@@ -749,8 +742,12 @@ protected:
     void KeepShot(const QString& name) const
     {
         const QString folder = qEnvironmentVariable("ZELK_TEST_SHOTS");
-        if (!folder.isEmpty())
-            ZelkTest::GrabFromScreen(m_window.get()).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        if (folder.isEmpty())
+            return;
+        // A round of clicks whose effects come at once never turns the event loop: the window paints
+        // what it holds first, or the picture shows the screen as it was before the round.
+        QCoreApplication::processEvents();
+        ZelkTest::GrabFromScreen(m_window.get()).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
     // A file the window wrote, kept there beside the pictures under that name.
     static void KeepFile(const QString& path, const QString& name)
@@ -3514,16 +3511,21 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     const QString shot = QStringLiteral("imported-")
         + QString::fromLatin1(GetParam().setting).replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
     const QString upperFile = m_dir.FilePath(QStringLiteral("upper-scan.stl")), lowerFile = m_dir.FilePath(QStringLiteral("lower-scan.stl"));
-    ASSERT_TRUE(WriteJawFiles(jaws.upper, jaws.lower, upperFile, lowerFile, true));
+    ASSERT_TRUE(WriteJawFiles(jaws.upper, jaws.lower, upperFile, lowerFile));
     ASSERT_TRUE(ShowWindow());
     m_modeButton = "ManualModeButton";
     ASSERT_NO_FATAL_FAILURE(ImportJawFiles(upperFile, lowerFile));
-    // The jaws stand where the generator made them, so its answer holds for the cut teeth.
+    // The reader turns x over: each jaw stands as the generator made it, mirrored, so its answer
+    // holds for the cut teeth turned back.
+    const auto mirrored = [](Zelk::Math::Point p) {
+        p.x = -p.x;
+        return p;
+    };
     for (const bool upper : { true, false }) {
         const Zelk::Geometry::GeometryObject* jaw = ItemsOf(Model()).GetGeometryObjectOfType(upper ? 0 : 0x10000);
         ASSERT_NE(jaw, nullptr);
         ASSERT_EQ(jaw->GetVertexCount(), unsigned(jaws.BodyOf(upper).points.size()));
-        const Zelk::Math::Point first = jaws.BodyOf(upper).points.front();
+        const Zelk::Math::Point first = mirrored(jaws.BodyOf(upper).points.front());
         ASSERT_TRUE(std::any_of(jaw->GetVertices(), jaw->GetVertices() + jaw->GetVertexCount(),
             [&](const auto& v) { return v.position == first; })) << "the reader keeps the generator's points";
         ASSERT_TRUE(jaw->GetMatrix() == Zelk::Math::Matrix()) << "and no matrix moves them";
@@ -3536,8 +3538,8 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     const std::vector<int> clicked[2] = { { 11, 12, 13, 21, 16 }, { 41, 42, 31 } };
     for (const bool upper : { true, false }) {
         const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
-        const JawShape shape { [&jaw](double x, double y) { return jaw.SurfaceZ(x, y); },
-            [&jaw](int tooth, double angle, double out) { return jaw.FootInPlane(tooth, angle, out); } };
+        const JawShape shape { [&jaw](double x, double y) { return jaw.SurfaceZ(-x, y); },
+            [&jaw, &mirrored](int tooth, double angle, double out) { return mirrored(jaw.FootInPlane(tooth, angle, out)); } };
         for (int fdi : clicked[upper ? 0 : 1]) {
             ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
             ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(jaw, fdi, clicking)));
@@ -3577,8 +3579,26 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     std::sort(all.begin(), all.end());
     EXPECT_EQ(CutTeeth(), all) << "every crown clicked round is a tooth of its own";
     std::printf("[window] %s from STL: the cut %.2f s, Finish %.2f s\n", GetParam().setting, cutSeconds, finishSeconds);
+    // The cut teeth turned back into the generator's frame, facing as they did.
+    Zelk::Geometry::Geometry asMade;
     for (int fdi : all) {
-        const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(Model(), jaws, fdi);
+        const unsigned type = Zelk::Geometry::GetTypeOfToothIndex(unsigned(GeneratedToothIndex(fdi)));
+        const Zelk::Geometry::GeometryObject* tooth = ItemsOf(Model()).GetGeometryObjectOfType(int(type));
+        ASSERT_NE(tooth, nullptr) << fdi;
+        Zelk::Geometry::GeometryObject* back = SceneFixtures::AddObject(asMade, int(type));
+        back->CreateVertices(tooth->GetVertexCount());
+        back->CreateFaces(tooth->GetFaceCount());
+        for (unsigned v = 0; v < tooth->GetVertexCount(); ++v)
+            back->GetVertices()[v].position = mirrored(tooth->GetVertices()[v].position);
+        for (unsigned f = 0; f < tooth->GetFaceCount(); ++f) {
+            const unsigned* corners = tooth->GetFaces()[f].indices;
+            back->GetFaces()[f].indices[0] = corners[2];
+            back->GetFaces()[f].indices[1] = corners[1];
+            back->GetFaces()[f].indices[2] = corners[0];
+        }
+    }
+    for (int fdi : all) {
+        const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(asMade, jaws, fdi);
         std::printf("[window] %s\n", check.Describe().c_str());
         EXPECT_TRUE(check.found) << fdi;
         EXPECT_EQ(check.pieces, 1) << check.Describe();
