@@ -29,10 +29,14 @@ void AddJaws(Geometry& scene, const Jaws& jaws)
 {
     for (const bool upper : { true, false }) {
         std::vector<std::uint32_t> triangles = jaws.BodyOf(upper).triangles;
+        std::vector<Point> points = jaws.BodyOf(upper).points;
         if (jaws.Of(upper).GetSettings().facesInward)
             for (std::size_t k = 0; k + 2 < triangles.size(); k += 3)
                 std::swap(triangles[k], triangles[k + 2]);
-        ScannedJawsSegmentation::AddJawBody(scene, upper, jaws.BodyOf(upper).points, triangles);
+        if (jaws.Of(upper).GetSettings().imported)
+            for (Point& p : points)
+                p.x = -p.x;
+        ScannedJawsSegmentation::AddJawBody(scene, upper, points, triangles);
     }
 }
 
@@ -57,7 +61,7 @@ std::vector<GeometryObjectPoint> FootClicks(
         const int face = locator.FaceUnder(at.x, at.y, z);
         if (face < 0)
             continue;
-        GeometryObjectPoint point(at.x, at.y, z);
+        GeometryObjectPoint point(jaw.GetSettings().imported ? -at.x : at.x, at.y, z);
         point.objectType = upper ? 0 : 0x10000;
         point.elementIndex = face;
         clicks.push_back(point);
@@ -222,7 +226,12 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi)
     check.found = true;
     const unsigned faceCount = tooth->GetFaceCount();
     const auto* faces = tooth->GetFaces();
-    const auto* vertices = tooth->GetVertices();
+    // The tooth in the generator's frame.
+    std::vector<Zelk::Geometry::RenderableVertex> placed(tooth->GetVertices(), tooth->GetVertices() + tooth->GetVertexCount());
+    if (jaws.Of(upper).GetSettings().imported)
+        for (Zelk::Geometry::RenderableVertex& v : placed)
+            v.position.x = -v.position.x;
+    const Zelk::Geometry::RenderableVertex* vertices = placed.data();
 
     // Pieces through shared corners; open edges as edges of one face.
     std::vector<unsigned> parent(tooth->GetVertexCount());
@@ -278,7 +287,13 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi)
     // whether the tooth holds that side or not. There its own crown counts only where the tooth
     // holds the scan's points, and a point up the side is as far in from the foot as it rises.
     const bool bulging = jaw.GetSettings().bulge > 0.0;
-    const SurfaceNearness held = SurfaceNearness::Of(*tooth, kHeldWithin + 2.0 * noise);
+    std::vector<Point> toothPoints;
+    std::vector<std::uint32_t> toothTriangles;
+    for (const Zelk::Geometry::RenderableVertex& v : placed)
+        toothPoints.push_back(v.position);
+    for (unsigned f = 0; f < faceCount; ++f)
+        toothTriangles.insert(toothTriangles.end(), faces[f].indices, faces[f].indices + 3);
+    const SurfaceNearness held(toothPoints, toothTriangles, kHeldWithin + 2.0 * noise);
     for (std::size_t k = 0; k < points.size(); ++k) {
         const Point& p = points[k];
         const int crown = crownOf[k];

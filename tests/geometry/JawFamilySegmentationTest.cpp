@@ -114,7 +114,8 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
         // The cut tooth faces as its jaw came.
         if (const GeometryObject* tooth = scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(
                 static_cast<unsigned>(ScannedJawsSegmentation::ToothIndex(fdi))))) {
-            EXPECT_EQ(Zelk::Geometry::JawFacesOutward::FacesInward(*tooth), jaws.upper.GetSettings().facesInward) << fdi;
+            EXPECT_EQ(Zelk::Geometry::JawFacesOutward::FacesInward(*tooth),
+                jaws.upper.GetSettings().facesInward || jaws.upper.GetSettings().imported) << fdi;
         }
         if (whole) {
             EXPECT_EQ(std::count(strayed.begin(), strayed.end(), fdi), 0) << fdi << " named as straying from its clicks";
@@ -203,7 +204,10 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "bulging 0.3 on 0.1 mm cells", { 12, 0.3, false, false, true } },
         Case { "bulging 0.6 on 0.1 mm cells, facing in", { 12, 0.0, false, false, true } },
         Case { "noise 0.02 shuffled, facing in", { 11, 0.3, false, false, true } },
-        Case { "noise 0.02 shuffled, facing in", { 12, 0.0 } }));
+        Case { "noise 0.02 shuffled, facing in", { 12, 0.0 } },
+        Case { "noise 0.02 shuffled, imported", { 11, 0.3, false, false, true } },
+        Case { "noise 0.02 shuffled, imported", { 12, 0.3 } },
+        Case { "bulging 0.6 on 0.1 mm cells, imported", { 12, 0.0, false, false, true } }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.

@@ -60,6 +60,10 @@ struct Settings {
     std::vector<int> bumps; // FDI numbers of crowns with a bracket-like bump on their buccal side
     double bulge = 0.0; // mm a crown's buccal and lingual sides stand out over its foot at their widest
     bool facesInward = false; // its faces handed to the program facing into the body, as the importers read a scan
+    // Handed over as an importer reads the scan's file: mirrored in x, its corners in the file's
+    // order, so facing in; clicked round in the same order of directions, so each contour runs the
+    // other way round.
+    bool imported = false;
 };
 
 struct Crown {
@@ -703,6 +707,18 @@ inline std::vector<Settings> Family()
     s.noise = 0.02;
     s.shuffled = true;
     s.facesInward = true;
+    family.push_back(s);
+    s = {};
+    s.name = "noise 0.02 shuffled, imported";
+    s.noise = 0.02;
+    s.shuffled = true;
+    s.imported = true;
+    family.push_back(s);
+    s = {};
+    s.name = "bulging 0.6 on 0.1 mm cells, imported";
+    s.bulge = 0.6;
+    s.cell = 0.1;
+    s.imported = true;
     family.push_back(s);
     return family;
 }
