@@ -252,6 +252,8 @@ protected:
     struct JawShape {
         std::function<double(double x, double y)> surfaceZ;
         std::function<Zelk::Math::Point(int fdi, double angle, double out)> footInPlane;
+        // The crown over a place of the plane, 0 for none; empty where the fixture does not say.
+        std::function<int(double x, double y)> crownAt = {};
     };
     static JawShape ScannedShape(bool upper)
     {
@@ -271,9 +273,19 @@ protected:
             const double surface = jaw.surfaceZ(p.x, p.y);
             return upper ? p.z > surface : p.z < surface;
         };
-        for (double further = out; further < out + 1.5; further += 0.05)
-            if (!HiddenFromEye(onSurface(further), inside))
-                return onSurface(further);
+        // Past the crown's side that hides the place, on its gum; in the valley to a neighbour the
+        // place it hides stays the click (the pick takes what the view shows there): never over on
+        // the neighbour's crown.
+        for (double further = out; further < out + 1.5; further += 0.05) {
+            const Zelk::Math::Point at = onSurface(further);
+            if (jaw.crownAt) {
+                const int over = jaw.crownAt(at.x, at.y);
+                if (over != 0 && over != fdi)
+                    break;
+            }
+            if (!HiddenFromEye(at, inside))
+                return at;
+        }
         return onSurface(out);
     }
     // The window shown, the scanned jaws imported in colours apart, "Setup" and "Manual": step 1.
@@ -2360,7 +2372,8 @@ protected:
     static JawShape GeneratedShape(const GeneratedJaws::Jaw& jaw)
     {
         return { [&jaw](double x, double y) { return jaw.SurfaceZ(x, y); },
-            [&jaw](int fdi, double angle, double out) { return jaw.FootInPlane(fdi, angle, out); } };
+            [&jaw](int fdi, double angle, double out) { return jaw.FootInPlane(fdi, angle, out); },
+            [&jaw](double x, double y) { return jaw.CrownAt(x, y); } };
     }
 
     std::unique_ptr<PadBrackets::ScannedCrownLibrary> m_library;
@@ -3417,7 +3430,8 @@ TEST_F(MainWindowContourEditTest, EveryPointDrawnOnABulgingCrownIsGrabbedByAPres
         const bool upper = jaw == &upperJaw;
         ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
         const JawShape shape { [jaw = jaw](double x, double y) { return jaw->SurfaceZ(x, y); },
-            [jaw = jaw](int tooth, double angle, double out) { return jaw->FootInPlane(tooth, angle, out); } };
+            [jaw = jaw](int tooth, double angle, double out) { return jaw->FootInPlane(tooth, angle, out); },
+            [jaw = jaw](double x, double y) { return jaw->CrownAt(x, y); } };
         ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(*jaw, fdi, clicking)));
         ASSERT_NO_FATAL_FAILURE(ClickNext());
     }
@@ -3539,7 +3553,8 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     for (const bool upper : { true, false }) {
         const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
         const JawShape shape { [&jaw](double x, double y) { return jaw.SurfaceZ(-x, y); },
-            [&jaw, &mirrored](int tooth, double angle, double out) { return mirrored(jaw.FootInPlane(tooth, angle, out)); } };
+            [&jaw, &mirrored](int tooth, double angle, double out) { return mirrored(jaw.FootInPlane(tooth, angle, out)); },
+            [&jaw](double x, double y) { return jaw.CrownAt(-x, y); } };
         for (int fdi : clicked[upper ? 0 : 1]) {
             ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
             ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(jaw, fdi, clicking)));
@@ -3608,6 +3623,6 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, MainWindowImportedPairCutTest,
-    ::testing::Values(ImportedPair { "bulging 0.6 on 0.1 mm cells", 12 }));
+    ::testing::Values(ImportedPair { "bulging 0.6 on 0.1 mm cells", 12 }, ImportedPair { "noise 0.02 shuffled", 11 }));
 
 } // namespace
