@@ -28,12 +28,9 @@ struct Mesh {
 
 Mesh JawMesh(const std::string& setting)
 {
-    GeneratedJaws::Settings chosen;
-    for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
-        if (s.name == setting)
-            chosen = s;
-    EXPECT_EQ(chosen.name, setting);
-    const GeneratedJaws::Body body = GeneratedJaws::MakeBody(GeneratedJaws::Jaw(chosen, false));
+    const GeneratedJaws::Settings* chosen = GeneratedJaws::FindSetting(setting);
+    EXPECT_NE(chosen, nullptr) << setting;
+    const GeneratedJaws::Body body = GeneratedJaws::MakeBody(GeneratedJaws::Jaw(chosen ? *chosen : GeneratedJaws::Settings(), false));
     Mesh mesh;
     for (const Zelk::Math::Point& p : body.points) {
         Zelk::Geometry::WorkingVertexD v;

@@ -16,12 +16,10 @@ namespace JawFamilySegmentation {
 // The setting of the family of that name; a test failure and the first setting when there is none.
 inline const GeneratedJaws::Settings& SettingNamed(const std::string& name)
 {
-    static const std::vector<GeneratedJaws::Settings> family = GeneratedJaws::Family();
-    for (const GeneratedJaws::Settings& s : family)
-        if (s.name == name)
-            return s;
+    if (const GeneratedJaws::Settings* setting = GeneratedJaws::FindSetting(name))
+        return *setting;
     ADD_FAILURE() << "no setting " << name;
-    return family.front();
+    return GeneratedJaws::Family().front();
 }
 
 // The jaws put into the scene, contoured as clicked, the contours accepted and the Finish run on them,

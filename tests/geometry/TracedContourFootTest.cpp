@@ -107,12 +107,9 @@ class TracedContourFootTest : public ::testing::TestWithParam<TraceCase> {};
 TEST_P(TracedContourFootTest, TheContourFollowsTheFootBetweenTheClicks)
 {
     const TraceCase& c = GetParam();
-    GeneratedJaws::Settings settings;
-    const std::string wanted = c.setting;
-    for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
-        if (s.name == wanted)
-            settings = s;
-    ASSERT_EQ(settings.name, wanted);
+    const GeneratedJaws::Settings* found = GeneratedJaws::FindSetting(c.setting);
+    ASSERT_NE(found, nullptr) << c.setting;
+    const GeneratedJaws::Settings& settings = *found;
     const Jaws jaws(settings);
     const double allowed = 2.0 * std::max(settings.cell, 0.3) + 0.05;
     for (const Clicking& clicking : c.clickings) {
@@ -162,11 +159,9 @@ TEST(TracedContourRepeatTest, TracingAgainWithTheSameClicksGivesTheSameLine)
         { "overlapping 0.8", { 16, 0.6 }, 12 }, { "bulging 0.6", { 12, 0.0, false, false, true }, 32 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
-        GeneratedJaws::Settings settings;
-        for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
-            if (s.name == c.setting)
-                settings = s;
-        const Jaws jaws(settings);
+        const GeneratedJaws::Settings* settings = GeneratedJaws::FindSetting(c.setting);
+        ASSERT_NE(settings, nullptr);
+        const Jaws jaws(*settings);
         const bool upper = c.fdi / 10 <= 2;
         const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
         const std::vector<Zelk::Math::GeometryObjectPoint> clicks = JawFamilySegmentation::FootClicks(jaws, locator, upper, c.fdi, c.clicking);

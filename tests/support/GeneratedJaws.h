@@ -723,4 +723,14 @@ inline std::vector<Settings> Family()
     return family;
 }
 
+// The setting of the family of that name; null when there is none.
+inline const Settings* FindSetting(const std::string& name)
+{
+    static const std::vector<Settings> family = Family();
+    for (const Settings& s : family)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
 } // namespace GeneratedJaws

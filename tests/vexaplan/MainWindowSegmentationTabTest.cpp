@@ -1107,11 +1107,9 @@ TEST_F(MainWindowSegmentationTabTest, LeavingTheTabGoesBackToOneView)
 // found on the same side of the view.
 TEST_F(MainWindowSegmentationTabTest, ThePatientsRightLiesOnTheLeftOfTheStepViewsAsOnTheToothChart)
 {
-    GeneratedJaws::Settings settings;
-    for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
-        if (s.name == "noise 0.02 shuffled")
-            settings = s;
-    ASSERT_EQ(settings.name, "noise 0.02 shuffled");
+    const GeneratedJaws::Settings* settingsFound = GeneratedJaws::FindSetting("noise 0.02 shuffled");
+    ASSERT_NE(settingsFound, nullptr) << "noise 0.02 shuffled";
+    const GeneratedJaws::Settings settings = *settingsFound;
     const GeneratedJaws::Jaw upperJaw(settings, true), lowerJaw(settings, false);
     const QString upperFile = m_dir.FilePath(QStringLiteral("upper.stl"));
     const QString lowerFile = m_dir.FilePath(QStringLiteral("lower.stl"));
@@ -2392,11 +2390,9 @@ protected:
 TEST_F(MainWindowSegmentationPolishTest, TheNoisyPairGoesFromManualToTheSetupPageInPolish)
 {
     BoxReader boxes;
-    GeneratedJaws::Settings noisy;
-    for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
-        if (s.name == "noise 0.02 shuffled")
-            noisy = s;
-    ASSERT_EQ(noisy.name, "noise 0.02 shuffled");
+    const GeneratedJaws::Settings* noisyFound = GeneratedJaws::FindSetting("noise 0.02 shuffled");
+    ASSERT_NE(noisyFound, nullptr) << "noise 0.02 shuffled";
+    const GeneratedJaws::Settings noisy = *noisyFound;
     const GeneratedJaws::Jaw upperJaw(noisy, true), lowerJaw(noisy, false);
     const QString upperFile = m_dir.FilePath(QStringLiteral("szczeka-gorna.stl"));
     const QString lowerFile = m_dir.FilePath(QStringLiteral("szczeka-dolna.stl"));
@@ -3411,11 +3407,9 @@ INSTANTIATE_TEST_SUITE_P(Drags, MainWindowContourDragCutTest,
 // those the bulge hides are not drawn.
 TEST_F(MainWindowContourEditTest, EveryPointDrawnOnABulgingCrownIsGrabbedByAPress)
 {
-    GeneratedJaws::Settings bulging;
-    for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
-        if (s.name == "bulging 0.6")
-            bulging = s;
-    ASSERT_EQ(bulging.name, "bulging 0.6");
+    const GeneratedJaws::Settings* bulgingFound = GeneratedJaws::FindSetting("bulging 0.6");
+    ASSERT_NE(bulgingFound, nullptr) << "bulging 0.6";
+    const GeneratedJaws::Settings bulging = *bulgingFound;
     const GeneratedJaws::Jaw upperJaw(bulging, true), lowerJaw(bulging, false);
     const QString upperFile = m_dir.FilePath(QStringLiteral("upper.stl")), lowerFile = m_dir.FilePath(QStringLiteral("lower.stl"));
     ASSERT_TRUE(WriteJawFiles(upperJaw, lowerJaw, upperFile, lowerFile));
@@ -3516,11 +3510,9 @@ class MainWindowImportedPairCutTest : public MainWindowSegmentationTabTest, publ
 TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours)
 {
     BoxReader boxes;
-    GeneratedJaws::Settings settings;
-    for (const GeneratedJaws::Settings& s : GeneratedJaws::Family())
-        if (s.name == GetParam().setting)
-            settings = s;
-    ASSERT_EQ(settings.name, GetParam().setting);
+    const GeneratedJaws::Settings* found = GeneratedJaws::FindSetting(GetParam().setting);
+    ASSERT_NE(found, nullptr) << GetParam().setting;
+    const GeneratedJaws::Settings settings = *found;
     const JawFamilySegmentation::Jaws jaws(settings);
     const QString shot = QStringLiteral("imported-")
         + QString::fromLatin1(GetParam().setting).replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
