@@ -749,6 +749,48 @@ protected:
             << boxes.texts.join('\n').toStdString();
     }
 
+    // The set-up copy's name, drawn in red at the foot of each view where the set-up slider stands,
+    // in one view and in six at each window size: whole above the slider and within what the user
+    // sees of the pane.
+    void ExpectSetupNameAboveTheSlider(std::initializer_list<QSize> sizes)
+    {
+        const auto isNameRed = [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 80 && qBlue(p) < 80; };
+        for (const auto& [layout, name] : { std::pair { MainWindow::Action::OneView, "one" }, std::pair { MainWindow::Action::SixView, "six" } }) {
+            Trigger(layout);
+            for (const QSize& size : sizes) {
+                SCOPED_TRACE(testing::Message() << name << " view(s), " << size.width() << " x " << size.height());
+                m_window->resize(size);
+                ZelkTest::WaitForEffect([&] { return m_window->size() == size; });
+                ASSERT_EQ(m_window->size(), size);
+                QApplication::processEvents();
+                for (Zelk::Components::GLWidget* view : ShownViews()) {
+                    const Zelk::Components::Slider* slider = view->GetSetupSlider();
+                    ZelkTest::WaitForEffect([&] { return slider->isVisible() && slider->y() + slider->height() + 25 == view->height(); });
+                    ASSERT_TRUE(slider->isVisible());
+                    view->repaint();
+                    const QImage image = OnScreen(view);
+                    const QRect bar = slider->geometry();
+                    // The foot of the view: from well above the slider to the bottom edge, the frame's
+                    // pixels at the sides left out.
+                    int above = 0, beside = 0, right = 0;
+                    for (int y = std::max(0, bar.top() - 40); y < image.height() - 3; ++y)
+                        for (int x = 3; x < image.width() - 3; ++x)
+                            if (isNameRed(image.pixel(x, y)))
+                                ++(y < bar.top() ? above : beside);
+                    // A name cut off at the pane's right edge leaves its red in the last columns the
+                    // user sees of it: a pane squeezed below its least width shows only its left part.
+                    const int shown = view->visibleRegion().boundingRect().right() + 1;
+                    for (int y = std::max(0, bar.top() - 40); y < bar.top(); ++y)
+                        for (int x = std::max(0, shown - 4); x < shown; ++x)
+                            right += isNameRed(image.pixel(x, y)) ? 1 : 0;
+                    KeepShot(QStringLiteral("setup-name-%1-%2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height()));
+                    EXPECT_GT(above, 20) << "the name drawn above the slider";
+                    EXPECT_EQ(beside, 0) << "none of it at the slider's height or below";
+                    EXPECT_EQ(right, 0) << "the name runs past the pane's right edge, " << shown << " of its " << view->width() << " pixels shown";
+                }
+            }
+        }
+    }
     // With ZELK_TEST_SHOTS naming a folder, the window as the user sees it is kept there under the
     // name, for a person to look at; nothing otherwise.
     void KeepShot(const QString& name) const
@@ -1247,37 +1289,8 @@ TEST_F(MainWindowSegmentationTabTest, TheSetupCopysNameStandsAboveTheSetupSlider
     ImportCrownedJaws();
     Press("Setup");
     ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
-    const auto isNameRed = [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 80 && qBlue(p) < 80; };
     // From the lowest the window takes to the screen's whole width.
-    const QSize sizes[] = { { 900, 700 }, { 900, 760 }, { 1024, 768 }, { 1280, 1000 } };
-    for (const auto& [layout, name] : { std::pair { MainWindow::Action::OneView, "one" }, std::pair { MainWindow::Action::SixView, "six" } }) {
-        Trigger(layout);
-        for (const QSize& size : sizes) {
-            SCOPED_TRACE(testing::Message() << name << " view(s), " << size.width() << " x " << size.height());
-            m_window->resize(size);
-            ZelkTest::WaitForEffect([&] { return m_window->size() == size; });
-            ASSERT_EQ(m_window->size(), size);
-            QApplication::processEvents();
-            for (Zelk::Components::GLWidget* view : ShownViews()) {
-                const Zelk::Components::Slider* slider = view->GetSetupSlider();
-                ZelkTest::WaitForEffect([&] { return slider->isVisible() && slider->y() + slider->height() + 25 == view->height(); });
-                ASSERT_TRUE(slider->isVisible());
-                view->repaint();
-                const QImage image = OnScreen(view);
-                const QRect bar = slider->geometry();
-                // The foot of the view: from well above the slider to the bottom edge, the frame's
-                // pixels at the sides left out.
-                int above = 0, beside = 0;
-                for (int y = std::max(0, bar.top() - 40); y < image.height() - 3; ++y)
-                    for (int x = 3; x < image.width() - 3; ++x)
-                        if (isNameRed(image.pixel(x, y)))
-                            ++(y < bar.top() ? above : beside);
-                KeepShot(QStringLiteral("setup-name-%1-%2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height()));
-                EXPECT_GT(above, 20) << "the name drawn above the slider";
-                EXPECT_EQ(beside, 0) << "none of it at the slider's height or below";
-            }
-        }
-    }
+    ExpectSetupNameAboveTheSlider({ { 900, 700 }, { 900, 760 }, { 900, 1000 }, { 1024, 768 }, { 1280, 1000 } });
 }
 
 TEST_F(MainWindowSegmentationTabTest, ASetupPictureIsShownInAParallelProjectionWhileTheTabIsOpen)
@@ -2378,6 +2391,19 @@ protected:
     QTranslator m_program;
     QTranslator m_qt;
 };
+
+// In Polish the set-up copy's name is a long word ("USTAWIENIE"): at the window's least width it
+// keeps to each of six panes, shortened where a pane shows too little of itself to hold it.
+TEST_F(MainWindowSegmentationPolishTest, TheSetupCopysLongNameKeepsWithinEachPane)
+{
+    ASSERT_TRUE(ShowWindow());
+    m_modeButton = "ManualModeButton";
+    ASSERT_NO_FATAL_FAILURE(ImportCrownedJaws());
+    ASSERT_NE(Polish("Zelk::Components::ShownModelName", "SETUP"), QStringLiteral("SETUP"));
+    Press(Polish("Vexa::MainWindow", "Setup").toUtf8().constData());
+    ASSERT_EQ(StepText(), StepInPolish("Step 1: Select points on upper teeth"));
+    ExpectSetupNameAboveTheSlider({ { 900, 700 }, { 900, 1000 }, { 1280, 1000 } });
+}
 
 // The manual road in Polish on the noisy generated pair (0.02 mm of noise, faces in a scanner's
 // scrambled order), taken through the window's buttons: "Manual", every crown of both jaws chosen in

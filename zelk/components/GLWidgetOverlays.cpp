@@ -308,7 +308,13 @@ void GLWidget::DrawModelName(QPainter* painter)
     double baseline = height() - 20.0;
     if (m_setupSlider && m_setupSlider->isVisibleTo(this))
         baseline = std::min(baseline, m_setupSlider->y() - painter->fontMetrics().descent() - 3.0);
-    DrawViewText(*painter, QPointF(x, baseline), ShownModelName(*scene));
+    // A layout squeezed below its views' least size covers a pane's right part: the name keeps to
+    // what the user sees of the pane, shortened where it cannot stand there whole.
+    const QRect shown = visibleRegion().boundingRect();
+    const double right = (shown.isEmpty() ? width() : std::min(width(), shown.right() + 1)) - 4.0;
+    const QString name = painter->fontMetrics().elidedText(
+        ShownModelName(*scene), Qt::ElideRight, static_cast<int>(std::max(0.0, right - x)));
+    DrawViewText(*painter, QPointF(x, baseline), name);
     painter->setPen(pen);
 }
 

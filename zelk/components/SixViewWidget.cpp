@@ -46,6 +46,16 @@ SixViewWidget::SixViewWidget(QWidget* parent)
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_outer);
+    // Below the views' least size the splitters lay one pane over the next, which the covered pane
+    // is not told of: each draws its texts again within what is left of it.
+    for (QSplitter* splitter : { m_outer, m_inner })
+        connect(splitter, &QSplitter::splitterMoved, this, &SixViewWidget::UpdateAllViews);
+}
+
+void SixViewWidget::resizeEvent(QResizeEvent* event)
+{
+    BaseViewWidget::resizeEvent(event);
+    UpdateAllViews();
 }
 
 void SixViewWidget::BuildViews()

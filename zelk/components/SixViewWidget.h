@@ -33,6 +33,7 @@ public:
 
 protected:
     void BuildViews() override;
+    void resizeEvent(QResizeEvent* event) override;
     // The views packed edge to edge, without the splitter handles, so a picture scales each
     // view by the same factors.
     QRect GetViewRect(const GLWidget* view) const override;
