@@ -1257,26 +1257,54 @@ TEST_F(MainWindowSegmentationTabTest, SixViewsLookFromTheirOwnSidesInTheSegmenta
         EXPECT_EQ(panes[i]->GetCameraState().upperJawShown, side != Zelk::Components::GLWidget::Bottom) << i;
         EXPECT_EQ(panes[i]->GetCameraState().lowerJawShown, side != Zelk::Components::GLWidget::Top) << i;
     }
-    // Back to the check of the lower cones: the lower jaw alone in every pane. The step's camera goes
-    // to the active pane; the other five keep their sides.
+    // Back to the checks of the lower cones, then of the upper: the step's jaw alone in every pane.
+    // The step's camera goes to the active pane, and to the pane that looks at the other jaw's
+    // crowns, which would see the step's jaw from its base: it shows the jaw's crowns as the step
+    // does. The other four keep their sides.
     auto* previous = Tab()->findChild<QPushButton*>(QStringLiteral("PreviousButton"));
-    ASSERT_TRUE(previous && previous->isVisible() && previous->isEnabled());
-    QTest::mouseClick(previous, Qt::LeftButton);
-    ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String("Step 6: Check cones on lower teeth"); });
-    ASSERT_EQ(StepText(), QStringLiteral("Step 6: Check cones on lower teeth"));
-    QApplication::processEvents();
-    std::vector<std::size_t> others;
-    for (std::size_t i = 0; i < panes.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(!panes[i]->GetCameraState().upperJawShown && panes[i]->GetCameraState().lowerJawShown);
-        if (panes[i] == m_window->GetCurrentLayout()->GetViewState().activeGLWidget)
-            continue;
-        others.push_back(i);
-        EXPECT_GT(dot(ZelkTest::Eyeward(*panes[i]), sides[i]), 0.999f) << "the pane keeps its side";
+    const struct {
+        const char* text;
+        bool upper;
+        std::size_t turned;
+    } steps[] = { { "Step 6: Check cones on lower teeth", false, SixViewWidget::TopView },
+        { "Step 5: Check cones on upper teeth", true, SixViewWidget::BottomView } };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text);
+        ASSERT_TRUE(previous && previous->isVisible() && previous->isEnabled());
+        QTest::mouseClick(previous, Qt::LeftButton);
+        ZelkTest::WaitForEffect([&] { return StepText() == QLatin1String(step.text); });
+        ASSERT_EQ(StepText(), QLatin1String(step.text));
+        QApplication::processEvents();
+        std::vector<std::size_t> others;
+        for (std::size_t i = 0; i < panes.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(panes[i]->GetCameraState().upperJawShown == step.upper && panes[i]->GetCameraState().lowerJawShown == !step.upper);
+            if (panes[i] == m_window->GetCurrentLayout()->GetViewState().activeGLWidget || i == step.turned)
+                continue;
+            others.push_back(i);
+            EXPECT_GT(dot(ZelkTest::Eyeward(*panes[i]), sides[i]), 0.999f) << "the pane keeps its side";
+        }
+        EXPECT_EQ(others.size(), 4u);
+        expectPicturesApart(others);
+        // The turned pane: the eye on the crowns' side, the jaw drawn in its colour.
+        Zelk::Components::GLWidget* turned = panes[step.turned];
+        EXPECT_GT(ZelkTest::Eyeward(*turned).z * (step.upper ? -1.0f : 1.0f), 0.9f) << "the jaw seen from its crowns' side";
+        const JawLook jaw = LookOf(step.upper);
+        turned->repaint();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return PixelsLike(OnScreen(turned), jaw) > 100; }, ZelkTest::kEffectWaitMs))
+            << PixelsLike(OnScreen(turned), jaw) << " pixels of the jaw in the pane";
+        KeepShot(QStringLiteral("six-views-step%1").arg(step.upper ? 5 : 6));
     }
-    EXPECT_EQ(others.size(), 5u);
-    expectPicturesApart(others);
-    KeepShot(QStringLiteral("six-views-step6"));
+    // On to the last step again: every pane looks from its own side once more.
+    for (int step : { 6, 7 }) {
+        ClickNext();
+        ZelkTest::WaitForEffect([&] { return SegmentationOf(Model()).GetContourStep() == step; });
+        ASSERT_EQ(SegmentationOf(Model()).GetContourStep(), step);
+    }
+    QApplication::processEvents();
+    const std::vector<Zelk::Math::Point> again = expectOwnSides(7);
+    for (std::size_t i = 0; i < panes.size(); ++i)
+        EXPECT_GT(dot(again[i], sides[i]), 0.999f) << i << " back on its own side";
 }
 
 // The set-up copy's name ("SETUP") is drawn in red at the foot of each view, where the set-up

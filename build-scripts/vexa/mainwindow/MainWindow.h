@@ -982,10 +982,12 @@ private:
         Zelk::Components::BaseViewWidget* shown = nullptr;
         int second = 0;
     } m_currentLayout;
-    // The layout and the segmentation step its views were last turned to (0: none).
+    // The layout and the segmentation step its views were last turned to (0: none), and the pane
+    // of six views turned from its own side for a step, until it is given its side back.
     struct ContourStepShown {
         const Zelk::Components::BaseViewWidget* layout = nullptr;
         int step = 0;
+        Zelk::Components::GLWidget* turnedPane = nullptr;
     } m_contourStepShown;
 
     QAction* m_actions[static_cast<int>(Action::Count)] = {};

@@ -81,22 +81,34 @@ void MainWindow::ShowContourStepInEveryView(
     if (number == m_contourStepShown.step && (number == 0 || layout == m_contourStepShown.layout))
         return;
     // Set first: each view's change asks for this refresh again.
-    m_contourStepShown = { layout, number };
+    m_contourStepShown.layout = layout;
+    m_contourStepShown.step = number;
     const Zelk::Math::Point rotation(step.rotation[0], step.rotation[1], step.rotation[2]);
     // The six views are there to show the model from six sides at once: each keeps its own side,
-    // and shows the step's jaw alone where the step asks for one.
+    // and shows the step's jaw alone where the step asks for one. The pane that looks at the other
+    // jaw's crowns would see that jaw from its base: it takes the step's view instead.
     const bool ownSides = layout == m_layouts[SixView];
     const bool oneJaw = inStep && step.upper != step.lower;
-    for (Zelk::Components::GLWidget* view : layout->GetViews()) {
+    using Zelk::Components::GLWidget;
+    const int facingHiddenJaw = !oneJaw ? -1 : step.upper ? GLWidget::Bottom : GLWidget::Top;
+    GLWidget* const turnedBefore = ownSides ? m_contourStepShown.turnedPane : nullptr;
+    if (ownSides)
+        m_contourStepShown.turnedPane = nullptr;
+    for (GLWidget* view : layout->GetViews()) {
+        const int side = view->GetInitialViewDirection();
+        const bool turned = ownSides && side == facingHiddenJaw;
+        if (view == turnedBefore && !turned)
+            view->ResetView(set);
         if (ownSides && !oneJaw) {
-            const int side = view->GetInitialViewDirection();
-            view->SetJawsVisibility(side != Zelk::Components::GLWidget::Bottom, side != Zelk::Components::GLWidget::Top, set);
+            view->SetJawsVisibility(side != GLWidget::Bottom, side != GLWidget::Top, set);
             continue;
         }
         // Out of the run, both jaws again. The jaws first: a step's camera fits the jaw shown.
         view->SetJawsVisibility(step.upper, step.lower, set);
-        if (inStep && !ownSides)
+        if (inStep && (!ownSides || turned))
             view->SetCameraXYZ(Zelk::Math::Point(0.0f, 0.0f, 0.0f), rotation, CorrectZoomForPerspective(step.zoom), set);
+        if (turned)
+            m_contourStepShown.turnedPane = view;
     }
 }
 
