@@ -1,6 +1,7 @@
 // The planning window on a screen of 100 dots an inch, which the program draws at the unrounded
 // scale of 100/96 (sizes in device-independent pixels): there a frame drawn along a widget's edge
-// reaches into the screen pixels round it.
+// reaches into the screen pixels round it. A second program runs the same tests at a scale of 9/8,
+// its own suite's name and scale given as it is built.
 #include "MainWindowFixture.h"
 
 #include "support/CrownedJaw.h"
@@ -15,19 +16,25 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 using Vexa::MainWindow;
 
+#ifndef ZELK_SCREEN_SUITE
+#define ZELK_SCREEN_SUITE ScaledScreenTest
+#define ZELK_SCREEN_SCALE "1.0417"
+#endif
+
 // Before the application is made: the scale is the screen's from the start, as the program has it.
-const bool kScaled = qputenv("QT_SCALE_FACTOR", "1.0417");
+const bool kScaled = qputenv("QT_SCALE_FACTOR", ZELK_SCREEN_SCALE);
 
 // A frame's red, or what is left of it on a screen pixel it only partly covered.
 bool IsFrameRed(QRgb p) { return qRed(p) > 100 && qRed(p) > 2 * qGreen(p) + 20 && qRed(p) > 2 * qBlue(p) + 20; }
 
-class ScaledScreenTest : public MainWindowFixture {
+class ZELK_SCREEN_SUITE : public MainWindowFixture {
 protected:
     void SetUp() override
     {
@@ -38,7 +45,9 @@ protected:
             if (auto* mode = qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(dialog))
                 mode->findChild<QPushButton*>(QStringLiteral("ManualModeButton"))->click();
         };
-        OpenWindow(1280, 1000);
+        // As large as the screen holds at its scale.
+        const double scale = QByteArray(ZELK_SCREEN_SCALE).toDouble();
+        OpenWindow(std::min(1280, int(1250 / scale)), std::min(1000, int(980 / scale)));
     }
     Zelk::Components::ContourTabWidget* Tab() const
     {
@@ -90,7 +99,7 @@ protected:
 // The manual segmentation in the dark skin: in the first step the chart frames every upper tooth's
 // box in red. Next leads to the lower teeth, whose boxes take the frames, and the upper boxes keep
 // no piece of theirs; Previous leads back, and the lower boxes keep none either.
-TEST_F(ScaledScreenTest, TheToothChartKeepsNoPieceOfAFrameABoxNoLongerHas)
+TEST_F(ZELK_SCREEN_SUITE, TheToothChartKeepsNoPieceOfAFrameABoxNoLongerHas)
 {
     ASSERT_TRUE(ShowWindow());
     ASSERT_GT(m_window->devicePixelRatioF(), 1.01) << "the screen's scale";

@@ -175,7 +175,13 @@ void ToothChart::RepaintAround(QWidget* box)
 {
     // At a fractional screen scale a box's frame is drawn into the screen pixels round its edge,
     // which the box's own repaint leaves: a red frame it no longer has would stay in pieces about it.
-    update(box->geometry().adjusted(-2, -2, 2, 2));
+    // A box at the chart's edge reaches into the pixels of the chart's parent: the parent repaints
+    // them, and the chart with them.
+    const QRect around = box->geometry().adjusted(-2, -2, 2, 2);
+    if (QWidget* parent = parentWidget())
+        parent->update(around.translated(pos()));
+    else
+        update(around);
 }
 
 bool ToothChart::eventFilter(QObject* watched, QEvent* event)
