@@ -207,7 +207,14 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "noise 0.02 shuffled, facing in", { 12, 0.0 } },
         Case { "noise 0.02 shuffled, imported", { 11, 0.3, false, false, true } },
         Case { "noise 0.02 shuffled, imported", { 12, 0.3 } },
-        Case { "bulging 0.6 on 0.1 mm cells, imported", { 12, 0.0, false, false, true } }));
+        Case { "bulging 0.6 on 0.1 mm cells, imported", { 12, 0.0, false, false, true } },
+        Case { "meeting at the feet, imported", { 8, 0.3, true } },
+        Case { "meeting at the feet, imported", { 12, 0.3, false, false, true } },
+        Case { "crowded incisors, imported", { 12, 0.3, false, false, true } },
+        Case { "decimated, imported", { 12, 0.3 } },
+        Case { "half arch, imported", { 12, 0.3, false, false, true } },
+        Case { "molars tipped 25, imported", { 12, 0.3, false, false, true } },
+        Case { "bulging 0.6, imported", { 12, 0.3, false, false, true }, Expect::ShortUnderTheBulge }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.

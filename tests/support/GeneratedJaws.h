@@ -720,6 +720,16 @@ inline std::vector<Settings> Family()
     s.cell = 0.1;
     s.imported = true;
     family.push_back(s);
+    // More kinds again as an importer reads them.
+    std::vector<Settings> imported;
+    for (const char* kind : { "meeting at the feet", "crowded incisors", "decimated", "half arch", "molars tipped 25", "bulging 0.6" })
+        for (const Settings& f : family)
+            if (f.name == kind) {
+                imported.push_back(f);
+                imported.back().name += ", imported";
+                imported.back().imported = true;
+            }
+    family.insert(family.end(), imported.begin(), imported.end());
     return family;
 }
 
