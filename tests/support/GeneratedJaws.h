@@ -708,21 +708,10 @@ inline std::vector<Settings> Family()
     s.shuffled = true;
     s.facesInward = true;
     family.push_back(s);
-    s = {};
-    s.name = "noise 0.02 shuffled, imported";
-    s.noise = 0.02;
-    s.shuffled = true;
-    s.imported = true;
-    family.push_back(s);
-    s = {};
-    s.name = "bulging 0.6 on 0.1 mm cells, imported";
-    s.bulge = 0.6;
-    s.cell = 0.1;
-    s.imported = true;
-    family.push_back(s);
-    // More kinds again as an importer reads them.
+    // Kinds again as an importer reads them.
     std::vector<Settings> imported;
-    for (const char* kind : { "meeting at the feet", "crowded incisors", "decimated", "half arch", "molars tipped 25", "bulging 0.6" })
+    for (const char* kind : { "noise 0.02 shuffled", "bulging 0.6 on 0.1 mm cells", "meeting at the feet", "crowded incisors",
+             "decimated", "half arch", "molars tipped 25", "bulging 0.6" })
         for (const Settings& f : family)
             if (f.name == kind) {
                 imported.push_back(f);

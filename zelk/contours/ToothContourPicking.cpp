@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace Zelk::Contours {
 
@@ -27,12 +28,14 @@ int ToothContour::PickContourPoint(
 {
     if (!m_owner)
         return -1;
-    auto set = std::make_unique<History::HistorySet>();
     // Where a line runs along a crease its balls lie a few pixels apart: the press takes the one
-    // nearest to it, not the first of several within reach.
-    int picked = -1;
-    double nearest = kPickRadius;
-    bool restored = false;
+    // nearest to it, not the first of several within reach; the nearest ones are looked at first.
+    struct Candidate {
+        double off;
+        std::size_t index;
+        Math::Matrix world;
+    };
+    std::vector<Candidate> candidates;
     for (std::size_t i = 0; i < m_points.size(); ++i) {
         const Math::GeometryObjectPoint& point = m_points[i];
         bool visible = false;
@@ -41,17 +44,19 @@ int ToothContour::PickContourPoint(
             continue;
         const Math::Point s = Project(point.position, world, projection);
         const double off = std::hypot(x - s.x, y - s.y);
-        if (!(depth > s.z) || off >= nearest)
-            continue;
-        if (!restored) {
-            m_owner->RestoreUncutContourObjects(set.get());
-            restored = true;
-        }
-        if (FacesTheView(point, world, projection)) {
-            picked = static_cast<int>(i);
-            nearest = off;
-        }
+        if (depth > s.z && off < kPickRadius)
+            candidates.push_back({ off, i, world });
     }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.off < b.off; });
+    auto set = std::make_unique<History::HistorySet>();
+    if (!candidates.empty())
+        m_owner->RestoreUncutContourObjects(set.get());
+    int picked = -1;
+    for (const Candidate& c : candidates)
+        if (FacesTheView(m_points[c.index], c.world, projection)) {
+            picked = static_cast<int>(c.index);
+            break;
+        }
     if (picked >= 0 && startMove) {
         AddPointsToHistory(picked, static_cast<unsigned>(std::max(neighbours, 0)), set.get());
         MarkEditedByHand(set.get());

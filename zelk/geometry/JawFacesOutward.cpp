@@ -9,23 +9,30 @@ namespace Zelk::Geometry {
 
 namespace {
 
-constexpr int kLowerJawCodes = 0x10000;
-constexpr int kGingivaCode = 0x700; // the jaw's gum once its teeth are cut out
-constexpr int kClippedTeethCode = 0x600; // the cut crowns merged into one object
-
-bool IsJawModel(int code) { return (code >= 0 && code <= 0xFF) || (code >= kLowerJawCodes && code <= kLowerJawCodes + 0xFF); }
-
 // The jaw an object of the contour work belongs to: 0 the upper, 1 the lower, -1 none.
 int JawOf(const GeometryObject& object)
 {
     const int code = static_cast<int>(object.GetType());
-    if (IsJawModel(code))
-        return code >= kLowerJawCodes ? 1 : 0;
+    if (code >= 0 && GeometryObjectTypes::IsMaxillaType(code))
+        return 0;
+    if (GeometryObjectTypes::IsMandibleType(code))
+        return 1;
     if (GeometryObjectTypes::IsToothType(code)) {
         const int index = Geometry::GetToothIndexOfExactType(static_cast<unsigned>(code));
         return index == Geometry::kNoTooth ? -1 : (index < 16 ? 0 : 1);
     }
     return -1;
+}
+
+// The same for what a run makes of a jaw: besides its teeth, its gum and its cut crowns merged.
+int JawOfMade(const GeometryObject& object)
+{
+    const int code = static_cast<int>(object.GetType());
+    if (GeometryObjectTypes::IsMaxillaGingivaType(code) || GeometryObjectTypes::IsClippedTeethType(code))
+        return GeometryObjectTypes::IsLowerClippedTeethType(code) ? 1 : 0;
+    if (GeometryObjectTypes::IsMandibleGingivaType(code))
+        return 1;
+    return JawOf(object);
 }
 
 } // namespace
@@ -94,12 +101,7 @@ void JawFacesOutward::Restore()
         auto* object = dynamic_cast<GeometryObject*>(item);
         if (!object)
             continue;
-        const int jaw = JawOf(*object);
-        const int kind = static_cast<int>(object->GetType()) & 0xFFFF;
-        if (jaw < 0 && kind != kGingivaCode && kind != kClippedTeethCode)
-            continue;
-        const bool lower = jaw >= 0 ? jaw == 1 : object->GetObjectParameters().lowerJaw;
-        if (m_inward[lower ? 1 : 0])
+        if (const int jaw = JawOfMade(*object); jaw >= 0 && m_inward[jaw])
             object->ReverseFacesNoHistory();
     }
 }
