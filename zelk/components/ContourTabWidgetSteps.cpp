@@ -8,6 +8,7 @@
 #include "zelk/components/SegmentationFailureMessage.h"
 #include "zelk/components/SharedProgressDialog.h"
 #include "zelk/components/UserDialogs.h"
+#include "zelk/contours/ToothContour.h"
 #include "zelk/geometry/GeometryJobLaunchers.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectScene.h"
@@ -23,6 +24,7 @@
 #include "zelk/studies/Study.h"
 
 #include <QMessageBox>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -43,6 +45,31 @@ bool HasContours(const Geometry::Geometry& scene, int first, int last)
         if (Geometry::SegmentationOf(scene).GetToothContourOfIndex(tooth))
             return true;
     return false;
+}
+
+// A contour is traced from this many points at least.
+constexpr std::size_t kLeastPoints = 4;
+
+// The teeth clicked round that give no contour, by the names the user reads: too few points, or
+// (once traced) points the tracing made no contour of.
+QStringList TeethWithoutContour(const Geometry::Geometry& scene, bool traced)
+{
+    QStringList names;
+    for (int tooth = 0; tooth < ContourTabWidget::kTeeth; ++tooth) {
+        const Contours::ToothContour* contour = Geometry::SegmentationOf(scene).GetToothContourOfIndex(tooth);
+        if (contour && !contour->GetPoints().empty()
+            && (traced ? !contour->IsFinished() : contour->GetPoints().size() < kLeastPoints))
+            names << QString::fromStdWString(Contours::ToothContour::GetToothName(static_cast<unsigned>(tooth)));
+    }
+    return names;
+}
+
+void ShowTeethWithoutContour(QWidget* parent, const QStringList& teeth)
+{
+    QMessageBox::critical(parent, ContourTabWidget::tr("Contour creation failed"),
+        ContourTabWidget::tr("No contour could be traced from the points of: %1\nPick at least 4 points round the foot "
+                             "of each of these teeth (the upper ones in the previous step), or remove its contour.")
+            .arg(teeth.join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -73,6 +100,10 @@ void ContourTabWidget::NextStep()
         if (!upperHasContours && !lowerHasContours) {
             QMessageBox::critical(this, tr("No contours"), tr("Please define at least one contour"));
             set.reset();
+        } else if (const QStringList few = TeethWithoutContour(*scene, false); !few.isEmpty()) {
+            // Traced, so few points give a sliver that the cut leaves on the jaw without a word.
+            set.reset();
+            ShowTeethWithoutContour(this, few);
         } else if (!Steps::ContourAllTeeth(*scene, set.get())) {
             // The picked points stay as they are, for the user to correct.
             if (!set->IsEmpty()) {
@@ -81,6 +112,15 @@ void ContourTabWidget::NextStep()
             }
             set.reset();
             QMessageBox::critical(this, tr("Error"), tr("Contour creation failed"));
+        } else if (const QStringList untraced = TeethWithoutContour(*scene, true); !untraced.isEmpty()) {
+            // Going on would drop these teeth from the cut without a word; the run stays here with
+            // every point as picked.
+            if (!set->IsEmpty()) {
+                History::HistoryManager::Instance().AddHistorySet(set.release());
+                History::HistoryManager::Instance().UndoAndDiscard();
+            }
+            set.reset();
+            ShowTeethWithoutContour(this, untraced);
         } else {
             Geometry::SegmentationOf(*scene).SetContourStep(upperHasContours ? 3 : 4, set.get());
         }

@@ -9580,6 +9580,12 @@ Try using the manual mode.
         <translation>لا توجد لهذه الأسنان حاصرات مقيسة؛ تُقاس مواضعها في المصففات على سطحها الخاص:
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>تعذّر رسم محيط من نقاط: %1
+اختر 4 نقاط على الأقل حول قاعدة كل سن من هذه الأسنان (العلوية منها في الخطوة السابقة)، أو احذف محيطه.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

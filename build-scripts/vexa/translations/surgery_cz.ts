@@ -9580,6 +9580,12 @@ Zkuste ruční režim.
         <translation>Tyto zuby nemají změřené zámky; jejich polohy na alignerech se měří na jejich vlastním povrchu:
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>Z bodů těchto zubů se nepodařilo vytvořit obrys: %1
+Vyberte alespoň 4 body kolem krčku každého z těchto zubů (horních v předchozím kroku) nebo odstraňte jeho obrys.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

@@ -9580,6 +9580,12 @@ Versuchen Sie den manuellen Modus.
         <translation>Diese Zähne haben keine gemessenen Brackets; ihre Aligner-Positionen werden an ihrer eigenen Oberfläche gemessen:
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>Aus den Punkten dieser Zähne konnte keine Kontur erstellt werden: %1
+Wählen Sie um den Zahnhals jedes dieser Zähne mindestens 4 Punkte (die oberen im vorigen Schritt) oder entfernen Sie seine Kontur.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

@@ -9580,6 +9580,12 @@ Prøv den manuelle tilstand.
         <translation>Disse tænder har ingen målte brackets; deres positioner i alignerne måles på deres egen overflade:
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>Der kunne ikke dannes en kontur ud fra punkterne for: %1
+Vælg mindst 4 punkter rundt om halsen på hver af disse tænder (de øvre i det forrige trin), eller fjern dens kontur.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

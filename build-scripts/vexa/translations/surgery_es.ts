@@ -9580,6 +9580,12 @@ Pruebe el modo manual.
         <translation>Estos dientes no tienen brackets medidos; sus posiciones en los alineadores se miden sobre su propia superficie:
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>No se pudo trazar ningún contorno a partir de los puntos de: %1
+Elija al menos 4 puntos alrededor del cuello de cada uno de estos dientes (los superiores en el paso anterior) o elimine su contorno.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

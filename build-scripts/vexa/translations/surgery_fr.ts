@@ -9580,6 +9580,12 @@ Essayez le mode manuel.
         <translation>Ces dents n&apos;ont pas de brackets mesurés ; leurs positions sur les aligneurs sont mesurées sur leur propre surface :
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>Aucun contour n&apos;a pu être tracé à partir des points de : %1
+Choisissez au moins 4 points autour du collet de chacune de ces dents (les supérieures à l&apos;étape précédente), ou supprimez son contour.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

@@ -9580,6 +9580,12 @@ Provare la modalità manuale.
         <translation>Questi denti non hanno brackets misurati; la loro posizione sugli allineatori è misurata sulla loro superficie:
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>Non è stato possibile tracciare un contorno dai punti di: %1
+Selezionare almeno 4 punti attorno al colletto di ciascuno di questi denti (quelli superiori nel passo precedente) oppure rimuoverne il contorno.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

@@ -9580,6 +9580,12 @@ Spróbuj trybu ręcznego.
         <translation>Te zęby nie mają zmierzonych zamków; ich położenie na nakładkach jest mierzone na ich własnej powierzchni:
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>Nie udało się wyznaczyć konturu z punktów zębów: %1
+Wskaż co najmniej 4 punkty wokół szyjki każdego z tych zębów (górnych w poprzednim kroku) albo usuń jego kontur.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

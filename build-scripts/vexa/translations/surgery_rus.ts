@@ -9580,6 +9580,12 @@ Try using the manual mode.
         <translation>У этих зубов нет измеренных брекетов; их положения на элайнерах измеряются по их собственной поверхности:
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>Не удалось построить контур по точкам: %1
+Выберите не менее 4 точек вокруг шейки каждого из этих зубов (верхних — на предыдущем шаге) или удалите его контур.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

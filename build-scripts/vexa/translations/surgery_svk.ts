@@ -9580,6 +9580,12 @@ Skúste ručný režim.
         <translation>Tieto zuby nemajú zmerané zámky; ich polohy na alignéroch sa merajú na ich vlastnom povrchu:
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>Z bodov týchto zubov sa nepodarilo vytvoriť obrys: %1
+Vyberte aspoň 4 body okolo krčka každého z týchto zubov (horných v predchádzajúcom kroku) alebo odstráňte jeho obrys.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

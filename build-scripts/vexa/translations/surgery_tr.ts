@@ -9580,6 +9580,12 @@ Elle modu deneyin.
         <translation>Bu dişlerin ölçülmüş braketi yok; plak konumları kendi yüzeylerinde ölçülür:
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>Şu dişlerin noktalarından kontur çizilemedi: %1
+Bu dişlerin her birinin boynu çevresinde en az 4 nokta seçin (üst dişler için önceki adımda) ya da konturunu kaldırın.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

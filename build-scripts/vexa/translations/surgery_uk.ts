@@ -9580,6 +9580,12 @@ Try using the manual mode.
         <translation>Ці зуби не мають виміряних брекетів; їхні положення на елайнерах вимірюються на їхній власній поверхні:
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>Не вдалося побудувати контур за точками: %1
+Виберіть щонайменше 4 точки навколо шийки кожного з цих зубів (верхніх — на попередньому кроці) або видаліть його контур.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>

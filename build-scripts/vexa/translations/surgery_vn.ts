@@ -9580,6 +9580,12 @@ Hãy thử chế độ thủ công.
         <translation>Những răng này không có mắc cài đã đo; vị trí của chúng trên khay được đo trên bề mặt riêng của chúng:
 %1</translation>
     </message>
+    <message>
+        <source>No contour could be traced from the points of: %1
+Pick at least 4 points round the foot of each of these teeth (the upper ones in the previous step), or remove its contour.</source>
+        <translation>Không thể tạo đường viền từ các điểm của: %1
+Chọn ít nhất 4 điểm quanh cổ của mỗi răng này (răng trên ở bước trước), hoặc xóa đường viền của nó.</translation>
+    </message>
 </context>
 <context>
     <name>Zelk::Components::CracowTabWidget</name>
