@@ -1,4 +1,5 @@
 #include "support/ActiveWindow.h"
+#include "support/WholeWindow.h"
 #include "support/FakeUserDialogs.h"
 #include "support/MenuMnemonics.h"
 #include "ModelFileFixtures.h"
@@ -7,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
+#include "zelk/components/AnalyseSemiProDialog.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/LanguageDialog.h"
@@ -552,6 +554,35 @@ TEST_P(LanguageStartTest, EachFieldOfThePersonalDataShowsWhatIsTypedIntoIt)
     ASSERT_TRUE(personal->isEnabled());
     personal->trigger();
     EXPECT_EQ(fields, 10) << "names, PESEL, place, phone, e-mail and the address";
+}
+
+// The choice of the segmentation's mode, which the Setup tab offers a case first, shows its text and
+// its three buttons whole in every language (German's "Halbautomatische Segmentierung" was cut at
+// both ends).
+TEST_P(LanguageStartTest, TheSegmentationModeChoiceShowsItsButtonsWhole)
+{
+    const Language& language = GetParam();
+    MainWindow* window = StartIn(language.number);
+    ASSERT_NE(window, nullptr);
+    OpenCubeStudy(window);
+    if (HasFatalFailure())
+        return;
+    int offered = 0;
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (!qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(dialog))
+            return;
+        ++offered;
+        ASSERT_TRUE(ZelkTest::ShowActive(dialog));
+        EXPECT_EQ(dialog->findChildren<QPushButton*>().size(), 3);
+        ZelkTest::ExpectWhole(dialog);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+    };
+    QToolButton* setup = TabSelectorButton(window, QCoreApplication::translate("Vexa::MainWindow", "Setup"));
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(setup->isVisible() && setup->isEnabled());
+    QTest::mouseClick(setup, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(offered, 1);
 }
 
 // One Alt letter opens one entry of the menu bar and of each menu, and every entry has one while

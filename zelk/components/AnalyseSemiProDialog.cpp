@@ -3,16 +3,22 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSize>
 #include <QVBoxLayout>
 
 namespace Zelk::Components {
+
+namespace {
+
+constexpr QSize kSize(500, 100);
+
+} // namespace
 
 AnalyseSemiProDialog::AnalyseSemiProDialog(int modelState, QWidget* parent)
     : QDialog(parent)
 {
     setWindowModality(Qt::WindowModal);
-    setMinimumSize(500, 100);
-    setMaximumSize(500, 100);
+    setFixedSize(kSize);
     setWindowTitle(tr("Analyse result"));
     m_infoLabel = new QLabel();
     m_infoLabel->setObjectName(QStringLiteral("InfoLabel"));
@@ -72,6 +78,9 @@ void AnalyseSemiProDialog::SetModelStateText(int modelState)
     default:
         break;
     }
+    // Its own size unless the language's words need more: then the room they take, so that no
+    // button or line is cut.
+    setFixedSize(kSize.expandedTo(layout()->totalSizeHint()));
 }
 
 void AnalyseSemiProDialog::AutomaticModePushButtonClickedSlot()
