@@ -1010,6 +1010,38 @@ TEST_F(MainWindowSegmentationTabTest, ManualSegmentationShowsTheJawAskedForClick
     EXPECT_FALSE(cancel->isVisible());
 }
 
+// Cancel in the first step, where the views look up at the upper crowns, ends the run with both
+// jaws in sight on the display too, not the lower jaw's base seen from under it.
+TEST_F(MainWindowSegmentationTabTest, CancelInTheFirstStepShowsBothJawsOnTheDisplay)
+{
+    ASSERT_TRUE(ShowWindow());
+    m_modeButton = "ManualModeButton";
+    ASSERT_NO_FATAL_FAILURE(ImportCrownedJaws());
+    TellJawsApart();
+    Press("Setup");
+    ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
+    ASSERT_NO_FATAL_FAILURE(ChooseTooth(11));
+    ASSERT_NO_FATAL_FAILURE(PickAroundCrown(true, 11));
+    auto* cancel = Tab()->findChild<QPushButton*>(QStringLiteral("CancelButton"));
+    ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
+    m_dialogs.yesQueue << true;
+    m_modeButton = "CancelButton";
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_EQ(SegmentationOf(Model()).GetContourStep(), 0);
+    const JawLook upper = LookOf(true), lower = LookOf(false);
+    ASSERT_FALSE(ShownViews().empty());
+    for (Zelk::Components::GLWidget* view : ShownViews()) {
+        const auto drawsBoth = [&] {
+            const QImage image = OnScreen(view);
+            return PixelsLike(image, upper) > 100 && PixelsLike(image, lower) > 100;
+        };
+        ZelkTest::WaitForEffect(drawsBoth);
+        const QImage image = OnScreen(view);
+        EXPECT_TRUE(drawsBoth()) << PixelsLike(image, upper) << " pixels of the upper jaw, " << PixelsLike(image, lower)
+                                 << " of the lower";
+    }
+}
+
 // The step list of a manual run as the user reads it, in each skin and after a switch of skins
 // while it is shown: the steps done (green), the current one (red) and those to come stand out of
 // the panel's ground at the contrast text needs (on the dark skin's grey, plain black and red did not).

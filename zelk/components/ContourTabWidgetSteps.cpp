@@ -16,6 +16,7 @@
 #include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/PivotPointModes.h"
 #include "zelk/geometry/SceneArches.h"
+#include "zelk/geometry/SceneDisplay.h"
 #include "zelk/geometry/SceneInterfaces.h"
 #include "zelk/geometry/SceneObjects.h"
 #include "zelk/geometry/SceneSegmentation.h"
@@ -287,6 +288,8 @@ void ContourTabWidget::CancelClickedSlot()
     Geometry::SegmentationOf(*scene).SetModelState(std::max(m_modelStateBeforeRun, 0), set.get());
     Geometry::SegmentationOf(*scene).SetManualSegmentation(false, set.get());
     Geometry::ArchesOf(*scene).SetJawsVisibility(true, true, set.get());
+    // From the front, as the last step looks: from a step's side the one jaw's base hides the other.
+    Geometry::DisplayOf(*scene).SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.0f, set.get());
     m_lastSegmentationStep = 0;
     ResetSegmentationModeDialog();
     // The diagram behind the mode choice shows what is left.
