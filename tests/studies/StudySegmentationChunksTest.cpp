@@ -70,7 +70,7 @@ void Fill(Geometry& model)
     AddContour(model, Zelk::Geometry::SceneSegmentation::SecondSavedToothContours, 16, 1, false);
     SceneTest::EditParameters(model, [](auto& p) {
         p.contourStep = 2;
-        p.contourWorkflowFlag = true;
+        p.manualSegmentation = true;
         p.coneSize = 5;
     });
     SegmentationOf(model).SetModelState(4, nullptr);
@@ -135,7 +135,7 @@ TEST(StudySegmentationChunksTest, ContoursStepAndRetainedObjectsRoundTrip)
 
     const auto& p = ParametersOf(model).GetParameters();
     EXPECT_EQ(p.contourStep, 2);
-    EXPECT_TRUE(p.contourWorkflowFlag);
+    EXPECT_TRUE(p.manualSegmentation);
     EXPECT_EQ(p.coneSize, 5);
     EXPECT_EQ(p.modelState, 4);
 
@@ -191,7 +191,7 @@ TEST(StudySegmentationChunksTest, LooseForms)
                   ->GetName(),
         L"Object");
     EXPECT_EQ(ParametersOf(model).GetParameters().contourStep, 3);
-    EXPECT_TRUE(ParametersOf(model).GetParameters().contourWorkflowFlag);
+    EXPECT_TRUE(ParametersOf(model).GetParameters().manualSegmentation);
 }
 
 TEST(StudySegmentationChunksTest, CutAndHostilePayloadsFail)

@@ -431,6 +431,23 @@ protected:
         }
     }
 
+    // Every view of the layout draws both jaws on the display, each in its own colour.
+    void ExpectBothJawsDrawn() const
+    {
+        const JawLook upper = LookOf(true), lower = LookOf(false);
+        ASSERT_FALSE(ShownViews().empty());
+        for (Zelk::Components::GLWidget* view : ShownViews()) {
+            const auto drawsBoth = [&] {
+                const QImage image = OnScreen(view);
+                return PixelsLike(image, upper) > 100 && PixelsLike(image, lower) > 100;
+            };
+            ZelkTest::WaitForEffect(drawsBoth);
+            const QImage image = OnScreen(view);
+            EXPECT_TRUE(drawsBoth()) << PixelsLike(image, upper) << " pixels of the upper jaw, " << PixelsLike(image, lower)
+                                     << " of the lower";
+        }
+    }
+
     // Where a point of the model lies in the active view, in its pixels.
     QPoint OnView(const Zelk::Math::Point& at) const { return ZelkTest::PixelOf(*ActiveView(), at); }
     // Whether a body (inside: whether a point lies in it) hides that point of it from the active
@@ -1028,18 +1045,24 @@ TEST_F(MainWindowSegmentationTabTest, CancelInTheFirstStepShowsBothJawsOnTheDisp
     m_modeButton = "CancelButton";
     QTest::mouseClick(cancel, Qt::LeftButton);
     ASSERT_EQ(SegmentationOf(Model()).GetContourStep(), 0);
-    const JawLook upper = LookOf(true), lower = LookOf(false);
-    ASSERT_FALSE(ShownViews().empty());
-    for (Zelk::Components::GLWidget* view : ShownViews()) {
-        const auto drawsBoth = [&] {
-            const QImage image = OnScreen(view);
-            return PixelsLike(image, upper) > 100 && PixelsLike(image, lower) > 100;
-        };
-        ZelkTest::WaitForEffect(drawsBoth);
-        const QImage image = OnScreen(view);
-        EXPECT_TRUE(drawsBoth()) << PixelsLike(image, upper) << " pixels of the upper jaw, " << PixelsLike(image, lower)
-                                 << " of the lower";
-    }
+    ExpectBothJawsDrawn();
+}
+
+// Previous in the check of contours an automatic run found ends the run and offers the mode again;
+// put off, it leaves both jaws in sight on the display too.
+TEST_F(MainWindowSegmentationTabTest, PreviousFromAnAutomaticRunsFirstCheckShowsBothJawsOnTheDisplay)
+{
+    BoxReader boxes;
+    ASSERT_TRUE(ShowWindow());
+    ASSERT_NO_FATAL_FAILURE(StartAutomaticSegmentation(boxes));
+    TellJawsApart();
+    m_modeButton = "CancelButton";
+    auto* previous = Tab()->findChild<QPushButton*>(QStringLiteral("PreviousButton"));
+    ASSERT_TRUE(previous->isVisible() && previous->isEnabled());
+    QTest::mouseClick(previous, Qt::LeftButton);
+    EXPECT_EQ(m_modeDialogs, 2) << "the mode is offered again";
+    ASSERT_EQ(SegmentationOf(Model()).GetContourStep(), 0);
+    ExpectBothJawsDrawn();
 }
 
 // The step list of a manual run as the user reads it, in each skin and after a switch of skins
@@ -1775,6 +1798,40 @@ TEST_F(MainWindowSegmentationTabTest, SegmentedTeethOpenAgainInTheColoursTheyWer
             EXPECT_GT(whiteCrownsIn(), 20);
         }
         KeepShot(QStringLiteral("reopened-%1%2").arg(QLatin1String(c.name), c.closedFirst ? QString() : QStringLiteral("-from-set-up")));
+    }
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+}
+
+// A manual run saved in its check of the contours and opened again goes on where it was: Previous
+// goes back to the lower teeth's points with every point as picked, and asks for no mode again
+// (the run was taken for an automatic one, and Previous threw every contour away).
+TEST_F(MainWindowSegmentationTabTest, AManualRunSavedBetweenItsStepsGoesBackTheWayItCame)
+{
+    BoxReader boxes;
+    ASSERT_NO_FATAL_FAILURE(SegmentThreeCrownsToTheLastStep(boxes.texts, nullptr, "Step 3: Check contours on upper teeth"));
+    const QString path = m_dir.FilePath(QStringLiteral("between-steps.vexa"));
+    m_dialogs.nextSaveFile = path;
+    Trigger(MainWindow::Action::SaveStudyAs);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    Trigger(MainWindow::Action::CloseStudy);
+    ASSERT_EQ(m_window->GetStudy(), nullptr);
+    m_dialogs.nextFile = path;
+    Trigger(MainWindow::Action::OpenStudy);
+    ASSERT_NE(m_window->GetStudy(), nullptr);
+    const int modeDialogs = m_modeDialogs;
+    m_modeButton = "CancelButton";
+    Press("Setup");
+    ASSERT_EQ(StepText(), QStringLiteral("Step 3: Check contours on upper teeth"));
+    auto* previous = Tab()->findChild<QPushButton*>(QStringLiteral("PreviousButton"));
+    ASSERT_TRUE(previous->isVisible() && previous->isEnabled());
+    QTest::mouseClick(previous, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(StepText(), QStringLiteral("Step 2: Select points on lower teeth"));
+    EXPECT_EQ(m_modeDialogs, modeDialogs) << "the mode is not asked for again";
+    for (int fdi : { 11, 16, 41 }) {
+        const auto* contour = SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(fdi));
+        ASSERT_NE(contour, nullptr) << fdi;
+        EXPECT_EQ(contour->GetPoints().size(), 8u) << fdi;
     }
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
 }

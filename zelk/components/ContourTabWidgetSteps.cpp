@@ -65,6 +65,13 @@ QStringList TeethWithoutContour(const Geometry::Geometry& scene, bool traced)
     return names;
 }
 
+// From the front, as the last step looks: from a picking or checking step's side the one jaw's base
+// hides the other once both are shown.
+void LookAtBothJaws(Geometry::Geometry& scene, History::HistorySet* set)
+{
+    Geometry::DisplayOf(scene).SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.0f, set);
+}
+
 void ShowTeethWithoutContour(QWidget* parent, const QStringList& teeth)
 {
     QMessageBox::critical(parent, ContourTabWidget::tr("Contour creation failed"),
@@ -231,6 +238,7 @@ void ContourTabWidget::PreviousClickedSlot()
             Geometry::SegmentationOf(*scene).SetModelState(2, set.get());
         } else {
             Steps::ResetSegmentation(*scene, set.get());
+            LookAtBothJaws(*scene, set.get());
             ResetSegmentationModeDialog();
             ShowSegmentationModeDialog(study, set.get());
         }
@@ -288,8 +296,7 @@ void ContourTabWidget::CancelClickedSlot()
     Geometry::SegmentationOf(*scene).SetModelState(std::max(m_modelStateBeforeRun, 0), set.get());
     Geometry::SegmentationOf(*scene).SetManualSegmentation(false, set.get());
     Geometry::ArchesOf(*scene).SetJawsVisibility(true, true, set.get());
-    // From the front, as the last step looks: from a step's side the one jaw's base hides the other.
-    Geometry::DisplayOf(*scene).SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.0f, set.get());
+    LookAtBothJaws(*scene, set.get());
     m_lastSegmentationStep = 0;
     ResetSegmentationModeDialog();
     // The diagram behind the mode choice shows what is left.

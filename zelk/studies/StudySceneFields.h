@@ -41,9 +41,10 @@
     K(InsertDiameter, kInsertParameters, 1, insertDiameter, ) \
     K(InsertHeightToStopper, kInsertParameters, 2, insertHeightToStopper, ) \
     K(ModelState, kModelState, 0, modelState, ) \
-    /* The segmentation wizard's step, then its switch, a byte that any value but 0 sets. */ \
+    /* The segmentation wizard's step, then whether the user chose to pick the contours by hand, a */ \
+    /* byte that any value but 0 sets: a run saved between its steps goes back the way it came. */ \
     K(ContourStep, kSegmentationStep, 1, contourStep, ) \
-    K(ContourWorkflowFlag, kSegmentationStep, 2, contourWorkflowFlag, ) \
+    K(ManualSegmentation, kSegmentationStep, 2, manualSegmentation, ) \
     K(ConeSize, kConeSize, 1, coneSize, ) \
     K(StageDistance, kAlignersParameters, 1, alignerParameters, [0]) \
     K(StageRotation, kAlignersParameters, 2, alignerParameters, [1]) \
@@ -132,7 +133,7 @@
     N(implantLayers, ViewState) \
     N(safetyZonesShown, ViewState) \
     N(implantDrawingOptions, ViewState) \
-    N(manualSegmentation, ToolState) \
+    N(contourWorkflowFlag, ToolState) \
     N(setupSteps, Session) \
     N(requiredMaxDistance, Session) \
     N(requiredMaxRotation, Session) \
@@ -161,7 +162,9 @@
 // unmodified. The fields that do otherwise, each with its reason (MarksApartBecause):
 //   R(field, why)
 #define ZELK_STUDY_SCENE_MARKS_APART(R) \
-    R(alignerIndexPairs, RefreshedFromKeptFields)
+    R(alignerIndexPairs, RefreshedFromKeptFields) \
+    R(manualSegmentation, StoredWithKeptFields) \
+    R(contourWorkflowFlag, StoredWithKeptFields)
 
 namespace Zelk::Studies {
 
@@ -187,6 +190,9 @@ enum class MarksApartBecause {
     // Kept, but written by a tab's refresh from fields the study keeps, whose own edits mark it: a
     // refresh must not mark a study just opened.
     RefreshedFromKeptFields,
+    // Stored only by a step that changes what the study keeps beside it (the segmentation's mode
+    // with its step), which marks the study either way.
+    StoredWithKeptFields,
 };
 
 // One type per kept row: its chunk, its name and where its value lies in a block.

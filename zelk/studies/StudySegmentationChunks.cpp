@@ -30,9 +30,9 @@ constexpr std::uint32_t kContourReserved = 3;
 template <class Block, class Io>
 bool WalkSegmentationStepChunk(Block& p, Io& io)
 {
-    using StudySceneFields::ContourWorkflowFlag;
+    using StudySceneFields::ManualSegmentation;
     return KeepFields<StudySceneFields::ContourStep>(io, p)
-        && io.AnyByteFlag(ContourWorkflowFlag::kName, ContourWorkflowFlag::Of(p));
+        && io.AnyByteFlag(ManualSegmentation::kName, ManualSegmentation::Of(p));
 }
 
 template <class Block, class Io>
