@@ -212,6 +212,17 @@ protected:
         ASSERT_NE(window->GetStudy(), nullptr);
     }
 
+    // Starts the program in that language and opens the cube study, as the user does; null when
+    // either fails.
+    MainWindow* StartWithCubeStudy(int languageNumber)
+    {
+        MainWindow* window = StartIn(languageNumber);
+        if (!window)
+            return nullptr;
+        OpenCubeStudy(window);
+        return HasFatalFailure() ? nullptr : window;
+    }
+
     ZelkTest::TempDir m_dir;
     FakeUserDialogs m_dialogs;
     std::unique_ptr<StartUp> m_startUp;
@@ -501,12 +512,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageStartTest, ::testing::ValuesIn(kLang
 // language the window of two thirds of the screen was narrower than its form).
 TEST_P(LanguageStartTest, EachFieldOfThePersonalDataShowsWhatIsTypedIntoIt)
 {
-    const Language& language = GetParam();
-    MainWindow* window = StartIn(language.number);
+    MainWindow* window = StartWithCubeStudy(GetParam().number);
     ASSERT_NE(window, nullptr);
-    OpenCubeStudy(window);
-    if (HasFatalFailure())
-        return;
     int fields = 0;
     m_dialogs.beforeAccept = [&](QDialog* dialog) {
         if (!qobject_cast<Zelk::Components::PersonalInformationDialog*>(dialog))
@@ -561,12 +568,8 @@ TEST_P(LanguageStartTest, EachFieldOfThePersonalDataShowsWhatIsTypedIntoIt)
 // both ends).
 TEST_P(LanguageStartTest, TheSegmentationModeChoiceShowsItsButtonsWhole)
 {
-    const Language& language = GetParam();
-    MainWindow* window = StartIn(language.number);
+    MainWindow* window = StartWithCubeStudy(GetParam().number);
     ASSERT_NE(window, nullptr);
-    OpenCubeStudy(window);
-    if (HasFatalFailure())
-        return;
     int offered = 0;
     m_dialogs.beforeAccept = [&](QDialog* dialog) {
         if (!qobject_cast<Zelk::Components::AnalyseSemiProDialog*>(dialog))
