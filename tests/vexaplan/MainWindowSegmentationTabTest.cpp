@@ -1166,6 +1166,40 @@ TEST_F(MainWindowSegmentationTabTest, TheModelsNameIsSeenWholeBesideTheSetupSlid
     EXPECT_LT(name.bottom, view->height()) << "inside the view";
 }
 
+// Closing the case takes the set-up slider away with it: the empty view showed it on, with nothing
+// to move.
+TEST_F(MainWindowSegmentationTabTest, ClosingTheCaseTakesTheSetupSliderAway)
+{
+    ASSERT_NO_FATAL_FAILURE(StartManualRunOnScannedJaws());
+    Zelk::Components::GLWidget* view = ActiveView();
+    ASSERT_NE(view, nullptr);
+    QWidget* slider = view->GetSetupSlider();
+    ZelkTest::WaitForEffect([&] { return slider->isVisible(); });
+    ASSERT_TRUE(slider->isVisible());
+    const QRect bar = slider->geometry();
+    // The slider's light grey groove where it stood.
+    const auto grooveOnScreen = [&] {
+        const QImage image = OnScreen(view);
+        int n = 0;
+        for (int y = bar.top(); y <= bar.bottom(); ++y)
+            for (int x = bar.left(); x <= bar.right(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                n += std::abs(p.red() - 0xbb) < 12 && std::abs(p.green() - 0xbb) < 12 && std::abs(p.blue() - 0xbb) < 12 ? 1 : 0;
+            }
+        return n;
+    };
+    ZelkTest::WaitForEffect([&] { return grooveOnScreen() > 100; });
+    ASSERT_GT(grooveOnScreen(), 100) << "the slider is seen";
+    m_dialogs.nextSaveFile = m_dir.FilePath(QStringLiteral("closed.vexa"));
+    Trigger(MainWindow::Action::SaveStudyAs);
+    Trigger(MainWindow::Action::CloseStudy);
+    ASSERT_EQ(m_window->GetStudy(), nullptr);
+    ASSERT_EQ(ActiveView(), view);
+    ZelkTest::WaitForEffect([&] { return !slider->isVisible() && grooveOnScreen() == 0; });
+    EXPECT_FALSE(slider->isVisible());
+    EXPECT_EQ(grooveOnScreen(), 0) << "pixels of the slider's groove left in the empty view";
+}
+
 TEST_F(MainWindowSegmentationTabTest, ClippedTeethWithoutACurrentToothTipTheClipping)
 {
     OpenCase("clipped.vexa");

@@ -2,6 +2,7 @@
 
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/HistoryCommandGLWidget.h"
+#include "zelk/components/Slider.h"
 #include "zelk/components/ViewCamera.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
 #include "zelk/geometry/OwnedScene.h"
@@ -29,6 +30,9 @@ void GLWidget::SetStudy(Studies::Study* study, int viewDirection)
 {
     m_study = study;
     if (!study) {
+        // Nothing to step through: the slider of a case closed in a set-up step would stay on.
+        if (m_setupSlider)
+            m_setupSlider->hide();
         update();
         return;
     }
