@@ -101,32 +101,50 @@ public:
 
 private:
     // Once the calendar passes the program's release year, its window opens behind the
-    // outdated-version box; the user presses Enter on it, and so does this, while the test waits.
+    // outdated-version box. The user presses Enter on it once it is shown with the focus, and
+    // again if it stays; so does this, while the test waits. Keys sent before, to a box the window
+    // manager has not mapped or focused yet, go to the window it blocks and are lost.
     void AnswerOutdatedVersionBox()
     {
         if (!IsRunning() || !m_environment.contains(QStringLiteral("DISPLAY"))) {
             m_answerTimer.stop();
             return;
         }
-        QProcess search;
-        search.setProcessEnvironment(m_environment);
-        search.start(QStringLiteral("xdotool"), { QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^VERSION$") });
-        if (!search.waitForFinished(5000))
+        const QString box = Xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                        QStringLiteral("^VERSION$") })
+                                .section(QLatin1Char('\n'), 0, 0);
+        if (box.isEmpty()) {
+            // Answered: no other box of the kind comes.
+            if (m_boxSeen)
+                m_answerTimer.stop();
             return;
-        const QStringList windows = QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& window : windows) {
-            QProcess key;
-            key.setProcessEnvironment(m_environment);
-            key.start(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("--window"), window, QStringLiteral("Return") });
-            key.waitForFinished(5000);
         }
-        if (!windows.isEmpty())
-            m_answerTimer.stop();
+        m_boxSeen = true;
+        if (Xdotool({ QStringLiteral("getwindowfocus") }) != box)
+            return;
+        if (m_lastAnswer.isValid() && m_lastAnswer.elapsed() < 2000)
+            return;
+        // Typed as a user types, since the box has the focus.
+        Xdotool({ QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return") });
+        m_lastAnswer.start();
+    }
+
+    // xdotool on the program's display; its output, empty when it failed.
+    QString Xdotool(const QStringList& arguments) const
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(m_environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(5000) || tool.exitCode() != 0)
+            return QString();
+        return QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
     }
 
     QProcessEnvironment m_environment;
     QProcess m_process;
     QTimer m_answerTimer;
+    bool m_boxSeen = false;
+    QElapsedTimer m_lastAnswer;
 };
 
 // Keeps a screenshot in the screenshots folder beside the test programs, where a failure message

@@ -62,6 +62,16 @@ bool WaitForFocus(const ZelkTest::PrivateDisplay& display, const QString& window
         [&] { return Xdotool(display, { QStringLiteral("getwindowfocus") }) == window; }, kWaitMs);
 }
 
+// What a user sees of the display: the shown windows by title and the one with the focus.
+std::string Desktop(const ZelkTest::PrivateDisplay& display)
+{
+    QStringList shown;
+    for (const QString& window : Xdotool(display, { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral(".") })
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        shown << window + QStringLiteral(" \"") + Xdotool(display, { QStringLiteral("getwindowname"), window }) + QLatin1Char('"');
+    return QStringLiteral("shown: %1; the focus on %2").arg(shown.join(QStringLiteral(", ")), Xdotool(display, { QStringLiteral("getwindowfocus") })).toStdString();
+}
+
 void PressKeys(const ZelkTest::PrivateDisplay& display, const QString& keys)
 {
     Xdotool(display, { QStringLiteral("key"), keys });
@@ -80,6 +90,23 @@ bool PressUntil(const ZelkTest::PrivateDisplay& display, const QString& keys, Co
         held = QTest::qWaitFor(condition, 5000);
     }
     return held;
+}
+
+// Presses the keys on the window while it has the focus, until the condition holds: a key the
+// window manager or the program had no moment for is pressed again, as a user does, but never once
+// the focus has gone elsewhere (to the window below a closed one).
+template <typename Condition>
+bool PressOnWindowUntil(const ZelkTest::PrivateDisplay& display, const QString& window, const QString& keys, Condition condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < kWaitMs) {
+        if (Xdotool(display, { QStringLiteral("getwindowfocus") }) == window)
+            PressKeys(display, keys);
+        if (QTest::qWaitFor(condition, 5000))
+            return true;
+    }
+    return condition();
 }
 
 // The test's own connection to the display, held while the test runs: an X server resets when its
@@ -176,8 +203,8 @@ protected:
 
         // The title names the study once it is loaded.
         main = WaitForWindow(display, QStringLiteral("^Vexaplan .*keys$"));
-        ASSERT_FALSE(main.isEmpty()) << "the main window never showed the study";
-        ASSERT_TRUE(WaitForFocus(display, main)) << "the window manager never gave the main window the focus";
+        ASSERT_FALSE(main.isEmpty()) << "the main window never showed the study; " << Desktop(display);
+        ASSERT_TRUE(WaitForFocus(display, main)) << "the window manager never gave the main window the focus; " << Desktop(display);
     }
 
     ZelkTest::PrivateDisplay display;
@@ -221,15 +248,16 @@ TEST_F(StartedProgramKeysTest, ShortcutsStillAnswerAfterEverySave)
         SCOPED_TRACE(QStringLiteral("round %1: %2").arg(++index).arg(QLatin1String(round.keys)).toStdString());
         const QDateTime before = QFileInfo(model).lastModified();
         ASSERT_TRUE(PressUntil(display, QStringLiteral("ctrl+s"), [&] { return QFileInfo(model).lastModified() != before; }))
-            << "Ctrl+S did not save";
+            << "Ctrl+S did not save; " << Desktop(display);
         QString opened;
         ASSERT_TRUE(PressUntil(display, QLatin1String(round.keys),
             [&] { return !(opened = ShownWindow(display, QLatin1String(round.window))).isEmpty(); }))
             << round.keys << " did nothing after the save";
         // Closed as a user closes it, once it has the focus; the main window has it back then.
-        ASSERT_TRUE(WaitForFocus(display, opened));
-        PressKeys(display, QStringLiteral("alt+F4"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ShownWindow(display, QLatin1String(round.window)).isEmpty(); }, kWaitMs));
+        ASSERT_TRUE(WaitForFocus(display, opened)) << Desktop(display);
+        ASSERT_TRUE(PressOnWindowUntil(display, opened, QStringLiteral("alt+F4"),
+            [&] { return ShownWindow(display, QLatin1String(round.window)).isEmpty(); }))
+            << "Alt+F4 did not close it; " << Desktop(display);
         ASSERT_TRUE(WaitForFocus(display, main));
     }
     EXPECT_TRUE(started->IsRunning());
@@ -247,7 +275,7 @@ TEST_F(StartedProgramKeysTest, AMinimisedPreviewComesBackWithTheMainWindow)
     QString preview;
     ASSERT_TRUE(PressUntil(display, QStringLiteral("shift+m"),
         [&] { return !(preview = ShownWindow(display, QStringLiteral("^Print Preview"))).isEmpty(); }))
-        << "Shift+M opened no preview";
+        << "Shift+M opened no preview; " << Desktop(display);
     ASSERT_TRUE(WaitForFocus(display, preview));
     const QString transient = Property(display, preview, "WM_TRANSIENT_FOR");
     EXPECT_TRUE(transient.endsWith(QStringLiteral("0x") + QString::number(main.toULongLong(), 16)))
@@ -273,9 +301,10 @@ TEST_F(StartedProgramKeysTest, AMinimisedPreviewComesBackWithTheMainWindow)
     Xdotool(display, { QStringLiteral("windowactivate"), main });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ShownWindow(display, QStringLiteral("^Print Preview")).isEmpty(); }, kWaitMs))
         << "the main window came back without its preview";
-    ASSERT_TRUE(WaitForFocus(display, preview)) << "the preview in front does not have the focus";
-    PressKeys(display, QStringLiteral("alt+F4"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownWindow(display, QStringLiteral("^Print Preview")).isEmpty(); }, kWaitMs));
+    ASSERT_TRUE(WaitForFocus(display, preview)) << "the preview in front does not have the focus; " << Desktop(display);
+    ASSERT_TRUE(PressOnWindowUntil(display, preview, QStringLiteral("alt+F4"),
+        [&] { return ShownWindow(display, QStringLiteral("^Print Preview")).isEmpty(); }))
+        << "Alt+F4 did not close the preview; " << Desktop(display);
     ASSERT_TRUE(WaitForFocus(display, main));
     // The Help menu opens (one more window of the program shown), and its first entry opens the
     // handbook.
@@ -331,8 +360,9 @@ TEST(StartedProgramFirstStartTest, TheLanguageQuestionMinimisedComesBack)
         kWaitMs))
         << state().toStdString();
     ASSERT_TRUE(WaitForFocus(display, question)) << "the question came back without the focus";
-    PressKeys(display, QStringLiteral("Return"));
-    EXPECT_FALSE(WaitForWindow(display, QStringLiteral("^Vexaplan ")).isEmpty()) << "Apply did not go on to the main window";
+    EXPECT_TRUE(PressOnWindowUntil(display, question, QStringLiteral("Return"),
+        [&] { return !ShownWindow(display, QStringLiteral("^Vexaplan ")).isEmpty(); }))
+        << "Apply did not go on to the main window; " << Desktop(display);
     EXPECT_TRUE(started.IsRunning());
 }
 
