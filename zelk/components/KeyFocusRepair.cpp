@@ -91,6 +91,13 @@ bool KeyFocusRepair::nativeEventFilter(const QByteArray& eventType, void* messag
     case XCB_FOCUS_OUT:
         CheckSoon();
         return false;
+    case XCB_KEY_PRESS:
+        // A key while Qt has the focus on no shown window: the moments above went by without a
+        // repair (its activation went to a dialog that has gone meanwhile, or the window manager
+        // was between two windows). The key tells that the user is typing into the window below.
+        if (!QGuiApplication::focusWindow() || !QGuiApplication::focusWindow()->isVisible())
+            CheckSoon();
+        return false;
     default:
         return false;
     }

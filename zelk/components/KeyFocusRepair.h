@@ -17,8 +17,10 @@ namespace Zelk::Components {
 // was still shown. Qt then keeps the hidden dialog as the window of the keys while the X server has
 // the focus on the window below, and no later report puts it right: every shortcut was dead. The
 // repair drops the dialog's late activation and, when Qt's focus is on no shown window while the X
-// server's is on the window the dialog came from, tells Qt so the way the window manager would. It
-// does nothing on other platforms.
+// server's is on the window the dialog came from, tells Qt so the way the window manager would: once
+// the dialog is gone, at each change of the focus after, and at a key typed while Qt's focus is
+// still on no shown window (two such dialogs in a row can pass the telling on to the second one,
+// gone before the window manager maps it). It does nothing on other platforms.
 class KeyFocusRepair : public QObject, public QAbstractNativeEventFilter {
 public:
     // The dialog must outlive the repair.
