@@ -138,8 +138,9 @@ void KeyFocusRepair::Check()
     activate.window = static_cast<xcb_window_t>(target->internalWinId());
     activate.type = m_activeWindowAtom;
     activate.data.data32[0] = 1;
-    xcb_send_event(connection.get(), 0, activate.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&activate));
-    xcb_flush(connection.get());
+    // Checked: a message sent unchecked on a connection closed at once was seen never to arrive.
+    std::free(xcb_request_check(connection.get(),
+        xcb_send_event_checked(connection.get(), 0, activate.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&activate))));
 }
 
 } // namespace Zelk::Components
