@@ -299,6 +299,16 @@ protected:
         ASSERT_EQ(m_modeDialogs, 1);
         ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
     }
+    // Step 1 as above, with the active view and its set-up slider once it shows.
+    void StartManualRunWithSetupSlider(Zelk::Components::GLWidget*& view, QWidget*& slider)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartManualRunOnScannedJaws());
+        view = ActiveView();
+        ASSERT_NE(view, nullptr);
+        slider = view->GetSetupSlider();
+        ZelkTest::WaitForEffect([&] { return slider->isVisible(); });
+        ASSERT_TRUE(slider->isVisible());
+    }
     // Right clicks round a crown's foot at the places given, each adding the contour a point.
     void PickAroundCrownAt(const JawShape& jaw, bool upper, int fdi, const std::vector<GeneratedJaws::ClickPlace>& places)
     {
@@ -1126,12 +1136,9 @@ TEST_F(MainWindowSegmentationTabTest, TheStepListReadsInEitherSkin)
 // "SETUP" here) is seen whole beside it: it stood where the slider hid its upper half.
 TEST_F(MainWindowSegmentationTabTest, TheModelsNameIsSeenWholeBesideTheSetupSlider)
 {
-    ASSERT_NO_FATAL_FAILURE(StartManualRunOnScannedJaws());
-    Zelk::Components::GLWidget* view = ActiveView();
-    ASSERT_NE(view, nullptr);
-    QWidget* slider = view->GetSetupSlider();
-    ZelkTest::WaitForEffect([&] { return slider->isVisible(); });
-    ASSERT_TRUE(slider->isVisible());
+    Zelk::Components::GLWidget* view = nullptr;
+    QWidget* slider = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartManualRunWithSetupSlider(view, slider));
     ASSERT_EQ(Zelk::Components::ShownModelName(Model()), QStringLiteral("SETUP"));
     const QRect bar = slider->geometry();
     const int line = QFontMetrics(view->font()).height();
@@ -1170,12 +1177,9 @@ TEST_F(MainWindowSegmentationTabTest, TheModelsNameIsSeenWholeBesideTheSetupSlid
 // to move.
 TEST_F(MainWindowSegmentationTabTest, ClosingTheCaseTakesTheSetupSliderAway)
 {
-    ASSERT_NO_FATAL_FAILURE(StartManualRunOnScannedJaws());
-    Zelk::Components::GLWidget* view = ActiveView();
-    ASSERT_NE(view, nullptr);
-    QWidget* slider = view->GetSetupSlider();
-    ZelkTest::WaitForEffect([&] { return slider->isVisible(); });
-    ASSERT_TRUE(slider->isVisible());
+    Zelk::Components::GLWidget* view = nullptr;
+    QWidget* slider = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartManualRunWithSetupSlider(view, slider));
     const QRect bar = slider->geometry();
     // The slider's light grey groove where it stood.
     const auto grooveOnScreen = [&] {
