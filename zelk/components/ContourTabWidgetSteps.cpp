@@ -69,7 +69,20 @@ QStringList TeethWithoutContour(const Geometry::Geometry& scene, bool traced)
 // hides the other once both are shown.
 void LookAtBothJaws(Geometry::Geometry& scene, History::HistorySet* set)
 {
-    Geometry::DisplayOf(scene).SetCameraXYZ(Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(90.0f, 180.0f, 0.0f), 0.0f, set);
+    Geometry::SceneSegmentation::ContourStepView last;
+    if (Geometry::SceneSegmentation::GetContourStepViewOf(Geometry::SceneSegmentation::kBothJawsStep, last))
+        Geometry::DisplayOf(scene).SetCameraXYZ(
+            Math::Vector(0.0f, 0.0f, 0.0f), Math::Vector(last.rotation[0], last.rotation[1], last.rotation[2]), last.zoom, set);
+}
+
+// Undoes what a step that failed did, as one undo step that cannot be redone, and drops the set.
+void TakeBack(std::unique_ptr<History::HistorySet>& set)
+{
+    if (set && !set->IsEmpty()) {
+        History::HistoryManager::Instance().AddHistorySet(set.release());
+        History::HistoryManager::Instance().UndoAndDiscard();
+    }
+    set.reset();
 }
 
 void ShowTeethWithoutContour(QWidget* parent, const QStringList& teeth)
@@ -114,20 +127,12 @@ void ContourTabWidget::NextStep()
             ShowTeethWithoutContour(this, few);
         } else if (!Steps::ContourAllTeeth(*scene, set.get())) {
             // The picked points stay as they are, for the user to correct.
-            if (!set->IsEmpty()) {
-                History::HistoryManager::Instance().AddHistorySet(set.release());
-                History::HistoryManager::Instance().UndoAndDiscard();
-            }
-            set.reset();
+            TakeBack(set);
             QMessageBox::critical(this, tr("Error"), tr("Contour creation failed"));
         } else if (const QStringList untraced = TeethWithoutContour(*scene, true); !untraced.isEmpty()) {
             // Going on would drop these teeth from the cut without a word; the run stays here with
             // every point as picked.
-            if (!set->IsEmpty()) {
-                History::HistoryManager::Instance().AddHistorySet(set.release());
-                History::HistoryManager::Instance().UndoAndDiscard();
-            }
-            set.reset();
+            TakeBack(set);
             ShowTeethWithoutContour(this, untraced);
         } else {
             Geometry::SegmentationOf(*scene).SetContourStep(upperHasContours ? 3 : 4, set.get());

@@ -37,9 +37,10 @@ const StepView kSteps[7] = {
 
 } // namespace
 
-bool Geometry::GetContourStepView(ContourStepView& view) const
+bool Geometry::GetContourStepView(ContourStepView& view) const { return GetContourStepViewOf(m_parameters.contourStep, view); }
+
+bool SceneSegmentation::GetContourStepViewOf(int step, ContourStepView& view)
 {
-    const int step = m_parameters.contourStep;
     if (step < 1 || step > 7)
         return false;
     const StepView& entry = kSteps[step - 1];

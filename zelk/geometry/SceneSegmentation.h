@@ -39,6 +39,9 @@ public:
     };
     // False outside the steps 1 to 7.
     virtual bool GetContourStepView(ContourStepView& view) const = 0;
+    // The same for a step given; the last shows both jaws from the front, as a run ends.
+    static bool GetContourStepViewOf(int step, ContourStepView& view);
+    static constexpr int kBothJawsStep = 7;
     virtual void SetManualSegmentation(bool manual, History::HistorySet* set) = 0;
     virtual bool IsManualSegmentation() const = 0;
 
