@@ -171,12 +171,12 @@ TEST_F(FtpClientTest, CommandsQueuedBehindAFailureEndWithAnError)
 TEST_F(FtpClientTest, ServerThatStopsAnsweringTimesOut)
 {
     ASSERT_TRUE(ConnectAndLogin());
-    m_server->Freeze();
+    ASSERT_TRUE(m_server->Freeze());
     bool finished = false;
     bool ok = true;
     QList<UrlInfo> entries;
     ok = RunFtpCommand(m_client, [&] { return m_client.list(); }, &finished, 30000);
-    m_server->Thaw();
+    EXPECT_TRUE(m_server->Thaw());
     EXPECT_TRUE(finished);
     EXPECT_FALSE(ok);
 }

@@ -515,12 +515,15 @@ TEST_F(FtpUploadTest, ServerLostDuringAnOperationGivesAnError)
         const Outcome out = Run(
             MakeUploader(), [](FtpHandler* h) { h->UploadOrUpdateAlignerModel(); }, {QStringLiteral("Jan")}, {},
             [&] {
-                if (row.freeze)
-                    m_server->Freeze();
-                else
+                if (row.freeze) {
+                    ASSERT_TRUE(m_server->Freeze());
+                } else {
                     m_server->Stop();
+                }
             });
-        m_server->Thaw();
+        if (row.freeze) {
+            EXPECT_TRUE(m_server->Thaw());
+        }
         EXPECT_EQ(out.kind, Outcome::Error);
         EXPECT_FALSE(out.text.isEmpty());
         EXPECT_TRUE(out.mails.isEmpty());

@@ -144,7 +144,7 @@ TEST_F(TransferThreadTest, SilentServerTimesOutAndStopEndsTheRun)
 {
     m_dir.WriteFile(QStringLiteral("root/a.vexa"), "server");
     const QString local = m_dir.WriteFile(QStringLiteral("local/a.vexa"), "old");
-    m_server->Freeze();
+    ASSERT_TRUE(m_server->Freeze());
     {
         Downloader downloader(QStringLiteral("127.0.0.1"), kUser, kPassword, local, QStringLiteral("a.vexa"), true, false);
         downloader.SetPort(m_server->Port());
@@ -163,8 +163,28 @@ TEST_F(TransferThreadTest, SilentServerTimesOutAndStopEndsTheRun)
         EXPECT_FALSE(downloader.IsSucceeded());
         EXPECT_TRUE(downloader.GetErrorText().isEmpty());
     }
-    m_server->Thaw();
+    EXPECT_TRUE(m_server->Thaw());
     EXPECT_EQ(Read(local), QByteArray("old"));
+}
+
+// A stop that comes before the thread has begun (its owner cancels or goes away at once) holds:
+// the run touches neither the server nor the local file.
+TEST_F(TransferThreadTest, StopBeforeTheRunBeginsTransfersNothing)
+{
+    m_dir.WriteFile(QStringLiteral("root/a.vexa"), "server");
+    const QString local = m_dir.WriteFile(QStringLiteral("local/a.vexa"), "old");
+    Downloader downloader(QStringLiteral("127.0.0.1"), kUser, kPassword, local, QStringLiteral("a.vexa"), true, true);
+    Uploader uploader(QStringLiteral("127.0.0.1"), kUser, kPassword, local, QStringLiteral("b.vexa"));
+    for (TransferThread* thread : {static_cast<TransferThread*>(&downloader), static_cast<TransferThread*>(&uploader)}) {
+        SCOPED_TRACE(thread == &downloader ? "download and delete" : "upload");
+        thread->SetPort(m_server->Port());
+        thread->Stop();
+        ASSERT_TRUE(RunToEnd(*thread));
+        EXPECT_FALSE(thread->IsSucceeded());
+        EXPECT_TRUE(thread->GetErrorText().isEmpty()) << thread->GetErrorText().toStdString();
+        EXPECT_EQ(Read(local), QByteArray("old"));
+        EXPECT_EQ(QDir(Root()).entryList(QDir::Files), QStringList{QStringLiteral("a.vexa")});
+    }
 }
 
 } // namespace

@@ -201,11 +201,13 @@ TEST_F(InstallerTest, FailuresReportNotDoneAndKeepTheInstalledFile)
     int set = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.stall)
-            m_server->Freeze();
+        if (c.stall) {
+            ASSERT_TRUE(m_server->Freeze());
+        }
         const QStringList lines = Install(c.object, QDateTime(QDate(2007, 1, 2), QTime(9, 0, ++set)));
-        if (c.stall)
-            m_server->Thaw();
+        if (c.stall) {
+            EXPECT_TRUE(m_server->Thaw());
+        }
         EXPECT_EQ(lines, QStringList { QStringLiteral("Aggiornamento di Arch diagrams NON effettuato") });
         EXPECT_EQ(ZelkTest::ReadAll(ProgramFolder() + QStringLiteral("Byx")), QByteArray("old program"));
     }

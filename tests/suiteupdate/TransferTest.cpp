@@ -102,12 +102,12 @@ TEST_F(TransferTest, AServerThatStallsEndsTheTransfer)
 {
     auto server = StartServer(true);
     ASSERT_TRUE(server);
-    server->Freeze();
+    ASSERT_TRUE(server->Freeze());
     Suite::Transfer transfer { Suite::UpdateOptions(m_program.Path()) };
     transfer.SetIdleLimit(500);
     QByteArray body;
     QString error;
     EXPECT_FALSE(transfer.Get(Address(true, server->Port(), "InfoAU.txt"), body, error));
     EXPECT_TRUE(error.contains(QStringLiteral("no answer"))) << error.toStdString();
-    server->Thaw();
+    EXPECT_TRUE(server->Thaw());
 }

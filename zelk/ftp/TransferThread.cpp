@@ -32,7 +32,7 @@ TransferThread::~TransferThread()
 
 void TransferThread::Stop()
 {
-    m_running = false;
+    m_stopRequested = true;
     if (FtpClient* client = m_client.load())
         client->abort();
 }
@@ -83,7 +83,7 @@ TransferThread::WaitResult TransferThread::WaitForCommand(Command command, int i
     qint64 lastBytes = m_bytesDone.load();
     for (;;) {
         // Stop aborts the running command, so a stop is checked before the command's failure.
-        if (!m_running.load())
+        if (m_stopRequested.load())
             return WaitResult::Stopped;
         if (m_states[command].load() == 3)
             return m_ftp->lastErrorWasTimeout() ? WaitResult::TimedOut : WaitResult::Failed;
@@ -100,7 +100,7 @@ TransferThread::WaitResult TransferThread::WaitForCommand(Command command, int i
         } else if (++polls > limit) {
             return WaitResult::TimedOut;
         }
-        if (!m_running.load())
+        if (m_stopRequested.load())
             return WaitResult::Stopped;
         const int state = m_states[command].load();
         if (state == 2)
@@ -112,7 +112,7 @@ TransferThread::WaitResult TransferThread::WaitForCommand(Command command, int i
 
 void TransferThread::run()
 {
-    m_running = true;
+    // A stop asked for before the thread began holds: the run then ends at its first step.
     RunTransfer();
     DestroyClient();
 }

@@ -17,7 +17,8 @@ class TransferThread : public QThread {
 public:
     ~TransferThread() override;
 
-    // Ends the run at its next poll, without success and without a new error text. Any thread.
+    // Ends the run at its next poll, without success and without a new error text; a run that has
+    // not begun yet ends at its first step. Any thread.
     void Stop();
     bool IsSucceeded() const { return m_succeeded.load(); }
     // Valid after the thread has finished.
@@ -78,7 +79,7 @@ protected:
     quint16 m_port = 21;
     FtpClient::Security m_security = FtpClient::Security::Plain;
     QString m_caFile;
-    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_succeeded{false};
     bool m_firstProgress = true;
     QString m_errorText;

@@ -7,10 +7,51 @@
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QThread>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace ZelkTest {
+
+namespace {
+
+// The server runs in a session of its own. In the test's process group a frozen (stopped) server
+// is hung up by the kernel as soon as that group loses its last parent outside it (a shell that
+// started the tests in the background and ended, say): a stopped job nobody can resume.
+class OwnSessionProcess : public QProcess {
+protected:
+    void setupChildProcess() override { ::setsid(); }
+};
+
+// The state letter of /proc/<pid>/stat ('T' stopped), or 0 when it cannot be read.
+char ProcessState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The name in parentheses may hold spaces and parentheses; the state follows the last one.
+    const int close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() ? line.at(close + 2) : 0;
+}
+
+// Sends the signal and waits a bounded time until the process is stopped, or no longer is.
+bool SignalAndWait(qint64 pid, int signal, bool stopped)
+{
+    if (pid <= 0 || ::kill(pid_t(pid), signal) != 0)
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while ((ProcessState(pid) == 'T') != stopped) {
+        if (timer.elapsed() > 10000)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+} // namespace
 
 QString PythonProgram()
 {
@@ -32,7 +73,7 @@ PythonServer::~PythonServer() { Stop(); }
 
 bool PythonServer::Start()
 {
-    m_process = std::make_unique<QProcess>();
+    m_process = std::make_unique<OwnSessionProcess>();
     m_process->start(PythonProgram(), QStringList{m_script} + m_arguments);
     if (!m_process->waitForStarted(10000)) {
         m_error = m_process->errorString();
@@ -66,16 +107,14 @@ void PythonServer::Stop()
     m_process.reset();
 }
 
-void PythonServer::Freeze()
+bool PythonServer::Freeze()
 {
-    if (m_process && m_process->processId() > 0)
-        ::kill(pid_t(m_process->processId()), SIGSTOP);
+    return m_process && SignalAndWait(m_process->processId(), SIGSTOP, true);
 }
 
-void PythonServer::Thaw()
+bool PythonServer::Thaw()
 {
-    if (m_process && m_process->processId() > 0)
-        ::kill(pid_t(m_process->processId()), SIGCONT);
+    return m_process && SignalAndWait(m_process->processId(), SIGCONT, false);
 }
 
 bool MakeTestCertificates(const QString& folder)

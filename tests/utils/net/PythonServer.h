@@ -20,9 +20,10 @@ public:
 
     bool Start();
     void Stop();
-    // SIGSTOP / SIGCONT: the server keeps its socket but answers nothing.
-    void Freeze();
-    void Thaw();
+    // SIGSTOP / SIGCONT: the server keeps its socket but answers nothing. Each returns once the
+    // server is stopped (or running again); false when that did not come.
+    bool Freeze();
+    bool Thaw();
     quint16 Port() const { return m_port; }
     QString Error() const { return m_error; }
 
