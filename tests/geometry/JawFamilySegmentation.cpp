@@ -114,20 +114,34 @@ double CorridorExcess(const std::vector<Point>& traced, const std::vector<Geomet
     return worst;
 }
 
+namespace {
+
+// Whether p lies inside the polygon in plan, and how far from its nearest side.
+bool InsidePolygon(const Point& p, const std::vector<Point>& polygon, double& nearest)
+{
+    bool inside = false;
+    nearest = 1e9;
+    for (std::size_t k = 0, j = polygon.size() - 1; k < polygon.size(); j = k++) {
+        const Point& a = polygon[k];
+        const Point& b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+        nearest = std::min(nearest, PlanDistance(p, a, b));
+    }
+    return inside;
+}
+
+} // namespace
+
 double DepthInsideClicks(const std::vector<Point>& traced, const std::vector<GeometryObjectPoint>& clicks)
 {
+    std::vector<Point> polygon;
+    for (const GeometryObjectPoint& c : clicks)
+        polygon.push_back(c.position);
     double deepest = 0.0;
     for (const Point& p : traced) {
-        bool inside = false;
-        double nearest = 1e9;
-        for (std::size_t k = 0, j = clicks.size() - 1; k < clicks.size(); j = k++) {
-            const Point& a = clicks[k].position;
-            const Point& b = clicks[j].position;
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-                inside = !inside;
-            nearest = std::min(nearest, PlanDistance(p, a, b));
-        }
-        if (inside)
+        double nearest = 0.0;
+        if (!polygon.empty() && InsidePolygon(p, polygon, nearest))
             deepest = std::max(deepest, nearest);
     }
     return deepest;
@@ -211,10 +225,12 @@ std::string CrownCheck::Describe() const
          << "% more than " << kFootBand << " mm in from the foot), "
          << neighbourShare * 100.0 << "% of " << worstNeighbour << " (its faces on " << neighbourFaceShare * 100.0 << "% of "
          << worstFaceNeighbour << ")";
+    if (neighbourPastClicks > 0.0)
+        text << ", on a neighbour " << neighbourPastClicks << " mm past its clicks";
     return text.str();
 }
 
-CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi)
+CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Point>* clicks)
 {
     CrownCheck check;
     check.fdi = fdi;
@@ -358,8 +374,12 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi)
             if (std::abs(m.z - jaw.SurfaceZ(m.x, m.y)) >= 0.25 + 2.0 * noise)
                 crown = 0;
         }
-        if (crown > 0 && crown != fdi)
+        if (crown > 0 && crown != fdi) {
             lying[crown] += area(a, b, c);
+            double nearest = 0.0;
+            if (clicks && clicks->size() >= 3 && !InsidePolygon((a + b + c) / 3.0f, *clicks, nearest))
+                check.neighbourPastClicks = std::max(check.neighbourPastClicks, nearest);
+        }
     }
     for (const auto& [other, onIt] : lying)
         if (crownArea[other] > 0.0 && onIt / crownArea[other] > check.neighbourFaceShare) {

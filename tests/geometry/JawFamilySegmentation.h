@@ -93,8 +93,12 @@ struct CrownCheck {
     int worstFaceNeighbour = 0;
     double neighbourFaceShare = 0.0;
     double NeighbourShare() const { return std::max(neighbourShare, neighbourFaceShare); }
+    // With the tooth's clicks given: how far in plan its faces on a neighbour's true crown reach
+    // outside the polygon of those clicks, the worst face's middle (0 when all lie inside it). Where
+    // clicks themselves lie on a neighbour the cut may take that much of it and keep to them.
+    double neighbourPastClicks = 0.0;
     std::string Describe() const;
 };
-CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi);
+CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Zelk::Math::Point>* clicks = nullptr);
 
 } // namespace JawFamilySegmentation

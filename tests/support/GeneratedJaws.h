@@ -540,13 +540,17 @@ private:
 // How a user clicks round a crown: so many points, each out mm past the foot (negative: up the
 // crown), evenly round or hurried; with onNeighbour, the click on the mesial side put 1 mm past the
 // foot, onto the neighbour's crown; with atContacts, the click nearest each neighbour put in the
-// valley where both feet meet, where that neighbour's click goes too.
+// valley where both feet meet, where that neighbour's click goes too. Clicked by eye, the points go
+// evenly round an ellipse drawn over the crown as the occlusal view shows it, its axes the screen's:
+// centred on the box round the crown seen from above, out mm wider than that box each way (as
+// hurried users click, the ellipse cuts inside the crown's corners and reaches past its contacts).
 struct Clicking {
     int points = 12;
     double out = 0.0;
     bool uneven = false;
     bool onNeighbour = false;
     bool atContacts = false;
+    bool byEye = false;
 };
 
 // The directions (radians, as FootInPlane takes them) of the clicks round a crown; the first where
@@ -597,8 +601,54 @@ struct ClickPlace {
     double direction = 0.0;
     double out = 0.0;
 };
+// The box round a crown seen from above, in plan: its middle and half its size along x and y.
+struct PlanBox {
+    double x = 0.0, y = 0.0, halfX = 0.0, halfY = 0.0;
+};
+inline PlanBox CrownBoxInPlan(const Jaw& jaw, const Crown& crown)
+{
+    double cx = 0.0, cy = 0.0;
+    FromArch(jaw.IsUpper(), crown.arc, crown.out, cx, cy);
+    constexpr double kStep = 0.05;
+    const double reach = std::max(crown.width, 2.0 * crown.depth);
+    double left = 1e9, right = -1e9, back = 1e9, front = -1e9;
+    for (double x = cx - reach; x <= cx + reach; x += kStep)
+        for (double y = cy - reach; y <= cy + reach; y += kStep)
+            if (jaw.CrownAt(x, y) == crown.fdi) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                back = std::min(back, y);
+                front = std::max(front, y);
+            }
+    return { 0.5 * (left + right), 0.5 * (back + front), 0.5 * (right - left), 0.5 * (front - back) };
+}
+
+// The clicks by eye as places from the crown's centre: each ellipse point's direction in arch
+// coordinates and how far it lies past the foot that way.
+inline std::vector<ClickPlace> EyeClickPlaces(const Jaw& jaw, const Crown& crown, const Clicking& clicking)
+{
+    const PlanBox box = CrownBoxInPlan(jaw, crown);
+    std::vector<ClickPlace> places;
+    for (int k = 0; k < clicking.points; ++k) {
+        const double t = -kPi / 2.0 + 0.3 + 2.0 * kPi * k / clicking.points;
+        const double x = box.x + (box.halfX + clicking.out) * std::cos(t), y = box.y + (box.halfY + clicking.out) * std::sin(t);
+        double s = 0.0, r = 0.0;
+        ToArch(jaw.IsUpper(), x, y, s, r);
+        const double direction = std::atan2(r - crown.out, s - crown.arc);
+        double foot = 0.0;
+        while (foot < 20.0 && jaw.CrownAtArch(crown.arc + foot * std::cos(direction), crown.out + foot * std::sin(direction)) == crown.fdi)
+            foot += 0.01;
+        places.push_back({ direction, std::hypot(s - crown.arc, r - crown.out) - foot });
+    }
+    return places;
+}
+
 inline std::vector<ClickPlace> ClickPlaces(const Jaw& jaw, int fdi, const Clicking& clicking)
 {
+    if (clicking.byEye) {
+        const Crown* crown = jaw.FindCrown(fdi);
+        return crown ? EyeClickPlaces(jaw, *crown, clicking) : std::vector<ClickPlace>();
+    }
     std::vector<ClickPlace> places;
     for (double direction : ClickDirections(fdi, clicking))
         places.push_back({ direction, clicking.out });

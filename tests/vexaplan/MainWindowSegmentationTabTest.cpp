@@ -3679,12 +3679,22 @@ namespace {
 // neighbour in the valley where both feet meet), Next through the checks and Finish: no box, and each
 // crown cut holds its own crown to its foot and nothing of its neighbours, by the generator's own
 // answer of where each crown lies. On crowns that bulge over their foot a trace seen from the bulge
-// leaves a strip of each side on the gum and takes a strip of the neighbour's.
+// leaves a strip of each side on the gum and takes a strip of the neighbour's. Clicked by eye, a few
+// crowns round an ellipse as a hurried user clicks them, whose contact clicks land on the neighbour
+// left unclicked: the cut keeps to the clicks.
 struct ImportedPair {
     const char* setting;
-    int clicks; // a crown
+    GeneratedJaws::Clicking clicking;
+    std::vector<int> upperTeeth = { 11, 12, 13, 21, 16 }, lowerTeeth = { 41, 42, 31 };
 };
-void PrintTo(const ImportedPair& p, std::ostream* out) { *out << p.setting << ", " << p.clicks << " clicks a crown"; }
+void PrintTo(const ImportedPair& p, std::ostream* out)
+{
+    *out << p.setting << ", " << p.clicking.points << " clicks a crown" << (p.clicking.byEye ? " by eye" : "");
+}
+
+// How far past its own clicks, in plan, a cut crown's faces may lie on a neighbour left unclicked:
+// the cut border's smoothing moves it by up to a grid cell.
+constexpr double kPastClicks = 0.3;
 
 class MainWindowImportedPairCutTest : public MainWindowSegmentationTabTest, public ::testing::WithParamInterface<ImportedPair> { };
 
@@ -3721,8 +3731,9 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     Press("Setup");
     ASSERT_EQ(StepText(), QStringLiteral("Step 1: Select points on upper teeth"));
 
-    const GeneratedJaws::Clicking clicking { GetParam().clicks, 0.3, false, false, true };
-    const std::vector<int> clicked[2] = { { 11, 12, 13, 21, 16 }, { 41, 42, 31 } };
+    const GeneratedJaws::Clicking& clicking = GetParam().clicking;
+    const std::vector<int> clicked[2] = { GetParam().upperTeeth, GetParam().lowerTeeth };
+    std::map<int, std::vector<Zelk::Math::Point>> clicksOf;
     for (const bool upper : { true, false }) {
         const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
         const JawShape shape { [&jaw](double x, double y) { return jaw.SurfaceZ(-x, y); },
@@ -3731,6 +3742,9 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
         for (int fdi : clicked[upper ? 0 : 1]) {
             ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
             ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(jaw, fdi, clicking)));
+            // The points as picked, in the generator's frame.
+            for (const Zelk::Math::GeometryObjectPoint& p : SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(fdi))->GetPoints())
+                clicksOf[fdi].push_back(mirrored(p.position));
         }
         KeepShot(shot + (upper ? QStringLiteral("-upper-picked") : QStringLiteral("-lower-picked")));
         ASSERT_NO_FATAL_FAILURE(ClickNext());
@@ -3786,17 +3800,26 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
         }
     }
     for (int fdi : all) {
-        const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(asMade, jaws, fdi);
+        EXPECT_EQ(clicksOf[fdi].size(), std::size_t(GetParam().clicking.points)) << fdi;
+        const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(asMade, jaws, fdi, &clicksOf[fdi]);
         std::printf("[window] %s\n", check.Describe().c_str());
         EXPECT_TRUE(check.found) << fdi;
         EXPECT_EQ(check.pieces, 1) << check.Describe();
         EXPECT_LT(check.missedInside, 0.01) << "its own crown left on the gum: " << check.Describe();
-        EXPECT_LT(check.NeighbourShare(), 0.01) << "its neighbour's crown taken: " << check.Describe();
+        // A neighbour clicked round keeps its crown; of one left unclicked the crown takes no more
+        // than its own clicks reach onto (where they lie past the valley, on the neighbour's side).
+        const int neighbour = check.neighbourFaceShare >= check.neighbourShare ? check.worstFaceNeighbour : check.worstNeighbour;
+        const bool neighbourClicked = std::count(all.begin(), all.end(), neighbour) > 0;
+        EXPECT_TRUE(check.NeighbourShare() < 0.01 || (!neighbourClicked && check.neighbourPastClicks < kPastClicks))
+            << "its neighbour's crown taken: " << check.Describe();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, MainWindowImportedPairCutTest,
-    ::testing::Values(ImportedPair { "bulging 0.6 on 0.1 mm cells", 12 }, ImportedPair { "noise 0.02 shuffled", 11 }));
+    ::testing::Values(ImportedPair { "bulging 0.6 on 0.1 mm cells", { 12, 0.3, false, false, true } },
+        ImportedPair { "noise 0.02 shuffled", { 11, 0.3, false, false, true } },
+        ImportedPair { "400k faces", { 10, 0.2, false, false, false, true }, { 13, 23 }, { 42, 41, 31, 32 } },
+        ImportedPair { "noise 0.02 shuffled", { 8, 0.2, false, false, false, true }, { 11, 12, 21, 22 }, { 41, 31 } }));
 
 } // namespace
 
