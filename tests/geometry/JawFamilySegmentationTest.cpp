@@ -54,7 +54,8 @@ void PrintTo(const Case& c, std::ostream* out)
 {
     *out << c.setting << ", " << c.clicking.points << (c.clicking.uneven ? " uneven" : "") << " points "
          << c.clicking.out << " mm out" << (c.clicking.onNeighbour ? ", one on the neighbour" : "")
-         << (c.clicking.atContacts ? ", at the contacts" : "") << (c.clicking.byEye ? ", by eye round the crown" : "");
+         << (c.clicking.atContacts ? ", at the contacts" : "") << (c.clicking.byEye ? ", by eye round the crown" : "")
+         << (c.clicking.taller > 0.0 ? " and " + std::to_string(c.clicking.taller).substr(0, 4) + " mm more above and below" : "");
 }
 
 class JawFamilySegmentationTest : public ::testing::TestWithParam<Case> {
@@ -216,9 +217,12 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "molars tipped 25, imported", { 12, 0.3, false, false, true } },
         Case { "bulging 0.6, imported", { 12, 0.3, false, false, true }, Expect::ShortUnderTheBulge },
         // Clicked by eye round each crown as the step's view shows it (about 8 pixels a millimetre):
-        // an ellipse 26 by 30 pixels round lower 32 lies 0.1-0.35 mm out of the box round its crown.
+        // an ellipse 25 by 30 pixels round lower 32 meets the box round its crown at the contacts
+        // and lies 0.35 mm out of it above and below; others wider.
+        Case { "400k faces", { 10, 0.0, false, false, false, true, 0.35 } },
         Case { "400k faces", { 10, 0.2, false, false, false, true } },
         Case { "400k faces", { 10, 0.35, false, false, false, true } },
+        Case { "noise 0.02 shuffled", { 8, 0.0, false, false, false, true, 0.35 } },
         Case { "noise 0.02 shuffled", { 8, 0.2, false, false, false, true } }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces

@@ -543,7 +543,8 @@ private:
 // valley where both feet meet, where that neighbour's click goes too. Clicked by eye, the points go
 // evenly round an ellipse drawn over the crown as the occlusal view shows it, its axes the screen's:
 // centred on the box round the crown seen from above, out mm wider than that box each way (as
-// hurried users click, the ellipse cuts inside the crown's corners and reaches past its contacts).
+// hurried users click, the ellipse cuts inside the crown's corners and reaches past its contacts),
+// and taller further out above and below it.
 struct Clicking {
     int points = 12;
     double out = 0.0;
@@ -551,6 +552,7 @@ struct Clicking {
     bool onNeighbour = false;
     bool atContacts = false;
     bool byEye = false;
+    double taller = 0.0; // by eye: the ellipse this much further out than out above and below the crown
 };
 
 // The directions (radians, as FootInPlane takes them) of the clicks round a crown; the first where
@@ -631,7 +633,7 @@ inline std::vector<ClickPlace> EyeClickPlaces(const Jaw& jaw, const Crown& crown
     std::vector<ClickPlace> places;
     for (int k = 0; k < clicking.points; ++k) {
         const double t = -kPi / 2.0 + 0.3 + 2.0 * kPi * k / clicking.points;
-        const double x = box.x + (box.halfX + clicking.out) * std::cos(t), y = box.y + (box.halfY + clicking.out) * std::sin(t);
+        const double x = box.x + (box.halfX + clicking.out) * std::cos(t), y = box.y + (box.halfY + clicking.out + clicking.taller) * std::sin(t);
         double s = 0.0, r = 0.0;
         ToArch(jaw.IsUpper(), x, y, s, r);
         const double direction = std::atan2(r - crown.out, s - crown.arc);

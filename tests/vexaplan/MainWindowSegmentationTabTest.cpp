@@ -3818,8 +3818,8 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
 INSTANTIATE_TEST_SUITE_P(Pairs, MainWindowImportedPairCutTest,
     ::testing::Values(ImportedPair { "bulging 0.6 on 0.1 mm cells", { 12, 0.3, false, false, true } },
         ImportedPair { "noise 0.02 shuffled", { 11, 0.3, false, false, true } },
-        ImportedPair { "400k faces", { 10, 0.2, false, false, false, true }, { 13, 23 }, { 42, 41, 31, 32 } },
-        ImportedPair { "noise 0.02 shuffled", { 8, 0.2, false, false, false, true }, { 11, 12, 21, 22 }, { 41, 31 } }));
+        ImportedPair { "400k faces", { 10, 0.0, false, false, false, true, 0.35 }, { 13, 12, 11, 21, 22, 23 }, { 42, 41, 31, 32 } },
+        ImportedPair { "noise 0.02 shuffled", { 8, 0.0, false, false, false, true, 0.35 }, { 11, 12, 21, 22 }, { 41, 31 } }));
 
 } // namespace
 
