@@ -227,6 +227,8 @@ std::string CrownCheck::Describe() const
          << worstFaceNeighbour << ")";
     if (neighbourPastClicks > 0.0)
         text << ", on a neighbour " << neighbourPastClicks << " mm past its clicks";
+    if (gumPastClicks > 0.0)
+        text << ", on the gum " << gumPastClicks << " mm past its clicks";
     return text.str();
 }
 
@@ -359,27 +361,35 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
         const Point& b = vertices[faces[f].indices[1]].position;
         const Point& c = vertices[faces[f].indices[2]].position;
         int crown = 0;
+        bool onGum = false;
         if (bulging) {
-            int matched = 0;
+            int matched = 0, gum = 0;
             for (const Point* corner : { &a, &b, &c })
                 if (const auto at = crownAt.find({ corner->x, corner->y, corner->z }); at != crownAt.end()) {
+                    gum += at->second == 0;
                     if (matched++ == 0)
                         crown = at->second;
                     else if (at->second != crown)
                         crown = 0;
                 }
+            onGum = gum == 3;
         } else {
             const Point m = (a + b + c) / 3.0f;
             crown = jaw.CrownAt(m.x, m.y);
             if (std::abs(m.z - jaw.SurfaceZ(m.x, m.y)) >= 0.25 + 2.0 * noise)
                 crown = 0;
+            else
+                onGum = crown == 0;
         }
+        double outside = 0.0;
+        const bool pastClicks = clicks && clicks->size() >= 3 && !InsidePolygon((a + b + c) / 3.0f, *clicks, outside);
         if (crown > 0 && crown != fdi) {
             lying[crown] += area(a, b, c);
-            double nearest = 0.0;
-            if (clicks && clicks->size() >= 3 && !InsidePolygon((a + b + c) / 3.0f, *clicks, nearest))
-                check.neighbourPastClicks = std::max(check.neighbourPastClicks, nearest);
+            if (pastClicks)
+                check.neighbourPastClicks = std::max(check.neighbourPastClicks, outside);
         }
+        if (onGum && pastClicks)
+            check.gumPastClicks = std::max(check.gumPastClicks, outside);
     }
     for (const auto& [other, onIt] : lying)
         if (crownArea[other] > 0.0 && onIt / crownArea[other] > check.neighbourFaceShare) {

@@ -97,6 +97,7 @@ struct CrownCheck {
     // outside the polygon of those clicks, the worst face's middle (0 when all lie inside it). Where
     // clicks themselves lie on a neighbour the cut may take that much of it and keep to them.
     double neighbourPastClicks = 0.0;
+    double gumPastClicks = 0.0; // the same of its faces on the gum
     std::string Describe() const;
 };
 CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Zelk::Math::Point>* clicks = nullptr);

@@ -7,6 +7,7 @@
 #include "support/CrownFootDistance.h"
 
 #include "zelk/contours/ToothContour.h"
+#include "zelk/geometry/GeometrySegmentationSteps.h"
 #include "zelk/geometry/JawFacesOutward.h"
 #include "zelk/geometry/SceneCodes.h"
 #include "zelk/history/HistoryManager.h"
@@ -528,6 +529,57 @@ TEST(JawFamilyCrownCheckTest, TheWarningNamesEveryToothLeftOpenOrInPieces)
         }
         std::wcout << L"[named] " << c.setting << L": " << notWhole << L" open or in pieces; the warning names "
                    << outcome.crownStepFailures << L"for their sides, " << defects << L"as not whole\n";
+    }
+}
+
+// A crown ringed far out on the gum by eye (an ellipse through the valleys at its contacts, 3 mm
+// out from the crown above and below it on screen), its neighbours clicked round their feet: its
+// line keeps to the corridor of its clicks, so the crown takes the gum out to them and no farther,
+// whole with its own crown; every neighbour is cut whole and nothing is named.
+TEST(JawFamilyFarClickedTest, ACrownRingedFarOutOnTheGumTakesTheGumUpToItsClicks)
+{
+    constexpr int kFar = 42;
+    const GeneratedJaws::Clicking farRing { 10, 0.0, false, false, false, true, 3.0 }, footRing { 12, 0.3, false, false, true };
+    for (const char* setting : { "plain", "bulging 0.6" }) {
+        SCOPED_TRACE(setting);
+        HistoryManager::Instance().Clear();
+        const Jaws jaws(SettingNamed(setting));
+        Geometry scene;
+        AddJaws(scene, jaws);
+        ClicksOfTeeth clicked;
+        for (const bool upper : { true, false }) {
+            const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
+            for (const GeneratedJaws::Crown& crown : jaws.Of(upper).GetCrowns()) {
+                clicked[crown.fdi] = FootClicks(jaws, locator, upper, crown.fdi, crown.fdi == kFar ? farRing : footRing);
+                ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, crown.fdi, clicked[crown.fdi])) << crown.fdi;
+            }
+        }
+        Zelk::Geometry::GeometrySegmentationSteps::AcceptToothContours(scene, nullptr);
+        std::vector<Zelk::Math::Point> traced;
+        for (const Zelk::Math::GeometryObjectPoint& p : scene.GetToothContourOfIndex(ScannedJawsSegmentation::ToothIndex(kFar))->GetPoints())
+            traced.push_back(p.position);
+        EXPECT_LT(CorridorExcess(traced, clicked[kFar]), 0.35) << "the line keeps to its clicks";
+        HistoryManager::Instance().Clear();
+        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        EXPECT_TRUE(outcome.failures.empty());
+        EXPECT_TRUE(outcome.crownDefects.empty());
+        EXPECT_TRUE(outcome.crownStepFailures.empty()) << "sides not rebuilt";
+        const bool bulging = jaws.lower.GetSettings().bulge > 0.0;
+        for (int fdi : Teeth(jaws)) {
+            std::vector<Zelk::Math::Point> clicks;
+            for (const Zelk::Math::GeometryObjectPoint& p : clicked[fdi])
+                clicks.push_back(p.position);
+            const CrownCheck check = CheckCrown(scene, jaws, fdi, &clicks);
+            EXPECT_TRUE(check.found && check.pieces == 1 && check.openEdges == 0) << check.Describe();
+            EXPECT_LT(check.NeighbourShare(), 0.01) << check.Describe();
+            EXPECT_LT(check.missedInside, bulging ? kShortUnderTheBulge : 0.01) << check.Describe();
+            if (fdi == kFar) {
+                std::cout << "[far] " << setting << ": " << check.Describe() << "\n";
+                // But for the border's faces, a grid cell across where the cut smooths it.
+                EXPECT_LT(check.gumPastClicks, std::max(jaws.lower.GetSettings().cell, 0.3) + 0.05) << check.Describe();
+            }
+        }
+        HistoryManager::Instance().Clear();
     }
 }
 
