@@ -149,13 +149,13 @@ double DepthInsideClicks(const std::vector<Point>& traced, const std::vector<Geo
 
 namespace {
 
-// Whether the point lies on the crown more than the foot's band in from its foot, in plan.
-bool InsideFoot(const GeneratedJaws::Jaw& jaw, int fdi, const Point& p)
+// Whether the point lies on the crown more than band in from its foot, in plan.
+bool InsideFoot(const GeneratedJaws::Jaw& jaw, int fdi, const Point& p, double band)
 {
     constexpr int kDirections = 16;
     for (int k = 0; k < kDirections; ++k) {
         const double a = 2.0 * GeneratedJaws::kPi * k / kDirections;
-        if (jaw.CrownAt(p.x + kFootBand * std::cos(a), p.y + kFootBand * std::sin(a)) != fdi)
+        if (jaw.CrownAt(p.x + band * std::cos(a), p.y + band * std::sin(a)) != fdi)
             return false;
     }
     return true;
@@ -222,7 +222,7 @@ std::string CrownCheck::Describe() const
     if (!found)
         return text.str() + "not cut";
     text << pieces << " piece(s), " << openEdges << " open edge(s), " << missed * 100.0 << "% missed (" << missedInside * 100.0
-         << "% more than " << kFootBand << " mm in from the foot), "
+         << "% more than " << footBand << " mm in from the foot), "
          << neighbourShare * 100.0 << "% of " << worstNeighbour << " (its faces on " << neighbourFaceShare * 100.0 << "% of "
          << worstFaceNeighbour << ")";
     if (neighbourPastClicks > 0.0)
@@ -232,10 +232,11 @@ std::string CrownCheck::Describe() const
     return text.str();
 }
 
-CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Point>* clicks)
+CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Point>* clicks, double footBand)
 {
     CrownCheck check;
     check.fdi = fdi;
+    check.footBand = footBand;
     const bool upper = fdi / 10 <= 2;
     const GeometryObject* tooth = scene.GetGeometryObjectOfType(
         Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ScannedJawsSegmentation::ToothIndex(fdi))));
@@ -327,7 +328,7 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
         const bool own = crown == fdi && (bulging ? onSurface || held.Holds(p) : under);
         if (own || (crown != fdi && onSurface))
             ++covered[crown];
-        else if (crown == fdi && (InsideFoot(jaw, fdi, body.plan[k]) || (bulging && body.rise[k] > kFootBand)))
+        else if (crown == fdi && (InsideFoot(jaw, fdi, body.plan[k], footBand) || (bulging && body.rise[k] > footBand)))
             ++missedInside;
     }
     check.ownArea = truth[fdi];

@@ -86,6 +86,7 @@ struct CrownCheck {
     // crowns, whose side hangs over the foot, a point counts as in the tooth only within kHeldWithin
     // of its surface, and one more than kFootBand up the side as that far in.
     double missedInside = 0.0;
+    double footBand = kFootBand; // the band it was measured with
     int worstNeighbour = 0;
     double neighbourShare = 0.0; // the largest fraction of a neighbour's crown in the cut tooth
     // The same counted by the tooth's own faces: the area of those lying on a neighbour's true crown
@@ -100,6 +101,8 @@ struct CrownCheck {
     double gumPastClicks = 0.0; // the same of its faces on the gum
     std::string Describe() const;
 };
-CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Zelk::Math::Point>* clicks = nullptr);
+// The band in from the foot is footBand rather than kFootBand where given.
+CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Zelk::Math::Point>* clicks = nullptr,
+    double footBand = kFootBand);
 
 } // namespace JawFamilySegmentation

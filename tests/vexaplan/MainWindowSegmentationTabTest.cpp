@@ -24,6 +24,7 @@
 #include "support/ActiveWindow.h"
 #include "support/Admesh.h"
 #include "support/CrownedJaw.h"
+#include "support/CrownFootDistance.h"
 #include "support/GeneratedJaws.h"
 #include "support/PdfProbe.h"
 #include "support/PointerDrag.h"
@@ -309,15 +310,20 @@ protected:
         ZelkTest::WaitForEffect([&] { return slider->isVisible(); });
         ASSERT_TRUE(slider->isVisible());
     }
-    // Right clicks round a crown's foot at the places given, each adding the contour a point.
-    void PickAroundCrownAt(const JawShape& jaw, bool upper, int fdi, const std::vector<GeneratedJaws::ClickPlace>& places)
+    // Right clicks round a crown's foot at the places given, each adding the contour a point. By
+    // eye, a click goes to the pixel where the place's gum would show, whatever the view meets
+    // there: past a crown's side seen at a slant, its side.
+    void PickAroundCrownAt(
+        const JawShape& jaw, bool upper, int fdi, const std::vector<GeneratedJaws::ClickPlace>& places, bool byEye = false)
     {
         Zelk::Geometry::Geometry& model = Model();
         const int tooth = ParametersOf(model).GetParameters().currentContourTooth;
         for (std::size_t k = 0; k < places.size(); ++k) {
             const auto contour = [&] { return SegmentationOf(model).GetToothContourOfIndex(tooth); };
             const std::size_t before = contour() ? contour()->GetPoints().size() : 0u;
-            RightClick(ActiveView(), OnView(SeenFoot(jaw, upper, fdi, places[k].direction, places[k].out)));
+            Zelk::Math::Point at = jaw.footInPlane(fdi, places[k].direction, places[k].out);
+            at.z = static_cast<float>(jaw.surfaceZ(at.x, at.y));
+            RightClick(ActiveView(), OnView(byEye ? at : SeenFoot(jaw, upper, fdi, places[k].direction, places[k].out)));
             ZelkTest::WaitForEffect([&] { return contour() && contour()->GetPoints().size() > before; });
             ASSERT_NE(contour(), nullptr) << fdi;
             ASSERT_EQ(contour()->GetPoints().size(), before + 1) << fdi << " point " << k;
@@ -3680,8 +3686,9 @@ namespace {
 // crown cut holds its own crown to its foot and nothing of its neighbours, by the generator's own
 // answer of where each crown lies. On crowns that bulge over their foot a trace seen from the bulge
 // leaves a strip of each side on the gum and takes a strip of the neighbour's. Clicked by eye, a few
-// crowns round an ellipse as a hurried user clicks them, whose contact clicks land on the neighbour
-// left unclicked: the cut keeps to the clicks.
+// crowns round an ellipse as a hurried user clicks them, each click at the pixel where the ellipse's
+// gum would show: where the view sees a crown's side at a slant the click lands up that side, and
+// at a contact on the neighbour left unclicked; the cut keeps to the clicks.
 struct ImportedPair {
     const char* setting;
     GeneratedJaws::Clicking clicking;
@@ -3741,7 +3748,7 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
             [&jaw](double x, double y) { return jaw.CrownAt(-x, y); } };
         for (int fdi : clicked[upper ? 0 : 1]) {
             ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
-            ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(jaw, fdi, clicking)));
+            ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(jaw, fdi, clicking), clicking.byEye));
             // The points as picked, in the generator's frame.
             for (const Zelk::Math::GeometryObjectPoint& p : SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(fdi))->GetPoints())
                 clicksOf[fdi].push_back(mirrored(p.position));
@@ -3801,8 +3808,14 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     }
     for (int fdi : all) {
         EXPECT_EQ(clicksOf[fdi].size(), std::size_t(GetParam().clicking.points)) << fdi;
-        const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(asMade, jaws, fdi, &clicksOf[fdi]);
-        std::printf("[window] %s\n", check.Describe().c_str());
+        // Clicked by eye, a click lands on the crown's side where the view sees it at a slant: the
+        // crown is whole to the foot but for how far in its clicks lie, and a grid cell.
+        const double clicksIn = CrownFootDistance::Measure(jaws.Of(fdi / 10 <= 2), fdi, clicksOf[fdi]).worstInside;
+        const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(
+            asMade, jaws, fdi, &clicksOf[fdi],
+            clicking.byEye ? std::max(JawFamilySegmentation::kFootBand, clicksIn + JawFamilySegmentation::kHeldWithin)
+                           : JawFamilySegmentation::kFootBand);
+        std::printf("[window] %s; its clicks %.2f mm in from its foot at most\n", check.Describe().c_str(), clicksIn);
         EXPECT_TRUE(check.found) << fdi;
         EXPECT_EQ(check.pieces, 1) << check.Describe();
         EXPECT_LT(check.missedInside, 0.01) << "its own crown left on the gum: " << check.Describe();
