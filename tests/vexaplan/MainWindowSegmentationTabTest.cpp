@@ -3693,10 +3693,15 @@ struct ImportedPair {
     const char* setting;
     GeneratedJaws::Clicking clicking;
     std::vector<int> upperTeeth = { 11, 12, 13, 21, 16 }, lowerTeeth = { 41, 42, 31 };
+    // One tooth ringed by eye far out on the gum, as a hurried user rings it, when given.
+    int farTooth = 0;
+    double farOut = 0.0; // mm out above and below it on screen
 };
 void PrintTo(const ImportedPair& p, std::ostream* out)
 {
     *out << p.setting << ", " << p.clicking.points << " clicks a crown" << (p.clicking.byEye ? " by eye" : "");
+    if (p.farTooth)
+        *out << ", " << p.farTooth << " ringed " << p.farOut << " mm out";
 }
 
 // How far past its own clicks, in plan, a cut crown's faces may lie on a neighbour left unclicked:
@@ -3748,7 +3753,10 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
             [&jaw](double x, double y) { return jaw.CrownAt(-x, y); } };
         for (int fdi : clicked[upper ? 0 : 1]) {
             ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
-            ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(jaw, fdi, clicking), clicking.byEye));
+            GeneratedJaws::Clicking own = clicking;
+            if (fdi == GetParam().farTooth)
+                own = { 10, 0.0, false, false, false, true, GetParam().farOut };
+            ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(jaw, fdi, own), own.byEye));
             // The points as picked, in the generator's frame.
             for (const Zelk::Math::GeometryObjectPoint& p : SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(fdi))->GetPoints())
                 clicksOf[fdi].push_back(mirrored(p.position));
@@ -3807,13 +3815,13 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
         }
     }
     for (int fdi : all) {
-        EXPECT_EQ(clicksOf[fdi].size(), std::size_t(GetParam().clicking.points)) << fdi;
+        EXPECT_EQ(clicksOf[fdi].size(), std::size_t(fdi == GetParam().farTooth ? 10 : GetParam().clicking.points)) << fdi;
         // Clicked by eye, a click lands on the crown's side where the view sees it at a slant: the
         // crown is whole to the foot but for how far in its clicks lie, and a grid cell.
         const double clicksIn = CrownFootDistance::Measure(jaws.Of(fdi / 10 <= 2), fdi, clicksOf[fdi]).worstInside;
         const JawFamilySegmentation::CrownCheck check = JawFamilySegmentation::CheckCrown(
             asMade, jaws, fdi, &clicksOf[fdi],
-            clicking.byEye ? std::max(JawFamilySegmentation::kFootBand, clicksIn + JawFamilySegmentation::kHeldWithin)
+            clicking.byEye || fdi == GetParam().farTooth ? std::max(JawFamilySegmentation::kFootBand, clicksIn + JawFamilySegmentation::kHeldWithin)
                            : JawFamilySegmentation::kFootBand);
         std::printf("[window] %s; its clicks %.2f mm in from its foot at most\n", check.Describe().c_str(), clicksIn);
         EXPECT_TRUE(check.found) << fdi;
@@ -3832,7 +3840,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, MainWindowImportedPairCutTest,
     ::testing::Values(ImportedPair { "bulging 0.6 on 0.1 mm cells", { 12, 0.3, false, false, true } },
         ImportedPair { "noise 0.02 shuffled", { 11, 0.3, false, false, true } },
         ImportedPair { "400k faces", { 10, 0.0, false, false, false, true, 0.35 }, { 13, 12, 11, 21, 22, 23 }, { 42, 41, 31, 32 } },
-        ImportedPair { "noise 0.02 shuffled", { 8, 0.0, false, false, false, true, 0.35 }, { 11, 12, 21, 22 }, { 41, 31 } }));
+        ImportedPair { "noise 0.02 shuffled", { 8, 0.0, false, false, false, true, 0.35 }, { 11, 12, 21, 22 }, { 41, 31 } },
+        ImportedPair { "bulging 0.6 on 0.1 mm cells", { 12, 0.3, false, false, true }, { 11, 21 }, { 43, 42, 41, 31 }, 42, 3.0 }));
 
 } // namespace
 
