@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -150,4 +151,43 @@ TEST(GrowingMeshEdgesTest, FailsOnACornerBeyondTheVertices)
     mesh.AddFace(0, 2, 9);
     EXPECT_FALSE(edges.Update(mesh.faces, mesh.vertices.size()));
     EXPECT_FALSE(edges.Reset(mesh.faces, mesh.vertices.size()));
+}
+
+// The longest border comes out as one chain, each edge running on from the one before and the last
+// into the first, whatever order the border's edges are listed in; a shorter border beside it goes.
+TEST(KeepLongestBorderLoopTest, ChainsTheLongestBorderFromEdgesInAnyOrder)
+{
+    constexpr int kLong = 400, kShort = 5;
+    std::vector<Edge> listed;
+    for (int i = 0; i < kLong; ++i)
+        listed.emplace_back(i, (i + 1) % kLong);
+    for (int i = 0; i < kShort; ++i)
+        listed.emplace_back(1000 + i, 1000 + (i + 1) % kShort);
+    const struct {
+        const char* name;
+        std::vector<Edge> edges;
+    } orders[] = {
+        { "along the loop", listed },
+        { "against it", std::vector<Edge>(listed.rbegin(), listed.rend()) },
+        { "scrambled", [&listed] {
+             std::vector<Edge> edges = listed;
+             for (std::size_t k = edges.size(); k > 1; --k)
+                 std::swap(edges[k - 1], edges[(k * 7919u) % k]);
+             return edges;
+         }() },
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.name);
+        std::vector<Edge> loop = order.edges;
+        ToothContour::KeepLongestBorderLoop(loop);
+        ASSERT_EQ(loop.size(), static_cast<std::size_t>(kLong));
+        std::vector<int> seen(kLong, 0);
+        for (std::size_t k = 0; k < loop.size(); ++k) {
+            EXPECT_EQ(loop[k].vertices.second, loop[(k + 1) % loop.size()].vertices.first) << "at " << k;
+            ASSERT_LT(loop[k].vertices.first, kLong);
+            ++seen[static_cast<std::size_t>(loop[k].vertices.first)];
+            EXPECT_EQ(loop[k].value, 0);
+        }
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kLong);
+    }
 }

@@ -233,23 +233,45 @@ void ToothContour::KeepLongestBorderLoop(std::vector<Edge>& loop)
     for (const Edge& e : loop)
         if (e.value == kept)
             rest.push_back(e);
-    for (Edge& e : rest)
-        e.value = 0;
+    // Sweeps over the list in order, each edge not taken yet that runs on from the loop's end going
+    // on after it and each that runs into its start going before it, until a sweep takes none. The
+    // sweeps are followed from candidate to candidate, by the edges' indices at each vertex: looked
+    // at edge by edge they took time that grew with the square of the border, once per closing.
+    std::unordered_map<std::uint32_t, std::vector<std::size_t>> byStart, byEnd;
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+        byStart[First(rest[i])].push_back(i);
+        byEnd[Second(rest[i])].push_back(i);
+    }
+    std::vector<char> taken(rest.size(), 0);
+    taken[0] = 1;
+    constexpr std::size_t kNone = ~std::size_t(0);
+    // The first edge at or after the sweep's place, not taken yet, of those listed at the vertex.
+    const auto firstFrom = [&taken, kNone](const std::unordered_map<std::uint32_t, std::vector<std::size_t>>& at,
+                               std::uint32_t vertex, std::size_t from) {
+        const auto found = at.find(vertex);
+        if (found == at.end())
+            return kNone;
+        for (std::size_t i : found->second)
+            if (i >= from && !taken[i])
+                return i;
+        return kNone;
+    };
     std::deque<Edge> ordered { rest.front() };
-    rest.front().value = 1;
-    for (bool taken = true; taken;) {
-        taken = false;
-        for (Edge& e : rest) {
-            if (e.value != 0)
-                continue;
-            if (First(e) == Second(ordered.back()))
-                ordered.push_back(e);
-            else if (Second(e) == First(ordered.front()))
-                ordered.push_front(e);
+    for (bool tookAny = true; tookAny;) {
+        tookAny = false;
+        for (std::size_t from = 0;;) {
+            const std::size_t after = firstFrom(byStart, Second(ordered.back()), from);
+            const std::size_t before = firstFrom(byEnd, First(ordered.front()), from);
+            const std::size_t next = std::min(after, before);
+            if (next == kNone)
+                break;
+            if (next == after)
+                ordered.push_back(rest[next]);
             else
-                continue;
-            e.value = 1;
-            taken = true;
+                ordered.push_front(rest[next]);
+            taken[next] = 1;
+            tookAny = true;
+            from = next + 1;
         }
     }
     loop.assign(ordered.begin(), ordered.end());
