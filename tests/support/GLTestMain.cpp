@@ -23,11 +23,24 @@ namespace {
 
 pid_t g_server = -1;
 
+// The X server only notes a SIGTERM and leaves at its next wake-up: one that comes just before it
+// goes to sleep is seen only at its next timer, the screen saver's, ten minutes on, past the test's
+// time limit. So the signal goes again each second until the server has gone, and after ten seconds
+// the server is killed.
 void StopOwnDisplay()
 {
     if (g_server <= 0)
         return;
-    kill(g_server, SIGTERM);
+    for (int waited = 0; waited < 1000; ++waited) {
+        if (waited % 100 == 0)
+            kill(g_server, SIGTERM);
+        if (waitpid(g_server, nullptr, WNOHANG) == g_server) {
+            g_server = -1;
+            return;
+        }
+        usleep(10000);
+    }
+    kill(g_server, SIGKILL);
     waitpid(g_server, nullptr, 0);
     g_server = -1;
 }
