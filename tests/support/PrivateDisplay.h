@@ -16,11 +16,14 @@ namespace ZelkTest {
 // An X server of the test's own, so windows of tests running beside it never show in its pictures.
 class PrivateDisplay {
 public:
+    // -noreset: by default the server resets when its last client leaves, as the test's own grab of
+    // the empty screen does, and a program connecting during the reset cannot open the display.
     PrivateDisplay()
     {
         m_server.start(QStringLiteral("Xvfb"),
             { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+                QStringLiteral("1024x768x24"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp") });
         if (!m_server.waitForStarted(10000))
             return;
         QElapsedTimer timer;
