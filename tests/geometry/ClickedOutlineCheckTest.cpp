@@ -94,13 +94,19 @@ TEST(ClickedOutlineCheckTest, EachCrownIsHeldAgainstItsClicksAndItsNeighboursCli
         Defect defect;
         int neighbour;
         double lift = 0.0;
+        int cause = -1; // the tooth whose clicks put the crown past the neighbour's
+        Box neighbourClicks = kNeighbour;
     } cases[] = {
         { "cut along its clicks", kOwn, kOwn, Defect::None, -1 },
         // Clicks from above on a bulge lie out of the foot: the gum between is not missed.
         { "clicks 0.6 mm out of the foot", kOwn, { 3.4, 2.4, 10.6, 9.6 }, Defect::None, -1 },
         // Two neighbours' clicks overlap: either crown may hold what lies in both.
         { "into clicks that overlap its own", { 4.0, 3.0, 11.0, 9.0 }, { 4.0, 3.0, 11.0, 9.0 }, Defect::None, -1 },
-        { "2 mm into the neighbour's clicks", { 4.0, 3.0, 12.5, 9.0 }, kOwn, Defect::BeyondNeighbourClicks, 7 },
+        { "2 mm into the neighbour's clicks", { 4.0, 3.0, 12.5, 9.0 }, kOwn, Defect::BeyondNeighbourClicks, 7, 0.0, 6 },
+        // The crown bulges half a millimetre past its own clicks, under the neighbour's reaching
+        // a millimetre over it: their clicks took it.
+        { "held to its clicks, the neighbour's over it", { 4.0, 3.0, 10.5, 9.0 }, kOwn, Defect::BeyondNeighbourClicks, 7, 0.0, 7,
+            { 9.0, 3.0, 16.5, 9.0 } },
         // High on its wall a crown bulges over the neighbour's foot in plan, not onto its crown.
         { "bulging 3 mm up over the neighbour's foot", { 4.0, 3.0, 12.0, 9.0 }, kOwn, Defect::None, -1, 3.0 },
         { "2 mm short of its clicks on one side", { 4.0, 3.0, 8.0, 9.0 }, kOwn, Defect::LeavesOwnClicked, -1 },
@@ -110,16 +116,18 @@ TEST(ClickedOutlineCheckTest, EachCrownIsHeldAgainstItsClicksAndItsNeighboursCli
         SCOPED_TRACE(c.name);
         const Jaw jaw(c.crown, 0.0, c.lift);
         const std::vector<ClickedOutlineCheck::Clicked> clicked { { 6, ClicksRound(c.ownClicks) },
-            { 7, ClicksRound(kNeighbour) } };
+            { 7, ClicksRound(c.neighbourClicks) } };
         const ClickedOutlineCheck::Result result = ClickedOutlineCheck::Check(kCrown, jaw.faces, jaw.vertices, kUp, clicked);
         EXPECT_EQ(result.defect, c.defect);
         EXPECT_EQ(result.neighbour, c.neighbour);
+        EXPECT_EQ(result.cause, c.cause);
         if (c.defect == Defect::None)
             continue;
         // The place marked lies where the crown strays: past the neighbour's side, short of it, or
         // out on the gum.
         if (c.defect == Defect::BeyondNeighbourClicks) {
-            EXPECT_TRUE(kNeighbour.Holds(result.at.x, result.at.y)) << result.at.x << ", " << result.at.y;
+            EXPECT_TRUE(c.neighbourClicks.Holds(result.at.x, result.at.y) && c.crown.Holds(result.at.x, result.at.y))
+                << result.at.x << ", " << result.at.y;
             EXPECT_GT(result.share, 0.05);
         } else if (c.defect == Defect::LeavesOwnClicked) {
             EXPECT_TRUE(result.at.x > 8.0 && result.at.x < 10.0) << result.at.x;

@@ -583,6 +583,78 @@ TEST(JawFamilyFarClickedTest, ACrownRingedFarOutOnTheGumTakesTheGumUpToItsClicks
     }
 }
 
+// A few crowns clicked round their feet and one ringed by eye far out, so that its clicks land on
+// its neighbours' crowns and on the gum in front of them: whatever is named is the tooth so ringed,
+// running onto a crown its place lies on; every crown clicked round its own foot is cut whole,
+// closed on every side and named for nothing.
+TEST(JawFamilyFarClickedTest, OnlyTheCrownRingedOntoItsNeighboursIsNamed)
+{
+    constexpr int kFar = 42;
+    const std::map<bool, std::vector<int>> clickedTeeth { { true, { 11, 21 } }, { false, { 43, 42, 41, 31 } } };
+    const GeneratedJaws::Clicking byEye { 10, 0.0, false, false, false, true, 0.35 }, atContacts { 12, 0.3, false, false, true };
+    const struct {
+        const char* setting;
+        GeneratedJaws::Clicking far;
+        GeneratedJaws::Clicking others;
+    } cases[] = {
+        { "bulging 0.6", { 12, 0.0, false, false, false, true, 3.0 }, byEye },
+        { "bulging 0.6", { 10, 0.2, false, false, false, true, 3.0 }, byEye },
+        { "bulging 0.6", { 10, 0.0, false, false, false, true, 3.0 }, atContacts },
+        { "plain", { 10, 0.0, false, false, false, true, 3.0 }, byEye },
+        { "plain", { 10, 1.0, false, false, false, true, 2.0 }, byEye },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + ", ringed " + std::to_string(c.far.out) + " out, " + std::to_string(c.far.taller)
+            + " taller" + (c.others.byEye ? ", the others by eye" : ""));
+        HistoryManager::Instance().Clear();
+        const Jaws jaws(SettingNamed(c.setting));
+        Geometry scene;
+        AddJaws(scene, jaws);
+        ClicksOfTeeth clicked;
+        for (const auto& [upper, teeth] : clickedTeeth) {
+            const GeneratedJaws::FaceLocator locator(jaws.BodyOf(upper), upper);
+            for (int fdi : teeth) {
+                clicked[fdi] = FootClicks(jaws, locator, upper, fdi, fdi == kFar ? c.far : c.others);
+                ASSERT_TRUE(ScannedJawsSegmentation::ContourTooth(scene, fdi, clicked[fdi])) << fdi;
+            }
+        }
+        Zelk::Geometry::GeometrySegmentationSteps::AcceptToothContours(scene, nullptr);
+        HistoryManager::Instance().Clear();
+        const ScannedJawsSegmentation::Outcome outcome = ScannedJawsSegmentation::SegmentTeeth(scene);
+        std::vector<ToothCutFailure> named = outcome.failures;
+        named.insert(named.end(), outcome.crownDefects.begin(), outcome.crownDefects.end());
+        bool farNamed = false;
+        for (const ToothCutFailure& f : named) {
+            const int fdi = FdiOf(static_cast<int>(f.tooth));
+            const int under = jaws.Of(fdi / 10 <= 2).CrownAt(f.at.x, f.at.y);
+            std::cout << "[far named] " << c.setting << ": " << fdi << " reason " << static_cast<int>(f.reason) << " at crown "
+                      << under << "\n";
+            EXPECT_EQ(fdi, kFar) << "a crown clicked round its own foot named (reason " << static_cast<int>(f.reason) << ")";
+            farNamed = farNamed || fdi == kFar;
+            if (f.reason == ToothCutFailure::Reason::RunsOntoTooth) {
+                EXPECT_EQ(under, FdiOf(f.otherTooth)) << fdi << " said to run onto " << FdiOf(f.otherTooth);
+            }
+        }
+        EXPECT_TRUE(outcome.crownStepFailures.empty()) << "sides not rebuilt";
+        for (const auto& [upper, teeth] : clickedTeeth)
+            for (int fdi : teeth) {
+                if (fdi == kFar && farNamed)
+                    continue;
+                std::vector<Zelk::Math::Point> clicks;
+                for (const Zelk::Math::GeometryObjectPoint& p : clicked[fdi])
+                    clicks.push_back(p.position);
+                const CrownCheck check = CheckCrown(scene, jaws, fdi, &clicks);
+                EXPECT_TRUE(check.found && check.pieces == 1 && check.openEdges == 0) << check.Describe();
+                // A neighbour clicked round keeps its crown, but where the ringed crown's clicks lie
+                // on it; of one left unclicked a crown takes no more than its own clicks reach onto.
+                const int neighbour = check.neighbourFaceShare >= check.neighbourShare ? check.worstFaceNeighbour : check.worstNeighbour;
+                const bool neighbourClicked = clicked.count(neighbour) > 0 && fdi != kFar;
+                EXPECT_TRUE(check.NeighbourShare() < 0.01 || (!neighbourClicked && check.neighbourPastClicks < 0.3)) << check.Describe();
+            }
+        HistoryManager::Instance().Clear();
+    }
+}
+
 } // namespace
 
 // The same contours give the same crowns after other jaws were cut in the same process: every

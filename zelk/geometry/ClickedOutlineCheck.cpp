@@ -121,7 +121,7 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
     for (std::size_t n = 0; n < outlines.size(); ++n)
         for (const Math::PointD& p : *outlines[n].clicks)
             top[n] = std::max(top[n], up * Math::VectorD(p.x, p.y, p.z).Dot(axis));
-    std::vector<double> held(outlines.size(), 0.0);
+    std::vector<double> held(outlines.size(), 0.0), heldPastOwn(outlines.size(), 0.0);
     std::vector<double> heldDepth(outlines.size(), 0.0);
     std::vector<Math::PointD> heldAt(outlines.size());
     double left = 0.0, leftDepth = 0.0;
@@ -150,6 +150,8 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
                 if (depth <= kPastNeighbour)
                     continue;
                 held[n] += seen.area;
+                if (-inOwn > kOwnBulge)
+                    heldPastOwn[n] += seen.area;
                 if (depth > heldDepth[n]) {
                     heldDepth[n] = depth;
                     heldAt[n] = seen.centre;
@@ -175,6 +177,7 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
         if (share > kShare && share > result.share) {
             result.defect = Defect::BeyondNeighbourClicks;
             result.neighbour = clicked[n].tooth;
+            result.cause = heldPastOwn[n] / outlines[n].area > kShare ? clicked.front().tooth : clicked[n].tooth;
             result.share = share;
             result.at = heldAt[n];
         }

@@ -25,6 +25,10 @@ public:
     struct Result {
         Defect defect = Defect::None;
         int neighbour = -1; // the tooth whose clicks the crown reaches past
+        // Past a neighbour's clicks, the tooth whose clicks put it there: this crown's where it
+        // reaches well past its own clicks, the neighbour's where their clicks reach over this
+        // crown cut at its own.
+        int cause = -1;
         double share = 0.0; // of the neighbour's clicked outline, or of its own left out
         double borderOff = 0.0; // the farthest the cut border lies past its clicks' corridors
         Math::PointD at;
@@ -39,6 +43,9 @@ public:
     // ...and as left out of its own crown this far inside its clicks (clicks taken from above sit
     // on a bulge up to this far out of the foot).
     static constexpr double kInsideOwn = 0.75;
+    // A crown's faces up to this far outside its own clicks are its bulge over them (clicks taken
+    // from above sit under it), held to its clicks.
+    static constexpr double kOwnBulge = 0.75;
     // The share of an outline's area in plan that may be held or left before it counts.
     static constexpr double kShare = 0.01;
     // Faces more than this below the lowest click, along the axis away from the crown, are another

@@ -169,13 +169,13 @@ void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<Workin
     ToothCutFailure failure { static_cast<unsigned>(t), ToothCutFailure::Reason::StraysFromClicks,
         ToothCutFailure::Side::None, -1, {} };
     if (result.defect == ClickedOutlineCheck::Defect::BeyondNeighbourClicks) {
-        // The place lies past the neighbour's clicks and outside this tooth's: whichever tooth it
-        // belongs to for their sizes, the other's clicks took it.
+        // The place lies past the neighbour's clicks and outside this tooth's: where this crown
+        // keeps to its own clicks, the neighbour's clicks reach over it and took it.
         const int other = result.neighbour;
-        const bool ours = Reach(*scene, t, result.at) < Reach(*scene, other, result.at);
+        const bool theirs = result.cause == other;
         failure.reason = ToothCutFailure::Reason::RunsOntoTooth;
-        failure.tooth = static_cast<unsigned>(ours ? other : t);
-        failure.otherTooth = ours ? t : other;
+        failure.tooth = static_cast<unsigned>(theirs ? other : t);
+        failure.otherTooth = theirs ? t : other;
         if (named(static_cast<int>(failure.tooth)))
             return;
     }
@@ -183,8 +183,11 @@ void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<Workin
                "outline, border %.2f mm past its corridors)",
         Math::FdiOfToothIndex(t), static_cast<int>(result.defect), result.share * 100.0, Math::FdiOfToothIndex(result.neighbour),
         result.borderOff);
-    const Contours::ToothContour* marked = scene->GetToothContourOfIndex(static_cast<int>(failure.tooth));
-    failure.at = OnContour(marked ? *marked : *contour, result.at);
+    // Where the neighbour's clicks took this crown the place is on it, by that neighbour's line.
+    if (failure.tooth == static_cast<unsigned>(t))
+        failure.at = OnContour(*contour, result.at);
+    else
+        failure.at = Math::Point(static_cast<float>(result.at.x), static_cast<float>(result.at.y), static_cast<float>(result.at.z));
     m_crownDefects.push_back(failure);
 }
 
