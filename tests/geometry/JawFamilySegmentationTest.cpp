@@ -292,7 +292,7 @@ bool SegmentCrossesTriangle(const Zelk::Math::PointD& p, const Zelk::Math::Point
 TEST(GeneratedJawsTest, ABulgingJawIsOneSurfaceWhoseCrownsHangOverTheirFoot)
 {
     using Zelk::Math::PointD;
-    for (const char* setting : { "bulging 0.3", "bulging 0.6" })
+    for (const char* setting : { "bulging 0.3", "bulging 0.6", "bulging 0.3, even faces", "bulging 0.6, even faces" })
         for (const bool upper : { true, false }) {
             SCOPED_TRACE(std::string(setting) + (upper ? " upper" : " lower"));
             const GeneratedJaws::Settings& settings = SettingNamed(setting);
@@ -315,6 +315,26 @@ TEST(GeneratedJawsTest, ABulgingJawIsOneSurfaceWhoseCrownsHangOverTheirFoot)
             for (std::uint32_t corner : body.triangles)
                 pieces.insert(root(corner));
             EXPECT_EQ(pieces.size(), 1u);
+            if (settings.evenFaces) {
+                // Meshed evenly up the sides, with more faces than the grid gives the same setting:
+                // on a crown and from the gum onto it no edge longer than the kind's own but the
+                // odd one a sliver keeps whole.
+                GeneratedJaws::Settings grid = settings;
+                grid.evenFaces = false;
+                const GeneratedJaws::Body gridBody = GeneratedJaws::MakeBody(GeneratedJaws::Jaw(grid, upper));
+                std::size_t edges = 0, longer = 0;
+                for (std::size_t k = 0; k < body.triangles.size(); k += 3)
+                    for (int e = 0; e < 3; ++e) {
+                        const std::uint32_t a = body.triangles[k + e], b = body.triangles[k + (e + 1) % 3];
+                        const int ca = body.crownOf[a], cb = body.crownOf[b];
+                        if (ca < 0 || cb < 0 || std::max(ca, cb) == 0 || (ca != 0 && cb != 0 && ca != cb))
+                            continue;
+                        ++edges;
+                        longer += body.points[a].Distance(body.points[b]) > GeneratedJaws::kEvenEdge * settings.cell + 1e-4;
+                    }
+                EXPECT_LT(longer * 10000, edges);
+                EXPECT_GT(body.triangles.size(), gridBody.triangles.size() * 3 / 2);
+            }
 
             // No face through another near a moved point: faces in 1 mm buckets, each face with a
             // moved corner tried against those of its buckets it shares no corner with.

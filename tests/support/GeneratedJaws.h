@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -64,7 +67,12 @@ struct Settings {
     // order, so facing in; clicked round in the same order of directions, so each contour runs the
     // other way round.
     bool imported = false;
+    // The crowns' faces split in their planes until no edge is longer than kEvenEdge cells, as a
+    // scanner meshes a crown's side evenly however steep it is (the grid leaves one ring of tall
+    // faces up a foot's wall): the same surface, meshed otherwise.
+    bool evenFaces = false;
 };
+constexpr double kEvenEdge = 1.5;
 
 struct Crown {
     int fdi = 0;
@@ -328,6 +336,110 @@ struct Body {
     std::vector<Zelk::Math::Point> plan; // where each point lay on the grid before its crown bulged
 };
 
+// Splits the faces on a crown and from the gum onto it, each at its longest edge while that is longer
+// than longest, the faces along a split edge with it, until no edge there is longer: the surface
+// stays as the grid made it (each new corner in the middle of its edge, in the faces' planes), meshed
+// as evenly up the foot's wall as over the top. A new corner's place on the grid is halfway between
+// its ends', and its crown the one there, as for the grid's own corners.
+inline void SplitLongCrownEdges(const Jaw& jaw, Body& body, double longest)
+{
+    using Zelk::Math::Point;
+    const auto length = [&body](std::uint32_t a, std::uint32_t b) {
+        const Point d = body.points[a] - body.points[b];
+        return std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z);
+    };
+    // On a crown or up its side from the gum; between two crowns the valley stays as the grid has it.
+    const auto splits = [&body](std::uint32_t a, std::uint32_t b) {
+        const int ca = body.crownOf[a], cb = body.crownOf[b];
+        return ca >= 0 && cb >= 0 && std::max(ca, cb) > 0 && (ca == 0 || cb == 0 || ca == cb);
+    };
+    // The corners the splits made, in cells kApart wide.
+    constexpr double kApart = 0.005;
+    constexpr std::uint32_t kUnsplit = ~0u;
+    std::map<std::tuple<int, int, int>, std::vector<std::uint32_t>> made;
+    for (int pass = 0; pass < 32; ++pass) {
+        std::set<std::pair<std::uint32_t, std::uint32_t>> marked;
+        for (std::size_t k = 0; k + 2 < body.triangles.size(); k += 3) {
+            double most = longest;
+            std::pair<std::uint32_t, std::uint32_t> edge { 0, 0 };
+            for (int e = 0; e < 3; ++e) {
+                const std::uint32_t a = body.triangles[k + e], b = body.triangles[k + (e + 1) % 3];
+                if (const double d = length(a, b); splits(a, b) && d > most) {
+                    most = d;
+                    edge = { std::min(a, b), std::max(a, b) };
+                }
+            }
+            if (edge.first != edge.second)
+                marked.insert(edge);
+        }
+        if (marked.empty())
+            break;
+        std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> middles;
+        const auto middleOf = [&](std::uint32_t a, std::uint32_t b) -> std::int64_t {
+            const auto key = std::make_pair(std::min(a, b), std::max(a, b));
+            if (marked.count(key) == 0)
+                return -1;
+            if (const auto found = middles.find(key); found != middles.end())
+                return found->second == kUnsplit ? -1 : std::int64_t(found->second);
+            // Of a sliver's two long edges, whose middles would all but meet, one stays whole.
+            const Point middle = (body.points[a] + body.points[b]) * 0.5f;
+            const auto cellOf = [](const Point& p, int di, int dj, int dk) {
+                return std::make_tuple(int(std::floor(p.x / kApart)) + di, int(std::floor(p.y / kApart)) + dj,
+                    int(std::floor(p.z / kApart)) + dk);
+            };
+            for (int di = -1; di <= 1; ++di)
+                for (int dj = -1; dj <= 1; ++dj)
+                    for (int dk = -1; dk <= 1; ++dk)
+                        if (const auto near = made.find(cellOf(middle, di, dj, dk)); near != made.end())
+                            for (std::uint32_t other : near->second)
+                                if (const Point d = body.points[other] - middle;
+                                    std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z) < kApart) {
+                                    middles.emplace(key, kUnsplit);
+                                    return -1;
+                                }
+            const auto at = std::uint32_t(body.points.size());
+            made[cellOf(middle, 0, 0, 0)].push_back(at);
+            const Point plan = (body.plan[a] + body.plan[b]) * 0.5f;
+            body.crownOf.push_back(jaw.CrownAt(plan.x, plan.y));
+            body.points.push_back(middle);
+            body.plan.push_back(plan);
+            body.rise.push_back(body.crownOf.back() > 0 ? 0.5f * (body.rise[a] + body.rise[b]) : 0.0f);
+            middles.emplace(key, at);
+            return at;
+        };
+        std::vector<std::uint32_t> split;
+        for (std::size_t k = 0; k + 2 < body.triangles.size(); k += 3) {
+            std::uint32_t c[3] = { body.triangles[k], body.triangles[k + 1], body.triangles[k + 2] };
+            std::int64_t m[3];
+            for (int e = 0; e < 3; ++e)
+                m[e] = middleOf(c[e], c[(e + 1) % 3]);
+            const int count = (m[0] >= 0) + (m[1] >= 0) + (m[2] >= 0);
+            if (count == 0) {
+                split.insert(split.end(), c, c + 3);
+                continue;
+            }
+            if (count == 3) {
+                const auto m0 = std::uint32_t(m[0]), m1 = std::uint32_t(m[1]), m2 = std::uint32_t(m[2]);
+                split.insert(split.end(), { c[0], m0, m2, m0, c[1], m1, m2, m1, c[2], m0, m1, m2 });
+                continue;
+            }
+            // Turned so that the first edge is split and, of two, the second too.
+            int r = 0;
+            while (!(m[r] >= 0 && (count == 1 || m[(r + 1) % 3] >= 0)))
+                ++r;
+            const std::uint32_t a = c[r], b = c[(r + 1) % 3], d = c[(r + 2) % 3];
+            const auto ab = std::uint32_t(m[r]);
+            if (count == 1)
+                split.insert(split.end(), { a, ab, d, ab, b, d });
+            else {
+                const auto bd = std::uint32_t(m[(r + 1) % 3]);
+                split.insert(split.end(), { ab, b, bd, a, ab, bd, a, bd, d });
+            }
+        }
+        body.triangles.swap(split);
+    }
+}
+
 inline Body MakeBody(const Jaw& jaw)
 {
     const Settings& settings = jaw.GetSettings();
@@ -453,6 +565,8 @@ inline Body MakeBody(const Jaw& jaw)
         triangle(q, pb, qb);
         triangle(middle, qb, pb);
     }
+    if (settings.evenFaces)
+        SplitLongCrownEdges(jaw, body, kEvenEdge * cell);
     if (settings.shuffled) {
         // Corners and faces in an order unrelated to the grid's, as a scanner's file has them.
         std::vector<std::uint32_t> order(body.points.size());
@@ -749,6 +863,17 @@ inline std::vector<Settings> Family()
     s.name = "bulging 0.3 on 0.1 mm cells";
     s.bulge = 0.3;
     family.push_back(s);
+    // The bulging kinds again, meshed evenly up the sides as a scanner meshes them.
+    s.name = "bulging 0.6, even faces";
+    s.cell = 0.3;
+    s.bulge = 0.6;
+    s.evenFaces = true;
+    family.push_back(s);
+    s.name = "bulging 0.3, even faces";
+    s.bulge = 0.3;
+    family.push_back(s);
+    s.evenFaces = false;
+    s.cell = 0.1;
     // Read as a scan file is read: mirrored in x with the file's corner order, so facing in.
     s.name = "bulging 0.6 on 0.1 mm cells, facing in";
     s.bulge = 0.6;
