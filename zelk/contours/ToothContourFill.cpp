@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <deque>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Zelk::Contours {
@@ -237,23 +238,26 @@ void ToothContour::KeepLongestBorderLoop(std::vector<Edge>& loop)
     // on after it and each that runs into its start going before it, until a sweep takes none. The
     // sweeps are followed from candidate to candidate, by the edges' indices at each vertex: looked
     // at edge by edge they took time that grew with the square of the border, once per closing.
-    std::unordered_map<std::uint32_t, std::vector<std::size_t>> byStart, byEnd;
+    // The edges at each vertex as (vertex, index) pairs, sorted: those from a place on lie in one run.
+    using At = std::vector<std::pair<std::uint32_t, std::size_t>>;
+    At byStart, byEnd;
+    byStart.reserve(rest.size());
+    byEnd.reserve(rest.size());
     for (std::size_t i = 1; i < rest.size(); ++i) {
-        byStart[First(rest[i])].push_back(i);
-        byEnd[Second(rest[i])].push_back(i);
+        byStart.emplace_back(First(rest[i]), i);
+        byEnd.emplace_back(Second(rest[i]), i);
     }
+    std::sort(byStart.begin(), byStart.end());
+    std::sort(byEnd.begin(), byEnd.end());
     std::vector<char> taken(rest.size(), 0);
     taken[0] = 1;
     constexpr std::size_t kNone = ~std::size_t(0);
     // The first edge at or after the sweep's place, not taken yet, of those listed at the vertex.
-    const auto firstFrom = [&taken, kNone](const std::unordered_map<std::uint32_t, std::vector<std::size_t>>& at,
-                               std::uint32_t vertex, std::size_t from) {
-        const auto found = at.find(vertex);
-        if (found == at.end())
-            return kNone;
-        for (std::size_t i : found->second)
-            if (i >= from && !taken[i])
-                return i;
+    const auto firstFrom = [&taken, kNone](const At& at, std::uint32_t vertex, std::size_t from) {
+        for (auto it = std::lower_bound(at.begin(), at.end(), std::make_pair(vertex, from));
+             it != at.end() && it->first == vertex; ++it)
+            if (!taken[it->second])
+                return it->second;
         return kNone;
     };
     std::deque<Edge> ordered { rest.front() };
