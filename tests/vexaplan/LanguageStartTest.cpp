@@ -9,6 +9,7 @@
 
 #include "zelk/applicationsettings/ApplicationSettings.h"
 #include "zelk/components/AnalyseSemiProDialog.h"
+#include "zelk/components/STLImportDialog.h"
 #include "zelk/components/BaseViewWidget.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/LanguageDialog.h"
@@ -584,6 +585,27 @@ TEST_P(LanguageStartTest, TheSegmentationModeChoiceShowsItsButtonsWhole)
     ASSERT_NE(setup, nullptr);
     ASSERT_TRUE(setup->isVisible() && setup->isEnabled());
     QTest::mouseClick(setup, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(offered, 1);
+}
+
+// The options asked before a jaw's STL comes in show their lines whole in every language (Spanish's
+// heading was cut at the dialog's edge).
+TEST_P(LanguageStartTest, TheStlImportOptionsShowTheirLinesWhole)
+{
+    const Language& language = GetParam();
+    MainWindow* window = StartIn(language.number);
+    ASSERT_NE(window, nullptr);
+    int offered = 0;
+    m_dialogs.nextFile = QStringLiteral("/usr/share/assimp/models/STL/Wuson.stl");
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (!qobject_cast<Zelk::Components::STLImportDialog*>(dialog))
+            return;
+        ++offered;
+        ASSERT_TRUE(ZelkTest::ShowActive(dialog));
+        ZelkTest::ExpectWhole(dialog);
+    };
+    window->GetModelImportAction(MainWindow::MaxillaImport)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(offered, 1);
 }

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Zelk::Components {
 
 STLImportDialog::STLImportDialog(QWidget* parent)
@@ -20,7 +22,6 @@ STLImportDialog::STLImportDialog(QWidget* parent)
 {
     setWindowTitle(tr("STL Import options"));
     setWindowModality(Qt::WindowModal);
-    setFixedSize(300, 150);
     auto* title = new QLabel(tr("Select file import options"), this);
     QFont bold = title->font();
     bold.setBold(true);
@@ -47,6 +48,8 @@ STLImportDialog::STLImportDialog(QWidget* parent)
     layout->addWidget(m_invert);
     layout->addLayout(scaleRow);
     layout->addLayout(buttons);
+    // Its own width unless the language's words need more, so that no line is cut.
+    setFixedSize(std::max(300, layout->totalMinimumSize().width()), 150);
 }
 
 Geometry::Importers::ImportOptions STLImportDialog::GetOptions() const
