@@ -79,12 +79,11 @@ void StartOwnDisplay()
     while (read(fds[0], &c, 1) == 1 && c != '\n')
         number += c;
     close(fds[0]);
+    g_server = pid;
     if (number.empty()) {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
+        StopOwnDisplay();
         return;
     }
-    g_server = pid;
     setenv("DISPLAY", (":" + number).c_str(), 1);
     std::atexit(StopOwnDisplay);
 }

@@ -235,10 +235,9 @@ void ToothContour::KeepLongestBorderLoop(std::vector<Edge>& loop)
         if (e.value == kept)
             rest.push_back(e);
     // Sweeps over the list in order, each edge not taken yet that runs on from the loop's end going
-    // on after it and each that runs into its start going before it, until a sweep takes none. The
-    // sweeps are followed from candidate to candidate, by the edges' indices at each vertex: looked
-    // at edge by edge they took time that grew with the square of the border, once per closing.
-    // The edges at each vertex as (vertex, index) pairs, sorted: those from a place on lie in one run.
+    // on after it and each that runs into its start going before it, until a sweep takes none. A
+    // sweep goes from candidate to candidate through the edges at each vertex, kept as sorted
+    // (vertex, index) pairs, rather than edge by edge, which grew with the square of the border.
     using At = std::vector<std::pair<std::uint32_t, std::size_t>>;
     At byStart, byEnd;
     byStart.reserve(rest.size());

@@ -187,7 +187,7 @@ void GeometryJobContour::CheckCrownAgainstClicks(int t, const std::vector<Workin
     if (failure.tooth == static_cast<unsigned>(t))
         failure.at = OnContour(*contour, result.at);
     else
-        failure.at = Math::Point(static_cast<float>(result.at.x), static_cast<float>(result.at.y), static_cast<float>(result.at.z));
+        failure.at = Math::Point(result.at);
     m_crownDefects.push_back(failure);
 }
 
