@@ -319,13 +319,15 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
         if (crown <= 0)
             continue;
         ++truth[crown];
-        // Its own crown counts as there wherever the tooth's top covers it (the foot is so steep that
-        // a border smoothed along it stands far off in height); a neighbour's only where the tooth
-        // holds the scan's surface.
+        // Its own crown counts as there where the tooth's first face seen from the occlusal side
+        // lies over it within kOverWithin in height (the foot is so steep that a border smoothed
+        // along it stands off in height), or the tooth holds it; not where only a face far behind,
+        // as the root cone's, lies over it. A neighbour's only where the tooth holds the scan's
+        // surface.
         float z = 0.0f;
         const bool under = p.x >= left && p.x <= right && p.y >= back && p.y <= front && locator.FaceUnder(p.x, p.y, z) >= 0;
         const bool onSurface = under && std::abs(z - p.z) < 0.25 + 2.0 * noise;
-        const bool own = crown == fdi && (bulging ? onSurface || held.Holds(p) : under);
+        const bool own = crown == fdi && ((under && std::abs(z - p.z) < (bulging ? 0.25 + 2.0 * noise : kOverWithin)) || held.Holds(p));
         if (own || (crown != fdi && onSurface))
             ++covered[crown];
         else if (crown == fdi && (InsideFoot(jaw, fdi, body.plan[k], footBand) || (bulging && body.rise[k] > footBand)))

@@ -71,6 +71,9 @@ constexpr double kFootBand = 0.5;
 // How near the cut tooth's surface a point of the scan counts as held where the tooth's top cannot
 // tell (mm): the cut border's smoothing moves the corners round it by up to a grid cell.
 constexpr double kHeldWithin = 0.3;
+// How far in height the tooth's face over a point of its own crown, seen from the occlusal side,
+// may lie from it for the point to count as held (mm) where the crowns do not bulge.
+constexpr double kOverWithin = 1.0;
 
 // A cut tooth measured against the generator's crown.
 struct CrownCheck {
@@ -81,10 +84,12 @@ struct CrownCheck {
     int ownArea = 0; // the scan's points on the generator's crown
     double missed = 0.0; // fraction of it not in the cut tooth
     // Fraction of it not in the cut tooth more than kFootBand inside its foot, seen from the occlusal
-    // side. The clean-up of the cut border takes the faces round it where the foot curves: on these
-    // jaws the foot's wall is one ring of tall faces, at most a grid cell wide in plan. On bulging
-    // crowns, whose side hangs over the foot, a point counts as in the tooth only within kHeldWithin
-    // of its surface, and one more than kFootBand up the side as that far in.
+    // side: a point counts as in the tooth where it lies within kHeldWithin of its surface or the
+    // tooth's first face over it lies within kOverWithin in height. The clean-up of the cut border
+    // takes the faces round it where the foot curves: on these jaws the foot's wall is one ring of
+    // tall faces, at most a grid cell wide in plan. On bulging crowns, whose side hangs over the
+    // foot, the face over a point counts only on the scan's surface, and a point more than
+    // kFootBand up the side counts as that far in.
     double missedInside = 0.0;
     double footBand = kFootBand; // the band it was measured with
     int worstNeighbour = 0;

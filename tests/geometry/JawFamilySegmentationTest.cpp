@@ -552,6 +552,56 @@ TEST(JawFamilyCrownCheckTest, TheWarningNamesEveryToothLeftOpenOrInPieces)
     }
 }
 
+// The measure's own check: a patch of a cut crown's top, moved far toward the root (as a root
+// cone's faces lie there, seen from the occlusal side), leaves that patch of the crown missed; the
+// crown as cut misses none of it.
+TEST(JawFamilyCrownCheckTest, ACrownPatchMovedTowardTheRootCountsAsMissed)
+{
+    CutSetting cut("plain", { 12, 0.3 });
+    ASSERT_TRUE(cut.traced);
+    for (const int fdi : { 21, 31 }) {
+        SCOPED_TRACE(fdi);
+        const bool upper = fdi / 10 <= 2;
+        const CrownCheck whole = CheckCrown(cut.scene, cut.jaws, fdi);
+        ASSERT_TRUE(whole.found);
+        EXPECT_LT(whole.missedInside, 0.01) << whole.Describe();
+        // The middle of the generator's crown in plan.
+        const GeneratedJaws::Body& body = cut.jaws.BodyOf(upper);
+        const std::vector<int>& crownOf = upper ? cut.jaws.upperCrownOf : cut.jaws.lowerCrownOf;
+        double x = 0.0, y = 0.0;
+        int count = 0;
+        for (std::size_t k = 0; k < body.points.size(); ++k)
+            if (crownOf[k] == fdi) {
+                x += body.points[k].x;
+                y += body.points[k].y;
+                ++count;
+            }
+        ASSERT_GT(count, 0);
+        x /= count;
+        y /= count;
+        GeometryObject* tooth = cut.scene.GetGeometryObjectOfType(
+            int(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ScannedJawsSegmentation::ToothIndex(fdi)))));
+        ASSERT_NE(tooth, nullptr);
+        // The corners within 1.5 mm of it in plan, 9 mm toward the root: the faces on them still
+        // face the occlusal side and lie over the crown there.
+        constexpr double kPatch = 1.5;
+        int moved = 0;
+        for (unsigned v = 0; v < tooth->GetVertexCount(); ++v) {
+            Zelk::Math::Point& p = tooth->GetVertices()[v].position;
+            if (std::hypot(p.x - x, p.y - y) < kPatch && std::abs(p.z - cut.jaws.Of(upper).SurfaceZ(p.x, p.y)) < 0.1) {
+                p.z += upper ? 9.0f : -9.0f;
+                ++moved;
+            }
+        }
+        ASSERT_GT(moved, 10);
+        const CrownCheck patched = CheckCrown(cut.scene, cut.jaws, fdi);
+        int inPatch = 0;
+        for (std::size_t k = 0; k < body.points.size(); ++k)
+            inPatch += crownOf[k] == fdi && std::hypot(body.points[k].x - x, body.points[k].y - y) < kPatch - 0.3;
+        EXPECT_GE(patched.missedInside, whole.missedInside + double(inPatch) / whole.ownArea) << patched.Describe();
+    }
+}
+
 // A crown ringed far out on the gum by eye (an ellipse through the valleys at its contacts, 3 mm
 // out from the crown above and below it on screen), its neighbours clicked round their feet: its
 // line keeps to the corridor of its clicks, so the crown takes the gum out to them and no farther,
