@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -31,13 +32,16 @@ struct Box {
 struct Jaw {
     std::vector<WorkingFace> faces;
     std::vector<WorkingVertexD> vertices;
-    // Past x = 10 the grid stands lift higher, where a crown bulges toward its neighbour.
-    explicit Jaw(const Box& crown, double baseBelow = 0.0, double lift = 0.0)
+    // Past x = 10 the grid stands lift higher, where a crown bulges toward its neighbour; or it
+    // falls by drop over the next half millimetre, the crown's side going down to the gum.
+    explicit Jaw(const Box& crown, double baseBelow = 0.0, double lift = 0.0, double drop = 0.0)
     {
         const int nx = 80, ny = 48;
         for (int j = 0; j <= ny; ++j)
-            for (int i = 0; i <= nx; ++i)
-                vertices.emplace_back(PointD(i * kCell, j * kCell, i * kCell > 10.0 ? lift : 0.0));
+            for (int i = 0; i <= nx; ++i) {
+                const double x = i * kCell;
+                vertices.emplace_back(PointD(x, j * kCell, x > 10.0 ? lift - drop * std::min(1.0, (x - 10.0) / 0.5) : 0.0));
+            }
         const auto at = [&](int i, int j) { return static_cast<std::uint32_t>(j * (nx + 1) + i); };
         for (int j = 0; j < ny; ++j)
             for (int i = 0; i < nx; ++i) {
@@ -96,6 +100,7 @@ TEST(ClickedOutlineCheckTest, EachCrownIsHeldAgainstItsClicksAndItsNeighboursCli
         double lift = 0.0;
         int cause = -1; // the tooth whose clicks put the crown past the neighbour's
         Box neighbourClicks = kNeighbour;
+        double drop = 0.0;
     } cases[] = {
         { "cut along its clicks", kOwn, kOwn, Defect::None, -1 },
         // Clicks from above on a bulge lie out of the foot: the gum between is not missed.
@@ -103,9 +108,13 @@ TEST(ClickedOutlineCheckTest, EachCrownIsHeldAgainstItsClicksAndItsNeighboursCli
         // Two neighbours' clicks overlap: either crown may hold what lies in both.
         { "into clicks that overlap its own", { 4.0, 3.0, 11.0, 9.0 }, { 4.0, 3.0, 11.0, 9.0 }, Defect::None, -1 },
         { "2 mm into the neighbour's clicks", { 4.0, 3.0, 12.5, 9.0 }, kOwn, Defect::BeyondNeighbourClicks, 7, 0.0, 6 },
-        // The crown bulges half a millimetre past its own clicks, under the neighbour's reaching
-        // a millimetre over it: their clicks took it.
+        // The crown's side bulges half a millimetre past its own clicks, under the neighbour's
+        // reaching a millimetre over it: their clicks took it.
         { "held to its clicks, the neighbour's over it", { 4.0, 3.0, 10.5, 9.0 }, kOwn, Defect::BeyondNeighbourClicks, 7, 0.0, 7,
+            { 9.0, 3.0, 16.5, 9.0 }, 0.8 },
+        // Its line ran half a millimetre out on the gum, flat, which the neighbour's clicks hold:
+        // no crown is taken.
+        { "half a millimetre out on the gum in the neighbour's clicks", { 4.0, 3.0, 10.5, 9.0 }, kOwn, Defect::None, -1, 0.0, -1,
             { 9.0, 3.0, 16.5, 9.0 } },
         // High on its wall a crown bulges over the neighbour's foot in plan, not onto its crown.
         { "bulging 3 mm up over the neighbour's foot", { 4.0, 3.0, 12.0, 9.0 }, kOwn, Defect::None, -1, 3.0 },
@@ -114,7 +123,7 @@ TEST(ClickedOutlineCheckTest, EachCrownIsHeldAgainstItsClicksAndItsNeighboursCli
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Jaw jaw(c.crown, 0.0, c.lift);
+        const Jaw jaw(c.crown, 0.0, c.lift, c.drop);
         const std::vector<ClickedOutlineCheck::Clicked> clicked { { 6, ClicksRound(c.ownClicks) },
             { 7, ClicksRound(c.neighbourClicks) } };
         const ClickedOutlineCheck::Result result = ClickedOutlineCheck::Check(kCrown, jaw.faces, jaw.vertices, kUp, clicked);

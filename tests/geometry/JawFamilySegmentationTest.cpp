@@ -672,6 +672,13 @@ TEST(JawFamilyFarClickedTest, OnlyTheCrownRingedOntoItsNeighboursIsNamed)
         { "bulging 0.6", { 10, 0.0, false, false, false, true, 3.0 }, atContacts },
         { "plain", { 10, 0.0, false, false, false, true, 3.0 }, byEye },
         { "plain", { 10, 1.0, false, false, false, true, 2.0 }, byEye },
+        // Its clicks over 41's side, which 41 keeps: named at 41's side, not at the few faces of
+        // its own that 41 took where their lines meet.
+        { "meeting at the feet", { 10, 1.0, false, false, false, true, 2.0 }, byEye },
+        { "overlapping 0.8", { 10, 1.0, false, false, false, true, 2.0 }, byEye },
+        { "crowded incisors", { 10, 1.0, false, false, false, true, 2.0 }, byEye },
+        // Its line a little out on the gum that 41's clicks hold: 41 is whole and not named.
+        { "crowded incisors", { 10, 0.0, false, false, false, true, 1.0 }, byEye },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.setting) + ", ringed " + std::to_string(c.far.out) + " out, " + std::to_string(c.far.taller)
@@ -716,9 +723,13 @@ TEST(JawFamilyFarClickedTest, OnlyTheCrownRingedOntoItsNeighboursIsNamed)
                 const CrownCheck check = CheckCrown(scene, jaws, fdi, &clicks);
                 EXPECT_TRUE(check.found && check.pieces == 1 && check.openEdges == 0) << check.Describe();
                 // A neighbour clicked round keeps its crown, but where the ringed crown's clicks lie
-                // on it; of one left unclicked a crown takes no more than its own clicks reach onto.
+                // on it; of one left unclicked, or one the crown's own clicks land on (an ellipse by
+                // eye round a turned incisor), a crown takes no more than its own clicks reach onto.
                 const int neighbour = check.neighbourFaceShare >= check.neighbourShare ? check.worstFaceNeighbour : check.worstNeighbour;
-                const bool neighbourClicked = clicked.count(neighbour) > 0 && fdi != kFar;
+                const GeneratedJaws::Jaw& jaw = jaws.Of(fdi / 10 <= 2);
+                const bool clicksOnIt = std::any_of(clicks.begin(), clicks.end(),
+                    [&](const Zelk::Math::Point& p) { return jaw.CrownAt(p.x, p.y) == neighbour; });
+                const bool neighbourClicked = clicked.count(neighbour) > 0 && fdi != kFar && !clicksOnIt;
                 EXPECT_TRUE(check.NeighbourShare() < 0.01 || (!neighbourClicked && check.neighbourPastClicks < 0.3)) << check.Describe();
             }
         HistoryManager::Instance().Clear();

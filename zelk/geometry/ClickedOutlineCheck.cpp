@@ -77,6 +77,49 @@ Seen SeeFace(const WorkingFace& face, const std::vector<WorkingVertexD>& vertice
     return seen;
 }
 
+// How nearly the face lies across the axis: 1 flat, 0 standing along it.
+double Flatness(const WorkingFace& face, const std::vector<WorkingVertexD>& vertices, const Math::VectorD& axis)
+{
+    const Math::PointD& a = vertices[face.face.indices[0]].vertex.position;
+    const Math::PointD& b = vertices[face.face.indices[1]].vertex.position;
+    const Math::PointD& c = vertices[face.face.indices[2]].vertex.position;
+    Math::VectorD normal = Math::VectorD(b.x - a.x, b.y - a.y, b.z - a.z).Cross(Math::VectorD(c.x - a.x, c.y - a.y, c.z - a.z));
+    return normal.Normalize() > 0.0 ? std::abs(normal.Dot(axis)) : 1.0;
+}
+
+// A face of the crown past a neighbour's clicks, seen along the axis.
+struct Held {
+    Math::PointD centre;
+    double area = 0.0;
+    bool pastOwn = false; // beyond the crown's bulge over its own clicks
+};
+
+// The held face nearest the middle of those given (all, or only those past the crown's own
+// bulge): a place on the part taken as a whole, not on a stray face at its edge.
+Math::PointD MiddleOfHeld(const std::vector<Held>& held, bool pastOwnOnly)
+{
+    double x = 0.0, y = 0.0, z = 0.0, area = 0.0;
+    for (const Held& h : held)
+        if (h.pastOwn || !pastOwnOnly) {
+            x += h.centre.x * h.area;
+            y += h.centre.y * h.area;
+            z += h.centre.z * h.area;
+            area += h.area;
+        }
+    if (area <= 0.0)
+        return held.empty() ? Math::PointD() : held.front().centre;
+    const Math::PointD middle(x / area, y / area, z / area);
+    Math::PointD best;
+    double nearest = 1e300;
+    for (const Held& h : held)
+        if (h.pastOwn || !pastOwnOnly)
+            if (const double d = h.centre.Distance(middle); d < nearest) {
+                nearest = d;
+                best = h.centre;
+            }
+    return best;
+}
+
 bool Fits(const WorkingFace& face, std::size_t count)
 {
     return face.face.indices[0] < count && face.face.indices[1] < count && face.face.indices[2] < count;
@@ -121,9 +164,7 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
     for (std::size_t n = 0; n < outlines.size(); ++n)
         for (const Math::PointD& p : *outlines[n].clicks)
             top[n] = std::max(top[n], up * Math::VectorD(p.x, p.y, p.z).Dot(axis));
-    std::vector<double> held(outlines.size(), 0.0), heldPastOwn(outlines.size(), 0.0);
-    std::vector<double> heldDepth(outlines.size(), 0.0);
-    std::vector<Math::PointD> heldAt(outlines.size());
+    std::vector<std::vector<Held>> held(outlines.size());
     double left = 0.0, leftDepth = 0.0;
     Math::PointD leftAt;
     std::unordered_map<std::uint64_t, int> edgeUses;
@@ -149,13 +190,10 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
                 const double depth = Depth(outlines[n], seen.centre, axis, 0.0);
                 if (depth <= kPastNeighbour)
                     continue;
-                held[n] += seen.area;
-                if (-inOwn > kOwnBulge)
-                    heldPastOwn[n] += seen.area;
-                if (depth > heldDepth[n]) {
-                    heldDepth[n] = depth;
-                    heldAt[n] = seen.centre;
-                }
+                const bool pastOwn = -inOwn > kOwnBulge;
+                if (!pastOwn && Flatness(face, vertices, axis) > kFlatGum)
+                    continue;
+                held[n].push_back({ seen.centre, seen.area, pastOwn });
             }
         } else if (inOwn > kInsideOwn) {
             bool disputed = false;
@@ -172,14 +210,24 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
     }
 
     // Past a neighbour's clicks first: that names the tooth the crown runs onto.
+    // The place is on the part that names the cause: past the crown's own bulge, on the
+    // neighbour it ran onto; else on the crown itself, under the neighbour's clicks.
     for (std::size_t n = 1; n < outlines.size(); ++n) {
-        const double share = outlines[n].area > 0.0 ? held[n] / outlines[n].area : 0.0;
+        if (outlines[n].area <= 0.0)
+            continue;
+        double area = 0.0, pastOwn = 0.0;
+        for (const Held& h : held[n]) {
+            area += h.area;
+            pastOwn += h.pastOwn ? h.area : 0.0;
+        }
+        const double share = area / outlines[n].area;
         if (share > kShare && share > result.share) {
+            const bool ranOn = pastOwn / outlines[n].area > kShare;
             result.defect = Defect::BeyondNeighbourClicks;
             result.neighbour = clicked[n].tooth;
-            result.cause = heldPastOwn[n] / outlines[n].area > kShare ? clicked.front().tooth : clicked[n].tooth;
+            result.cause = ranOn ? clicked.front().tooth : clicked[n].tooth;
             result.share = share;
-            result.at = heldAt[n];
+            result.at = MiddleOfHeld(held[n], ranOn);
         }
     }
     if (result.defect != Defect::None)

@@ -46,6 +46,10 @@ public:
     // A crown's faces up to this far outside its own clicks are its bulge over them (clicks taken
     // from above sit under it), held to its clicks.
     static constexpr double kOwnBulge = 0.75;
+    // Of those, a face lying nearer flat than this (the cosine of its slope from the axis) is the
+    // gum the cut line took running a little outside the clicks, not the crown's side, which stands
+    // steep; it is not counted past a neighbour's clicks.
+    static constexpr double kFlatGum = 0.7;
     // The share of an outline's area in plan that may be held or left before it counts.
     static constexpr double kShare = 0.01;
     // Faces more than this below the lowest click, along the axis away from the crown, are another
