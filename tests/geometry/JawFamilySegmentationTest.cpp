@@ -15,12 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iostream>
 #include <map>
 #include <numeric>
 #include <set>
-#include <tuple>
 #include <string>
 
 using namespace JawFamilySegmentation;
@@ -235,18 +235,23 @@ TEST(GeneratedJawsTest, EveryJawOfTheFamilyIsAClosedBodyOfItsSize)
             SCOPED_TRACE(settings.name + (upper ? " upper" : " lower"));
             const GeneratedJaws::Jaw jaw(settings, upper);
             const GeneratedJaws::Body body = GeneratedJaws::MakeBody(jaw);
-            std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+            std::vector<std::uint64_t> edges;
+            edges.reserve(body.triangles.size());
             double longest = 0.0;
             for (std::size_t k = 0; k < body.triangles.size(); k += 3)
                 for (int e = 0; e < 3; ++e) {
                     const std::uint32_t a = body.triangles[k + e], b = body.triangles[k + (e + 1) % 3];
-                    ++edges[{ a, b }];
+                    edges.push_back(std::uint64_t(a) << 32 | b);
                     const Zelk::Math::Point d = body.points[a] - body.points[b];
                     longest = std::max(longest, static_cast<double>(std::hypot(d.x, d.y)));
                 }
+            std::sort(edges.begin(), edges.end());
             int unpaired = 0;
-            for (const auto& [edge, count] : edges)
-                unpaired += count != 1 || !edges.count({ edge.second, edge.first });
+            for (std::size_t i = 0; i < edges.size(); ++i) {
+                const std::uint64_t back = edges[i] << 32 | edges[i] >> 32;
+                const auto [from, to] = std::equal_range(edges.begin(), edges.end(), back);
+                unpaired += (i + 1 < edges.size() && edges[i + 1] == edges[i]) || (i > 0 && edges[i - 1] == edges[i]) || to - from != 1;
+            }
             EXPECT_EQ(unpaired, 0) << "each edge once each way: closed and facing out";
             const std::size_t faces = body.triangles.size() / 3;
             if (settings.cell < 0.2) {
@@ -341,33 +346,50 @@ TEST(GeneratedJawsTest, ABulgingJawIsOneSurfaceWhoseCrownsHangOverTheirFoot)
             const auto moved = [&body](std::uint32_t v) {
                 return body.points[v].x != body.plan[v].x || body.points[v].y != body.plan[v].y;
             };
+            // Bucket keys packed into one integer and kept in a sorted list: a map of sets made
+            // this check take minutes on the evenly meshed jaws.
             const auto bucket = [](const Zelk::Math::Point& p) {
-                return std::tuple<int, int, int>(int(std::floor(p.x)), int(std::floor(p.y)), int(std::floor(p.z)));
+                return std::array<int, 3> { int(std::floor(p.x)), int(std::floor(p.y)), int(std::floor(p.z)) };
             };
-            std::map<std::tuple<int, int, int>, std::vector<std::uint32_t>> buckets;
+            const auto key = [](int x, int y, int z) {
+                return (std::int64_t(x + 4096) << 26) | (std::int64_t(y + 4096) << 13) | std::int64_t(z + 4096);
+            };
+            std::vector<std::pair<std::int64_t, std::uint32_t>> buckets;
+            buckets.reserve(3 * faces);
             std::size_t movedFaces = 0;
             for (std::uint32_t f = 0; f < faces; ++f) {
                 const std::uint32_t* t = &body.triangles[3 * f];
-                std::set<std::tuple<int, int, int>> cells;
+                std::int64_t cells[3];
+                for (int k = 0; k < 3; ++k) {
+                    const auto [x, y, z] = bucket(body.points[t[k]]);
+                    cells[k] = key(x, y, z);
+                }
                 for (int k = 0; k < 3; ++k)
-                    cells.insert(bucket(body.points[t[k]]));
-                for (const auto& cell : cells)
-                    buckets[cell].push_back(f);
+                    if (std::find(cells, cells + k, cells[k]) == cells + k)
+                        buckets.emplace_back(cells[k], f);
             }
+            std::sort(buckets.begin(), buckets.end());
+            std::vector<std::uint32_t> seenFor(faces, std::uint32_t(-1));
             int crossings = 0;
             for (std::uint32_t f = 0; f < faces; ++f) {
                 const std::uint32_t* t = &body.triangles[3 * f];
                 if (!moved(t[0]) && !moved(t[1]) && !moved(t[2]))
                     continue;
                 ++movedFaces;
-                std::set<std::uint32_t> others;
+                std::vector<std::uint32_t> others;
                 for (int k = 0; k < 3; ++k) {
                     const auto [bx, by, bz] = bucket(body.points[t[k]]);
                     for (int dx = -1; dx <= 1; ++dx)
                         for (int dy = -1; dy <= 1; ++dy)
-                            for (int dz = -1; dz <= 1; ++dz)
-                                if (const auto at = buckets.find({ bx + dx, by + dy, bz + dz }); at != buckets.end())
-                                    others.insert(at->second.begin(), at->second.end());
+                            for (int dz = -1; dz <= 1; ++dz) {
+                                const std::int64_t cell = key(bx + dx, by + dy, bz + dz);
+                                for (auto at = std::lower_bound(buckets.begin(), buckets.end(), std::make_pair(cell, std::uint32_t(0)));
+                                     at != buckets.end() && at->first == cell; ++at)
+                                    if (seenFor[at->second] != f) {
+                                        seenFor[at->second] = f;
+                                        others.push_back(at->second);
+                                    }
+                            }
                 }
                 const PointD a(body.points[t[0]]), b(body.points[t[1]]), c(body.points[t[2]]);
                 for (std::uint32_t g : others) {
@@ -375,6 +397,12 @@ TEST(GeneratedJawsTest, ABulgingJawIsOneSurfaceWhoseCrownsHangOverTheirFoot)
                     if (g == f || std::any_of(o, o + 3, [t](std::uint32_t v) { return v == t[0] || v == t[1] || v == t[2]; }))
                         continue;
                     const PointD p(body.points[o[0]]), q(body.points[o[1]]), r(body.points[o[2]]);
+                    const auto apart = [&](double PointD::*axis) {
+                        return std::max({ a.*axis, b.*axis, c.*axis }) < std::min({ p.*axis, q.*axis, r.*axis })
+                            || std::max({ p.*axis, q.*axis, r.*axis }) < std::min({ a.*axis, b.*axis, c.*axis });
+                    };
+                    if (apart(&PointD::x) || apart(&PointD::y) || apart(&PointD::z))
+                        continue;
                     if (SegmentCrossesTriangle(a, b, p, q, r) || SegmentCrossesTriangle(b, c, p, q, r) || SegmentCrossesTriangle(c, a, p, q, r)
                         || SegmentCrossesTriangle(p, q, a, b, c) || SegmentCrossesTriangle(q, r, a, b, c) || SegmentCrossesTriangle(r, p, a, b, c))
                         ++crossings;
