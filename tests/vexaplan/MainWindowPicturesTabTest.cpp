@@ -188,11 +188,12 @@ protected:
     {
         QCheckBox* box = m_tab->GetShowFilesBox();
         ASSERT_FALSE(box->isChecked());
-        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
-        ASSERT_TRUE(box->isChecked());
         // Every picture file of the folder adds a row once the list has read the folder.
         const int rows = m_list->GetItemCount();
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+        ASSERT_TRUE(box->isChecked());
         ZelkTest::WaitForEffect([this, rows] { return m_list->GetItemCount() > rows; });
+        ASSERT_GT(m_list->GetItemCount(), rows);
     }
     // Runs the entry of the tab's tool bar.
     void RunToolBar(const QString& entry)
