@@ -354,11 +354,30 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
             crownArea[c] += area(points[triangles[k]], points[triangles[k + 1]], points[triangles[k + 2]]);
     }
     // Seen in plan, unless the crowns bulge: there a face lies on the crown of the scan's points it
-    // holds (the new corners of the cut border aside), the same by every one of them.
-    std::map<std::tuple<float, float, float>, int> crownAt;
-    if (bulging)
+    // holds (the new corners of the cut border aside), the same by every one of them. A face with new
+    // corners lies on the scan only where the cut split a scan face round one of its points: one the
+    // crown's closing added across the contact to shut its side lies on no crown.
+    std::map<std::tuple<float, float, float>, std::uint32_t> pointAt;
+    std::vector<std::vector<std::uint32_t>> facesRound;
+    if (bulging) {
         for (std::size_t k = 0; k < points.size(); ++k)
-            crownAt[{ points[k].x, points[k].y, points[k].z }] = crownOf[k];
+            pointAt[{ points[k].x, points[k].y, points[k].z }] = static_cast<std::uint32_t>(k);
+        facesRound.resize(points.size());
+        for (std::size_t k = 0; k + 2 < triangles.size(); k += 3)
+            for (std::size_t c = 0; c < 3; ++c)
+                facesRound[triangles[k + c]].push_back(static_cast<std::uint32_t>(k));
+    }
+    const auto onScanFaceRound = [&](const std::vector<std::uint32_t>& corners, const Point& p) {
+        const Zelk::Math::PointD at(p);
+        for (std::uint32_t corner : corners)
+            for (std::uint32_t k : facesRound[corner]) {
+                const Zelk::Math::PointD q = Zelk::Contours::NearestPointOfTriangle(Zelk::Math::PointD(points[triangles[k]]),
+                    Zelk::Math::PointD(points[triangles[k + 1]]), Zelk::Math::PointD(points[triangles[k + 2]]), at);
+                if (q.Distance(at) <= kOnScanFace)
+                    return true;
+            }
+        return false;
+    };
     for (unsigned f = 0; f < faceCount; ++f) {
         const Point& a = vertices[faces[f].indices[0]].position;
         const Point& b = vertices[faces[f].indices[1]].position;
@@ -366,16 +385,21 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
         int crown = 0;
         bool onGum = false;
         if (bulging) {
-            int matched = 0, gum = 0;
+            int gum = 0;
+            std::vector<std::uint32_t> matched;
             for (const Point* corner : { &a, &b, &c })
-                if (const auto at = crownAt.find({ corner->x, corner->y, corner->z }); at != crownAt.end()) {
-                    gum += at->second == 0;
-                    if (matched++ == 0)
-                        crown = at->second;
-                    else if (at->second != crown)
+                if (const auto at = pointAt.find({ corner->x, corner->y, corner->z }); at != pointAt.end()) {
+                    const int of = crownOf[at->second];
+                    gum += of == 0;
+                    if (matched.empty())
+                        crown = of;
+                    else if (of != crown)
                         crown = 0;
+                    matched.push_back(at->second);
                 }
             onGum = gum == 3;
+            if (crown > 0 && matched.size() < 3 && !onScanFaceRound(matched, (a + b + c) / 3.0f))
+                crown = 0;
         } else {
             const Point m = (a + b + c) / 3.0f;
             crown = jaw.CrownAt(m.x, m.y);

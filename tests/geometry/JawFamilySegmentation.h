@@ -75,6 +75,10 @@ constexpr double kHeldWithin = 0.3;
 // may lie from it for the point to count as held (mm) where the crowns do not bulge.
 constexpr double kOverWithin = 1.0;
 
+// How near a scan face a face of the cut tooth with new corners lies where the cut split that face:
+// its corners keep to the face's plane.
+constexpr double kOnScanFace = 0.05;
+
 // A cut tooth measured against the generator's crown.
 struct CrownCheck {
     int fdi = 0;

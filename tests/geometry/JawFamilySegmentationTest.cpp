@@ -224,7 +224,11 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "400k faces", { 10, 0.2, false, false, false, true } },
         Case { "400k faces", { 10, 0.35, false, false, false, true } },
         Case { "noise 0.02 shuffled", { 8, 0.0, false, false, false, true, 0.35 } },
-        Case { "noise 0.02 shuffled", { 8, 0.2, false, false, false, true } }));
+        Case { "noise 0.02 shuffled", { 8, 0.2, false, false, false, true } },
+        // By eye round bulging crowns the clicks land up their sides, up to 0.76 mm in from the foot
+        // as seen from above: neighbours part in the valley, but each crown is short of its side
+        // under its clicks.
+        Case { "bulging 0.6", { 10, 0.2, false, false, false, true }, Expect::UpTheCrown }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.
@@ -628,6 +632,71 @@ TEST(JawFamilyCrownCheckTest, ACrownPatchMovedTowardTheRootCountsAsMissed)
             inPatch += crownOf[k] == fdi && std::hypot(body.points[k].x - x, body.points[k].y - y) < kPatch - 0.3;
         EXPECT_GE(patched.missedInside, whole.missedInside + double(inPatch) / whole.ownArea) << patched.Describe();
     }
+}
+
+// The measure's own check on bulging crowns, where a face lies on the crown of the scan points it
+// holds: a part of a neighbour's scan face added to a cut tooth counts as lying on that neighbour,
+// a face from one of the neighbour's points across to the tooth's own middle (as the crown's
+// closing shuts its side at a contact) does not.
+TEST(JawFamilyCrownCheckTest, OnlyTheScansOwnFacesCountAsOnANeighbour)
+{
+    constexpr int kTooth = 44, kNeighbour = 45;
+    CutSetting cut("bulging 0.6", { 12, 0.3, false, false, true });
+    ASSERT_TRUE(cut.traced);
+    const GeneratedJaws::Body& body = cut.jaws.BodyOf(false);
+    const std::vector<int>& crownOf = cut.jaws.lowerCrownOf;
+    GeometryObject* tooth = cut.scene.GetGeometryObjectOfType(
+        int(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ScannedJawsSegmentation::ToothIndex(kTooth)))));
+    ASSERT_NE(tooth, nullptr);
+    const CrownCheck whole = CheckCrown(cut.scene, cut.jaws, kTooth);
+    ASSERT_LT(whole.neighbourFaceShare, 0.01) << whole.Describe();
+    // The neighbour's largest scan face, and the middle of the tooth.
+    std::size_t largest = 0;
+    double largestArea = 0.0;
+    for (std::size_t k = 0; k + 2 < body.triangles.size(); k += 3) {
+        const Zelk::Math::Point &a = body.points[body.triangles[k]], &b = body.points[body.triangles[k + 1]],
+                                &c = body.points[body.triangles[k + 2]];
+        if (crownOf[body.triangles[k]] != kNeighbour || crownOf[body.triangles[k + 1]] != kNeighbour
+            || crownOf[body.triangles[k + 2]] != kNeighbour)
+            continue;
+        const Zelk::Math::Point u = b - a, v = c - a;
+        const double area = 0.5 * std::hypot(double(u.y) * v.z - double(u.z) * v.y, double(u.z) * v.x - double(u.x) * v.z, double(u.x) * v.y - double(u.y) * v.x);
+        if (area > largestArea) {
+            largestArea = area;
+            largest = k;
+        }
+    }
+    ASSERT_GT(largestArea, 0.0);
+    Zelk::Math::Point middle;
+    for (unsigned v = 0; v < tooth->GetVertexCount(); ++v)
+        middle = middle + tooth->GetVertices()[v].position / static_cast<float>(tooth->GetVertexCount());
+    const Zelk::Math::Point a = body.points[body.triangles[largest]], b = body.points[body.triangles[largest + 1]],
+                            c = body.points[body.triangles[largest + 2]];
+    const std::vector<Zelk::Geometry::RenderableVertex> vertices(tooth->GetVertices(), tooth->GetVertices() + tooth->GetVertexCount());
+    const std::vector<Zelk::Geometry::RenderableFace> faces(tooth->GetFaces(), tooth->GetFaces() + tooth->GetFaceCount());
+    // The tooth as cut with one more face, its corners the neighbour's corner a and two new ones.
+    const auto withFace = [&](const Zelk::Math::Point& p, const Zelk::Math::Point& q) {
+        ASSERT_TRUE(tooth->CreateVertices(static_cast<unsigned>(vertices.size() + 3)));
+        ASSERT_TRUE(tooth->CreateFaces(static_cast<unsigned>(faces.size() + 1)));
+        std::copy(vertices.begin(), vertices.end(), tooth->GetVertices());
+        std::copy(faces.begin(), faces.end(), tooth->GetFaces());
+        const auto first = static_cast<unsigned>(vertices.size());
+        tooth->GetVertices()[first].position = a;
+        tooth->GetVertices()[first + 1].position = p;
+        tooth->GetVertices()[first + 2].position = q;
+        tooth->GetFaces()[faces.size()].indices[0] = first;
+        tooth->GetFaces()[faces.size()].indices[1] = first + 1;
+        tooth->GetFaces()[faces.size()].indices[2] = first + 2;
+    };
+    // Half the neighbour's face each way from a, in its plane: split from the scan's face.
+    withFace((a + b) / 2.0f, (a + c) / 2.0f);
+    const CrownCheck split = CheckCrown(cut.scene, cut.jaws, kTooth);
+    EXPECT_EQ(split.worstFaceNeighbour, kNeighbour) << split.Describe();
+    EXPECT_GT(split.neighbourFaceShare, whole.neighbourFaceShare) << split.Describe();
+    // From a across to the tooth's middle: a face of the tooth's own, on no crown of the scan.
+    withFace(middle, middle + Zelk::Math::Point(0.5f, 0.0f, 0.0f));
+    const CrownCheck across = CheckCrown(cut.scene, cut.jaws, kTooth);
+    EXPECT_DOUBLE_EQ(across.neighbourFaceShare, whole.neighbourFaceShare) << across.Describe();
 }
 
 // A crown ringed far out on the gum by eye (an ellipse through the valleys at its contacts, 3 mm
