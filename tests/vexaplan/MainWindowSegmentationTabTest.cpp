@@ -3696,12 +3696,16 @@ struct ImportedPair {
     // One tooth ringed by eye far out on the gum, as a hurried user rings it, when given.
     int farTooth = 0;
     double farOut = 0.0; // mm out above and below it on screen
+    double farBeyond = 0.0; // and this much out of the box round its crown all round
+    // Where the far ring lies over a neighbour: the one line the warning after the cut names a
+    // tooth in, with its reason (a pattern).
+    const char* warned = nullptr;
 };
 void PrintTo(const ImportedPair& p, std::ostream* out)
 {
     *out << p.setting << ", " << p.clicking.points << " clicks a crown" << (p.clicking.byEye ? " by eye" : "");
     if (p.farTooth)
-        *out << ", " << p.farTooth << " ringed " << p.farOut << " mm out";
+        *out << ", " << p.farTooth << " ringed " << p.farOut << " mm out" << (p.farBeyond > 0.0 ? " and more all round" : "");
 }
 
 // How far past its own clicks, in plan, a cut crown's faces may lie on a neighbour left unclicked:
@@ -3755,7 +3759,7 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
             ASSERT_NO_FATAL_FAILURE(ChooseTooth(fdi));
             GeneratedJaws::Clicking own = clicking;
             if (fdi == GetParam().farTooth)
-                own = { 10, 0.0, false, false, false, true, GetParam().farOut };
+                own = { 10, GetParam().farBeyond, false, false, false, true, GetParam().farOut };
             ASSERT_NO_FATAL_FAILURE(PickAroundCrownAt(shape, upper, fdi, GeneratedJaws::ClickPlaces(jaw, fdi, own), own.byEye));
             // The points as picked, in the generator's frame.
             for (const Zelk::Math::GeometryObjectPoint& p : SegmentationOf(Model()).GetToothContourOfIndex(GeneratedToothIndex(fdi))->GetPoints())
@@ -3787,7 +3791,15 @@ TEST_P(MainWindowImportedPairCutTest, EachCrownIsCutAtItsFootAndOffItsNeighbours
     const double finishSeconds = finishing.elapsed() / 1000.0;
     EXPECT_TRUE(Tab()->findChild<QToolBox*>(QStringLiteral("SetupToolBox"))->isVisible()) << "the set-up page follows";
     KeepShot(shot + QStringLiteral("-setup"));
-    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    if (const char* warned = GetParam().warned) {
+        // One warning, naming that tooth alone.
+        ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join('\n').toStdString();
+        const QRegularExpression line(QStringLiteral("\n") + QString::fromUtf8(warned), QRegularExpression::MultilineOption);
+        EXPECT_TRUE(boxes.texts.front().contains(line)) << boxes.texts.front().toStdString();
+        EXPECT_EQ(boxes.texts.front().count(QStringLiteral("Tooth: ")), 1) << boxes.texts.front().toStdString();
+    } else {
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    }
     EXPECT_TRUE(m_dialogs.criticals.isEmpty() && m_dialogs.warnings.isEmpty())
         << (m_dialogs.criticals + m_dialogs.warnings).join('\n').toStdString();
 
@@ -3841,7 +3853,10 @@ INSTANTIATE_TEST_SUITE_P(Pairs, MainWindowImportedPairCutTest,
         ImportedPair { "noise 0.02 shuffled", { 11, 0.3, false, false, true } },
         ImportedPair { "400k faces", { 10, 0.0, false, false, false, true, 0.35 }, { 13, 12, 11, 21, 22, 23 }, { 42, 41, 31, 32 } },
         ImportedPair { "noise 0.02 shuffled", { 8, 0.0, false, false, false, true, 0.35 }, { 11, 12, 21, 22 }, { 41, 31 } },
-        ImportedPair { "bulging 0.6 on 0.1 mm cells", { 12, 0.3, false, false, true }, { 11, 21 }, { 43, 42, 41, 31 }, 42, 3.0 }));
+        ImportedPair { "bulging 0.6 on 0.1 mm cells", { 12, 0.3, false, false, true }, { 11, 21 }, { 43, 42, 41, 31 }, 42, 3.0 },
+        // 42's ring lies over its neighbours' sides, which they keep: 42 alone is named for it.
+        ImportedPair { "meeting at the feet", { 10, 0.0, false, false, false, true, 0.35 }, { 11, 21 }, { 43, 42, 41, 31 }, 42, 2.0, 1.0,
+            "Tooth: 42: the contour runs onto tooth 4[13]$" }));
 
 } // namespace
 
