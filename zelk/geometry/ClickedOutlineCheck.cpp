@@ -94,13 +94,16 @@ struct Held {
     bool pastOwn = false; // beyond the crown's bulge over its own clicks
 };
 
-// The held face nearest the middle of those given (all, or only those past the crown's own
-// bulge): a place on the part taken as a whole, not on a stray face at its edge.
-Math::PointD MiddleOfHeld(const std::vector<Held>& held, bool pastOwnOnly)
+// The held face nearest the middle of one part of them (those past the crown's own bulge, or those
+// within it; all where that part is empty): a place on the part taken as a whole, not on a stray
+// face at its edge.
+Math::PointD MiddleOfHeld(const std::vector<Held>& held, bool pastOwn)
 {
+    const bool any = std::any_of(held.begin(), held.end(), [pastOwn](const Held& h) { return h.pastOwn == pastOwn; });
+    const auto counted = [&](const Held& h) { return !any || h.pastOwn == pastOwn; };
     double x = 0.0, y = 0.0, z = 0.0, area = 0.0;
     for (const Held& h : held)
-        if (h.pastOwn || !pastOwnOnly) {
+        if (counted(h)) {
             x += h.centre.x * h.area;
             y += h.centre.y * h.area;
             z += h.centre.z * h.area;
@@ -112,7 +115,7 @@ Math::PointD MiddleOfHeld(const std::vector<Held>& held, bool pastOwnOnly)
     Math::PointD best;
     double nearest = 1e300;
     for (const Held& h : held)
-        if (h.pastOwn || !pastOwnOnly)
+        if (counted(h))
             if (const double d = h.centre.Distance(middle); d < nearest) {
                 nearest = d;
                 best = h.centre;
