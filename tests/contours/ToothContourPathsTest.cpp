@@ -355,8 +355,9 @@ namespace {
 // the gum, the foot's crease at x = 0.2, the side up to its widest at lipX and 1.5 mm up, and the
 // crown's top. With lipX past the crease the side hangs over it, as a crown bulging over its foot.
 // Upside down (an upper jaw) the heights turn over. Concavity 3 on the crease (strongly concave),
-// 0.1 at the lip (convex), 0.5 elsewhere (flat). The side's two stretches, crease to lip and lip to
-// top, are each one face high, or split into parts as a scanner meshes a steep side evenly.
+// 0.1 at the lip (convex), 0.5 elsewhere (flat) but where the side between crease and lip may fold.
+// The side's two stretches, crease to lip (lipZ high) and lip to top, are each one face high, or
+// split into parts as a scanner meshes a steep side evenly.
 struct SideProfile {
     ContourTest::TestMesh mesh;
     int segments = 0;
@@ -365,21 +366,21 @@ struct SideProfile {
     unsigned Vertex(int point, int row) const { return static_cast<unsigned>(row * (segments + 1) + point); }
 };
 
-SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown, int parts = 1)
+SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown, int parts = 1, double sideConcavity = 0.5, float lipZ = 1.5f)
 {
     std::vector<float> xs = { 3.0f, 1.0f, 0.2f };
     std::vector<float> zs = { 0.0f, 0.0f, 0.0f };
     std::vector<double> concavity = { 0.5, 0.5, creaseConcavity };
-    const float ends[][2] = { { 0.2f, 0.0f }, { lipX, 1.5f }, { -1.0f, 3.0f } };
+    const float ends[][2] = { { 0.2f, 0.0f }, { lipX, lipZ }, { -1.0f, lipZ + 1.5f } };
     for (int stretch = 0; stretch < 2; ++stretch)
         for (int k = 1; k <= parts; ++k) {
             const float t = static_cast<float>(k) / static_cast<float>(parts);
             xs.push_back(ends[stretch][0] + t * (ends[stretch + 1][0] - ends[stretch][0]));
             zs.push_back(ends[stretch][1] + t * (ends[stretch + 1][1] - ends[stretch][1]));
-            concavity.push_back(k < parts ? 0.5 : stretch == 0 ? 0.1 : 0.5);
+            concavity.push_back(k < parts ? (stretch == 0 ? sideConcavity : 0.5) : stretch == 0 ? 0.1 : 0.5);
         }
     xs.push_back(-3.0f);
-    zs.push_back(3.0f);
+    zs.push_back(lipZ + 1.5f);
     concavity.push_back(0.5);
     SideProfile profile;
     profile.segments = static_cast<int>(xs.size()) - 1;
@@ -407,49 +408,81 @@ SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown,
 
 } // namespace
 
-// A click seen from above lands on a crown's side; the path to and from it starts at the crease
-// hidden under it where the side hangs over its foot, and at the click's own nearest corner where
-// the crease lies open to the view (the foot of a plain wall), is no crease, or lies too far across.
-TEST(ToothContourPathsTest, APathStartsAtTheCreaseHiddenUnderTheClick)
+// A click at y = 2.1 on the side's top, from the lip (0) to the crown's top (1), on the face that holds it.
+GeometryObjectPoint ClickOnTop(const ContourTest::TestMesh& mesh, float lipX, float lipZ, float across, bool upsideDown)
+{
+    const float x = lipX + across * (-1.0f - lipX), z = (lipZ + across * 1.5f) * (upsideDown ? -1.0f : 1.0f);
+    const Zelk::Math::PointD p(x, 2.1, z);
+    GeometryObjectPoint click(x, 2.1f, z);
+    click.objectType = kJaw;
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        const std::uint32_t* c = mesh.faces[f].indices;
+        const Zelk::Math::PointD a(mesh.Position(c[0])), b(mesh.Position(c[1])), d(mesh.Position(c[2]));
+        const Zelk::Math::VectorD u(b.x - a.x, b.y - a.y, b.z - a.z), v(d.x - a.x, d.y - a.y, d.z - a.z), w(p.x - a.x, p.y - a.y, p.z - a.z);
+        const Zelk::Math::VectorD n = u.Cross(v);
+        if (std::abs(w.Dot(n)) > 1e-5 * n.Length())
+            continue;
+        const double s = w.Cross(v).Dot(n) / n.Dot(n), t = u.Cross(w).Dot(n) / n.Dot(n);
+        if (s >= -1e-6 && t >= -1e-6 && s + t <= 1.0 + 1e-6) {
+            click.elementIndex = static_cast<int>(f);
+            break;
+        }
+    }
+    return click;
+}
+
+// A click seen from above lands on a crown's side; the path to and from it starts at the foot's
+// crease under it, where the side hangs over its foot and where it stands as a wall, however finely
+// the side is meshed and however its own corners fold; at the click's own corner where there is no
+// crease, where the foot lies too far across, or too far below for a bulge (up a tall wall).
+TEST(ToothContourPathsTest, APathStartsAtTheFootUnderTheClick)
 {
     const struct {
         const char* name;
         float lipX;
         double creaseConcavity;
         bool upsideDown;
-        float across; // where the click lies on the side's top face, from the lip (0) to the top (1)
+        float across; // where the click lies on the side's top, from the lip (0) to the top (1)
         bool toTheCrease;
+        float lipZ = 1.5f;
+        double sideConcavity = 0.5;
     } cases[] = {
         { "under a bulge", 0.5f, 3.0, false, 0.15f, true },
         { "under a bulge, upside down", 0.5f, 3.0, true, 0.15f, true },
-        { "at the foot of a plain wall", 0.0f, 3.0, false, 0.15f, false },
+        { "under a bulge, 4 mm up", 0.5f, 3.0, false, 0.1f, true, 4.0f },
+        // Meshed evenly, the side's own corners fold more sharply than its foot.
+        { "under a bulge with folds up its side", 0.5f, 3.0, false, 0.15f, true, 1.5f, 6.0 },
+        { "at the foot of a wall", 0.0f, 3.0, false, 0.15f, true },
         { "under a bulge, no crease", 0.5f, 0.5, false, 0.15f, false },
         { "under a bulge, clicked far up", 0.5f, 3.0, false, 0.9f, false },
+        { "up a wall 6 mm tall", 0.2f, 3.0, false, 0.1f, false, 6.0f },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Scene scene;
-        SideProfile side = MakeSideProfile(c.lipX, c.creaseConcavity, c.upsideDown);
-        scene.meshes[kJaw] = side.mesh;
-        const auto& mesh = scene.meshes.at(kJaw);
-        ToothContour contour(&scene);
-        GeometryObjectHelperData data(&scene, kJaw);
-        // On the top face between the lip (point 3) and the top (point 4) of row 2: the first face
-        // of the cell holds rows 2's lip and top and row 3's top.
-        const int face = side.FaceOf(3, 2);
-        const GeometryObjectPoint click = c.upsideDown
-            ? ContourTest::PointOnFace(mesh, kJaw, face, 1.0f - c.across - 0.05f, 0.05f)
-            : ContourTest::PointOnFace(mesh, kJaw, face, 1.0f - c.across - 0.05f, c.across);
-        const Zelk::Math::VectorD view(0.0, 0.0, c.upsideDown ? -1.0 : 1.0);
-        const int corner = contour.PathCornerAt(AllFaces(mesh), &data, click, view);
-        ASSERT_GE(corner, 0);
-        const Zelk::Math::Point at = mesh.Position(static_cast<unsigned>(corner));
-        if (c.toTheCrease) {
-            EXPECT_EQ(static_cast<unsigned>(corner), side.Vertex(2, 2)) << at.x << " " << at.y << " " << at.z;
-        } else {
-            EXPECT_NEAR(at.x, c.across < 0.5f ? c.lipX : -1.0f, 1e-6) << at.x << " " << at.y << " " << at.z;
+    for (const int parts : { 1, 6 })
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (parts == 1 ? ", one tall face up the side" : ", meshed evenly"));
+            Scene scene;
+            const SideProfile side = MakeSideProfile(c.lipX, c.creaseConcavity, c.upsideDown, parts, c.sideConcavity, c.lipZ);
+            scene.meshes[kJaw] = side.mesh;
+            const auto& mesh = scene.meshes.at(kJaw);
+            ToothContour contour(&scene);
+            GeometryObjectHelperData data(&scene, kJaw);
+            const GeometryObjectPoint click = ClickOnTop(mesh, c.lipX, c.lipZ, c.across, c.upsideDown);
+            ASSERT_GE(click.elementIndex, 0);
+            const Zelk::Math::VectorD view(0.0, 0.0, c.upsideDown ? -1.0 : 1.0);
+            const int corner = contour.PathCornerAt(AllFaces(mesh), &data, click, view);
+            ASSERT_GE(corner, 0);
+            const Zelk::Math::Point at = mesh.Position(static_cast<unsigned>(corner));
+            if (c.toTheCrease) {
+                // A corner of the crease (the profile's point 2), next to the click along it.
+                EXPECT_EQ(corner % (side.segments + 1), 2) << at.x << " " << at.y << " " << at.z;
+                EXPECT_NEAR(at.y, 2.1f, 0.5f);
+            } else {
+                const std::uint32_t* own = mesh.faces[static_cast<std::size_t>(click.elementIndex)].indices;
+                EXPECT_TRUE(static_cast<std::uint32_t>(corner) == own[0] || static_cast<std::uint32_t>(corner) == own[1]
+                    || static_cast<std::uint32_t>(corner) == own[2])
+                    << at.x << " " << at.y << " " << at.z;
+            }
         }
-    }
     // A click on no face has no corner.
     Scene scene;
     scene.meshes[kJaw] = MakeSideProfile(0.5f, 3.0, false).mesh;

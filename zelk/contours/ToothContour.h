@@ -200,9 +200,10 @@ public:
     std::vector<std::uint32_t> CornersHiddenUnder(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& view) const;
     // The corner a path starts from at a click seen along view: the corner of its face nearest to
-    // it, unless a crease lies hidden under the click, as under a crown's side that bulges over its
-    // foot: then the corner of the region most concave among those within 0.5 mm of the click
-    // across the view and over 0.3 mm deeper along it. -1 when the click lies on no face.
+    // it, unless the foot's crease lies under the click, as under a crown's side that bulges over its
+    // foot: then the deepest crease corner of the region joined to the click over the surface within
+    // 0.5 mm of its line of sight, over 0.3 mm and at most 4.8 mm deeper. -1 when the click lies on
+    // no face.
     int PathCornerAt(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& view) const;
 

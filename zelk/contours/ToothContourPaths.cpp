@@ -218,42 +218,60 @@ std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<un
 int ToothContour::PathCornerAt(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
     const Math::GeometryObjectPoint& click, const Math::VectorD& view) const
 {
-    // How far across the view a hidden crease may lie from the click, and how much deeper along it
-    // than the click a corner must lie to be hidden rather than only down a slope.
+    // How far across the view the foot may lie from the click.
     constexpr double kReach = 0.5;
+    // How much deeper along the view than the click the foot must lie to be hidden under it rather
+    // than only down a slope, and how much deeper at most: a crown bulges widest a few millimetres
+    // over its foot, and a crease farther below is the foot of a tall wall the click lies up.
     constexpr double kHidden = 0.3;
+    constexpr double kDeepest = 4.8;
     // A path weight under this is a crease (a flat surface weighs 0.5).
     constexpr double kCrease = 0.3;
     ContourMesh mesh;
     if (!data || !data->GetMesh(mesh, true) || !mesh.concavity)
         return -1;
     const int nearest = NearestCorner(mesh, click);
-    if (nearest < 0 || view.SquaredLength() == 0.0)
+    const MeshLib::VertexNeighbours& neighbours = data->GetNeighbours();
+    if (nearest < 0 || view.SquaredLength() == 0.0 || neighbours.start.size() != static_cast<std::size_t>(mesh.vertexCount) + 1)
         return nearest;
     Math::VectorD axis = view;
     axis.Normalize();
     const std::vector<double>& weights = data->GetPathWeights(mesh);
+    std::vector<char> inRegion(mesh.vertexCount, 0);
+    for (unsigned f : regionFaces)
+        if (f < mesh.faceCount)
+            for (std::uint32_t v : mesh.faces[f].indices)
+                if (v < mesh.vertexCount)
+                    inRegion[v] = 1;
+    // The surface under the click: the region's corners joined to the click's own over edges
+    // inside the cylinder round its line of sight, down to kDeepest below it. Walked
+    // over the surface, the way down the click's own side, so that no other part of the object
+    // the line of sight passes (the far side of a thin part) is met; measured in millimetres, so
+    // the same foot is found however finely the side is meshed.
     const Math::PointD at(click.position);
     int best = nearest;
-    double bestWeight = std::min(weights[static_cast<std::size_t>(nearest)], kCrease);
-    // A corner is met once for each of its faces: it is weighed once.
-    std::unordered_set<std::uint32_t> weighed;
-    for (unsigned f : regionFaces) {
-        if (f >= mesh.faceCount)
-            continue;
-        for (std::uint32_t v : mesh.faces[f].indices) {
-            if (v >= mesh.vertexCount || !(weights[v] < bestWeight) || !weighed.insert(v).second)
+    double bestDepth = kHidden;
+    std::vector<std::uint32_t> open { static_cast<std::uint32_t>(nearest) };
+    std::unordered_set<std::uint32_t> met { static_cast<std::uint32_t>(nearest) };
+    while (!open.empty()) {
+        const std::uint32_t v = open.back();
+        open.pop_back();
+        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
+            const std::uint32_t n = neighbours.neighbours[k];
+            if (n >= mesh.vertexCount || !inRegion[n] || !met.insert(n).second)
                 continue;
-            const Math::PointD p(mesh.vertices[v].position);
+            const Math::PointD p(mesh.vertices[n].position);
             Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
             const double depth = d.Dot(axis);
-            if (depth <= kHidden)
-                continue;
             d -= axis * depth;
-            if (d.Length() > kReach || !HiddenAlong(mesh, regionFaces, v, axis, kHidden, depth))
+            if (depth < -kHidden || depth > kDeepest || d.Length() > kReach)
                 continue;
-            best = static_cast<int>(v);
-            bestWeight = weights[v];
+            open.push_back(n);
+            // The deepest crease under the click is its foot.
+            if (depth > bestDepth && weights[n] < kCrease) {
+                best = static_cast<int>(n);
+                bestDepth = depth;
+            }
         }
     }
     return best;
