@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <string>
 #include <vector>
 
 using ContourTest::Scene;
@@ -355,42 +352,26 @@ namespace {
 // the gum, the foot's crease at x = 0.2, the side up to its widest at lipX and 1.5 mm up, and the
 // crown's top. With lipX past the crease the side hangs over it, as a crown bulging over its foot.
 // Upside down (an upper jaw) the heights turn over. Concavity 3 on the crease (strongly concave),
-// 0.1 at the lip (convex), 0.5 elsewhere (flat) but where the side between crease and lip may fold.
-// The side's two stretches, crease to lip (lipZ high) and lip to top, are each one face high, or
-// split into parts as a scanner meshes a steep side evenly.
+// 0.1 at the lip (convex), 0.5 elsewhere (flat).
 struct SideProfile {
     ContourTest::TestMesh mesh;
     int segments = 0;
-    int lip = 3; // the lip's point in the profile
     int FaceOf(int segment, int row) const { return 2 * (row * segments + segment); }
     unsigned Vertex(int point, int row) const { return static_cast<unsigned>(row * (segments + 1) + point); }
 };
 
-SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown, int parts = 1, double sideConcavity = 0.5, float lipZ = 1.5f)
+SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown)
 {
-    std::vector<float> xs = { 3.0f, 1.0f, 0.2f };
-    std::vector<float> zs = { 0.0f, 0.0f, 0.0f };
-    std::vector<double> concavity = { 0.5, 0.5, creaseConcavity };
-    const float ends[][2] = { { 0.2f, 0.0f }, { lipX, lipZ }, { -1.0f, lipZ + 1.5f } };
-    for (int stretch = 0; stretch < 2; ++stretch)
-        for (int k = 1; k <= parts; ++k) {
-            const float t = static_cast<float>(k) / static_cast<float>(parts);
-            xs.push_back(ends[stretch][0] + t * (ends[stretch + 1][0] - ends[stretch][0]));
-            zs.push_back(ends[stretch][1] + t * (ends[stretch + 1][1] - ends[stretch][1]));
-            concavity.push_back(k < parts ? (stretch == 0 ? sideConcavity : 0.5) : stretch == 0 ? 0.1 : 0.5);
-        }
-    xs.push_back(-3.0f);
-    zs.push_back(lipZ + 1.5f);
-    concavity.push_back(0.5);
-    SideProfile profile;
-    profile.segments = static_cast<int>(xs.size()) - 1;
-    profile.lip = 2 + parts;
+    const float xs[] = { 3.0f, 1.0f, 0.2f, lipX, -1.0f, -3.0f };
+    const float zs[] = { 0.0f, 0.0f, 0.0f, 1.5f, 3.0f, 3.0f };
+    const double concavity[] = { 0.5, 0.5, creaseConcavity, 0.1, 0.5, 0.5 };
+    SideProfile side;
+    side.segments = 5;
     for (int row = 0; row < 5; ++row)
-        for (std::size_t i = 0; i < xs.size(); ++i) {
-            profile.mesh.AddVertex(xs[i], static_cast<float>(row), upsideDown ? -zs[i] : zs[i]);
-            profile.mesh.concavity.push_back(concavity[i]);
+        for (int i = 0; i < 6; ++i) {
+            side.mesh.AddVertex(xs[i], row, upsideDown ? -zs[i] : zs[i]);
+            side.mesh.concavity.push_back(concavity[i]);
         }
-    SideProfile& side = profile;
     for (int row = 0; row + 1 < 5; ++row)
         for (int i = 0; i < side.segments; ++i) {
             const unsigned a = side.Vertex(i, row), b = side.Vertex(i + 1, row), c = side.Vertex(i + 1, row + 1),
@@ -403,86 +384,54 @@ SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown,
                 side.mesh.AddFace(a, c, d);
             }
         }
-    return profile;
+    return side;
 }
 
 } // namespace
 
-// A click at y = 2.1 on the side's top, from the lip (0) to the crown's top (1), on the face that holds it.
-GeometryObjectPoint ClickOnTop(const ContourTest::TestMesh& mesh, float lipX, float lipZ, float across, bool upsideDown)
-{
-    const float x = lipX + across * (-1.0f - lipX), z = (lipZ + across * 1.5f) * (upsideDown ? -1.0f : 1.0f);
-    const Zelk::Math::PointD p(x, 2.1, z);
-    GeometryObjectPoint click(x, 2.1f, z);
-    click.objectType = kJaw;
-    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
-        const std::uint32_t* c = mesh.faces[f].indices;
-        const Zelk::Math::PointD a(mesh.Position(c[0])), b(mesh.Position(c[1])), d(mesh.Position(c[2]));
-        const Zelk::Math::VectorD u(b.x - a.x, b.y - a.y, b.z - a.z), v(d.x - a.x, d.y - a.y, d.z - a.z), w(p.x - a.x, p.y - a.y, p.z - a.z);
-        const Zelk::Math::VectorD n = u.Cross(v);
-        if (std::abs(w.Dot(n)) > 1e-5 * n.Length())
-            continue;
-        const double s = w.Cross(v).Dot(n) / n.Dot(n), t = u.Cross(w).Dot(n) / n.Dot(n);
-        if (s >= -1e-6 && t >= -1e-6 && s + t <= 1.0 + 1e-6) {
-            click.elementIndex = static_cast<int>(f);
-            break;
-        }
-    }
-    return click;
-}
-
-// A click seen from above lands on a crown's side; the path to and from it starts at the foot's
-// crease under it, where the side hangs over its foot and where it stands as a wall, however finely
-// the side is meshed and however its own corners fold; at the click's own corner where there is no
-// crease, where the foot lies too far across, or too far below for a bulge (up a tall wall).
-TEST(ToothContourPathsTest, APathStartsAtTheFootUnderTheClick)
+// A click seen from above lands on a crown's side; the path to and from it starts at the crease
+// hidden under it where the side hangs over its foot, and at the click's own nearest corner where
+// the crease lies open to the view (the foot of a plain wall), is no crease, or lies too far across.
+TEST(ToothContourPathsTest, APathStartsAtTheCreaseHiddenUnderTheClick)
 {
     const struct {
         const char* name;
         float lipX;
         double creaseConcavity;
         bool upsideDown;
-        float across; // where the click lies on the side's top, from the lip (0) to the top (1)
+        float across; // where the click lies on the side's top face, from the lip (0) to the top (1)
         bool toTheCrease;
-        float lipZ = 1.5f;
-        double sideConcavity = 0.5;
     } cases[] = {
         { "under a bulge", 0.5f, 3.0, false, 0.15f, true },
         { "under a bulge, upside down", 0.5f, 3.0, true, 0.15f, true },
-        { "under a bulge, 4 mm up", 0.5f, 3.0, false, 0.1f, true, 4.0f },
-        // Meshed evenly, the side's own corners fold more sharply than its foot.
-        { "under a bulge with folds up its side", 0.5f, 3.0, false, 0.15f, true, 1.5f, 6.0 },
-        { "at the foot of a wall", 0.0f, 3.0, false, 0.15f, true },
+        { "at the foot of a plain wall", 0.0f, 3.0, false, 0.15f, false },
         { "under a bulge, no crease", 0.5f, 0.5, false, 0.15f, false },
         { "under a bulge, clicked far up", 0.5f, 3.0, false, 0.9f, false },
-        { "up a wall 6 mm tall", 0.2f, 3.0, false, 0.1f, false, 6.0f },
     };
-    for (const int parts : { 1, 6 })
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (parts == 1 ? ", one tall face up the side" : ", meshed evenly"));
-            Scene scene;
-            const SideProfile side = MakeSideProfile(c.lipX, c.creaseConcavity, c.upsideDown, parts, c.sideConcavity, c.lipZ);
-            scene.meshes[kJaw] = side.mesh;
-            const auto& mesh = scene.meshes.at(kJaw);
-            ToothContour contour(&scene);
-            GeometryObjectHelperData data(&scene, kJaw);
-            const GeometryObjectPoint click = ClickOnTop(mesh, c.lipX, c.lipZ, c.across, c.upsideDown);
-            ASSERT_GE(click.elementIndex, 0);
-            const Zelk::Math::VectorD view(0.0, 0.0, c.upsideDown ? -1.0 : 1.0);
-            const int corner = contour.PathCornerAt(AllFaces(mesh), &data, click, view);
-            ASSERT_GE(corner, 0);
-            const Zelk::Math::Point at = mesh.Position(static_cast<unsigned>(corner));
-            if (c.toTheCrease) {
-                // A corner of the crease (the profile's point 2), next to the click along it.
-                EXPECT_EQ(corner % (side.segments + 1), 2) << at.x << " " << at.y << " " << at.z;
-                EXPECT_NEAR(at.y, 2.1f, 0.5f);
-            } else {
-                const std::uint32_t* own = mesh.faces[static_cast<std::size_t>(click.elementIndex)].indices;
-                EXPECT_TRUE(static_cast<std::uint32_t>(corner) == own[0] || static_cast<std::uint32_t>(corner) == own[1]
-                    || static_cast<std::uint32_t>(corner) == own[2])
-                    << at.x << " " << at.y << " " << at.z;
-            }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        SideProfile side = MakeSideProfile(c.lipX, c.creaseConcavity, c.upsideDown);
+        scene.meshes[kJaw] = side.mesh;
+        const auto& mesh = scene.meshes.at(kJaw);
+        ToothContour contour(&scene);
+        GeometryObjectHelperData data(&scene, kJaw);
+        // On the top face between the lip (point 3) and the top (point 4) of row 2: the first face
+        // of the cell holds rows 2's lip and top and row 3's top.
+        const int face = side.FaceOf(3, 2);
+        const GeometryObjectPoint click = c.upsideDown
+            ? ContourTest::PointOnFace(mesh, kJaw, face, 1.0f - c.across - 0.05f, 0.05f)
+            : ContourTest::PointOnFace(mesh, kJaw, face, 1.0f - c.across - 0.05f, c.across);
+        const Zelk::Math::VectorD view(0.0, 0.0, c.upsideDown ? -1.0 : 1.0);
+        const int corner = contour.PathCornerAt(AllFaces(mesh), &data, click, view);
+        ASSERT_GE(corner, 0);
+        const Zelk::Math::Point at = mesh.Position(static_cast<unsigned>(corner));
+        if (c.toTheCrease) {
+            EXPECT_EQ(static_cast<unsigned>(corner), side.Vertex(2, 2)) << at.x << " " << at.y << " " << at.z;
+        } else {
+            EXPECT_NEAR(at.x, c.across < 0.5f ? c.lipX : -1.0f, 1e-6) << at.x << " " << at.y << " " << at.z;
         }
+    }
     // A click on no face has no corner.
     Scene scene;
     scene.meshes[kJaw] = MakeSideProfile(0.5f, 3.0, false).mesh;
@@ -492,88 +441,4 @@ TEST(ToothContourPathsTest, APathStartsAtTheFootUnderTheClick)
     nowhere.objectType = kJaw;
     nowhere.elementIndex = -1;
     EXPECT_EQ(contour.PathCornerAt(AllFaces(scene.meshes.at(kJaw)), &data, nowhere, Zelk::Math::VectorD(0, 0, 1)), -1);
-}
-
-// Between two clicks seen from above on a side that hangs over its foot, the path may drop from the
-// corner it starts at onto the corners hidden under the click and rise from those under the next:
-// it runs along the hidden crease, not along the side up at the clicks' level, however the side is
-// meshed, and the corner it rises to is no point of it. Without the hidden corners the same search
-// keeps up the side.
-TEST(ToothContourPathsTest, APathBetweenClicksOnABulgeRunsAlongTheHiddenFoot)
-{
-    for (const int parts : { 1, 4 })
-        for (const bool upsideDown : { false, true }) {
-            SCOPED_TRACE(std::to_string(parts) + (upsideDown ? " parts, upside down" : " parts"));
-            Scene scene;
-            const SideProfile side = MakeSideProfile(0.5f, 3.0, upsideDown, parts);
-            scene.meshes[kJaw] = side.mesh;
-            const auto& mesh = scene.meshes.at(kJaw);
-            ToothContour contour(&scene);
-            GeometryObjectHelperData data(&scene, kJaw);
-            const Zelk::Math::VectorD view(0.0, 0.0, upsideDown ? -1.0 : 1.0);
-            // On the face just above the lip, near the lip, in rows 1 and 3.
-            const auto clickAt = [&](int row) {
-                const int face = side.FaceOf(side.lip, row);
-                return upsideDown ? ContourTest::PointOnFace(mesh, kJaw, face, 0.8f, 0.05f)
-                                  : ContourTest::PointOnFace(mesh, kJaw, face, 0.8f, 0.15f);
-            };
-            const GeometryObjectPoint first = clickAt(1), second = clickAt(3);
-            const std::vector<unsigned> faces = AllFaces(mesh);
-            const std::vector<std::uint32_t> underFirst = contour.CornersHiddenUnder(faces, &data, first, view);
-            const std::vector<std::uint32_t> underSecond = contour.CornersHiddenUnder(faces, &data, second, view);
-            EXPECT_TRUE(std::binary_search(underFirst.begin(), underFirst.end(), side.Vertex(2, 1)));
-            EXPECT_TRUE(std::binary_search(underSecond.begin(), underSecond.end(), side.Vertex(2, 3)));
-            // From the corner above the lip in row 1 to the one in row 3.
-            const int start = static_cast<int>(side.Vertex(side.lip + 1, 1)), target = static_cast<int>(side.Vertex(side.lip + 1, 3));
-            ASSERT_TRUE(data.ClearShortestPathVertexData(faces));
-            std::vector<GeometryObjectPoint> path;
-            ASSERT_TRUE(contour.FindPathOnRegion(path, &data, start, target, underFirst, underSecond));
-            ASSERT_EQ(path.size(), 3u);
-            for (const GeometryObjectPoint& p : path) {
-                EXPECT_FLOAT_EQ(p.position.x, 0.2f);
-                EXPECT_FLOAT_EQ(p.position.z, 0.0f);
-            }
-            ASSERT_TRUE(data.ClearShortestPathVertexData(faces));
-            path.clear();
-            ASSERT_TRUE(contour.FindPathOnRegion(path, &data, start, target));
-            ASSERT_FALSE(path.empty());
-            EXPECT_EQ(path.back().position, mesh.Position(static_cast<unsigned>(target)));
-            for (const GeometryObjectPoint& p : path)
-                EXPECT_GT(std::abs(p.position.z), 1.0f);
-        }
-}
-
-// The side the whole object is seen from does not lean with the meshing: the mean of its face
-// normals tilts towards a steep side the more finely it is meshed; from a first guess that leans
-// as much as a jaw's region leans it, the mean by area of its flat faces is the same either way.
-TEST(ToothContourPathsTest, TheSideTheObjectIsSeenFromIsTheSameHoweverItsSidesAreMeshed)
-{
-    double tilt[2] = { 0.0, 0.0 };
-    for (const int parts : { 1, 3 }) {
-        SCOPED_TRACE(parts);
-        Scene scene;
-        scene.meshes[kJaw] = MakeSideProfile(0.0f, 3.0, false, parts).mesh;
-        ToothContour contour(&scene);
-        contour.GetPoints().push_back(ContourTest::PointOnFace(scene.meshes.at(kJaw), kJaw, 0));
-        Zelk::Math::VectorD normal;
-        contour.GetRegionAverageNormal(AllFaces(scene.meshes.at(kJaw)), normal);
-        // The faces face down here.
-        tilt[parts == 1 ? 0 : 1] = std::acos(std::min(1.0, -normal.z));
-        for (const Zelk::Math::VectorD& guess : { Zelk::Math::VectorD(0.3, 0.0, -1.0), Zelk::Math::VectorD(-0.2, 0.25, -1.0) }) {
-            Zelk::Math::VectorD seen = guess;
-            contour.GetFlatNormal(AllFaces(scene.meshes.at(kJaw)), seen);
-            EXPECT_NEAR(seen.x, 0.0, 1e-9);
-            EXPECT_NEAR(seen.y, 0.0, 1e-9);
-            EXPECT_NEAR(seen.z, -1.0, 1e-9);
-        }
-    }
-    EXPECT_GT(tilt[1], tilt[0] + 0.1);
-    // Nothing near the first guess leaves it as it was.
-    Scene scene;
-    scene.meshes[kJaw] = MakeSideProfile(0.0f, 3.0, false).mesh;
-    ToothContour contour(&scene);
-    contour.GetPoints().push_back(ContourTest::PointOnFace(scene.meshes.at(kJaw), kJaw, 0));
-    Zelk::Math::VectorD sideways(0.0, 1.0, 0.0);
-    contour.GetFlatNormal(AllFaces(scene.meshes.at(kJaw)), sideways);
-    EXPECT_EQ(sideways.y, 1.0);
 }

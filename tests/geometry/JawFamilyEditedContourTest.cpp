@@ -167,10 +167,8 @@ TEST(JawFamilyEditedContourTest, TheCrownIsCutAlongAPointDraggedAloneOrWithFewNe
         EXPECT_LT(cut.worstMovedFromTooth, 0.15) << "and every point that followed it";
         // Seen from above, the plain jaw's surface is one height over each place: there the crown's
         // border is held to the line in plan (up a steep side a tenth of a mm in plan is a mm in height).
-        // Where a point dragged in alone falls on the scan's 0.3 mm cells moves the figure: on one
-        // traced line its neighbours along it, dragged the same, give 0.04 to 0.23 mm.
         if (std::string(drag.setting) == "plain") {
-            EXPECT_LT(cut.pastTheLine, 0.25) << "the crown keeps inside the line";
+            EXPECT_LT(cut.pastTheLine, 0.2) << "the crown keeps inside the line";
         }
         std::cout << "[edited contour] " << drag.setting << ", " << drag.neighbours << " neighbours, " << drag.out
                   << " mm: the dragged point " << cut.draggedFromTooth << " mm from the cut tooth, the worst moved "

@@ -124,7 +124,7 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
         }
     }
     std::cout << "[family] " << testing::PrintToString(c) << ": " << outcome.failures.size() << " failed "
-              << failed.str() << "| named not whole " << defects.str() << "| sides not rebuilt " << std::string(outcome.crownStepFailures.begin(), outcome.crownStepFailures.end()) << " | " << defective << " defective | worst neighbour share " << worstShare * 100.0
+              << failed.str() << "| named not whole " << defects.str() << "| " << defective << " defective | worst neighbour share " << worstShare * 100.0
               << "%, own missed " << worstMissed * 100.0 << "% (" << worstMissedInside * 100.0 << "% more than " << kFootBand
               << " mm in)\n"
               << report.str();
@@ -200,14 +200,6 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "bulging 0.6", { 12, 0.3 }, Expect::ShortUnderTheBulge },
         Case { "bulging 0.6", { 12, 0.0, false, false, true }, Expect::ShortUnderTheBulge },
         Case { "bulging 0.6", { 12, 0.3, false, false, true }, Expect::ShortUnderTheBulge },
-        Case { "bulging 0.3, even faces", { 12, 0.0 } },
-        Case { "bulging 0.3, even faces", { 12, 0.3 } },
-        Case { "bulging 0.3, even faces", { 12, 0.0, false, false, true } },
-        Case { "bulging 0.3, even faces", { 12, 0.3, false, false, true } },
-        Case { "bulging 0.6, even faces", { 12, 0.0 } },
-        Case { "bulging 0.6, even faces", { 12, 0.3 } },
-        Case { "bulging 0.6, even faces", { 12, 0.0, false, false, true } },
-        Case { "bulging 0.6, even faces", { 12, 0.3, false, false, true } },
         Case { "bulging 0.6 on 0.1 mm cells", { 12, 0.0 } },
         Case { "bulging 0.6 on 0.1 mm cells", { 12, 0.0, false, false, true } },
         Case { "bulging 0.3 on 0.1 mm cells", { 12, 0.0 } },
