@@ -232,6 +232,14 @@ std::string CrownCheck::Describe() const
     return text.str();
 }
 
+double TriangleArea(const Zelk::Math::Point& a, const Zelk::Math::Point& b, const Zelk::Math::Point& c)
+{
+    const Zelk::Math::Point u = b - a, v = c - a;
+    const double x = double(u.y) * v.z - double(u.z) * v.y, y = double(u.z) * v.x - double(u.x) * v.z,
+                 z = double(u.x) * v.y - double(u.y) * v.x;
+    return 0.5 * std::sqrt(x * x + y * y + z * z);
+}
+
 CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Point>* clicks, double footBand)
 {
     CrownCheck check;
@@ -340,18 +348,12 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
         check.missedInside = static_cast<double>(missedInside) / truth[fdi];
     }
     // The tooth's faces that lie on a neighbour's true crown, by area, against that crown's area.
-    const auto area = [](const Point& a, const Point& b, const Point& c) {
-        const Point u = b - a, v = c - a;
-        const double x = double(u.y) * v.z - double(u.z) * v.y, y = double(u.z) * v.x - double(u.x) * v.z,
-                     z = double(u.x) * v.y - double(u.y) * v.x;
-        return 0.5 * std::sqrt(x * x + y * y + z * z);
-    };
     std::map<int, double> crownArea, lying;
     const std::vector<std::uint32_t>& triangles = jaws.BodyOf(upper).triangles;
     for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
         const int c = crownOf[triangles[k]];
         if (c > 0 && crownOf[triangles[k + 1]] == c && crownOf[triangles[k + 2]] == c)
-            crownArea[c] += area(points[triangles[k]], points[triangles[k + 1]], points[triangles[k + 2]]);
+            crownArea[c] += TriangleArea(points[triangles[k]], points[triangles[k + 1]], points[triangles[k + 2]]);
     }
     // Seen in plan, unless the crowns bulge: there a face lies on the crown of the scan's points it
     // holds (the new corners of the cut border aside), the same by every one of them. A face with new
@@ -411,7 +413,7 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
         double outside = 0.0;
         const bool pastClicks = clicks && clicks->size() >= 3 && !InsidePolygon((a + b + c) / 3.0f, *clicks, outside);
         if (crown > 0 && crown != fdi) {
-            lying[crown] += area(a, b, c);
+            lying[crown] += TriangleArea(a, b, c);
             if (pastClicks)
                 check.neighbourPastClicks = std::max(check.neighbourPastClicks, outside);
         }

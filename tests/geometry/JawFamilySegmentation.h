@@ -111,6 +111,9 @@ struct CrownCheck {
     std::string Describe() const;
 };
 // The band in from the foot is footBand rather than kFootBand where given.
+// The area of the triangle a-b-c (mm²).
+double TriangleArea(const Zelk::Math::Point& a, const Zelk::Math::Point& b, const Zelk::Math::Point& c);
+
 CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Zelk::Math::Point>* clicks = nullptr,
     double footBand = kFootBand);
 

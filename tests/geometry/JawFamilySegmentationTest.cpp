@@ -659,8 +659,7 @@ TEST(JawFamilyCrownCheckTest, OnlyTheScansOwnFacesCountAsOnANeighbour)
         if (crownOf[body.triangles[k]] != kNeighbour || crownOf[body.triangles[k + 1]] != kNeighbour
             || crownOf[body.triangles[k + 2]] != kNeighbour)
             continue;
-        const Zelk::Math::Point u = b - a, v = c - a;
-        const double area = 0.5 * std::hypot(double(u.y) * v.z - double(u.z) * v.y, double(u.z) * v.x - double(u.x) * v.z, double(u.x) * v.y - double(u.y) * v.x);
+        const double area = TriangleArea(a, b, c);
         if (area > largestArea) {
             largestArea = area;
             largest = k;

@@ -344,10 +344,11 @@ struct Body {
 inline void SplitLongCrownEdges(const Jaw& jaw, Body& body, double longest)
 {
     using Zelk::Math::Point;
-    const auto length = [&body](std::uint32_t a, std::uint32_t b) {
-        const Point d = body.points[a] - body.points[b];
+    const auto distance = [](const Point& p, const Point& q) {
+        const Point d = p - q;
         return std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z);
     };
+    const auto length = [&](std::uint32_t a, std::uint32_t b) { return distance(body.points[a], body.points[b]); };
     // On a crown or up its side from the gum; between two crowns the valley stays as the grid has it.
     const auto splits = [&body](std::uint32_t a, std::uint32_t b) {
         const int ca = body.crownOf[a], cb = body.crownOf[b];
@@ -392,8 +393,7 @@ inline void SplitLongCrownEdges(const Jaw& jaw, Body& body, double longest)
                     for (int dk = -1; dk <= 1; ++dk)
                         if (const auto near = made.find(cellOf(middle, di, dj, dk)); near != made.end())
                             for (std::uint32_t other : near->second)
-                                if (const Point d = body.points[other] - middle;
-                                    std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z) < kApart) {
+                                if (distance(body.points[other], middle) < kApart) {
                                     middles.emplace(key, kUnsplit);
                                     return -1;
                                 }
