@@ -108,6 +108,116 @@ TEST_F(ScannedJawsSegmentationTest, ContoursClickedAsAUserDoesCutAllTwentyEightT
         }
 }
 
+// Where crown a meets its neighbour b along the arch r mm outwards: the distance along the arch at
+// which both rise alike. False where they do not touch there, or only in the gum's fold.
+bool ContactAlongArch(const ScannedJaws::Crown& a, const ScannedJaws::Crown& b, double r, double& s)
+{
+    constexpr double kLowestCrease = 0.5;
+    double own = a.arc, other = b.arc;
+    for (int k = 0; k < 50; ++k) {
+        const double middle = 0.5 * (own + other);
+        (ScannedJaws::CrownRise(a, middle, r) > ScannedJaws::CrownRise(b, middle, r) ? own : other) = middle;
+    }
+    s = 0.5 * (own + other);
+    return ScannedJaws::CrownRise(a, s, r) > kLowestCrease;
+}
+
+// How near the eye looking from the occlusal side the tooth's face under (x, y) lies, as a click
+// there picks it; false where the line of sight meets none of its faces.
+bool SeenAt(GeometryObject& tooth, bool upper, double x, double y, float& depth)
+{
+    Zelk::Math::Matrix occlusal;
+    occlusal.Scale(1.0f, 1.0f, upper ? 1.0f : -1.0f);
+    depth = 1e4f;
+    GeometryObjectPoint hit;
+    return tooth.PickPoint(float(x), float(y), depth, occlusal, hit, [](const Point&) { return true; });
+}
+
+// How far a crown seen from the occlusal side falls short of its contacts with its neighbours (the
+// deepest point inside it where the eye meets no face of it, or its neighbour's face first), and
+// how far it runs past them, strip by strip across the arch wherever the crowns' crease stands clear of
+// the gum; in mm.
+struct ContactReach {
+    double shortest = 0.0;
+    double farthest = 0.0;
+    std::string shortWhere, pastWhere;
+    void Take(const ContactReach& other)
+    {
+        if (other.shortest > shortest) {
+            shortest = other.shortest;
+            shortWhere = other.shortWhere;
+        }
+        if (other.farthest > farthest) {
+            farthest = other.farthest;
+            pastWhere = other.pastWhere;
+        }
+    }
+};
+
+ContactReach MeasureContactReach(Geometry& scene, bool upper, int fdi)
+{
+    constexpr double kStep = 0.02, kInside = 1.0, kBeyond = 1.0;
+    const auto toothOf = [&scene](int tooth) -> GeometryObject& {
+        return *scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ToothIndex(tooth))));
+    };
+    ContactReach reach;
+    GeometryObject& own = toothOf(fdi);
+    const std::vector<int> order = ScannedJaws::ArchOrder(upper);
+    const auto at = std::find(order.begin(), order.end(), fdi) - order.begin();
+    const ScannedJaws::Crown& crown = *ScannedJaws::FindCrown(upper, fdi);
+    for (const auto next : { at - 1, at + 1 }) {
+        if (next < 0 || next >= static_cast<std::ptrdiff_t>(order.size()))
+            continue;
+        const int other = order[static_cast<std::size_t>(next)];
+        const ScannedJaws::Crown& neighbour = *ScannedJaws::FindCrown(upper, other);
+        GeometryObject& theirs = toothOf(other);
+        const double towards = neighbour.arc > crown.arc ? 1.0 : -1.0;
+        for (double r = -crown.depth; r <= crown.depth; r += 0.2) {
+            double contact = 0.0;
+            if (!ContactAlongArch(crown, neighbour, r, contact))
+                continue;
+            double shortest = 0.0, farthest = -kInside;
+            for (double t = -kInside; t <= kBeyond; t += kStep) {
+                double x = 0.0, y = 0.0;
+                ScannedJaws::FromArch(upper, contact + t * towards, r, x, y);
+                float mine = 0.0f, next = 0.0f;
+                const bool seen = SeenAt(own, upper, x, y, mine) && !(SeenAt(theirs, upper, x, y, next) && next < mine);
+                if (!seen && t < 0.0)
+                    shortest = std::max(shortest, -t);
+                if (seen)
+                    farthest = std::max(farthest, t);
+            }
+            const std::string where = std::to_string(fdi) + " towards " + std::to_string(other) + ", "
+                + std::to_string(r).substr(0, 5) + " mm out";
+            reach.Take({ shortest, farthest, where, where });
+        }
+    }
+    return reach;
+}
+
+// The same clicks, each cut crown seen from the occlusal side across its contacts: wherever two
+// crowns meet in a crease standing clear of the gum, each reaches the crease, strip by strip across
+// the arch, to within 0.8 mm (its side is rebuilt a little inside it, lower down the more), and runs
+// at most 0.4 mm past it onto the neighbour.
+TEST_F(ScannedJawsSegmentationTest, EachCrownIsCutUpToTheCreaseWhereItMeetsItsNeighbours)
+{
+    for (int points : { 8, 12, 16 })
+        for (double out : { 0.0, 0.3, 0.6 }) {
+            SCOPED_TRACE(testing::Message() << points << " points " << out << " mm out");
+            HistoryManager::Instance().Clear();
+            Geometry scene;
+            AddJaws(scene);
+            ASSERT_TRUE(ContourAllTeeth(scene, { points, out }).empty());
+            const Outcome outcome = SegmentTeeth(scene);
+            ASSERT_EQ(outcome.cutTeeth, AllTeeth());
+            ContactReach reach;
+            for (int fdi : outcome.cutTeeth)
+                reach.Take(MeasureContactReach(scene, fdi / 10 <= 2, fdi));
+            EXPECT_LT(reach.shortest, 0.8) << reach.shortWhere;
+            EXPECT_LT(reach.farthest, 0.4) << reach.pastWhere;
+        }
+}
+
 // The traced points of 13 turned round on its distal side (a drag that crossed the line), 12's
 // mesial half dragged 4.5 mm onto 11: the run names those two with the reason and where, cuts every
 // other tooth (no other failure is named), and gives the two back with their points, marked.
