@@ -184,23 +184,39 @@ TEST(ContourOutlineTest, TwoContoursThatRunOntoEachOtherMeetAlongTheLineHalfwayB
     }
 }
 
-// Two crowns whose feet meet in a valley off the middle between their contours: the line they part
-// along runs down the valley, deepest along the axis into the jaw; on a level surface, halfway.
+// Two crowns whose contours overlap 1 wide at the middle (A's border at x = 0.5, B's at -0.5): the
+// line they part along runs down a valley between them, deepest along the axis into the jaw; where
+// the part lies on one crown's wall, at the wall's foot; elsewhere (a level surface, a crown's top,
+// one crown's slope with higher ground falling again past it, a wall the point falls off) halfway.
 TEST(ContourOutlineTest, TwoContoursPartInTheValleyBetweenThem)
 {
+    const auto vee = [](double at, double slope) { return [=](double x) { return slope * std::abs(x - at); }; };
+    // Where A's border meets the line, a try's share from it: 3/4 of the half width A's border lies
+    // out (0.39 to 0.5 there).
+    constexpr double kAtABorder = 0.33;
     const struct {
-        double valley; // where the V groove's bottom runs, x
-        double slope;
-        double line; // where the parting line is to run
-    } cases[] = { { 0.2, 1.0, 0.2 }, { -0.2, 1.0, -0.2 }, { 0.2, 0.0, 0.0 }, { 0.2, 0.1, 0.0 } };
+        const char* name;
+        std::function<double(double)> height;
+        double line; // where the parting line is to run, x
+    } cases[] = {
+        { "a valley right of the middle", vee(0.2, 1.0), 0.2 },
+        { "a valley left of the middle", vee(-0.2, 1.0), -0.2 },
+        { "level", vee(0.2, 0.0), 0.0 },
+        { "a valley too shallow to count", vee(0.2, 0.1), 0.0 },
+        { "a valley just past A's border", vee(0.55, 1.0), kAtABorder },
+        // A's side rising evenly from the valley past A's border up to beyond B's.
+        { "on A's wall", [](double x) { return -x; }, kAtABorder },
+        // Deepest at A's border, but the ground falls again past B's: a crown's top, no valley.
+        { "on a crown's top", [](double x) { return -std::abs(x + 0.3); }, 0.0 },
+        // A's wall, but the point falls 1 deep off it near A's border: onto another surface.
+        { "off a cliff", [](double x) { return x > 0.3 ? -x - 1.0 : -x; }, 0.0 },
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.valley);
-        SCOPED_TRACE(c.slope);
-        // They overlap 1 wide at the middle, narrower towards the crossings.
+        SCOPED_TRACE(c.name);
         std::vector<GeometryObjectPoint> a = Circle(-2.5, 0, 3.0, 72), b = Circle(2.5, 0, 3.0, 72);
         // The lower jaw's way: the axis points down into the jaw, the valley is where the surface is lowest.
         const auto surface = [&c](GeometryObjectPoint& p) {
-            p.position.z = static_cast<float>(c.slope * std::abs(p.position.x - c.valley));
+            p.position.z = static_cast<float>(c.height(p.position.x));
             return true;
         };
         ASSERT_EQ(SettleOverlap(a, b, VectorD(0, 0, -1), surface), OverlapResult::Settled);

@@ -28,6 +28,10 @@ constexpr double kLineSpacing = 0.5;
 constexpr double kValleyStep = 0.1;
 constexpr int kValleyTries = 8;
 constexpr double kValleyDepth = 0.1;
+// The ground is looked at up to this many tries past either border, for a valley at a border; a
+// wall between them is no steeper than this (rise over run), else the point fell off a crown.
+constexpr int kValleyBeyond = 2;
+constexpr double kWallSlope = 2.0;
 // A part two contours share that is smaller than this (mm²) is only their borders touching.
 constexpr double kTouchArea = 1e-3;
 // How far from a border, in units, a corner the library made still lies on it (its rounding).
@@ -100,8 +104,13 @@ GeometryObjectPoint Along(const GeometryObjectPoint& a, const GeometryObjectPoin
     return p;
 }
 
-// The share of the way from a to b, put onto the surface, where the surface lies deepest along the
-// axis; a half where no place is deeper than halfway by kValleyDepth, or without a surface.
+// The share of the way from a to b, put onto the surface, where the valley between two crowns runs:
+// the deepest place along the axis, when it is deeper than halfway by kValleyDepth and the ground
+// rises from it by kValleyDepth on both sides (a valley at or just past a border counts at that
+// border). Where the ground falls evenly the whole way across and on past one border, the part
+// lies on the wall of the crown beyond the other: the line runs at the low border. Else, as on a
+// crown's top or the bottom of one crown's slope with higher ground falling again past it, a half;
+// a half too without a surface, and where the two lie too close.
 double DeepestAcross(const GeometryObjectPoint& a, const GeometryObjectPoint& b, const Math::VectorD& axis,
     const std::function<bool(GeometryObjectPoint&)>& onSurface)
 {
@@ -119,15 +128,58 @@ double DeepestAcross(const GeometryObjectPoint& a, const GeometryObjectPoint& b,
     const double halfway = depth(0.5, found);
     if (!found)
         return 0.5;
-    double best = 0.5, deepest = halfway;
+    // Depths at the tries from kValleyBeyond before a to as far past b, those past the ends looked
+    // at only when needed; NaN off the surface.
+    std::vector<double> depths(static_cast<std::size_t>(tries + 2 * kValleyBeyond + 1), std::nan(""));
+    const auto at = [&](int k) -> double& { return depths[static_cast<std::size_t>(k + kValleyBeyond)]; };
+    const auto look = [&](int k) {
+        if (const double d = depth(static_cast<double>(k) / tries, found); found)
+            at(k) = d;
+    };
+    int best = -1;
     for (int k = 1; k < tries; ++k) {
-        const double share = static_cast<double>(k) / tries;
-        if (const double d = depth(share, found); found && d > deepest) {
-            deepest = d;
-            best = share;
-        }
+        look(k);
+        if (!std::isnan(at(k)) && (best < 0 || at(k) > at(best)))
+            best = k;
     }
-    return deepest > halfway + kValleyDepth ? best : 0.5;
+    if (best < 0 || !(at(best) > halfway + kValleyDepth))
+        return 0.5;
+    // Deepest at a try next to an end: the valley may lie at that border or just past it.
+    for (int step : { -1, 1 })
+        if (best == (step < 0 ? 1 : tries - 1))
+            for (int k = best + step; k >= -kValleyBeyond && k <= tries + kValleyBeyond; k += step) {
+                look(k);
+                if (!(at(k) > at(best)))
+                    break;
+                best = k;
+            }
+    // Whether some try from one on that way, looked at as needed, lies higher than that by kValleyDepth.
+    const auto higher = [&](int from, int step, double than) {
+        for (int k = from; k >= -kValleyBeyond && k <= tries + kValleyBeyond; k += step) {
+            if ((k <= 0 || k >= tries) && std::isnan(at(k)))
+                look(k);
+            if (at(k) < than - kValleyDepth)
+                return true;
+        }
+        return false;
+    };
+    const bool risesBefore = higher(best - 1, -1, at(best)), risesAfter = higher(best + 1, 1, at(best));
+    bool ok = risesBefore && risesAfter;
+    if (risesBefore != risesAfter) {
+        // One crown's wall: the ground past the high border rises above all across, and nowhere
+        // does it drop as off a crown onto another surface.
+        double highest = at(best);
+        bool even = true;
+        for (int k = 1; k < tries; ++k)
+            if (!std::isnan(at(k)))
+                highest = std::min(highest, at(k));
+        ok = risesBefore ? higher(0, -1, highest) : higher(tries, 1, highest);
+        for (int k = -kValleyBeyond; k < tries + kValleyBeyond; ++k)
+            if (!std::isnan(at(k)) && !std::isnan(at(k + 1)) && std::abs(at(k + 1) - at(k)) > kWallSlope * apart / tries)
+                even = false;
+        ok = ok && even;
+    }
+    return ok ? static_cast<double>(std::clamp(best, 1, tries - 1)) / tries : 0.5;
 }
 
 Paths Run(ClipperLib::ClipType type, const Paths& subject, const Paths& clip)
