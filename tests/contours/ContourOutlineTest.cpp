@@ -186,8 +186,9 @@ TEST(ContourOutlineTest, TwoContoursThatRunOntoEachOtherMeetAlongTheLineHalfwayB
 
 // Two crowns whose contours overlap 1 wide at the middle (A's border at x = 0.5, B's at -0.5): the
 // line they part along runs down a valley between them, deepest along the axis into the jaw; where
-// the part lies on one crown's wall, at the wall's foot; elsewhere (a level surface, a crown's top,
-// one crown's slope with higher ground falling again past it, a wall the point falls off) halfway.
+// the part lies on one crown's wall, however steep near its foot or level on its top, at the wall's
+// foot; elsewhere (a level surface, a crown's top, one crown's slope with higher ground falling
+// again past it, a gentle slope of the gum, a wall the point falls off) halfway.
 TEST(ContourOutlineTest, TwoContoursPartInTheValleyBetweenThem)
 {
     const auto vee = [](double at, double slope) { return [=](double x) { return slope * std::abs(x - at); }; };
@@ -206,6 +207,12 @@ TEST(ContourOutlineTest, TwoContoursPartInTheValleyBetweenThem)
         { "a valley just past A's border", vee(0.55, 1.0), kAtABorder },
         // A's side rising evenly from the valley past A's border up to beyond B's.
         { "on A's wall", [](double x) { return -x; }, kAtABorder },
+        // Its side nine times as steep over its foot, between the tries across: no cliff, however
+        // much more it rises there from one try to the next than elsewhere.
+        { "on A's wall, steep over its foot", [](double x) { return x > 0.25 ? -x - 8.0 * (x - 0.25) : -x; }, kAtABorder },
+        // Its side up to its level top, which begins at B's border.
+        { "on A's wall, up to its level top", [](double x) { return -std::max(x, -0.45); }, kAtABorder },
+        { "on a gentle slope", [](double x) { return -0.3 * x; }, 0.0 },
         // Deepest at A's border, but the ground falls again past B's: a crown's top, no valley.
         { "on a crown's top", [](double x) { return -std::abs(x + 0.3); }, 0.0 },
         // A's wall, but the point falls 1 deep off it near A's border: onto another surface.

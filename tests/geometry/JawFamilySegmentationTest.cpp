@@ -228,7 +228,12 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         // By eye round bulging crowns the clicks land up their sides, up to 0.76 mm in from the foot
         // as seen from above: neighbours part in the valley, but each crown is short of its side
         // under its clicks.
-        Case { "bulging 0.6", { 10, 0.2, false, false, false, true }, Expect::UpTheCrown }));
+        Case { "bulging 0.6", { 10, 0.2, false, false, false, true }, Expect::UpTheCrown },
+        // By eye round crowded incisors the ellipse round a turned incisor reaches over its
+        // neighbour's side: the two part at the foot of that side, not halfway up it.
+        Case { "crowded incisors", { 10, 0.0, false, false, false, true, 0.35 } },
+        Case { "crowded incisors", { 10, 0.2, false, false, false, true } },
+        Case { "crowded incisors", { 10, 0.35, false, false, false, true } }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.

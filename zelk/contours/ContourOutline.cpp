@@ -28,10 +28,16 @@ constexpr double kLineSpacing = 0.5;
 constexpr double kValleyStep = 0.1;
 constexpr int kValleyTries = 8;
 constexpr double kValleyDepth = 0.1;
-// The ground is looked at up to this many tries past either border, for a valley at a border; a
-// wall between them is no steeper than this (rise over run), else the point fell off a crown.
+// The ground is looked at up to this many tries past either border, for a valley at a border. A
+// step between two tries steeper than this (rise over run) is halved so many times: a crown's
+// steep wall rises less each time, but where the point falls off a crown onto another surface
+// the drop stays, more than this share of it.
 constexpr int kValleyBeyond = 2;
 constexpr double kWallSlope = 2.0;
+constexpr int kCliffHalvings = 6;
+constexpr double kCliffShare = 0.5;
+// A crown's wall rises at least this steeply across the part (rise over run in plan); the gum less.
+constexpr double kWallLeast = 0.5;
 // A part two contours share that is smaller than this (mm²) is only their borders touching.
 constexpr double kTouchArea = 1e-3;
 // How far from a border, in units, a corner the library made still lies on it (its rounding).
@@ -107,10 +113,11 @@ GeometryObjectPoint Along(const GeometryObjectPoint& a, const GeometryObjectPoin
 // The share of the way from a to b, put onto the surface, where the valley between two crowns runs:
 // the deepest place along the axis, when it is deeper than halfway by kValleyDepth and the ground
 // rises from it by kValleyDepth on both sides (a valley at or just past a border counts at that
-// border). Where the ground falls evenly the whole way across and on past one border, the part
-// lies on the wall of the crown beyond the other: the line runs at the low border. Else, as on a
-// crown's top or the bottom of one crown's slope with higher ground falling again past it, a half;
-// a half too without a surface, and where the two lie too close.
+// border). Where the ground falls steeply the whole way across (however unevenly, but not off a
+// cliff onto another surface) and on past one border, the part lies on the wall of the crown
+// beyond the other: the line runs at the low border. Else, as on a crown's top, the bottom of one
+// crown's slope with higher ground falling again past it or a gentle slope of the gum, a half; a
+// half too without a surface, and where the two lie too close.
 double DeepestAcross(const GeometryObjectPoint& a, const GeometryObjectPoint& b, const Math::VectorD& axis,
     const std::function<bool(GeometryObjectPoint&)>& onSurface)
 {
@@ -166,18 +173,45 @@ double DeepestAcross(const GeometryObjectPoint& a, const GeometryObjectPoint& b,
     const bool risesBefore = higher(best - 1, -1, at(best)), risesAfter = higher(best + 1, 1, at(best));
     bool ok = risesBefore && risesAfter;
     if (risesBefore != risesAfter) {
-        // One crown's wall: the ground past the high border rises above all across, and nowhere
-        // does it drop as off a crown onto another surface.
+        // One crown's wall: it rises steeply from the low border, the ground past the high border
+        // falls nowhere below the highest across (a crown's top would), and nowhere does it drop as
+        // off a crown onto another surface.
         double highest = at(best);
-        bool even = true;
         for (int k = 1; k < tries; ++k)
             if (!std::isnan(at(k)))
                 highest = std::min(highest, at(k));
-        ok = risesBefore ? higher(0, -1, highest) : higher(tries, 1, highest);
-        for (int k = -kValleyBeyond; k < tries + kValleyBeyond; ++k)
+        const Math::VectorD chord(b.position.x - a.position.x, b.position.y - a.position.y, b.position.z - a.position.z);
+        const double inPlan = (chord - down * chord.Dot(down)).Length();
+        ok = at(best) - highest >= kWallLeast * inPlan;
+        const int step = risesBefore ? -1 : 1;
+        for (int k = risesBefore ? 0 : tries; ok && k >= -kValleyBeyond && k <= tries + kValleyBeyond; k += step) {
+            if (std::isnan(at(k)))
+                look(k);
+            ok = !(at(k) > highest + kValleyDepth);
+        }
+        // Whether the ground drops between the tries k and k + 1 as off a cliff: the step, halved
+        // towards its steeper half, keeps most of its height (or the point falls off the surface).
+        const auto cliff = [&](int k) {
+            double from = static_cast<double>(k) / tries, to = static_cast<double>(k + 1) / tries;
+            double low = at(k), high = at(k + 1);
+            const double drop = std::abs(high - low);
+            for (int halving = 0; halving < kCliffHalvings; ++halving) {
+                const double middle = (from + to) / 2.0, d = depth(middle, found);
+                if (!found)
+                    return true;
+                if (std::abs(d - low) >= std::abs(high - d)) {
+                    to = middle;
+                    high = d;
+                } else {
+                    from = middle;
+                    low = d;
+                }
+            }
+            return std::abs(high - low) > kCliffShare * drop;
+        };
+        for (int k = -kValleyBeyond; ok && k < tries + kValleyBeyond; ++k)
             if (!std::isnan(at(k)) && !std::isnan(at(k + 1)) && std::abs(at(k + 1) - at(k)) > kWallSlope * apart / tries)
-                even = false;
-        ok = ok && even;
+                ok = !cliff(k);
     }
     return ok ? static_cast<double>(std::clamp(best, 1, tries - 1)) / tries : 0.5;
 }
