@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 using ContourTest::Scene;
@@ -352,26 +355,41 @@ namespace {
 // the gum, the foot's crease at x = 0.2, the side up to its widest at lipX and 1.5 mm up, and the
 // crown's top. With lipX past the crease the side hangs over it, as a crown bulging over its foot.
 // Upside down (an upper jaw) the heights turn over. Concavity 3 on the crease (strongly concave),
-// 0.1 at the lip (convex), 0.5 elsewhere (flat).
+// 0.1 at the lip (convex), 0.5 elsewhere (flat). The side's two stretches, crease to lip and lip to
+// top, are each one face high, or split into parts as a scanner meshes a steep side evenly.
 struct SideProfile {
     ContourTest::TestMesh mesh;
     int segments = 0;
+    int lip = 3; // the lip's point in the profile
     int FaceOf(int segment, int row) const { return 2 * (row * segments + segment); }
     unsigned Vertex(int point, int row) const { return static_cast<unsigned>(row * (segments + 1) + point); }
 };
 
-SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown)
+SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown, int parts = 1)
 {
-    const float xs[] = { 3.0f, 1.0f, 0.2f, lipX, -1.0f, -3.0f };
-    const float zs[] = { 0.0f, 0.0f, 0.0f, 1.5f, 3.0f, 3.0f };
-    const double concavity[] = { 0.5, 0.5, creaseConcavity, 0.1, 0.5, 0.5 };
-    SideProfile side;
-    side.segments = 5;
-    for (int row = 0; row < 5; ++row)
-        for (int i = 0; i < 6; ++i) {
-            side.mesh.AddVertex(xs[i], row, upsideDown ? -zs[i] : zs[i]);
-            side.mesh.concavity.push_back(concavity[i]);
+    std::vector<float> xs = { 3.0f, 1.0f, 0.2f };
+    std::vector<float> zs = { 0.0f, 0.0f, 0.0f };
+    std::vector<double> concavity = { 0.5, 0.5, creaseConcavity };
+    const float ends[][2] = { { 0.2f, 0.0f }, { lipX, 1.5f }, { -1.0f, 3.0f } };
+    for (int stretch = 0; stretch < 2; ++stretch)
+        for (int k = 1; k <= parts; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(parts);
+            xs.push_back(ends[stretch][0] + t * (ends[stretch + 1][0] - ends[stretch][0]));
+            zs.push_back(ends[stretch][1] + t * (ends[stretch + 1][1] - ends[stretch][1]));
+            concavity.push_back(k < parts ? 0.5 : stretch == 0 ? 0.1 : 0.5);
         }
+    xs.push_back(-3.0f);
+    zs.push_back(3.0f);
+    concavity.push_back(0.5);
+    SideProfile profile;
+    profile.segments = static_cast<int>(xs.size()) - 1;
+    profile.lip = 2 + parts;
+    for (int row = 0; row < 5; ++row)
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            profile.mesh.AddVertex(xs[i], static_cast<float>(row), upsideDown ? -zs[i] : zs[i]);
+            profile.mesh.concavity.push_back(concavity[i]);
+        }
+    SideProfile& side = profile;
     for (int row = 0; row + 1 < 5; ++row)
         for (int i = 0; i < side.segments; ++i) {
             const unsigned a = side.Vertex(i, row), b = side.Vertex(i + 1, row), c = side.Vertex(i + 1, row + 1),
@@ -384,7 +402,7 @@ SideProfile MakeSideProfile(float lipX, double creaseConcavity, bool upsideDown)
                 side.mesh.AddFace(a, c, d);
             }
         }
-    return side;
+    return profile;
 }
 
 } // namespace
@@ -441,4 +459,88 @@ TEST(ToothContourPathsTest, APathStartsAtTheCreaseHiddenUnderTheClick)
     nowhere.objectType = kJaw;
     nowhere.elementIndex = -1;
     EXPECT_EQ(contour.PathCornerAt(AllFaces(scene.meshes.at(kJaw)), &data, nowhere, Zelk::Math::VectorD(0, 0, 1)), -1);
+}
+
+// Between two clicks seen from above on a side that hangs over its foot, the path may drop from the
+// corner it starts at onto the corners hidden under the click and rise from those under the next:
+// it runs along the hidden crease, not along the side up at the clicks' level, however the side is
+// meshed, and the corner it rises to is no point of it. Without the hidden corners the same search
+// keeps up the side.
+TEST(ToothContourPathsTest, APathBetweenClicksOnABulgeRunsAlongTheHiddenFoot)
+{
+    for (const int parts : { 1, 4 })
+        for (const bool upsideDown : { false, true }) {
+            SCOPED_TRACE(std::to_string(parts) + (upsideDown ? " parts, upside down" : " parts"));
+            Scene scene;
+            const SideProfile side = MakeSideProfile(0.5f, 3.0, upsideDown, parts);
+            scene.meshes[kJaw] = side.mesh;
+            const auto& mesh = scene.meshes.at(kJaw);
+            ToothContour contour(&scene);
+            GeometryObjectHelperData data(&scene, kJaw);
+            const Zelk::Math::VectorD view(0.0, 0.0, upsideDown ? -1.0 : 1.0);
+            // On the face just above the lip, near the lip, in rows 1 and 3.
+            const auto clickAt = [&](int row) {
+                const int face = side.FaceOf(side.lip, row);
+                return upsideDown ? ContourTest::PointOnFace(mesh, kJaw, face, 0.8f, 0.05f)
+                                  : ContourTest::PointOnFace(mesh, kJaw, face, 0.8f, 0.15f);
+            };
+            const GeometryObjectPoint first = clickAt(1), second = clickAt(3);
+            const std::vector<unsigned> faces = AllFaces(mesh);
+            const std::vector<std::uint32_t> underFirst = contour.CornersHiddenUnder(faces, &data, first, view);
+            const std::vector<std::uint32_t> underSecond = contour.CornersHiddenUnder(faces, &data, second, view);
+            EXPECT_TRUE(std::binary_search(underFirst.begin(), underFirst.end(), side.Vertex(2, 1)));
+            EXPECT_TRUE(std::binary_search(underSecond.begin(), underSecond.end(), side.Vertex(2, 3)));
+            // From the corner above the lip in row 1 to the one in row 3.
+            const int start = static_cast<int>(side.Vertex(side.lip + 1, 1)), target = static_cast<int>(side.Vertex(side.lip + 1, 3));
+            ASSERT_TRUE(data.ClearShortestPathVertexData(faces));
+            std::vector<GeometryObjectPoint> path;
+            ASSERT_TRUE(contour.FindPathOnRegion(path, &data, start, target, underFirst, underSecond));
+            ASSERT_EQ(path.size(), 3u);
+            for (const GeometryObjectPoint& p : path) {
+                EXPECT_FLOAT_EQ(p.position.x, 0.2f);
+                EXPECT_FLOAT_EQ(p.position.z, 0.0f);
+            }
+            ASSERT_TRUE(data.ClearShortestPathVertexData(faces));
+            path.clear();
+            ASSERT_TRUE(contour.FindPathOnRegion(path, &data, start, target));
+            ASSERT_FALSE(path.empty());
+            EXPECT_EQ(path.back().position, mesh.Position(static_cast<unsigned>(target)));
+            for (const GeometryObjectPoint& p : path)
+                EXPECT_GT(std::abs(p.position.z), 1.0f);
+        }
+}
+
+// The side the whole object is seen from does not lean with the meshing: the mean of its face
+// normals tilts towards a steep side the more finely it is meshed; from a first guess that leans
+// as much as a jaw's region leans it, the mean by area of its flat faces is the same either way.
+TEST(ToothContourPathsTest, TheSideTheObjectIsSeenFromIsTheSameHoweverItsSidesAreMeshed)
+{
+    double tilt[2] = { 0.0, 0.0 };
+    for (const int parts : { 1, 3 }) {
+        SCOPED_TRACE(parts);
+        Scene scene;
+        scene.meshes[kJaw] = MakeSideProfile(0.0f, 3.0, false, parts).mesh;
+        ToothContour contour(&scene);
+        contour.GetPoints().push_back(ContourTest::PointOnFace(scene.meshes.at(kJaw), kJaw, 0));
+        Zelk::Math::VectorD normal;
+        contour.GetRegionAverageNormal(AllFaces(scene.meshes.at(kJaw)), normal);
+        // The faces face down here.
+        tilt[parts == 1 ? 0 : 1] = std::acos(std::min(1.0, -normal.z));
+        for (const Zelk::Math::VectorD& guess : { Zelk::Math::VectorD(0.3, 0.0, -1.0), Zelk::Math::VectorD(-0.2, 0.25, -1.0) }) {
+            Zelk::Math::VectorD seen = guess;
+            contour.GetFlatNormal(AllFaces(scene.meshes.at(kJaw)), seen);
+            EXPECT_NEAR(seen.x, 0.0, 1e-9);
+            EXPECT_NEAR(seen.y, 0.0, 1e-9);
+            EXPECT_NEAR(seen.z, -1.0, 1e-9);
+        }
+    }
+    EXPECT_GT(tilt[1], tilt[0] + 0.1);
+    // Nothing near the first guess leaves it as it was.
+    Scene scene;
+    scene.meshes[kJaw] = MakeSideProfile(0.0f, 3.0, false).mesh;
+    ToothContour contour(&scene);
+    contour.GetPoints().push_back(ContourTest::PointOnFace(scene.meshes.at(kJaw), kJaw, 0));
+    Zelk::Math::VectorD sideways(0.0, 1.0, 0.0);
+    contour.GetFlatNormal(AllFaces(scene.meshes.at(kJaw)), sideways);
+    EXPECT_EQ(sideways.y, 1.0);
 }

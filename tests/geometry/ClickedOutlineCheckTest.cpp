@@ -154,6 +154,20 @@ TEST(ClickedOutlineCheckTest, TheScanBelowTheClicksAndTheRemovedFacesAreNotLooke
     const Jaw based(kOwn, 5.0);
     const std::vector<ClickedOutlineCheck::Clicked> clicked { { 6, ClicksRound(kOwn) } };
     EXPECT_EQ(ClickedOutlineCheck::Check(kCrown, based.faces, based.vertices, kUp, clicked).defect, Defect::None);
+    // The same crown with a side meshed finely below its clicks, as a scanner meshes a foot's wall
+    // under clicks that sit up on a bulge: more faces below the clicks than above, but its top is
+    // what is seen, and the base stays below.
+    Jaw walled(kOwn, 5.0);
+    const auto first = static_cast<std::uint32_t>(walled.vertices.size());
+    constexpr int kSlivers = 3000;
+    for (int k = 0; k <= kSlivers; ++k) {
+        const double x = kOwn.left + (kOwn.right - kOwn.left) * k / kSlivers;
+        walled.vertices.emplace_back(PointD(x, kOwn.low, -0.5));
+        walled.vertices.emplace_back(PointD(x, kOwn.low, -1.5));
+    }
+    for (std::uint32_t k = 0; k < static_cast<std::uint32_t>(kSlivers); ++k)
+        walled.Add(first + 2 * k, first + 2 * k + 2, first + 2 * k + 1, true);
+    EXPECT_EQ(ClickedOutlineCheck::Check(kCrown, walled.faces, walled.vertices, kUp, clicked).defect, Defect::None);
     // Faces the cut removed from the crown are none of it.
     Jaw cut({ 4.0, 3.0, 12.5, 9.0 });
     for (WorkingFace& face : cut.faces)

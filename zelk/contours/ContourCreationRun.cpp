@@ -11,6 +11,7 @@
 #include "zelk/math/ToothCodes.h"
 #include "zelk/utils/Log.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Zelk::Contours {
@@ -27,6 +28,11 @@ constexpr int kFinishedFlag = 3;
 // The corridor a path between two clicks keeps to is at least this wide either side of their chord,
 // so that clicks close together still leave the path a few faces to walk on.
 constexpr double kCorridorFloor = 0.5;
+// cos 20 degrees: the side the whole model is seen from is taken for a tooth's view when it lies
+// within this of the mean normal round the tooth.
+constexpr double kSameSide = 0.9397;
+// Over this share of a jaw's faces turned to that side lie flat that way; of a rounded body, far less.
+constexpr double kFlatShare = 0.35;
 
 bool Failed(int tooth, const char* where)
 {
@@ -90,18 +96,39 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     std::vector<GeometryObjectPoint>& picked = work.GetPoints();
     work.ProjectPointsOntoRegion(region, picked);
 
-    // Seen along the region's mean normal, the path between two clicks keeps to the corridor along
-    // their chord: it follows the crown's foot where a crease runs near the clicks, and cannot run
-    // off round a neighbour's foot or across the crown.
+    // Seen from the side the jaw is seen from (found from the region's mean normal), the path
+    // between two clicks keeps to the corridor along their chord: it follows the crown's foot where a
+    // crease runs near the clicks, and cannot run off round a neighbour's foot or across the crown.
     Math::VectorD view;
-    if (!anchored)
+    if (!anchored) {
         work.GetRegionAverageNormal(region, view);
+        // A jaw is seen from the side its flat faces face, where that is near the region's mean and a
+        // good part of the model is flat that way (a rounded body is seen as the region's mean says).
+        ContourMesh mesh;
+        if (view.SquaredLength() > 0.0 && GetSearchData(picked.front().objectType)->GetMesh(mesh, false)) {
+            std::vector<unsigned> all(mesh.faceCount);
+            for (unsigned f = 0; f < mesh.faceCount; ++f)
+                all[f] = f;
+            Math::VectorD seen = view;
+            if (work.GetFlatNormal(all, seen) > kFlatShare && seen.Dot(view) > kSameSide)
+                view = seen;
+        }
+    }
     const bool corridors = view.SquaredLength() > 0.0;
     // Each click's corner where the paths to and from it start: on a crown's side that bulges over
-    // its foot, the crease hidden under the click.
+    // its foot, the crease hidden under the click; and the corners hidden under it, which the paths
+    // may drop onto, so that they run along the foot under the bulge.
     std::vector<int> corners;
-    for (const GeometryObjectPoint& p : picked)
+    std::vector<std::vector<std::uint32_t>> hidden(picked.size());
+    for (std::size_t i = 0; i < picked.size(); ++i) {
+        const GeometryObjectPoint& p = picked[i];
         corners.push_back(anchored ? -2 : work.PathCornerAt(region, GetSearchData(p.objectType), p, view));
+        if (!anchored)
+            hidden[i] = work.CornersHiddenUnder(region, GetSearchData(p.objectType), p, view);
+        // A corner hidden under the click already lies at the foot: the paths start there.
+        if (std::binary_search(hidden[i].begin(), hidden[i].end(), static_cast<std::uint32_t>(corners.back())))
+            hidden[i].clear();
+    }
     std::vector<GeometryObjectPoint> path;
     for (std::size_t i = 0; i < picked.size(); ++i) {
         const GeometryObjectPoint& from = picked[i];
@@ -119,7 +146,8 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         if (anchored)
             work.FindPathBetweenPoints(region, path, data, from, to);
         else
-            work.FindPathBetweenCorners(region, path, data, corners[i], corners[(i + 1) % picked.size()]);
+            work.FindPathBetweenCorners(region, path, data, corners[i], corners[(i + 1) % picked.size()], hidden[i],
+                hidden[(i + 1) % picked.size()]);
     }
     if (path.empty())
         return Failed(tooth, "the path search");

@@ -176,18 +176,29 @@ public:
     // weight of the vertex it reaches (low on concave creases), so paths follow the creases. Appends the vertices
     // after start up to target (triangle index 0, the type code of the first contour point). False,
     // and nothing appended, without data, object or concavity, or when target is not reached.
+    // Given the corners hidden under start and under target (sorted, from CornersHiddenUnder), the
+    // path may drop from start onto one of the first and rise onto target from one of the second at
+    // no cost, so that under a crown's side that bulges over its foot it runs along the hidden foot
+    // rather than over the bulge; target is then not appended.
     bool FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data, int start,
-        int target) const;
+        int target, const std::vector<std::uint32_t>& startHidden = {}, const std::vector<std::uint32_t>& targetHidden = {}) const;
     // The same over the whole object; the records are left marked for the whole object.
     bool FindPathOnAllModel(std::vector<Math::GeometryObjectPoint>& path, const std::vector<unsigned>& regionFaces,
-        GeometryObjectHelperData* data, int start, int target) const;
+        GeometryObjectHelperData* data, int start, int target, const std::vector<std::uint32_t>& startHidden = {},
+        const std::vector<std::uint32_t>& targetHidden = {}) const;
     // Joins the triangle corners nearest to a and to b by the region search, or by the whole-object
     // search when that fails; appends nothing when both fail or a point lies on no face.
     void FindPathBetweenPoints(const std::vector<unsigned>& regionFaces, std::vector<Math::GeometryObjectPoint>& path,
         GeometryObjectHelperData* data, const Math::GeometryObjectPoint& a, const Math::GeometryObjectPoint& b) const;
     // The same between two corners (from PathCornerAt); nothing appended when either is -1.
     void FindPathBetweenCorners(const std::vector<unsigned>& regionFaces, std::vector<Math::GeometryObjectPoint>& path,
-        GeometryObjectHelperData* data, int start, int target) const;
+        GeometryObjectHelperData* data, int start, int target, const std::vector<std::uint32_t>& startHidden = {},
+        const std::vector<std::uint32_t>& targetHidden = {}) const;
+    // The corners of the region hidden under a click seen along view, ascending: within 0.5 mm of it
+    // across the view, over 0.3 mm deeper along it, under the click's own overhang. None on a
+    // surface nothing overhangs.
+    std::vector<std::uint32_t> CornersHiddenUnder(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+        const Math::GeometryObjectPoint& click, const Math::VectorD& view) const;
     // The corner a path starts from at a click seen along view: the corner of its face nearest to
     // it, unless a crease lies hidden under the click, as under a crown's side that bulges over its
     // foot: then the corner of the region most concave among those within 0.5 mm of the click
@@ -210,6 +221,12 @@ public:
         std::vector<unsigned>& region, const std::vector<Math::GeometryObjectPoint>& points, bool collectPositions);
     // The normalised mean of the region's face normals; normal is left as it is for an empty region.
     void GetRegionAverageNormal(const std::vector<unsigned>& region, Math::VectorD& normal) const;
+    // The side the faces are seen from, from normal as a first guess: the mean by area of the faces
+    // within 30 degrees of it, taken again from that three times, so that neither a crown's steep
+    // sides, however finely a scanner meshes them, nor the model's walls lean it. normal is left as
+    // it is when zero or when no face lies near it. Gives the share of the area of the faces turned
+    // to that side that lies so near it (0 when none): most of a jaw, little of a rounded body.
+    double GetFlatNormal(const std::vector<unsigned>& faces, Math::VectorD& normal) const;
     // Point index moved along direction onto a region face within 0.6 (the face under it then), or
     // failing that to a point of a face near the nearest corner within 1.0; triangle -1 when
     // neither. The same input gives the same point.

@@ -37,6 +37,12 @@ int NearestCorner(const ContourMesh& mesh, const Math::GeometryObjectPoint& poin
 
 // How far the overhang over a hidden crease may lie from the click's level along the view, mm.
 constexpr double kSameLevel = 1.0;
+// How far across the view a corner hidden under a click may lie from it, and how much deeper along
+// the view than the click it must lie to be hidden rather than only down a slope, mm.
+constexpr double kHiddenReach = 0.5;
+constexpr double kHiddenDepth = 0.3;
+// ...and at most this much deeper: a crown's side is no taller.
+constexpr double kHiddenDeepest = 6.0;
 
 // Whether a face of the region not touching corner v lies over it along the axis, more than
 // clearance nearer the viewer and within kSameLevel of the level the click lies at (height over
@@ -81,8 +87,8 @@ bool HiddenAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFac
 
 } // namespace
 
-bool ToothContour::FindPathOnRegion(
-    std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data, int start, int target) const
+bool ToothContour::FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
+    int start, int target, const std::vector<std::uint32_t>& startHidden, const std::vector<std::uint32_t>& targetHidden) const
 {
     if (!data)
         return false;
@@ -99,13 +105,37 @@ bool ToothContour::FindPathOnRegion(
     const Geometry::RenderableVertex* vertices = mesh.vertices;
     const double* weight = data->GetPathWeights(mesh).data();
     const double* length = data->GetNeighbourDistances().data();
-    const auto cost = [weight, length](std::uint32_t, std::uint32_t v, std::uint32_t k) { return weight[v] * length[k]; };
-    if (!MeshLib::FindCheapestPath(data->GetNeighbours(), records, static_cast<std::uint32_t>(start),
-            static_cast<std::uint32_t>(target), cost))
+    // Beside the mesh's edges, a drop from start onto each corner hidden under it and a rise from
+    // each corner hidden under target onto it, at no cost, named by a step past the edges' ones.
+    const MeshLib::VertexNeighbours& graph = data->GetNeighbours();
+    const auto drop = static_cast<std::uint32_t>(graph.neighbours.size());
+    const auto hiddenUnderTarget = [&targetHidden](std::uint32_t v) {
+        return std::binary_search(targetHidden.begin(), targetHidden.end(), v);
+    };
+    const auto from = static_cast<std::uint32_t>(start), to = static_cast<std::uint32_t>(target);
+    const auto neighbours = [&](std::uint32_t u, auto&& visit) {
+        for (std::uint32_t k = graph.start[u]; k < graph.start[u + 1]; ++k)
+            visit(graph.neighbours[k], k);
+        if (u == from)
+            for (std::uint32_t v : startHidden)
+                if (v < mesh.vertexCount)
+                    visit(v, drop);
+        if (hiddenUnderTarget(u))
+            visit(to, drop);
+    };
+    const auto cost = [weight, length, drop](std::uint32_t, std::uint32_t v, std::uint32_t k) {
+        return k == drop ? 0.0 : weight[v] * length[k];
+    };
+    if (!MeshLib::SearchCheapestPathOver(neighbours, records, from, to, cost, [](std::uint32_t) { return 0.0; }, 99999))
         return false;
 
     std::vector<std::uint32_t> reversed;
-    for (std::int32_t v = target; v != start;) {
+    std::int32_t v = target;
+    // Risen to from under it, the target is no point of the line: the line runs along the foot.
+    if (const std::int32_t under = records[static_cast<std::size_t>(v)].previous;
+        under >= 0 && under != start && hiddenUnderTarget(static_cast<std::uint32_t>(under)))
+        v = under;
+    for (; v != start;) {
         if (v < 0 || reversed.size() > mesh.vertexCount)
             return false;
         reversed.push_back(static_cast<std::uint32_t>(v));
@@ -124,13 +154,14 @@ bool ToothContour::FindPathOnRegion(
 }
 
 bool ToothContour::FindPathOnAllModel(std::vector<Math::GeometryObjectPoint>& path,
-    const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data, int start, int target) const
+    const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data, int start, int target,
+    const std::vector<std::uint32_t>& startHidden, const std::vector<std::uint32_t>& targetHidden) const
 {
     (void)regionFaces;
     Utils::Log("ToothContour::FindPathOnAllModel starts");
     if (!data || !data->MarkWholeObject())
         return false;
-    return FindPathOnRegion(path, data, start, target);
+    return FindPathOnRegion(path, data, start, target, startHidden, targetHidden);
 }
 
 void ToothContour::FindPathBetweenPoints(const std::vector<unsigned>& regionFaces,
@@ -144,12 +175,44 @@ void ToothContour::FindPathBetweenPoints(const std::vector<unsigned>& regionFace
 }
 
 void ToothContour::FindPathBetweenCorners(const std::vector<unsigned>& regionFaces,
-    std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data, int start, int target) const
+    std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data, int start, int target,
+    const std::vector<std::uint32_t>& startHidden, const std::vector<std::uint32_t>& targetHidden) const
 {
     if (!data || start < 0 || target < 0)
         return;
-    if (!FindPathOnRegion(path, data, start, target))
-        FindPathOnAllModel(path, regionFaces, data, start, target);
+    if (!FindPathOnRegion(path, data, start, target, startHidden, targetHidden))
+        FindPathOnAllModel(path, regionFaces, data, start, target, startHidden, targetHidden);
+}
+
+std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<unsigned>& regionFaces,
+    GeometryObjectHelperData* data, const Math::GeometryObjectPoint& click, const Math::VectorD& view) const
+{
+    std::vector<std::uint32_t> hidden;
+    ContourMesh mesh;
+    if (!data || !data->GetMesh(mesh, false) || view.SquaredLength() == 0.0 || NearestCorner(mesh, click) < 0)
+        return hidden;
+    Math::VectorD axis = view;
+    axis.Normalize();
+    const Math::PointD at(click.position);
+    std::unordered_set<std::uint32_t> seen;
+    for (unsigned f : regionFaces) {
+        if (f >= mesh.faceCount)
+            continue;
+        for (std::uint32_t v : mesh.faces[f].indices) {
+            if (v >= mesh.vertexCount || !seen.insert(v).second)
+                continue;
+            const Math::PointD p(mesh.vertices[v].position);
+            Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
+            const double depth = d.Dot(axis);
+            if (depth <= kHiddenDepth || depth > kHiddenDeepest)
+                continue;
+            d -= axis * depth;
+            if (d.Length() <= kHiddenReach && HiddenAlong(mesh, regionFaces, v, axis, kHiddenDepth, depth))
+                hidden.push_back(v);
+        }
+    }
+    std::sort(hidden.begin(), hidden.end());
+    return hidden;
 }
 
 int ToothContour::PathCornerAt(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,

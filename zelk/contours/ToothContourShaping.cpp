@@ -19,6 +19,8 @@ namespace Shaping = MeshLib::TeethContouring;
 
 // cos 30 degrees: a resampled contour keeps a sample sooner where it turns by more than this.
 constexpr double kTurnCosine = 0.866025;
+// cos 30 degrees: a face turned less than this from the region's mean normal is one of its flat ones.
+constexpr double kFlatCosine = 0.866025;
 constexpr float kProjectionReach = 2.0f;
 constexpr float kProjectionHit = 0.6f;
 constexpr float kFallbackReach = 1.0f;
@@ -45,6 +47,42 @@ bool HasCorners(const ContourMesh& mesh, unsigned face)
 {
     const std::uint32_t* c = mesh.faces[face].indices;
     return c[0] < mesh.vertexCount && c[1] < mesh.vertexCount && c[2] < mesh.vertexCount;
+}
+
+double FaceArea(const ContourMesh& mesh, unsigned f)
+{
+    const PointD a = Corner(mesh, f, 0), b = Corner(mesh, f, 1), c = Corner(mesh, f, 2);
+    return 0.5 * VectorD(b.x - a.x, b.y - a.y, b.z - a.z).Cross(VectorD(c.x - a.x, c.y - a.y, c.z - a.z)).Length();
+}
+
+// From a first mean, the mean by area of the listed faces that lie within 30 degrees of it, taken
+// again from that three times (unit; zero when no face is near): the surface as seen from its side,
+// however finely a scanner meshes a crown's steep sides and however large the model's walls.
+// Gives the share of the area of the faces turned towards the last mean that lies within 30 degrees of it.
+double FlatFacesNormal(const ContourMesh& mesh, const std::vector<unsigned>& faces, VectorD& mean)
+{
+    double share = 0.0;
+    for (int pass = 0; pass < 3 && mean.SquaredLength() > 0.0; ++pass) {
+        mean.Normalize();
+        VectorD flat;
+        double flatArea = 0.0, facingArea = 0.0;
+        for (unsigned f : faces)
+            if (f < mesh.faceCount && HasCorners(mesh, f)) {
+                const VectorD n(mesh.faces[f].normal);
+                const double along = n.Dot(mean), area = FaceArea(mesh, f);
+                if (along > 0.0)
+                    facingArea += area;
+                if (along > kFlatCosine) {
+                    flat += n * area;
+                    flatArea += area;
+                }
+            }
+        share = facingArea > 0.0 ? flatArea / facingArea : 0.0;
+        mean = flat;
+    }
+    if (mean.SquaredLength() > 0.0)
+        mean.Normalize();
+    return share;
 }
 
 // The index of the point nearest to the anchor; the first of equal ones.
@@ -154,6 +192,20 @@ void ToothContour::GetRegionAverageNormal(const std::vector<unsigned>& region, V
     sum *= static_cast<double>(1.0f / static_cast<float>(region.size()));
     sum.Normalize();
     normal = sum;
+}
+
+double ToothContour::GetFlatNormal(const std::vector<unsigned>& faces, VectorD& normal) const
+{
+    ContourMesh mesh;
+    if (normal.SquaredLength() == 0.0 || !m_owner || m_points.empty()
+        || !m_owner->GetContourMesh(m_points.front().objectType, mesh, false) || !mesh.IsUsable())
+        return 0.0;
+    VectorD seen = normal;
+    const double share = FlatFacesNormal(mesh, faces, seen);
+    if (seen.SquaredLength() == 0.0)
+        return 0.0;
+    normal = seen;
+    return share;
 }
 
 GeometryObjectPoint ToothContour::ProjectPointOntoRegion(const std::vector<unsigned>& region,

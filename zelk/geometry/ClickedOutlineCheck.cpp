@@ -142,13 +142,15 @@ ClickedOutlineCheck::Result ClickedOutlineCheck::Check(int crownMark, const std:
         outlines.push_back(Measure(c.clicks, axis));
     const Outline& own = outlines.front();
 
-    // Which way the crown stands from its clicks, for the floor below which the scan is not looked at.
+    // Which way the crown stands from its clicks, for the floor below which the scan is not looked at:
+    // its faces weighed by their area seen along the axis, as its top is seen. Counted by faces, a
+    // side meshed finely from its foot up to clicks that sit on a bulge put the crown below them.
     double crownHeight = 0.0, crownArea = 0.0;
     for (const WorkingFace& face : faces)
         if (face.mark == crownMark && !face.removed && Fits(face, vertices.size())) {
             const Seen seen = SeeFace(face, vertices, axis);
-            crownHeight += seen.height;
-            crownArea += 1.0;
+            crownHeight += seen.height * seen.area;
+            crownArea += seen.area;
         }
     if (crownArea == 0.0)
         return result;
