@@ -39,8 +39,13 @@ enum class Expect {
     // side that go where the crown was parted from its neighbour (up to 17% when the line ran on
     // the bulge from click to click, 7% while the border's clean-up took every tall face).
     ShortUnderTheBulge,
+    // As ShortUnderTheBulge, where a 0.3 mm bulge is meshed as finely up its side as over its top:
+    // clicked on the foot from above, a click lands high on the side and the line starts from the
+    // foot hidden under it for most clicks but not all, and up to kShortOnAnEvenSide of a crown stays.
+    ShortOnAnEvenSide,
 };
 constexpr double kShortUnderTheBulge = 0.035;
+constexpr double kShortOnAnEvenSide = 0.11;
 
 struct Case {
     const char* setting;
@@ -107,7 +112,10 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
         worstMissed = std::max(worstMissed, check.missed);
         worstMissedInside = std::max(worstMissedInside, check.missedInside);
         const bool whole = check.found && check.pieces == 1 && check.openEdges == 0 && check.NeighbourShare() < 0.01
-            && (c.expect == Expect::UpTheCrown || check.missedInside < (c.expect == Expect::ShortUnderTheBulge ? kShortUnderTheBulge : 0.01));
+            && (c.expect == Expect::UpTheCrown
+                || check.missedInside < (c.expect == Expect::ShortUnderTheBulge ? kShortUnderTheBulge
+                        : c.expect == Expect::ShortOnAnEvenSide               ? kShortOnAnEvenSide
+                                                                              : 0.01));
         if (!whole) {
             ++defective;
             report << "  " << check.Describe() << "\n";
@@ -124,7 +132,7 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
         }
     }
     std::cout << "[family] " << testing::PrintToString(c) << ": " << outcome.failures.size() << " failed "
-              << failed.str() << "| named not whole " << defects.str() << "| " << defective << " defective | worst neighbour share " << worstShare * 100.0
+              << failed.str() << "| named not whole " << defects.str() << "| sides not rebuilt " << std::string(outcome.crownStepFailures.begin(), outcome.crownStepFailures.end()) << " | " << defective << " defective | worst neighbour share " << worstShare * 100.0
               << "%, own missed " << worstMissed * 100.0 << "% (" << worstMissedInside * 100.0 << "% more than " << kFootBand
               << " mm in)\n"
               << report.str();
@@ -200,6 +208,11 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "bulging 0.6", { 12, 0.3 }, Expect::ShortUnderTheBulge },
         Case { "bulging 0.6", { 12, 0.0, false, false, true }, Expect::ShortUnderTheBulge },
         Case { "bulging 0.6", { 12, 0.3, false, false, true }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.3, even faces", { 12, 0.0 }, Expect::ShortOnAnEvenSide },
+        Case { "bulging 0.3, even faces", { 12, 0.0, false, false, true }, Expect::ShortOnAnEvenSide },
+        Case { "bulging 0.6, even faces", { 12, 0.0 }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.6, even faces", { 12, 0.0, false, false, true }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.6, even faces", { 12, 0.3, false, false, true } },
         Case { "bulging 0.6 on 0.1 mm cells", { 12, 0.0 } },
         Case { "bulging 0.6 on 0.1 mm cells", { 12, 0.0, false, false, true } },
         Case { "bulging 0.3 on 0.1 mm cells", { 12, 0.0 } },

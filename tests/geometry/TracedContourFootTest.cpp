@@ -145,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(Family, TracedContourFootTest,
         TraceCase { "400k faces", { { 8, 0.0 }, { 12, 0.3, true } } }, TraceCase { "decimated", { { 6, 0.0, true }, { 12, 0.3 }, { 16, 0.6, true } } },
         TraceCase { "bulging 0.3", { { 12, 0.0 }, { 12, 0.3 }, { 11, 0.3, false, false, true } }, false },
         TraceCase { "bulging 0.6", { { 12, 0.0 }, { 12, 0.3 }, { 11, 0.3, false, false, true } } },
-        TraceCase { "soft fillet 0.75", { { 12, 0.0 }, { 12, 0.3 } } }));
+        TraceCase { "soft fillet 0.75", { { 12, 0.0 }, { 12, 0.3 } } },
+        TraceCase { "bulging 0.3, even faces", { { 12, 0.0 }, { 12, 0.3 }, { 11, 0.3, false, false, true } } },
+        TraceCase { "bulging 0.6, even faces", { { 12, 0.0 }, { 12, 0.3 }, { 11, 0.3, false, false, true } } }));
 
 // A tooth traced again with the same clicks once every other tooth has its contour gets the same
 // line as when it was traced first, alone.
