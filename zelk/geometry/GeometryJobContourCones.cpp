@@ -32,6 +32,9 @@ namespace {
 constexpr int kUpperClippedTeeth = 0x600;
 constexpr int kLowerClippedTeeth = 0x10600;
 constexpr int kSeparateTeethState = 5;
+// A closed crown left with no more open edges than this in one piece has a small hole the closing
+// could not walk round (a notch of its border): it is filled as the jaw's holes are.
+constexpr int kSmallHoleEdges = 24;
 
 bool IsToothOfJaw(int code, bool upper)
 {
@@ -158,6 +161,12 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
             face.partNumber = 0;
         }
         Contours::ToothContour::RemoveDeletedFaces(crown.faces);
+        if (const ToothCrownCheck::Result left = ToothCrownCheck::CheckClosed(crown.faces, crown.vertices);
+            left.pieces == 1 && left.openEdges > 0 && left.openEdges <= kSmallHoleEdges) {
+            Utils::Log("GeometryJobContour: tooth %d closed with a hole of %d edge(s), filled", Math::FdiOfToothIndex(crown.index),
+                left.openEdges);
+            Contours::ToothContour::FillAllHoles(crown.faces, crown.vertices);
+        }
         // A tooth its steps left open or in pieces from a whole crown is named with those whose
         // sides could not be filled: it is kept for the user to look at.
         if (const ToothCrownCheck::Result check = ToothCrownCheck::CheckClosed(crown.faces, crown.vertices);
