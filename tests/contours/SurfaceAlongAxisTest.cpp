@@ -1,7 +1,7 @@
 // Points put onto a generated jaw along an axis through the bucketed faces land where the search
 // over the whole face list puts them: on plain, noisy and bulging crowns, along the jaw's axis,
 // tilted and sideways (where the line meets the surface many times), over part of the faces.
-#include "support/GeneratedJaws.h"
+#include "GeneratedWorkingJaw.h"
 
 #include "zelk/contours/SurfaceAlongAxis.h"
 #include "zelk/contours/ToothContour.h"
@@ -21,31 +21,6 @@ using Zelk::Contours::ToothContour;
 using Zelk::Math::GeometryObjectPoint;
 using Zelk::Math::VectorD;
 
-struct Mesh {
-    std::vector<Zelk::Geometry::WorkingFace> faces;
-    std::vector<Zelk::Geometry::WorkingVertexD> vertices;
-};
-
-Mesh JawMesh(const std::string& setting)
-{
-    const GeneratedJaws::Settings* chosen = GeneratedJaws::FindSetting(setting);
-    EXPECT_NE(chosen, nullptr) << setting;
-    const GeneratedJaws::Body body = GeneratedJaws::MakeBody(GeneratedJaws::Jaw(chosen ? *chosen : GeneratedJaws::Settings(), false));
-    Mesh mesh;
-    for (const Zelk::Math::Point& p : body.points) {
-        Zelk::Geometry::WorkingVertexD v;
-        v.vertex.position = Zelk::Math::PointD(p);
-        mesh.vertices.push_back(v);
-    }
-    for (std::size_t t = 0; t + 2 < body.triangles.size(); t += 3) {
-        Zelk::Geometry::WorkingFace f;
-        for (int c = 0; c < 3; ++c)
-            f.face.indices[c] = body.triangles[t + static_cast<std::size_t>(c)];
-        mesh.faces.push_back(f);
-    }
-    return mesh;
-}
-
 TEST(SurfaceAlongAxisTest, PutsEveryPointWhereTheWholeListPutsIt)
 {
     struct Case {
@@ -63,7 +38,7 @@ TEST(SurfaceAlongAxisTest, PutsEveryPointWhereTheWholeListPutsIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.setting) + (c.everyOtherFace ? ", part of the faces" : ""));
-        Mesh mesh = JawMesh(c.setting);
+        ContourTest::WorkingJaw mesh = ContourTest::GeneratedWorkingJaw(c.setting);
         ASSERT_FALSE(mesh.faces.empty());
         mesh.faces[7].removed = true;
         mesh.faces[11].partNumber = 1;
@@ -112,7 +87,7 @@ TEST(SurfaceAlongAxisTest, PutsEveryPointWhereTheWholeListPutsIt)
 
 TEST(SurfaceAlongAxisTest, NoFacesPutNothing)
 {
-    Mesh mesh = JawMesh("plain");
+    ContourTest::WorkingJaw mesh = ContourTest::GeneratedWorkingJaw("plain");
     GeometryObjectPoint p;
     const SurfaceAlongAxis none(mesh.faces, mesh.vertices, {}, VectorD(0, 0, 1));
     EXPECT_FALSE(none.Put(p));

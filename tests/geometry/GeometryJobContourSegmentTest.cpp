@@ -105,6 +105,53 @@ TEST_F(GeometryJobContourSegmentTest, EveryContouredToothBecomesAnObjectBesideTh
     EXPECT_EQ(m_scene.GetModelState(), 0);
 }
 
+// A contour that runs from the neck up a crown's straight side and back down part of the way before
+// it goes on round, as a line settled down a bulging side can: cut so, the runs up and down lie on
+// each other and the crown came out with a hole. It is cut whole, its line no longer turning there.
+TEST(GeometryJobContourFoldTest, AContourThatRunsUpTheCrownsSideAndBackIsCutWhole)
+{
+    HistoryManager::Instance().Clear();
+    Jaw layout;
+    layout.straightSides = true;
+    Geometry scene;
+    GeometryObject* jaw = AddObject(scene, kLowerJaw);
+    FillJaw(*jaw, 0.0f, layout);
+    for (int c = 0; c < 3; ++c)
+        AddTooth(scene, *jaw, kTeeth[c], kCrowns[c], true, layout);
+    auto& points = scene.GetToothContourOfIndex(kTeeth[1])->GetPoints();
+    const std::size_t at = points.size() / 3;
+    const float angle = std::atan2(points[at].position.y, points[at].position.x - kCrowns[1]);
+    const auto on = [&](float along, float in) {
+        const float r = kNeckRadius - in, turned = angle + along / kNeckRadius;
+        return PointOnJaw(*jaw, kCrowns[1] + r * std::cos(turned), r * std::sin(turned), layout);
+    };
+    // 0.3 mm on round the neck and 0.1 mm in, up the side; back down halfway.
+    const GeometryObjectPoint top = on(0.3f, 0.1f), back = on(0.15f, 0.05f);
+    ASSERT_GT(top.position.z - back.position.z, 0.5f) << "the side is steep there";
+    points.insert(points.begin() + static_cast<std::ptrdiff_t>(at) + 1, { top, back });
+    const std::size_t drawn = points.size();
+
+    GeometryJobContour job(&scene);
+    job.SetParameters(false, true, false, false, false, false, false, nullptr, true);
+    job.Run(nullptr, L"Teeth segmentation...");
+    ASSERT_TRUE(job.GetResult());
+    EXPECT_TRUE(job.GetCutFailures().empty());
+    EXPECT_TRUE(job.GetCrownDefects().empty())
+        << "tooth index " << job.GetCrownDefects().front().tooth << ", reason "
+        << static_cast<int>(job.GetCrownDefects().front().reason);
+    const auto& settled = scene.GetToothContourOfIndex(kTeeth[1])->GetPoints();
+    EXPECT_TRUE(std::none_of(settled.begin(), settled.end(), [&](const GeometryObjectPoint& p) {
+        return p.position == top.position;
+    })) << "the line no longer turns at the top";
+    const GeometryObject* tooth
+        = scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(kTeeth[1]));
+    ASSERT_NE(tooth, nullptr);
+    EXPECT_GT(tooth->GetFaceCount(), 500u);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetToothContourOfIndex(kTeeth[1])->GetPoints().size(), drawn) << "undone with the cut";
+    HistoryManager::Instance().Clear();
+}
+
 TEST_F(GeometryJobContourSegmentTest, NothingToCutFailsAndChangesNothing)
 {
     AddTooth(m_scene, *m_jaw, kTeeth[0], kCrowns[0], false);

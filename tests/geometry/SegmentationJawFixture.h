@@ -41,6 +41,8 @@ struct Jaw {
     bool upper = false;
     float gumHeight = 0.0f;
     float crownHeight = 4.0f;
+    // Crowns that stand straight up from their neck circle, their sides rising within a cell.
+    bool straightSides = false;
     int Type() const { return upper ? kUpperJaw : kLowerJaw; }
 };
 
@@ -92,7 +94,9 @@ inline float Height(float x, float y, float papilla = 0.0f, const Jaw& layout = 
     }
     for (float cx : layout.crowns) {
         const float r = std::hypot(x - cx, y) / kNeckRadius;
-        if (r < 1.0f)
+        if (layout.straightSides)
+            z += layout.crownHeight * std::clamp((1.0f - r) * kNeckRadius / kCell, 0.0f, 1.0f);
+        else if (r < 1.0f)
             z += layout.crownHeight * std::sqrt(1.0f - r * r);
     }
     return z;
@@ -138,6 +142,21 @@ inline int FaceUnder(float x, float y, const Jaw& layout = ThreeCrowns())
     return 2 * (j * layout.columns + i) + (v > u ? 1 : 0);
 }
 
+// The point of the jaw's surface over (x, y), on the face under it.
+inline Zelk::Math::GeometryObjectPoint PointOnJaw(
+    const GeometryObject& jaw, float x, float y, const Jaw& layout = ThreeCrowns())
+{
+    Zelk::Math::GeometryObjectPoint p(x, y, 0.0f);
+    p.objectType = layout.Type();
+    p.elementIndex = FaceUnder(x, y, layout);
+    // On the face: its plane's height above (x, y).
+    const auto& face = jaw.GetFaces()[p.elementIndex];
+    const Point a0 = jaw.GetVertices()[face.indices[0]].position;
+    const Zelk::Math::Vector& n = face.normal;
+    p.position.z = a0.z - (n.x * (x - a0.x) + n.y * (y - a0.y)) / n.z;
+    return p;
+}
+
 // A finished contour around the crown at cx on its neck circle; with a bracket record, whose long
 // axis the clipping needs to cut the tooth out.
 inline void AddTooth(Geometry& scene, const GeometryObject& jaw, int tooth, float cx, bool withBracket,
@@ -150,15 +169,7 @@ inline void AddTooth(Geometry& scene, const GeometryObject& jaw, int tooth, floa
         const double a = 2.0 * M_PI * k / count + 0.05;
         const float x = cx + kNeckRadius * static_cast<float>(std::cos(a));
         const float y = kNeckRadius * static_cast<float>(std::sin(a));
-        Zelk::Math::GeometryObjectPoint p(x, y, 0.0f);
-        p.objectType = layout.Type();
-        p.elementIndex = FaceUnder(x, y, layout);
-        // On the face: its plane's height above (x, y).
-        const auto& face = jaw.GetFaces()[p.elementIndex];
-        const Point a0 = jaw.GetVertices()[face.indices[0]].position;
-        const Zelk::Math::Vector& n = face.normal;
-        p.position.z = a0.z - (n.x * (x - a0.x) + n.y * (y - a0.y)) / n.z;
-        contour->GetPoints().push_back(p);
+        contour->GetPoints().push_back(PointOnJaw(jaw, x, y, layout));
     }
     contour->SetFinished(true);
     scene.GetToothContourMap()[tooth] = contour;

@@ -2,6 +2,7 @@
 // slits, and neighbours that overlap parted along one line.
 #include "zelk/geometry/GeometryJobContour.h"
 
+#include "zelk/contours/ContourFoldBacks.h"
 #include "zelk/contours/ContourOutline.h"
 #include "zelk/contours/SurfaceAlongAxis.h"
 #include "zelk/contours/ToothContour.h"
@@ -123,6 +124,26 @@ Math::VectorD TowardTheFeet(const Geometry& scene, const std::vector<int>& teeth
     return rise > 0.0 ? -axis : axis;
 }
 
+// No contour turns back on itself where it goes to be cut: where a line down a crown's steep side
+// runs down, up and down again, it keeps to the lowest, and the points that go leave the neighbour
+// it was settled against too, so that the two still meet along one line.
+void RemoveFoldBacksOfContours(
+    Geometry& scene, const std::vector<int>& teeth, const Math::VectorD& intoJaw, History::HistorySet* set)
+{
+    std::vector<std::vector<Math::GeometryObjectPoint>> points;
+    for (int t : teeth)
+        points.push_back(scene.GetToothContourOfIndex(t)->GetPoints());
+    Contours::RemoveFoldBacksTogether(
+        points, intoJaw, [&scene, &teeth](std::size_t c, const Math::Point& at) {
+            return scene.GetToothContourOfIndex(teeth[c])->IsPlacedByHand(at);
+        });
+    for (std::size_t c = 0; c < teeth.size(); ++c) {
+        Contours::ToothContour* contour = scene.GetToothContourOfIndex(teeth[c]);
+        if (points[c].size() != contour->GetPoints().size())
+            contour->ReplacePoints(points[c], set);
+    }
+}
+
 } // namespace
 
 std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::vector<int>& teeth,
@@ -220,6 +241,11 @@ std::vector<ToothCutFailure> GeometryJobContour::SettleJawContours(const std::ve
                     GetSideOnCrown(*scene, ran, at, axis), aRan ? u : t, at });
             }
         }
+    std::vector<int> settled;
+    for (int t : teeth)
+        if (axes.count(t) && !failed(t))
+            settled.push_back(t);
+    RemoveFoldBacksOfContours(*scene, settled, intoJaw, m_set);
     return failures;
 }
 
