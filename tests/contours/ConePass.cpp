@@ -42,10 +42,21 @@ bool ConePass::Clip()
     return true;
 }
 
+VectorD ConePass::View() const
+{
+    // The jaw's axis, the teeth's mean, as the job takes it.
+    std::vector<VectorD> toothAxes;
+    for (const Crown& crown : m_crowns)
+        if (VectorD toothAxis; m_scene.contours.at(crown.tooth)->GetToothAxisVector(crown.tooth, toothAxis))
+            toothAxes.push_back(toothAxis);
+    return Zelk::Contours::GetMeanAxis(toothAxes);
+}
+
 void ConePass::Trim()
 {
+    const VectorD view = View();
     for (Crown& crown : m_crowns)
-        m_scene.contours.at(crown.tooth)->TrimCrown(crown.faces, crown.vertices, crown.failures);
+        m_scene.contours.at(crown.tooth)->TrimCrown(crown.faces, crown.vertices, view, crown.failures);
 }
 
 void ConePass::FindSides()
@@ -71,12 +82,7 @@ void ConePass::FindSides()
 
 void ConePass::Close(bool parallel)
 {
-    // The jaw's axis, the teeth's mean, as the job takes it.
-    std::vector<VectorD> toothAxes;
-    for (const Crown& crown : m_crowns)
-        if (VectorD toothAxis; m_scene.contours.at(crown.tooth)->GetToothAxisVector(crown.tooth, toothAxis))
-            toothAxes.push_back(toothAxis);
-    const VectorD view = Zelk::Contours::GetMeanAxis(toothAxes);
+    const VectorD view = View();
     const auto close = [this, view](Crown& crown) {
         const ToothContour& contour = *m_scene.contours.at(crown.tooth);
         Zelk::Math::Point axis[2];

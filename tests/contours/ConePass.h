@@ -35,6 +35,8 @@ public:
     std::vector<Crown>& GetCrowns() { return m_crowns; }
 
 private:
+    // The jaw's axis, the teeth's mean, as the job takes it.
+    Zelk::Math::VectorD View() const;
     Scene& m_scene;
     WorkingJaw m_jaw;
     std::vector<Crown> m_crowns;

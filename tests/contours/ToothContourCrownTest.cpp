@@ -693,7 +693,7 @@ TEST(ToothContourCrownTest, OtherBorderLoopsAreFilledAndTheCrownCloses)
         10, [](int i, int j, int half) { return (i == 5 && j == 0 && half == 1) || (i == 5 && j == 1); }, 0.5);
     ConeScene trim;
     ToothContour::CrownStepFailures failures;
-    trim.contour.TrimCrown(cut.faces, cut.vertices, failures);
+    trim.contour.TrimCrown(cut.faces, cut.vertices, VectorD(0, 0, 1), failures);
     EXPECT_FALSE(failures.Any());
     EXPECT_EQ(CountSimpleBorderLoops(cut.faces), 1);
     EXPECT_EQ(CountPieces(cut), 1u);

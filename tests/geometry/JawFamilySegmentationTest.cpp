@@ -34,10 +34,10 @@ enum class Expect {
     Whole, // every crown cut whole: one piece, closed, its own crown there up to its foot's band, no neighbour's
     UpTheCrown, // every crown cut, one piece, closed and no neighbour's; some of its own left behind
     OntoNeighbour, // a tooth either cut whole or named as running onto its neighbour; the rest whole
-    // As Whole, but on a crown whose side bulges over its foot the cut still leaves some of the
-    // side on the jaw: at most kShortUnderTheBulge of its own crown, the tall faces low on the
-    // side that go where the crown was parted from its neighbour (up to 17% when the line ran on
-    // the bulge from click to click, 7% while the border's clean-up took every tall face).
+    // As Whole, but where the clicks lie on the foot of a coarse crown whose side bulges over it the
+    // cut still leaves some of the side on the jaw: at most kShortUnderTheBulge of its own crown.
+    // There the scan's one tall face from the foot up leans in, a click on the foot lands at its
+    // top, and the line runs up the side (up to 17% when it ran on the bulge from click to click).
     ShortUnderTheBulge,
     // As ShortUnderTheBulge, where a 0.3 mm bulge is meshed as finely up its side as over its top:
     // clicked on the foot from above, a click lands high on the side and the line starts from the
@@ -201,13 +201,13 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "bumps on four crowns", { 12, 0.0 } },
         Case { "bumps on four crowns", { 12, 0.3, false, false, true } },
         Case { "bulging 0.3", { 12, 0.0 }, Expect::ShortUnderTheBulge },
-        Case { "bulging 0.3", { 12, 0.3 }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.3", { 12, 0.3 } },
         Case { "bulging 0.3", { 12, 0.0, false, false, true }, Expect::ShortUnderTheBulge },
-        Case { "bulging 0.3", { 12, 0.3, false, false, true }, Expect::ShortUnderTheBulge },
-        Case { "bulging 0.6", { 12, 0.0 }, Expect::ShortUnderTheBulge },
-        Case { "bulging 0.6", { 12, 0.3 }, Expect::ShortUnderTheBulge },
-        Case { "bulging 0.6", { 12, 0.0, false, false, true }, Expect::ShortUnderTheBulge },
-        Case { "bulging 0.6", { 12, 0.3, false, false, true }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.3", { 12, 0.3, false, false, true } },
+        Case { "bulging 0.6", { 12, 0.0 } },
+        Case { "bulging 0.6", { 12, 0.3 } },
+        Case { "bulging 0.6", { 12, 0.0, false, false, true } },
+        Case { "bulging 0.6", { 12, 0.3, false, false, true } },
         Case { "bulging 0.3, even faces", { 12, 0.0 }, Expect::ShortOnAnEvenSide },
         Case { "bulging 0.3, even faces", { 12, 0.3 } },
         Case { "bulging 0.3, even faces", { 12, 0.0, false, false, true }, Expect::ShortOnAnEvenSide },
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "decimated, imported", { 12, 0.3 } },
         Case { "half arch, imported", { 12, 0.3, false, false, true } },
         Case { "molars tipped 25, imported", { 12, 0.3, false, false, true } },
-        Case { "bulging 0.6, imported", { 12, 0.3, false, false, true }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.6, imported", { 12, 0.3, false, false, true } },
         // Clicked by eye round each crown as the step's view shows it (about 8 pixels a millimetre):
         // an ellipse 25 by 30 pixels round lower 32 meets the box round its crown at the contacts
         // and lies 0.35 mm out of it above and below; others wider.
@@ -751,7 +751,6 @@ TEST(JawFamilyFarClickedTest, ACrownRingedFarOutOnTheGumTakesTheGumUpToItsClicks
         EXPECT_TRUE(outcome.failures.empty());
         EXPECT_TRUE(outcome.crownDefects.empty());
         EXPECT_TRUE(outcome.crownStepFailures.empty()) << "sides not rebuilt";
-        const bool bulging = jaws.lower.GetSettings().bulge > 0.0;
         for (int fdi : Teeth(jaws)) {
             std::vector<Zelk::Math::Point> clicks;
             for (const Zelk::Math::GeometryObjectPoint& p : clicked[fdi])
@@ -759,7 +758,7 @@ TEST(JawFamilyFarClickedTest, ACrownRingedFarOutOnTheGumTakesTheGumUpToItsClicks
             const CrownCheck check = CheckCrown(scene, jaws, fdi, &clicks);
             EXPECT_TRUE(check.found && check.pieces == 1 && check.openEdges == 0) << check.Describe();
             EXPECT_LT(check.NeighbourShare(), 0.01) << check.Describe();
-            EXPECT_LT(check.missedInside, bulging ? kShortUnderTheBulge : 0.01) << check.Describe();
+            EXPECT_LT(check.missedInside, 0.01) << check.Describe();
             if (fdi == kFar) {
                 std::cout << "[far] " << setting << ": " << check.Describe() << "\n";
                 // But for the border's faces, a grid cell across where the cut smooths it.

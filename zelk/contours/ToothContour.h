@@ -567,10 +567,12 @@ public:
         bool merge = false;
         bool Any() const { return shape || leftSide || rightSide || layers || merge; }
     };
-    // Right after the crown was cut out: short border edges collapsed (0.22), folded border faces
-    // removed, notches of the border up to 40 degrees closed.
+    // Right after the crown was cut out: short border edges collapsed (0.22), the tall faces up the
+    // wall beside a contact cut to size (seen along view, the axis the jaw's crowns were parted
+    // along; none cut without it), folded border faces removed, notches of the border up to 40
+    // degrees closed.
     void TrimCrown(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
-        CrownStepFailures& failures) const;
+        const Math::VectorD& view, CrownStepFailures& failures) const;
     // Closes the trimmed crown: its sides toward the neighbours filled (side loops and planes
     // computed before), corners up to 160 degrees closed, three rings grown toward the root, the
     // band smoothed, what the closing added kept off the neighbours' contours seen along view, and

@@ -3,6 +3,7 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/MoveOutOfNeighbourOutlines.h"
+#include "zelk/contours/SplitEdgesNearContacts.h"
 
 #include "zelk/math/MathConstants.h"
 #include "zelk/math/WorkingFace.h"
@@ -31,14 +32,19 @@ constexpr double kNeighbourClearance = 0.1;
 
 } // namespace
 
-void ToothContour::TrimCrown(
-    std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, CrownStepFailures& failures) const
+void ToothContour::TrimCrown(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
+    const Math::VectorD& view, CrownStepFailures& failures) const
 {
     // What the user drew by hand stays where it was drawn.
     const HandDrawnLines drawn = GetHandDrawnLines();
     CollapseShortBorderEdges(faces, vertices, kShortBorderEdge, drawn);
-    // Where the crown meets a neighbour it was parted along the neighbour's contour.
-    if (!ToothShapeValidation(faces, vertices, GetNeighbourContourLines(), drawn)) {
+    // Where the crown meets a neighbour it was parted along the neighbour's contour; the clean-up
+    // there takes whole faces, so the tall ones up the wall beside it are cut to size first.
+    const std::vector<std::vector<Math::PointD>> contacts = GetNeighbourContourLines();
+    ContactSplit split;
+    split.onLine = kOnContactLine;
+    SplitEdgesNearContacts(faces, vertices, contacts, view, split);
+    if (!ToothShapeValidation(faces, vertices, contacts, drawn)) {
         Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ", m_name.c_str());
         failures.shape = true;
     }

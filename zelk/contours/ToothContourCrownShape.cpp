@@ -2,6 +2,7 @@
 #include "zelk/contours/ToothContour.h"
 
 #include "zelk/contours/ContourEdgeEnds.h"
+#include "zelk/contours/DistanceToPolylines.h"
 #include "zelk/contours/FindFacePieces.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
@@ -87,23 +88,6 @@ VectorD InwardSum(const std::vector<WorkingFace>& faces, const std::vector<std::
     return sum;
 }
 
-// Whether p lies within kOnContactLine of one of the lines (polylines through their points).
-bool OnContactLine(const PointD& p, const std::vector<std::vector<PointD>>& lines)
-{
-    for (const std::vector<PointD>& line : lines)
-        for (std::size_t k = 0; k + 1 < line.size(); ++k) {
-            const PointD& a = line[k];
-            const PointD along = line[k + 1] - a, to = p - a;
-            const double length2 = along.x * along.x + along.y * along.y + along.z * along.z;
-            const double t = length2 > 0.0
-                ? std::clamp((to.x * along.x + to.y * along.y + to.z * along.z) / length2, 0.0, 1.0)
-                : 0.0;
-            if (p.Distance(PointD(a.x + t * along.x, a.y + t * along.y, a.z + t * along.z)) < ToothContour::kOnContactLine)
-                return true;
-        }
-    return false;
-}
-
 } // namespace
 
 bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
@@ -166,6 +150,8 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
             for (unsigned m = 0; m + 1 < list.GetCount(); m += 2)
                 out.push_back(list[m + 1]);
         };
+        std::vector<std::uint32_t> vertexStamp(vertices.size(), 0), faceStamp(faces.size(), 0);
+        std::uint32_t stamp = 0;
         // The border the user drew, and the faces on it, stay.
         std::vector<char> drawnCorner(vertices.size(), 0);
         if (!drawn.IsEmpty())
@@ -181,31 +167,43 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
             if (g.Length() < 1e-5)
                 continue;
             g.Normalize();
-            // The faces touching any vertex within two edges of a.
-            near.assign(1, a);
+            // The faces touching any vertex within two edges of a, each once, summed in their
+            // order.
+            ++stamp;
+            near.clear();
+            const auto addNear = [&](std::uint32_t v) {
+                if (vertexStamp[v] != stamp) {
+                    vertexStamp[v] = stamp;
+                    near.push_back(v);
+                }
+            };
+            addNear(a);
             const VertexConnections& la = lists[a];
             for (unsigned m = 0; m + 1 < la.GetCount(); m += 2) {
                 const std::uint32_t n = la[m];
-                near.push_back(n);
+                addNear(n);
                 const VertexConnections& ln = lists[n];
                 for (unsigned k = 0; k + 1 < ln.GetCount(); k += 2)
-                    near.push_back(ln[k]);
+                    addNear(ln[k]);
             }
-            std::sort(near.begin(), near.end());
-            near.erase(std::unique(near.begin(), near.end()), near.end());
             nearFaces.clear();
-            for (std::uint32_t v : near)
-                facesOf(v, nearFaces);
+            for (std::uint32_t v : near) {
+                const VertexConnections& list = lists[v];
+                for (unsigned m = 0; m + 1 < list.GetCount(); m += 2)
+                    if (const std::uint32_t f = list[m + 1]; faceStamp[f] != stamp) {
+                        faceStamp[f] = stamp;
+                        nearFaces.push_back(f);
+                    }
+            }
             std::sort(nearFaces.begin(), nearFaces.end());
-            nearFaces.erase(std::unique(nearFaces.begin(), nearFaces.end()), nearFaces.end());
             VectorD h = InwardSum(faces, nearFaces);
             h.Normalize();
             if (static_cast<float>(h.Dot(g)) < kAgreement) {
                 // Only the faces within the band: a tall face up a crown's steep wall that merely
                 // starts at the border is the crown's own side, not a fold of the cut. Where the
                 // crown was parted from its neighbour it may be the neighbour's wall.
-                const bool onContact = OnContactLine(vertices[a].vertex.position, contactLines)
-                    || OnContactLine(vertices[b].vertex.position, contactLines);
+                const bool onContact = DistanceToPolylines(vertices[a].vertex.position, contactLines) < kOnContactLine
+                    || DistanceToPolylines(vertices[b].vertex.position, contactLines) < kOnContactLine;
                 const auto erode = [&](const std::vector<std::uint32_t>& list) {
                     for (std::uint32_t f : list) {
                         const std::uint32_t* c = faces[f].face.indices;

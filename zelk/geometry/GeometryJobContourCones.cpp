@@ -97,6 +97,15 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
         bool cutWhole;
         bool notWhole;
     };
+    // The crowns were parted seen along the jaw's axis: their trims and closings keep off each other so.
+    std::vector<Math::VectorD> toothAxes;
+    for (GeometryObject* tooth : teeth) {
+        const int index = Geometry::GetToothIndexOfExactType(static_cast<unsigned>(tooth->GetType()));
+        if (const Contours::ToothContour* contour = scene->GetToothContourOfIndex(index))
+            if (Math::VectorD toothAxis; contour->GetToothAxisVector(index, toothAxis))
+                toothAxes.push_back(toothAxis);
+    }
+    const Math::VectorD view = Contours::GetMeanAxis(toothAxes);
     std::vector<Crown> crowns;
     for (GeometryObject* tooth : teeth) {
         StepProgress();
@@ -115,7 +124,7 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
             == ToothCrownCheck::Defect::None;
         contour->FindNeighbourContours(index);
         contour->FindContactPoints();
-        contour->TrimCrown(crown.faces, crown.vertices, crown.failures);
+        contour->TrimCrown(crown.faces, crown.vertices, view, crown.failures);
         crowns.push_back(std::move(crown));
     }
     // The sides toward the neighbours, from the trimmed crowns of both.
@@ -131,12 +140,6 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
                 crown.contour->CalculateSidePlanes(other.vertices, crown.vertices, upper);
     }
     StepProgress();
-    // The crowns were parted seen along the jaw's axis: their closings keep off each other so.
-    std::vector<Math::VectorD> toothAxes;
-    for (const Crown& crown : crowns)
-        if (Math::VectorD toothAxis; crown.contour->GetToothAxisVector(crown.index, toothAxis))
-            toothAxes.push_back(toothAxis);
-    const Math::VectorD view = Contours::GetMeanAxis(toothAxes);
     for (Crown& crown : crowns) {
         StepProgress();
         const Brackets::ToothBracket* bracket = scene->GetToothBracket(crown.index);

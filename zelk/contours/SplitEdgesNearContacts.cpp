@@ -1,0 +1,239 @@
+#include "zelk/contours/SplitEdgesNearContacts.h"
+
+#include "zelk/contours/ContourOutline.h"
+#include "zelk/contours/DistanceToPolylines.h"
+#include "zelk/math/WorkingFace.h"
+#include "zelk/math/WorkingVertexD.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+namespace Zelk::Contours {
+
+namespace {
+
+using Geometry::WorkingFace;
+using Geometry::WorkingVertexD;
+using Math::PointD;
+
+constexpr std::uint32_t kNone = 0xffffffffu;
+// Bounds on the work, against a mesh that would not settle.
+constexpr int kLongestPath = 64;
+constexpr std::size_t kMostSplits = 200000;
+// A border edge is split only where its halves are longer than this (mm): the crown's border had
+// its shorter edges collapsed.
+constexpr double kShortBorderEdge = 0.22;
+
+std::uint64_t Key(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
+
+struct Flat {
+    double u = 0.0, v = 0.0;
+};
+
+// The neighbours' outlines seen along the view: whether a point lies inside one or within a
+// distance of it.
+class SeenOutlines {
+public:
+    SeenOutlines(const std::vector<std::vector<PointD>>& outlines, const Math::VectorD& view) : m_across(view)
+    {
+        for (const std::vector<PointD>& outline : outlines)
+            if (outline.size() >= 3) {
+                m_rings.emplace_back();
+                for (const PointD& p : outline)
+                    m_rings.back().push_back(Seen(p));
+            }
+    }
+    bool Near(const PointD& p, double distance) const
+    {
+        const Flat at = Seen(p);
+        const double distance2 = distance * distance;
+        for (const std::vector<Flat>& ring : m_rings) {
+            bool inside = false;
+            for (std::size_t k = 0, j = ring.size() - 1; k < ring.size(); j = k++) {
+                const Flat& a = ring[k];
+                const Flat& b = ring[j];
+                if ((a.v > at.v) != (b.v > at.v) && at.u < (b.u - a.u) * (at.v - a.v) / (b.v - a.v) + a.u)
+                    inside = !inside;
+                const double du = b.u - a.u, dv = b.v - a.v, length2 = du * du + dv * dv;
+                const double t = length2 > 0.0 ? std::clamp(((at.u - a.u) * du + (at.v - a.v) * dv) / length2, 0.0, 1.0) : 0.0;
+                const double eu = at.u - a.u - t * du, ev = at.v - a.v - t * dv;
+                if (eu * eu + ev * ev < distance2)
+                    return true;
+            }
+            if (inside)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    Flat Seen(const PointD& p) const
+    {
+        return { m_across.u.x * p.x + m_across.u.y * p.y + m_across.u.z * p.z, m_across.v.x * p.x + m_across.v.y * p.y + m_across.v.z * p.z };
+    }
+    AcrossAxis m_across;
+    std::vector<std::vector<Flat>> m_rings;
+};
+
+} // namespace
+
+std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
+    const std::vector<std::vector<PointD>>& neighbours, const Math::VectorD& view, const ContactSplit& split)
+{
+    if (neighbours.empty() || !(view.Length() > 0.0))
+        return 0;
+    // Each live face's edges as it runs them.
+    std::unordered_map<std::uint64_t, std::uint32_t> edgeFace;
+    edgeFace.reserve(faces.size() * 3);
+    for (std::uint32_t f = 0; f < faces.size(); ++f) {
+        if (faces[f].removed)
+            continue;
+        const std::uint32_t* c = faces[f].face.indices;
+        for (int k = 0; k < 3; ++k)
+            if (c[k] >= vertices.size() || !edgeFace.emplace(Key(c[k], c[(k + 1) % 3]), f).second)
+                return 0;
+    }
+    // The border's corners on a contact.
+    std::vector<PointD> contact;
+    std::vector<char> taken(vertices.size(), 0);
+    for (const auto& [key, f] : edgeFace) {
+        const auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key & 0xffffffffu);
+        if (edgeFace.count(Key(b, a)) != 0)
+            continue;
+        for (std::uint32_t v : { a, b })
+            if (!taken[v] && DistanceToPolylines(vertices[v].vertex.position, neighbours) < split.onLine) {
+                taken[v] = 1;
+                contact.push_back(vertices[v].vertex.position);
+            }
+    }
+    if (contact.empty())
+        return 0;
+    const auto position = [&](std::uint32_t v) -> const PointD& { return vertices[v].vertex.position; };
+    // Whether the segment passes within reach of a contact corner: squared, the box round the
+    // corners first.
+    PointD low = contact.front(), high = contact.front();
+    for (const PointD& p : contact) {
+        low = PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+        high = PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+    }
+    const double reach2 = split.reach * split.reach;
+    const auto nearContact = [&](const PointD& a, const PointD& b) {
+        if (std::max(a.x, b.x) < low.x - split.reach || std::min(a.x, b.x) > high.x + split.reach
+            || std::max(a.y, b.y) < low.y - split.reach || std::min(a.y, b.y) > high.y + split.reach
+            || std::max(a.z, b.z) < low.z - split.reach || std::min(a.z, b.z) > high.z + split.reach)
+            return false;
+        const PointD along = b - a;
+        const double length2 = along.x * along.x + along.y * along.y + along.z * along.z;
+        return std::any_of(contact.begin(), contact.end(), [&](const PointD& p) {
+            const PointD to = p - a;
+            const double t = length2 > 0.0 ? std::clamp((to.x * along.x + to.y * along.y + to.z * along.z) / length2, 0.0, 1.0) : 0.0;
+            const double x = to.x - t * along.x, y = to.y - t * along.y, z = to.z - t * along.z;
+            return x * x + y * y + z * z < reach2;
+        });
+    };
+    // The face's longest edge, its corner and its length.
+    const auto longestEdge = [&](std::uint32_t f, int& which) {
+        const std::uint32_t* c = faces[f].face.indices;
+        double best = -1.0;
+        for (int k = 0; k < 3; ++k)
+            if (const double length = position(c[k]).Distance(position(c[(k + 1) % 3])); length > best) {
+                best = length;
+                which = k;
+            }
+        return best;
+    };
+    const auto twin = [&](std::uint32_t a, std::uint32_t b) {
+        const auto at = edgeFace.find(Key(b, a));
+        return at == edgeFace.end() ? kNone : at->second;
+    };
+    // The face (a, b, c) that runs a to b keeps (a, m, c) and gives (m, b, c) to a new face.
+    const auto halve = [&](std::uint32_t f, std::uint32_t a, std::uint32_t b, std::uint32_t m) {
+        std::uint32_t* c = faces[f].face.indices;
+        const int k = c[0] == a ? 0 : c[1] == a ? 1 : 2;
+        const std::uint32_t other = c[(k + 2) % 3];
+        WorkingFace half = faces[f];
+        half.face.indices[0] = m;
+        half.face.indices[1] = b;
+        half.face.indices[2] = other;
+        c[(k + 1) % 3] = m;
+        const auto added = static_cast<std::uint32_t>(faces.size());
+        faces.push_back(half);
+        edgeFace.erase(Key(a, b));
+        edgeFace[Key(a, m)] = f;
+        edgeFace[Key(m, other)] = f;
+        edgeFace[Key(m, b)] = added;
+        edgeFace[Key(b, other)] = added;
+        edgeFace[Key(other, m)] = added;
+        return added;
+    };
+
+    // The tall faces to cut, and later what they are cut into; a face beside one that is split
+    // only for the mesh to close is not cut further.
+    const SeenOutlines outlines(neighbours, view);
+    std::vector<char> cut(faces.size(), 0);
+    std::vector<std::uint32_t> work;
+    for (std::uint32_t f = 0; f < faces.size(); ++f) {
+        int which = 0;
+        const std::uint32_t* c = faces[f].face.indices;
+        if (!faces[f].removed && longestEdge(f, which) > split.tall
+            && std::none_of(c, c + 3, [&](std::uint32_t v) { return outlines.Near(position(v), split.apart); })) {
+            cut[f] = 1;
+            work.push_back(f);
+        }
+    }
+    std::size_t splits = 0;
+    while (!work.empty() && splits < kMostSplits) {
+        const std::uint32_t f = work.back();
+        int which = 0;
+        double length = longestEdge(f, which);
+        const std::uint32_t* c = faces[f].face.indices;
+        std::uint32_t a = c[which], b = c[(which + 1) % 3];
+        if (!cut[f] || length <= split.longest || !nearContact(position(a), position(b))) {
+            work.pop_back();
+            continue;
+        }
+        bool found = false;
+        for (int step = 0; step < kLongestPath && !found; ++step) {
+            const std::uint32_t g = twin(a, b);
+            if (g == kNone) {
+                found = length > 2.0 * kShortBorderEdge;
+                break;
+            }
+            int k = 0;
+            const double across = longestEdge(g, k);
+            const std::uint32_t* d = faces[g].face.indices;
+            found = across <= length || (d[k] == b && d[(k + 1) % 3] == a);
+            if (!found) {
+                a = d[k];
+                b = d[(k + 1) % 3];
+                length = across;
+            }
+        }
+        if (!found) {
+            work.pop_back();
+            continue;
+        }
+        const std::uint32_t g = twin(a, b), h = edgeFace.at(Key(a, b));
+        const auto m = static_cast<std::uint32_t>(vertices.size());
+        WorkingVertexD middle(PointD((position(a).x + position(b).x) / 2.0, (position(a).y + position(b).y) / 2.0,
+            (position(a).z + position(b).z) / 2.0));
+        middle.vertex.normal = vertices[a].vertex.normal + vertices[b].vertex.normal;
+        middle.vertex.normal.Normalize();
+        vertices.push_back(middle);
+        for (const std::uint32_t face : { h, g }) {
+            if (face == kNone)
+                continue;
+            const std::uint32_t added = halve(face, face == h ? a : b, face == h ? b : a, m);
+            cut.resize(faces.size(), 0);
+            cut[added] = cut[face];
+            work.push_back(added);
+            work.push_back(face);
+        }
+        ++splits;
+    }
+    return splits;
+}
+
+} // namespace Zelk::Contours
