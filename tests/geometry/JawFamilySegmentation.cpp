@@ -356,11 +356,14 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
             crownArea[c] += TriangleArea(points[triangles[k]], points[triangles[k + 1]], points[triangles[k + 2]]);
     }
     // Seen in plan, unless the crowns bulge: there a face lies on the crown of the scan's points it
-    // holds (the new corners of the cut border aside), the same by every one of them. A face with new
-    // corners lies on the scan only where the cut split a scan face round one of its points: one the
+    // holds, the same by every one of them. A corner the cut made counts by the scan's face it lies on
+    // where that face is one crown's alone and no other crown's face holds it too (as the corners
+    // that split the tall faces beside a contact on their planes); a face with corners of neither
+    // kind lies on the scan only where the cut split a scan face round one of its points: one the
     // crown's closing added across the contact to shut its side lies on no crown.
     std::map<std::tuple<float, float, float>, std::uint32_t> pointAt;
     std::vector<std::vector<std::uint32_t>> facesRound;
+    std::map<int, SurfaceNearness> onCrown;
     if (bulging) {
         for (std::size_t k = 0; k < points.size(); ++k)
             pointAt[{ points[k].x, points[k].y, points[k].z }] = static_cast<std::uint32_t>(k);
@@ -368,7 +371,28 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
         for (std::size_t k = 0; k + 2 < triangles.size(); k += 3)
             for (std::size_t c = 0; c < 3; ++c)
                 facesRound[triangles[k + c]].push_back(static_cast<std::uint32_t>(k));
+        std::map<int, std::vector<std::uint32_t>> crownFaces;
+        for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
+            const int c = crownOf[triangles[k]];
+            const Point& p = points[triangles[k]];
+            if (c > 0 && crownOf[triangles[k + 1]] == c && crownOf[triangles[k + 2]] == c && p.x > left - 1.0f && p.x < right + 1.0f
+                && p.y > back - 1.0f && p.y < front + 1.0f)
+                crownFaces[c].insert(crownFaces[c].end(), &triangles[k], &triangles[k] + 3);
+        }
+        for (const auto& [c, list] : crownFaces)
+            onCrown.emplace(c, SurfaceNearness(points, list, 1e-3));
     }
+    constexpr int kAside = -2;
+    const auto crownOfCorner = [&](const Point& corner) {
+        int found = kAside;
+        for (const auto& [c, nearness] : onCrown)
+            if (nearness.Holds(corner)) {
+                if (found != kAside)
+                    return kAside;
+                found = c;
+            }
+        return found;
+    };
     const auto onScanFaceRound = [&](const std::vector<std::uint32_t>& corners, const Point& p) {
         const Zelk::Math::PointD at(p);
         for (std::uint32_t corner : corners)
@@ -387,20 +411,26 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
         int crown = 0;
         bool onGum = false;
         if (bulging) {
-            int gum = 0;
+            int gum = 0, known = 0;
             std::vector<std::uint32_t> matched;
-            for (const Point* corner : { &a, &b, &c })
+            for (const Point* corner : { &a, &b, &c }) {
+                int of = kAside;
                 if (const auto at = pointAt.find({ corner->x, corner->y, corner->z }); at != pointAt.end()) {
-                    const int of = crownOf[at->second];
-                    gum += of == 0;
-                    if (matched.empty())
-                        crown = of;
-                    else if (of != crown)
-                        crown = 0;
+                    of = crownOf[at->second];
                     matched.push_back(at->second);
+                } else {
+                    of = crownOfCorner(*corner);
                 }
+                if (of == kAside)
+                    continue;
+                gum += of == 0;
+                if (known++ == 0)
+                    crown = of;
+                else if (of != crown)
+                    crown = 0;
+            }
             onGum = gum == 3;
-            if (crown > 0 && matched.size() < 3 && !onScanFaceRound(matched, (a + b + c) / 3.0f))
+            if (crown > 0 && known < 3 && !onScanFaceRound(matched, (a + b + c) / 3.0f))
                 crown = 0;
         } else {
             const Point m = (a + b + c) / 3.0f;
