@@ -80,8 +80,10 @@ private:
 } // namespace
 
 std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
-    const std::vector<std::vector<PointD>>& neighbours, const Math::VectorD& view, const ContactSplit& split)
+    const std::vector<std::vector<PointD>>& neighbours, const Math::VectorD& view, const ContactSplit& split, SplitRecord* record)
 {
+    if (record)
+        *record = SplitRecord();
     if (neighbours.empty() || !(view.Length() > 0.0))
         return 0;
     // Each live face's edges as it runs them.
@@ -222,6 +224,20 @@ std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<
         middle.vertex.normal = vertices[a].vertex.normal + vertices[b].vertex.normal;
         middle.vertex.normal.Normalize();
         vertices.push_back(middle);
+        if (record) {
+            SplitRecord::Halving halving;
+            halving.from = a;
+            halving.to = b;
+            halving.middle = m;
+            const auto third = [&](std::uint32_t face) {
+                const std::uint32_t* c = faces[face].face.indices;
+                return c[0] != a && c[0] != b ? c[0] : c[1] != a && c[1] != b ? c[1] : c[2];
+            };
+            halving.left = third(h);
+            if (g != kNone)
+                halving.right = third(g);
+            record->halvings.push_back(halving);
+        }
         for (const std::uint32_t face : { h, g }) {
             if (face == kNone)
                 continue;
@@ -234,6 +250,106 @@ std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<
         ++splits;
     }
     return splits;
+}
+
+std::size_t RejoinUncutSplits(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices, const SplitRecord& record)
+{
+    if (record.halvings.empty())
+        return 0;
+    const std::uint32_t first = record.halvings.front().middle;
+    if (first > vertices.size())
+        return 0;
+    // The faces on each added corner.
+    std::vector<std::vector<std::uint32_t>> on(vertices.size() - first);
+    for (std::uint32_t f = 0; f < faces.size(); ++f)
+        for (const std::uint32_t v : faces[f].face.indices)
+            if (v >= first && v < vertices.size())
+                on[v - first].push_back(f);
+    const auto list = [&](std::uint32_t v) -> std::vector<std::uint32_t>* { return v >= first && v < vertices.size() ? &on[v - first] : nullptr; };
+    // Whether the face runs p, q, r round.
+    const auto runs = [&](std::uint32_t f, std::uint32_t p, std::uint32_t q, std::uint32_t r) {
+        const std::uint32_t* c = faces[f].face.indices;
+        for (int k = 0; k < 3; ++k)
+            if (c[k] == p && c[(k + 1) % 3] == q && c[(k + 2) % 3] == r)
+                return true;
+        return false;
+    };
+    const auto replace = [](std::vector<std::uint32_t>* in, std::uint32_t was, std::uint32_t now) {
+        if (in)
+            std::replace(in->begin(), in->end(), was, now);
+    };
+    const auto drop = [](std::vector<std::uint32_t>* in, std::uint32_t f) {
+        if (in)
+            in->erase(std::remove(in->begin(), in->end(), f), in->end());
+    };
+    std::vector<char> gone(faces.size(), 0);
+    std::size_t undone = 0;
+    for (auto halving = record.halvings.rbegin(); halving != record.halvings.rend(); ++halving) {
+        const std::uint32_t a = halving->from, b = halving->to, m = halving->middle;
+        std::vector<std::uint32_t>* around = list(m);
+        if (!around)
+            continue;
+        const bool twoSides = halving->right != SplitRecord::kNoCorner;
+        if (around->size() != (twoSides ? 4u : 2u))
+            continue;
+        // The halves: (a, m, x) and (m, b, x) of the face that ran a to b, (b, m, y) and (m, a, y) of
+        // the one that ran b to a.
+        std::uint32_t half[4] = { kNone, kNone, kNone, kNone };
+        const std::uint32_t x = halving->left, y = halving->right;
+        for (const std::uint32_t f : *around) {
+            if (runs(f, a, m, x))
+                half[0] = f;
+            else if (runs(f, m, b, x))
+                half[1] = f;
+            else if (twoSides && runs(f, b, m, y))
+                half[2] = f;
+            else if (twoSides && runs(f, m, a, y))
+                half[3] = f;
+        }
+        if (half[0] == kNone || half[1] == kNone || (twoSides && (half[2] == kNone || half[3] == kNone)))
+            continue;
+        for (std::uint32_t& v : faces[half[0]].face.indices)
+            if (v == m)
+                v = b;
+        gone[half[1]] = 1;
+        replace(list(b), half[1], half[0]);
+        drop(list(x), half[1]);
+        if (twoSides) {
+            for (std::uint32_t& v : faces[half[2]].face.indices)
+                if (v == m)
+                    v = a;
+            gone[half[3]] = 1;
+            replace(list(a), half[3], half[2]);
+            drop(list(y), half[3]);
+        }
+        around->clear();
+        ++undone;
+    }
+    if (undone == 0)
+        return 0;
+    std::size_t kept = 0;
+    for (std::size_t f = 0; f < faces.size(); ++f)
+        if (!gone[f])
+            faces[kept++] = faces[f];
+    faces.resize(kept);
+    // The added corners still held, renumbered in their order after the others.
+    std::vector<std::uint32_t> renumbered(vertices.size() - first, kNone);
+    for (const WorkingFace& f : faces)
+        for (const std::uint32_t v : f.face.indices)
+            if (v >= first)
+                renumbered[v - first] = 0;
+    std::uint32_t held = first;
+    for (std::size_t v = first; v < vertices.size(); ++v)
+        if (renumbered[v - first] != kNone) {
+            renumbered[v - first] = held;
+            vertices[held++] = vertices[v];
+        }
+    vertices.resize(held);
+    for (WorkingFace& f : faces)
+        for (std::uint32_t& v : f.face.indices)
+            if (v >= first)
+                v = renumbered[v - first];
+    return undone;
 }
 
 } // namespace Zelk::Contours

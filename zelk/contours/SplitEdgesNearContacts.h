@@ -4,6 +4,7 @@
 #include "zelk/math/VectorD.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Zelk::Geometry {
@@ -25,6 +26,16 @@ struct ContactSplit {
     double apart = 0.3;
 };
 
+// What a split did, for RejoinUncutSplits: each edge halved, in order, its ends, the corner put
+// in its middle and the faces' third corners on either side (none: kNoCorner).
+struct SplitRecord {
+    static constexpr std::uint32_t kNoCorner = 0xffffffffu;
+    struct Halving {
+        std::uint32_t from = 0, to = 0, middle = 0, left = kNoCorner, right = kNoCorner;
+    };
+    std::vector<Halving> halvings;
+};
+
 // Cuts the crown's tall faces up its wall beside a contact into small ones on the same planes: a
 // coarse scan's side is one ring of faces from the foot up, and the clean-up of the border there
 // takes whole faces, the wall above with the fold at the foot. Each split halves an edge at its
@@ -35,8 +46,18 @@ struct ContactSplit {
 // neighbour's wall stands over the same place). neighbours: the neighbours' contours as closed
 // polylines. The new faces keep their parent's normal and marks, the new vertices the mean of
 // their ends' normals. How many edges were split comes back (0, changing nothing, without a
-// neighbour or a view, or where two faces run one edge alike).
+// neighbour or a view, or where two faces run one edge alike). With record, the halvings are kept
+// there, for RejoinUncutSplits.
 std::size_t SplitEdgesNearContacts(std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices,
-    const std::vector<std::vector<Math::PointD>>& neighbours, const Math::VectorD& view, const ContactSplit& split = {});
+    const std::vector<std::vector<Math::PointD>>& neighbours, const Math::VectorD& view, const ContactSplit& split = {},
+    SplitRecord* record = nullptr);
+
+// Undoes the halvings, last first, wherever the faces round the middle corner are still the halves
+// it made (faces were only removed since, and the halvings after it undone), so that a face cut
+// whose pieces stayed comes back whole and one the clean-up took part of keeps only the pieces it
+// needs: the later steps' work grows with the faces. The middle corners no face holds any more are
+// dropped (they are the last vertices). How many halvings were undone.
+std::size_t RejoinUncutSplits(
+    std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, const SplitRecord& record);
 
 } // namespace Zelk::Contours

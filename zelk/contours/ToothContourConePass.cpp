@@ -43,11 +43,14 @@ void ToothContour::TrimCrown(std::vector<Geometry::WorkingFace>& faces, std::vec
     const std::vector<std::vector<Math::PointD>> contacts = GetNeighbourContourLines();
     ContactSplit split;
     split.onLine = kOnContactLine;
-    SplitEdgesNearContacts(faces, vertices, contacts, view, split);
+    SplitRecord record;
+    SplitEdgesNearContacts(faces, vertices, contacts, view, split, &record);
     if (!ToothShapeValidation(faces, vertices, contacts, drawn)) {
         Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ", m_name.c_str());
         failures.shape = true;
     }
+    // What the clean-up left whole goes back to its faces: the steps after it slow with their number.
+    RejoinUncutSplits(faces, vertices, record);
     if (!FillOtherBorderLoops(faces, vertices))
         Utils::Log("ToothContour::FillOtherBorderLoops failed for %ls ", m_name.c_str());
     std::vector<unsigned> made;
