@@ -14,7 +14,9 @@
 using Zelk::Contours::ContactSplit;
 using Zelk::Contours::DistanceToPolylines;
 using Zelk::Contours::DistanceToSegment;
+using Zelk::Contours::RejoinUncutSplits;
 using Zelk::Contours::SplitEdgesNearContacts;
+using Zelk::Contours::SplitRecord;
 using Zelk::Geometry::WorkingFace;
 using Zelk::Math::PointD;
 using Zelk::Math::VectorD;
@@ -216,4 +218,93 @@ TEST(SplitEdgesNearContactsTest, BorderEdgesSplitOnlyWhereTheHalvesStayLong)
             doubled += count != 1;
         EXPECT_EQ(doubled, 0);
     }
+}
+
+// The halvings undone after faces near the contact were taken: the wall far from the contact comes
+// back to the faces it had, what stays beside the taken ones keeps the corners they shared, the
+// surface and its border are the same as before the undoing, and the mesh stays closed with no
+// corner left that no face holds.
+TEST(SplitEdgesNearContactsTest, HalvingsTheCleanUpLeftWholeAreUndone)
+{
+    WorkingMesh mesh = MakeTallWall(20, 0.6, 6);
+    const WorkingMesh before = mesh;
+    SplitRecord record;
+    ASSERT_GT(SplitEdgesNearContacts(mesh.faces, mesh.vertices, Neighbour(0.35), kView, ContactSplit(), &record), 0u);
+    ASSERT_FALSE(record.halvings.empty());
+
+    // Nothing taken: the mesh as it was.
+    {
+        WorkingMesh whole = mesh;
+        EXPECT_EQ(RejoinUncutSplits(whole.faces, whole.vertices, record), record.halvings.size());
+        ASSERT_EQ(whole.faces.size(), before.faces.size());
+        EXPECT_EQ(whole.vertices.size(), before.vertices.size());
+        EXPECT_EQ(Runs(whole), Runs(before));
+    }
+
+    // The small faces near the foot's end at the contact taken, as the clean-up takes them.
+    const PointD corner(6.0, 0.0, 0.0);
+    std::vector<WorkingFace> kept;
+    for (const WorkingFace& f : mesh.faces) {
+        bool nearCorner = false;
+        for (const std::uint32_t v : f.face.indices)
+            nearCorner = nearCorner || mesh.vertices[v].vertex.position.Distance(corner) < 0.4;
+        if (!nearCorner)
+            kept.push_back(f);
+    }
+    ASSERT_LT(kept.size(), mesh.faces.size());
+    mesh.faces = kept;
+    const WorkingMesh taken = mesh;
+    EXPECT_GT(RejoinUncutSplits(mesh.faces, mesh.vertices, record), 0u);
+    EXPECT_LT(mesh.faces.size(), taken.faces.size());
+    EXPECT_NEAR(Area(mesh), Area(taken), 1e-9);
+    EXPECT_NEAR(BorderLength(mesh), BorderLength(taken), 1e-9);
+    int doubled = 0;
+    for (const auto& [edge, count] : Runs(mesh))
+        doubled += count != 1;
+    EXPECT_EQ(doubled, 0);
+    // No corner held on the middle of another face's edge, where the surface would be open.
+    std::vector<char> used(mesh.vertices.size(), 0);
+    for (const WorkingFace& f : mesh.faces)
+        for (const std::uint32_t v : f.face.indices)
+            used[v] = 1;
+    int onAnEdge = 0;
+    for (const auto& [edge, count] : Runs(mesh))
+        for (std::uint32_t v = 0; v < mesh.vertices.size(); ++v) {
+            const PointD& a = mesh.vertices[edge.first].vertex.position;
+            const PointD& b = mesh.vertices[edge.second].vertex.position;
+            const PointD& p = mesh.vertices[v].vertex.position;
+            onAnEdge += used[v] && v != edge.first && v != edge.second && DistanceToSegment(p, a, b) < 1e-9;
+        }
+    EXPECT_EQ(onAnEdge, 0);
+    std::vector<char> held(mesh.vertices.size(), 0);
+    for (const WorkingFace& f : mesh.faces)
+        for (const std::uint32_t v : f.face.indices) {
+            ASSERT_LT(v, mesh.vertices.size());
+            held[v] = 1;
+        }
+    for (std::size_t v = before.vertices.size(); v < mesh.vertices.size(); ++v)
+        EXPECT_TRUE(held[v]) << v;
+    // Far along the wall, the faces it had.
+    const auto far = [](const WorkingMesh& m) {
+        std::size_t count = 0;
+        for (const WorkingFace& f : m.faces)
+            count += m.vertices[f.face.indices[0]].vertex.position.x < 2.0 && m.vertices[f.face.indices[1]].vertex.position.x < 2.0
+                && m.vertices[f.face.indices[2]].vertex.position.x < 2.0;
+        return count;
+    };
+    EXPECT_EQ(far(mesh), far(before));
+}
+
+// A record that is not of these faces (another mesh, faces changed since) changes nothing.
+TEST(SplitEdgesNearContactsTest, AnUndoingThatDoesNotFitChangesNothing)
+{
+    WorkingMesh mesh = MakeTallWall(20, 0.6, 6);
+    SplitRecord record;
+    ASSERT_GT(SplitEdgesNearContacts(mesh.faces, mesh.vertices, Neighbour(0.35), kView, ContactSplit(), &record), 0u);
+    WorkingMesh other = MakeTallWall(20, 0.6, 6);
+    const WorkingMesh untouched = other;
+    EXPECT_EQ(RejoinUncutSplits(other.faces, other.vertices, record), 0u);
+    EXPECT_EQ(Runs(other), Runs(untouched));
+    EXPECT_EQ(other.vertices.size(), untouched.vertices.size());
+    EXPECT_EQ(RejoinUncutSplits(mesh.faces, mesh.vertices, SplitRecord()), 0u);
 }

@@ -41,15 +41,26 @@ public:
         for (const std::vector<PointD>& outline : outlines)
             if (outline.size() >= 3) {
                 m_rings.emplace_back();
-                for (const PointD& p : outline)
-                    m_rings.back().push_back(Seen(p));
+                Box box { Seen(outline.front()), Seen(outline.front()) };
+                for (const PointD& p : outline) {
+                    const Flat at = Seen(p);
+                    m_rings.back().push_back(at);
+                    box.low = { std::min(box.low.u, at.u), std::min(box.low.v, at.v) };
+                    box.high = { std::max(box.high.u, at.u), std::max(box.high.v, at.v) };
+                }
+                m_boxes.push_back(box);
             }
     }
     bool Near(const PointD& p, double distance) const
     {
         const Flat at = Seen(p);
         const double distance2 = distance * distance;
-        for (const std::vector<Flat>& ring : m_rings) {
+        for (std::size_t r = 0; r < m_rings.size(); ++r) {
+            const Box& box = m_boxes[r];
+            if (at.u < box.low.u - distance || at.u > box.high.u + distance || at.v < box.low.v - distance
+                || at.v > box.high.v + distance)
+                continue;
+            const std::vector<Flat>& ring = m_rings[r];
             bool inside = false;
             for (std::size_t k = 0, j = ring.size() - 1; k < ring.size(); j = k++) {
                 const Flat& a = ring[k];
@@ -73,8 +84,12 @@ private:
     {
         return { m_across.u.x * p.x + m_across.u.y * p.y + m_across.u.z * p.z, m_across.v.x * p.x + m_across.v.y * p.y + m_across.v.z * p.z };
     }
+    struct Box {
+        Flat low, high;
+    };
     AcrossAxis m_across;
     std::vector<std::vector<Flat>> m_rings;
+    std::vector<Box> m_boxes; // round each ring
 };
 
 } // namespace
@@ -97,42 +112,77 @@ std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<
             if (c[k] >= vertices.size() || !edgeFace.emplace(Key(c[k], c[(k + 1) % 3]), f).second)
                 return 0;
     }
-    // The border's corners on a contact.
-    std::vector<PointD> contact;
+    // The border's corners on a contact, by the neighbour they lie at, with the box round them.
+    struct Contact {
+        std::vector<PointD> corners;
+        PointD low, high;
+    };
+    std::vector<Contact> contacts(neighbours.size());
+    std::vector<std::pair<PointD, PointD>> lineBoxes;
+    for (const std::vector<PointD>& line : neighbours) {
+        PointD low(1e300, 1e300, 1e300), high(-1e300, -1e300, -1e300);
+        for (const PointD& p : line) {
+            low = PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+            high = PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+        }
+        lineBoxes.emplace_back(low, high);
+    }
+    const auto inBox = [](const PointD& p, const PointD& low, const PointD& high, double margin) {
+        return p.x >= low.x - margin && p.x <= high.x + margin && p.y >= low.y - margin && p.y <= high.y + margin
+            && p.z >= low.z - margin && p.z <= high.z + margin;
+    };
     std::vector<char> taken(vertices.size(), 0);
+    bool anyContact = false;
     for (const auto& [key, f] : edgeFace) {
         const auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key & 0xffffffffu);
         if (edgeFace.count(Key(b, a)) != 0)
             continue;
-        for (std::uint32_t v : { a, b })
-            if (!taken[v] && DistanceToPolylines(vertices[v].vertex.position, neighbours) < split.onLine) {
-                taken[v] = 1;
-                contact.push_back(vertices[v].vertex.position);
+        for (std::uint32_t v : { a, b }) {
+            if (taken[v])
+                continue;
+            const PointD& p = vertices[v].vertex.position;
+            for (std::size_t n = 0; n < neighbours.size() && !taken[v]; ++n) {
+                if (!inBox(p, lineBoxes[n].first, lineBoxes[n].second, split.onLine))
+                    continue;
+                const std::vector<PointD>& line = neighbours[n];
+                for (std::size_t k = 0; k + 1 < line.size(); ++k)
+                    if (DistanceToSegment(p, line[k], line[k + 1]) < split.onLine) {
+                        taken[v] = 1;
+                        Contact& at = contacts[n];
+                        if (at.corners.empty())
+                            at.low = at.high = p;
+                        at.corners.push_back(p);
+                        at.low = PointD(std::min(at.low.x, p.x), std::min(at.low.y, p.y), std::min(at.low.z, p.z));
+                        at.high = PointD(std::max(at.high.x, p.x), std::max(at.high.y, p.y), std::max(at.high.z, p.z));
+                        anyContact = true;
+                        break;
+                    }
             }
+        }
     }
-    if (contact.empty())
+    if (!anyContact)
         return 0;
     const auto position = [&](std::uint32_t v) -> const PointD& { return vertices[v].vertex.position; };
-    // Whether the segment passes within reach of a contact corner: squared, the box round the
-    // corners first.
-    PointD low = contact.front(), high = contact.front();
-    for (const PointD& p : contact) {
-        low = PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
-        high = PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
-    }
+    // Whether the segment passes within reach of a contact corner: squared, the box round each
+    // neighbour's corners first.
     const double reach2 = split.reach * split.reach;
     const auto nearContact = [&](const PointD& a, const PointD& b) {
-        if (std::max(a.x, b.x) < low.x - split.reach || std::min(a.x, b.x) > high.x + split.reach
-            || std::max(a.y, b.y) < low.y - split.reach || std::min(a.y, b.y) > high.y + split.reach
-            || std::max(a.z, b.z) < low.z - split.reach || std::min(a.z, b.z) > high.z + split.reach)
-            return false;
         const PointD along = b - a;
         const double length2 = along.x * along.x + along.y * along.y + along.z * along.z;
-        return std::any_of(contact.begin(), contact.end(), [&](const PointD& p) {
-            const PointD to = p - a;
-            const double t = length2 > 0.0 ? std::clamp((to.x * along.x + to.y * along.y + to.z * along.z) / length2, 0.0, 1.0) : 0.0;
-            const double x = to.x - t * along.x, y = to.y - t * along.y, z = to.z - t * along.z;
-            return x * x + y * y + z * z < reach2;
+        return std::any_of(contacts.begin(), contacts.end(), [&](const Contact& contact) {
+            const PointD& low = contact.low;
+            const PointD& high = contact.high;
+            if (contact.corners.empty() || std::max(a.x, b.x) < low.x - split.reach || std::min(a.x, b.x) > high.x + split.reach
+                || std::max(a.y, b.y) < low.y - split.reach || std::min(a.y, b.y) > high.y + split.reach
+                || std::max(a.z, b.z) < low.z - split.reach || std::min(a.z, b.z) > high.z + split.reach)
+                return false;
+            return std::any_of(contact.corners.begin(), contact.corners.end(), [&](const PointD& p) {
+                const PointD to = p - a;
+                const double t
+                    = length2 > 0.0 ? std::clamp((to.x * along.x + to.y * along.y + to.z * along.z) / length2, 0.0, 1.0) : 0.0;
+                const double x = to.x - t * along.x, y = to.y - t * along.y, z = to.z - t * along.z;
+                return x * x + y * y + z * z < reach2;
+            });
         });
     };
     // The face's longest edge, its corner and its length.
