@@ -14,6 +14,7 @@
 using Zelk::Contours::ContactSplit;
 using Zelk::Contours::DistanceToPolylines;
 using Zelk::Contours::DistanceToSegment;
+using Zelk::Contours::PolylinesNear;
 using Zelk::Contours::RejoinUncutSplits;
 using Zelk::Contours::SplitEdgesNearContacts;
 using Zelk::Contours::SplitRecord;
@@ -110,6 +111,14 @@ TEST(DistanceToPolylinesTest, NearestSegmentOfAnyLine)
     const std::vector<std::vector<PointD>> lines { { PointD(0, 0, 0), PointD(10, 0, 0) }, { PointD(0, 3, 0), PointD(10, 3, 0) } };
     EXPECT_DOUBLE_EQ(DistanceToPolylines(PointD(5, 2, 0), lines), 1.0);
     EXPECT_GT(DistanceToPolylines(PointD(5, 2, 0), { { PointD(0, 0, 0) } }), 1e100); // a point is no line
+    // Which line passes nearer than a distance: the first, the second, none (nearer only, not as
+    // near), none far off any box.
+    const PolylinesNear near(lines);
+    EXPECT_EQ(near.LineNearerThan(PointD(5, 1, 0), 1.5), 0);
+    EXPECT_EQ(near.LineNearerThan(PointD(5, 2.8, 0), 0.5), 1);
+    EXPECT_EQ(near.LineNearerThan(PointD(5, 4, 0), 1.0), -1);
+    EXPECT_TRUE(near.NearerThan(PointD(12, 3, 0.5), 2.1));
+    EXPECT_FALSE(near.NearerThan(PointD(50, 50, 50), 5.0));
 }
 
 // A tall wall whose foot ends at a neighbour some way along: its faces near the contact become small

@@ -118,19 +118,7 @@ std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<
         PointD low, high;
     };
     std::vector<Contact> contacts(neighbours.size());
-    std::vector<std::pair<PointD, PointD>> lineBoxes;
-    for (const std::vector<PointD>& line : neighbours) {
-        PointD low(1e300, 1e300, 1e300), high(-1e300, -1e300, -1e300);
-        for (const PointD& p : line) {
-            low = PointD(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
-            high = PointD(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
-        }
-        lineBoxes.emplace_back(low, high);
-    }
-    const auto inBox = [](const PointD& p, const PointD& low, const PointD& high, double margin) {
-        return p.x >= low.x - margin && p.x <= high.x + margin && p.y >= low.y - margin && p.y <= high.y + margin
-            && p.z >= low.z - margin && p.z <= high.z + margin;
-    };
+    const PolylinesNear lines(neighbours);
     std::vector<char> taken(vertices.size(), 0);
     bool anyContact = false;
     for (const auto& [key, f] : edgeFace) {
@@ -141,22 +129,15 @@ std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<
             if (taken[v])
                 continue;
             const PointD& p = vertices[v].vertex.position;
-            for (std::size_t n = 0; n < neighbours.size() && !taken[v]; ++n) {
-                if (!inBox(p, lineBoxes[n].first, lineBoxes[n].second, split.onLine))
-                    continue;
-                const std::vector<PointD>& line = neighbours[n];
-                for (std::size_t k = 0; k + 1 < line.size(); ++k)
-                    if (DistanceToSegment(p, line[k], line[k + 1]) < split.onLine) {
-                        taken[v] = 1;
-                        Contact& at = contacts[n];
-                        if (at.corners.empty())
-                            at.low = at.high = p;
-                        at.corners.push_back(p);
-                        at.low = PointD(std::min(at.low.x, p.x), std::min(at.low.y, p.y), std::min(at.low.z, p.z));
-                        at.high = PointD(std::max(at.high.x, p.x), std::max(at.high.y, p.y), std::max(at.high.z, p.z));
-                        anyContact = true;
-                        break;
-                    }
+            if (const int n = lines.LineNearerThan(p, split.onLine); n >= 0) {
+                taken[v] = 1;
+                Contact& at = contacts[static_cast<std::size_t>(n)];
+                if (at.corners.empty())
+                    at.low = at.high = p;
+                at.corners.push_back(p);
+                at.low = PointD(std::min(at.low.x, p.x), std::min(at.low.y, p.y), std::min(at.low.z, p.z));
+                at.high = PointD(std::max(at.high.x, p.x), std::max(at.high.y, p.y), std::max(at.high.z, p.z));
+                anyContact = true;
             }
         }
     }

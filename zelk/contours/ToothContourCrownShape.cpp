@@ -135,6 +135,7 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
     }
 
     std::vector<std::uint32_t> own, near, nearFaces;
+    const PolylinesNear contacts(contactLines);
     for (bool removed = true; removed;) {
         removed = false;
         if (!FindBorderLoop(faces, vertices, loop))
@@ -202,8 +203,8 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
                 // Only the faces within the band: a tall face up a crown's steep wall that merely
                 // starts at the border is the crown's own side, not a fold of the cut. Where the
                 // crown was parted from its neighbour it may be the neighbour's wall.
-                const bool onContact = DistanceToPolylines(vertices[a].vertex.position, contactLines) < kOnContactLine
-                    || DistanceToPolylines(vertices[b].vertex.position, contactLines) < kOnContactLine;
+                const bool onContact = contacts.NearerThan(vertices[a].vertex.position, kOnContactLine)
+                    || contacts.NearerThan(vertices[b].vertex.position, kOnContactLine);
                 const auto erode = [&](const std::vector<std::uint32_t>& list) {
                     for (std::uint32_t f : list) {
                         const std::uint32_t* c = faces[f].face.indices;
