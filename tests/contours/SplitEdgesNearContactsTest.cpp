@@ -230,9 +230,9 @@ TEST(SplitEdgesNearContactsTest, BorderEdgesSplitOnlyWhereTheHalvesStayLong)
 }
 
 // The halvings undone after faces near the contact were taken: the wall far from the contact comes
-// back to the faces it had, what stays beside the taken ones keeps the corners they shared, the
-// surface and its border are the same as before the undoing, and the mesh stays closed with no
-// corner left that no face holds.
+// back to the faces it had, what stays beside the taken ones or round the border keeps the corners
+// they share, the surface and its border are the same as before the undoing, and the mesh stays
+// closed with no corner left that no face holds.
 TEST(SplitEdgesNearContactsTest, HalvingsTheCleanUpLeftWholeAreUndone)
 {
     WorkingMesh mesh = MakeTallWall(20, 0.6, 6);
@@ -241,13 +241,24 @@ TEST(SplitEdgesNearContactsTest, HalvingsTheCleanUpLeftWholeAreUndone)
     ASSERT_GT(SplitEdgesNearContacts(mesh.faces, mesh.vertices, Neighbour(0.35), kView, ContactSplit(), &record), 0u);
     ASSERT_FALSE(record.halvings.empty());
 
-    // Nothing taken: the mesh as it was.
+    // Nothing taken: the faces off the border as they were, those round its corners as cut (the
+    // closing starts from the border).
     {
         WorkingMesh whole = mesh;
-        EXPECT_EQ(RejoinUncutSplits(whole.faces, whole.vertices, record), record.halvings.size());
-        ASSERT_EQ(whole.faces.size(), before.faces.size());
-        EXPECT_EQ(whole.vertices.size(), before.vertices.size());
-        EXPECT_EQ(Runs(whole), Runs(before));
+        const std::size_t undone = RejoinUncutSplits(whole.faces, whole.vertices, record);
+        EXPECT_GT(undone, 0u);
+        EXPECT_LT(undone, record.halvings.size());
+        EXPECT_LT(whole.faces.size(), mesh.faces.size());
+        EXPECT_GT(whole.faces.size(), before.faces.size());
+        EXPECT_NEAR(Area(whole), Area(before), 1e-9);
+        EXPECT_NEAR(BorderLength(whole), BorderLength(mesh), 1e-9);
+        std::size_t borderEdges = 0, splitBorderEdges = 0;
+        for (const auto* m : { &whole, &mesh }) {
+            const auto runs = Runs(*m);
+            for (const auto& [edge, count] : runs)
+                (m == &whole ? borderEdges : splitBorderEdges) += runs.count({ edge.second, edge.first }) == 0;
+        }
+        EXPECT_EQ(borderEdges, splitBorderEdges);
     }
 
     // The small faces near the foot's end at the contact taken, as the clean-up takes them.

@@ -44,7 +44,7 @@ enum class Expect {
     // foot hidden under it for most clicks but not all, and up to kShortOnAnEvenSide of a crown stays.
     ShortOnAnEvenSide,
 };
-constexpr double kShortUnderTheBulge = 0.035;
+constexpr double kShortUnderTheBulge = 0.025;
 constexpr double kShortOnAnEvenSide = 0.11;
 
 struct Case {

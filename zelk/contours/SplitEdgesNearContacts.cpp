@@ -313,6 +313,22 @@ std::size_t RejoinUncutSplits(std::vector<WorkingFace>& faces, std::vector<Worki
         if (in)
             in->erase(std::remove(in->begin(), in->end(), f), in->end());
     };
+    // The border's corners: the faces round them stay as the clean-up left them, for the closing
+    // that starts from the border.
+    std::vector<char> onBorder(vertices.size(), 0);
+    {
+        std::unordered_map<std::uint64_t, char> edges;
+        edges.reserve(faces.size() * 3);
+        for (const WorkingFace& f : faces)
+            for (int k = 0; k < 3; ++k)
+                edges.emplace(Key(f.face.indices[k], f.face.indices[(k + 1) % 3]), 1);
+        for (const WorkingFace& f : faces)
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t p = f.face.indices[k], q = f.face.indices[(k + 1) % 3];
+                if (p < vertices.size() && q < vertices.size() && edges.count(Key(q, p)) == 0)
+                    onBorder[p] = onBorder[q] = 1;
+            }
+    }
     std::vector<char> gone(faces.size(), 0);
     std::size_t undone = 0;
     for (auto halving = record.halvings.rbegin(); halving != record.halvings.rend(); ++halving) {
@@ -338,6 +354,8 @@ std::size_t RejoinUncutSplits(std::vector<WorkingFace>& faces, std::vector<Worki
                 half[3] = f;
         }
         if (half[0] == kNone || half[1] == kNone || (twoSides && (half[2] == kNone || half[3] == kNone)))
+            continue;
+        if (onBorder[a] || onBorder[b] || onBorder[m] || onBorder[x] || (twoSides && onBorder[y]))
             continue;
         for (std::uint32_t& v : faces[half[0]].face.indices)
             if (v == m)

@@ -55,7 +55,8 @@ std::size_t SplitEdgesNearContacts(std::vector<Geometry::WorkingFace>& faces, st
 // Undoes the halvings, last first, wherever the faces round the middle corner are still the halves
 // it made (faces were only removed since, and the halvings after it undone), so that a face cut
 // whose pieces stayed comes back whole and one the clean-up took part of keeps only the pieces it
-// needs: the later steps' work grows with the faces. The middle corners no face holds any more are
+// needs: the later steps' work grows with the faces. A halving with a corner on the border stays
+// (the crown's closing starts from the faces there). The middle corners no face holds any more are
 // dropped (they are the last vertices). How many halvings were undone.
 std::size_t RejoinUncutSplits(
     std::vector<Geometry::WorkingFace>& faces, std::vector<Geometry::WorkingVertexD>& vertices, const SplitRecord& record);
