@@ -30,33 +30,68 @@ std::uint32_t First(const Edge& e) { return static_cast<std::uint32_t>(e.vertice
 std::uint32_t Second(const Edge& e) { return static_cast<std::uint32_t>(e.vertices.second); }
 
 // The edges used by one face, each oriented against its face, in vertex order. With logCrowded an
-// edge of more than two faces is logged once per face on it.
+// edge of more than two faces is logged once per face on it. The faces of a piece (part number not
+// 0) are left out and marked removed, as BuildEdgeFaceConnections does; each edge is filed once under
+// its smaller vertex, in face order, in one counted array rather than a list per vertex.
 bool CollectBorderEdges(
     std::vector<WorkingFace>& faces, std::size_t vertexCount, std::vector<Edge>& border, bool logCrowded = false)
 {
-    ToothContour::ConnectionPool pool(vertexCount);
-    std::vector<VertexConnections>& lists = pool.lists;
-    if (!ToothContour::BuildEdgeFaceConnections(faces, lists, false))
-        return false;
-    for (std::uint32_t i = 0; i < lists.size(); ++i) {
-        const VertexConnections& list = lists[i];
-        for (unsigned k = 0; k + 1 < list.GetCount(); k += 2) {
-            const std::uint32_t j = list[k];
+    std::vector<std::uint32_t> first(vertexCount + 1, 0), facesAt(vertexCount, 0);
+    for (std::size_t f = 0; f < faces.size(); ++f)
+        for (std::uint32_t c : faces[f].face.indices) {
+            if (c >= vertexCount) {
+                Utils::Log("ToothContour::BuildEdgeFaceConnections face %u has a corner beyond the vertices", static_cast<unsigned>(f));
+                return false;
+            }
+            facesAt[c] += faces[f].partNumber == 0 ? 1u : 0u;
+        }
+    for (std::size_t v = 0; v < vertexCount; ++v)
+        if (4u * facesAt[v] > VertexConnections::kMaxCount) {
+            Utils::Log("ToothContour::BuildEdgeFaceConnections vertex %u has more than %u connections", static_cast<unsigned>(v),
+                VertexConnections::kMaxCount);
+            return false;
+        }
+    for (WorkingFace& f : faces) {
+        if (f.partNumber != 0) {
+            f.removed = true;
+            continue;
+        }
+        const std::uint32_t* c = f.face.indices;
+        for (int k = 0; k < 3; ++k)
+            ++first[std::min(c[k], c[(k + 1) % 3]) + 1];
+    }
+    for (std::size_t v = 0; v < vertexCount; ++v)
+        first[v + 1] += first[v];
+    std::vector<std::uint32_t> to(first.back()), faceOf(first.back());
+    std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+    for (std::uint32_t f = 0; f < faces.size(); ++f) {
+        if (faces[f].partNumber != 0)
+            continue;
+        const std::uint32_t* c = faces[f].face.indices;
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t a = c[k], b = c[(k + 1) % 3];
+            const std::uint32_t slot = next[std::min(a, b)]++;
+            to[slot] = std::max(a, b);
+            faceOf[slot] = f;
+        }
+    }
+    for (std::uint32_t i = 0; i < vertexCount; ++i)
+        for (std::uint32_t k = first[i]; k < first[i + 1]; ++k) {
+            const std::uint32_t j = to[k];
             int sharing = 0;
-            for (unsigned m = 0; m + 1 < list.GetCount(); m += 2)
-                sharing += list[m] == j ? 1 : 0;
+            for (std::uint32_t m = first[i]; m < first[i + 1]; ++m)
+                sharing += to[m] == j ? 1 : 0;
             if (sharing > 2 && logCrowded)
                 Utils::Log("edge connected with %d triangles", sharing);
             if (sharing != 1)
                 continue;
             // Against the face: where the face runs from i to j the border edge runs from j to i.
-            const std::uint32_t* c = faces[list[k + 1]].face.indices;
+            const std::uint32_t* c = faces[faceOf[k]].face.indices;
             bool forward = false;
             for (int n = 0; n < 3; ++n)
                 forward = forward || (c[n] == i && c[(n + 1) % 3] == j);
             border.push_back(forward ? Edge(static_cast<int>(j), static_cast<int>(i)) : Edge(static_cast<int>(i), static_cast<int>(j)));
         }
-    }
     return true;
 }
 
@@ -83,19 +118,44 @@ std::uint32_t AppendVertex(std::vector<WorkingVertexD>& vertices, const Math::Po
 // a walk from each edge took time that grew with the square of a jaw's border.
 std::int32_t LabelBorders(std::vector<Edge>& border)
 {
-    // The border's vertices numbered in a sorted list of their own, for the sets to join.
-    std::vector<std::uint32_t> ids;
-    ids.reserve(border.size() * 2);
-    for (const Edge& e : border) {
-        ids.push_back(First(e));
-        ids.push_back(Second(e));
+    // The border's vertices numbered in a list of their own, for the sets to join: by a table over
+    // the vertex numbers where they are few enough for it (a crown's), else by a sorted list.
+    std::uint32_t highest = 0;
+    for (const Edge& e : border)
+        highest = std::max({ highest, First(e), Second(e) });
+    std::vector<std::uint32_t> slotA(border.size()), slotB(border.size());
+    std::size_t used = 0;
+    if (highest < 64 * border.size() + 4096) {
+        constexpr std::uint32_t kFree = ~0u;
+        std::vector<std::uint32_t> slotOf(static_cast<std::size_t>(highest) + 1, kFree);
+        const auto slot = [&](std::uint32_t v) {
+            if (slotOf[v] == kFree)
+                slotOf[v] = static_cast<std::uint32_t>(used++);
+            return slotOf[v];
+        };
+        for (std::size_t k = 0; k < border.size(); ++k) {
+            slotA[k] = slot(First(border[k]));
+            slotB[k] = slot(Second(border[k]));
+        }
+    } else {
+        std::vector<std::uint32_t> ids;
+        ids.reserve(border.size() * 2);
+        for (const Edge& e : border) {
+            ids.push_back(First(e));
+            ids.push_back(Second(e));
+        }
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        const auto slotOf = [&ids](std::uint32_t v) {
+            return static_cast<std::uint32_t>(std::lower_bound(ids.begin(), ids.end(), v) - ids.begin());
+        };
+        for (std::size_t k = 0; k < border.size(); ++k) {
+            slotA[k] = slotOf(First(border[k]));
+            slotB[k] = slotOf(Second(border[k]));
+        }
+        used = ids.size();
     }
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    const auto slotOf = [&ids](std::uint32_t v) {
-        return static_cast<std::uint32_t>(std::lower_bound(ids.begin(), ids.end(), v) - ids.begin());
-    };
-    std::vector<std::uint32_t> parent(ids.size());
+    std::vector<std::uint32_t> parent(used);
     for (std::uint32_t s = 0; s < parent.size(); ++s)
         parent[s] = s;
     const auto root = [&parent](std::uint32_t s) {
@@ -103,18 +163,18 @@ std::int32_t LabelBorders(std::vector<Edge>& border)
             s = parent[s] = parent[parent[s]];
         return s;
     };
-    for (const Edge& e : border) {
-        const std::uint32_t a = root(slotOf(First(e))), b = root(slotOf(Second(e)));
+    for (std::size_t k = 0; k < border.size(); ++k) {
+        const std::uint32_t a = root(slotA[k]), b = root(slotB[k]);
         if (a != b)
             parent[std::max(a, b)] = std::min(a, b);
     }
     std::vector<std::int32_t> labelOf(parent.size(), 0);
     std::int32_t labels = 0;
-    for (Edge& e : border) {
-        std::int32_t& label = labelOf[root(slotOf(First(e)))];
+    for (std::size_t k = 0; k < border.size(); ++k) {
+        std::int32_t& label = labelOf[root(slotA[k])];
         if (label == 0)
             label = ++labels;
-        e.value = label;
+        border[k].value = label;
     }
     return labels;
 }
