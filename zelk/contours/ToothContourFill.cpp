@@ -113,48 +113,56 @@ std::uint32_t AppendVertex(std::vector<WorkingVertexD>& vertices, const Math::Po
     return static_cast<std::uint32_t>(vertices.size() - 1);
 }
 
-// Every border edge labelled by the connected border it belongs to, from 1 on in the order of each
-// border's first edge in the list. The borders are joined through shared vertices in one pass, where
-// a walk from each edge took time that grew with the square of a jaw's border.
-std::int32_t LabelBorders(std::vector<Edge>& border)
+// The border's vertices numbered from 0 in a list of their own: the numbers of each edge's ends
+// come back, and how many there are. By a table over the vertex numbers where they are few enough
+// for it (a crown's), else by a sorted list.
+std::size_t NumberBorderVertices(const std::vector<Edge>& border, std::vector<std::uint32_t>& slotA, std::vector<std::uint32_t>& slotB)
 {
-    // The border's vertices numbered in a list of their own, for the sets to join: by a table over
-    // the vertex numbers where they are few enough for it (a crown's), else by a sorted list.
     std::uint32_t highest = 0;
     for (const Edge& e : border)
         highest = std::max({ highest, First(e), Second(e) });
-    std::vector<std::uint32_t> slotA(border.size()), slotB(border.size());
-    std::size_t used = 0;
+    slotA.resize(border.size());
+    slotB.resize(border.size());
     if (highest < 64 * border.size() + 4096) {
         constexpr std::uint32_t kFree = ~0u;
         std::vector<std::uint32_t> slotOf(static_cast<std::size_t>(highest) + 1, kFree);
+        std::uint32_t used = 0;
         const auto slot = [&](std::uint32_t v) {
             if (slotOf[v] == kFree)
-                slotOf[v] = static_cast<std::uint32_t>(used++);
+                slotOf[v] = used++;
             return slotOf[v];
         };
         for (std::size_t k = 0; k < border.size(); ++k) {
             slotA[k] = slot(First(border[k]));
             slotB[k] = slot(Second(border[k]));
         }
-    } else {
-        std::vector<std::uint32_t> ids;
-        ids.reserve(border.size() * 2);
-        for (const Edge& e : border) {
-            ids.push_back(First(e));
-            ids.push_back(Second(e));
-        }
-        std::sort(ids.begin(), ids.end());
-        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        const auto slotOf = [&ids](std::uint32_t v) {
-            return static_cast<std::uint32_t>(std::lower_bound(ids.begin(), ids.end(), v) - ids.begin());
-        };
-        for (std::size_t k = 0; k < border.size(); ++k) {
-            slotA[k] = slotOf(First(border[k]));
-            slotB[k] = slotOf(Second(border[k]));
-        }
-        used = ids.size();
+        return used;
     }
+    std::vector<std::uint32_t> ids;
+    ids.reserve(border.size() * 2);
+    for (const Edge& e : border) {
+        ids.push_back(First(e));
+        ids.push_back(Second(e));
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    const auto slotOf = [&ids](std::uint32_t v) {
+        return static_cast<std::uint32_t>(std::lower_bound(ids.begin(), ids.end(), v) - ids.begin());
+    };
+    for (std::size_t k = 0; k < border.size(); ++k) {
+        slotA[k] = slotOf(First(border[k]));
+        slotB[k] = slotOf(Second(border[k]));
+    }
+    return ids.size();
+}
+
+// Every border edge labelled by the connected border it belongs to, from 1 on in the order of each
+// border's first edge in the list. The borders are joined through shared vertices in one pass, where
+// a walk from each edge took time that grew with the square of a jaw's border.
+std::int32_t LabelBorders(std::vector<Edge>& border)
+{
+    std::vector<std::uint32_t> slotA, slotB;
+    const std::size_t used = NumberBorderVertices(border, slotA, slotB);
     std::vector<std::uint32_t> parent(used);
     for (std::uint32_t s = 0; s < parent.size(); ++s)
         parent[s] = s;
@@ -296,50 +304,62 @@ void ToothContour::KeepLongestBorderLoop(std::vector<Edge>& loop)
             rest.push_back(e);
     // Sweeps over the list in order, each edge not taken yet that runs on from the loop's end going
     // on after it and each that runs into its start going before it, until a sweep takes none. A
-    // sweep goes from candidate to candidate through the edges at each vertex, kept as sorted
-    // (vertex, index) pairs, rather than edge by edge, which grew with the square of the border.
-    using At = std::vector<std::pair<std::uint32_t, std::size_t>>;
-    At byStart, byEnd;
-    byStart.reserve(rest.size());
-    byEnd.reserve(rest.size());
+    // sweep goes from candidate to candidate through the edges at each vertex, listed in order under
+    // the vertex's number, rather than edge by edge, which grew with the square of the border.
+    std::vector<std::uint32_t> slotA, slotB;
+    const std::size_t used = NumberBorderVertices(rest, slotA, slotB);
+    std::vector<std::size_t> startsAt(used + 1, 0), endsAt(used + 1, 0);
     for (std::size_t i = 1; i < rest.size(); ++i) {
-        byStart.emplace_back(First(rest[i]), i);
-        byEnd.emplace_back(Second(rest[i]), i);
+        ++startsAt[slotA[i] + 1];
+        ++endsAt[slotB[i] + 1];
     }
-    std::sort(byStart.begin(), byStart.end());
-    std::sort(byEnd.begin(), byEnd.end());
+    for (std::size_t v = 0; v < used; ++v) {
+        startsAt[v + 1] += startsAt[v];
+        endsAt[v + 1] += endsAt[v];
+    }
+    std::vector<std::size_t> byStart(rest.size()), byEnd(rest.size());
+    {
+        std::vector<std::size_t> nextStart(startsAt.begin(), startsAt.end() - 1), nextEnd(endsAt.begin(), endsAt.end() - 1);
+        for (std::size_t i = 1; i < rest.size(); ++i) {
+            byStart[nextStart[slotA[i]]++] = i;
+            byEnd[nextEnd[slotB[i]]++] = i;
+        }
+    }
     std::vector<char> taken(rest.size(), 0);
     taken[0] = 1;
     constexpr std::size_t kNone = ~std::size_t(0);
     // The first edge at or after the sweep's place, not taken yet, of those listed at the vertex.
-    const auto firstFrom = [&taken, kNone](const At& at, std::uint32_t vertex, std::size_t from) {
-        for (auto it = std::lower_bound(at.begin(), at.end(), std::make_pair(vertex, from));
-             it != at.end() && it->first == vertex; ++it)
-            if (!taken[it->second])
-                return it->second;
+    const auto firstFrom = [&taken, kNone](const std::vector<std::size_t>& at, const std::vector<std::size_t>& list,
+                               std::uint32_t vertex, std::size_t from) {
+        const auto end = list.begin() + static_cast<std::ptrdiff_t>(at[vertex + 1]);
+        for (auto it = std::lower_bound(list.begin() + static_cast<std::ptrdiff_t>(at[vertex]), end, from); it != end; ++it)
+            if (!taken[*it])
+                return *it;
         return kNone;
     };
-    std::deque<Edge> ordered { rest.front() };
+    std::deque<std::size_t> ordered { 0 };
     for (bool tookAny = true; tookAny;) {
         tookAny = false;
         for (std::size_t from = 0;;) {
-            const std::size_t after = firstFrom(byStart, Second(ordered.back()), from);
-            const std::size_t before = firstFrom(byEnd, First(ordered.front()), from);
+            const std::size_t after = firstFrom(startsAt, byStart, slotB[ordered.back()], from);
+            const std::size_t before = firstFrom(endsAt, byEnd, slotA[ordered.front()], from);
             const std::size_t next = std::min(after, before);
             if (next == kNone)
                 break;
             if (next == after)
-                ordered.push_back(rest[next]);
+                ordered.push_back(next);
             else
-                ordered.push_front(rest[next]);
+                ordered.push_front(next);
             taken[next] = 1;
             tookAny = true;
             from = next + 1;
         }
     }
-    loop.assign(ordered.begin(), ordered.end());
-    for (Edge& e : loop)
-        e.value = 0;
+    loop.clear();
+    for (const std::size_t i : ordered) {
+        loop.push_back(rest[i]);
+        loop.back().value = 0;
+    }
 }
 
 bool ToothContour::BridgeAndFillLoop(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
