@@ -114,46 +114,37 @@ std::uint32_t AppendVertex(std::vector<WorkingVertexD>& vertices, const Math::Po
 }
 
 // The border's vertices numbered from 0 in a list of their own: the numbers of each edge's ends
-// come back, and how many there are. By a table over the vertex numbers where they are few enough
-// for it (a crown's), else by a sorted list.
+// come back, and how many there are. The numbers are kept in a table over the vertex numbers, one
+// for each thread and kept between calls, each entry marked with the call that wrote it: the
+// borders come thousands of times per crown, mostly short, and clearing a table each time, or
+// sorting, took longer than the rest of their work.
 std::size_t NumberBorderVertices(const std::vector<Edge>& border, std::vector<std::uint32_t>& slotA, std::vector<std::uint32_t>& slotB)
 {
+    thread_local std::vector<std::uint64_t> table;
+    thread_local std::uint32_t call = 0;
+    if (++call == 0) {
+        std::fill(table.begin(), table.end(), 0);
+        call = 1;
+    }
     std::uint32_t highest = 0;
     for (const Edge& e : border)
         highest = std::max({ highest, First(e), Second(e) });
+    if (table.size() <= highest)
+        table.resize(static_cast<std::size_t>(highest) + 1, 0);
+    const std::uint64_t mark = static_cast<std::uint64_t>(call) << 32;
+    std::uint32_t used = 0;
+    const auto slot = [&](std::uint32_t v) {
+        if ((table[v] & ~0xffffffffull) != mark)
+            table[v] = mark | used++;
+        return static_cast<std::uint32_t>(table[v]);
+    };
     slotA.resize(border.size());
     slotB.resize(border.size());
-    if (highest < 64 * border.size() + 4096) {
-        constexpr std::uint32_t kFree = ~0u;
-        std::vector<std::uint32_t> slotOf(static_cast<std::size_t>(highest) + 1, kFree);
-        std::uint32_t used = 0;
-        const auto slot = [&](std::uint32_t v) {
-            if (slotOf[v] == kFree)
-                slotOf[v] = used++;
-            return slotOf[v];
-        };
-        for (std::size_t k = 0; k < border.size(); ++k) {
-            slotA[k] = slot(First(border[k]));
-            slotB[k] = slot(Second(border[k]));
-        }
-        return used;
-    }
-    std::vector<std::uint32_t> ids;
-    ids.reserve(border.size() * 2);
-    for (const Edge& e : border) {
-        ids.push_back(First(e));
-        ids.push_back(Second(e));
-    }
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    const auto slotOf = [&ids](std::uint32_t v) {
-        return static_cast<std::uint32_t>(std::lower_bound(ids.begin(), ids.end(), v) - ids.begin());
-    };
     for (std::size_t k = 0; k < border.size(); ++k) {
-        slotA[k] = slotOf(First(border[k]));
-        slotB[k] = slotOf(Second(border[k]));
+        slotA[k] = slot(First(border[k]));
+        slotB[k] = slot(Second(border[k]));
     }
-    return ids.size();
+    return used;
 }
 
 // Every border edge labelled by the connected border it belongs to, from 1 on in the order of each
