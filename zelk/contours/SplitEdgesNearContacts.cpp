@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
 namespace Zelk::Contours {
 
@@ -27,6 +26,92 @@ constexpr std::size_t kMostSplits = 200000;
 constexpr double kShortBorderEdge = 0.22;
 
 std::uint64_t Key(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
+
+// The face that runs each directed edge, by the edge's key: one flat table probed in turn, where a
+// map of nodes took an allocation for every edge of the crown.
+class EdgeFaces {
+public:
+    explicit EdgeFaces(std::size_t expected) { Rehash(expected); }
+    std::uint32_t Find(std::uint64_t key) const
+    {
+        for (std::size_t at = Start(key);; at = (at + 1) & m_mask) {
+            if (m_keys[at] == key)
+                return m_faces[at];
+            if (m_keys[at] == kEmpty)
+                return kNone;
+        }
+    }
+    // False, changing nothing, where the key is there already.
+    bool Insert(std::uint64_t key, std::uint32_t face)
+    {
+        if (Find(key) != kNone)
+            return false;
+        Set(key, face);
+        return true;
+    }
+    void Set(std::uint64_t key, std::uint32_t face)
+    {
+        std::size_t free = kNoSlot;
+        for (std::size_t at = Start(key);; at = (at + 1) & m_mask) {
+            if (m_keys[at] == key) {
+                m_faces[at] = face;
+                return;
+            }
+            if (m_keys[at] == kGone && free == kNoSlot)
+                free = at;
+            if (m_keys[at] == kEmpty) {
+                if (free == kNoSlot) {
+                    free = at;
+                    ++m_used;
+                }
+                break;
+            }
+        }
+        m_keys[free] = key;
+        m_faces[free] = face;
+        ++m_size;
+        if (2 * m_used > m_keys.size())
+            Rehash(m_size);
+    }
+    void Erase(std::uint64_t key)
+    {
+        for (std::size_t at = Start(key); m_keys[at] != kEmpty; at = (at + 1) & m_mask)
+            if (m_keys[at] == key) {
+                m_keys[at] = kGone;
+                --m_size;
+                return;
+            }
+    }
+
+private:
+    // No edge has these keys: a vertex number is below the vertex count.
+    static constexpr std::uint64_t kEmpty = ~0ull, kGone = ~0ull - 1;
+    static constexpr std::size_t kNoSlot = ~std::size_t(0);
+    std::size_t Start(std::uint64_t key) const { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift) & m_mask; }
+    void Rehash(std::size_t expected)
+    {
+        std::size_t capacity = 64;
+        int bits = 6;
+        while (capacity < 4 * expected + 64) {
+            capacity *= 2;
+            ++bits;
+        }
+        std::vector<std::uint64_t> keys(capacity, kEmpty);
+        std::vector<std::uint32_t> faces(capacity, kNone);
+        keys.swap(m_keys);
+        faces.swap(m_faces);
+        m_mask = capacity - 1;
+        m_shift = 64 - bits;
+        m_size = m_used = 0;
+        for (std::size_t at = 0; at < keys.size(); ++at)
+            if (keys[at] != kEmpty && keys[at] != kGone)
+                Set(keys[at], faces[at]);
+    }
+    std::vector<std::uint64_t> m_keys;
+    std::vector<std::uint32_t> m_faces;
+    std::size_t m_mask = 0, m_size = 0, m_used = 0; // used: the slots not empty, gone ones too
+    int m_shift = 58;
+};
 
 struct Flat {
     double u = 0.0, v = 0.0;
@@ -102,14 +187,13 @@ std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<
     if (neighbours.empty() || !(view.Length() > 0.0))
         return 0;
     // Each live face's edges as it runs them.
-    std::unordered_map<std::uint64_t, std::uint32_t> edgeFace;
-    edgeFace.reserve(faces.size() * 3);
+    EdgeFaces edgeFace(faces.size() * 3);
     for (std::uint32_t f = 0; f < faces.size(); ++f) {
         if (faces[f].removed)
             continue;
         const std::uint32_t* c = faces[f].face.indices;
         for (int k = 0; k < 3; ++k)
-            if (c[k] >= vertices.size() || !edgeFace.emplace(Key(c[k], c[(k + 1) % 3]), f).second)
+            if (c[k] >= vertices.size() || !edgeFace.Insert(Key(c[k], c[(k + 1) % 3]), f))
                 return 0;
     }
     // The border's corners on a contact, by the neighbour they lie at, with the box round them.
@@ -121,23 +205,27 @@ std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<
     const PolylinesNear lines(neighbours);
     std::vector<char> taken(vertices.size(), 0);
     bool anyContact = false;
-    for (const auto& [key, f] : edgeFace) {
-        const auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key & 0xffffffffu);
-        if (edgeFace.count(Key(b, a)) != 0)
+    for (const WorkingFace& face : faces) {
+        if (face.removed)
             continue;
-        for (std::uint32_t v : { a, b }) {
-            if (taken[v])
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t a = face.face.indices[k], b = face.face.indices[(k + 1) % 3];
+            if (edgeFace.Find(Key(b, a)) != kNone)
                 continue;
-            const PointD& p = vertices[v].vertex.position;
-            if (const int n = lines.LineNearerThan(p, split.onLine); n >= 0) {
-                taken[v] = 1;
-                Contact& at = contacts[static_cast<std::size_t>(n)];
-                if (at.corners.empty())
-                    at.low = at.high = p;
-                at.corners.push_back(p);
-                at.low = PointD(std::min(at.low.x, p.x), std::min(at.low.y, p.y), std::min(at.low.z, p.z));
-                at.high = PointD(std::max(at.high.x, p.x), std::max(at.high.y, p.y), std::max(at.high.z, p.z));
-                anyContact = true;
+            for (std::uint32_t v : { a, b }) {
+                if (taken[v])
+                    continue;
+                const PointD& p = vertices[v].vertex.position;
+                if (const int n = lines.LineNearerThan(p, split.onLine); n >= 0) {
+                    taken[v] = 1;
+                    Contact& at = contacts[static_cast<std::size_t>(n)];
+                    if (at.corners.empty())
+                        at.low = at.high = p;
+                    at.corners.push_back(p);
+                    at.low = PointD(std::min(at.low.x, p.x), std::min(at.low.y, p.y), std::min(at.low.z, p.z));
+                    at.high = PointD(std::max(at.high.x, p.x), std::max(at.high.y, p.y), std::max(at.high.z, p.z));
+                    anyContact = true;
+                }
             }
         }
     }
@@ -178,8 +266,7 @@ std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<
         return best;
     };
     const auto twin = [&](std::uint32_t a, std::uint32_t b) {
-        const auto at = edgeFace.find(Key(b, a));
-        return at == edgeFace.end() ? kNone : at->second;
+        return edgeFace.Find(Key(b, a));
     };
     // The face (a, b, c) that runs a to b keeps (a, m, c) and gives (m, b, c) to a new face.
     const auto halve = [&](std::uint32_t f, std::uint32_t a, std::uint32_t b, std::uint32_t m) {
@@ -193,12 +280,12 @@ std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<
         c[(k + 1) % 3] = m;
         const auto added = static_cast<std::uint32_t>(faces.size());
         faces.push_back(half);
-        edgeFace.erase(Key(a, b));
-        edgeFace[Key(a, m)] = f;
-        edgeFace[Key(m, other)] = f;
-        edgeFace[Key(m, b)] = added;
-        edgeFace[Key(b, other)] = added;
-        edgeFace[Key(other, m)] = added;
+        edgeFace.Erase(Key(a, b));
+        edgeFace.Set(Key(a, m), f);
+        edgeFace.Set(Key(m, other), f);
+        edgeFace.Set(Key(m, b), added);
+        edgeFace.Set(Key(b, other), added);
+        edgeFace.Set(Key(other, m), added);
         return added;
     };
 
@@ -248,7 +335,7 @@ std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<
             work.pop_back();
             continue;
         }
-        const std::uint32_t g = twin(a, b), h = edgeFace.at(Key(a, b));
+        const std::uint32_t g = twin(a, b), h = edgeFace.Find(Key(a, b));
         const auto m = static_cast<std::uint32_t>(vertices.size());
         WorkingVertexD middle(PointD((position(a).x + position(b).x) / 2.0, (position(a).y + position(b).y) / 2.0,
             (position(a).z + position(b).z) / 2.0));
@@ -290,13 +377,29 @@ std::size_t RejoinUncutSplits(std::vector<WorkingFace>& faces, std::vector<Worki
     const std::uint32_t first = record.halvings.front().middle;
     if (first > vertices.size())
         return 0;
-    // The faces on each added corner.
-    std::vector<std::vector<std::uint32_t>> on(vertices.size() - first);
+    // The faces on each added corner, counted into one array; a corner's list only shrinks after.
+    struct Around {
+        std::uint32_t* begin;
+        std::uint32_t* end;
+        std::size_t size() const { return static_cast<std::size_t>(end - begin); }
+    };
+    const std::size_t added = vertices.size() - first;
+    std::vector<std::size_t> start(added + 1, 0);
+    for (const WorkingFace& f : faces)
+        for (const std::uint32_t v : f.face.indices)
+            if (v >= first && v < vertices.size())
+                ++start[v - first + 1];
+    for (std::size_t v = 0; v < added; ++v)
+        start[v + 1] += start[v];
+    std::vector<std::uint32_t> faceSlots(start.back());
+    std::vector<Around> on(added);
+    for (std::size_t v = 0; v < added; ++v)
+        on[v].begin = on[v].end = faceSlots.data() + start[v];
     for (std::uint32_t f = 0; f < faces.size(); ++f)
         for (const std::uint32_t v : faces[f].face.indices)
             if (v >= first && v < vertices.size())
-                on[v - first].push_back(f);
-    const auto list = [&](std::uint32_t v) -> std::vector<std::uint32_t>* { return v >= first && v < vertices.size() ? &on[v - first] : nullptr; };
+                *on[v - first].end++ = f;
+    const auto list = [&](std::uint32_t v) -> Around* { return v >= first && v < vertices.size() ? &on[v - first] : nullptr; };
     // Whether the face runs p, q, r round.
     const auto runs = [&](std::uint32_t f, std::uint32_t p, std::uint32_t q, std::uint32_t r) {
         const std::uint32_t* c = faces[f].face.indices;
@@ -305,27 +408,26 @@ std::size_t RejoinUncutSplits(std::vector<WorkingFace>& faces, std::vector<Worki
                 return true;
         return false;
     };
-    const auto replace = [](std::vector<std::uint32_t>* in, std::uint32_t was, std::uint32_t now) {
+    const auto replace = [](Around* in, std::uint32_t was, std::uint32_t now) {
         if (in)
-            std::replace(in->begin(), in->end(), was, now);
+            std::replace(in->begin, in->end, was, now);
     };
-    const auto drop = [](std::vector<std::uint32_t>* in, std::uint32_t f) {
+    const auto drop = [](Around* in, std::uint32_t f) {
         if (in)
-            in->erase(std::remove(in->begin(), in->end(), f), in->end());
+            in->end = std::remove(in->begin, in->end, f);
     };
     // The border's corners: the faces round them stay as the clean-up left them, for the closing
     // that starts from the border.
     std::vector<char> onBorder(vertices.size(), 0);
     {
-        std::unordered_map<std::uint64_t, char> edges;
-        edges.reserve(faces.size() * 3);
+        EdgeFaces edges(faces.size() * 3);
         for (const WorkingFace& f : faces)
             for (int k = 0; k < 3; ++k)
-                edges.emplace(Key(f.face.indices[k], f.face.indices[(k + 1) % 3]), 1);
+                edges.Insert(Key(f.face.indices[k], f.face.indices[(k + 1) % 3]), 1);
         for (const WorkingFace& f : faces)
             for (int k = 0; k < 3; ++k) {
                 const std::uint32_t p = f.face.indices[k], q = f.face.indices[(k + 1) % 3];
-                if (p < vertices.size() && q < vertices.size() && edges.count(Key(q, p)) == 0)
+                if (p < vertices.size() && q < vertices.size() && edges.Find(Key(q, p)) == kNone)
                     onBorder[p] = onBorder[q] = 1;
             }
     }
@@ -333,7 +435,7 @@ std::size_t RejoinUncutSplits(std::vector<WorkingFace>& faces, std::vector<Worki
     std::size_t undone = 0;
     for (auto halving = record.halvings.rbegin(); halving != record.halvings.rend(); ++halving) {
         const std::uint32_t a = halving->from, b = halving->to, m = halving->middle;
-        std::vector<std::uint32_t>* around = list(m);
+        Around* around = list(m);
         if (!around)
             continue;
         const bool twoSides = halving->right != SplitRecord::kNoCorner;
@@ -343,7 +445,8 @@ std::size_t RejoinUncutSplits(std::vector<WorkingFace>& faces, std::vector<Worki
         // the one that ran b to a.
         std::uint32_t half[4] = { kNone, kNone, kNone, kNone };
         const std::uint32_t x = halving->left, y = halving->right;
-        for (const std::uint32_t f : *around) {
+        for (const std::uint32_t* p = around->begin; p != around->end; ++p) {
+            const std::uint32_t f = *p;
             if (runs(f, a, m, x))
                 half[0] = f;
             else if (runs(f, m, b, x))
@@ -371,7 +474,7 @@ std::size_t RejoinUncutSplits(std::vector<WorkingFace>& faces, std::vector<Worki
             replace(list(a), half[3], half[2]);
             drop(list(y), half[3]);
         }
-        around->clear();
+        around->end = around->begin;
         ++undone;
     }
     if (undone == 0)
