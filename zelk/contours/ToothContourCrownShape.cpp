@@ -6,6 +6,7 @@
 #include "zelk/contours/FindFacePieces.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
+#include "zelk/utils/Log.h"
 #include "zelk/utils/VertexConnections.h"
 
 #include <algorithm>
@@ -79,6 +80,65 @@ struct RunEdges {
     }
 };
 
+// Pairs (other vertex, face) at each vertex, every face's edges in both directions, in the order
+// BuildEdgeFaceConnections lists them, counted into one array: a sweep of the clean-up builds them
+// again each time, and lists of their own per vertex took most of its work. Faces of a piece (part
+// number not 0) are left out and marked removed; false, with the builder's log line, where a
+// corner lies beyond the vertices or a vertex would hold more than a list's 16-bit count.
+class EdgeFaceLists {
+public:
+    struct List {
+        const std::uint32_t* items;
+        unsigned count;
+        unsigned GetCount() const { return count; }
+        std::uint32_t operator[](unsigned i) const { return items[i]; }
+    };
+    bool Build(std::vector<WorkingFace>& faces, std::size_t vertexCount)
+    {
+        m_first.assign(vertexCount + 1, 0);
+        for (std::size_t f = 0; f < faces.size(); ++f)
+            for (std::uint32_t c : faces[f].face.indices) {
+                if (c >= vertexCount) {
+                    Utils::Log("ToothContour::BuildEdgeFaceConnections face %u has a corner beyond the vertices", static_cast<unsigned>(f));
+                    return false;
+                }
+                m_first[c + 1] += faces[f].partNumber == 0 ? 4u : 0u;
+            }
+        for (std::size_t v = 0; v < vertexCount; ++v) {
+            if (m_first[v + 1] > VertexConnections::kMaxCount) {
+                Utils::Log("ToothContour::BuildEdgeFaceConnections vertex %u has more than %u connections", static_cast<unsigned>(v),
+                    VertexConnections::kMaxCount);
+                return false;
+            }
+            m_first[v + 1] += m_first[v];
+        }
+        m_items.resize(m_first.back());
+        std::vector<std::uint32_t> next(m_first.begin(), m_first.end() - 1);
+        const auto add = [&](std::uint32_t at, std::uint32_t other, std::uint32_t face) {
+            m_items[next[at]++] = other;
+            m_items[next[at]++] = face;
+        };
+        for (std::uint32_t f = 0; f < faces.size(); ++f) {
+            if (faces[f].partNumber != 0) {
+                faces[f].removed = true;
+                continue;
+            }
+            const std::uint32_t p = faces[f].face.indices[0], q = faces[f].face.indices[1], r = faces[f].face.indices[2];
+            add(p, q, f);
+            add(q, r, f);
+            add(r, p, f);
+            add(q, p, f);
+            add(r, q, f);
+            add(p, r, f);
+        }
+        return true;
+    }
+    List operator[](std::uint32_t v) const { return { m_items.data() + m_first[v], m_first[v + 1] - m_first[v] }; }
+
+private:
+    std::vector<std::uint32_t> m_first, m_items;
+};
+
 // The negated stored normals of the faces, summed.
 VectorD InwardSum(const std::vector<WorkingFace>& faces, const std::vector<std::uint32_t>& list)
 {
@@ -136,18 +196,17 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
 
     std::vector<std::uint32_t> own, near, nearFaces;
     const PolylinesNear contacts(contactLines);
+    EdgeFaceLists lists;
     for (bool removed = true; removed;) {
         removed = false;
         if (!FindBorderLoop(faces, vertices, loop))
             break;
-        ConnectionPool pool(vertices.size());
-        std::vector<VertexConnections>& lists = pool.lists;
-        if (!BuildEdgeFaceConnections(faces, lists, true))
+        if (!lists.Build(faces, vertices.size()))
             break;
         for (WorkingFace& f : faces)
             f.removed = false;
         const auto facesOf = [&](std::uint32_t v, std::vector<std::uint32_t>& out) {
-            const VertexConnections& list = lists[v];
+            const EdgeFaceLists::List list = lists[v];
             for (unsigned m = 0; m + 1 < list.GetCount(); m += 2)
                 out.push_back(list[m + 1]);
         };
@@ -179,17 +238,17 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkingFace>& faces, std::ve
                 }
             };
             addNear(a);
-            const VertexConnections& la = lists[a];
+            const EdgeFaceLists::List la = lists[a];
             for (unsigned m = 0; m + 1 < la.GetCount(); m += 2) {
                 const std::uint32_t n = la[m];
                 addNear(n);
-                const VertexConnections& ln = lists[n];
+                const EdgeFaceLists::List ln = lists[n];
                 for (unsigned k = 0; k + 1 < ln.GetCount(); k += 2)
                     addNear(ln[k]);
             }
             nearFaces.clear();
             for (std::uint32_t v : near) {
-                const VertexConnections& list = lists[v];
+                const EdgeFaceLists::List list = lists[v];
                 for (unsigned m = 0; m + 1 < list.GetCount(); m += 2)
                     if (const std::uint32_t f = list[m + 1]; faceStamp[f] != stamp) {
                         faceStamp[f] = stamp;
