@@ -34,8 +34,8 @@ enum class Expect {
     Whole, // every crown cut whole: one piece, closed, its own crown there up to its foot's band, no neighbour's
     UpTheCrown, // every crown cut, one piece, closed and no neighbour's; some of its own left behind
     OntoNeighbour, // a tooth either cut whole or named as running onto its neighbour; the rest whole
-    // As Whole, but where the clicks lie on the foot of a coarse crown whose side bulges over it the
-    // cut still leaves some of the side on the jaw: at most kShortUnderTheBulge of its own crown.
+    // As Whole, but where the clicks lie on the foot of a coarse crown whose side bulges 0.3 mm over
+    // it the cut still leaves some of the side on the jaw: at most kShortUnderTheBulge of its own crown.
     // There the scan's one tall face from the foot up leans in, a click on the foot lands at its
     // top, and the line runs up the side (up to 17% when it ran on the bulge from click to click).
     ShortUnderTheBulge,
