@@ -229,6 +229,61 @@ TEST(ToothContourCrownTest, BorderLoopOfACrown)
         EXPECT_FALSE(std::min(e.vertices.first, e.vertices.second) == 1 && std::max(e.vertices.first, e.vertices.second) == 2);
 }
 
+TEST(ToothContourCrownTest, BorderLoopOfCrownsNumberedFarApart)
+{
+    // Two grids of 3 by 3 and 2 by 2 cells, the larger with its vertices numbered after a hundred
+    // thousand unused ones: the larger border is the loop whichever comes first, and each call
+    // numbers the vertices afresh, so the result does not hang on the calls before.
+    const auto twoGrids = [](bool farFirst) {
+        WorkingMesh mesh;
+        const WorkingMesh large = ZelkTest::MakeUnitGrid(3, 3), small = ZelkTest::MakeUnitGrid(2, 2);
+        const auto append = [&mesh](const WorkingMesh& part, double dx) {
+            const auto base = static_cast<unsigned>(mesh.vertices.size());
+            for (const auto& v : part.vertices)
+                mesh.AddVertex(v.vertex.position.x + dx, v.vertex.position.y, 0);
+            for (const WorkingFace& f : part.faces)
+                mesh.AddFace(base + f.face.indices[0], base + f.face.indices[1], base + f.face.indices[2]);
+        };
+        if (!farFirst)
+            append(small, 10.0);
+        for (int k = 0; k < 100000; ++k)
+            mesh.AddVertex(50, 50, 50);
+        append(large, 0.0);
+        if (farFirst)
+            append(small, 10.0);
+        return mesh;
+    };
+    for (bool farFirst : { true, false, true }) {
+        SCOPED_TRACE(farFirst ? "far numbers first" : "far numbers last");
+        WorkingMesh mesh = twoGrids(farFirst);
+        std::vector<Edge> loop;
+        ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, loop));
+        ASSERT_EQ(loop.size(), 12u);
+        ExpectClosedLoop(loop);
+        for (const Edge& e : loop)
+            EXPECT_GE(std::min(e.vertices.first, e.vertices.second), 100000);
+    }
+
+    // A face of a crown cut out before is no part of the border and comes back removed.
+    WorkingMesh grid = ZelkTest::MakeUnitGrid(2, 1);
+    grid.faces[2].partNumber = 1;
+    std::vector<Edge> loop;
+    ASSERT_TRUE(ToothContour::FindBorderLoop(grid.faces, grid.vertices, loop));
+    EXPECT_EQ(loop.size(), 5u);
+    ExpectClosedLoop(loop);
+    EXPECT_TRUE(grid.faces[2].removed);
+    EXPECT_FALSE(grid.faces[0].removed);
+
+    // A corner beyond the vertices: no loop, a log line, no face marked.
+    WorkingMesh broken = ZelkTest::MakeUnitGrid(1, 1);
+    broken.faces[1].face.indices[2] = 99;
+    broken.faces[0].partNumber = 1;
+    LogCapture log;
+    EXPECT_FALSE(ToothContour::FindBorderLoop(broken.faces, broken.vertices, loop));
+    EXPECT_EQ(log.Count("has a corner beyond the vertices"), 1u);
+    EXPECT_FALSE(broken.faces[0].removed);
+}
+
 TEST(ToothContourCrownTest, FacesAndNormals)
 {
     WorkingMesh mesh;

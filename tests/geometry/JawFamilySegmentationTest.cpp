@@ -37,7 +37,8 @@ enum class Expect {
     // As Whole, but where the clicks lie on the foot of a coarse crown whose side bulges 0.3 mm over
     // it the cut still leaves some of the side on the jaw: at most kShortUnderTheBulge of its own crown.
     // There the scan's one tall face from the foot up leans in, a click on the foot lands at its
-    // top, and the line runs up the side (up to 17% when it ran on the bulge from click to click).
+    // top, and the line runs up the side (up to 17% when it ran on the bulge from click to click);
+    // or where a 0.6 mm bulge is meshed as finely up its side as over its top (1.4%).
     ShortUnderTheBulge,
     // As ShortUnderTheBulge, where a 0.3 mm bulge is meshed as finely up its side as over its top:
     // clicked on the foot from above, a click lands high on the side and the line starts from the
