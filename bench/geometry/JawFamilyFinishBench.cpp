@@ -19,8 +19,9 @@
 //   120k faces  0.51     0.52      109 MB
 //   400k faces  1.53     1.60      311 MB
 // The same evening, the tall faces up a coarse wall beside a contact cut small for the border's
-// clean-up and joined again after it, beside the build before in the same run (load about 6),
-// median of 3 repetitions, 1 core: 120k faces 0.37 -> 0.42, 400k faces 0.98 -> 1.04.
+// clean-up and joined again after it, with the border's edges, loops and sweeps counted into flat
+// arrays, beside the build before in the same run (load about 14), median of 3 alternating runs,
+// 1 core: 120k faces 0.38 -> 0.38, 400k faces 1.00 -> 1.06.
 // The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core. Most of what is left
 // at 400k is putting the settled contours' points back onto the surface, a ray against every face
 // near the two teeth for each point.
