@@ -461,6 +461,68 @@ TEST(ToothContourPathsTest, APathStartsAtTheCreaseHiddenUnderTheClick)
     EXPECT_EQ(contour.PathCornerAt(AllFaces(scene.meshes.at(kJaw)), &data, nowhere, Zelk::Math::VectorD(0, 0, 1)), -1);
 }
 
+// Two crowns' sides meeting in a valley that runs down steeply along y, as where neighbours touch,
+// seen from above: z = 3 - 2.5 y along the valley (x = 0, concavity 3) and 5 mm up for each mm
+// across, on a grid of 0.1 mm, upside down for an upper jaw. A click on the valley, or up one side
+// of it, lies on the foot the user means: the path starts at its own corner, not 1.2 mm lower
+// down the valley half a millimetre on, which lies no more under the click than the valley beside it.
+TEST(ToothContourPathsTest, AClickInTheValleyWhereTwoCrownsMeetKeepsItsOwnCorner)
+{
+    const struct {
+        const char* name;
+        double x; // across the valley
+        bool upsideDown;
+    } cases[] = {
+        { "on the valley", 0.0, false },
+        { "0.3 mm up one side", 0.3, false },
+        { "0.3 mm up the other side", -0.3, false },
+        { "on the valley, upside down", 0.0, true },
+        { "0.3 mm up one side, upside down", 0.3, true },
+    };
+    constexpr int kAcross = 13, kAlong = 21;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double flip = c.upsideDown ? -1.0 : 1.0;
+        const auto height = [](double x, double y) { return 3.0 - 2.5 * y + 5.0 * std::abs(x); };
+        ContourTest::TestMesh mesh;
+        for (int j = 0; j < kAlong; ++j)
+            for (int i = 0; i < kAcross; ++i) {
+                const double x = 0.1 * (i - kAcross / 2), y = 0.1 * (j - 5);
+                mesh.AddVertex(x, y, flip * height(x, y));
+                mesh.concavity.push_back(i == kAcross / 2 ? 3.0 : 0.5);
+            }
+        const auto at = [](int i, int j) { return static_cast<unsigned>(j * kAcross + i); };
+        for (int j = 0; j + 1 < kAlong; ++j)
+            for (int i = 0; i + 1 < kAcross; ++i) {
+                if (c.upsideDown) {
+                    mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i + 1, j));
+                    mesh.AddFace(at(i, j), at(i, j + 1), at(i + 1, j + 1));
+                } else {
+                    mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+                    mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+                }
+            }
+        Scene scene;
+        scene.meshes[kJaw] = mesh;
+        ToothContour contour(&scene);
+        GeometryObjectHelperData data(&scene, kJaw);
+        // At y = 0.22, a little off the grid's lines, on the face of cell (i, 7) that holds it.
+        const double y = 0.22;
+        GeometryObjectPoint click(float(c.x + 0.01), float(y), float(flip * height(c.x + 0.01, y)));
+        click.objectType = kJaw;
+        const int i = static_cast<int>(std::floor((c.x + 0.01) / 0.1)) + kAcross / 2;
+        // The cell's second face, over its diagonal, holds the points farther along y than across.
+        click.elementIndex = 2 * (7 * (kAcross - 1) + i) + 1;
+        const std::uint32_t* own = scene.meshes.at(kJaw).faces[static_cast<std::size_t>(click.elementIndex)].indices;
+        const int corner = contour.PathCornerAt(AllFaces(scene.meshes.at(kJaw)), &data, click, Zelk::Math::VectorD(0, 0, flip));
+        ASSERT_GE(corner, 0);
+        const Zelk::Math::Point p = scene.meshes.at(kJaw).Position(static_cast<unsigned>(corner));
+        EXPECT_TRUE(static_cast<std::uint32_t>(corner) == own[0] || static_cast<std::uint32_t>(corner) == own[1]
+            || static_cast<std::uint32_t>(corner) == own[2])
+            << p.x << " " << p.y << " " << p.z;
+    }
+}
+
 // Between two clicks seen from above on a side that hangs over its foot, the path may drop from the
 // corner it starts at onto the corners hidden under the click and rise from those under the next:
 // it runs along the hidden crease, not along the side up at the clicks' level, however the side is
