@@ -15,6 +15,11 @@ namespace Zelk::Contours {
 struct AcrossAxis {
     Math::VectorD u, v;
     explicit AcrossAxis(Math::VectorD axis);
+    // Where a point lies in that plane.
+    struct Flat {
+        double u = 0.0, v = 0.0;
+    };
+    Flat Seen(const Math::PointD& p) const { return { u.x * p.x + u.y * p.y + u.z * p.z, v.x * p.x + v.y * p.y + v.z * p.z }; }
 };
 
 // The polygon's area seen along the axis, signed by the way it runs round (only its size and its

@@ -13,14 +13,12 @@ namespace {
 // A vertex this near an outline lies on it (mm).
 constexpr double kOnOutline = 1e-9;
 
-struct Flat {
-    double u = 0.0, v = 0.0;
-};
+using Flat = AcrossAxis::Flat;
 
 // A point seen along the axis.
 struct Across : AcrossAxis {
     using AcrossAxis::AcrossAxis;
-    Flat operator()(const Math::PointD& p) const { return { u.x * p.x + u.y * p.y + u.z * p.z, v.x * p.x + v.y * p.y + v.z * p.z }; }
+    Flat operator()(const Math::PointD& p) const { return Seen(p); }
 };
 
 bool Inside(const std::vector<Flat>& ring, const Flat& p)

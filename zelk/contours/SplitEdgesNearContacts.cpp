@@ -113,9 +113,7 @@ private:
     int m_shift = 58;
 };
 
-struct Flat {
-    double u = 0.0, v = 0.0;
-};
+using Flat = AcrossAxis::Flat;
 
 // The neighbours' outlines seen along the view: whether a point lies inside one or within a
 // distance of it.
@@ -165,10 +163,7 @@ public:
     }
 
 private:
-    Flat Seen(const PointD& p) const
-    {
-        return { m_across.u.x * p.x + m_across.u.y * p.y + m_across.u.z * p.z, m_across.v.x * p.x + m_across.v.y * p.y + m_across.v.z * p.z };
-    }
+    Flat Seen(const PointD& p) const { return m_across.Seen(p); }
     struct Box {
         Flat low, high;
     };
