@@ -47,6 +47,24 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Both jaws contoured with 8, 12 and 16 clicks round each crown's foot, on it or 0.3 to 0.6 mm past
+// it (up the neighbour's side where the crowns touch), the history cleared, and cut at the first
+// Finish; each setting's scene and outcome handed to the check.
+template <typename Check>
+void ForEachClickSetting(Check check)
+{
+    for (int points : { 8, 12, 16 })
+        for (double out : { 0.0, 0.3, 0.6 }) {
+            SCOPED_TRACE(testing::Message() << points << " points " << out << " mm out");
+            HistoryManager::Instance().Clear();
+            Geometry scene;
+            AddJaws(scene);
+            ASSERT_TRUE(ContourAllTeeth(scene, { points, out }).empty()) << "every contour traces";
+            HistoryManager::Instance().Clear();
+            check(scene, SegmentTeeth(scene));
+        }
+}
+
 class ScannedJawsSegmentationTest : public ::testing::Test {
 protected:
     void SetUp() override { HistoryManager::Instance().Clear(); }
@@ -58,54 +76,46 @@ protected:
 // over its own crown's foot, in one undo step.
 TEST_F(ScannedJawsSegmentationTest, ContoursClickedAsAUserDoesCutAllTwentyEightTeethAtTheFirstFinish)
 {
-    for (int points : { 8, 12, 16 })
-        for (double out : { 0.0, 0.3, 0.6 }) {
-            SCOPED_TRACE(testing::Message() << points << " points " << out << " mm out");
-            HistoryManager::Instance().Clear();
-            Geometry scene;
-            AddJaws(scene);
-            ASSERT_TRUE(ContourAllTeeth(scene, { points, out }).empty()) << "every contour traces";
-            HistoryManager::Instance().Clear();
-            const Outcome outcome = SegmentTeeth(scene);
-            EXPECT_TRUE(outcome.result);
-            EXPECT_EQ(outcome.failedNames, L"");
-            EXPECT_TRUE(outcome.failures.empty());
-            EXPECT_EQ(outcome.cutTeeth, AllTeeth());
-            EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-            for (int fdi : outcome.cutTeeth) {
-                const bool upper = fdi / 10 <= 2;
-                const GeometryObject* tooth
-                    = scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ToothIndex(fdi))));
-                ASSERT_NE(tooth, nullptr) << fdi;
-                EXPECT_GT(tooth->GetFaceCount(), 500u) << fdi;
-                EXPECT_EQ(tooth->GetObjectParameters().lowerJaw, !upper) << fdi;
-                // Seen from the occlusal side, the facets of the tooth that were cut from the
-                // scan's surface (all three corners on it, unlike the sides and the root the cones
-                // add) lie over its crown's foot, a little past it where the clicks were or where
-                // the traced contour strays up the neighbour's side (at most 1.9 mm on these jaws).
-                const ScannedJaws::Crown* crown = ScannedJaws::FindCrown(upper, fdi);
-                double farthestAlong = -1e9, farthestAcross = -1e9;
-                const auto onSurface = [upper](const Point& p) {
-                    return std::abs(p.z - ScannedJaws::SurfaceZ(upper, p.x, p.y)) < 0.02;
-                };
-                for (unsigned f = 0; f < tooth->GetFaceCount(); ++f) {
-                    const auto& corners = tooth->GetFaces()[f].indices;
-                    const Point& a = tooth->GetVertices()[corners[0]].position;
-                    const Point& b = tooth->GetVertices()[corners[1]].position;
-                    const Point& c = tooth->GetVertices()[corners[2]].position;
-                    if (!onSurface(a) || !onSurface(b) || !onSurface(c))
-                        continue;
-                    const Point p = (a + b + c) * (1.0f / 3.0f);
-                    double s = 0.0, r = 0.0;
-                    ScannedJaws::ToArch(upper, p.x, p.y, s, r);
-                    farthestAlong = std::max(farthestAlong, std::abs(s - crown->arc) - crown->width / 2.0);
-                    farthestAcross = std::max(farthestAcross, std::abs(r) - crown->depth);
-                }
-                EXPECT_LT(farthestAlong, 2.0) << fdi;
-                EXPECT_LT(farthestAcross, 1.0) << fdi;
-                EXPECT_GT(farthestAcross, -2.0) << fdi << ": the crown is whole across the arch";
+    ForEachClickSetting([](Geometry& scene, const Outcome& outcome) {
+        EXPECT_TRUE(outcome.result);
+        EXPECT_EQ(outcome.failedNames, L"");
+        EXPECT_TRUE(outcome.failures.empty());
+        EXPECT_EQ(outcome.cutTeeth, AllTeeth());
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        for (int fdi : outcome.cutTeeth) {
+            const bool upper = fdi / 10 <= 2;
+            const GeometryObject* tooth
+                = scene.GetGeometryObjectOfType(Zelk::Geometry::GetTypeOfToothIndex(static_cast<unsigned>(ToothIndex(fdi))));
+            ASSERT_NE(tooth, nullptr) << fdi;
+            EXPECT_GT(tooth->GetFaceCount(), 500u) << fdi;
+            EXPECT_EQ(tooth->GetObjectParameters().lowerJaw, !upper) << fdi;
+            // Seen from the occlusal side, the facets of the tooth that were cut from the
+            // scan's surface (all three corners on it, unlike the sides and the root the cones
+            // add) lie over its crown's foot, a little past it where the clicks were or where
+            // the traced contour strays up the neighbour's side (at most 1.9 mm on these jaws).
+            const ScannedJaws::Crown* crown = ScannedJaws::FindCrown(upper, fdi);
+            double farthestAlong = -1e9, farthestAcross = -1e9;
+            const auto onSurface = [upper](const Point& p) {
+                return std::abs(p.z - ScannedJaws::SurfaceZ(upper, p.x, p.y)) < 0.02;
+            };
+            for (unsigned f = 0; f < tooth->GetFaceCount(); ++f) {
+                const auto& corners = tooth->GetFaces()[f].indices;
+                const Point& a = tooth->GetVertices()[corners[0]].position;
+                const Point& b = tooth->GetVertices()[corners[1]].position;
+                const Point& c = tooth->GetVertices()[corners[2]].position;
+                if (!onSurface(a) || !onSurface(b) || !onSurface(c))
+                    continue;
+                const Point p = (a + b + c) * (1.0f / 3.0f);
+                double s = 0.0, r = 0.0;
+                ScannedJaws::ToArch(upper, p.x, p.y, s, r);
+                farthestAlong = std::max(farthestAlong, std::abs(s - crown->arc) - crown->width / 2.0);
+                farthestAcross = std::max(farthestAcross, std::abs(r) - crown->depth);
             }
+            EXPECT_LT(farthestAlong, 2.0) << fdi;
+            EXPECT_LT(farthestAcross, 1.0) << fdi;
+            EXPECT_GT(farthestAcross, -2.0) << fdi << ": the crown is whole across the arch";
         }
+    });
 }
 
 // Where crown a meets its neighbour b along the arch r mm outwards: the distance along the arch at
@@ -201,21 +211,14 @@ ContactReach MeasureContactReach(Geometry& scene, bool upper, int fdi)
 // at most 0.4 mm past it onto the neighbour.
 TEST_F(ScannedJawsSegmentationTest, EachCrownIsCutUpToTheCreaseWhereItMeetsItsNeighbours)
 {
-    for (int points : { 8, 12, 16 })
-        for (double out : { 0.0, 0.3, 0.6 }) {
-            SCOPED_TRACE(testing::Message() << points << " points " << out << " mm out");
-            HistoryManager::Instance().Clear();
-            Geometry scene;
-            AddJaws(scene);
-            ASSERT_TRUE(ContourAllTeeth(scene, { points, out }).empty());
-            const Outcome outcome = SegmentTeeth(scene);
-            ASSERT_EQ(outcome.cutTeeth, AllTeeth());
-            ContactReach reach;
-            for (int fdi : outcome.cutTeeth)
-                reach.Take(MeasureContactReach(scene, fdi / 10 <= 2, fdi));
-            EXPECT_LT(reach.shortest, 0.8) << reach.shortWhere;
-            EXPECT_LT(reach.farthest, 0.4) << reach.pastWhere;
-        }
+    ForEachClickSetting([](Geometry& scene, const Outcome& outcome) {
+        ASSERT_EQ(outcome.cutTeeth, AllTeeth());
+        ContactReach reach;
+        for (int fdi : outcome.cutTeeth)
+            reach.Take(MeasureContactReach(scene, fdi / 10 <= 2, fdi));
+        EXPECT_LT(reach.shortest, 0.8) << reach.shortWhere;
+        EXPECT_LT(reach.farthest, 0.4) << reach.pastWhere;
+    });
 }
 
 // The traced points of 13 turned round on its distal side (a drag that crossed the line), 12's
