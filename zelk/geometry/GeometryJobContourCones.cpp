@@ -164,16 +164,16 @@ bool GeometryJobContour::AddConesToJaw(bool upper)
             face.partNumber = 0;
         }
         Contours::ToothContour::RemoveDeletedFaces(crown.faces);
-        if (const ToothCrownCheck::Result left = ToothCrownCheck::CheckClosed(crown.faces, crown.vertices);
-            left.pieces == 1 && left.openEdges > 0 && left.openEdges <= kSmallHoleEdges) {
+        ToothCrownCheck::Result check = ToothCrownCheck::CheckClosed(crown.faces, crown.vertices);
+        if (check.pieces == 1 && check.openEdges > 0 && check.openEdges <= kSmallHoleEdges) {
             Utils::Log("GeometryJobContour: tooth %d closed with a hole of %d edge(s), filled", Math::FdiOfToothIndex(crown.index),
-                left.openEdges);
+                check.openEdges);
             Contours::ToothContour::FillAllHoles(crown.faces, crown.vertices);
+            check = ToothCrownCheck::CheckClosed(crown.faces, crown.vertices);
         }
         // A tooth its steps left open or in pieces from a whole crown is named with those whose
         // sides could not be filled: it is kept for the user to look at.
-        if (const ToothCrownCheck::Result check = ToothCrownCheck::CheckClosed(crown.faces, crown.vertices);
-            crown.cutWhole && check.defect != ToothCrownCheck::Defect::None) {
+        if (crown.cutWhole && check.defect != ToothCrownCheck::Defect::None) {
             Utils::Log("GeometryJobContour: tooth %d closed in %d piece(s) with %d open edge(s)", Math::FdiOfToothIndex(crown.index),
                 check.pieces, check.openEdges);
             crown.notWhole = true;
