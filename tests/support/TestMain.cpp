@@ -15,9 +15,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace ZelkTest {
+
+namespace {
+
+// Every temporary folder of the run, the tests' own and their child processes', lies in it. It is removed
+// only after the program's own objects have gone: some save a last time as they are destroyed at exit,
+// into a test's folder that has gone by then, and a death test's child ends without unwinding.
+QTemporaryDir* g_scratch = nullptr;
+
+void RemoveScratch()
+{
+    delete g_scratch;
+    g_scratch = nullptr;
+}
+
+} // namespace
 
 int RunTests(int argc, char** argv, const char* platform)
 {
@@ -36,7 +52,9 @@ int RunTests(int argc, char** argv, const char* platform)
 
     // Working folders, log files and anything written to the current folder stay in a scratch
     // folder that goes away with the run, never in the user's documents.
-    QTemporaryDir scratch;
+    g_scratch = new QTemporaryDir;
+    std::atexit(RemoveScratch);
+    const QTemporaryDir& scratch = *g_scratch;
     if (scratch.isValid()) {
         if (qEnvironmentVariableIsEmpty("ZELK_DOCUMENTS_DIR"))
             qputenv("ZELK_DOCUMENTS_DIR", QDir(scratch.path()).filePath(QStringLiteral("documents")).toLocal8Bit());
@@ -45,6 +63,7 @@ int RunTests(int argc, char** argv, const char* platform)
         qputenv("XDG_CONFIG_HOME", QDir(scratch.path()).filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("XDG_DATA_HOME", QDir(scratch.path()).filePath(QStringLiteral("data")).toLocal8Bit());
         QDir::setCurrent(scratch.path());
+        qputenv("TMPDIR", scratch.path().toLocal8Bit());
     }
     QApplication app(argc, argv);
     LookupRecorder lookups;
