@@ -463,4 +463,149 @@ CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const st
     return check;
 }
 
+namespace {
+
+// The crown whose region in plan holds (x, y): its foot's outline, widened by reach for a crown's wall
+// that stands out over its foot or a face across it; 0 for none.
+int CrownNear(const GeneratedJaws::Jaw& jaw, double x, double y, double reach)
+{
+    if (const int crown = jaw.CrownAt(x, y))
+        return crown;
+    constexpr int kDirections = 16;
+    constexpr double kStep = 0.1;
+    for (double out = kStep; out <= reach + 1e-9; out += kStep)
+        for (int k = 0; k < kDirections; ++k) {
+            const double a = 2.0 * GeneratedJaws::kPi * k / kDirections;
+            if (const int crown = jaw.CrownAt(x + out * std::cos(a), y + out * std::sin(a)))
+                return crown;
+        }
+    return 0;
+}
+
+} // namespace
+
+std::map<int, JawOverCrown> JawOverCrowns(const Geometry& scene, const Jaws& jaws, bool upper)
+{
+    std::map<int, JawOverCrown> over;
+    const GeometryObject* gum = scene.GetGeometryObjectOfType(upper ? 0x700 : 0x10700);
+    if (!gum)
+        return over;
+    const GeneratedJaws::Jaw& jaw = jaws.Of(upper);
+    const GeneratedJaws::Body& body = jaws.BodyOf(upper);
+    const bool mirrored = jaw.GetSettings().imported;
+    const bool bulging = jaw.GetSettings().bulge > 0.0;
+    // A bulging crown's wall stands out over its foot by the bulge, a face across the foot has its
+    // middle up to a grid cell out.
+    const double reach = jaw.GetSettings().bulge + jaw.GetSettings().cell;
+    // Each crown's foot round it as the scan has it: on a height grid where the scan's surface
+    // crosses the foot's outline (up the one tall face across it), on bulging crowns the gum there,
+    // where their side stands on the outline.
+    constexpr int kFootSamples = 180;
+    const GeneratedJaws::FaceLocator locator(body, upper);
+    std::map<int, std::vector<Point>> feet;
+    for (const GeneratedJaws::Crown& crown : jaw.GetCrowns())
+        for (int k = 0; k < kFootSamples; ++k) {
+            Point p = jaw.FootInPlane(crown.fdi, 2.0 * GeneratedJaws::kPi * k / kFootSamples, 0.0);
+            float z = 0.0f;
+            p.z = !bulging && locator.FaceUnder(p.x, p.y, z) >= 0 ? z : float(jaw.GumZ(p.x, p.y));
+            feet[crown.fdi].push_back(p);
+        }
+    const auto overFoot = [&](int crown, const Point& m) {
+        const Point* nearest = nullptr;
+        double best = 1e300;
+        for (const Point& p : feet[crown])
+            if (const double d = std::hypot(p.x - m.x, p.y - m.y); d < best) {
+                best = d;
+                nearest = &p;
+            }
+        return upper ? nearest->z - m.z : m.z - nearest->z;
+    };
+    const SurfaceNearness onScan(body.points, body.triangles, 0.01);
+    const unsigned faceCount = gum->GetFaceCount();
+    const auto* faces = gum->GetFaces();
+    // Each face's parts over a foot: their area, the crown and the highest.
+    struct Part {
+        int crown = 0;
+        double area = 0.0, top = 0.0;
+        Point at;
+        bool scan = false;
+    };
+    std::map<unsigned, Part> parts;
+    for (unsigned f = 0; f < faceCount; ++f) {
+        Point corner[3];
+        double above[3]; // over the gum, less kOverFoot: the foot stands no lower
+        for (int k = 0; k < 3; ++k) {
+            corner[k] = gum->GetVertices()[faces[f].indices[k]].position;
+            if (mirrored)
+                corner[k].x = -corner[k].x;
+            const double gumZ = jaw.GumZ(corner[k].x, corner[k].y);
+            above[k] = (upper ? gumZ - corner[k].z : corner[k].z - gumZ) - kOverFoot;
+        }
+        if (std::max({ above[0], above[1], above[2] }) <= 0.0)
+            continue;
+        // In pieces small against a crown's foot, each where its middle lies.
+        const double longest = std::max({ corner[0].Distance(corner[1]), corner[1].Distance(corner[2]), corner[2].Distance(corner[0]) });
+        const int n = std::clamp(int(std::ceil(longest / kOverPiece)), 1, 32);
+        const double pieceArea = TriangleArea(corner[0], corner[1], corner[2]) / double(n * n);
+        Part part;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; i + j < n; ++j)
+                for (int up = 0; up < (i + j + 1 < n ? 2 : 1); ++up) {
+                    // Barycentric middle of the piece: upright (i, j) or the one turned over beside it.
+                    const double u = (up ? i + 2.0 / 3.0 : i + 1.0 / 3.0) / n, v = (up ? j + 2.0 / 3.0 : j + 1.0 / 3.0) / n;
+                    const double w = 1.0 - u - v;
+                    if (w * above[0] + u * above[1] + v * above[2] <= 0.0)
+                        continue;
+                    const Point m = corner[0] * float(w) + corner[1] * float(u) + corner[2] * float(v);
+                    const int crown = CrownNear(jaw, m.x, m.y, reach);
+                    const double height = crown > 0 ? overFoot(crown, m) : 0.0;
+                    if (height <= kOverFoot)
+                        continue;
+                    part.crown = crown;
+                    part.area += pieceArea;
+                    if (height > part.top) {
+                        part.top = height;
+                        part.at = m;
+                    }
+                }
+        if (part.area > 0.0) {
+            part.scan = onScan.Holds((corner[0] + corner[1] + corner[2]) / 3.0f);
+            parts[f] = part;
+        }
+    }
+    // The parts that hang together with the scan's own faces kept over a foot: its wall, and the
+    // closing's fill rising to it. The rest is the fill's own shape under the crown.
+    std::map<unsigned, std::vector<unsigned>> facesAt;
+    for (const auto& [f, part] : parts)
+        for (unsigned v : faces[f].indices)
+            facesAt[v].push_back(f);
+    std::set<unsigned> reached;
+    std::vector<unsigned> next;
+    for (const auto& [f, part] : parts)
+        if (part.scan && reached.insert(f).second)
+            next.push_back(f);
+    while (!next.empty()) {
+        const unsigned f = next.back();
+        next.pop_back();
+        for (unsigned v : faces[f].indices)
+            for (unsigned g : facesAt[v])
+                if (parts.at(g).crown == parts.at(f).crown && reached.insert(g).second)
+                    next.push_back(g);
+    }
+    for (const auto& [f, part] : parts) {
+        JawOverCrown& figure = over[part.crown];
+        if (!reached.count(f)) {
+            figure.fillApart += part.area;
+            continue;
+        }
+        figure.area += part.area;
+        (part.scan ? figure.scanArea : figure.fillArea) += part.area;
+        if (part.scan && part.top > figure.top) {
+            figure.top = part.top;
+            figure.at = part.at;
+        }
+    }
+    return over;
+}
+
 } // namespace JawFamilySegmentation

@@ -117,4 +117,24 @@ double TriangleArea(const Zelk::Math::Point& a, const Zelk::Math::Point& b, cons
 CrownCheck CheckCrown(const Geometry& scene, const Jaws& jaws, int fdi, const std::vector<Zelk::Math::Point>* clicks = nullptr,
     double footBand = kFootBand);
 
+// How high over the gum the jaw left by the cut may stand where a crown stood (mm): the crown's foot,
+// up to the band a crown may be short of the scan.
+constexpr double kOverFoot = kFootBand;
+// The pieces the jaw's faces are counted in, each by where its middle lies (mm).
+constexpr double kOverPiece = 0.1;
+// The jaw left by the cut where a crown stood: its faces' parts standing more than kOverFoot over the
+// crown's foot (as the scan has it) within the crown's region, the crown's wall the jaw kept and the
+// closing's fill that rises to it. Counted by area on the generator's surface, not by the scan's
+// points, which are few up a coarse wall. Only the scan's share tells a wall kept up the crown: with
+// the border at the foot the closing's fill under a crown still stands up to 3 mm over it (it spans
+// from the papillae and the tall faces across a coarse foot).
+struct JawOverCrown {
+    double area = 0.0; // mm², of the scan's and the closing's faces hanging together with the scan's
+    double scanArea = 0.0, fillArea = 0.0; // of it on the scan's faces, and on the closing's
+    double fillApart = 0.0; // the closing's over the foot apart from the scan's
+    double top = 0.0; // the highest the scan's faces stand over the foot (mm)
+    Zelk::Math::Point at; // where, in the generator's frame
+};
+std::map<int, JawOverCrown> JawOverCrowns(const Geometry& scene, const Jaws& jaws, bool upper);
+
 } // namespace JawFamilySegmentation

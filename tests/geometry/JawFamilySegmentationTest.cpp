@@ -48,10 +48,52 @@ enum class Expect {
 constexpr double kShortUnderTheBulge = 0.025;
 constexpr double kShortOnAnEvenSide = 0.11;
 
+// How much of a crown's wall the jaw may keep over its foot (JawOverCrowns' scanArea, mm² a tooth).
+enum class Wall {
+    // At most kJawUpTheCrown: clicked round the foot of the coarse grid the line runs along the one
+    // tall face across it, and the jaw keeps a sliver of it (up to 1.9 mm² on 33 with 12 clicks on
+    // the foot, under 1 mm² elsewhere).
+    AtTheFoot,
+    // Clicked 1 mm up the crown: the jaw keeps the crown under the clicks, as clicked.
+    UnderItsClicks,
+    // By eye the ellipse cuts inside a crown's corners, a click there lies up to 0.75 mm inside the
+    // foot, up the crown, and the line climbs to it: the jaw keeps the wall under the line and the
+    // closing fills up to it, up to kJawUpToInsideClicks.
+    UpToInsideClicks,
+    // Where a 0.3 mm bulge stands over a coarse foot and the clicks lie on the foot (see
+    // ShortUnderTheBulge, ShortOnAnEvenSide), the line runs up the side: up to kJawUnderTheBulge.
+    UnderTheBulge,
+    // The decimated jaw clicked at 8 points on the foot: between two of them the line climbs 16's
+    // distal corner, up to kJawUpBetweenFewClicks.
+    UpBetweenFewClicks,
+};
+constexpr double kJawUpTheCrown = 2.5;
+constexpr double kJawUpToInsideClicks = 12.0;
+constexpr double kJawUnderTheBulge = 16.0;
+constexpr double kJawUpBetweenFewClicks = 7.0;
+
+double WallBar(Wall wall)
+{
+    switch (wall) {
+    case Wall::AtTheFoot:
+        return kJawUpTheCrown;
+    case Wall::UnderItsClicks:
+        return 1e9;
+    case Wall::UpToInsideClicks:
+        return kJawUpToInsideClicks;
+    case Wall::UnderTheBulge:
+        return kJawUnderTheBulge;
+    case Wall::UpBetweenFewClicks:
+        return kJawUpBetweenFewClicks;
+    }
+    return 0.0;
+}
+
 struct Case {
     const char* setting;
     GeneratedJaws::Clicking clicking;
     Expect expect = Expect::Whole;
+    Wall wall = Wall::AtTheFoot;
 };
 
 // The FDI number of a tooth index (0 to 31).
@@ -105,6 +147,11 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
     int defective = 0;
     std::ostringstream report;
     double worstShare = 0.0, worstMissed = 0.0, worstMissedInside = 0.0;
+    std::map<int, JawOverCrown> overCrowns = JawOverCrowns(scene, jaws, true);
+    for (const auto& [fdi, figure] : JawOverCrowns(scene, jaws, false))
+        overCrowns[fdi] = figure;
+    int worstOverTooth = 0;
+    JawOverCrown worstOver;
     for (int fdi : Teeth(jaws)) {
         if (std::find(excused.begin(), excused.end(), fdi) != excused.end())
             continue;
@@ -112,6 +159,17 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
         worstShare = std::max(worstShare, check.NeighbourShare());
         worstMissed = std::max(worstMissed, check.missed);
         worstMissedInside = std::max(worstMissedInside, check.missedInside);
+        const JawOverCrown over = overCrowns.count(fdi) ? overCrowns.at(fdi) : JawOverCrown();
+        if (over.scanArea > worstOver.scanArea) {
+            worstOver = over;
+            worstOverTooth = fdi;
+        }
+        if (over.scanArea >= WallBar(c.wall)) {
+            ++defective;
+            report << "  " << fdi << ": the jaw keeps " << over.scanArea << " mm² of its wall, up to " << over.top << " mm over its foot at ("
+                   << over.at.x << ", " << over.at.y << ")\n";
+        }
+        EXPECT_LT(over.scanArea, WallBar(c.wall)) << fdi << ": the jaw keeps its wall up to " << over.top << " mm over its foot";
         const bool whole = check.found && check.pieces == 1 && check.openEdges == 0 && check.NeighbourShare() < 0.01
             && (c.expect == Expect::UpTheCrown
                 || check.missedInside < (c.expect == Expect::ShortUnderTheBulge ? kShortUnderTheBulge
@@ -135,14 +193,15 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
     std::cout << "[family] " << testing::PrintToString(c) << ": " << outcome.failures.size() << " failed "
               << failed.str() << "| named not whole " << defects.str() << "| sides not rebuilt " << std::string(outcome.crownStepFailures.begin(), outcome.crownStepFailures.end()) << " | " << defective << " defective | worst neighbour share " << worstShare * 100.0
               << "%, own missed " << worstMissed * 100.0 << "% (" << worstMissedInside * 100.0 << "% more than " << kFootBand
-              << " mm in)\n"
+              << " mm in), jaw's wall over a foot " << worstOver.scanArea << " mm² on " << worstOverTooth << " (up to " << worstOver.top
+              << " mm, the closing's " << worstOver.fillArea + worstOver.fillApart << " mm²)\n"
               << report.str();
 }
 
 // The family: every setting clicked as users click, held to the bar.
 INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
     ::testing::Values(
-        Case { "plain", { 12, -1.0 }, Expect::UpTheCrown },
+        Case { "plain", { 12, -1.0 }, Expect::UpTheCrown, Wall::UnderItsClicks },
         Case { "plain", { 8, 0.0 } },
         Case { "plain", { 12, 0.3 } },
         Case { "plain", { 12, 0.6 } },
@@ -167,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "missing 26 and 35", { 12, 0.3 } },
         Case { "400k faces", { 12, 0.3 } },
         Case { "decimated", { 12, 0.3 } },
-        Case { "decimated", { 8, 0.0 } },
+        Case { "decimated", { 8, 0.0 }, Expect::Whole, Wall::UpBetweenFewClicks },
         Case { "400k faces", { 8, 0.0 } },
         Case { "crowded incisors", { 6, 0.0, true } },
         Case { "overlapping 0.8", { 16, 0.6 } },
@@ -201,17 +260,17 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "soft fillet 0.75", { 12, 0.3 } },
         Case { "bumps on four crowns", { 12, 0.0 } },
         Case { "bumps on four crowns", { 12, 0.3, false, false, true } },
-        Case { "bulging 0.3", { 12, 0.0 }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.3", { 12, 0.0 }, Expect::ShortUnderTheBulge, Wall::UnderTheBulge },
         Case { "bulging 0.3", { 12, 0.3 } },
-        Case { "bulging 0.3", { 12, 0.0, false, false, true }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.3", { 12, 0.0, false, false, true }, Expect::ShortUnderTheBulge, Wall::UnderTheBulge },
         Case { "bulging 0.3", { 12, 0.3, false, false, true } },
         Case { "bulging 0.6", { 12, 0.0 } },
         Case { "bulging 0.6", { 12, 0.3 } },
         Case { "bulging 0.6", { 12, 0.0, false, false, true } },
         Case { "bulging 0.6", { 12, 0.3, false, false, true } },
-        Case { "bulging 0.3, even faces", { 12, 0.0 }, Expect::ShortOnAnEvenSide },
+        Case { "bulging 0.3, even faces", { 12, 0.0 }, Expect::ShortOnAnEvenSide, Wall::UnderTheBulge },
         Case { "bulging 0.3, even faces", { 12, 0.3 } },
-        Case { "bulging 0.3, even faces", { 12, 0.0, false, false, true }, Expect::ShortOnAnEvenSide },
+        Case { "bulging 0.3, even faces", { 12, 0.0, false, false, true }, Expect::ShortOnAnEvenSide, Wall::UnderTheBulge },
         Case { "bulging 0.3, even faces", { 12, 0.3, false, false, true } },
         Case { "bulging 0.6, even faces", { 12, 0.0 }, Expect::ShortUnderTheBulge },
         Case { "bulging 0.6, even faces", { 12, 0.3 } },
@@ -237,20 +296,22 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         // Clicked by eye round each crown as the step's view shows it (about 8 pixels a millimetre):
         // an ellipse 25 by 30 pixels round lower 32 meets the box round its crown at the contacts
         // and lies 0.35 mm out of it above and below; others wider.
-        Case { "400k faces", { 10, 0.0, false, false, false, true, 0.35 } },
-        Case { "400k faces", { 10, 0.2, false, false, false, true } },
-        Case { "400k faces", { 10, 0.35, false, false, false, true } },
+        Case { "400k faces", { 10, 0.0, false, false, false, true, 0.35 }, Expect::Whole, Wall::UpToInsideClicks },
+        Case { "400k faces", { 10, 0.2, false, false, false, true }, Expect::Whole, Wall::UpToInsideClicks },
+        Case { "400k faces", { 10, 0.35, false, false, false, true }, Expect::Whole, Wall::UpToInsideClicks },
         Case { "noise 0.02 shuffled", { 8, 0.0, false, false, false, true, 0.35 } },
         Case { "noise 0.02 shuffled", { 8, 0.2, false, false, false, true } },
         // By eye round bulging crowns the clicks land up their sides, up to 0.76 mm in from the foot
         // as seen from above: neighbours part in the valley, but each crown is short of its side
         // under its clicks.
-        Case { "bulging 0.6", { 10, 0.2, false, false, false, true }, Expect::UpTheCrown },
+        Case { "bulging 0.6", { 10, 0.2, false, false, false, true }, Expect::UpTheCrown, Wall::UpToInsideClicks },
         // By eye round crowded incisors the ellipse round a turned incisor reaches over its
         // neighbour's side: the two part at the foot of that side, not halfway up it.
-        Case { "crowded incisors", { 10, 0.0, false, false, false, true, 0.35 } },
-        Case { "crowded incisors", { 10, 0.2, false, false, false, true } },
-        Case { "crowded incisors", { 10, 0.35, false, false, false, true } }));
+        Case { "crowded incisors", { 10, 0.0, false, false, false, true, 0.35 }, Expect::Whole, Wall::UpToInsideClicks },
+        Case { "crowded incisors", { 10, 0.2, false, false, false, true }, Expect::Whole, Wall::UpToInsideClicks },
+        Case { "crowded incisors", { 10, 0.35, false, false, false, true } },
+        // By eye round crowns that bulge 0.3 mm, as the one behind the ellipse's corners stands up 37.
+        Case { "bulging 0.3", { 10, 0.2, false, false, false, true }, Expect::UpTheCrown, Wall::UpToInsideClicks }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.
@@ -718,6 +779,69 @@ TEST(JawFamilyCrownCheckTest, OnlyTheScansOwnFacesCountAsOnANeighbour)
     withFace(middle, middle + Zelk::Math::Point(0.5f, 0.0f, 0.0f));
     const CrownCheck across = CheckCrown(cut.scene, cut.jaws, kTooth);
     EXPECT_DOUBLE_EQ(across.neighbourFaceShare, whole.neighbourFaceShare) << across.Describe();
+}
+
+// The measure of the jaw kept up a crown: the scan's wall of a crown given back to the cut jaw is
+// counted on that crown by its area over the foot, on a height grid and on a bulging one; the same
+// wall lowered to the foot's level, or set down on the gum, is not.
+TEST(JawFamilyCrownCheckTest, TheJawKeepingACrownsWallIsCountedOnThatCrown)
+{
+    constexpr int kTooth = 36;
+    for (const char* setting : { "plain", "bulging 0.6" }) {
+        SCOPED_TRACE(setting);
+        CutSetting cut(setting, { 12, 0.3, false, false, true });
+        ASSERT_TRUE(cut.traced);
+        const GeneratedJaws::Body& body = cut.jaws.BodyOf(false);
+        const std::vector<int>& crownOf = cut.jaws.lowerCrownOf;
+        GeometryObject* gum = cut.scene.GetGeometryObjectOfType(0x10700);
+        ASSERT_NE(gum, nullptr);
+        const double before = JawOverCrowns(cut.scene, cut.jaws, false)[kTooth].scanArea;
+        ASSERT_LT(before, kJawUpTheCrown) << "cut at its foot";
+        // The crown's faces from 0.8 to 4.5 mm up its side, 2 mm of its buccal wall either side of
+        // its middle.
+        const GeneratedJaws::Crown* crown = cut.jaws.lower.FindCrown(kTooth);
+        ASSERT_NE(crown, nullptr);
+        std::vector<std::size_t> wall;
+        double wallArea = 0.0;
+        for (std::size_t k = 0; k + 2 < body.triangles.size(); k += 3) {
+            bool on = true;
+            for (std::size_t c = 0; c < 3 && on; ++c) {
+                const std::uint32_t v = body.triangles[k + c];
+                double s = 0.0, r = 0.0;
+                GeneratedJaws::ToArch(false, body.plan[v].x, body.plan[v].y, s, r);
+                on = crownOf[v] == kTooth && body.rise[v] > 0.8f && body.rise[v] < 4.5f && std::abs(s - crown->arc) < 2.0
+                    && r > crown->out;
+            }
+            if (on) {
+                wall.push_back(k);
+                wallArea += TriangleArea(body.points[body.triangles[k]], body.points[body.triangles[k + 1]], body.points[body.triangles[k + 2]]);
+            }
+        }
+        ASSERT_GT(wallArea, 1.0);
+        const std::vector<Zelk::Geometry::RenderableVertex> vertices(gum->GetVertices(), gum->GetVertices() + gum->GetVertexCount());
+        const std::vector<Zelk::Geometry::RenderableFace> faces(gum->GetFaces(), gum->GetFaces() + gum->GetFaceCount());
+        // The cut jaw with the wall's faces added, each corner lowered by drop.
+        const auto withWall = [&](float drop) {
+            ASSERT_TRUE(gum->CreateVertices(static_cast<unsigned>(vertices.size() + 3 * wall.size())));
+            ASSERT_TRUE(gum->CreateFaces(static_cast<unsigned>(faces.size() + wall.size())));
+            std::copy(vertices.begin(), vertices.end(), gum->GetVertices());
+            std::copy(faces.begin(), faces.end(), gum->GetFaces());
+            auto corner = static_cast<unsigned>(vertices.size());
+            for (std::size_t w = 0; w < wall.size(); ++w)
+                for (unsigned c = 0; c < 3; ++c, ++corner) {
+                    const std::uint32_t v = body.triangles[wall[w] + c];
+                    gum->GetVertices()[corner].position = body.points[v] - Zelk::Math::Point(0.0f, 0.0f, drop * body.rise[v]);
+                    gum->GetFaces()[faces.size() + w].indices[c] = corner;
+                }
+        };
+        withWall(0.0f);
+        const JawOverCrown kept = JawOverCrowns(cut.scene, cut.jaws, false)[kTooth];
+        EXPECT_GT(kept.scanArea, before + 0.5 * wallArea) << "its wall on the jaw";
+        EXPECT_GT(kept.top, 1.0);
+        EXPECT_LT(kept.top, 5.0);
+        withWall(1.0f);
+        EXPECT_NEAR(JawOverCrowns(cut.scene, cut.jaws, false)[kTooth].scanArea, before, 0.05) << "the wall at the foot's level";
+    }
 }
 
 // A crown ringed far out on the gum by eye (an ellipse through the valleys at its contacts, 3 mm

@@ -223,16 +223,18 @@ public:
     {
         double s = 0.0, r = 0.0;
         ToArch(m_upper, x, y, s, r);
-        double reach = 1.0;
-        if (m_settings.decimated)
-            reach = std::abs(r) < kGumReach ? (1.0 - (r / kGumReach) * (r / kGumReach)) * (1.0 - (r / kGumReach) * (r / kGumReach)) : 0.0;
-        double gum = kGumRidge * std::exp(-(r / 6.0) * (r / 6.0));
         double crown = 0.0;
         for (const Crown& c : m_crowns)
             crown = std::max(crown, CrownRise(c, s, r));
-        for (double between : m_papillae)
-            gum += 1.2 * std::exp(-(s - between) * (s - between) / 1.5 - r * r / 30.0);
-        return kLand + gum * reach + crown;
+        return GumAtArch(s, r) + crown;
+    }
+    // The gum's z at (x, y) as if no crown stood there: where a crown's foot meets it.
+    double GumZ(double x, double y) const
+    {
+        double s = 0.0, r = 0.0;
+        ToArch(m_upper, x, y, s, r);
+        const double h = GumAtArch(s, r);
+        return m_upper ? kUpperGum - h : h;
     }
     // Where the point of the surface at (x, y) stands once its crown bulges: low on the side moved
     // onto the foot's outline, then out across it by the profile of its rise, on the buccal and
@@ -318,6 +320,18 @@ public:
     }
 
 private:
+    // The land and the gum's ridge with its papillae, without the crowns.
+    double GumAtArch(double s, double r) const
+    {
+        double reach = 1.0;
+        if (m_settings.decimated)
+            reach = std::abs(r) < kGumReach ? (1.0 - (r / kGumReach) * (r / kGumReach)) * (1.0 - (r / kGumReach) * (r / kGumReach)) : 0.0;
+        double gum = kGumRidge * std::exp(-(r / 6.0) * (r / 6.0));
+        for (double between : m_papillae)
+            gum += 1.2 * std::exp(-(s - between) * (s - between) / 1.5 - r * r / 30.0);
+        return kLand + gum * reach;
+    }
+
     Settings m_settings;
     bool m_upper = false;
     std::vector<Crown> m_crowns;
