@@ -113,17 +113,11 @@ protected:
         HistoryManager::Instance().Clear();
     }
     int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
-    QPoint PixelOf(const Point& p) const
-    {
-        Matrix m;
-        view->GetViewMatrix(m, true, true, true);
-        return ViewFixtures::NearestPixel(*view, p * m);
-    }
     Zelk::Studies::StudyModelAppliances& Appliances() { return *m_study.GetModelAppliances(scene); }
     GeometryObject* AddThroughTheView()
     {
         AnswerDialog(&PickClassicCube);
-        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, PixelOf(Point()));
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, ZelkTest::PixelOf(*view, Point()));
         const auto& list = tooth->GetObjectParameters().attachments;
         return list.empty() ? nullptr : list.back();
     }
@@ -153,7 +147,7 @@ TEST_F(AttachmentDoubleClickTest, TheDialogChoosesTheAttachmentAndTheStudyKeepsI
 
     // A cancelled dialog adds nothing.
     AnswerDialog([](AttachmentSelectionDialog& dialog) { dialog.reject(); });
-    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, PixelOf(Point()));
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, ZelkTest::PixelOf(*view, Point()));
     EXPECT_EQ(tooth->GetObjectParameters().attachments.size(), 1u);
     EXPECT_EQ(Steps(), 1);
 }
@@ -170,7 +164,7 @@ TEST_F(AttachmentDoubleClickTest, WithoutALibraryTheUserIsToldAndNoDialogOpens)
             QApplication::activeModalWidget()->close();
         }
     });
-    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, PixelOf(Point()));
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, ZelkTest::PixelOf(*view, Point()));
     QCoreApplication::processEvents();
     EXPECT_FALSE(dialogShown);
     EXPECT_EQ(dialogs.informations, QStringList { QStringLiteral("Attachments / No attachment library is loaded.") });
@@ -199,7 +193,7 @@ TEST_F(AttachmentDoubleClickTest, EditingThroughTheViewAndItsUndoKeepSideAndFree
         dialog.GetFreeMovementBox()->setChecked(true);
         dialog.GetOkButton()->click();
     });
-    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, PixelOf(Point(15, 0, 0)));
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, ZelkTest::PixelOf(*view, Point(15, 0, 0)));
     ASSERT_EQ(Steps(), 1);
     GeometryObject* edited = ItemsOf(*scene).GetGeometryObjectOfType(code);
     ASSERT_NE(edited, nullptr);
@@ -255,7 +249,7 @@ TEST_F(AttachmentDoubleClickTest, TheAlignerWarningTakesTheChangeBackUnlessConfi
             box->button(confirm ? QMessageBox::Ok : QMessageBox::Cancel)->click();
         };
         QTimer::singleShot(0, answerWarning);
-        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, PixelOf(Point()));
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, ZelkTest::PixelOf(*view, Point()));
         EXPECT_EQ(boxes, 1);
         EXPECT_EQ(tooth->GetObjectParameters().attachments.size(), row.attachments);
         EXPECT_EQ(Steps(), row.steps) << "a refused change leaves no step";

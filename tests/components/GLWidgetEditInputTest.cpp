@@ -69,13 +69,6 @@ protected:
         HistoryManager::Instance().Clear();
     }
     int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
-    // The pixel nearest to where the view draws p.
-    QPoint PixelOf(const Point& p) const
-    {
-        Matrix m;
-        view->GetViewMatrix(m, true, true, true);
-        return ViewFixtures::NearestPixel(*view, p * m);
-    }
 
     static constexpr int kTooth = 21 << 8;
     Zelk::Studies::Study m_study { true };
@@ -123,7 +116,7 @@ TEST_F(GLWidgetEditInputTest, DoubleClickOnAToothAddsAnAttachmentThroughTheDialo
         return true;
     });
     const std::size_t objects = ItemsOf(*scene).GetObjects().size();
-    const QPoint onTooth = PixelOf(Point());
+    const QPoint onTooth = ZelkTest::PixelOf(*view, Point());
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, onTooth);
     EXPECT_EQ(asked, 0) << "only while the teeth-segmentation tab shows";
     DisplayOf(*scene).SetTabShown(Zelk::Geometry::SceneTab::Contour, true);
@@ -173,7 +166,7 @@ TEST_F(GLWidgetEditInputTest, RightClickOnADistanceLabelOffersTheMinimalDistance
     table.distances.push_back({ Point(6, 0, 0), 1.25f });
     table.pairIndex[{ kTooth, 22 << 8 }] = 0;
     SceneTest::EditParameters(*scene, [&table](auto& p) { p.toothDistances = std::move(table); });
-    const QPoint at = PixelOf(Point(6, 0, 0));
+    const QPoint at = ZelkTest::PixelOf(*view, Point(6, 0, 0));
     ASSERT_GE(at.x(), 0);
 
     QStringList shown;
@@ -246,7 +239,7 @@ TEST_F(GLWidgetEditInputTest, RightClickOnAnArchToothSetsItsStripping)
     m.Multiply(arch.GetModelMatrix());
     const Point middle = Point(55, 0, 0) * m;
     float nearest = 0.0f;
-    const QPoint at = ViewFixtures::NearestPixel(*view, middle, &nearest);
+    const QPoint at = ZelkTest::NearestPixel(*view, middle, &nearest);
     ASSERT_LT(nearest, 0.01f);
 
     struct Row {

@@ -277,8 +277,8 @@ TEST_F(GLWidgetInputTest, BrushStrokesPaintAlongTheDragAndPointToolsTurnTheViewA
         brushView->GetViewMatrix(m, true, true, true);
         // Near two opposite corners of the face seen from the front: the brush (1.5 wide) reaches
         // only the faces there.
-        const QPoint from = ViewFixtures::NearestPixel(*brushView, Point(-4.8f, -5.0f, 4.8f) * m);
-        const QPoint to = ViewFixtures::NearestPixel(*brushView, Point(4.8f, -5.0f, -4.8f) * m);
+        const QPoint from = ZelkTest::NearestPixel(*brushView, Point(-4.8f, -5.0f, 4.8f) * m);
+        const QPoint to = ZelkTest::NearestPixel(*brushView, Point(4.8f, -5.0f, -4.8f) * m);
         const Matrix before = brushView->GetCameraState().rotation;
         QMouseEvent press(QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
         QApplication::sendEvent(brushView, &press);

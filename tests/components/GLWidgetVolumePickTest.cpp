@@ -65,15 +65,6 @@ protected:
     }
 
     Zelk::Geometry::Geometry& Scene() { return *m_study.GetGeometry(0); }
-    // The widget pixel where a scene point shows.
-    QPoint PixelOf(const Point& scenePoint) const
-    {
-        Matrix m;
-        view->GetViewMatrix(m, true, true, true);
-        Point p = scenePoint;
-        p.Transform(m);
-        return QPoint(int(std::lround(100 + p.x * 100)), int(std::lround(100 - p.y * 100)));
-    }
     void Click(Qt::MouseButton button, const QPoint& at, const QPoint& releaseAt)
     {
         QMouseEvent press(QEvent::MouseButtonPress, at, button, button, Qt::NoModifier);
@@ -99,7 +90,7 @@ TEST_F(GLWidgetVolumePick, RightClickPicksTheVoxelUnderTheCursor)
 {
     LayerContainer& volume = m_study.GetLayerContainer();
     const Point blockCentre = LayerContainer::SceneToVolume(volume.VoxelToVolumePoint(Point(5, 7, 13)));
-    const QPoint at = PixelOf(blockCentre);
+    const QPoint at = ZelkTest::PixelOf(*view, blockCentre);
     DisplayOf(Scene()).SetTabShown(Zelk::Geometry::SceneTab::MeasurementsPage, true);
     SceneTest::ArrangePickTool(Scene(), PickTool::PointToPointMeasurement);
     std::vector<Zelk::Math::VolumePoint> picked;
@@ -142,7 +133,7 @@ TEST_F(GLWidgetVolumePick, LeftClickOnAnImplantReportsIt)
     std::vector<Zelk::Implants::Implant*> selected;
     QObject::connect(view, &GLWidget::ImplantSelected, view,
         [&selected](Zelk::Implants::Implant* picked) { selected.push_back(picked); });
-    const QPoint centre = PixelOf(Point(0, 0, 0));
+    const QPoint centre = ZelkTest::PixelOf(*view, Point(0, 0, 0));
     Click(Qt::LeftButton, QPoint(centre.x() + 60, centre.y()), QPoint(centre.x() + 60, centre.y()));
     EXPECT_TRUE(selected.empty()) << "beside the implant";
     Click(Qt::LeftButton, centre, QPoint(centre.x() + 40, centre.y()));

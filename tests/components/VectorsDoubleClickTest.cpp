@@ -51,12 +51,6 @@ protected:
         m_shown.reset();
         HistoryManager::Instance().Clear();
     }
-    QPoint PixelOf(const Point& p) const
-    {
-        Matrix m;
-        view->GetViewMatrix(m, true, true, true);
-        return ViewFixtures::NearestPixel(*view, p * m);
-    }
     ForceCalculations& Calculations() { return Zelk::Geometry::GetForceCalculations(*scene); }
 
     FakeUserDialogs m_dialogs;
@@ -122,7 +116,7 @@ TEST_F(VectorsDoubleClickTest, RightDoubleClickAddsWhatTheCurrentCalculationNeed
         }
         DisplayOf(*scene).SetWorkMode(row.mode);
         const std::size_t before = c.inputs.size();
-        QTest::mouseDClick(view, row.button, Qt::NoModifier, PixelOf(Point()));
+        QTest::mouseDClick(view, row.button, Qt::NoModifier, ZelkTest::PixelOf(*view, Point()));
 
         EXPECT_TRUE(Calculations().Get(0)->inputs.empty()) << "only the current calculation gains";
         EXPECT_EQ(m_dialogs.criticals.size(), row.message ? 1 : 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ActiveWindow.h"
+#include "support/ViewOnScreen.h"
 #include "zelk/components/GLWidget.h"
 #include "zelk/components/OneViewWidget.h"
 #include "zelk/components/ViewCamera.h"
@@ -37,25 +38,6 @@ inline int OverlayRowBaseline(int index)
 {
     const auto layout = OverlayLayout();
     return layout.firstBaseline + index * layout.step;
-}
-
-// The pixel of the view whose normalised position lies nearest to a point already under the view
-// matrix; `distance` gets how near it is.
-inline QPoint NearestPixel(Zelk::Components::GLWidget& view, const Zelk::Math::Point& at, float* distance = nullptr)
-{
-    QPoint best(-1, -1);
-    float nearest = 1e9f;
-    for (int y = 0; y < view.height(); ++y)
-        for (int x = 0; x < view.width(); ++x) {
-            float nx = 0, ny = 0;
-            view.ToNormalized(x, y, nx, ny);
-            const float d = std::hypot(nx - at.x, ny - at.y);
-            if (d < nearest)
-                nearest = d, best = QPoint(x, y);
-        }
-    if (distance)
-        *distance = nearest;
-    return best;
 }
 
 using Zelk::Geometry::Color;

@@ -135,6 +135,30 @@ TEST_F(GridFixture, DragMovesNeighboursByFallingShares)
     EXPECT_EQ(scene.componentsChanged, 1);
 }
 
+// Dragged down a steep side seen edge-on, the point goes far across the flat face its neighbours
+// lie on and hardly along it: they follow by the part of the drag along their face, in order, and
+// do not slide along the row past the points beside them.
+TEST_F(GridFixture, DragAcrossTheNeighboursFaceMovesThemOnlyByItsPartAlongIt)
+{
+    for (int i = 0; i < 9; ++i)
+        contour.GetPoints().push_back(At(2.5f + 2 * i, 5.25f));
+    GeometryObjectPoint below = At(10.6f, 5.25f);
+    below.position.z = -3.0f;
+    contour.MoveGeometryObjectPoint(4, 3, below);
+    const auto& points = contour.GetPoints();
+    const float shares[] = { 0.75f, 0.5f, 0.25f };
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        for (int k : { 4 - i, 4 + i }) {
+            EXPECT_NEAR(points[k].position.x, 2.5 + 2 * k + 0.1 * shares[i - 1], 1e-3);
+            EXPECT_NEAR(points[k].position.y, 5.25, 1e-4);
+            EXPECT_EQ(points[k].position.z, 0.0f);
+        }
+    }
+    for (int k = 1; k < 4; ++k)
+        EXPECT_LT(points[k - 1].position.x, points[k].position.x) << "in order along the row";
+}
+
 TEST_F(GridFixture, DragWithMoreNeighboursThanPointsMovesEachOtherPointFromBothSides)
 {
     for (int i = 0; i < 3; ++i)

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZelkTest {
@@ -28,14 +29,42 @@ inline QRgb ViewBackground()
     return qRgb(int(colour.r * 255.0f + 0.5f), int(colour.g * 255.0f + 0.5f), int(colour.b * 255.0f + 0.5f));
 }
 
-// The pixel of the view where a scene point is drawn.
+// The pixel of the view whose position, as the view reads a mouse event there, lies nearest to a
+// point already under its view matrix (clamped to the view); `distance` gets how near, in the
+// view's normalised units. Pixels are the widget's own, where its events land whatever the screen's
+// scale.
+inline QPoint NearestPixel(const Zelk::Components::GLWidget& view, const Zelk::Math::Point& at, float* distance = nullptr)
+{
+    // A guess from the half sizes, then the pixels round it as the view itself reads them.
+    const int halfWidth = view.width() / 2, halfHeight = view.height() / 2;
+    const auto guess = [](float position, int size) {
+        return std::isfinite(position) ? int(std::lround(std::clamp(position, 0.0f, float(std::max(size - 1, 0))))) : 0;
+    };
+    const int gx = guess((at.x + 1.0f) * float(halfWidth), view.width());
+    const int gy = guess((1.0f - at.y) * float(halfHeight), view.height());
+    QPoint best(gx, gy);
+    float nearest = 1e30f;
+    for (int y = std::max(gy - 1, 0); y <= std::min(gy + 1, std::max(view.height() - 1, 0)); ++y)
+        for (int x = std::max(gx - 1, 0); x <= std::min(gx + 1, std::max(view.width() - 1, 0)); ++x) {
+            float nx = 0.0f, ny = 0.0f;
+            view.ToNormalized(x, y, nx, ny);
+            const float d = std::hypot(nx - at.x, ny - at.y);
+            if (d < nearest)
+                nearest = d, best = QPoint(x, y);
+        }
+    if (distance)
+        *distance = nearest;
+    return best;
+}
+
+// The pixel a user clicks to hit a scene point: the one the view reads nearest to where it draws it.
 inline QPoint PixelOf(const Zelk::Components::GLWidget& view, const Zelk::Math::Point& at)
 {
     Zelk::Math::Matrix matrix;
     view.GetViewMatrix(matrix, true, true, true);
     Zelk::Math::Point p = at;
     p.Transform(matrix);
-    return QPoint(int((p.x + 1.0f) * 0.5f * view.width()), int((1.0f - p.y) * 0.5f * view.height()));
+    return NearestPixel(view, p);
 }
 
 // The way from the model towards the view's eye, in the model's frame, of unit length.

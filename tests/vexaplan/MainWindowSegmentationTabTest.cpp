@@ -3854,9 +3854,11 @@ INSTANTIATE_TEST_SUITE_P(Pairs, MainWindowImportedPairCutTest,
         ImportedPair { "400k faces", { 10, 0.0, false, false, false, true, 0.35 }, { 13, 12, 11, 21, 22, 23 }, { 42, 41, 31, 32 } },
         ImportedPair { "noise 0.02 shuffled", { 8, 0.0, false, false, false, true, 0.35 }, { 11, 12, 21, 22 }, { 41, 31 } },
         ImportedPair { "bulging 0.6 on 0.1 mm cells", { 12, 0.3, false, false, true }, { 11, 21 }, { 43, 42, 41, 31 }, 42, 3.0 },
-        // 42's ring lies over its neighbours' sides, which they keep: 42 alone is named for it.
+        // 42's ring lies over its neighbours' sides, which they keep: 42 alone is named for it. Whether
+        // its line is seen running onto a neighbour, or its crown, cut at its foot, is held too far
+        // from the ring, turns on half a pixel of the clicks.
         ImportedPair { "meeting at the feet", { 10, 0.0, false, false, false, true, 0.35 }, { 11, 21 }, { 43, 42, 41, 31 }, 42, 2.0, 1.0,
-            "Tooth: 42: the contour runs onto tooth 4[13]$" }));
+            "Tooth: 42: (the contour runs onto tooth 4[13]|the crown as cut strays from the points clicked round it)$" }));
 
 } // namespace
 

@@ -73,7 +73,7 @@ protected:
         Zelk::Math::Matrix matrix;
         view.GetViewMatrix(matrix, true, true, true);
         centre.Transform(matrix);
-        return ViewFixtures::NearestPixel(view, centre);
+        return ZelkTest::NearestPixel(view, centre);
     }
     // In each layout chosen from the View menu: a right click on tooth 11 selects it, or its
     // outermost group, and the selection is outlined where nothing was before.

@@ -203,7 +203,7 @@ protected:
         Zelk::Math::Matrix m;
         view->GetViewMatrix(m, true, true, true);
         const Point centre = jaw->GetBoundBox().GetCenter() * jaw->GetModelMatrix();
-        QTest::mouseDClick(view, Qt::RightButton, Qt::NoModifier, ViewFixtures::NearestPixel(*view, centre * m));
+        QTest::mouseDClick(view, Qt::RightButton, Qt::NoModifier, ZelkTest::NearestPixel(*view, centre * m));
         QApplication::processEvents();
     }
 

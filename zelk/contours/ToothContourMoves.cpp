@@ -161,7 +161,16 @@ void ToothContour::MoveGeometryObjectPoint(int index, unsigned neighbours, const
             const int after = index + static_cast<int>(i) >= count ? index + static_cast<int>(i) - count : index + static_cast<int>(i);
             for (int k : { before, after }) {
                 Math::GeometryObjectPoint& neighbour = m_points[static_cast<std::size_t>(k)];
-                if (MovePointOnSurface(mesh, adjacency, neighbour, PointD(neighbour.position) - step))
+                // Only the part of the step along the neighbour's own face moves it: a drag down a
+                // steep side, across the face a neighbour lies on, would else send it along the
+                // line past the points beside it.
+                VectorD along = step;
+                if (neighbour.elementIndex >= 0 && static_cast<unsigned>(neighbour.elementIndex) < mesh.faceCount) {
+                    VectorD normal(mesh.faces[neighbour.elementIndex].normal);
+                    if (normal.Normalize() > 0.0)
+                        along = step - normal * step.Dot(normal);
+                }
+                if (MovePointOnSurface(mesh, adjacency, neighbour, PointD(neighbour.position) - along))
                     m_placedByHand.push_back(neighbour.position);
             }
         }
