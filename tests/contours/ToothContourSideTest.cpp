@@ -350,6 +350,41 @@ TEST(ToothContourSideTest, ClosingCornersOfTheFront)
     EXPECT_TRUE(made.empty());
 }
 
+// Where the crown folds, the mouth of a front corner can already be an edge of two faces: a face
+// closing the corner would be that edge's third. The corner is left open and the mesh stays a
+// surface; the same corner with its mouth free is closed.
+TEST(ToothContourSideTest, ACornerWhoseMouthIsAlreadyAnEdgeIsLeftOpen)
+{
+    for (const bool taken : { false, true }) {
+        SCOPED_TRACE(taken ? "mouth taken" : "mouth free");
+        // The L of cells round a missing quadrant, its front turning at the origin.
+        const double cell = 0.25 / std::sqrt(2.0);
+        WorkingMesh mesh = MakeGrid(4, 4, cell, -2 * cell, -2 * cell, [](double x, double y) { return !(x > -1e-9 && y > -1e-9); });
+        std::vector<Edge> loop;
+        ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, loop));
+        std::vector<Edge> front;
+        for (std::size_t i = 0; i < loop.size(); ++i)
+            if (At(mesh, loop[i].vertices.second).Distance(PointD(0, 0, 0)) < 1e-9)
+                front = { loop[i], loop[(i + 1) % loop.size()] };
+        ASSERT_EQ(front.size(), 2u);
+        if (taken) {
+            // A fin over the mouth, folded up out of the plane.
+            const auto s = static_cast<unsigned>(front[0].vertices.first), e = static_cast<unsigned>(front[1].vertices.second);
+            const unsigned up = mesh.AddVertex(cell, cell, 0.3), down = mesh.AddVertex(cell, cell, -0.3);
+            AddFaces(mesh, { { e, s, up }, { s, e, down } });
+        }
+        std::vector<VectorD> side;
+        std::vector<PlaneD> surface;
+        ASSERT_TRUE(ToothContour::CalculateFrontNormals(mesh.faces, mesh.vertices, front, side, surface));
+        std::vector<unsigned> made;
+        EXPECT_TRUE(ToothContour::CloseFrontCorners(mesh.faces, mesh.vertices, made, front, side, surface, FlatGuides(),
+            static_cast<float>(std::cos(130 * kPi / 180)), 1.0f));
+        EXPECT_EQ(made.size(), taken ? 0u : 1u);
+        EXPECT_EQ(front.size(), taken ? 2u : 1u);
+        EXPECT_EQ(ContourTest::CountEdges(mesh.faces).overused, 0u);
+    }
+}
+
 TEST(ToothContourSideTest, GrowingARowOfTheFront)
 {
     const auto run = [](std::size_t edges, double cell, const ToothContour::SideGuides& guides, WorkingMesh& mesh,

@@ -134,6 +134,9 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
         EXPECT_TRUE(outcome.failures.empty()) << "failed: " << failed.str();
     else
         EXPECT_EQ(excused.size(), outcome.failures.size()) << "failed: " << failed.str();
+    // Every crown's sides toward its neighbours are rebuilt: none is left to the user.
+    EXPECT_TRUE(outcome.crownStepFailures.empty())
+        << "sides not rebuilt: " << std::string(outcome.crownStepFailures.begin(), outcome.crownStepFailures.end());
 
     // A crown cut whole is not named for straying from its clicks: the check holds it against
     // what was clicked, and the clicks here lie on or outside the foot.

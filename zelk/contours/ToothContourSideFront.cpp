@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace Zelk::Contours {
@@ -103,6 +105,43 @@ void NewFrontEdge(const std::vector<WorkingFace>& faces, const std::vector<Worki
     normals.push_back(PlaneThrough(At(vertices, s), At(vertices, e), At(vertices, s) + surface).normal);
 }
 
+// The edges of the mesh between vertices of the front, undirected, with those the corner closings
+// add: a corner whose mouth is one of them is left open, as a face across it would be the edge's
+// third.
+class FrontMouths {
+public:
+    FrontMouths(const std::vector<WorkingFace>& faces, std::size_t vertexCount, const std::vector<Edge>& front)
+    {
+        std::vector<char> onFront(vertexCount, 0);
+        for (const Edge& e : front)
+            for (const std::uint32_t v : { Start(e), End(e) })
+                if (v < vertexCount)
+                    onFront[v] = 1;
+        for (const WorkingFace& face : faces) {
+            if (face.removed || face.partNumber != 0)
+                continue;
+            const auto& c = face.face.indices;
+            for (int i = 0; i < 3; ++i)
+                if (c[i] < vertexCount && c[(i + 1) % 3] < vertexCount && onFront[c[i]] && onFront[c[(i + 1) % 3]])
+                    m_edges.insert(Key(c[i], c[(i + 1) % 3]));
+        }
+    }
+    void AddFace(std::uint32_t a, std::uint32_t b, std::uint32_t c)
+    {
+        m_edges.insert(Key(a, b));
+        m_edges.insert(Key(b, c));
+        m_edges.insert(Key(c, a));
+    }
+    bool Taken(std::uint32_t a, std::uint32_t b) const { return m_edges.count(Key(a, b)) != 0; }
+
+private:
+    static std::uint64_t Key(std::uint32_t a, std::uint32_t b)
+    {
+        return a < b ? (std::uint64_t(a) << 32 | b) : (std::uint64_t(b) << 32 | a);
+    }
+    std::unordered_set<std::uint64_t> m_edges;
+};
+
 } // namespace
 
 bool ToothContour::CalculateFrontNormals(std::vector<WorkingFace>& faces, std::vector<WorkingVertexD>& vertices,
@@ -181,6 +220,13 @@ bool ToothContour::CloseFrontCorners(std::vector<WorkingFace>& faces, std::vecto
 {
     for (Edge& e : front)
         e.value = 0;
+    // Gathered when the first corner is to be closed; most calls close none.
+    std::optional<FrontMouths> mouths;
+    const auto face = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        MakeFace(faces, vertices, newFaces, a, b, c);
+        if (mouths)
+            mouths->AddFace(a, b, c);
+    };
     const std::size_t bound = kClosingsPerEdge * front.size() + 1;
     for (std::size_t closings = 0;; ++closings) {
         if (front.size() <= 1)
@@ -197,7 +243,11 @@ bool ToothContour::CloseFrontCorners(std::vector<WorkingFace>& faces, std::vecto
             VectorD u = Between(m, a), v = Between(m, b);
             if (u.Normalize() == 0.0 || v.Normalize() == 0.0 || u.Dot(v) < cosLimit)
                 continue;
-            if (!Wall(vertices, front[k], surfacePlanes[k]).IsPointOnOrAbove(b, Math::kEpsilonD))
+            if (Wall(vertices, front[k], surfacePlanes[k]).IsPointOnOrAbove(b, Math::kEpsilonD))
+                continue;
+            if (!mouths)
+                mouths.emplace(faces, vertices.size(), front);
+            if (!mouths->Taken(Start(front[k]), End(front[k + 1])))
                 break;
         }
         if (k + 1 >= front.size())
@@ -220,14 +270,14 @@ bool ToothContour::CloseFrontCorners(std::vector<WorkingFace>& faces, std::vecto
                 if (movable)
                     p = PlaceFrontPoint(guides, p, sideNormals[k], weight);
                 const std::uint32_t added = AppendVertex(vertices, p);
-                MakeFace(faces, vertices, newFaces, prev, im, added);
+                face(prev, im, added);
                 NewFrontEdge(faces, vertices, prev, added, blended, edges, planes, normals);
                 prev = added;
             }
-            MakeFace(faces, vertices, newFaces, prev, im, ib);
+            face(prev, im, ib);
             NewFrontEdge(faces, vertices, prev, ib, blended, edges, planes, normals);
         } else if (length <= static_cast<double>(0.3f)) {
-            MakeFace(faces, vertices, newFaces, ia, im, ib);
+            face(ia, im, ib);
             front[k].vertices.second = static_cast<std::int32_t>(ib);
             front[k].value = 1;
             sideNormals[k] = Unit(sideNormals[k] + sideNormals[k + 1]);
@@ -244,9 +294,9 @@ bool ToothContour::CloseFrontCorners(std::vector<WorkingFace>& faces, std::vecto
                     p = Midpoint(a, b);
             }
             const std::uint32_t added = AppendVertex(vertices, p);
-            MakeFace(faces, vertices, newFaces, ia, im, added);
+            face(ia, im, added);
             NewFrontEdge(faces, vertices, ia, added, blended, edges, planes, normals);
-            MakeFace(faces, vertices, newFaces, im, ib, added);
+            face(im, ib, added);
             NewFrontEdge(faces, vertices, added, ib, blended, edges, planes, normals);
         }
         const auto at = static_cast<std::ptrdiff_t>(k);
