@@ -4,6 +4,7 @@
 #include "zelk/contours/DistanceToPolylines.h"
 #include "zelk/math/WorkingFace.h"
 #include "zelk/math/WorkingVertexD.h"
+#include "zelk/utils/EdgeIndexTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,93 +26,17 @@ constexpr std::size_t kMostSplits = 200000;
 // its shorter edges collapsed.
 constexpr double kShortBorderEdge = 0.22;
 
-std::uint64_t Key(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
+// The directed edge from a to b, as the table of the face that runs each edge files it.
+std::uint64_t Key(std::uint32_t a, std::uint32_t b) { return Utils::EdgeIndexTable::Directed(a, b); }
 
-// The face that runs each directed edge, by the edge's key: one flat table probed in turn, where a
-// map of nodes took an allocation for every edge of the crown.
-class EdgeFaces {
-public:
-    explicit EdgeFaces(std::size_t expected) { Rehash(expected); }
-    std::uint32_t Find(std::uint64_t key) const
-    {
-        for (std::size_t at = Start(key);; at = (at + 1) & m_mask) {
-            if (m_keys[at] == key)
-                return m_faces[at];
-            if (m_keys[at] == kEmpty)
-                return kNone;
-        }
-    }
-    // False, changing nothing, where the key is there already.
-    bool Insert(std::uint64_t key, std::uint32_t face)
-    {
-        if (Find(key) != kNone)
-            return false;
-        Set(key, face);
-        return true;
-    }
-    void Set(std::uint64_t key, std::uint32_t face)
-    {
-        std::size_t free = kNoSlot;
-        for (std::size_t at = Start(key);; at = (at + 1) & m_mask) {
-            if (m_keys[at] == key) {
-                m_faces[at] = face;
-                return;
-            }
-            if (m_keys[at] == kGone && free == kNoSlot)
-                free = at;
-            if (m_keys[at] == kEmpty) {
-                if (free == kNoSlot) {
-                    free = at;
-                    ++m_used;
-                }
-                break;
-            }
-        }
-        m_keys[free] = key;
-        m_faces[free] = face;
-        ++m_size;
-        if (2 * m_used > m_keys.size())
-            Rehash(m_size);
-    }
-    void Erase(std::uint64_t key)
-    {
-        for (std::size_t at = Start(key); m_keys[at] != kEmpty; at = (at + 1) & m_mask)
-            if (m_keys[at] == key) {
-                m_keys[at] = kGone;
-                --m_size;
-                return;
-            }
-    }
-
-private:
-    // No edge has these keys: a vertex number is below the vertex count.
-    static constexpr std::uint64_t kEmpty = ~0ull, kGone = ~0ull - 1;
-    static constexpr std::size_t kNoSlot = ~std::size_t(0);
-    std::size_t Start(std::uint64_t key) const { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift) & m_mask; }
-    void Rehash(std::size_t expected)
-    {
-        std::size_t capacity = 64;
-        int bits = 6;
-        while (capacity < 4 * expected + 64) {
-            capacity *= 2;
-            ++bits;
-        }
-        std::vector<std::uint64_t> keys(capacity, kEmpty);
-        std::vector<std::uint32_t> faces(capacity, kNone);
-        keys.swap(m_keys);
-        faces.swap(m_faces);
-        m_mask = capacity - 1;
-        m_shift = 64 - bits;
-        m_size = m_used = 0;
-        for (std::size_t at = 0; at < keys.size(); ++at)
-            if (keys[at] != kEmpty && keys[at] != kGone)
-                Set(keys[at], faces[at]);
-    }
-    std::vector<std::uint64_t> m_keys;
-    std::vector<std::uint32_t> m_faces;
-    std::size_t m_mask = 0, m_size = 0, m_used = 0; // used: the slots not empty, gone ones too
-    int m_shift = 58;
-};
+// The face that runs each directed edge, in one flat table sized for the crown's edges four times
+// over, where a map of nodes took an allocation for every edge.
+Utils::EdgeIndexTable EdgeFaceTable(std::size_t expected)
+{
+    Utils::EdgeIndexTable table;
+    table.Reserve(2 * expected + 32);
+    return table;
+}
 
 using Flat = AcrossAxis::Flat;
 
@@ -182,13 +107,13 @@ std::size_t SplitEdgesNearContacts(std::vector<WorkingFace>& faces, std::vector<
     if (neighbours.empty() || !(view.Length() > 0.0))
         return 0;
     // Each live face's edges as it runs them.
-    EdgeFaces edgeFace(faces.size() * 3);
+    Utils::EdgeIndexTable edgeFace = EdgeFaceTable(faces.size() * 3);
     for (std::uint32_t f = 0; f < faces.size(); ++f) {
         if (faces[f].removed)
             continue;
         const std::uint32_t* c = faces[f].face.indices;
         for (int k = 0; k < 3; ++k)
-            if (c[k] >= vertices.size() || !edgeFace.Insert(Key(c[k], c[(k + 1) % 3]), f))
+            if (c[k] >= vertices.size() || !edgeFace.FindOrInsert(Key(c[k], c[(k + 1) % 3]), f).second)
                 return 0;
     }
     // The border's corners on a contact, by the neighbour they lie at, with the box round them.
@@ -415,10 +340,10 @@ std::size_t RejoinUncutSplits(std::vector<WorkingFace>& faces, std::vector<Worki
     // that starts from the border.
     std::vector<char> onBorder(vertices.size(), 0);
     {
-        EdgeFaces edges(faces.size() * 3);
+        Utils::EdgeIndexTable edges = EdgeFaceTable(faces.size() * 3);
         for (const WorkingFace& f : faces)
             for (int k = 0; k < 3; ++k)
-                edges.Insert(Key(f.face.indices[k], f.face.indices[(k + 1) % 3]), 1);
+                edges.FindOrInsert(Key(f.face.indices[k], f.face.indices[(k + 1) % 3]), 1);
         for (const WorkingFace& f : faces)
             for (int k = 0; k < 3; ++k) {
                 const std::uint32_t p = f.face.indices[k], q = f.face.indices[(k + 1) % 3];

@@ -310,7 +310,7 @@ std::uint32_t MeshBoolean::AddEdge(std::uint32_t a, std::uint32_t b)
 {
     if (a == b)
         Utils::Log("Something goes wrong in GeometryJobBoolean::AddEdge");
-    const auto inserted = m_edgeIndexMap.FindOrInsert(a, b, static_cast<std::uint32_t>(m_edges.size()));
+    const auto inserted = m_edgeIndexMap.FindOrInsert(Utils::EdgeIndexTable::Undirected(a, b), static_cast<std::uint32_t>(m_edges.size()));
     if (inserted.second)
         m_edges.emplace_back(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
     return inserted.first;

@@ -115,8 +115,8 @@ private:
     std::uint32_t EdgeVertex(const Node& a, const Node& b)
     {
         // Node keys stay far below 2^32, so the pair of them names the edge exactly.
-        const auto [index, added]
-            = m_edges.FindOrInsert(std::uint32_t(a.key), std::uint32_t(b.key), std::uint32_t(m_out.vertices.size()));
+        const auto [index, added] = m_edges.FindOrInsert(
+            Utils::EdgeIndexTable::Undirected(std::uint32_t(a.key), std::uint32_t(b.key)), std::uint32_t(m_out.vertices.size()));
         if (added) {
             const float t = a.value / (a.value - b.value);
             const Math::Point pa = Position(a.i, a.j, a.k), pb = Position(b.i, b.j, b.k);
