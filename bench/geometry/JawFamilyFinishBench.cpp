@@ -22,6 +22,10 @@
 // clean-up and joined again after it, with the border's edges, loops and sweeps counted into flat
 // arrays, beside the build before in the same run (load about 14), median of 3 alternating runs,
 // 1 core: 120k faces 0.38 -> 0.38, 400k faces 1.00 -> 1.06.
+// Later that night, each beside the build before in the same run (load 10 to 15), median of 3
+// alternating runs, 1 core: a side's fill leaving open a corner whose mouth is already an edge,
+// 120k faces 0.345 -> 0.348, 400k faces 0.928 -> 0.940; one edge table for the border's split, the
+// boolean and the volume surface, 120k faces 0.355 -> 0.353, 400k faces 0.853 -> 0.850.
 // The goal: under 1 s a jaw at 120k faces and under 2 s at 400k, on one core. Most of what is left
 // at 400k is putting the settled contours' points back onto the surface, a ray against every face
 // near the two teeth for each point.
