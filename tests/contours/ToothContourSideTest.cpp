@@ -134,6 +134,21 @@ struct SideScene {
     }
 };
 
+// An L of cells round a missing quadrant at x > 0, y > 0, and the two edges of its border that turn at
+// the origin.
+bool LCorner(double cell, WorkingMesh& mesh, std::vector<Edge>& front)
+{
+    mesh = MakeGrid(4, 4, cell, -2 * cell, -2 * cell, [](double x, double y) { return !(x > -1e-9 && y > -1e-9); });
+    std::vector<Edge> loop;
+    if (!ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, loop))
+        return false;
+    front.clear();
+    for (std::size_t i = 0; i < loop.size(); ++i)
+        if (At(mesh, loop[i].vertices.second).Distance(PointD(0, 0, 0)) < 1e-9)
+            front = { loop[i], loop[(i + 1) % loop.size()] };
+    return front.size() == 2;
+}
+
 } // namespace
 
 TEST(ToothContourSideTest, SideLoopsBetweenTheContactEnds)
@@ -304,14 +319,9 @@ TEST(ToothContourSideTest, ClosingCornersOfTheFront)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const double cell = row.mouth / std::sqrt(2.0);
-        WorkingMesh mesh = MakeGrid(4, 4, cell, -2 * cell, -2 * cell, [&](double x, double y) { return !(x > -1e-9 && y > -1e-9); });
-        std::vector<Edge> loop;
-        ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, loop));
+        WorkingMesh mesh;
         std::vector<Edge> front;
-        for (std::size_t i = 0; i < loop.size(); ++i)
-            if (At(mesh, loop[i].vertices.second).Distance(PointD(0, 0, 0)) < 1e-9)
-                front = { loop[i], loop[(i + 1) % loop.size()] };
-        ASSERT_EQ(front.size(), 2u);
+        ASSERT_TRUE(LCorner(cell, mesh, front));
         std::vector<VectorD> side;
         std::vector<PlaneD> surface;
         ASSERT_TRUE(ToothContour::CalculateFrontNormals(mesh.faces, mesh.vertices, front, side, surface));
@@ -359,14 +369,9 @@ TEST(ToothContourSideTest, ACornerWhoseMouthIsAlreadyAnEdgeIsLeftOpen)
         SCOPED_TRACE(taken ? "mouth taken" : "mouth free");
         // The L of cells round a missing quadrant, its front turning at the origin.
         const double cell = 0.25 / std::sqrt(2.0);
-        WorkingMesh mesh = MakeGrid(4, 4, cell, -2 * cell, -2 * cell, [](double x, double y) { return !(x > -1e-9 && y > -1e-9); });
-        std::vector<Edge> loop;
-        ASSERT_TRUE(ToothContour::FindBorderLoop(mesh.faces, mesh.vertices, loop));
+        WorkingMesh mesh;
         std::vector<Edge> front;
-        for (std::size_t i = 0; i < loop.size(); ++i)
-            if (At(mesh, loop[i].vertices.second).Distance(PointD(0, 0, 0)) < 1e-9)
-                front = { loop[i], loop[(i + 1) % loop.size()] };
-        ASSERT_EQ(front.size(), 2u);
+        ASSERT_TRUE(LCorner(cell, mesh, front));
         if (taken) {
             // A fin over the mouth, folded up out of the plane.
             const auto s = static_cast<unsigned>(front[0].vertices.first), e = static_cast<unsigned>(front[1].vertices.second);
