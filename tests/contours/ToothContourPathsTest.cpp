@@ -514,12 +514,91 @@ TEST(ToothContourPathsTest, AClickInTheValleyWhereTwoCrownsMeetKeepsItsOwnCorner
         // The cell's second face, over its diagonal, holds the points farther along y than across.
         click.elementIndex = 2 * (7 * (kAcross - 1) + i) + 1;
         const std::uint32_t* own = scene.meshes.at(kJaw).faces[static_cast<std::size_t>(click.elementIndex)].indices;
-        const int corner = contour.PathCornerAt(AllFaces(scene.meshes.at(kJaw)), &data, click, Zelk::Math::VectorD(0, 0, flip));
+        // Whichever crown the click is taken to lie on: up its own wall the foot below is the
+        // valley, which falls on steeply.
+        for (const double middleX : { 0.0, 4.0, -4.0 }) {
+            SCOPED_TRACE(middleX);
+            const Zelk::Math::PointD middle(middleX, 0.22, flip * 8.0);
+            const int corner = contour.PathCornerAt(AllFaces(scene.meshes.at(kJaw)), &data, click,
+                Zelk::Math::VectorD(0, 0, flip), middleX != 0.0 ? &middle : nullptr);
+            ASSERT_GE(corner, 0);
+            const Zelk::Math::Point p = scene.meshes.at(kJaw).Position(static_cast<unsigned>(corner));
+            EXPECT_TRUE(static_cast<std::uint32_t>(corner) == own[0] || static_cast<std::uint32_t>(corner) == own[1]
+                || static_cast<std::uint32_t>(corner) == own[2])
+                << p.x << " " << p.y << " " << p.z;
+        }
+    }
+}
+
+// A crown's wall rising 4 mm for each mm in from its foot (a crease along y at x = 0, concavity 3)
+// from flat gum to a flat top 6 mm up, on a grid of 0.1 mm, the crown's middle at x = 4 (upside
+// down for an upper jaw). A click by eye up the crown's own wall, as an ellipse round it cuts
+// inside its corners, starts its paths at the foot straight across from it; a click elsewhere keeps
+// its own corner: with no middle to tell the crown's side by, on a neighbour's wall facing the
+// tooth, on the crown's top, farther than a millimetre up, or where the foot is no crease.
+TEST(ToothContourPathsTest, AClickUpItsCrownsWallStartsAtTheFootBelowIt)
+{
+    const struct {
+        const char* name;
+        int cell; // the cell across (x from 0.1 * (cell - 10)) whose first face holds the click
+        double crease; // the foot's concavity
+        double middleX; // where the middle of the tooth's clicks lies across; 0: none given
+        bool upsideDown;
+        bool toTheFoot;
+    } cases[] = {
+        { "0.76 mm up its own wall", 17, 3.0, 4.0, false, true },
+        { "0.76 mm up its own wall, upside down", 17, 3.0, 4.0, true, true },
+        { "0.96 mm up its own wall", 19, 3.0, 4.0, false, true },
+        { "no middle given", 17, 3.0, 0.0, false, false },
+        { "up a neighbour's wall facing the tooth", 17, 3.0, -4.0, false, false },
+        { "1.26 mm up its own wall", 22, 3.0, 4.0, false, false },
+        { "on the crown's top", 26, 3.0, 4.0, false, false },
+        { "no crease at the foot", 17, 0.5, 4.0, false, false },
+    };
+    constexpr int kAcross = 31, kAlong = 21, kFoot = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double flip = c.upsideDown ? -1.0 : 1.0;
+        const auto height = [](double x) { return std::clamp(4.0 * x, 0.0, 6.0); };
+        ContourTest::TestMesh mesh;
+        for (int j = 0; j < kAlong; ++j)
+            for (int i = 0; i < kAcross; ++i) {
+                const double x = 0.1 * (i - kFoot);
+                mesh.AddVertex(x, 0.1 * j, flip * height(x));
+                mesh.concavity.push_back(i == kFoot ? c.crease : 0.5);
+            }
+        const auto at = [](int i, int j) { return static_cast<unsigned>(j * kAcross + i); };
+        // Facing out of the jaw: up, or down upside down.
+        for (int j = 0; j + 1 < kAlong; ++j)
+            for (int i = 0; i + 1 < kAcross; ++i) {
+                if (c.upsideDown) {
+                    mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i + 1, j));
+                    mesh.AddFace(at(i, j), at(i, j + 1), at(i + 1, j + 1));
+                } else {
+                    mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+                    mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+                }
+            }
+        Scene scene;
+        scene.meshes[kJaw] = mesh;
+        ToothContour contour(&scene);
+        GeometryObjectHelperData data(&scene, kJaw);
+        // On the cell's first face in row 10, 0.06 mm on from its first corner across and 0.03 along.
+        const int face = 2 * (10 * (kAcross - 1) + c.cell);
+        const GeometryObjectPoint click = ContourTest::PointOnFace(scene.meshes.at(kJaw), kJaw, face, 0.4f, 0.3f);
+        const Zelk::Math::PointD middle(c.middleX, 1.0, flip * 6.0);
+        const int corner = contour.PathCornerAt(AllFaces(scene.meshes.at(kJaw)), &data, click, Zelk::Math::VectorD(0, 0, flip),
+            c.middleX != 0.0 ? &middle : nullptr);
         ASSERT_GE(corner, 0);
         const Zelk::Math::Point p = scene.meshes.at(kJaw).Position(static_cast<unsigned>(corner));
-        EXPECT_TRUE(static_cast<std::uint32_t>(corner) == own[0] || static_cast<std::uint32_t>(corner) == own[1]
-            || static_cast<std::uint32_t>(corner) == own[2])
-            << p.x << " " << p.y << " " << p.z;
+        if (c.toTheFoot) {
+            EXPECT_EQ(static_cast<unsigned>(corner), at(kFoot, 10)) << p.x << " " << p.y << " " << p.z;
+        } else {
+            const std::uint32_t* own = scene.meshes.at(kJaw).faces[static_cast<std::size_t>(click.elementIndex)].indices;
+            EXPECT_TRUE(static_cast<std::uint32_t>(corner) == own[0] || static_cast<std::uint32_t>(corner) == own[1]
+                || static_cast<std::uint32_t>(corner) == own[2])
+                << p.x << " " << p.y << " " << p.z;
+        }
     }
 }
 

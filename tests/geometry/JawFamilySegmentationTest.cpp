@@ -34,11 +34,9 @@ enum class Expect {
     Whole, // every crown cut whole: one piece, closed, its own crown there up to its foot's band, no neighbour's
     UpTheCrown, // every crown cut, one piece, closed and no neighbour's; some of its own left behind
     OntoNeighbour, // a tooth either cut whole or named as running onto its neighbour; the rest whole
-    // As Whole, but where the clicks lie on the foot of a coarse crown whose side bulges 0.3 mm over
-    // it the cut still leaves some of the side on the jaw: at most kShortUnderTheBulge of its own crown.
-    // There the scan's one tall face from the foot up leans in, a click on the foot lands at its
-    // top, and the line runs up the side (up to 17% when it ran on the bulge from click to click);
-    // or where a 0.6 mm bulge is meshed as finely up its side as over its top (1.4%).
+    // As Whole, but where a 0.6 mm bulge is meshed as finely up its side as over its top and the
+    // clicks lie on the foot, the cut still leaves some of the side on the jaw (1.4%): at most
+    // kShortUnderTheBulge of its own crown.
     ShortUnderTheBulge,
     // As ShortUnderTheBulge, where a 0.3 mm bulge is meshed as finely up its side as over its top:
     // clicked on the foot from above, a click lands high on the side and the line starts from the
@@ -56,12 +54,12 @@ enum class Wall {
     AtTheFoot,
     // Clicked 1 mm up the crown: the jaw keeps the crown under the clicks, as clicked.
     UnderItsClicks,
-    // By eye the ellipse cuts inside a crown's corners, a click there lies up to 0.75 mm inside the
-    // foot, up the crown, and the line climbs to it: the jaw keeps the wall under the line and the
-    // closing fills up to it, up to kJawUpToInsideClicks.
+    // By eye round a crown that bulges 0.6 mm the clicks land on the bulge, up to 0.76 mm in from
+    // the foot hidden under it, and the line climbs to them: the jaw keeps the wall under the line
+    // and the closing fills up to it, up to kJawUpToInsideClicks.
     UpToInsideClicks,
-    // Where a 0.3 mm bulge stands over a coarse foot and the clicks lie on the foot (see
-    // ShortUnderTheBulge, ShortOnAnEvenSide), the line runs up the side: up to kJawUnderTheBulge.
+    // Where a 0.3 mm bulge is meshed as finely up its side as over its top and the clicks lie on the
+    // foot (see ShortOnAnEvenSide), the line runs up the side: up to kJawUnderTheBulge.
     UnderTheBulge,
     // The decimated jaw clicked at 8 points on the foot: between two of them the line climbs 16's
     // distal corner, up to kJawUpBetweenFewClicks.
@@ -69,7 +67,7 @@ enum class Wall {
 };
 constexpr double kJawUpTheCrown = 2.5;
 constexpr double kJawUpToInsideClicks = 12.0;
-constexpr double kJawUnderTheBulge = 16.0;
+constexpr double kJawUnderTheBulge = 12.0;
 constexpr double kJawUpBetweenFewClicks = 7.0;
 
 double WallBar(Wall wall)
@@ -263,9 +261,9 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "soft fillet 0.75", { 12, 0.3 } },
         Case { "bumps on four crowns", { 12, 0.0 } },
         Case { "bumps on four crowns", { 12, 0.3, false, false, true } },
-        Case { "bulging 0.3", { 12, 0.0 }, Expect::ShortUnderTheBulge, Wall::UnderTheBulge },
+        Case { "bulging 0.3", { 12, 0.0 } },
         Case { "bulging 0.3", { 12, 0.3 } },
-        Case { "bulging 0.3", { 12, 0.0, false, false, true }, Expect::ShortUnderTheBulge, Wall::UnderTheBulge },
+        Case { "bulging 0.3", { 12, 0.0, false, false, true } },
         Case { "bulging 0.3", { 12, 0.3, false, false, true } },
         Case { "bulging 0.6", { 12, 0.0 } },
         Case { "bulging 0.6", { 12, 0.3 } },
@@ -299,9 +297,11 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         // Clicked by eye round each crown as the step's view shows it (about 8 pixels a millimetre):
         // an ellipse 25 by 30 pixels round lower 32 meets the box round its crown at the contacts
         // and lies 0.35 mm out of it above and below; others wider.
-        Case { "400k faces", { 10, 0.0, false, false, false, true, 0.35 }, Expect::Whole, Wall::UpToInsideClicks },
-        Case { "400k faces", { 10, 0.2, false, false, false, true }, Expect::Whole, Wall::UpToInsideClicks },
-        Case { "400k faces", { 10, 0.35, false, false, false, true }, Expect::Whole, Wall::UpToInsideClicks },
+        // Where the ellipse cuts inside a crown's corners a click lies up to 0.75 mm inside the foot,
+        // up the crown's wall: the line starts at the foot below it.
+        Case { "400k faces", { 10, 0.0, false, false, false, true, 0.35 } },
+        Case { "400k faces", { 10, 0.2, false, false, false, true } },
+        Case { "400k faces", { 10, 0.35, false, false, false, true } },
         Case { "noise 0.02 shuffled", { 8, 0.0, false, false, false, true, 0.35 } },
         Case { "noise 0.02 shuffled", { 8, 0.2, false, false, false, true } },
         // By eye round bulging crowns the clicks land up their sides, up to 0.76 mm in from the foot
@@ -310,11 +310,13 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "bulging 0.6", { 10, 0.2, false, false, false, true }, Expect::UpTheCrown, Wall::UpToInsideClicks },
         // By eye round crowded incisors the ellipse round a turned incisor reaches over its
         // neighbour's side: the two part at the foot of that side, not halfway up it.
-        Case { "crowded incisors", { 10, 0.0, false, false, false, true, 0.35 }, Expect::Whole, Wall::UpToInsideClicks },
-        Case { "crowded incisors", { 10, 0.2, false, false, false, true }, Expect::Whole, Wall::UpToInsideClicks },
+        Case { "crowded incisors", { 10, 0.0, false, false, false, true, 0.35 } },
+        Case { "crowded incisors", { 10, 0.2, false, false, false, true } },
         Case { "crowded incisors", { 10, 0.35, false, false, false, true } },
-        // By eye round crowns that bulge 0.3 mm, as the one behind the ellipse's corners stands up 37.
-        Case { "bulging 0.3", { 10, 0.2, false, false, false, true }, Expect::UpTheCrown, Wall::UpToInsideClicks }));
+        // By eye round crowns that bulge 0.3 mm: behind the ellipse's corners 37's wall stood up as a
+        // fin of the jaw where the line climbed to a click up it; a crown may still be short of its
+        // side under clicks on the bulge.
+        Case { "bulging 0.3", { 10, 0.2, false, false, false, true }, Expect::UpTheCrown }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.

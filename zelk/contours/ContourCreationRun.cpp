@@ -120,9 +120,10 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     // may drop onto, so that they run along the foot under the bulge.
     std::vector<int> corners;
     std::vector<std::vector<std::uint32_t>> hidden(picked.size());
+    const Math::PointD middle = ToothContour::GetCentroid(picked);
     for (std::size_t i = 0; i < picked.size(); ++i) {
         const GeometryObjectPoint& p = picked[i];
-        corners.push_back(anchored ? -2 : work.PathCornerAt(region, GetSearchData(p.objectType), p, view));
+        corners.push_back(anchored ? -2 : work.PathCornerAt(region, GetSearchData(p.objectType), p, view, &middle));
         if (!anchored)
             hidden[i] = work.CornersHiddenUnder(region, GetSearchData(p.objectType), p, view);
         // A corner hidden under the click already lies at the foot: the paths start there.

@@ -202,9 +202,14 @@ public:
     // The corner a path starts from at a click seen along view: the corner of its face nearest to
     // it, unless a crease lies hidden under the click, as under a crown's side that bulges over its
     // foot: then the corner of the region most concave among those within 0.5 mm of the click
-    // across the view and over 0.3 mm deeper along it. -1 when the click lies on no face.
+    // across the view and over 0.3 mm deeper along it. Given the middle of the tooth's clicks, a
+    // click up its crown's own wall (a face steeper than 45 degrees facing away from the middle)
+    // starts at the foot below it: the crease corner nearest to it across the view within 1 mm,
+    // over 0.3 mm deeper and farther out from the middle, unless that crease
+    // falls on more steeply than 45 degrees (down a valley where two crowns meet). -1 when the
+    // click lies on no face.
     int PathCornerAt(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-        const Math::GeometryObjectPoint& click, const Math::VectorD& view) const;
+        const Math::GeometryObjectPoint& click, const Math::VectorD& view, const Math::PointD* middle = nullptr) const;
 
     // ---- Contour shaping on the surface (ToothContourShaping.cpp)
     // Each works on the closed polygon it is given (the last point joins the first), on the object of
@@ -637,6 +642,9 @@ public:
     bool AreContoursClose(int a, int b) const;
 
 private:
+    // PathCornerAt's foot below a click up its crown's own wall; nearest where there is none.
+    int FootBelowWallClick(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+        const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle) const;
     // A fill face (flags 1) unless two of its corners are equal: such a face has no area.
     static void AppendFillFace(std::vector<Geometry::WorkingFace>& faces, std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // The scene's current contour of the tooth; null without scene or contour.

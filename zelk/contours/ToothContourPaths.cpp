@@ -85,6 +85,31 @@ bool HiddenAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFac
     return false;
 }
 
+// Whether the crease through corner v falls on steeply past it along the axis: a crease corner of
+// the region next to it lies deeper by more than its distance across the axis. There the crease runs
+// on down a valley along the line of sight, as where two crowns meet.
+bool CreaseFallsOnPast(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours,
+    const std::vector<double>& weights, const std::vector<char>& inRegion, std::uint32_t v, const Math::VectorD& axis,
+    double crease)
+{
+    const Math::PointD at(mesh.vertices[v].position);
+    for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
+        const std::uint32_t n = neighbours.neighbours[k];
+        if (n >= mesh.vertexCount || !inRegion[n] || !(weights[n] < crease))
+            continue;
+        const Math::PointD p(mesh.vertices[n].position);
+        Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
+        const double deeper = d.Dot(axis);
+        d -= axis * deeper;
+        if (deeper > d.Length())
+            return true;
+    }
+    return false;
+}
+
+// The part of d across the axis.
+Math::VectorD AcrossView(Math::VectorD d, const Math::VectorD& axis) { return d - axis * d.Dot(axis); }
+
 } // namespace
 
 bool ToothContour::FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
@@ -216,7 +241,7 @@ std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<un
 }
 
 int ToothContour::PathCornerAt(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-    const Math::GeometryObjectPoint& click, const Math::VectorD& view) const
+    const Math::GeometryObjectPoint& click, const Math::VectorD& view, const Math::PointD* middle) const
 {
     // How far across the view a hidden crease may lie from the click, and how much deeper along it
     // than the click a corner must lie to be hidden rather than only down a slope.
@@ -256,6 +281,78 @@ int ToothContour::PathCornerAt(const std::vector<unsigned>& regionFaces, Geometr
             bestWeight = weights[v];
         }
     }
+    if (best != nearest || !middle || weights[static_cast<std::size_t>(nearest)] < kCrease)
+        return best;
+    return FootBelowWallClick(regionFaces, data, click, axis, nearest, *middle);
+}
+
+int ToothContour::FootBelowWallClick(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+    const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle) const
+{
+    // How far across the view the foot may lie from a click up its crown's wall (the ellipse of
+    // clicks by eye cuts up to 0.75 mm inside a crown's corners), how much deeper it must lie, and
+    // how much deeper at most: a crown is no taller.
+    constexpr double kReach = 1.0;
+    constexpr double kLower = 0.3;
+    constexpr double kDeepest = 6.0;
+    // A face nearer the view than this (the cosine of its slope, 45 degrees) is no wall.
+    constexpr double kSteep = 0.7071;
+    // A path weight under this is a crease (a flat surface weighs 0.5).
+    constexpr double kCrease = 0.3;
+    ContourMesh mesh;
+    const MeshLib::VertexNeighbours& neighbours = data->GetNeighbours();
+    if (!data->GetMesh(mesh, true) || !mesh.concavity || neighbours.start.size() != static_cast<std::size_t>(mesh.vertexCount) + 1
+        || click.elementIndex < 0 || static_cast<unsigned>(click.elementIndex) >= mesh.faceCount)
+        return nearest;
+    // The click's face is a wall of the crown it lies on that faces away from the tooth's middle:
+    // the crown's own side, whose foot lies outward and below (faces face out of the jaw here). A
+    // neighbour's side faces toward the tooth, and a click on it lies on the neighbour.
+    const std::uint32_t* own = mesh.faces[click.elementIndex].indices;
+    if (own[0] >= mesh.vertexCount || own[1] >= mesh.vertexCount || own[2] >= mesh.vertexCount)
+        return nearest;
+    const Math::PointD a(mesh.vertices[own[0]].position), b(mesh.vertices[own[1]].position), c(mesh.vertices[own[2]].position);
+    Math::VectorD normal = Math::VectorD(b.x - a.x, b.y - a.y, b.z - a.z).Cross(Math::VectorD(c.x - a.x, c.y - a.y, c.z - a.z));
+    const Math::PointD at(click.position);
+    const Math::VectorD out = AcrossView(Math::VectorD(at.x - middle.x, at.y - middle.y, at.z - middle.z), axis);
+    if (normal.Normalize() == 0.0 || std::abs(normal.Dot(axis)) > kSteep || AcrossView(normal, axis).Dot(out) <= 0.0)
+        return nearest;
+    const std::vector<double>& weights = data->GetPathWeights(mesh);
+    std::vector<char> inRegion(mesh.vertexCount, 0);
+    for (unsigned f : regionFaces)
+        if (f < mesh.faceCount)
+            for (std::uint32_t v : mesh.faces[f].indices)
+                if (v < mesh.vertexCount)
+                    inRegion[v] = 1;
+    // Walked over the surface from the click's corner within the cylinder round its line of sight,
+    // the crease nearest the click across the view that lies lower and farther out from the middle.
+    const double clickOut = out.Length();
+    int best = nearest;
+    double bestAcross = kReach;
+    std::vector<std::uint32_t> open { static_cast<std::uint32_t>(nearest) };
+    std::unordered_set<std::uint32_t> met { static_cast<std::uint32_t>(nearest) };
+    while (!open.empty()) {
+        const std::uint32_t v = open.back();
+        open.pop_back();
+        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
+            const std::uint32_t n = neighbours.neighbours[k];
+            if (n >= mesh.vertexCount || !inRegion[n] || !met.insert(n).second)
+                continue;
+            const Math::PointD p(mesh.vertices[n].position);
+            const Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
+            const double depth = d.Dot(axis);
+            const double across = AcrossView(d, axis).Length();
+            if (depth < -kLower || depth > kDeepest || across > kReach)
+                continue;
+            open.push_back(n);
+            if (weights[n] < kCrease && depth > kLower && across < bestAcross
+                && AcrossView(Math::VectorD(p.x - middle.x, p.y - middle.y, p.z - middle.z), axis).Length() > clickOut) {
+                best = static_cast<int>(n);
+                bestAcross = across;
+            }
+        }
+    }
+    if (best != nearest && CreaseFallsOnPast(mesh, neighbours, weights, inRegion, static_cast<std::uint32_t>(best), axis, kCrease))
+        return nearest;
     return best;
 }
 
