@@ -82,6 +82,23 @@ int VertexAt(const ContourTest::TestMesh& mesh, const GeometryObjectPoint& p)
     return -1;
 }
 
+// The two faces of each cell of a grid of across x along vertices laid row by row, facing +z, or
+// -z upside down.
+void AddGridFaces(ContourTest::TestMesh& mesh, int across, int along, bool upsideDown)
+{
+    const auto at = [across](int i, int j) { return static_cast<unsigned>(j * across + i); };
+    for (int j = 0; j + 1 < along; ++j)
+        for (int i = 0; i + 1 < across; ++i) {
+            if (upsideDown) {
+                mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i + 1, j));
+                mesh.AddFace(at(i, j), at(i, j + 1), at(i + 1, j + 1));
+            } else {
+                mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+                mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+            }
+        }
+}
+
 } // namespace
 
 TEST(ToothContourPathsTest, NeighbourListsHoldEveryVertexSharingAFaceOnce)
@@ -491,17 +508,7 @@ TEST(ToothContourPathsTest, AClickInTheValleyWhereTwoCrownsMeetKeepsItsOwnCorner
                 mesh.AddVertex(x, y, flip * height(x, y));
                 mesh.concavity.push_back(i == kAcross / 2 ? 3.0 : 0.5);
             }
-        const auto at = [](int i, int j) { return static_cast<unsigned>(j * kAcross + i); };
-        for (int j = 0; j + 1 < kAlong; ++j)
-            for (int i = 0; i + 1 < kAcross; ++i) {
-                if (c.upsideDown) {
-                    mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i + 1, j));
-                    mesh.AddFace(at(i, j), at(i, j + 1), at(i + 1, j + 1));
-                } else {
-                    mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
-                    mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
-                }
-            }
+        AddGridFaces(mesh, kAcross, kAlong, c.upsideDown);
         Scene scene;
         scene.meshes[kJaw] = mesh;
         ToothContour contour(&scene);
@@ -567,18 +574,8 @@ TEST(ToothContourPathsTest, AClickUpItsCrownsWallStartsAtTheFootBelowIt)
                 mesh.AddVertex(x, 0.1 * j, flip * height(x));
                 mesh.concavity.push_back(i == kFoot ? c.crease : 0.5);
             }
-        const auto at = [](int i, int j) { return static_cast<unsigned>(j * kAcross + i); };
         // Facing out of the jaw: up, or down upside down.
-        for (int j = 0; j + 1 < kAlong; ++j)
-            for (int i = 0; i + 1 < kAcross; ++i) {
-                if (c.upsideDown) {
-                    mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i + 1, j));
-                    mesh.AddFace(at(i, j), at(i, j + 1), at(i + 1, j + 1));
-                } else {
-                    mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
-                    mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
-                }
-            }
+        AddGridFaces(mesh, kAcross, kAlong, c.upsideDown);
         Scene scene;
         scene.meshes[kJaw] = mesh;
         ToothContour contour(&scene);
@@ -592,7 +589,7 @@ TEST(ToothContourPathsTest, AClickUpItsCrownsWallStartsAtTheFootBelowIt)
         ASSERT_GE(corner, 0);
         const Zelk::Math::Point p = scene.meshes.at(kJaw).Position(static_cast<unsigned>(corner));
         if (c.toTheFoot) {
-            EXPECT_EQ(static_cast<unsigned>(corner), at(kFoot, 10)) << p.x << " " << p.y << " " << p.z;
+            EXPECT_EQ(static_cast<unsigned>(corner), static_cast<unsigned>(10 * kAcross + kFoot)) << p.x << " " << p.y << " " << p.z;
         } else {
             const std::uint32_t* own = scene.meshes.at(kJaw).faces[static_cast<std::size_t>(click.elementIndex)].indices;
             EXPECT_TRUE(static_cast<std::uint32_t>(corner) == own[0] || static_cast<std::uint32_t>(corner) == own[1]

@@ -43,6 +43,8 @@ constexpr double kHiddenReach = 0.5;
 constexpr double kHiddenDepth = 0.3;
 // ...and at most this much deeper: a crown's side is no taller.
 constexpr double kHiddenDeepest = 6.0;
+// A path weight under this is a crease (a flat surface weighs 0.5).
+constexpr double kCrease = 0.3;
 
 // Whether a face of the region not touching corner v lies over it along the axis, more than
 // clearance nearer the viewer and within kSameLevel of the level the click lies at (height over
@@ -243,12 +245,6 @@ std::vector<std::uint32_t> ToothContour::CornersHiddenUnder(const std::vector<un
 int ToothContour::PathCornerAt(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
     const Math::GeometryObjectPoint& click, const Math::VectorD& view, const Math::PointD* middle) const
 {
-    // How far across the view a hidden crease may lie from the click, and how much deeper along it
-    // than the click a corner must lie to be hidden rather than only down a slope.
-    constexpr double kReach = 0.5;
-    constexpr double kHidden = 0.3;
-    // A path weight under this is a crease (a flat surface weighs 0.5).
-    constexpr double kCrease = 0.3;
     ContourMesh mesh;
     if (!data || !data->GetMesh(mesh, true) || !mesh.concavity)
         return -1;
@@ -272,10 +268,10 @@ int ToothContour::PathCornerAt(const std::vector<unsigned>& regionFaces, Geometr
             const Math::PointD p(mesh.vertices[v].position);
             Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
             const double depth = d.Dot(axis);
-            if (depth <= kHidden)
+            if (depth <= kHiddenDepth)
                 continue;
             d -= axis * depth;
-            if (d.Length() > kReach || !HiddenAlong(mesh, regionFaces, v, axis, kHidden, depth))
+            if (d.Length() > kHiddenReach || !HiddenAlong(mesh, regionFaces, v, axis, kHiddenDepth, depth))
                 continue;
             best = static_cast<int>(v);
             bestWeight = weights[v];
@@ -293,12 +289,10 @@ int ToothContour::FootBelowWallClick(const std::vector<unsigned>& regionFaces, G
     // clicks by eye cuts up to 0.75 mm inside a crown's corners), how much deeper it must lie, and
     // how much deeper at most: a crown is no taller.
     constexpr double kReach = 1.0;
-    constexpr double kLower = 0.3;
-    constexpr double kDeepest = 6.0;
+    constexpr double kLower = kHiddenDepth;
+    constexpr double kDeepest = kHiddenDeepest;
     // A face nearer the view than this (the cosine of its slope, 45 degrees) is no wall.
     constexpr double kSteep = 0.7071;
-    // A path weight under this is a crease (a flat surface weighs 0.5).
-    constexpr double kCrease = 0.3;
     ContourMesh mesh;
     const MeshLib::VertexNeighbours& neighbours = data->GetNeighbours();
     if (!data->GetMesh(mesh, true) || !mesh.concavity || neighbours.start.size() != static_cast<std::size_t>(mesh.vertexCount) + 1
