@@ -599,6 +599,86 @@ TEST(ToothContourPathsTest, AClickUpItsCrownsWallStartsAtTheFootBelowIt)
     }
 }
 
+// A crown's side run along y (rows 1 mm apart, outside towards +x, the tooth's middle at x = -4),
+// drawn as a profile of (x, z, concavity) points from the crown's top out to the gum; upside down
+// the heights turn over. On a bulging side the foot's crease at x = 0.2 lies under the side
+// standing out to its widest at x = 0.9, 1.5 mm up, from where the side slopes in at 38 degrees to
+// the top 3 mm up. A click by eye on that slope 0.63 mm in from the foot starts its paths at the
+// foot under the bulge, though the slope is no steep wall and the bulge stands farther out than the
+// foot lies across from the click. On a side sloped as gently that hangs over nothing, with the
+// tooth's middle on the other side (a neighbour's side facing the tooth), with no crease at the
+// foot or clicked more than a millimetre in from it, the click keeps its own corner.
+TEST(ToothContourPathsTest, AClickAboveTheBulgeOfItsCrownsSideStartsAtTheFootUnderIt)
+{
+    struct Point {
+        float x, z;
+        double concavity;
+    };
+    const std::vector<Point> bulging = { { -3.0f, 3.0f, 0.5 }, { -1.0f, 3.0f, 0.5 }, { 0.9f, 1.5f, 0.1 }, { 0.2f, 0.0f, 3.0 },
+        { 1.0f, 0.0f, 0.5 }, { 3.0f, 0.0f, 0.5 } };
+    const std::vector<Point> plain = { { -3.0f, 1.5f, 0.5 }, { -1.7f, 1.5f, 0.5 }, { -0.6f, 0.632f, 0.5 }, { 0.2f, 0.0f, 3.0 },
+        { 1.0f, 0.0f, 0.5 }, { 3.0f, 0.0f, 0.5 } };
+    const std::vector<Point> bulgingNoCrease = { { -3.0f, 3.0f, 0.5 }, { -1.0f, 3.0f, 0.5 }, { 0.9f, 1.5f, 0.1 },
+        { 0.2f, 0.0f, 0.5 }, { 1.0f, 0.0f, 0.5 }, { 3.0f, 0.0f, 0.5 } };
+    const struct {
+        const char* name;
+        const std::vector<Point>& profile;
+        bool upsideDown;
+        double middleX;
+        float clickX;
+        bool toTheFoot;
+    } cases[] = {
+        { "above the bulge", bulging, false, -4.0, -0.43f, true },
+        { "above the bulge, upside down", bulging, true, -4.0, -0.43f, true },
+        { "on a side as gently sloped over nothing", plain, false, -4.0, -0.43f, false },
+        { "above a neighbour's bulge facing the tooth", bulging, false, 4.0, -0.43f, false },
+        { "above the bulge, no crease at the foot", bulgingNoCrease, false, -4.0, -0.43f, false },
+        { "above the bulge, 1.1 mm in from the foot", bulging, false, -4.0, -0.9f, false },
+    };
+    constexpr int kRows = 5, kRow = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float flip = c.upsideDown ? -1.0f : 1.0f;
+        const int across = static_cast<int>(c.profile.size());
+        ContourTest::TestMesh mesh;
+        for (int row = 0; row < kRows; ++row)
+            for (const Point& p : c.profile) {
+                mesh.AddVertex(p.x, static_cast<float>(row), flip * p.z);
+                mesh.concavity.push_back(p.concavity);
+            }
+        // Facing out of the jaw: up, or down upside down.
+        AddGridFaces(mesh, across, kRows, c.upsideDown);
+        // On the first face of the segment of row 2 that spans the click's x, 0.05 mm on along y.
+        int segment = 0;
+        while (segment + 2 < across && !(c.profile[segment].x <= c.clickX && c.clickX < c.profile[segment + 1].x))
+            ++segment;
+        const float t = (c.clickX - c.profile[segment].x) / (c.profile[segment + 1].x - c.profile[segment].x);
+        const int face = 2 * (kRow * (across - 1) + segment);
+        const GeometryObjectPoint click = c.upsideDown ? ContourTest::PointOnFace(mesh, kJaw, face, 1.0f - t, 0.05f)
+                                                       : ContourTest::PointOnFace(mesh, kJaw, face, 1.0f - t, t - 0.05f);
+        ASSERT_NEAR(click.position.x, c.clickX, 1e-5);
+        int foot = 0;
+        while (foot + 1 < across && c.profile[foot].x != 0.2f)
+            ++foot;
+        Scene scene;
+        scene.meshes[kJaw] = mesh;
+        ToothContour contour(&scene);
+        GeometryObjectHelperData data(&scene, kJaw);
+        const Zelk::Math::PointD middle(c.middleX, 2.0, flip * 3.0);
+        const int corner = contour.PathCornerAt(AllFaces(scene.meshes.at(kJaw)), &data, click, Zelk::Math::VectorD(0, 0, flip), &middle);
+        ASSERT_GE(corner, 0);
+        const Zelk::Math::Point p = scene.meshes.at(kJaw).Position(static_cast<unsigned>(corner));
+        if (c.toTheFoot) {
+            EXPECT_EQ(static_cast<unsigned>(corner), static_cast<unsigned>(kRow * across + foot)) << p.x << " " << p.y << " " << p.z;
+        } else {
+            const std::uint32_t* own = scene.meshes.at(kJaw).faces[static_cast<std::size_t>(face)].indices;
+            EXPECT_TRUE(static_cast<std::uint32_t>(corner) == own[0] || static_cast<std::uint32_t>(corner) == own[1]
+                || static_cast<std::uint32_t>(corner) == own[2])
+                << p.x << " " << p.y << " " << p.z;
+        }
+    }
+}
+
 // Between two clicks seen from above on a side that hangs over its foot, the path may drop from the
 // corner it starts at onto the corners hidden under the click and rise from those under the next:
 // it runs along the hidden crease, not along the side up at the clicks' level, however the side is

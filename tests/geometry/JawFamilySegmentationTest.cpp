@@ -54,10 +54,6 @@ enum class Wall {
     AtTheFoot,
     // Clicked 1 mm up the crown: the jaw keeps the crown under the clicks, as clicked.
     UnderItsClicks,
-    // By eye round a crown that bulges 0.6 mm the clicks land on the bulge, up to 0.76 mm in from
-    // the foot hidden under it, and the line climbs to them: the jaw keeps the wall under the line
-    // and the closing fills up to it, up to kJawUpToInsideClicks.
-    UpToInsideClicks,
     // Where a 0.3 mm bulge is meshed as finely up its side as over its top and the clicks lie on the
     // foot (see ShortOnAnEvenSide), the line runs up the side: up to kJawUnderTheBulge.
     UnderTheBulge,
@@ -66,7 +62,6 @@ enum class Wall {
     UpBetweenFewClicks,
 };
 constexpr double kJawUpTheCrown = 2.5;
-constexpr double kJawUpToInsideClicks = 12.0;
 constexpr double kJawUnderTheBulge = 12.0;
 constexpr double kJawUpBetweenFewClicks = 7.0;
 
@@ -77,8 +72,6 @@ double WallBar(Wall wall)
         return kJawUpTheCrown;
     case Wall::UnderItsClicks:
         return 1e9;
-    case Wall::UpToInsideClicks:
-        return kJawUpToInsideClicks;
     case Wall::UnderTheBulge:
         return kJawUnderTheBulge;
     case Wall::UpBetweenFewClicks:
@@ -305,9 +298,9 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "noise 0.02 shuffled", { 8, 0.0, false, false, false, true, 0.35 } },
         Case { "noise 0.02 shuffled", { 8, 0.2, false, false, false, true } },
         // By eye round bulging crowns the clicks land up their sides, up to 0.76 mm in from the foot
-        // as seen from above: neighbours part in the valley, but each crown is short of its side
-        // under its clicks.
-        Case { "bulging 0.6", { 10, 0.2, false, false, false, true }, Expect::UpTheCrown, Wall::UpToInsideClicks },
+        // as seen from above, at a crown's corners above the widest line of its bulge, where the
+        // side slopes back in: the line starts at the foot under the side there too.
+        Case { "bulging 0.6", { 10, 0.2, false, false, false, true } },
         // By eye round crowded incisors the ellipse round a turned incisor reaches over its
         // neighbour's side: the two part at the foot of that side, not halfway up it.
         Case { "crowded incisors", { 10, 0.0, false, false, false, true, 0.35 } },

@@ -203,9 +203,10 @@ public:
     // it, unless a crease lies hidden under the click, as under a crown's side that bulges over its
     // foot: then the corner of the region most concave among those within 0.5 mm of the click
     // across the view and over 0.3 mm deeper along it. Given the middle of the tooth's clicks, a
-    // click up its crown's own wall (a face steeper than 45 degrees facing away from the middle)
-    // starts at the foot below it: the crease corner nearest to it across the view within 1 mm,
-    // over 0.3 mm deeper and farther out from the middle, unless that crease
+    // click up its crown's own wall (a face steeper than 45 degrees facing away from the middle, or
+    // any face facing away above a side that bulges over the foot) starts at the foot below it: the
+    // crease corner nearest to it across the view within 1 mm, over 0.3 mm deeper and farther out
+    // from the middle (under a face of the region when the click's face is not steep), unless that crease
     // falls on more steeply than 45 degrees (down a valley where two crowns meet). -1 when the
     // click lies on no face.
     int PathCornerAt(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,

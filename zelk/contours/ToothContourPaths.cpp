@@ -47,11 +47,9 @@ constexpr double kHiddenDeepest = 6.0;
 constexpr double kCrease = 0.3;
 
 // Whether a face of the region not touching corner v lies over it along the axis, more than
-// clearance nearer the viewer and within kSameLevel of the level the click lies at (height over
-// the corner): the corner is hidden under the click's own overhang, not merely at the foot of a
-// steep wall or under some other part of the object.
-bool HiddenAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFaces, std::uint32_t v,
-    const Math::VectorD& axis, double clearance, double height)
+// clearance nearer the viewer, at a height over the corner between low and high.
+bool FaceOverAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFaces, std::uint32_t v,
+    const Math::VectorD& axis, double clearance, double low, double high)
 {
     const Math::PointD p(mesh.vertices[v].position);
     // Two directions across the axis, for the faces' outlines seen along it.
@@ -73,7 +71,7 @@ bool HiddenAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFac
             cw[k] = d.Dot(w);
             ca[k] = d.Dot(axis);
         }
-        if (std::max({ ca[0], ca[1], ca[2] }) <= clearance)
+        if (std::max({ ca[0], ca[1], ca[2] }) <= clearance || std::min({ ca[0], ca[1], ca[2] }) >= high)
             continue;
         // The corner's place (the origin) inside the face's outline, by the signs of its edges.
         const double e0 = cu[0] * cw[1] - cu[1] * cw[0], e1 = cu[1] * cw[2] - cu[2] * cw[1], e2 = cu[2] * cw[0] - cu[0] * cw[2];
@@ -81,10 +79,20 @@ bool HiddenAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFac
         if (area == 0.0 || !((e0 >= 0.0 && e1 >= 0.0 && e2 >= 0.0) || (e0 <= 0.0 && e1 <= 0.0 && e2 <= 0.0)))
             continue;
         const double over = (e1 * ca[0] + e2 * ca[1] + e0 * ca[2]) / area;
-        if (over > clearance && std::abs(over - height) < kSameLevel)
+        if (over > clearance && over > low && over < high)
             return true;
     }
     return false;
+}
+
+// Whether a face of the region not touching corner v lies over it along the axis, more than
+// clearance nearer the viewer and within kSameLevel of the level the click lies at (height over
+// the corner): the corner is hidden under the click's own overhang, not merely at the foot of a
+// steep wall or under some other part of the object.
+bool HiddenAlong(const ContourMesh& mesh, const std::vector<unsigned>& regionFaces, std::uint32_t v,
+    const Math::VectorD& axis, double clearance, double height)
+{
+    return FaceOverAlong(mesh, regionFaces, v, axis, clearance, height - kSameLevel, height + kSameLevel);
 }
 
 // Whether the crease through corner v falls on steeply past it along the axis: a crease corner of
@@ -291,16 +299,23 @@ int ToothContour::FootBelowWallClick(const std::vector<unsigned>& regionFaces, G
     constexpr double kReach = 1.0;
     constexpr double kLower = kHiddenDepth;
     constexpr double kDeepest = kHiddenDeepest;
-    // A face nearer the view than this (the cosine of its slope, 45 degrees) is no wall.
+    // A face nearer the view than this (the cosine of its slope, 45 degrees) is no wall, unless the
+    // foot lies under the crown's side: the click lies above the widest line of a side that bulges
+    // out over its foot, where the side slopes back in towards the top.
     constexpr double kSteep = 0.7071;
+    // The walk goes this much farther across than the reach: round a side bulging out past it, to
+    // the foot under it.
+    constexpr double kRound = 1.0;
     ContourMesh mesh;
     const MeshLib::VertexNeighbours& neighbours = data->GetNeighbours();
     if (!data->GetMesh(mesh, true) || !mesh.concavity || neighbours.start.size() != static_cast<std::size_t>(mesh.vertexCount) + 1
         || click.elementIndex < 0 || static_cast<unsigned>(click.elementIndex) >= mesh.faceCount)
         return nearest;
-    // The click's face is a wall of the crown it lies on that faces away from the tooth's middle:
+    // The click's face is a side of the crown it lies on that faces away from the tooth's middle:
     // the crown's own side, whose foot lies outward and below (faces face out of the jaw here). A
-    // neighbour's side faces toward the tooth, and a click on it lies on the neighbour.
+    // neighbour's side faces toward the tooth, and a click on it lies on the neighbour. A steep side
+    // is a wall whatever lies below it; a gentler one only where the foot it stands on is overhung,
+    // as the crown slopes back in above a bulge (the gum, or a crown's top, overhangs nothing).
     const std::uint32_t* own = mesh.faces[click.elementIndex].indices;
     if (own[0] >= mesh.vertexCount || own[1] >= mesh.vertexCount || own[2] >= mesh.vertexCount)
         return nearest;
@@ -308,8 +323,9 @@ int ToothContour::FootBelowWallClick(const std::vector<unsigned>& regionFaces, G
     Math::VectorD normal = Math::VectorD(b.x - a.x, b.y - a.y, b.z - a.z).Cross(Math::VectorD(c.x - a.x, c.y - a.y, c.z - a.z));
     const Math::PointD at(click.position);
     const Math::VectorD out = AcrossView(Math::VectorD(at.x - middle.x, at.y - middle.y, at.z - middle.z), axis);
-    if (normal.Normalize() == 0.0 || std::abs(normal.Dot(axis)) > kSteep || AcrossView(normal, axis).Dot(out) <= 0.0)
+    if (normal.Normalize() == 0.0 || AcrossView(normal, axis).Dot(out) <= 0.0)
         return nearest;
+    const bool steep = std::abs(normal.Dot(axis)) <= kSteep;
     const std::vector<double>& weights = data->GetPathWeights(mesh);
     std::vector<char> inRegion(mesh.vertexCount, 0);
     for (unsigned f : regionFaces)
@@ -318,7 +334,8 @@ int ToothContour::FootBelowWallClick(const std::vector<unsigned>& regionFaces, G
                 if (v < mesh.vertexCount)
                     inRegion[v] = 1;
     // Walked over the surface from the click's corner within the cylinder round its line of sight,
-    // the crease nearest the click across the view that lies lower and farther out from the middle.
+    // the crease nearest the click across the view that lies lower and farther out from the middle
+    // (and below the region's faces when the click's face is not steep).
     const double clickOut = out.Length();
     int best = nearest;
     double bestAcross = kReach;
@@ -335,11 +352,12 @@ int ToothContour::FootBelowWallClick(const std::vector<unsigned>& regionFaces, G
             const Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
             const double depth = d.Dot(axis);
             const double across = AcrossView(d, axis).Length();
-            if (depth < -kLower || depth > kDeepest || across > kReach)
+            if (depth < -kLower || depth > kDeepest || across > kReach + kRound)
                 continue;
             open.push_back(n);
             if (weights[n] < kCrease && depth > kLower && across < bestAcross
-                && AcrossView(Math::VectorD(p.x - middle.x, p.y - middle.y, p.z - middle.z), axis).Length() > clickOut) {
+                && AcrossView(Math::VectorD(p.x - middle.x, p.y - middle.y, p.z - middle.z), axis).Length() > clickOut
+                && (steep || FaceOverAlong(mesh, regionFaces, n, axis, kLower, kLower, depth))) {
                 best = static_cast<int>(n);
                 bestAcross = across;
             }
