@@ -115,6 +115,12 @@ TEST(GeometryHandlesTest, PressFindsTheHandleInPriorityOrder)
                 g.SetArchPositioningMode(1, true);
             },
             [](Geometry&) { return Point(299.5f, 300.01f, 0); }, true, 21, 2, 1 },
+        { "arch-positioning points not picked yet",
+            [](Geometry& g) {
+                g.SetArchPositioningMode(0, true);
+                g.SetArchPositioningMode(1, true);
+            },
+            [](Geometry&) { return Point(-0.5f, 0.01f, 0); }, false, 0, 0, 0 },
         { "drill-guide outline point", SetDrillGuide, [](Geometry&) { return Point(200.005f, 200, 0); }, true,
             8, 3, 0 },
         { "hidden slice-frame handle", [](Geometry&) {},

@@ -3,6 +3,7 @@
 #include "zelk/components/Slider.h"
 #include "zelk/components/ViewCamera.h"
 #include "zelk/components/ViewTextColour.h"
+#include "zelk/geometry/ArchPositioningPoint.h"
 #include "zelk/geometry/Axis.h"
 #include "zelk/geometry/GeometryGroup.h"
 #include "zelk/geometry/GeometryObject.h"
@@ -344,8 +345,7 @@ void GLWidget::DrawCentredPrompts(QPainter& painter)
             continue;
         QString prompt;
         for (int i = 0; i < 4 && prompt.isEmpty(); ++i) {
-            const Math::Point& p = points[jaw * 4 + i];
-            if (p.x == 0.0f && p.y == 0.0f && p.z == 0.0f)
+            if (!Geometry::IsArchPositioningPointPicked(points[jaw * 4 + i]))
                 prompt = Label(kArchPrompts[i]);
         }
         prompts << prompt;
@@ -415,6 +415,8 @@ void GLWidget::DrawArchCentrePoints(Geometry::Geometry& scene)
         glBegin(GL_POINTS);
         for (int i = 0; i < 4; ++i) {
             Math::Point p = points[jaw * 4 + i];
+            if (!Geometry::IsArchPositioningPointPicked(p))
+                continue;
             if (matrix)
                 p.Transform(*matrix);
             gl->Color4f(kColours[i][0], kColours[i][1], kColours[i][2], 1.0f);

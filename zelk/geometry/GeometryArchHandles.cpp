@@ -6,6 +6,7 @@
 #include "zelk/history/HistoryManager.h"
 #include "zelk/history/HistorySet.h"
 #include "zelk/arches/HistoryCommandArch.h"
+#include "zelk/geometry/ArchPositioningPoint.h"
 #include "zelk/math/Vector.h"
 
 #include <memory>
@@ -111,9 +112,8 @@ void Geometry::PositionArchFromPoints(int jaw)
     const Math::Point* points = &m_parameters.archPositioningPoints[jaw == 0 ? 0 : 4];
     if (!arch)
         return;
-    // (0, 0, 0) marks a point not picked yet.
     for (int i = 0; i < 4; ++i)
-        if (points[i] == Math::Point(0.0f, 0.0f, 0.0f))
+        if (!IsArchPositioningPointPicked(points[i]))
             return;
     arch->PositionArchByPoints(points);
 }

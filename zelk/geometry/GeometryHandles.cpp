@@ -3,6 +3,7 @@
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/arches/GavartArch.h"
 #include "zelk/contours/CutTeethGlobals.h"
+#include "zelk/geometry/ArchPositioningPoint.h"
 #include "zelk/geometry/BigImageWithMatrix.h"
 #include "zelk/geometry/GeometryObject.h"
 #include "zelk/geometry/GeometryObjectTypes.h"
@@ -93,16 +94,16 @@ bool Geometry::CheckMoveAdditionalPoint(
         return true;
     if (CheckArchCurveHandles(x, y, r, view, testOnly))
         return true;
-    if (m_archPositioning[0]) {
-        for (int i = 0; i < 4; ++i)
-            if (grabTripod(m_parameters.archPositioningPoints[i] * inverseGlobal, kPositioningTripod, UpperArchPositioningHandle, i))
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        if (!m_archPositioning[jaw])
+            continue;
+        for (int i = 0; i < 4; ++i) {
+            const Math::Point& point = m_parameters.archPositioningPoints[jaw * 4 + i];
+            if (IsArchPositioningPointPicked(point)
+                && grabTripod(point * inverseGlobal, kPositioningTripod,
+                    jaw == 0 ? UpperArchPositioningHandle : LowerArchPositioningHandle, i))
                 return true;
-    }
-    if (m_archPositioning[1]) {
-        for (int i = 0; i < 4; ++i)
-            if (grabTripod(
-                    m_parameters.archPositioningPoints[4 + i] * inverseGlobal, kPositioningTripod, LowerArchPositioningHandle, i))
-                return true;
+        }
     }
     if (CheckArchHandles(x, y, r, view, testOnly))
         return true;

@@ -2,11 +2,14 @@
 
 #include "zelk/arches/ArchCurve.h"
 #include "zelk/contours/CutTeethGlobals.h"
+#include "zelk/geometry/ArchPositioningPoint.h"
 #include "zelk/geometry/picktools/PickToolHandler.h"
+#include "zelk/math/ValueForms.h"
 #include "zelk/utils/Log.h"
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Zelk::Geometry {
 
@@ -14,16 +17,51 @@ namespace {
 
 constexpr unsigned kAllTypes = 0xFFFFFFFEu;
 
-bool IsZero(const Math::Point& p)
-{
-    const float e = 1.0f / 8388608.0f; // 2^-23
-    return std::fabs(p.x) <= e && std::fabs(p.y) <= e && std::fabs(p.z) <= e;
-}
+// How far (normalized device units) to either side of a click that meets no surface the two sides
+// of a gap are looked for, in steps of about a pixel.
+constexpr float kGapReach = 0.01f;
+constexpr int kGapSteps = 4;
 
 double Length(const Math::Point& a, const Math::Point& b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The surface point under (x, y). A click that meets none, between two surfaces that lie within
+// kGapReach on opposite sides of it (the midline between two central incisors, cut apart, where the
+// view shows through), takes the point on its ray between them, at their mean depth, in the frame
+// of the nearer one.
+bool PickSurfaceOrGap(
+    Geometry& scene, float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint& out)
+{
+    if (scene.PickGeometryObjectPoint(x, y, view, out, 0, kAllTypes))
+        return true;
+    const auto onScreen = [&](const Math::GeometryObjectPoint& hit) {
+        return hit.position * scene.GetGeometryObjectMatrix(hit.objectType) * view;
+    };
+    // The nearest hit along (dx, dy) within the reach.
+    const auto side = [&](float dx, float dy, Math::GeometryObjectPoint& hit) {
+        for (int k = 1; k <= kGapSteps; ++k) {
+            const float t = kGapReach * static_cast<float>(k) / kGapSteps;
+            if (scene.PickGeometryObjectPoint(x + t * dx, y + t * dy, view, hit, 0, kAllTypes))
+                return true;
+        }
+        return false;
+    };
+    for (const auto& [dx, dy] : { std::pair { 1.0f, 0.0f }, { 0.0f, 1.0f } }) {
+        Math::GeometryObjectPoint a, b;
+        if (!side(dx, dy, a) || !side(-dx, -dy, b))
+            continue;
+        const Math::Point sa = onScreen(a), sb = onScreen(b);
+        const Math::GeometryObjectPoint& nearer = sa.z <= sb.z ? a : b;
+        const Math::Point gap(x, y, 0.5f * (sa.z + sb.z));
+        out = nearer;
+        out.position
+            = gap * Math::Inverse(view) * Math::Inverse(scene.GetGeometryObjectMatrix(nearer.objectType));
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -94,14 +132,14 @@ bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, M
         if (!m_archPositioning[jaw])
             continue;
         Math::GeometryObjectPoint hit;
-        if (!PickGeometryObjectPoint(x, y, view, hit, 0, kAllTypes))
+        if (!PickSurfaceOrGap(*this, x, y, view, hit))
             continue;
         Utils::Log("P{icked point %f %f %f", static_cast<double>(hit.position.x),
             static_cast<double>(hit.position.y), static_cast<double>(hit.position.z));
         Math::Point* points = &m_parameters.archPositioningPoints[jaw * 4];
         int stored = -1;
         for (int i = 0; i < 4 && stored < 0; ++i)
-            if (IsZero(points[i])) {
+            if (!IsArchPositioningPointPicked(points[i])) {
                 points[i] = hit.position;
                 stored = i;
             }
