@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The translation check on small planted trees: a text without a finished entry fails it and is
-named, also one that a file-local helper passes to the translator; a fully translated tree passes.
+named, also one that a file-local helper passes to the translator or one of an array the translator
+is given unmarked; a fully translated tree passes.
 Usage: scripts/translations-test.py"""
 import os
 import shutil
@@ -131,6 +132,69 @@ class Translations(unittest.TestCase):
             self.assertIn("Zelk::Table: no finished translation of 'Maxilla SUM 123'", result.stdout)
             self.assertIn("Cephalometry: no finished translation of 'Centre of the sella'", result.stdout)
             self.assertNotIn("My point", result.stdout, "a user's analysis keeps its own names")
+
+    def test_texts_of_an_array_or_a_loop_over_it_are_named_until_marked_and_translated(self):
+        unmarked = """#include <QCoreApplication>
+namespace {
+QString Label(const char* text) { return QCoreApplication::translate("QLabel", text); }
+constexpr const char* kPrompts[2] = { "Pick first point", "Pick second "
+    "point" };
+const char* const kTitles[] = { "Left", "Right" };
+const char* const kHeading = "Arch points";
+}
+QString Prompt(int i) { return Label(kPrompts[i]); }
+QString Heading() { return Label(kHeading); }
+QStringList Titles()
+{
+    QStringList titles;
+    for (const char* title : kTitles)
+        titles << QCoreApplication::translate("MainWindow", title);
+    return titles;
+}
+"""
+        rows = [("Open study", "Otwórz badanie"), ("the file is empty", "plik jest pusty")]
+        with tempfile.TemporaryDirectory() as root:
+            self.planted(root)
+            self.fill_all(root, rows)
+            with open(os.path.join(root, "zelk/Prompts.cpp"), "w") as f:
+                f.write(unmarked)
+            result = self.run_script(root, "check")
+            self.assertEqual(result.returncode, 1)
+            for name, text in (("kPrompts", "Pick first point"), ("kPrompts", "Pick second point"),
+                               ("kTitles", "Left"), ("kTitles", "Right"), ("kHeading", "Arch points")):
+                self.assertIn("zelk/Prompts.cpp: %s: %r reaches the translator unmarked" % (name, text), result.stdout)
+            # Marked in the contexts they are asked in, they reach the files, unfinished until filled.
+            marked = unmarked.replace('"Pick first point", "Pick second "\n    "point"',
+                                      'QT_TRANSLATE_NOOP("QLabel", "Pick first point"), '
+                                      'QT_TRANSLATE_NOOP("QLabel", "Pick second point")')
+            marked = marked.replace('= "Arch points"', '= QT_TRANSLATE_NOOP("QLabel", "Arch points")')
+            marked = marked.replace('"Left", "Right"', 'QT_TRANSLATE_NOOP("MainWindow", "Left"), '
+                                    'QT_TRANSLATE_NOOP("MainWindow", "Right")')
+            with open(os.path.join(root, "zelk/Prompts.cpp"), "w") as f:
+                f.write(marked)
+            self.assertEqual(self.run_script(root, "update").returncode, 0)
+            result = self.run_script(root, "check")
+            self.assertEqual(result.returncode, 1)
+            self.assertNotIn("unmarked", result.stdout)
+            self.assertIn("QLabel: no finished translation of 'Pick second point'", result.stdout)
+            self.assertIn("MainWindow: no finished translation of 'Left'", result.stdout)
+            self.fill_all(root, rows + [("Pick first point", "Wskaż pierwszy punkt"),
+                                        ("Pick second point", "Wskaż drugi punkt"), ("Left", "Lewo"), ("Right", "Prawo"),
+                                        ("Arch points", "Punkty łuku")])
+            result = self.run_script(root, "check")
+            self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_an_array_the_translator_is_not_given_is_no_text(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.planted(root)
+            self.fill_all(root, [("Open study", "Otwórz badanie"), ("the file is empty", "plik jest pusty")])
+            with open(os.path.join(root, "zelk/Keys.cpp"), "w") as f:
+                f.write('#include <QCoreApplication>\nconst char* const kKeys[] = { "upper", "lower" };\n'
+                        'const char* const kContext = "MainWindow";\n'
+                        'QString Key(int i) { return QString::fromLatin1(kKeys[i]); }\n'
+                        'QString Name(const char* text) { return QCoreApplication::translate(kContext, text); }\n')
+            result = self.run_script(root, "check")
+            self.assertEqual(result.returncode, 0, result.stdout)
 
     def test_the_english_file_spells_right(self):
         if not os.path.exists(translations.SPELLING):

@@ -10,7 +10,9 @@
                     planning program's test programs asked the translators for at run time
                     (build/translation-lookups/, written by every test run; --lookups DIR elsewhere)
                     count as well, except Qt's own; the English file must spell its texts right
-                    (no word of lintian's list of misspellings, where lintian is installed)
+                    (no word of lintian's list of misspellings, where lintian is installed); a text
+                    of an array or a variable that reaches the translator by its name must be marked
+                    (QT_TRANSLATE_NOOP), as lupdate cannot see it otherwise
   count             prints each language's finished and unfinished entries
   fill CODE TABLE   finishes the entries of surgery_CODE.ts from TABLE, lines "source<TAB>translation"
                     with \\n, \\t and \\\\ escaped; one line serves every context that holds the text
@@ -74,6 +76,62 @@ def helper_texts(root):
                     for literal in call.finditer(text):
                         lines.append('QT_TRANSLATE_NOOP("%s", %s);' % (helper.group(3), literal.group(1)))
     return lines
+
+
+# An array or a variable of texts whose name reaches the translator, such as
+#   constexpr const char* kPrompts[2] = { "Pick first point", "Pick second point" };
+#   ... Label(kPrompts[i]) ... tr(kPrompts[1]) ... for (const char* text : kPrompts) tr(text);
+# lupdate sees neither the texts nor their context, so they have no entry in any language unless
+# marked where they are written (QT_TR_NOOP, QT_TRANSLATE_NOOP); the check names each unmarked one.
+NAMED_TEXTS = re.compile(r'\bchar\s*(?:const\s*)?\*?\s*(?:const\s+)?(\w+)\s*(?:\[[^\]]*\]\s*)*=\s*'
+                         r'(\{(?:[^;{}]|\{[^;{}]*\})*\}|(?:%s\s*)+)\s*;' % LITERAL)
+LOOP_OVER = r'for\s*\(\s*[\w\s:*&<>]*?\b(\w+)\s*:\s*%s\s*\)'
+
+
+def literal_text(literals):
+    """The text of adjacent C++ literals, as the compiler joins them."""
+    return "".join(unescape(literal[1:-1]) for literal in re.findall(LITERAL, literals))
+
+
+def unmarked_named_texts(root):
+    """(file, name, text) of each text of an unmarked array or variable that a translator is given."""
+    found = []
+    for folder in SOURCES:
+        for directory, _, names in sorted(os.walk(os.path.join(root, folder))):
+            for name in sorted(names):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(directory, name)
+                with open(path, encoding="utf-8") as f:
+                    text = f.read()
+                helpers = [h.group(1) for h in list(HELPER.finditer(text)) + list(MACRO.finditer(text))]
+                # Each name's definitions, and the loop variables that run over them, by place.
+                definitions = []
+                for definition in NAMED_TEXTS.finditer(text):
+                    initial = definition.group(2)
+                    # Nothing but literals: no QT_TR_NOOP or QT_TRANSLATE_NOOP marks them.
+                    unmarked = not re.sub(r"[\s,{}]", "", re.sub(LITERAL, "", initial)) and re.search(LITERAL, initial)
+                    texts = [literal_text(m.group(0)) for m in re.finditer(r"(?:%s\s*)+" % LITERAL, initial)]
+                    texts = texts if unmarked else []
+                    array = definition.group(1)
+                    definitions.append((definition.start(), array, array, texts))
+                    for loop in re.finditer(LOOP_OVER % re.escape(array), text[definition.end():]):
+                        definitions.append((definition.end() + loop.start(), loop.group(1), array, texts))
+                if not definitions:
+                    continue
+                callers = r"\b(?:(?:tr|trUtf8%s)\s*\(|translate\s*\(\s*(?:%s|[\w:]+)\s*,)\s*(\w+)\b" % (
+                    "".join("|" + re.escape(h) for h in helpers), LITERAL)
+                reported = set()
+                for call in re.finditer(callers, text):
+                    given = [d for d in definitions if d[1] == call.group(1) and d[0] < call.start()]
+                    if not given:
+                        continue
+                    _, _, array, texts = max(given)
+                    for source in texts:
+                        if (array, source) not in reported:
+                            reported.add((array, source))
+                            found.append((os.path.relpath(path, root), array, source))
+    return found
 
 
 # The analyses the program ships (Texts="program") show their names and descriptions in the user's
@@ -330,6 +388,10 @@ def main():
                     failures += 1
                     print("surgery_%s.ts: %s: no entry for %r, asked for at run time (update adds it)"
                           % (code, context, source))
+            for path, array, source in unmarked_named_texts(root):
+                failures += 1
+                print("%s: %s: %r reaches the translator unmarked, so no language has it: "
+                      "mark it with QT_TRANSLATE_NOOP in the context it is asked in" % (path, array, source))
             if failures:
                 print("%d texts untranslated: scripts/translations.py update, then translate them" % failures)
                 return 1

@@ -1,8 +1,9 @@
-#include "zelk/geometry/Geometry.h"
+#include "ViewFixtures.h"
 #include "support/GeneratedJaws.h"
 #include "support/PointerDrag.h"
 #include "support/SceneParameters.h"
-#include "ViewFixtures.h"
+#include "support/TempDir.h"
+#include "zelk/geometry/Geometry.h"
 
 #include "zelk/geometry/ArchPositioningPoint.h"
 #include "zelk/geometry/GeometryParameters.h"
@@ -10,11 +11,14 @@
 #include "zelk/geometry/SceneTabs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -48,7 +52,8 @@ void AddCutLowerJaw(Zelk::Geometry::Geometry& scene)
             if (body.crownOf[body.triangles[f + std::size_t(k)]] <= 0)
                 crown = 0; // the foot stays with the gum
         if (!across)
-            faces[crown].insert(faces[crown].end(), body.triangles.begin() + long(f), body.triangles.begin() + long(f) + 3);
+            faces[crown].insert(
+                faces[crown].end(), body.triangles.begin() + long(f), body.triangles.begin() + long(f) + 3);
     }
     for (const auto& [crown, corners] : faces) {
         auto* object = new GeometryObject(&scene, false, NamedMatricesOf(&scene));
@@ -80,14 +85,18 @@ protected:
         AddCutLowerJaw(*m_scene);
         m_shown = std::make_unique<ViewFixtures::ShownLayout>(&m_study, kWidth, kHeight);
         DisplayOf(*m_scene).SetTabShown(Zelk::Geometry::SceneTab::Arches, true);
-        DisplayOf(*m_scene).SetCamera(Zelk::Math::Vector(0, 0, 0), Zelk::Math::Vector(90, 0, 180), 1.0f, nullptr);
+        DisplayOf(*m_scene).SetCamera(
+            Zelk::Math::Vector(0, 0, 0), Zelk::Math::Vector(90, 0, 180), 1.0f, nullptr);
         ArchesOf(*m_scene).SetArchPositioningMode(1, true);
         QApplication::processEvents();
     }
     void TearDown() override { ArchesOf(*m_scene).SetArchPositioningMode(1, false); }
 
     Zelk::Components::GLWidget& View() { return *m_shown->view; }
-    const Point& LowerPoint(int i) const { return ParametersOf(*m_scene).GetParameters().archPositioningPoints[4 + i]; }
+    const Point& LowerPoint(int i) const
+    {
+        return ParametersOf(*m_scene).GetParameters().archPositioningPoints[4 + i];
+    }
     bool SurfaceAt(int x, int y, Zelk::Math::GeometryObjectPoint& hit)
     {
         float nx = 0.0f, ny = 0.0f;
@@ -110,7 +119,8 @@ protected:
         for (int y = 0; y < kHeight; ++y) {
             Zelk::Math::GeometryObjectPoint hit, left, right;
             if (!SurfaceAt(x, y, hit) && SurfaceAt(x - 3, y, left) && SurfaceAt(x + 3, y, right)
-                && left.objectType != 0x10000 && right.objectType != 0x10000 && left.objectType != right.objectType)
+                && left.objectType != 0x10000 && right.objectType != 0x10000
+                && left.objectType != right.objectType)
                 return y;
         }
         return std::nullopt;
@@ -182,9 +192,57 @@ TEST_F(GLWidgetArchPositioningTest, PointsNotPickedYetAreNeitherDrawnNorDragged)
     // The X arm of a tripod at the origin runs 1 mm to the left of it.
     Point arm(-0.5f, 0, 0);
     arm.Transform(view);
-    const QPoint press(static_cast<int>(kWidth / 2 + kWidth / 2 * arm.x), static_cast<int>(kHeight / 2 - kHeight / 2 * arm.y));
+    const QPoint press(static_cast<int>(kWidth / 2 + kWidth / 2 * arm.x),
+        static_cast<int>(kHeight / 2 - kHeight / 2 * arm.y));
     ZelkTest::DragWithLeftButton(&View(), press, press + QPoint(30, 0));
     QApplication::processEvents();
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(Zelk::Geometry::IsArchPositioningPointPicked(LowerPoint(i))) << i;
+}
+
+// In a translated program every prompt of the positioning reads in the user's language: the ink of
+// the prompt at the bottom is as wide as the Polish text, not the English one.
+TEST_F(GLWidgetArchPositioningTest, EveryPromptReadsInPolish)
+{
+    ASSERT_TRUE(m_shown->exposed);
+    QTranslator polish;
+    ASSERT_TRUE(polish.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_pl.qm")));
+    QCoreApplication::installTranslator(&polish);
+    struct Prompt {
+        const char* english;
+        const char* polish;
+    };
+    const Prompt prompts[4]
+        = { { "Pick first arch center on incisors", "Wskaż pierwszy środek łuku na siekaczach" },
+              { "Pick second arch center on incisors", "Wskaż drugi środek łuku na siekaczach" },
+              { "Pick first side arch point", "Wskaż pierwszy boczny punkt łuku" },
+              { "Pick second side arch point", "Wskaż drugi boczny punkt łuku" } };
+    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 24, 75));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(prompts[i].english);
+        // The points before this one picked, in front of the incisors.
+        for (int k = 0; k < 4; ++k)
+            SceneTest::EditParameters(*m_scene, [&](auto& p) {
+                p.archPositioningPoints[4 + k] = k < i ? Point(float(k) - 1.5f, 30, 8) : Point();
+            });
+        const QImage shot = View().ScreenShot();
+        int left = kWidth, right = -1;
+        for (int y = kHeight - 90; y < kHeight - 45; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const QRgb p = shot.pixel(x, y);
+                if (qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        ASSERT_GE(right, left) << "no prompt";
+        const int ink = right - left + 1;
+        const int polishWidth = metrics.horizontalAdvance(QString::fromUtf8(prompts[i].polish));
+        const int englishWidth = metrics.horizontalAdvance(QString::fromLatin1(prompts[i].english));
+        ASSERT_GT(std::abs(polishWidth - englishWidth), 30) << "the two readings tell apart";
+        EXPECT_NEAR(ink, polishWidth, 10) << "English is " << englishWidth << " wide";
+    }
+    QCoreApplication::removeTranslator(&polish);
+    for (int k = 0; k < 4; ++k)
+        SceneTest::EditParameters(*m_scene, [&](auto& p) { p.archPositioningPoints[4 + k] = Point(); });
 }

@@ -181,8 +181,8 @@ void CephalometryWizard::SetPageComplete(int id)
 
 void CephalometryWizard::UpdatePageState()
 {
-    static const char* const titles[5]
-        = { "Edit analyse name", "Edit points", "Edit lines", "Edit functions", "Edit help pictures" };
+    static const char* const titles[5] = { QT_TR_NOOP("Edit analyse name"), QT_TR_NOOP("Edit points"),
+        QT_TR_NOOP("Edit lines"), QT_TR_NOOP("Edit functions"), QT_TR_NOOP("Edit help pictures") };
     const int id = currentId();
     if (id < NamePage || id > HelpPicturesPage)
         return;
@@ -238,7 +238,8 @@ void CephalometryWizard::FillHelpPictures()
 {
     m_fillingHelpPictures = true;
     static const char* const names[Cephalometry::CephalometryHelpPictures::kCount]
-        = { "Default right", "Default left", "Default rus", "SWIP" };
+        = { QT_TR_NOOP("Default right"), QT_TR_NOOP("Default left"), QT_TR_NOOP("Default rus"),
+              QT_TR_NOOP("SWIP") };
     for (int i = 0; i < Cephalometry::CephalometryHelpPictures::kCount; ++i) {
         m_help.pictures->addItem(tr(names[i]));
         m_helpImages.push_back(std::make_unique<QImage>(Cephalometry::CephalometryHelpPictures::GetPicture(i)));

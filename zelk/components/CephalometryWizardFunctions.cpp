@@ -29,10 +29,16 @@ constexpr int kHeading = 7;
 constexpr int kSum = 13;
 constexpr int kTypeCount = 14;
 
-const char* const kTypes[kTypeCount] = { "Choose type function", "Distance point-point", "Distance point-line",
-    "Distance line-line", "Angle with 3 points", "Angle with 2 lines", "Distance point-point on plane", "Header",
-    "Proportion", "Signed distance point-point on plane with ref point", "Signed angle with 3 points",
-    "Signed distance point to line", "Difference in the length of the sections", "Sum of functions" };
+// The wizard's texts, marked in its context.
+#define WIZARD_TEXT(text) QT_TRANSLATE_NOOP("Zelk::Components::CephalometryWizard", text)
+const char* const kTypes[kTypeCount] = { WIZARD_TEXT("Choose type function"),
+    WIZARD_TEXT("Distance point-point"), WIZARD_TEXT("Distance point-line"),
+    WIZARD_TEXT("Distance line-line"), WIZARD_TEXT("Angle with 3 points"), WIZARD_TEXT("Angle with 2 lines"),
+    WIZARD_TEXT("Distance point-point on plane"), WIZARD_TEXT("Header"), WIZARD_TEXT("Proportion"),
+    WIZARD_TEXT("Signed distance point-point on plane with ref point"),
+    WIZARD_TEXT("Signed angle with 3 points"), WIZARD_TEXT("Signed distance point to line"),
+    WIZARD_TEXT("Difference in the length of the sections"), WIZARD_TEXT("Sum of functions") };
+#undef WIZARD_TEXT
 
 // How many argument boxes a type uses, and how many of its arguments (with the right-angle box)
 // a save writes back.
@@ -88,7 +94,8 @@ void CephalometryWizard::CreateFunctionsPage()
     w.symbol = new QLineEdit(owner);
     grid->addWidget(w.symbolLabel, 4, 1);
     grid->addWidget(w.symbol, 4, 2);
-    const char* const labels[4] = { "Choose first arg", "Choose second arg", "Choose third arg", "Choose fourth arg" };
+    const char* const labels[4] = { QT_TR_NOOP("Choose first arg"), QT_TR_NOOP("Choose second arg"),
+        QT_TR_NOOP("Choose third arg"), QT_TR_NOOP("Choose fourth arg") };
     for (int i = 0; i < 4; ++i) {
         w.argumentLabels[i] = new QLabel(tr(labels[i]), owner);
         w.arguments[i] = new QComboBox(owner);

@@ -59,10 +59,16 @@ struct DirectionAction {
 };
 constexpr DirectionAction kDirectionActions[6] = { { "Top", 5 }, { "Bottom", 4 }, { "Left", 2 }, { "Right", 3 },
     { "Front", 0 }, { "Back", 1 } };
-constexpr const char* kContextActions[7] = { "Set picture", "Set note", "Set newest note", "Set oldest note",
-    "Set minimal tooth distance", "Set tooth mesial stripping", "Set tooth distal stripping" };
-constexpr const char* kArchPrompts[4] = { "Pick first arch center on incisors", "Pick second arch center on incisors",
-    "Pick first side arch point", "Pick second side arch point" };
+#define VIEW_TEXT(text) QT_TRANSLATE_NOOP("Zelk::Components::GLWidget", text)
+constexpr const char* kContextActions[7] = { VIEW_TEXT("Set picture"), VIEW_TEXT("Set note"),
+    VIEW_TEXT("Set newest note"), VIEW_TEXT("Set oldest note"), VIEW_TEXT("Set minimal tooth distance"),
+    VIEW_TEXT("Set tooth mesial stripping"), VIEW_TEXT("Set tooth distal stripping") };
+#undef VIEW_TEXT
+// Asked through Label, in its context.
+constexpr const char* kArchPrompts[4] = { QT_TRANSLATE_NOOP("QLabel", "Pick first arch center on incisors"),
+    QT_TRANSLATE_NOOP("QLabel", "Pick second arch center on incisors"),
+    QT_TRANSLATE_NOOP("QLabel", "Pick first side arch point"),
+    QT_TRANSLATE_NOOP("QLabel", "Pick second side arch point") };
 
 } // namespace
 

@@ -26,7 +26,8 @@ NewCalculationDialog::NewCalculationDialog()
     grid->addWidget(new QLabel(CalculationText("Calculation type:"), this), 2, 0, 1, 2);
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
-    const char* const names[3] = { "Sum", "Substraction", "Couple replacement" };
+    const char* const names[3] = { QT_TRANSLATE_NOOP("QLabel", "Sum"),
+        QT_TRANSLATE_NOOP("QLabel", "Substraction"), QT_TRANSLATE_NOOP("QLabel", "Couple replacement") };
     for (int k = 0; k < 3; ++k) {
         m_types[k] = new QRadioButton(CalculationText(names[k]), this);
         group->addButton(m_types[k], k);

@@ -38,7 +38,9 @@ void GavartVectors::AddInput(unsigned code)
 {
     if (scene) {
         if (operation == CoupleReplacement) {
-            static const char* const kNames[] = { "Resultant", "First point", "Second point" };
+            static const char* const kNames[] = { QT_TRANSLATE_NOOP("GavartVectors", "Resultant"),
+                QT_TRANSLATE_NOOP("GavartVectors", "First point"),
+                QT_TRANSLATE_NOOP("GavartVectors", "Second point") };
             if (inputs.size() < 3)
                 scene->RenameObject(code, Translate(kNames[inputs.size()]));
         } else if (operation == Substraction) {

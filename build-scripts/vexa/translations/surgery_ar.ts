@@ -4061,6 +4061,14 @@ in the folder:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>دوران المفصّل الافتراضي حول اللقمة اليمنى: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>اختر النقطة الجانبية الأولى للقوس</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>اختر النقطة الجانبية الثانية للقوس</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4061,6 +4061,14 @@ ve složce:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Rotace virtuálního artikulátoru kolem pravého kondylu: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Vyberte první boční bod oblouku</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>Vyberte druhý boční bod oblouku</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4061,6 +4061,14 @@ im Ordner:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Rotation des virtuellen Artikulators um den rechten Kondylus: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Ersten seitlichen Bogenpunkt wählen</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>Zweiten seitlichen Bogenpunkt wählen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4061,6 +4061,14 @@ i mappen:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Virtuel artikulator, rotation om højre kondyl: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Vælg første sidepunkt på buen</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>Vælg andet sidepunkt på buen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4061,6 +4061,14 @@ in the folder:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Virtual articulator rotation around right condyle: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Pick first side arch point</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>Pick second side arch point</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4061,6 +4061,14 @@ en la carpeta:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Rotación del articulador virtual alrededor del cóndilo derecho: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Elija el primer punto lateral de la arcada</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>Elija el segundo punto lateral de la arcada</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

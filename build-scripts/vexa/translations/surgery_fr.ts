@@ -4061,6 +4061,14 @@ dans le dossier :
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Rotation de l&apos;articulateur virtuel autour du condyle droit : %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Choisir le premier point latéral de l&apos;arcade</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>Choisir le deuxième point latéral de l&apos;arcade</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

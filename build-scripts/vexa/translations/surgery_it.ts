@@ -4061,6 +4061,14 @@ nella cartella:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Rotazione dell&apos;articolatore virtuale attorno al condilo destro: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Selezionare il primo punto laterale dell&apos;arcata</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>Selezionare il secondo punto laterale dell&apos;arcata</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

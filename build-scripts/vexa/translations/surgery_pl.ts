@@ -4061,6 +4061,14 @@ w folderze:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Obrót wirtualnego artykulatora wokół prawego kłykcia: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Wskaż pierwszy boczny punkt łuku</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>Wskaż drugi boczny punkt łuku</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4061,6 +4061,14 @@ in the folder:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Вращение виртуального артикулятора вокруг правого мыщелка: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Выберите первую боковую точку дуги</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>Выберите вторую боковую точку дуги</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4061,6 +4061,14 @@ v priečinku:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Rotácia virtuálneho artikulátora okolo pravého kondylu: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Vyberte prvý bočný bod oblúka</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>Vyberte druhý bočný bod oblúka</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

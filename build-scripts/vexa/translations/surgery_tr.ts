@@ -4061,6 +4061,14 @@ bulunduğu klasör:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Sanal artikülatörün sağ kondil etrafında dönüşü: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Birinci yan ark noktasını seçin</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>İkinci yan ark noktasını seçin</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4061,6 +4061,14 @@ in the folder:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Обертання віртуального артикулятора навколо правого виростка: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Виберіть першу бічну точку дуги</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>Виберіть другу бічну точку дуги</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4061,6 +4061,14 @@ trong thư mục:
         <source>Virtual articulator rotation around right condyle: %1</source>
         <translation>Xoay của giá khớp ảo quanh lồi cầu phải: %1</translation>
     </message>
+    <message>
+        <source>Pick first side arch point</source>
+        <translation>Chọn điểm bên thứ nhất của cung</translation>
+    </message>
+    <message>
+        <source>Pick second side arch point</source>
+        <translation>Chọn điểm bên thứ hai của cung</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
