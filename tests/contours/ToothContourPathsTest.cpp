@@ -728,6 +728,67 @@ TEST(ToothContourPathsTest, APathBetweenClicksOnABulgeRunsAlongTheHiddenFoot)
         }
 }
 
+// A side that bulges 0.3 mm over its foot, meshed evenly in four faces up each stretch as a
+// scanner meshes it, seen from above with a click high on the bulge just over the lip: the fine
+// faces make folds up the side, creases as concave as the foot or more. Given the middle of the
+// tooth's clicks on the crown's side of it, the path starts at the foot, the deepest crease down the
+// side under the click, whether a fold lies below the click or at its own corner; the click keeps
+// its own corner on a side facing the middle (a neighbour's), with no middle, or at the top's edge
+// farther across than any foot's reach.
+TEST(ToothContourPathsTest, AClickOnAnEvenlyMeshedBulgeStartsAtTheFootUnderIt)
+{
+    constexpr int kParts = 4, kRow = 2;
+    // The profile's points: the foot's crease, a fold halfway down to it from the lip, the point
+    // above the lip, and the top's edge where its flat begins, 1.2 mm across from the foot.
+    constexpr int kFoot = 2, kFoldBelow = 4, kAboveLip = 7, kTopEdge = 10;
+    const struct {
+        const char* name;
+        int fold; // the profile point made a fold, concavity 6 (more concave than the foot's 3)
+        int segment; // the segment whose cell holds the click, near its upper point in row 2
+        double middleX; // where the middle of the tooth's clicks lies across; 0: none given
+        bool upsideDown;
+        bool toTheFoot;
+    } cases[] = {
+        { "a fold below the click", kFoldBelow, kAboveLip - 1, -3.0, false, true },
+        { "a fold below the click, upside down", kFoldBelow, kAboveLip - 1, -3.0, true, true },
+        { "a fold at the click's corner", kAboveLip, kAboveLip - 1, -3.0, false, true },
+        { "a fold at the click's corner, upside down", kAboveLip, kAboveLip - 1, -3.0, true, true },
+        { "a side facing the middle", kAboveLip, kAboveLip - 1, 3.0, false, false },
+        { "no middle given", kAboveLip, kAboveLip - 1, 0.0, false, false },
+        { "at the top's edge, beyond the foot's reach", kAboveLip, kTopEdge - 1, -3.0, false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        SideProfile side = MakeSideProfile(0.5f, 3.0, c.upsideDown, kParts);
+        for (int row = 0; row < 5; ++row)
+            side.mesh.concavity[side.Vertex(c.fold, row)] = 6.0;
+        // Facing out of the jaw, towards the viewer, as a jaw's faces face when its clicks are traced.
+        for (auto& f : side.mesh.faces)
+            std::swap(f.indices[1], f.indices[2]);
+        scene.meshes[kJaw] = side.mesh;
+        const auto& mesh = scene.meshes.at(kJaw);
+        ToothContour contour(&scene);
+        GeometryObjectHelperData data(&scene, kJaw);
+        // 0.8 of the way to the segment's upper point in row 2, 0.1 on along y: the first face of
+        // the cell holds rows 2's points and row 3's upper one, turned the other way upside down.
+        const int face = side.FaceOf(c.segment, kRow);
+        const GeometryObjectPoint click = c.upsideDown ? ContourTest::PointOnFace(mesh, kJaw, face, 0.1f, 0.8f)
+                                                       : ContourTest::PointOnFace(mesh, kJaw, face, 0.1f, 0.1f);
+        const double flip = c.upsideDown ? -1.0 : 1.0;
+        const Zelk::Math::PointD middle(c.middleX, 2.0, flip * 3.0);
+        const int corner = contour.PathCornerAt(AllFaces(mesh), &data, click, Zelk::Math::VectorD(0.0, 0.0, flip),
+            c.middleX != 0.0 ? &middle : nullptr);
+        ASSERT_GE(corner, 0);
+        const Zelk::Math::Point at = mesh.Position(static_cast<unsigned>(corner));
+        if (c.toTheFoot) {
+            EXPECT_EQ(static_cast<unsigned>(corner), side.Vertex(kFoot, kRow)) << at.x << " " << at.y << " " << at.z;
+        } else {
+            EXPECT_EQ(static_cast<unsigned>(corner), side.Vertex(c.segment + 1, kRow)) << at.x << " " << at.y << " " << at.z;
+        }
+    }
+}
+
 // The side the whole object is seen from does not lean with the meshing: the mean of its face
 // normals tilts towards a steep side the more finely it is meshed; from a first guess that leans
 // as much as a jaw's region leans it, the mean by area of its flat faces is the same either way.

@@ -34,17 +34,7 @@ enum class Expect {
     Whole, // every crown cut whole: one piece, closed, its own crown there up to its foot's band, no neighbour's
     UpTheCrown, // every crown cut, one piece, closed and no neighbour's; some of its own left behind
     OntoNeighbour, // a tooth either cut whole or named as running onto its neighbour; the rest whole
-    // As Whole, but where a 0.6 mm bulge is meshed as finely up its side as over its top and the
-    // clicks lie on the foot, the cut still leaves some of the side on the jaw (1.4%): at most
-    // kShortUnderTheBulge of its own crown.
-    ShortUnderTheBulge,
-    // As ShortUnderTheBulge, where a 0.3 mm bulge is meshed as finely up its side as over its top:
-    // clicked on the foot from above, a click lands high on the side and the line starts from the
-    // foot hidden under it for most clicks but not all, and up to kShortOnAnEvenSide of a crown stays.
-    ShortOnAnEvenSide,
 };
-constexpr double kShortUnderTheBulge = 0.025;
-constexpr double kShortOnAnEvenSide = 0.11;
 
 // How much of a crown's wall the jaw may keep over its foot (JawOverCrowns' scanArea, mm² a tooth).
 enum class Wall {
@@ -54,15 +44,11 @@ enum class Wall {
     AtTheFoot,
     // Clicked 1 mm up the crown: the jaw keeps the crown under the clicks, as clicked.
     UnderItsClicks,
-    // Where a 0.3 mm bulge is meshed as finely up its side as over its top and the clicks lie on the
-    // foot (see ShortOnAnEvenSide), the line runs up the side: up to kJawUnderTheBulge.
-    UnderTheBulge,
     // The decimated jaw clicked at 8 points on the foot: between two of them the line climbs 16's
     // distal corner, up to kJawUpBetweenFewClicks.
     UpBetweenFewClicks,
 };
 constexpr double kJawUpTheCrown = 2.5;
-constexpr double kJawUnderTheBulge = 12.0;
 constexpr double kJawUpBetweenFewClicks = 7.0;
 
 double WallBar(Wall wall)
@@ -72,8 +58,6 @@ double WallBar(Wall wall)
         return kJawUpTheCrown;
     case Wall::UnderItsClicks:
         return 1e9;
-    case Wall::UnderTheBulge:
-        return kJawUnderTheBulge;
     case Wall::UpBetweenFewClicks:
         return kJawUpBetweenFewClicks;
     }
@@ -165,10 +149,7 @@ TEST_P(JawFamilySegmentationTest, EveryCrownIsCutWholeAtTheFirstFinish)
         }
         EXPECT_LT(over.scanArea, WallBar(c.wall)) << fdi << ": the jaw keeps its wall up to " << over.top << " mm over its foot";
         const bool whole = check.found && check.pieces == 1 && check.openEdges == 0 && check.NeighbourShare() < 0.01
-            && (c.expect == Expect::UpTheCrown
-                || check.missedInside < (c.expect == Expect::ShortUnderTheBulge ? kShortUnderTheBulge
-                        : c.expect == Expect::ShortOnAnEvenSide               ? kShortOnAnEvenSide
-                                                                              : 0.01));
+            && (c.expect == Expect::UpTheCrown || check.missedInside < 0.01);
         if (!whole) {
             ++defective;
             report << "  " << check.Describe() << "\n";
@@ -262,13 +243,13 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "bulging 0.6", { 12, 0.3 } },
         Case { "bulging 0.6", { 12, 0.0, false, false, true } },
         Case { "bulging 0.6", { 12, 0.3, false, false, true } },
-        Case { "bulging 0.3, even faces", { 12, 0.0 }, Expect::ShortOnAnEvenSide, Wall::UnderTheBulge },
+        Case { "bulging 0.3, even faces", { 12, 0.0 } },
         Case { "bulging 0.3, even faces", { 12, 0.3 } },
-        Case { "bulging 0.3, even faces", { 12, 0.0, false, false, true }, Expect::ShortOnAnEvenSide, Wall::UnderTheBulge },
+        Case { "bulging 0.3, even faces", { 12, 0.0, false, false, true } },
         Case { "bulging 0.3, even faces", { 12, 0.3, false, false, true } },
-        Case { "bulging 0.6, even faces", { 12, 0.0 }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.6, even faces", { 12, 0.0 } },
         Case { "bulging 0.6, even faces", { 12, 0.3 } },
-        Case { "bulging 0.6, even faces", { 12, 0.0, false, false, true }, Expect::ShortUnderTheBulge },
+        Case { "bulging 0.6, even faces", { 12, 0.0, false, false, true } },
         Case { "bulging 0.6, even faces", { 12, 0.3, false, false, true } },
         Case { "bulging 0.6 on 0.1 mm cells", { 12, 0.0 } },
         Case { "bulging 0.6 on 0.1 mm cells", { 12, 0.0, false, false, true } },

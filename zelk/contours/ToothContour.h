@@ -203,12 +203,15 @@ public:
     // it, unless a crease lies hidden under the click, as under a crown's side that bulges over its
     // foot: then the corner of the region most concave among those within 0.5 mm of the click
     // across the view and over 0.3 mm deeper along it. Given the middle of the tooth's clicks, a
-    // click up its crown's own wall (a face steeper than 45 degrees facing away from the middle, or
-    // any face facing away above a side that bulges over the foot) starts at the foot below it: the
-    // crease corner nearest to it across the view within 1 mm, over 0.3 mm deeper and farther out
-    // from the middle (under a face of the region when the click's face is not steep), unless that crease
-    // falls on more steeply than 45 degrees (down a valley where two crowns meet). -1 when the
-    // click lies on no face.
+    // click on its crown's own side (its face facing away from the middle) starts at the deepest
+    // crease reached from it down the surface within 0.5 mm of its line of sight, over 0.3 mm and
+    // at most 6 mm deeper, where that lies deeper still: on a side meshed as finely as its top the
+    // folds up the side are creases too. Else a click up its crown's own wall (a face steeper than
+    // 45 degrees facing away from the middle, or any face facing away above a side that bulges
+    // over the foot) starts at the foot below it: the crease corner nearest to it across the view
+    // within 1 mm, over 0.3 mm deeper and farther out from the middle (under a face of the region
+    // when the click's face is not steep). Neither where that crease falls on more steeply than 45
+    // degrees (down a valley where two crowns meet). -1 when the click lies on no face.
     int PathCornerAt(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& view, const Math::PointD* middle = nullptr) const;
 
@@ -645,6 +648,10 @@ public:
 private:
     // PathCornerAt's foot below a click up its crown's own wall; nearest where there is none.
     int FootBelowWallClick(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+        const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle) const;
+    // PathCornerAt's foot down a crown's own side below a click: the deepest crease reached down the
+    // surface; nearest where there is none or the click's face faces the middle.
+    int FootDownTheSurface(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle) const;
     // A fill face (flags 1) unless two of its corners are equal: such a face has no area.
     static void AppendFillFace(std::vector<Geometry::WorkingFace>& faces, std::uint32_t a, std::uint32_t b, std::uint32_t c);

@@ -120,6 +120,42 @@ bool CreaseFallsOnPast(const ContourMesh& mesh, const MeshLib::VertexNeighbours&
 // The part of d across the axis.
 Math::VectorD AcrossView(Math::VectorD d, const Math::VectorD& axis) { return d - axis * d.Dot(axis); }
 
+// The deepest crease corner of the region under a click at `at` seen along the axis, over
+// kHiddenDepth deeper than the click: reached from the corner `from` over edges inside the cylinder
+// of kHiddenReach round the click's line of sight, from kHiddenDepth above it down to kHiddenDeepest
+// below. Walked over the surface, the way down the click's own side, so that no other part of the
+// object the line of sight passes is met; measured in millimetres, so that the same foot is found
+// however finely the side is meshed. `from` where there is none.
+int DeepestCreaseDownTheSurface(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours,
+    const std::vector<double>& weights, const std::vector<char>& inRegion, std::uint32_t from, const Math::PointD& at,
+    const Math::VectorD& axis)
+{
+    int best = static_cast<int>(from);
+    double bestDepth = kHiddenDepth;
+    std::vector<std::uint32_t> open { from };
+    std::unordered_set<std::uint32_t> met { from };
+    while (!open.empty()) {
+        const std::uint32_t v = open.back();
+        open.pop_back();
+        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
+            const std::uint32_t n = neighbours.neighbours[k];
+            if (n >= mesh.vertexCount || !inRegion[n] || !met.insert(n).second)
+                continue;
+            const Math::PointD p(mesh.vertices[n].position);
+            const Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
+            const double depth = d.Dot(axis);
+            if (depth < -kHiddenDepth || depth > kHiddenDeepest || AcrossView(d, axis).Length() > kHiddenReach)
+                continue;
+            open.push_back(n);
+            if (depth > bestDepth && weights[n] < kCrease) {
+                best = static_cast<int>(n);
+                bestDepth = depth;
+            }
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 bool ToothContour::FindPathOnRegion(std::vector<Math::GeometryObjectPoint>& path, GeometryObjectHelperData* data,
@@ -285,9 +321,57 @@ int ToothContour::PathCornerAt(const std::vector<unsigned>& regionFaces, Geometr
             bestWeight = weights[v];
         }
     }
-    if (best != nearest || !middle || weights[static_cast<std::size_t>(nearest)] < kCrease)
+    if (!middle)
+        return best;
+    // Down a side meshed as finely as its top, folds of the side are creases too, some more concave
+    // than the foot: the foot is the deepest crease reached.
+    const auto depthOf = [&mesh, &at, &axis](int v) {
+        const Math::PointD p(mesh.vertices[static_cast<std::size_t>(v)].position);
+        return Math::VectorD(at.x - p.x, at.y - p.y, at.z - p.z).Dot(axis);
+    };
+    if (const int down = FootDownTheSurface(regionFaces, data, click, axis, nearest, *middle);
+        down != nearest && depthOf(down) > depthOf(best))
+        return down;
+    if (best != nearest || weights[static_cast<std::size_t>(nearest)] < kCrease)
         return best;
     return FootBelowWallClick(regionFaces, data, click, axis, nearest, *middle);
+}
+
+int ToothContour::FootDownTheSurface(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+    const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle) const
+{
+    ContourMesh mesh;
+    const MeshLib::VertexNeighbours& neighbours = data->GetNeighbours();
+    if (!data->GetMesh(mesh, true) || !mesh.concavity || neighbours.start.size() != static_cast<std::size_t>(mesh.vertexCount) + 1
+        || click.elementIndex < 0 || static_cast<unsigned>(click.elementIndex) >= mesh.faceCount)
+        return nearest;
+    // Only from the crown's own side, whose face faces away from the middle of the tooth's clicks
+    // (faces face out of the jaw here): a click past the contact lies on the neighbour's side, facing
+    // the tooth, and the crease down that side is the neighbour's.
+    const std::uint32_t* own = mesh.faces[click.elementIndex].indices;
+    if (own[0] >= mesh.vertexCount || own[1] >= mesh.vertexCount || own[2] >= mesh.vertexCount)
+        return nearest;
+    const Math::PointD a(mesh.vertices[own[0]].position), b(mesh.vertices[own[1]].position), c(mesh.vertices[own[2]].position);
+    Math::VectorD normal = Math::VectorD(b.x - a.x, b.y - a.y, b.z - a.z).Cross(Math::VectorD(c.x - a.x, c.y - a.y, c.z - a.z));
+    const Math::PointD at(click.position);
+    const Math::VectorD out = AcrossView(Math::VectorD(at.x - middle.x, at.y - middle.y, at.z - middle.z), axis);
+    if (normal.Normalize() == 0.0 || AcrossView(normal, axis).Dot(out) <= 0.0)
+        return nearest;
+    std::vector<char> inRegion(mesh.vertexCount, 0);
+    for (unsigned f : regionFaces)
+        if (f < mesh.faceCount)
+            for (std::uint32_t v : mesh.faces[f].indices)
+                if (v < mesh.vertexCount)
+                    inRegion[v] = 1;
+    const std::vector<double>& weights = data->GetPathWeights(mesh);
+    const int foot
+        = DeepestCreaseDownTheSurface(mesh, neighbours, weights, inRegion, static_cast<std::uint32_t>(nearest), at, axis);
+    // A crease that falls on steeply past it runs down a valley where two crowns meet: the click on
+    // it lies on the foot it means.
+    if (foot != nearest
+        && CreaseFallsOnPast(mesh, neighbours, weights, inRegion, static_cast<std::uint32_t>(foot), axis, kCrease))
+        return nearest;
+    return foot;
 }
 
 int ToothContour::FootBelowWallClick(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
