@@ -44,12 +44,8 @@ enum class Wall {
     AtTheFoot,
     // Clicked 1 mm up the crown: the jaw keeps the crown under the clicks, as clicked.
     UnderItsClicks,
-    // The decimated jaw clicked at 8 points on the foot: between two of them the line climbs 16's
-    // distal corner, up to kJawUpBetweenFewClicks.
-    UpBetweenFewClicks,
 };
 constexpr double kJawUpTheCrown = 2.5;
-constexpr double kJawUpBetweenFewClicks = 7.0;
 
 double WallBar(Wall wall)
 {
@@ -58,8 +54,6 @@ double WallBar(Wall wall)
         return kJawUpTheCrown;
     case Wall::UnderItsClicks:
         return 1e9;
-    case Wall::UpBetweenFewClicks:
-        return kJawUpBetweenFewClicks;
     }
     return 0.0;
 }
@@ -201,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         Case { "missing 26 and 35", { 12, 0.3 } },
         Case { "400k faces", { 12, 0.3 } },
         Case { "decimated", { 12, 0.3 } },
-        Case { "decimated", { 8, 0.0 }, Expect::Whole, Wall::UpBetweenFewClicks },
+        Case { "decimated", { 8, 0.0 } },
         Case { "400k faces", { 8, 0.0 } },
         Case { "crowded incisors", { 6, 0.0, true } },
         Case { "overlapping 0.8", { 16, 0.6 } },
