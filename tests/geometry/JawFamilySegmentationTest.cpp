@@ -284,9 +284,9 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         // By eye round crowns that bulge 0.3 mm: behind the ellipse's corners 37's wall stood up as a
         // fin of the jaw where the line climbed to a click up it. Each ellipse reaches onto its
         // neighbours' tops, and where two contours overlap they are parted a sampling step up one
-        // crown's wall from the valley they meet in: 44 is short of 1% of its crown along its valley
-        // toward 45, which stands 3 to 4 mm over the gum and so counts as inside its foot.
-        Case { "bulging 0.3", { 10, 0.2, false, false, false, true }, Expect::UpTheCrown }));
+        // crown's wall from the valley they meet in: 44 is short along its valley toward 45 (0.67%
+        // of its crown, which stands 3 to 4 mm over the gum there and so counts as inside its foot).
+        Case { "bulging 0.3", { 10, 0.2, false, false, false, true } }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.
