@@ -354,17 +354,32 @@ void GLWidget::DrawCentredPrompts(QPainter& painter)
             if (!Geometry::IsArchPositioningPointPicked(points[jaw * 4 + i]))
                 prompt = Label(kArchPrompts[i]);
         }
-        prompts << prompt;
+        if (!prompt.isEmpty())
+            prompts << prompt;
     }
     if (prompts.isEmpty())
         return;
     const QFont font = painter.font();
     const QPen pen = painter.pen();
-    painter.setFont(QFont(QStringLiteral("Arial"), 24, 75));
+    // Large where the view has room; a pane of the six views takes a smaller size, and a prompt still
+    // wider than the view wraps, so its words are never cut at the edges.
+    constexpr int kMargin = 10;
+    const int room = std::max(1, width() - 2 * kMargin);
+    QFont big(QStringLiteral("Arial"), 24, 75);
+    const auto widest = [&prompts](const QFontMetrics& metrics) {
+        int most = 0;
+        for (const QString& prompt : prompts)
+            most = std::max(most, metrics.horizontalAdvance(prompt));
+        return most;
+    };
+    while (big.pointSize() > 12 && widest(QFontMetrics(big)) > room)
+        big.setPointSize(big.pointSize() - 1);
+    painter.setFont(big);
     painter.setPen(ViewTextColour(Qt::white));
-    const QFontMetrics metrics(painter.font());
-    for (const QString& prompt : prompts)
-        painter.drawText(width() / 2 - metrics.horizontalAdvance(prompt) / 2, height() - 60, prompt);
+    // The last line's baseline stays 60 pixels over the bottom; more prompts and wrapped lines stack upwards.
+    const QFontMetrics metrics(big);
+    const QRect box(kMargin, 0, room, height() - 60 + metrics.descent());
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, prompts.join(QLatin1Char('\n')));
     painter.setFont(font);
     painter.setPen(pen);
 }
