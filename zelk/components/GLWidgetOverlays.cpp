@@ -165,6 +165,12 @@ void GLWidget::PaintOverlays(Geometry::Geometry* scene, bool objectsShown)
         DrawRuler(&painter);
     painter.setPen(text);
 
+    // A picture of several tiles (a print wider than the view) takes the texts set in the view's corners
+    // and middle once, in its first tile: every tile would repeat them, the next one cut at the edge.
+    if (OpenGL::IsTiledRendering() && (OpenGL::GetTileOffsetX() != 0 || OpenGL::GetTileOffsetY() != 0)) {
+        painter.end();
+        return;
+    }
     const ViewCamera::OverlayText layout = ViewCamera::OverlayTextLayout(painter.fontMetrics());
     const int step = layout.step;
     int y = layout.firstBaseline;
