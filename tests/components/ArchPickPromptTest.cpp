@@ -43,10 +43,8 @@ TEST(ArchPickPrompt, TheWholePromptStandsInsideTheView)
 {
     Zelk::Studies::Study study { true };
     Zelk::Geometry::Geometry* scene = study.GetGeometry(0);
-    // Two specks far apart, so the view shows mostly its ground, where the prompt is written.
-    for (const float corner : { -40.0f, 40.0f })
-        ViewFixtures::AddBox(*scene, corner > 0 ? 0x10700 : 0x700, Point(corner, corner, corner), 0.2f,
-            Zelk::Geometry::Color(0, 0, 1, 1));
+    // The view shows mostly its ground, where the prompt is written.
+    ViewFixtures::AddFarSpecks(*scene);
     const QSize sizes[] = { { 250, 310 }, { 420, 300 }, { 1200, 800 } };
     for (const char* language : { "en", "de" }) {
         QTranslator translator;

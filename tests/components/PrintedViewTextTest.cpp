@@ -40,10 +40,8 @@ TEST(PrintedViewText, TheViewsTextsArePrintedOnceWhateverThePicturesSize)
 {
     Zelk::Studies::Study study { true };
     Zelk::Geometry::Geometry* scene = study.GetGeometry(0);
-    // Two specks far apart, so the picture shows mostly its ground, where the texts are written.
-    for (const float corner : { -40.0f, 40.0f })
-        ViewFixtures::AddBox(*scene, corner > 0 ? 0x10700 : 0x700, Point(corner, corner, corner), 0.2f,
-            Zelk::Geometry::Color(0, 0, 1, 1));
+    // The picture shows mostly its ground, where the texts are written.
+    ViewFixtures::AddFarSpecks(*scene);
     constexpr int kWidth = 300;
     constexpr int kHeight = 250;
     ViewFixtures::ShownLayout shown(&study, kWidth, kHeight);

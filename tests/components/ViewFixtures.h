@@ -83,6 +83,14 @@ public:
 
 enum class Hue { None, Red, Green, Blue };
 
+// Two specks far apart (upper and lower jaw), so the views frame a wide space and show mostly
+// their ground, where texts are written.
+inline void AddFarSpecks(Zelk::Geometry::Geometry& scene)
+{
+    for (const float corner : { -40.0f, 40.0f })
+        AddBox(scene, corner > 0 ? 0x10700 : 0x700, Point(corner, corner, corner), 0.2f, Color(0, 0, 1, 1));
+}
+
 inline Hue HueOf(QRgb pixel)
 {
     const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);

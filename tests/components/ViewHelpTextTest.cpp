@@ -136,10 +136,8 @@ TEST(ViewHelpText, TheMovementReadoutsAndTheHelpNeverOverlap)
     Zelk::Geometry::GeometryObject* tooth
         = ViewFixtures::AddBox(*scene, kTooth, Point(0, 0, 0), 4.0f, Zelk::Geometry::Color(0, 1, 0, 1));
     tooth->SetNameValue(L"11");
-    // Two specks far off, so the views show the tooth small in their middle and the texts on the
-    // ground around it.
-    for (const float corner : { -40.0f, 40.0f })
-        ViewFixtures::AddBox(*scene, corner > 0 ? 0x10700 : 0x700, Point(corner, corner, corner), 0.2f, Zelk::Geometry::Color(0, 0, 1, 1));
+    // The views show the tooth small in their middle and the texts on the ground around it.
+    ViewFixtures::AddFarSpecks(*scene);
     // Cut as the segmentation cuts it: its axis from the crown's middle into the jaw, then moved far
     // enough that every readout is past its critical limit and reads red.
     ASSERT_TRUE(scene->SetToothAxisFromContour(

@@ -337,32 +337,59 @@ int ToothContour::PathCornerAt(const std::vector<unsigned>& regionFaces, Geometr
     return FootBelowWallClick(regionFaces, data, click, axis, nearest, *middle);
 }
 
-int ToothContour::FootDownTheSurface(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-    const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle) const
-{
+namespace {
+
+// A click on its crown's own side: its face faces away from the middle of the tooth's clicks (faces
+// face out of the jaw here), where a neighbour's side past the contact faces toward the tooth.
+struct OwnSideClick {
     ContourMesh mesh;
+    Math::VectorD normal; // of the click's face, of unit length
+    Math::PointD at; // the click
+    Math::VectorD out; // from the middle to the click, across the view
+    std::vector<char> inRegion; // per corner, whether it belongs to a face of the region
+};
+
+// False where the click lies on no face of a mesh weighed for paths, or not on its crown's own side.
+bool ClickOnItsOwnSide(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+    const Math::GeometryObjectPoint& click, const Math::VectorD& axis, const Math::PointD& middle, OwnSideClick& side)
+{
+    ContourMesh& mesh = side.mesh;
     const MeshLib::VertexNeighbours& neighbours = data->GetNeighbours();
     if (!data->GetMesh(mesh, true) || !mesh.concavity || neighbours.start.size() != static_cast<std::size_t>(mesh.vertexCount) + 1
         || click.elementIndex < 0 || static_cast<unsigned>(click.elementIndex) >= mesh.faceCount)
-        return nearest;
-    // Only from the crown's own side, whose face faces away from the middle of the tooth's clicks
-    // (faces face out of the jaw here): a click past the contact lies on the neighbour's side, facing
-    // the tooth, and the crease down that side is the neighbour's.
+        return false;
     const std::uint32_t* own = mesh.faces[click.elementIndex].indices;
     if (own[0] >= mesh.vertexCount || own[1] >= mesh.vertexCount || own[2] >= mesh.vertexCount)
-        return nearest;
+        return false;
     const Math::PointD a(mesh.vertices[own[0]].position), b(mesh.vertices[own[1]].position), c(mesh.vertices[own[2]].position);
-    Math::VectorD normal = Math::VectorD(b.x - a.x, b.y - a.y, b.z - a.z).Cross(Math::VectorD(c.x - a.x, c.y - a.y, c.z - a.z));
-    const Math::PointD at(click.position);
-    const Math::VectorD out = AcrossView(Math::VectorD(at.x - middle.x, at.y - middle.y, at.z - middle.z), axis);
-    if (normal.Normalize() == 0.0 || AcrossView(normal, axis).Dot(out) <= 0.0)
-        return nearest;
-    std::vector<char> inRegion(mesh.vertexCount, 0);
+    side.normal = Math::VectorD(b.x - a.x, b.y - a.y, b.z - a.z).Cross(Math::VectorD(c.x - a.x, c.y - a.y, c.z - a.z));
+    side.at = Math::PointD(click.position);
+    side.out = AcrossView(Math::VectorD(side.at.x - middle.x, side.at.y - middle.y, side.at.z - middle.z), axis);
+    if (side.normal.Normalize() == 0.0 || AcrossView(side.normal, axis).Dot(side.out) <= 0.0)
+        return false;
+    side.inRegion.assign(mesh.vertexCount, 0);
     for (unsigned f : regionFaces)
         if (f < mesh.faceCount)
             for (std::uint32_t v : mesh.faces[f].indices)
                 if (v < mesh.vertexCount)
-                    inRegion[v] = 1;
+                    side.inRegion[v] = 1;
+    return true;
+}
+
+} // namespace
+
+int ToothContour::FootDownTheSurface(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+    const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle) const
+{
+    // Only from the crown's own side: a click past the contact lies on the neighbour's side, facing
+    // the tooth, and the crease down that side is the neighbour's.
+    OwnSideClick side;
+    if (!ClickOnItsOwnSide(regionFaces, data, click, axis, middle, side))
+        return nearest;
+    const ContourMesh& mesh = side.mesh;
+    const MeshLib::VertexNeighbours& neighbours = data->GetNeighbours();
+    const std::vector<char>& inRegion = side.inRegion;
+    const Math::PointD& at = side.at;
     const std::vector<double>& weights = data->GetPathWeights(mesh);
     const int foot
         = DeepestCreaseDownTheSurface(mesh, neighbours, weights, inRegion, static_cast<std::uint32_t>(nearest), at, axis);
@@ -390,33 +417,20 @@ int ToothContour::FootBelowWallClick(const std::vector<unsigned>& regionFaces, G
     // The walk goes this much farther across than the reach: round a side bulging out past it, to
     // the foot under it.
     constexpr double kRound = 1.0;
-    ContourMesh mesh;
+    // The click lies on its crown's own side, whose foot lies outward and below; a click on a
+    // neighbour's side lies on the neighbour. A steep side is a wall whatever lies below it; a
+    // gentler one only where the foot it stands on is overhung, as the crown slopes back in above a
+    // bulge (the gum, or a crown's top, overhangs nothing).
+    OwnSideClick side;
+    if (!ClickOnItsOwnSide(regionFaces, data, click, axis, middle, side))
+        return nearest;
+    const ContourMesh& mesh = side.mesh;
     const MeshLib::VertexNeighbours& neighbours = data->GetNeighbours();
-    if (!data->GetMesh(mesh, true) || !mesh.concavity || neighbours.start.size() != static_cast<std::size_t>(mesh.vertexCount) + 1
-        || click.elementIndex < 0 || static_cast<unsigned>(click.elementIndex) >= mesh.faceCount)
-        return nearest;
-    // The click's face is a side of the crown it lies on that faces away from the tooth's middle:
-    // the crown's own side, whose foot lies outward and below (faces face out of the jaw here). A
-    // neighbour's side faces toward the tooth, and a click on it lies on the neighbour. A steep side
-    // is a wall whatever lies below it; a gentler one only where the foot it stands on is overhung,
-    // as the crown slopes back in above a bulge (the gum, or a crown's top, overhangs nothing).
-    const std::uint32_t* own = mesh.faces[click.elementIndex].indices;
-    if (own[0] >= mesh.vertexCount || own[1] >= mesh.vertexCount || own[2] >= mesh.vertexCount)
-        return nearest;
-    const Math::PointD a(mesh.vertices[own[0]].position), b(mesh.vertices[own[1]].position), c(mesh.vertices[own[2]].position);
-    Math::VectorD normal = Math::VectorD(b.x - a.x, b.y - a.y, b.z - a.z).Cross(Math::VectorD(c.x - a.x, c.y - a.y, c.z - a.z));
-    const Math::PointD at(click.position);
-    const Math::VectorD out = AcrossView(Math::VectorD(at.x - middle.x, at.y - middle.y, at.z - middle.z), axis);
-    if (normal.Normalize() == 0.0 || AcrossView(normal, axis).Dot(out) <= 0.0)
-        return nearest;
-    const bool steep = std::abs(normal.Dot(axis)) <= kSteep;
+    const std::vector<char>& inRegion = side.inRegion;
+    const Math::PointD& at = side.at;
+    const Math::VectorD& out = side.out;
+    const bool steep = std::abs(side.normal.Dot(axis)) <= kSteep;
     const std::vector<double>& weights = data->GetPathWeights(mesh);
-    std::vector<char> inRegion(mesh.vertexCount, 0);
-    for (unsigned f : regionFaces)
-        if (f < mesh.faceCount)
-            for (std::uint32_t v : mesh.faces[f].indices)
-                if (v < mesh.vertexCount)
-                    inRegion[v] = 1;
     // Walked over the surface from the click's corner within the cylinder round its line of sight,
     // the crease nearest the click across the view that lies lower and farther out from the middle
     // (and below the region's faces when the click's face is not steep).
