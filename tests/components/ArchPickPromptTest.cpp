@@ -50,7 +50,7 @@ TEST(ArchPickPrompt, TheWholePromptStandsInsideTheView)
         QTranslator translator;
         if (QLatin1String(language) != QLatin1String("en")) {
             ASSERT_TRUE(translator.load(
-                ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(language))));
+                ZelkTest::ProgramLanguageFile(language)));
         }
         QCoreApplication::installTranslator(&translator);
         for (const QSize& size : sizes) {

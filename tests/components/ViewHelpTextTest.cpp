@@ -158,7 +158,7 @@ TEST(ViewHelpText, TheMovementReadoutsAndTheHelpNeverOverlap)
     for (const char* language : { "en", "pl", "de" }) {
         QTranslator translator;
         if (QLatin1String(language) != QLatin1String("en")) {
-            ASSERT_TRUE(translator.load(ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(language))));
+            ASSERT_TRUE(translator.load(ZelkTest::ProgramLanguageFile(language)));
         }
         QCoreApplication::installTranslator(&translator);
         for (const QSize& size : sizes) {

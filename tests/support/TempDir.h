@@ -30,6 +30,11 @@ private:
 QString DataDir();
 // The build's program folder, where the programs stand with the files shipped beside them.
 QString ProgramDir();
+// The compiled translation of the planning program the build puts beside it, by its file code ("pl").
+inline QString ProgramLanguageFile(const char* code)
+{
+    return ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(code));
+}
 // The tests' own scanner devices (see SaneTestDevice.h).
 QString ScannerDeviceDir();
 QString DataFile(const QString& name);

@@ -1218,7 +1218,7 @@ TEST_F(DicomLayoutRoadTest, AScoutChosenLoadsTheSeriesAndTheWarningSaysSo)
         QTranslator translator;
         if (c.language) {
             ASSERT_TRUE(translator.load(
-                ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(c.language))));
+                ZelkTest::ProgramLanguageFile(c.language)));
             QCoreApplication::installTranslator(&translator);
         }
         m_dialogs.warnings.clear();

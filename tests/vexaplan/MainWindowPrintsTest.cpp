@@ -370,7 +370,7 @@ protected:
     {
         QTranslator translator;
         if (!translator.load(
-                ZelkTest::ProgramDir() + QStringLiteral("/language/surgery_%1.qm").arg(QLatin1String(language)))) {
+                ZelkTest::ProgramLanguageFile(language))) {
             ADD_FAILURE() << "no translation " << language;
             return QString();
         }

@@ -120,18 +120,16 @@ bool CreaseFallsOnPast(const ContourMesh& mesh, const MeshLib::VertexNeighbours&
 // The part of d across the axis.
 Math::VectorD AcrossView(Math::VectorD d, const Math::VectorD& axis) { return d - axis * d.Dot(axis); }
 
-// The deepest crease corner of the region under a click at `at` seen along the axis, over
-// kHiddenDepth deeper than the click: reached from the corner `from` over edges inside the cylinder
-// of kHiddenReach round the click's line of sight, from kHiddenDepth above it down to kHiddenDeepest
-// below. Walked over the surface, the way down the click's own side, so that no other part of the
-// object the line of sight passes is met; measured in millimetres, so that the same foot is found
-// however finely the side is meshed. `from` where there is none.
-int DeepestCreaseDownTheSurface(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours,
-    const std::vector<double>& weights, const std::vector<char>& inRegion, std::uint32_t from, const Math::PointD& at,
-    const Math::VectorD& axis)
+// Walks over the surface of the region from corner `from`, through the corners within `reach` across
+// the view of the click at `at` and from `above` over it to `below` under it along the axis, and
+// hands each corner reached to reached(corner, its place, depth under the click, distance across).
+// Over the surface, the way down the click's own side, so that no other part of the object the line
+// of sight passes is met.
+template <typename Reached>
+void WalkRoundTheLineOfSight(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours,
+    const std::vector<char>& inRegion, std::uint32_t from, const Math::PointD& at, const Math::VectorD& axis,
+    double reach, double above, double below, Reached reached)
 {
-    int best = static_cast<int>(from);
-    double bestDepth = kHiddenDepth;
     std::vector<std::uint32_t> open { from };
     std::unordered_set<std::uint32_t> met { from };
     while (!open.empty()) {
@@ -144,15 +142,33 @@ int DeepestCreaseDownTheSurface(const ContourMesh& mesh, const MeshLib::VertexNe
             const Math::PointD p(mesh.vertices[n].position);
             const Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
             const double depth = d.Dot(axis);
-            if (depth < -kHiddenDepth || depth > kHiddenDeepest || AcrossView(d, axis).Length() > kHiddenReach)
+            const double across = AcrossView(d, axis).Length();
+            if (depth < -above || depth > below || across > reach)
                 continue;
             open.push_back(n);
+            reached(n, p, depth, across);
+        }
+    }
+}
+
+// The deepest crease corner of the region under a click at `at` seen along the axis, over
+// kHiddenDepth deeper than the click: reached from the corner `from` within kHiddenReach of the
+// click's line of sight, from kHiddenDepth above it down to kHiddenDeepest below; measured in
+// millimetres, so that the same foot is found however finely the side is meshed. `from` where
+// there is none.
+int DeepestCreaseDownTheSurface(const ContourMesh& mesh, const MeshLib::VertexNeighbours& neighbours,
+    const std::vector<double>& weights, const std::vector<char>& inRegion, std::uint32_t from, const Math::PointD& at,
+    const Math::VectorD& axis)
+{
+    int best = static_cast<int>(from);
+    double bestDepth = kHiddenDepth;
+    WalkRoundTheLineOfSight(mesh, neighbours, inRegion, from, at, axis, kHiddenReach, kHiddenDepth, kHiddenDeepest,
+        [&](std::uint32_t n, const Math::PointD&, double depth, double) {
             if (depth > bestDepth && weights[n] < kCrease) {
                 best = static_cast<int>(n);
                 bestDepth = depth;
             }
-        }
-    }
+        });
     return best;
 }
 
@@ -437,30 +453,15 @@ int ToothContour::FootBelowWallClick(const std::vector<unsigned>& regionFaces, G
     const double clickOut = out.Length();
     int best = nearest;
     double bestAcross = kReach;
-    std::vector<std::uint32_t> open { static_cast<std::uint32_t>(nearest) };
-    std::unordered_set<std::uint32_t> met { static_cast<std::uint32_t>(nearest) };
-    while (!open.empty()) {
-        const std::uint32_t v = open.back();
-        open.pop_back();
-        for (std::uint32_t k = neighbours.start[v]; k < neighbours.start[v + 1]; ++k) {
-            const std::uint32_t n = neighbours.neighbours[k];
-            if (n >= mesh.vertexCount || !inRegion[n] || !met.insert(n).second)
-                continue;
-            const Math::PointD p(mesh.vertices[n].position);
-            const Math::VectorD d(at.x - p.x, at.y - p.y, at.z - p.z);
-            const double depth = d.Dot(axis);
-            const double across = AcrossView(d, axis).Length();
-            if (depth < -kLower || depth > kDeepest || across > kReach + kRound)
-                continue;
-            open.push_back(n);
+    WalkRoundTheLineOfSight(mesh, neighbours, inRegion, static_cast<std::uint32_t>(nearest), at, axis, kReach + kRound,
+        kLower, kDeepest, [&](std::uint32_t n, const Math::PointD& p, double depth, double across) {
             if (weights[n] < kCrease && depth > kLower && across < bestAcross
                 && AcrossView(Math::VectorD(p.x - middle.x, p.y - middle.y, p.z - middle.z), axis).Length() > clickOut
                 && (steep || FaceOverAlong(mesh, regionFaces, n, axis, kLower, kLower, depth))) {
                 best = static_cast<int>(n);
                 bestAcross = across;
             }
-        }
-    }
+        });
     if (best != nearest && CreaseFallsOnPast(mesh, neighbours, weights, inRegion, static_cast<std::uint32_t>(best), axis, kCrease))
         return nearest;
     return best;
