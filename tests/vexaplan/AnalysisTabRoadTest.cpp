@@ -11,10 +11,12 @@
 #include "zelk/components/LabelWidget.h"
 #include "zelk/components/MeasurementEdit.h"
 #include "zelk/components/PARIndexBuccalOcclusionWidget.h"
+#include "zelk/components/SixViewWidget.h"
 #include "zelk/components/TipDialog.h"
 #include "zelk/geometry/SceneModes.h"
 
 #include "support/UrlRecorder.h"
+#include "support/ViewOnScreen.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -39,8 +41,11 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 
 using Vexa::MainWindow;
 using Zelk::Components::AnalisysTabWidget;
@@ -433,6 +438,84 @@ TEST_F(AnalysisTabRoadTest, WidthsPickedOnBothJawsReachThePagesAndTheMeasurement
     ASSERT_EQ(maxilla.size(), 2) << "the partial and the entire block";
     EXPECT_NEAR(maxilla[0].toDouble(), upper6, 0.15);
     EXPECT_NEAR(maxilla[1].toDouble(), upper12, 0.15);
+}
+
+// The six views show the upper jaw alone from above and the lower jaw alone from below. A width
+// picked on one jaw is drawn in its own jaw's view and not in the other one, where it would lie over
+// the other jaw's teeth.
+TEST_F(AnalysisTabRoadTest, AWidthShowsInTheViewOfItsJawOnly)
+{
+    // Grey jaws: the widths' lines are the only strong colours over them.
+    const QString path = m_dir.FilePath(QStringLiteral("grey-jaws.vexa"));
+    ModelFileFixtures::Cube jaws;
+    jaws.withLowerJaw = true;
+    jaws.colour = Zelk::Geometry::Color(0.6f, 0.6f, 0.6f, 1.0f);
+    ASSERT_TRUE(ModelFileFixtures::WriteStudyFile(path, jaws));
+    m_dialogs.nextFile = path;
+    m_window->GetAction(MainWindow::Action::OpenStudy)->trigger();
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    Trigger(MainWindow::Action::SixView);
+    auto* six = qobject_cast<Zelk::Components::SixViewWidget*>(m_window->GetCurrentLayout());
+    ASSERT_NE(six, nullptr);
+    AnalisysTabWidget* tab = ShowAnalysisTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(ShowWindow());
+    ASSERT_EQ(tab->GetAnalysisChooser()->currentText(), QStringLiteral("Bolton"));
+
+    using Six = Zelk::Components::SixViewWidget;
+    // The width being measured is drawn in the active measurement's colour, the others in another.
+    const Zelk::Geometry::Color active = Settings::Instance().GetColor(7);
+    const float activeStrongest = std::max({ active.r, active.g, active.b });
+    const int channel = active.r == activeStrongest ? 0 : active.g == activeStrongest ? 1 : 2;
+    // Pixels of the active colour's strong channel within three pixels of the line between the
+    // ends' places in the view, as the screen shows the view.
+    const auto inkAlong = [channel](Zelk::Components::GLWidget* view, const Zelk::Math::Point& a,
+                              const Zelk::Math::Point& b) {
+        view->repaint();
+        QApplication::processEvents();
+        const QImage shot = ZelkTest::GrabFromScreen(view);
+        if (shot.isNull())
+            return -1;
+        const QPoint from = ZelkTest::PixelOf(*view, a), to = ZelkTest::PixelOf(*view, b);
+        const int steps = std::max(1, int(std::hypot(to.x() - from.x(), to.y() - from.y())));
+        std::set<std::pair<int, int>> seen;
+        for (int i = 0; i <= steps; ++i) {
+            const int cx = from.x() + (to.x() - from.x()) * i / steps, cy = from.y() + (to.y() - from.y()) * i / steps;
+            for (int y = cy - 3; y <= cy + 3; ++y)
+                for (int x = cx - 3; x <= cx + 3; ++x) {
+                    if (!shot.rect().contains(x, y))
+                        continue;
+                    const QRgb c = shot.pixel(x, y);
+                    const int values[3] = { qRed(c), qGreen(c), qBlue(c) };
+                    const int others = std::max(values[(channel + 1) % 3], values[(channel + 2) % 3]);
+                    if (values[channel] - others > 80)
+                        seen.insert({ x, y });
+                }
+        }
+        return int(seen.size());
+    };
+    struct Case {
+        int id;
+        const char* tooth;
+        Six::ViewIndex own;
+        Six::ViewIndex other;
+    };
+    const Case cases[] = { { 6, "17", Six::TopView, Six::BottomView }, { 22, "37", Six::BottomView, Six::TopView } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tooth);
+        const float width = MeasureFromGrid(tab, c.id);
+        ASSERT_GT(width, 0.5f) << "both clicks on the jaw";
+        const auto& measurements = MeasuringOf(Model()).GetToothMeasurements();
+        const auto found = measurements.find(c.id);
+        ASSERT_TRUE(found != measurements.end() && found->second);
+        Zelk::Math::Point ends[2];
+        for (int i = 0; i < 2; ++i) {
+            const auto& point = found->second->GetPoints()[std::size_t(i)].point;
+            ends[i] = point.position * ItemsOf(Model()).GetGeometryObjectMatrix(point.objectType);
+        }
+        EXPECT_GT(inkAlong(six->GetView(c.own), ends[0], ends[1]), 3) << "the width's line on its own jaw";
+        EXPECT_EQ(inkAlong(six->GetView(c.other), ends[0], ends[1]), 0) << "the width's line over the other jaw";
+    }
 }
 
 TEST_F(AnalysisTabRoadTest, TheShownTabMeasuresTheFirstToothOfItsAnalysisAtOnce)

@@ -123,6 +123,16 @@ void PaintMeasurementLabel(Geometry& scene, const Measurements::Measurement& mea
     scene.PaintText(sum * (1.0f / static_cast<float>(count)), text.c_str(), 0xFFFFFF, 0, 0.0f);
 }
 
+// Whether a tooth measurement has a picked point on a jaw the view shows: one lying only on the
+// hidden jaw would be drawn over the other jaw, which stands where it stood.
+bool IsOnShownJaw(const Measurements::Measurement& measurement, bool upperShown, bool lowerShown)
+{
+    for (const Measurements::MeasurementPoint& p : measurement.GetPoints())
+        if (p.defined && !GeometryObjectTypes::IsInHiddenJaw(p.point.objectType, upperShown, lowerShown))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void Geometry::PaintMeasurements()
@@ -165,7 +175,8 @@ void Geometry::PaintAnalysis()
         GetSymetry().Paint();
     } else {
         for (const auto& entry : m_toothMeasurements)
-            if (entry.second && analyse->UsesToothMeasurement(static_cast<unsigned>(entry.first)))
+            if (entry.second && analyse->UsesToothMeasurement(static_cast<unsigned>(entry.first))
+                && IsOnShownJaw(*entry.second, m_upperJawShown, m_lowerJawShown))
                 GeometryMeasurements::Paint(*this, *entry.second, entry.first == m_parameters.toothMeasurementId);
     }
     glEnable(GL_LIGHTING);
