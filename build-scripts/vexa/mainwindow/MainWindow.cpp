@@ -221,8 +221,9 @@ void MainWindow::WarnIfOutdated()
             QTimer::singleShot(kSettleMs, this, &MainWindow::WarnIfOutdated);
             return;
         }
+        // Title and words are the same in every language.
         UserDialogs::Current().ShowCritical(
-            this, QStringLiteral("VERSION"), tr("Version you are using is outdated. Please upgrade it!"));
+            this, QStringLiteral("VERSION"), QStringLiteral("Version you are using is outdated. Please upgrade it!"));
     }
     m_outdatedAnswered = true;
     for (const std::function<void()>& next : std::exchange(m_afterStartBoxes, {}))

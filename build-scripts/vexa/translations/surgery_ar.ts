@@ -5359,10 +5359,6 @@ Try manually define teeth contours.</source>
         <translation>المسافات العمودية (y) بالنسبة لمستوى فرانكفورت الأفقي</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>الإصدار الذي تستخدمه قديم. يرجى ترقيته!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>تم تحميل السلسلة مع هذه الملاحظات:</translation>
     </message>

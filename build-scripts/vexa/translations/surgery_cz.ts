@@ -5359,10 +5359,6 @@ Zkuste obrysy zubů určit ručně.</translation>
         <translation>Vertikální (y) vzdálenosti vůči frankfurtské horizontále</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>Používaná verze je zastaralá. Aktualizujte ji!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>Série byla načtena s těmito poznámkami:</translation>
     </message>

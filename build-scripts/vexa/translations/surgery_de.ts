@@ -5359,10 +5359,6 @@ Versuchen Sie, die Zahnkonturen manuell festzulegen.</translation>
         <translation>Vertikale (y) Abstände relativ zur Frankfurter Horizontalen</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>Die verwendete Version ist veraltet. Bitte aktualisieren Sie sie!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>Die Serie wurde mit diesen Hinweisen geladen:</translation>
     </message>

@@ -5359,10 +5359,6 @@ Prøv at definere tandkonturerne manuelt.</translation>
         <translation>Vertikale (y) afstande i forhold til Frankfurt-horisontalplanet</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>Den version, du bruger, er forældet. Opgrader den!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>Serien blev indlæst med disse bemærkninger:</translation>
     </message>

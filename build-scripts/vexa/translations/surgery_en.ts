@@ -5359,10 +5359,6 @@ Try manually define teeth contours.</translation>
         <translation>Vertical (y) distances relative to the Frankfort Horizontal Plane</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>The version you are using is outdated. Please upgrade it!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>The series was loaded with these remarks:</translation>
     </message>

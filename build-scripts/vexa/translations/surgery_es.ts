@@ -5359,10 +5359,6 @@ Intente definir manualmente los contornos de los dientes.</translation>
         <translation>Distancias verticales (y) respecto al plano de Frankfort</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>La versión que está usando está obsoleta. ¡Actualícela!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>La serie se cargó con estas observaciones:</translation>
     </message>

@@ -5359,10 +5359,6 @@ Essayez de définir manuellement les contours des dents.</translation>
         <translation>Distances verticales (y) par rapport au plan de Francfort</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>La version que vous utilisez est obsolète. Mettez-la à jour !</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>La série a été chargée avec ces remarques :</translation>
     </message>

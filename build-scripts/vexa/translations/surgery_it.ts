@@ -5359,10 +5359,6 @@ Provare a definire manualmente i contorni dei denti.</translation>
         <translation>Distanze verticali (y) rispetto al piano di Francoforte</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>La versione in uso è obsoleta. Aggiornarla!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>La serie è stata caricata con queste osservazioni:</translation>
     </message>

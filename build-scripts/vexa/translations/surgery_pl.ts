@@ -5359,10 +5359,6 @@ Spróbuj ręcznie określić kontury zębów.</translation>
         <translation>Odległości pionowe (y) względem płaszczyzny frankfurckiej</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>Używana wersja jest nieaktualna. Zaktualizuj ją!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>Seria została wczytana z tymi uwagami:</translation>
     </message>

@@ -5359,10 +5359,6 @@ Try manually define teeth contours.</source>
         <translation>Вертикальные (y) расстояния относительно франкфуртской горизонтали</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>Используемая версия устарела. Обновите её!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>Серия загружена со следующими замечаниями:</translation>
     </message>

@@ -5359,10 +5359,6 @@ Skúste obrysy zubov určiť ručne.</translation>
         <translation>Vertikálne (y) vzdialenosti voči frankfurtskej horizontále</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>Používaná verzia je zastaraná. Aktualizujte ju!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>Séria bola načítaná s týmito poznámkami:</translation>
     </message>

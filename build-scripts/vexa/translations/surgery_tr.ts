@@ -5359,10 +5359,6 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
         <translation>Frankfort yatay düzlemine göre dikey (y) mesafeler</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>Kullandığınız sürüm eski. Lütfen yükseltin!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>Seri şu notlarla yüklendi:</translation>
     </message>

@@ -5359,10 +5359,6 @@ Try manually define teeth contours.</source>
         <translation>Вертикальні (y) відстані відносно франкфуртської горизонталі</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>Версія, яку ви використовуєте, застаріла. Оновіть її!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>Серію завантажено з такими зауваженнями:</translation>
     </message>

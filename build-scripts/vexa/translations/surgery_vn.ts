@@ -5359,10 +5359,6 @@ Hãy thử xác định đường viền răng thủ công.</translation>
         <translation>Khoảng cách theo chiều đứng (y) so với mặt phẳng Frankfort</translation>
     </message>
     <message>
-        <source>Version you are using is outdated. Please upgrade it!</source>
-        <translation>Phiên bản bạn đang dùng đã cũ. Vui lòng nâng cấp!</translation>
-    </message>
-    <message>
         <source>The series was loaded with these remarks:</source>
         <translation>Chuỗi ảnh đã được tải với các lưu ý sau:</translation>
     </message>
