@@ -281,3 +281,103 @@ TEST_F(RunFixture, AContourRoundTheBaseOfTheBunnysEar)
     for (std::size_t i = 0; i < second->GetPoints().size(); ++i)
         EXPECT_EQ(second->GetPoints()[i].position, contour->GetPoints()[i].position);
 }
+
+namespace {
+
+// One crown on flat gum, on a grid of 0.2 mm facing up: its foot a rounded square (|x|^4 + |y|^4 =
+// 4^4), its side rising `rise` mm for each mm in from the foot up to a flat top 5 mm over the gum.
+// Concavity 3 on the gum's corners at the foot, 0.5 elsewhere.
+constexpr double kFootHalf = 4.0, kCrownTop = 5.0;
+// How far (x, y) lies in from the foot, in mm along the axes (at the corners 0.84 of that in plan).
+double InFromTheFoot(double x, double y)
+{
+    return kFootHalf - std::pow(std::pow(std::abs(x), 4.0) + std::pow(std::abs(y), 4.0), 0.25);
+}
+
+ContourTest::TestMesh CrownOnGum(double rise)
+{
+    constexpr int kSide = 71;
+    constexpr double kCell = 0.2, kFrom = -7.0;
+    ContourTest::TestMesh mesh;
+    const auto height = [rise](double x, double y) { return std::clamp(rise * InFromTheFoot(x, y), 0.0, kCrownTop); };
+    for (int j = 0; j < kSide; ++j)
+        for (int i = 0; i < kSide; ++i) {
+            const double x = kFrom + kCell * i, y = kFrom + kCell * j;
+            mesh.AddVertex(x, y, height(x, y));
+            bool foot = false;
+            for (const auto& [di, dj] : { std::pair { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } })
+                foot = foot || height(x + kCell * di, y + kCell * dj) > 0.0;
+            mesh.concavity.push_back(height(x, y) == 0.0 && foot ? 3.0 : 0.5);
+        }
+    const auto at = [](int i, int j) { return static_cast<unsigned>(j * kSide + i); };
+    for (int j = 0; j + 1 < kSide; ++j)
+        for (int i = 0; i + 1 < kSide; ++i) {
+            mesh.AddFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+            mesh.AddFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+    return mesh;
+}
+
+// The click seen from above at (x, y): the point of the face under it.
+GeometryObjectPoint ClickAt(const ContourTest::TestMesh& mesh, double x, double y)
+{
+    const int f = ContourTest::FindFaceUnder(mesh, static_cast<float>(x), static_cast<float>(y));
+    if (f < 0)
+        return GeometryObjectPoint();
+    const auto& c = mesh.faces[static_cast<std::size_t>(f)].indices;
+    const Point a = mesh.Position(c[0]), b = mesh.Position(c[1]), d = mesh.Position(c[2]);
+    const double area = (b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y);
+    const double w1 = ((x - a.x) * (d.y - a.y) - (d.x - a.x) * (y - a.y)) / area;
+    const double w2 = ((b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y)) / area;
+    return ContourTest::PointOnFace(mesh, kJaw, f, static_cast<float>(1.0 - w1 - w2), static_cast<float>(w1));
+}
+
+} // namespace
+
+// Eight clicks round the crown, seen from above, each `in` mm in from the foot along its way out
+// from the middle, and the one at a corner `corner` mm in. Clicked round the foot, a corner the eye
+// puts up the crown's side (as an ellipse drawn inside the crown's box cuts inside its corners)
+// starts the line at the foot below it: no flap of the side is left on the jaw there. A click on a
+// steep crown's flat top keeps the line at it, and so does a line clicked up the crown all round.
+TEST_F(RunFixture, ACornerClickedUpTheCrownsSideOfALineRoundItsFootStartsAtTheFoot)
+{
+    const struct {
+        const char* name;
+        double rise; // mm a mm in
+        double in, corner; // mm in from the foot
+        double highest; // how far in from the foot the line may run at most (InFromTheFoot)
+        double lowest; // how far in it reaches at least within 1 mm of the corner's click
+    } cases[] = {
+        { "side sloping over 3.4 mm, corner 1.0 mm up it", 1.47, 0.0, 1.0, 0.5, -1e9 },
+        { "side sloping over 3.4 mm, corner 1.3 mm up it", 1.47, 0.0, 1.3, 0.5, -1e9 },
+        { "steep side, corner on the top 1.5 mm in", 6.0, 0.0, 1.5, 1e9, 0.5 },
+        { "a line clicked 1.2 mm up all round", 1.47, 1.2, 1.2, 1e9, 0.8 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        scene.meshes[kJaw] = CrownOnGum(c.rise);
+        const ContourTest::TestMesh& mesh = scene.meshes.at(kJaw);
+        std::vector<GeometryObjectPoint> picks;
+        for (int k = 0; k < 8; ++k) {
+            const double a = M_PI / 4.0 * k, ca = std::cos(a), sa = std::sin(a);
+            const double foot = kFootHalf / std::pow(std::pow(std::abs(ca), 4.0) + std::pow(std::abs(sa), 4.0), 0.25);
+            const double r = foot - (k == 1 ? c.corner : c.in);
+            picks.push_back(ClickAt(mesh, r * ca, r * sa));
+            ASSERT_GE(picks.back().elementIndex, 0);
+        }
+        const auto contour = AddContour(scene, picks);
+        ContourCreationRun run(&scene);
+        ASSERT_TRUE(run.Run(kTooth, false, nullptr));
+        ExpectTraced(*contour, mesh, 1.2);
+        double highest = -1e9, atCorner = -1e9;
+        for (const auto& p : contour->GetPoints()) {
+            const double in = InFromTheFoot(p.position.x, p.position.y);
+            highest = std::max(highest, in);
+            if (std::hypot(p.position.x - picks[1].position.x, p.position.y - picks[1].position.y) < 1.0)
+                atCorner = std::max(atCorner, in);
+        }
+        EXPECT_LT(highest, c.highest) << "near the corner " << atCorner;
+        EXPECT_GE(atCorner, c.lowest) << "at most " << highest;
+    }
+}

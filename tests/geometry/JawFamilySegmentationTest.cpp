@@ -286,7 +286,13 @@ INSTANTIATE_TEST_SUITE_P(Family, JawFamilySegmentationTest,
         // neighbours' tops, and where two contours overlap they are parted a sampling step up one
         // crown's wall from the valley they meet in: 44 is short along its valley toward 45 (0.67%
         // of its crown, which stands 3 to 4 mm over the gum there and so counts as inside its foot).
-        Case { "bulging 0.3", { 10, 0.2, false, false, false, true } }));
+        Case { "bulging 0.3", { 10, 0.2, false, false, false, true } },
+        // By eye with the ellipse drawn 0.3 mm inside each crown's box, along the middle of its wall:
+        // at the crowns' corners the clicks land 1 to 1.3 mm in from the foot, high up a wall that
+        // slopes over 3 mm and more, while most clicks lie near the foot. Each starts at the foot
+        // below it, and the jaw keeps no flap of the wall up to those clicks.
+        Case { "noise 0.02 shuffled", { 11, -0.3, false, false, false, true } },
+        Case { "plain", { 11, -0.3, false, false, false, true } }));
 
 // Every jaw of the family is a closed body of the size it is named for, its corners where the faces
 // say; the decimated one has large faces on its land, the scrambled ones another order than the grid.

@@ -121,19 +121,31 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
     std::vector<int> corners;
     std::vector<std::vector<std::uint32_t>> hidden(picked.size());
     const Math::PointD middle = ToothContour::GetCentroid(picked);
+    std::vector<GeometryObjectHelperData*> searchData;
     for (std::size_t i = 0; i < picked.size(); ++i) {
         const GeometryObjectPoint& p = picked[i];
-        corners.push_back(anchored ? -2 : work.PathCornerAt(region, GetSearchData(p.objectType), p, view, &middle));
+        searchData.push_back(GetSearchData(p.objectType));
+        corners.push_back(anchored ? -2 : work.PathCornerAt(region, searchData.back(), p, view, &middle));
         if (!anchored)
-            hidden[i] = work.CornersHiddenUnder(region, GetSearchData(p.objectType), p, view);
-        // A corner hidden under the click already lies at the foot: the paths start there.
-        if (std::binary_search(hidden[i].begin(), hidden[i].end(), static_cast<std::uint32_t>(corners.back())))
-            hidden[i].clear();
+            hidden[i] = work.CornersHiddenUnder(region, searchData.back(), p, view);
     }
+    // Clicked round the foot, a click up its crown's wall starts at the foot up to 2 mm across,
+    // which can lie out of the corridor round the click: the corridors run from that foot.
+    std::vector<GeometryObjectPoint> ends = picked;
+    if (!anchored)
+        for (std::size_t i : work.StartWallClicksAtTheFoot(region, searchData, picked, view, middle, corners)) {
+            ContourMesh mesh;
+            if (searchData[i]->GetMesh(mesh, false) && static_cast<unsigned>(corners[i]) < mesh.vertexCount)
+                ends[i].position = mesh.vertices[corners[i]].position;
+        }
+    // A corner hidden under the click already lies at the foot: the paths start there.
+    for (std::size_t i = 0; i < picked.size(); ++i)
+        if (std::binary_search(hidden[i].begin(), hidden[i].end(), static_cast<std::uint32_t>(corners[i])))
+            hidden[i].clear();
     std::vector<GeometryObjectPoint> path;
     for (std::size_t i = 0; i < picked.size(); ++i) {
-        const GeometryObjectPoint& from = picked[i];
-        const GeometryObjectPoint& to = picked[(i + 1) % picked.size()];
+        const GeometryObjectPoint& from = ends[i];
+        const GeometryObjectPoint& to = ends[(i + 1) % picked.size()];
         GeometryObjectHelperData* data = GetSearchData(from.objectType);
         if (!data->ClearShortestPathVertexData(region))
             return Failed(tooth, "the reset of the search data");
@@ -169,7 +181,7 @@ bool ContourCreationRun::Run(int toothIndex, bool referenceMode, History::Histor
         return Failed(tooth, "the relaxing");
     // The smoothing and relaxing round the path in 3D, which on a steep wall can swing it out of
     // the corridors seen along the view: such points go.
-    if (corridors && RemovePointsPastClickCorridors(path, picked, view, kCorridorFloor) > 0 && path.size() < 3)
+    if (corridors && RemovePointsPastClickCorridors(path, ends, view, kCorridorFloor) > 0 && path.size() < 3)
         return Failed(tooth, "the corridors between the clicks");
     ToothContour::RemoveCoincidentPoints(path);
     if (path.empty())

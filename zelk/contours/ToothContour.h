@@ -214,6 +214,17 @@ public:
     // degrees (down a valley where two crowns meet). -1 when the click lies on no face.
     int PathCornerAt(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
         const Math::GeometryObjectPoint& click, const Math::VectorD& view, const Math::PointD* middle = nullptr) const;
+    // A tooth's clicks' path corners from PathCornerAt (with one search data a click and the middle
+    // of the clicks), seen along view: where fewer than half of them lie up the crown, the user
+    // clicks round its foot, and a click left up its crown's own wall (as an ellipse drawn by eye
+    // inside the crown's box cuts up to 1.5 mm inside its corners) starts at the foot below it:
+    // found as PathCornerAt finds it, but within 2 mm across, on a face steeper than 20 degrees
+    // whose foot lies within 1 mm more steeply below it than 45 degrees, and on the valley where two
+    // crowns meet. A click on the crown's top keeps its corner, and so does every click of a line
+    // drawn up the crown. The clicks moved, ascending.
+    std::vector<std::size_t> StartWallClicksAtTheFoot(const std::vector<unsigned>& regionFaces,
+        const std::vector<GeometryObjectHelperData*>& data, const std::vector<Math::GeometryObjectPoint>& clicks,
+        const Math::VectorD& view, const Math::PointD& middle, std::vector<int>& corners) const;
 
     // ---- Contour shaping on the surface (ToothContourShaping.cpp)
     // Each works on the closed polygon it is given (the last point joins the first), on the object of
@@ -646,9 +657,15 @@ public:
     bool AreContoursClose(int a, int b) const;
 
 private:
-    // PathCornerAt's foot below a click up its crown's own wall; nearest where there is none.
+    // PathCornerAt's foot below a click up its crown's own wall; nearest where there is none. On a
+    // tooth clicked round its foot, StartWallClicksAtTheFoot's: farther across, and on a valley.
     int FootBelowWallClick(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-        const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle) const;
+        const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle,
+        bool roundTheFoot) const;
+    // Whether a click's path corner (from PathCornerAt) lies up its crown: the click lies on its
+    // crown's own side and on no crease, and its corner is its own nearest, moved to no foot.
+    bool CornerUpTheCrown(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+        const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int corner, const Math::PointD& middle) const;
     // PathCornerAt's foot down a crown's own side below a click: the deepest crease reached down the
     // surface; nearest where there is none or the click's face faces the middle.
     int FootDownTheSurface(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,

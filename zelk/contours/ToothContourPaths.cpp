@@ -350,7 +350,7 @@ int ToothContour::PathCornerAt(const std::vector<unsigned>& regionFaces, Geometr
         return down;
     if (best != nearest || weights[static_cast<std::size_t>(nearest)] < kCrease)
         return best;
-    return FootBelowWallClick(regionFaces, data, click, axis, nearest, *middle);
+    return FootBelowWallClick(regionFaces, data, click, axis, nearest, *middle, false);
 }
 
 namespace {
@@ -418,18 +418,26 @@ int ToothContour::FootDownTheSurface(const std::vector<unsigned>& regionFaces, G
 }
 
 int ToothContour::FootBelowWallClick(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
-    const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle) const
+    const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int nearest, const Math::PointD& middle,
+    bool roundTheFoot) const
 {
     // How far across the view the foot may lie from a click up its crown's wall (the ellipse of
-    // clicks by eye cuts up to 0.75 mm inside a crown's corners), how much deeper it must lie, and
-    // how much deeper at most: a crown is no taller.
+    // clicks by eye cuts up to 0.75 mm inside a crown's corners; on a tooth clicked round its foot,
+    // one drawn inside the crown's box cuts up to 1.5 mm in), how much deeper it must lie, and how
+    // much deeper at most: a crown is no taller.
     constexpr double kReach = 1.0;
+    constexpr double kReachRoundTheFoot = 2.0;
+    const double reach = roundTheFoot ? kReachRoundTheFoot : kReach;
     constexpr double kLower = kHiddenDepth;
     constexpr double kDeepest = kHiddenDeepest;
     // A face nearer the view than this (the cosine of its slope, 45 degrees) is no wall, unless the
     // foot lies under the crown's side: the click lies above the widest line of a side that bulges
     // out over its foot, where the side slopes back in towards the top.
     constexpr double kSteep = 0.7071;
+    // On a tooth clicked round its foot, a face steeper than this (20 degrees) is a wall too where
+    // its foot lies within kReach across and more steeply below it than 45 degrees: a crown's side
+    // near a contact, gentle along the view where it meets the neighbour's.
+    constexpr double kSloped = 0.94;
     // The walk goes this much farther across than the reach: round a side bulging out past it, to
     // the foot under it.
     constexpr double kRound = 1.0;
@@ -446,25 +454,65 @@ int ToothContour::FootBelowWallClick(const std::vector<unsigned>& regionFaces, G
     const Math::PointD& at = side.at;
     const Math::VectorD& out = side.out;
     const bool steep = std::abs(side.normal.Dot(axis)) <= kSteep;
+    const bool sloped = roundTheFoot && std::abs(side.normal.Dot(axis)) <= kSloped;
     const std::vector<double>& weights = data->GetPathWeights(mesh);
     // Walked over the surface from the click's corner within the cylinder round its line of sight,
     // the crease nearest the click across the view that lies lower and farther out from the middle
     // (and below the region's faces when the click's face is not steep).
     const double clickOut = out.Length();
     int best = nearest;
-    double bestAcross = kReach;
-    WalkRoundTheLineOfSight(mesh, neighbours, inRegion, static_cast<std::uint32_t>(nearest), at, axis, kReach + kRound,
+    double bestAcross = reach;
+    WalkRoundTheLineOfSight(mesh, neighbours, inRegion, static_cast<std::uint32_t>(nearest), at, axis, reach + kRound,
         kLower, kDeepest, [&](std::uint32_t n, const Math::PointD& p, double depth, double across) {
             if (weights[n] < kCrease && depth > kLower && across < bestAcross
                 && AcrossView(Math::VectorD(p.x - middle.x, p.y - middle.y, p.z - middle.z), axis).Length() > clickOut
-                && (steep || FaceOverAlong(mesh, regionFaces, n, axis, kLower, kLower, depth))) {
+                && (steep || (sloped && across < kReach && depth > across)
+                    || FaceOverAlong(mesh, regionFaces, n, axis, kLower, kLower, depth))) {
                 best = static_cast<int>(n);
                 bestAcross = across;
             }
         });
-    if (best != nearest && CreaseFallsOnPast(mesh, neighbours, weights, inRegion, static_cast<std::uint32_t>(best), axis, kCrease))
+    // On a tooth clicked round its foot, the valley where two crowns meet is the foot the click
+    // beside it means.
+    if (best != nearest && !roundTheFoot
+        && CreaseFallsOnPast(mesh, neighbours, weights, inRegion, static_cast<std::uint32_t>(best), axis, kCrease))
         return nearest;
     return best;
+}
+
+bool ToothContour::CornerUpTheCrown(const std::vector<unsigned>& regionFaces, GeometryObjectHelperData* data,
+    const Math::GeometryObjectPoint& click, const Math::VectorD& axis, int corner, const Math::PointD& middle) const
+{
+    OwnSideClick side;
+    if (!data || !ClickOnItsOwnSide(regionFaces, data, click, axis, middle, side))
+        return false;
+    const int nearest = NearestCorner(side.mesh, click);
+    return nearest >= 0 && corner == nearest && !(data->GetPathWeights(side.mesh)[static_cast<std::size_t>(nearest)] < kCrease);
+}
+
+std::vector<std::size_t> ToothContour::StartWallClicksAtTheFoot(const std::vector<unsigned>& regionFaces,
+    const std::vector<GeometryObjectHelperData*>& data, const std::vector<Math::GeometryObjectPoint>& clicks,
+    const Math::VectorD& view, const Math::PointD& middle, std::vector<int>& corners) const
+{
+    std::vector<std::size_t> moved;
+    if (data.size() != clicks.size() || corners.size() != clicks.size() || view.SquaredLength() == 0.0)
+        return moved;
+    Math::VectorD axis = view;
+    axis.Normalize();
+    std::vector<std::size_t> up;
+    for (std::size_t i = 0; i < clicks.size(); ++i)
+        if (CornerUpTheCrown(regionFaces, data[i], clicks[i], axis, corners[i], middle))
+            up.push_back(i);
+    // Half the clicks or more up the crown: a line drawn up the crown on purpose, kept as clicked.
+    if (2 * up.size() >= clicks.size())
+        return moved;
+    for (std::size_t i : up)
+        if (const int foot = FootBelowWallClick(regionFaces, data[i], clicks[i], axis, corners[i], middle, true);
+            foot != corners[i]) {
+            corners[i] = foot;
+            moved.push_back(i);
+        }
+    return moved;
 }
 
 } // namespace Zelk::Contours
