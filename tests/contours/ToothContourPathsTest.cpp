@@ -599,6 +599,74 @@ TEST(ToothContourPathsTest, AClickUpItsCrownsWallStartsAtTheFootBelowIt)
     }
 }
 
+// A crown's side seen from above with its foot along y at x = 0 (concavity 3) and the tooth's
+// middle at x = 4, on a grid of 0.1 mm: the side of a valley where it meets its neighbour, falling
+// on steeply along y (z = 3 - 2.5 y + 5 |x|), or a side rising at 35 degrees over a steep foot
+// (1.5 mm up its first 0.3 mm). A click 0.6 mm up it, among clicks of the tooth lying on its foot,
+// starts at the foot beside it: on the valley, or below the gentle face. Where it is the tooth's
+// only click, so that most of them lie up the crown, it keeps its own corner.
+TEST(ToothContourPathsTest, AClickUpTheSideOfAToothClickedRoundItsFootStartsAtTheFootBesideIt)
+{
+    const auto valley = [](double x, double y) { return 3.0 - 2.5 * y + 5.0 * std::abs(x); };
+    const auto gentle = [](double x, double) { return x <= 0.0 ? 0.0 : x < 0.3 ? 5.0 * x : 1.5 + 0.7 * (x - 0.3); };
+    const struct {
+        const char* name;
+        double (*height)(double, double);
+        bool amongFootClicks;
+    } cases[] = {
+        { "up the side of a valley", valley, true },
+        { "up the side of a valley, the tooth's only click", valley, false },
+        { "up a gentle side over a steep foot", gentle, true },
+        { "up a gentle side over a steep foot, the tooth's only click", gentle, false },
+    };
+    constexpr int kAcross = 31, kAlong = 21, kFoot = 10, kRow = 7;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContourTest::TestMesh mesh;
+        for (int j = 0; j < kAlong; ++j)
+            for (int i = 0; i < kAcross; ++i) {
+                const double x = 0.1 * (i - kFoot), y = 0.1 * (j - 5);
+                mesh.AddVertex(x, y, c.height(x, y));
+                mesh.concavity.push_back(i == kFoot ? 3.0 : 0.5);
+            }
+        AddGridFaces(mesh, kAcross, kAlong, false);
+        Scene scene;
+        scene.meshes[kJaw] = mesh;
+        ToothContour contour(&scene);
+        GeometryObjectHelperData data(&scene, kJaw);
+        // At x = 0.61, y = 0.22, on the cell's second face, which holds the points farther along y
+        // than across.
+        GeometryObjectPoint click(0.61f, 0.22f, static_cast<float>(c.height(0.61, 0.22)));
+        click.objectType = kJaw;
+        click.elementIndex = 2 * (kRow * (kAcross - 1) + kFoot + 6) + 1;
+        const std::uint32_t* own = scene.meshes.at(kJaw).faces[static_cast<std::size_t>(click.elementIndex)].indices;
+        const Zelk::Math::PointD middle(4.0, 0.22, 3.0);
+        const Zelk::Math::VectorD view(0, 0, 1);
+        std::vector<GeometryObjectPoint> clicks { click };
+        std::vector<int> corners { contour.PathCornerAt(AllFaces(mesh), &data, click, view, &middle) };
+        ASSERT_TRUE(corners[0] == static_cast<int>(own[0]) || corners[0] == static_cast<int>(own[1])
+            || corners[0] == static_cast<int>(own[2]));
+        if (c.amongFootClicks)
+            for (const int row : { 2, 12 }) {
+                const unsigned v = static_cast<unsigned>(row * kAcross + kFoot);
+                clicks.push_back(ContourTest::PickVertex(mesh, kJaw, v));
+                corners.push_back(contour.PathCornerAt(AllFaces(mesh), &data, clicks.back(), view, &middle));
+            }
+        const int before = corners[0];
+        const std::vector<std::size_t> moved = contour.StartWallClicksAtTheFoot(
+            AllFaces(mesh), std::vector<GeometryObjectHelperData*>(clicks.size(), &data), clicks, view, middle, corners);
+        const Zelk::Math::Point p = mesh.Position(static_cast<unsigned>(corners[0]));
+        if (c.amongFootClicks) {
+            EXPECT_EQ(moved, std::vector<std::size_t> { 0 });
+            EXPECT_FLOAT_EQ(p.x, 0.0f);
+            EXPECT_NEAR(p.y, 0.22f, 0.15f);
+        } else {
+            EXPECT_TRUE(moved.empty());
+            EXPECT_EQ(corners[0], before) << p.x << " " << p.y << " " << p.z;
+        }
+    }
+}
+
 // A crown's side run along y (rows 1 mm apart, outside towards +x, the tooth's middle at x = -4),
 // drawn as a profile of (x, z, concavity) points from the crown's top out to the gum; upside down
 // the heights turn over. On a bulging side the foot's crease at x = 0.2 lies under the side
