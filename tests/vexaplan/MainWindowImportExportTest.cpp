@@ -45,7 +45,8 @@ using ZelkTest::ReadAll;
 namespace {
 
 // Slices of one small series in the folder; an empty "values" list writes no pixels.
-bool WriteDicomSeries(const ZelkTest::TempDir& scratch, const QString& folder, int count, bool withPixels)
+bool WriteDicomSeries(const ZelkTest::TempDir& scratch, const QString& folder, int count, bool withPixels,
+    const QString& patient = QStringLiteral("Kowalski,Jan"))
 {
     QDir().mkpath(folder);
     QJsonArray list;
@@ -57,7 +58,7 @@ bool WriteDicomSeries(const ZelkTest::TempDir& scratch, const QString& folder, i
         object["bits"] = 16;
         object["seed"] = i;
         object["instance"] = i + 1;
-        object["patient"] = QStringLiteral("Kowalski,Jan");
+        object["patient"] = patient;
         object["position"] = QJsonArray { 0.0, 0.0, double(i) };
         if (!withPixels)
             object["values"] = QJsonArray();
@@ -106,6 +107,36 @@ TEST_F(MainWindowFileCommandsTest, DicomFolderIsFoundAndLoaded)
     Settings::Instance().ChangeGeneral().showImportDICOMInformationDialog = true;
     EXPECT_TRUE(m_dialogs.questions.filter(QStringLiteral("Found")).isEmpty());
     EXPECT_EQ(m_window->GetStudy()->GetLayerContainer().GetLayerCount(), 3u);
+}
+
+// The question before a folder loads names the patient as a scanner writes the name: DICOM's
+// "family^given^middle^prefix^suffix", or the older "family,given".
+TEST_F(MainWindowFileCommandsTest, DicomFolderQuestionNamesThePatientInEitherForm)
+{
+    const struct {
+        const char* stored;
+        const char* asked;
+    } rows[] = {
+        { "Kowalski,Jan", "Patient: Kowalski Jan" },
+        { "Kowalski^Jan", "Patient: Kowalski Jan" },
+        { "Kowalski^Jan^Maria^Dr.^", "Patient: Kowalski Jan" },
+        { "Kowalski", "Patient: Kowalski " },
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.stored);
+        const QString folder = m_dir.FilePath(QStringLiteral("series%1").arg(row++));
+        ASSERT_TRUE(WriteDicomSeries(m_dir, folder, 2, true, QLatin1String(r.stored)))
+            << "python3-pydicom from scripts/install-deps.sh";
+        m_dialogs.nextFile = QDir(folder).filePath(QStringLiteral("slice0.dcm"));
+        m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::Cancel;
+        m_dialogs.questions.clear();
+        Trigger("ImportDICOMFilesAction");
+        ASSERT_EQ(m_dialogs.questions.size(), 1);
+        EXPECT_EQ(m_dialogs.questions.front(),
+            QStringLiteral("Found 2 DICOM files / %1\nDo you want to import all files from directory ?")
+                .arg(QLatin1String(r.asked)));
+    }
 }
 
 // The folder question as the program asks it: Return takes its default, Yes, and the series loads;

@@ -119,8 +119,8 @@ void MainWindow::ImportDICOMFilesActionTriggeredStep2()
         study->SetSourceDicomFile(path, this);
     } else if (settings.GetGeneral().showImportDICOMInformationDialog) {
         const QString text = tr("Patient: %1 %2\n")
-                                 .arg(QString::fromStdString(header.GetNameBeforeComma()),
-                                     QString::fromStdString(header.GetNameAfterComma()))
+                                 .arg(QString::fromStdString(header.GetPatientLastName()),
+                                     QString::fromStdString(header.GetPatientFirstName()))
             + tr("Do you want to import all files from directory ?");
         const UserDialogs::Answer answer = UserDialogs::Current().AskYesNoCancelDefaultYes(
             this, tr("Found %1 DICOM files").arg(fileCount), text);
