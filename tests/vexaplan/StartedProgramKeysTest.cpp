@@ -367,3 +367,47 @@ TEST(StartedProgramFirstStartTest, TheLanguageQuestionMinimisedComesBack)
 }
 
 } // namespace
+
+namespace {
+
+// A new user on a German or Polish desktop: the first start's language question, which offers the
+// desktop's language, asks in it, and its Apply goes on to the main window in that language.
+TEST(StartedProgramFirstStartTest, TheLanguageQuestionSpeaksTheDesktopsLanguage)
+{
+    for (const char* tool : { "openbox", "xdotool" })
+        ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            << tool << " not found: run scripts/install-deps.sh";
+    const struct {
+        const char* locale;
+        const char* question;
+        const char* window;
+    } rows[] = {
+        { "de_DE.UTF-8", "^Sprache ", "^Vexaplan Version " },
+        { "pl_PL.UTF-8", "^Zmie", "^Vexaplan wersja " },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.locale);
+        ZelkTest::PrivateDisplay display;
+        ASSERT_FALSE(display.GetName().isEmpty()) << "Xvfb did not start";
+        ZelkTest::TempDir dir;
+        ASSERT_TRUE(dir.IsValid());
+        DisplayLook look(display);
+        ASSERT_TRUE(look.IsOpen());
+        WindowManager manager(display, dir.Path());
+        ASSERT_TRUE(manager.Started(look));
+        ZelkTest::StartedProgram started(dir.Path(), dir.FilePath(QStringLiteral("config")), display);
+        started.Set(QStringLiteral("ZELK_DOCUMENTS_DIR"), dir.FilePath(QStringLiteral("documents")));
+        started.Set(QStringLiteral("LC_ALL"), QLatin1String(row.locale));
+        started.Set(QStringLiteral("LANG"), QLatin1String(row.locale));
+        ASSERT_TRUE(started.Start(ZelkTest::StartedProgram::Built(QStringLiteral("vexaplan")), {}));
+        const QString question = WaitForWindow(display, QStringLiteral("^(Change language|Sprache |Zmie)"));
+        ASSERT_FALSE(question.isEmpty()) << "the language question never showed; " << Desktop(display);
+        EXPECT_FALSE(ShownWindow(display, QLatin1String(row.question)).isEmpty()) << Desktop(display);
+        ASSERT_TRUE(WaitForFocus(display, question));
+        EXPECT_TRUE(PressOnWindowUntil(display, question, QStringLiteral("Return"),
+            [&] { return !ShownWindow(display, QLatin1String(row.window)).isEmpty(); }))
+            << "Apply did not go on to the main window in the language; " << Desktop(display);
+    }
+}
+
+} // namespace

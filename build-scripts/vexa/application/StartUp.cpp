@@ -215,10 +215,16 @@ void StartUp::ApplyStyleSheet()
 void StartUp::ChooseLanguage()
 {
     Settings& settings = Settings::Instance();
-    if (settings.GetLanguage() == 0) {
-        Zelk::Components::LanguageDialog dialog(nullptr);
-        dialog.exec();
-    }
+    if (settings.GetLanguage() != 0)
+        return;
+    // The question speaks the desktop's language, the one it offers; the chosen one is installed
+    // after it.
+    RegisterLanguageResources();
+    settings.InstallTranslators();
+    Zelk::Components::LanguageDialog dialog(nullptr);
+    dialog.exec();
+    QCoreApplication::removeTranslator(settings.GetProgramTranslator());
+    QCoreApplication::removeTranslator(settings.GetQtTranslator());
 }
 
 void StartUp::HandOver(const QString& uuid)
