@@ -287,6 +287,45 @@ TEST_P(LanguageStartTest, TheProgramSpeaksTheLanguageItStartsIn)
     EXPECT_EQ(question.layoutDirection(), language.direction);
 }
 
+// A change of language through its dialog writes the window as a start in that language writes it:
+// the tab selector's buttons and the implant bar's buttons, their names and tips (German's
+// "Vektoren", "Marke" and "Typ" stayed after a change to English).
+TEST_P(LanguageStartTest, AChangeOfLanguageWritesTheWindowAsAStartInItDoes)
+{
+    const Language& language = GetParam();
+    const auto shown = [](MainWindow* window) {
+        QStringList texts;
+        for (QAction* action : window->GetTabSelector()->actions())
+            if (action->isVisible())
+                texts << action->text();
+        for (QToolButton* button : window->findChildren<QToolButton*>(QStringLiteral("implantProp")))
+            texts << button->text() + QStringLiteral(" / ") + button->toolTip();
+        return texts.join(QStringLiteral(" | ")).toStdString();
+    };
+    MainWindow* started = StartIn(language.number);
+    ASSERT_NE(started, nullptr);
+    const std::string expected = shown(started);
+    m_startUp.reset();
+    Settings& settings = Settings::Instance();
+    QCoreApplication::removeTranslator(settings.GetProgramTranslator());
+    QCoreApplication::removeTranslator(settings.GetQtTranslator());
+
+    MainWindow* window = StartIn(language.number == 14 ? 1 : 14);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(ZelkTest::ShowActive(window));
+    m_dialogs.beforeAccept = [&](QDialog* dialog) {
+        if (auto* choice = qobject_cast<Zelk::Components::LanguageDialog*>(dialog)) {
+            choice->SelectLanguage(language.number);
+            choice->GetApplyButton()->click();
+        }
+    };
+    QAction* change = window->GetAction(MainWindow::Action::LanguageChanging);
+    ASSERT_TRUE(change->isEnabled());
+    change->trigger();
+    ASSERT_EQ(settings.GetLanguage(), language.number);
+    EXPECT_EQ(shown(window), expected);
+}
+
 // Started after its release year, the program warns over its window in the same words whatever the
 // language it starts in; the box is read as the user meets it and answered with its button.
 TEST_P(LanguageStartTest, AnOutdatedReleaseWarnsInTheSameWordsInEveryLanguage)

@@ -240,6 +240,14 @@ void ImplantPropertiesToolbar::SetStudy(Studies::Study* newStudy)
         ClearControls();
 }
 
+void ImplantPropertiesToolbar::Retranslate()
+{
+    for (int control = 0; control < ControlCount; ++control)
+        if (m_controls[control])
+            m_controls[control]->setToolTip(Translate(kNames[control]));
+    SetStudy(study);
+}
+
 void ImplantPropertiesToolbar::ClearControls()
 {
     if (!toolBar)

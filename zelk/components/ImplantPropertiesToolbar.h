@@ -58,6 +58,8 @@ public:
     void UpdateFromImplant(Implants::Implant* implant);
     // No value on any button, the model buttons showing their names, and the tool bar disabled.
     void ClearControls();
+    // The buttons' tips and names in the language now installed, after a change of language.
+    void Retranslate();
 
     QToolBar* toolBar = nullptr;
     Studies::Study* study = nullptr;

@@ -130,13 +130,8 @@ void MainWindow::RetranslateActions()
     }
     if (m_finalPositionAction)
         m_finalPositionAction->setText(Translate(m_finalPositionAction->isChecked() ? "Final position" : "Begin position"));
-    // "Vectors" and "Auto setup" keep their texts.
-    for (QAction* action : m_tabActions) {
-        const QString source = action->objectName();
-        if (source == QLatin1String("Vectors") || source == QLatin1String("Auto setup"))
-            continue;
-        action->setText(Translate(source.toLatin1().constData()));
-    }
+    for (QAction* action : m_tabActions)
+        action->setText(Translate(action->objectName().toLatin1().constData()));
 }
 
 void MainWindow::RetranslateMenus()
@@ -174,8 +169,10 @@ void MainWindow::RetranslateToolBars()
         if (entry.first)
             entry.first->toggleViewAction()->setText(Translate(entry.second));
     QToolBar* implantBar = m_implantProperties ? m_implantProperties->toolBar : nullptr;
-    if (implantBar)
+    if (implantBar) {
         implantBar->setWindowTitle(QCoreApplication::translate("ToolBarGenerator", "Implant properties"));
+        m_implantProperties->Retranslate();
+    }
     if (m_tabDock) {
         m_tabDock->toggleViewAction()->setText(Translate("Tabs"));
         m_tabDock->setWindowTitle(Translate("Tabs"));
