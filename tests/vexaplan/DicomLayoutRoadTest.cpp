@@ -1347,6 +1347,41 @@ void AnswerItemChoice(const QString& item, std::function<void(QInputDialog*)> lo
 // The panoramic layout's slice view: its "Panoramic curve" text answered "Maxilla" lays the jaw's
 // default curve, "Remove all points" clears it and the pick tool's clicks place a curve of the
 // user's own. Saved and opened again, the case shows that curve and the text says so.
+// A case of a series alone, saved and opened again from the File menu, comes back on the layout
+// its import showed: its slices and the Filters tab, not six empty 3D views. A case with models
+// still opens on the six views.
+TEST_F(DicomLayoutRoadTest, ACaseOfASeriesAloneOpensAgainOnItsSlices)
+{
+    ImportPhantom();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString saved = m_dir.FilePath(QStringLiteral("series alone.vexa"));
+    m_dialogs.nextSaveFile = saved;
+    Trigger(MainWindow::Action::SaveStudyAs);
+    ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+    ZelkTest::WaitForEffect([&] { return QFileInfo::exists(saved); });
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    Trigger(MainWindow::Action::CloseStudy);
+    ASSERT_EQ(m_window->GetStudy(), nullptr);
+
+    const struct {
+        QString path;
+        bool slices;
+    } rows[] = { { saved, true }, { m_studyPath, false } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path.toStdString());
+        m_dialogs.nextFile = row.path;
+        m_dialogs.nextAnswer = Zelk::Components::UserDialogs::Answer::No;
+        Trigger(MainWindow::Action::LoadZELKFile);
+        ASSERT_NE(m_window->GetStudy(), nullptr);
+        ASSERT_TRUE(m_dialogs.criticals.isEmpty()) << m_dialogs.criticals.join('\n').toStdString();
+        QApplication::processEvents();
+        EXPECT_EQ(m_window->GetCurrentLayout() == Dicom(), row.slices);
+        EXPECT_EQ(Dicom()->isVisible(), row.slices);
+        EXPECT_EQ(m_window->GetTab(MainWindow::FilterTab)->IsTabVisible(), row.slices);
+        EXPECT_EQ(m_window->GetCurrentLayout() == m_window->GetLayout(MainWindow::SixView), !row.slices);
+    }
+}
+
 TEST_F(DicomLayoutRoadTest, APanoramicCurveIsClickedInAndComesBackWithTheCase)
 {
     ImportPhantom();

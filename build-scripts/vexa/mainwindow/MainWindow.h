@@ -883,6 +883,8 @@ private:
     void CreatePanoramicViewSlot(Zelk::Components::DICOMWidget* view);
     // Brings the DICOM layout and the filter tab after an import that made a volume.
     void ShowVolumeLayout();
+    // The volume's layout for a study just opened that holds a volume and no object.
+    void ShowSlicesOfAVolumeAlone();
     void StartOrderUpload(bool ipa);
     // True once somebody is logged in to the order service, asking for the log-in when nobody is.
     bool LogInForUpload();

@@ -100,6 +100,7 @@ void MainWindow::OpenStudyFile(std::wstring path)
             Zelk::Utils::Log("Model file loaded: %s", localPath.c_str());
             CheckSetupStripping(study.get());
             SetCurrentStudy(study.release(), 0);
+            ShowSlicesOfAVolumeAlone();
             AddToRecentFiles(file);
             return;
         }
@@ -169,8 +170,18 @@ bool MainWindow::OpenStudyFileAsCurrent(const QString& path)
     }
     CheckSetupStripping(study.get());
     SetCurrentStudy(study.release(), 0);
+    ShowSlicesOfAVolumeAlone();
     AddToRecentFiles(path);
     return true;
+}
+
+void MainWindow::ShowSlicesOfAVolumeAlone()
+{
+    // A case of a volume alone opens on its slices, as its import showed it: the 3D views draw no
+    // volume and would stand empty.
+    const Zelk::Geometry::Geometry* scene = m_study ? m_study->GetCurrentGeometry() : nullptr;
+    if (HasVolume() && (!scene || ItemsOf(*scene).GetObjects().empty()))
+        ShowVolumeLayout();
 }
 
 void MainWindow::AddToRecentFiles(const QString& path)
