@@ -62,6 +62,7 @@
 #include <QStatusBar>
 #include <QListWidget>
 #include <QPainter>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -1380,6 +1381,29 @@ TEST_F(DicomLayoutRoadTest, ACaseOfASeriesAloneOpensAgainOnItsSlices)
         EXPECT_EQ(m_window->GetTab(MainWindow::FilterTab)->IsTabVisible(), row.slices);
         EXPECT_EQ(m_window->GetCurrentLayout() == m_window->GetLayout(MainWindow::SixView), !row.slices);
     }
+}
+
+// The slices' corner writes the slab's thickness in the numbers of the rest of the window: a German
+// desktop's comma ("Th: 0.00 mm" stood beside "0,00" in the object tab), the point where the
+// settings choose it.
+TEST_F(DicomLayoutRoadTest, TheSlicesWriteTheirThicknessInTheWindowsNumbers)
+{
+    ImportPhantom();
+    ASSERT_FALSE(HasFatalFailure());
+    const QLocale kept;
+    const std::pair<QLocale, const char*> rows[] = { { QLocale(QLocale::German, QLocale::Germany), "Th: 0,00 mm" },
+        { QLocale::c(), "Th: 0.00 mm" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.second);
+        QLocale::setDefault(row.first);
+        for (DICOMWidget* slice : { Dicom()->GetCoronalView(), Dicom()->GetAxialView(), Dicom()->GetSagittalView() }) {
+            ASSERT_TRUE(slice->isVisible());
+            slice->repaint();
+            EXPECT_FALSE(slice->GetThicknessTextRect().isEmpty());
+            EXPECT_EQ(slice->GetThicknessText(), QLatin1String(row.second));
+        }
+    }
+    QLocale::setDefault(kept);
 }
 
 TEST_F(DicomLayoutRoadTest, APanoramicCurveIsClickedInAndComesBackWithTheCase)

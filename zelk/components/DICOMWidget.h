@@ -136,6 +136,8 @@ public:
     SectionMapping GetSectionMapping() const;
     // The numbers written along the panoramic curve's cross-section band at the last rebuild.
     const std::vector<int>& GetCurveTickNumbers() const { return m_curveTickNumbers; }
+    // The slab thickness as the view writes it in its corner.
+    QString GetThicknessText() const;
     QRect GetThicknessTextRect() const { return m_thicknessTextRect; }
     QRect GetDensityTextRect() const { return m_densityTextRect; }
     QRect GetSharpenTextRect() const { return m_sharpenTextRect; }

@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QPaintEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -391,15 +392,7 @@ void DICOMWidget::DrawButtonsAndTexts(QPainter* painter)
             *rect = QRect(QPoint(10, y - metrics.height()), QPoint(10 + metrics.horizontalAdvance(s), y));
     };
     painter->setPen(Qt::white);
-    const Layers::LayerContainer* volume = GetVolume();
-    float thickness = 0.0f;
-    const int axis = GetThicknessAxis();
-    if (volume && axis >= 0) {
-        const Math::Vector t = volume->GetChosenSection(m_state.usePanoramicSection).thickness;
-        thickness = axis == 0 ? t.x : axis == 1 ? t.y : t.z;
-    }
-    text(y0, tr("Th:") + QStringLiteral(" ") + QString::number(double(thickness), 'f', 2) + QStringLiteral(" ") + tr("mm"),
-        &m_thicknessTextRect);
+    text(y0, GetThicknessText(), &m_thicknessTextRect);
     text(y0 + 16, tr("MPR"), nullptr);
     text(y0 + 32,
         tr("Value") + QStringLiteral(": ")
@@ -411,6 +404,20 @@ void DICOMWidget::DrawButtonsAndTexts(QPainter* painter)
         &m_sharpenTextRect);
     if (m_showPanoramicCurveText)
         text(y0 + 64, GetPanoramicCurveText(), &m_panoramicCurveTextRect);
+}
+
+QString DICOMWidget::GetThicknessText() const
+{
+    const Layers::LayerContainer* volume = GetVolume();
+    float thickness = 0.0f;
+    const int axis = GetThicknessAxis();
+    if (volume && axis >= 0) {
+        const Math::Vector t = volume->GetChosenSection(m_state.usePanoramicSection).thickness;
+        thickness = axis == 0 ? t.x : axis == 1 ? t.y : t.z;
+    }
+    // In the decimal separator the settings chose, as every other number of the window.
+    return tr("Th:") + QStringLiteral(" ") + QLocale().toString(double(thickness), 'f', 2) + QStringLiteral(" ")
+        + tr("mm");
 }
 
 QString DICOMWidget::GetPanoramicCurveText() const

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QPaintEvent>
+#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -177,12 +178,12 @@ void PanoramicSlicesWidget::DrawTexts(QPainter& painter)
         baseline += 16;
     };
     const Layers::LayerContainerViewState& state = volume->viewState;
-    line(tr("Th:") + QStringLiteral(" ") + QString::number(double(state.slicesThickness), 'f', 2) + QStringLiteral(" ")
+    line(tr("Th:") + QStringLiteral(" ") + QLocale().toString(double(state.slicesThickness), 'f', 2) + QStringLiteral(" ")
             + tr("mm"),
         m_thicknessTextRect);
     m_paneSizeTextRect = QRect();
     if (state.slicesGridMode == 0) {
-        line(tr("Size:") + QStringLiteral(" ") + QString::number(double(state.slicesPaneSize), 'f', 2)
+        line(tr("Size:") + QStringLiteral(" ") + QLocale().toString(double(state.slicesPaneSize), 'f', 2)
                 + QStringLiteral(" ") + tr("mm"),
             m_paneSizeTextRect);
         line(QString::number(state.slicesColumns) + QStringLiteral(" x ") + QString::number(state.slicesRows),

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintEvent>
+#include <QLocale>
 #include <QPainter>
 
 #include <cmath>
@@ -177,9 +178,9 @@ void PanoramicWidget::DrawTexts(QPainter* painter)
         if (stored)
             *stored = QRect(QPoint(10, baseline - metrics.height()), QPoint(10 + metrics.horizontalAdvance(text), baseline));
     };
-    draw(16, tr("Th:") + " " + QString::number(double(volume->viewState.panoramicThickness), 'f', 2) + " " + tr("mm"),
+    draw(16, tr("Th:") + " " + QLocale().toString(double(volume->viewState.panoramicThickness), 'f', 2) + " " + tr("mm"),
         &m_thicknessTextRect);
-    draw(32, tr("Sl:") + " " + QString::number(double(volume->viewState.slicesDistance), 'f', 2) + " " + tr("mm"),
+    draw(32, tr("Sl:") + " " + QLocale().toString(double(volume->viewState.slicesDistance), 'f', 2) + " " + tr("mm"),
         &m_distanceTextRect);
     draw(48, tr("MPR"), nullptr);
     draw(64,
